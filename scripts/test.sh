@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitizer test build and runs every test; then the fuzz targets briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake --build build-test -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+
+# Fuzz targets: built with clang's libFuzzer in their own tree, each run for a short bounded time.
+if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target zarvonne_fuzzers
+  for f in build-fuzz/fuzz/*_fuzz; do
+    corpus="fuzz/corpus/$(basename "$f")"
+    mkdir -p "build-fuzz/corpus-$(basename "$f")"
+    echo "fuzzing $(basename "$f")"
+    "$f" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "build-fuzz/corpus-$(basename "$f")" \
+      $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$(basename "$f").log" \
+      || { tail -40 "build-fuzz/$(basename "$f").log"; exit 1; }
+  done
+fi
+echo "all tests passed"
