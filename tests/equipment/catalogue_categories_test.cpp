@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -159,6 +161,154 @@ TEST(InfantryCategory, GroupKeys) {
                                                                    {"STR_COMMON_1940S", 19},
                                                                    {"STR_COMMON_1960S", 1},
                                                                    {"STR_COMMON_EQUIPMENT", 13}}));
+}
+
+// ---------------------------------------------------------------- anti-tank vehicles
+
+TEST(AntiTankVehiclesCategory, FlagBitsStandOnTheirRows) {
+    const std::vector<int> all = range(942, 1020);
+    const std::vector<int> motorized = {942, 943, 946, 947, 950, 956, 957, 958, 959, 960, 961, 963, 964,
+                                        965, 967, 968, 969, 971, 972, 973, 974, 983, 987, 1001, 1017};
+    std::vector<int> fast;
+    std::vector<int> armored;
+    for (int r : all) {
+        if (std::find(motorized.begin(), motorized.end(), r) == motorized.end()) {
+            fast.push_back(r);
+        }
+        if (r != 942 && r != 943 && r != 970 && (r < 975 || r > 980)) {
+            armored.push_back(r);
+        }
+    }
+    const std::vector<BitRows> cases = {
+        {{0, 2}, armored},
+        {{0, 4}, all},
+        {{0, 8}, {968}},
+        {{1, 1}, {966, 1017}},
+        {{1, 4}, motorized},
+        {{2, 16}, join(join({948, 949, 951, 952, 954, 962, 966, 989, 990, 996, 997, 999, 1001, 1002, 1003},
+                            range(1005, 1013)),
+                       {1015, 1016, 1019, 1020})},
+        {{3, 128}, fast},
+        {{4, 4}, {998, 1005, 1009, 1010, 1011, 1013, 1015, 1017, 1018}},
+        {{4, 16}, {942, 943, 948, 956, 957, 958, 959, 960, 963, 964, 966, 968, 971}},
+        {{5, 1}, join(join({964, 965}, range(975, 980)), {999, 1014})},
+        {{5, 2}, {950, 953, 954, 965}},
+        {{5, 4}, join({944, 945, 946, 947, 948, 949, 952, 955, 962, 983, 987}, {1006, 1007, 1008, 1009, 1011, 1014})},
+        {{5, 8}, join(join(join({967}, range(975, 982)), join(range(984, 986), range(988, 999))),
+                      join(range(1001, 1005), {1010, 1012, 1015, 1016, 1017, 1018, 1019}))},
+        {{5, 16}, {951, 1000, 1013, 1020}},
+        {{6, 32}, {951, 952, 953, 954, 962, 966, 970, 989, 990, 998, 999, 1005, 1009, 1010, 1011, 1012, 1013, 1015,
+                   1016, 1018}},
+        {{6, 64}, {942, 943}},
+        {{7, 16}, {963}},
+        {{7, 32}, {954, 968, 969}},
+    };
+    expectBitRows(942, 1020, cases);
+    expectNoOtherBits(942, 1020, cases);
+    EXPECT_EQ(countCombination(942, 1020, {6, 0, 0, 128, 0, 8, 0, 0}), 12);
+    EXPECT_EQ(countCombination(942, 1020, {6, 4, 0, 0, 16, 0, 0, 0}), 6);
+    EXPECT_EQ(countCombination(942, 1020, {4, 0, 0, 128, 0, 9, 0, 0}), 6);
+    EXPECT_EQ(countCombination(942, 1020, {6, 0, 16, 128, 0, 8, 0, 0}), 5);
+}
+
+TEST(AntiTankVehiclesCategory, ValueCountsAndExtremes) {
+    const auto equip1 = valueCounts(942, 1020, &EquipmentRecord::EQUIP1);
+    EXPECT_EQ(equip1.size(), 39u);
+    EXPECT_EQ(equip1.begin()->first, 11);
+    EXPECT_LE(equip1.rbegin()->first, 273);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.EQUIP1 == 207; }),
+              join(range(1006, 1011), {1014}));
+    EXPECT_EQ(equip1.at(229), 6);
+    EXPECT_EQ(equip1.at(182), 6);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.EQUIP1 == 11; }),
+              (std::vector<int>{979, 980}));
+
+    const auto equip2 = valueCounts(942, 1020, &EquipmentRecord::EQUIP2);
+    EXPECT_EQ(equip2.size(), 36u);  // 35 images and 0
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.EQUIP2 == 0; }),
+              (std::vector<int>{942, 943}));
+    EXPECT_EQ(std::next(equip2.begin())->first, 21);
+    EXPECT_EQ(equip2.at(283), 9);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.EQUIP2 == 232; }),
+              join(range(1006, 1011), {1014}));
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.EQUIP2 == 367; }), (std::vector<int>{945}));
+    EXPECT_EQ(equip2.rbegin()->first, 367);
+
+    const auto at = valueCounts(942, 1020, &EquipmentRecord::AT);
+    EXPECT_EQ(at.begin()->first, 1);
+    EXPECT_EQ(at.rbegin()->first, 80);
+    EXPECT_EQ(at.at(38), 12);
+    for (int r : {953, 954, 962, 965}) {
+        EXPECT_EQ(defaultEquipmentTable[r].AT, 40) << r;
+    }
+    EXPECT_EQ(defaultEquipmentTable[972].AT, 23);
+    EXPECT_EQ(defaultEquipmentTable[974].AT, 24);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.AT == 1; }), (std::vector<int>{948}));
+
+    const auto ap = valueCounts(942, 1020, &EquipmentRecord::AP);
+    EXPECT_EQ(ap.at(0), 15);
+    EXPECT_EQ(ap.at(12), 27);
+    EXPECT_EQ(ap.at(27), 7);
+    EXPECT_EQ(ap.at(162), 6);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.AP == 215; }), (std::vector<int>{945, 947}));
+    EXPECT_EQ(ap.rbegin()->first, 215);
+
+    EXPECT_EQ(valueCounts(942, 1020, &EquipmentRecord::AA), (std::map<int, int>{{0, 26}, {1, 41}, {2, 11}, {3, 1}}));
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.AA == 3; }), (std::vector<int>{966}));
+
+    const auto df = valueCounts(942, 1020, &EquipmentRecord::DF);
+    EXPECT_EQ(df.at(10), 10);
+    EXPECT_EQ(df.at(12), 9);
+    for (const auto& [value, count] : df) {
+        if (value != 10 && value != 12) {
+            EXPECT_LT(count, 9) << value;
+        }
+    }
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.DF == 2; }),
+              join({942, 970}, range(975, 978)));
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.DF == 28; }), (std::vector<int>{953}));
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return hasBit(r, {0, 2}) && r.DF <= 3; }),
+              (std::vector<int>{963}));
+
+    const std::vector<int> unarmoredTrucks = join({942, 943, 970}, range(975, 978));
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.VOL == 0; }), unarmoredTrucks);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.WEIGHT == 0; }), unarmoredTrucks);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.ARMOR == 0; }), unarmoredTrucks);
+    const auto vol = valueCounts(942, 1020, &EquipmentRecord::VOL);
+    EXPECT_EQ(vol.at(24), 9);
+    EXPECT_EQ(vol.at(28), 7);
+    for (const auto& [value, count] : vol) {
+        if (value != 0 && value != 24 && value != 28) {
+            EXPECT_LT(count, 7) << value;
+        }
+    }
+    EXPECT_EQ(std::next(vol.begin())->first, 6);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.VOL == 41; }), (std::vector<int>{965}));
+    EXPECT_EQ(vol.rbegin()->first, 41);
+    const auto weight = valueCounts(942, 1020, &EquipmentRecord::WEIGHT);
+    EXPECT_EQ(std::next(weight.begin())->first, 2800);
+    EXPECT_EQ(weight.rbegin()->first, 21000);
+    EXPECT_EQ(weight.at(11200), 7);
+    const auto armor = valueCounts(942, 1020, &EquipmentRecord::ARMOR);
+    EXPECT_EQ(armor.at(1), 22);
+    EXPECT_EQ(armor.at(2), 21);
+    EXPECT_EQ(armor.at(3), 13);
+    EXPECT_EQ(rowsWhere(942, 1020, [](const EquipmentRecord& r) { return r.ARMOR == 18; }), (std::vector<int>{953}));
+    EXPECT_EQ(armor.rbegin()->first, 18);
+    for (int r = 941; r <= 1020; ++r) {
+        const EquipmentRecord& rec = defaultEquipmentTable[r];
+        EXPECT_EQ(rec.ARTY_RNG | rec.EARLY_RNG | rec.SAM_RNG | rec.NUKE | rec.SHELL_W, 0) << r;
+    }
+}
+
+TEST(AntiTankVehiclesCategory, GroupKeys) {
+    const auto counts = groupKeyCounts(941, 1020);
+    EXPECT_EQ(counts.size(), 45u);
+    EXPECT_EQ(counts.at("COMMON_USE"), 1);
+    EXPECT_EQ(counts.at("STR_COMMON_EQUIPMENT"), 18);
+    EXPECT_EQ(counts.at("STR_FRANCE_1970_S"), 5);
+    EXPECT_EQ(counts.at("STR_SOVIET_UNION_1970_S"), 4);
+    EXPECT_EQ(counts.at("STR_BRAZIL_EX_US_M3"), 1);
 }
 
 // ---------------------------------------------------------------- ships

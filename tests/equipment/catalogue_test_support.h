@@ -18,7 +18,7 @@
 namespace catalogue_test {
 
 // Categories whose every row is filled in; the tests of the others only check the frame.
-inline const std::set<int> kCompleteCategoryHeaders = {0, 1336, 1355, 1926};
+inline const std::set<int> kCompleteCategoryHeaders = {0, 941, 1336, 1355, 1926};
 
 inline bool rowIsInCompleteCategory(int row) {
     for (const auto& category : defaultEquipmentCategories) {

@@ -226,6 +226,7 @@ int expectTellingRows(const TellingRow (&rows)[N]) {
 TEST(DefaultCatalogue, TellingRowsHoldExactlyTheirValues) {
     EXPECT_GE(expectTellingRows(kTellingRowsFrame), 6);
     EXPECT_EQ(expectTellingRows(kTellingRowsInfantry), 15);
+    EXPECT_EQ(expectTellingRows(kTellingRowsAntiTankVehicles), 15);
     EXPECT_EQ(expectTellingRows(kTellingRowsShips), 19);
     EXPECT_EQ(expectTellingRows(kTellingRowsHelicopters), 15);
     EXPECT_EQ(expectTellingRows(kTellingRowsNewEquipment), 7);
@@ -249,6 +250,7 @@ void expectListedRows(const ListedRow (&rows)[N], int headerRow) {
 
 TEST(DefaultCatalogue, EveryRowOfAFinishedCategoryHasItsNameAndKeys) {
     expectListedRows(kListedRowsInfantry, 0);
+    expectListedRows(kListedRowsAntiTankVehicles, 941);
     expectListedRows(kListedRowsShips, 1336);
     expectListedRows(kListedRowsHelicopters, 1355);
 }
