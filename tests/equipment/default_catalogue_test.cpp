@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -261,6 +262,46 @@ TEST(DefaultCatalogue, KeysOfTheTextTableNameTheSpareAndNewRows) {
     EXPECT_EQ(keys.keys.at(defaultEquipmentTable[1927].groupText), "STR_SOVIET_UNION_1974");
     EXPECT_EQ(keys.keys.at(defaultEquipmentTable[2017].nameText), "STR_SPARE_EQUIPMENT");
     EXPECT_EQ(keys.keys.at(defaultEquipmentTable[2017].groupText), "STR_DO_NOT_USE");
+}
+
+}  // namespace
+
+namespace {
+
+// FNV-1a over the key and name columns of one category: an accidental edit of a name or key of a
+// finished category (which the value checks above would not notice) changes it.
+std::uint32_t textColumnsChecksum(int first, int last) {
+    std::uint32_t hash = 2166136261u;
+    auto feed = [&hash](const char* text) {
+        for (const char* p = text; *p != '\0'; ++p) {
+            hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
+        }
+        hash = (hash ^ 0xffu) * 16777619u;  // column separator
+    };
+    for (int r = first; r <= last; ++r) {
+        feed(defaultEquipmentRowSources[r].nameKey);
+        feed(defaultEquipmentRowSources[r].groupKey);
+        feed(defaultEquipmentRowSources[r].englishName);
+    }
+    return hash;
+}
+
+TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
+    struct Case {
+        int first;
+        int last;
+        std::uint32_t checksum;
+    };
+    const Case cases[] = {
+        {0, 42, 2662220381u},
+        {941, 1020, 2540145335u},
+        {1336, 1354, 1910597842u},
+        {1355, 1394, 1626618604u},
+        {1926, 2099, 349717109u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textColumnsChecksum(c.first, c.last), c.checksum) << c.first << ".." << c.last;
+    }
 }
 
 }  // namespace
