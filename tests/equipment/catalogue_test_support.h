@@ -17,13 +17,21 @@
 
 namespace catalogue_test {
 
-// Categories whose every row is filled in; the tests of the others only check the frame.
-inline const std::set<int> kCompleteCategoryHeaders = {0, 941, 1336, 1355, 1926};
+// A category counts as complete once every one of its rows is filled in the data files; the
+// tests of the others only check the frame.
+inline bool categoryIsComplete(const EquipmentCategory& category) {
+    for (int r = category.headerRow; r <= category.lastRow; ++r) {
+        if (!defaultEquipmentRowSources[r].filled) {
+            return false;
+        }
+    }
+    return true;
+}
 
 inline bool rowIsInCompleteCategory(int row) {
     for (const auto& category : defaultEquipmentCategories) {
         if (row >= category.headerRow && row <= category.lastRow) {
-            return kCompleteCategoryHeaders.count(category.headerRow) != 0;
+            return categoryIsComplete(category);
         }
     }
     return false;

@@ -150,7 +150,7 @@ TEST(DefaultCatalogue, EquipmentRowsFollowTheCatalogueConventions) {
     std::set<std::string> nameKeys;
     std::map<std::string, std::string> textOfKey;
     for (const auto& category : defaultEquipmentCategories) {
-        if (!kCompleteCategoryHeaders.count(category.headerRow)) {
+        if (!categoryIsComplete(category)) {
             continue;
         }
         const int last = category.headerRow == 1926 ? 1927 : category.lastRow;
