@@ -121,7 +121,7 @@ CUnitType* getUnitByIndex(int index)
 
 CUnitType* getNextUnitInHex(const CUnitType* unit)
 {
-    return unitAt(unit->next);
+    return unit != nullptr ? unitAt(unit->next) : nullUnit;
 }
 
 void setNextUnitInStack(CUnitType* unit, const CUnitType* next)
@@ -132,7 +132,7 @@ void setNextUnitInStack(CUnitType* unit, const CUnitType* next)
 
 HexStackRef unitStackRef(const CUnitType* unit)
 {
-    return makeHexStackRef(unit->column, unit->row);
+    return unit != nullptr ? makeHexStackRef(unit->column, unit->row) : HexStackRef{};
 }
 
 CUnitType* getPreviousUnitInHex(CUnitType* unit)
