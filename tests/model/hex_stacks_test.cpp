@@ -124,6 +124,30 @@ TEST(HexStacks, ReplayStateSkipsTheMixCheck)
     EXPECT_EQ(unitStatus(enemy), kStatusDefending);
 }
 
+TEST(HexStacks, GarbageLinksNeverHangAWalk)
+{
+    // Links as a damaged file may hold them: other units of the hex, other hexes, no unit,
+    // out-of-range values and negative ones, mixed forces.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        ScenarioBuilder builder;
+        std::vector<CUnitType*> units;
+        for (int i = 0; i < 24; ++i)
+            units.push_back(builder.addUnit(i % 3 == 0 ? 1 : 0, 5, 5));
+        std::uint32_t state = seed;
+        for (CUnitType* unit : units) {
+            state = state * 1103515245u + 12345u;
+            const int pick = static_cast<int>((state >> 8) % 30);
+            unit->next = pick < 24 ? getUnitIndex(units[pick]) : (pick == 24 ? -7 : (pick == 25 ? 32000 : kNoUnit));
+        }
+        for (CUnitType* unit : units) {
+            getPreviousUnitInHex(unit);
+            EXPECT_TRUE(isUnitInTable(findStackHead(unit)));
+            forEachUnitInHex(5, 5, [](CUnitType*) {});
+            forEachStackedUnitFrom(unit, [](CUnitType*) {});
+        }
+    }
+}
+
 TEST(HexStacks, ForEachStackedUnitFromMakesAtMostNineCalls)
 {
     ScenarioBuilder builder;
