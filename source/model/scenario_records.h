@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "equipment/equipment_record.h"
 #include "model/unit_record.h"
 
 constexpr int kEventCount = 10000;
@@ -12,7 +13,6 @@ constexpr int kNoEvent = 10000;
 constexpr int kPlaceCount = 4000;
 constexpr int kNoPlace = 4000;
 constexpr int kSupplyPointsPerForce = 499;
-constexpr int kEquipmentTypeCount = 5000;
 constexpr int kUnitColorSetCount = 110;
 constexpr int kTheaterOptionsPerForce = 64;
 
