@@ -63,6 +63,14 @@ WindowRecord* findWindow(WindowHandle window)
     return it == table().windows.end() ? nullptr : it->second.get();
 }
 
+std::vector<WindowRecord*> allWindows()
+{
+    std::vector<WindowRecord*> out;
+    for (auto& [handle, record] : table().windows)
+        out.push_back(record.get());
+    return out;
+}
+
 bool windowExists(WindowHandle window)
 {
     return findWindow(window) != nullptr;
@@ -130,6 +138,7 @@ WindowHandle createMainWindow(const MainWindowOptions& options)
                                      QImage::Format_ARGB32_Premultiplied);
     record->client->image().fill(0xFF000000u);
     record->client->setFocus();
+    internal::applyCurrentCursor(record->client);
     table().windows.emplace(handle, std::move(record));
     sendMessage(handle, WM_CREATE, 0, 0);
     return handle;

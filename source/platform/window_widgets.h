@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -85,4 +86,10 @@ void invalidateRegion(WindowHandle window, const QRegion& region);
 namespace platform::internal {
 // window_menus.cpp: rebuilds the menu bar when the window's menu model changed.
 void syncMenuBar(WindowRecord& record);
+}  // namespace platform::internal
+
+namespace platform::internal {
+std::vector<WindowRecord*> allWindows();
+// cursors.cpp: gives a client area the program's current cursor (or none while hidden).
+void applyCurrentCursor(QWidget* client);
 }  // namespace platform::internal
