@@ -79,6 +79,8 @@ int main(int argc, char** argv)
 {
     platform::ensureToolkit(argc, argv);
     const bool clean = platform::runGuarded([&] { runProgram(argc, argv); }, reportCrash);
+    if (clean)
+        platform::shutdownToolkit();
     // A crash still ends the process normally, with a code that says it failed.
     return clean ? 0 : 1;
 }
