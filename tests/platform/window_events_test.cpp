@@ -217,6 +217,60 @@ TEST_F(WindowEventsTest, CloseBoxAsksTheProgramAndDefaultHandlingDestroys)
     EXPECT_FALSE(isWindow(window));
 }
 
+TEST_F(WindowEventsTest, ClosingAWindowWhoseDestroyQuitsEndsTheLoop)
+{
+    const WindowHandle main = makeWindow([](WindowHandle w, std::uint32_t msg, std::uintptr_t wp, std::intptr_t lp) {
+        if (msg == WM_DESTROY) {
+            postMessage(WindowHandle::none, WM_USER);  // wakes nested loops, as the shell does
+            postQuitMessage(0);
+            return std::intptr_t{0};
+        }
+        return defWindowProc(w, msg, wp, lp);
+    });
+    showWindow(main, ShowMode::normal);
+    internal::findWindow(main)->frame->close();
+    Message m;
+    int dispatched = 0;
+    while (getMessage(m)) {
+        translateMessage(m);
+        dispatchMessage(m);
+        ++dispatched;
+    }
+    EXPECT_FALSE(isWindow(main));
+    EXPECT_EQ(m.wParam, 0u);
+    EXPECT_LT(dispatched, 20);
+}
+
+TEST_F(WindowEventsTest, ExposedAreaAsksForPaintButOwnFlushesDoNot)
+{
+    std::vector<WindowRect> painted;
+    const WindowHandle w = makeWindow([&](WindowHandle window, std::uint32_t msg, std::uintptr_t, std::intptr_t) {
+        if (msg == WM_PAINT)
+            painted.push_back(beginPaint(window));
+        return std::intptr_t{0};
+    });
+    showWindow(w, ShowMode::normal);
+    QApplication::processEvents();
+    Message m;
+    while (peekMessage(m, w, 0, 0, PM_REMOVE))
+        dispatchMessage(m);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0], clientRect(w));
+    EXPECT_FALSE(hasInvalidArea(w));
+
+    const WindowPixels pixels = windowPixels(w);
+    ASSERT_NE(pixels.pixels, nullptr);
+    pixels.pixels[0] = 0xFFFF0000u;
+    showWindowPixels(w, WindowRect{0, 0, 1, 1});
+    QApplication::processEvents();
+    EXPECT_FALSE(hasInvalidArea(w));
+
+    invalidateRect(w, WindowRect{5, 6, 15, 26});
+    updateWindow(w);  // at once, not through the queue
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_EQ(painted[1], (WindowRect{5, 6, 15, 26}));
+}
+
 TEST_F(WindowEventsTest, ResizeReportsTheNewClientSize)
 {
     showWindow(window, ShowMode::normal);
