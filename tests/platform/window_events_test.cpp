@@ -100,8 +100,9 @@ TEST_F(WindowEventsTest, KeyPressGivesKeyDownThenCharThenKeyUp)
         ASSERT_EQ(numbersOf(got), expected);
         EXPECT_EQ(got.front().wParam, static_cast<std::uintptr_t>(c.vk));
         EXPECT_EQ(got.back().wParam, static_cast<std::uintptr_t>(c.vk));
-        if (c.character != 0)
+        if (c.character != 0) {
             EXPECT_EQ(got[1].wParam, c.character);
+        }
         EXPECT_EQ(got.back().lParam & 0xC0000000, 0xC0000000);  // released, was down
     }
 }
