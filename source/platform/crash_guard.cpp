@@ -3,6 +3,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -33,6 +34,7 @@ constexpr std::size_t alternateStackSize = 256 * 1024;
 
 struct GuardState {
     sigjmp_buf jump;
+    pthread_t thread{};  // the guarded thread; only its faults may jump back into its run
     bool active = false;
     volatile sig_atomic_t inHandler = 0;
     CrashHandler handler = nullptr;
@@ -52,8 +54,9 @@ const char* nameOf(int signal)
 
 void onFatalSignal(int signal, siginfo_t* info, void*)
 {
-    if (!guard.active || guard.inHandler) {
-        // Not ours to handle, or the report itself crashed: let the default action end it.
+    if (!guard.active || guard.inHandler || !pthread_equal(pthread_self(), guard.thread)) {
+        // Not ours to handle (no run, or another thread such as a resolver of the HTTP library),
+        // or the report itself crashed: let the default action end the process.
         ::signal(signal, SIG_DFL);
         raise(signal);
         return;
@@ -104,11 +107,13 @@ bool runGuarded(const std::function<void()>& body, CrashHandler handler)
         sigaction(guardedSignals[i].signal, &action, &previous[i]);
 
     const bool wasActive = guard.active;
+    const pthread_t previousThread = guard.thread;
     const CrashHandler previousHandler = guard.handler;
     sigjmp_buf outerJump;
     std::memcpy(&outerJump, &guard.jump, sizeof(sigjmp_buf));
 
     guard.handler = handler;
+    guard.thread = pthread_self();
     guard.inHandler = 0;
     volatile bool completed = false;
     // The mask is saved so that leaving the handler by the jump unblocks the signal again.
@@ -118,6 +123,7 @@ bool runGuarded(const std::function<void()>& body, CrashHandler handler)
         completed = true;
     }
     guard.active = wasActive;
+    guard.thread = previousThread;
     guard.inHandler = 0;
     guard.handler = previousHandler;
     std::memcpy(&guard.jump, &outerJump, sizeof(sigjmp_buf));
@@ -130,7 +136,7 @@ bool runGuarded(const std::function<void()>& body, CrashHandler handler)
 
 void fatal(std::uint32_t code, const std::string& text)
 {
-    if (!guard.active || guard.inHandler) {
+    if (!guard.active || guard.inHandler || !pthread_equal(pthread_self(), guard.thread)) {
         std::fprintf(stderr, "zarvonne: fatal error %u: %s\n", code, text.c_str());
         std::_Exit(1);
     }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -96,8 +97,9 @@ void pumpToolkit()
 void waitForToolkit(std::optional<std::uint64_t> due)
 {
     ensureToolkit();
-    static QTimer* wake = nullptr;
-    if (wake == nullptr) {
+    // Guarded: the timer goes with the application object when the toolkit is shut down.
+    static QPointer<QTimer> wake;
+    if (wake.isNull()) {
         wake = new QTimer(QCoreApplication::instance());
         wake->setSingleShot(true);
     }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -122,6 +123,17 @@ TEST_F(CrashGuardTest, NormalRunReturnsTrueAndRestoresSignalHandling)
     sigaction(SIGFPE, nullptr, &now);
     EXPECT_EQ(now.sa_handler, before.sa_handler);
     EXPECT_EQ(now.sa_flags, before.sa_flags);
+}
+
+TEST_F(CrashGuardTest, FaultOnAnotherThreadIsNotTakenForTheGuardedRun)
+{
+    const int status = runChild([] {
+        std::thread other([] { std::raise(SIGSEGV); });
+        other.join();
+    });
+    // The process ends abnormally; it must not jump into the main thread's run and report it.
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readReport(), "");
 }
 
 TEST_F(CrashGuardTest, GuardCanRunAgainAfterACrash)
