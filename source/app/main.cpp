@@ -1,6 +1,6 @@
 // Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
 #include "platform/crash_guard.h"
-#include "platform/file_dialogs.h"
+#include "platform/error_box.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"

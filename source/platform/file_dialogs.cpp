@@ -1,4 +1,4 @@
-// Open and save file dialogs, and the modal error box for errors that stop the program.
+// Open and save file dialogs (real dialogs, or a scripted answer in tests).
 #include "platform/file_dialogs.h"
 
 #include "platform/platform_app.h"
@@ -6,10 +6,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStringList>
 
-#include <cstdio>
 
 namespace platform {
 
@@ -85,16 +83,6 @@ std::optional<std::string> saveFileDialog(FileDialogRequest request, WindowHandl
 void setFileDialogScript(FileDialogScript script)
 {
     dialogScript() = std::move(script);
-}
-
-void showFatalErrorBox(const std::string& title, const std::string& text)
-{
-    ensureToolkit();
-    if (isHeadless()) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        return;
-    }
-    QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
 }
 
 }  // namespace platform

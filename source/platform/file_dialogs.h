@@ -1,4 +1,4 @@
-// Open and save file dialogs, and the modal error box for errors that stop the program.
+// Open and save file dialogs (real dialogs, or a scripted answer in tests).
 #pragma once
 
 #include "platform/window_types.h"
@@ -32,9 +32,5 @@ std::optional<std::string> saveFileDialog(FileDialogRequest request, WindowHandl
 // Test support: while set, the dialogs ask this instead of the user.
 using FileDialogScript = std::function<std::optional<std::string>(const FileDialogRequest& request)>;
 void setFileDialogScript(FileDialogScript script);
-
-// A modal error box for failures that stop the program (start-up errors). Without a display the
-// text goes to the standard error stream instead.
-void showFatalErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace platform
