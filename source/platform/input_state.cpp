@@ -195,6 +195,22 @@ void inputArrived(const Message& message)
 void inputTaken(const Message& message)
 {
     apply(input().queued, message);
+    // Mouse messages say which modifiers were held when they were made.
+    if (isMouseMessage(message.message) || message.message == WM_MOUSEWHEEL) {
+        setKey(input().queued, VK_SHIFT, (loWord(message.wParam) & MK_SHIFT) != 0);
+        setKey(input().queued, VK_CONTROL, (loWord(message.wParam) & MK_CONTROL) != 0);
+    }
+}
+
+void syncModifiers(bool shift, bool control, bool alt, int skipKey)
+{
+    const struct {
+        int vk;
+        bool held;
+    } modifiers[] = {{VK_SHIFT, shift}, {VK_CONTROL, control}, {VK_MENU, alt}};
+    for (const auto& m : modifiers)
+        if (m.vk != skipKey && input().async.down[static_cast<std::size_t>(m.vk)] != m.held)
+            setKey(input().async, m.vk, m.held);
 }
 
 void trackCursor(WindowPoint screen)

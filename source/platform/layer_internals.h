@@ -36,5 +36,9 @@ void inputArrived(const Message& message);  // async key table and buttons
 void inputTaken(const Message& message);    // key table as of the queue
 void trackCursor(WindowPoint screen);       // a real pointer position seen by the toolkit
 std::uint32_t mouseKeyFlags();              // MK_* for the current async state
+// Brings Shift, Ctrl and Alt in the async table in line with what an input event reports as
+// held (a modifier pressed while another program had the keyboard is otherwise never seen).
+// skipKey is the modifier the event itself presses or releases, left to its own message.
+void syncModifiers(bool shift, bool control, bool alt, int skipKey);
 
 }  // namespace platform::internal

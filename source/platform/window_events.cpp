@@ -39,6 +39,13 @@ constexpr ButtonMessages buttonTable[] = {
     {Qt::ForwardButton, WM_XBUTTONDOWN, WM_XBUTTONUP, WM_XBUTTONDBLCLK, XBUTTON2},
 };
 
+void syncModifiersOf(const QInputEvent* event, int skipKey = 0)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    syncModifiers((mods & Qt::ShiftModifier) != 0, (mods & Qt::ControlModifier) != 0, (mods & Qt::AltModifier) != 0,
+                  skipKey);
+}
+
 const ButtonMessages* buttonMessages(Qt::MouseButton button)
 {
     for (const ButtonMessages& b : buttonTable)
@@ -129,6 +136,7 @@ void ClientArea::queueMouse(std::uint32_t message, std::uintptr_t wParam, const 
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
+    syncModifiersOf(event);
     const ButtonMessages* b = buttonMessages(event->button());
     if (b == nullptr)
         return;
@@ -154,6 +162,7 @@ void ClientArea::mousePressEvent(QMouseEvent* event)
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 {
+    syncModifiersOf(event);
     const ButtonMessages* b = buttonMessages(event->button());
     if (b == nullptr)
         return;
@@ -172,6 +181,7 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent*)
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event)
 {
+    syncModifiersOf(event);
     queueMouse(WM_MOUSEMOVE, mouseKeyFlags(), event->position());
 }
 
@@ -181,6 +191,7 @@ void ClientArea::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     if (delta == 0)
         return;
+    syncModifiersOf(event);
     const QPoint global = event->globalPosition().toPoint();
     trackCursor(WindowPoint{global.x(), global.y()});
     // WM_MOUSEWHEEL carries screen coordinates.
@@ -194,6 +205,7 @@ void ClientArea::keyEvent(QKeyEvent* event, bool press)
     const int vk = virtualKeyFromToolkit(event->key(), keypad);
     if (vk == 0)
         return;
+    syncModifiersOf(event, vk);
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     // Alt combinations and F10 are system keys, as the menu bar keys are on Windows.

@@ -164,6 +164,24 @@ TEST_F(WindowEventsTest, SlowSecondClickOrOtherButtonIsNoDoubleClick)
                                                               WM_RBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
+TEST_F(WindowEventsTest, ShiftHeldSinceBeforeTheWindowHadTheKeyboardCountsForAClick)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(8, 8), QPointF(client->mapToGlobal(QPoint(8, 8))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(client, &press);
+    EXPECT_TRUE(isKeyDown(asyncKeyState(VK_SHIFT)));
+    Message m;
+    ASSERT_TRUE(peekMessage(m, window, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, WM_LBUTTONDOWN);
+    EXPECT_EQ(loWord(m.wParam) & (MK_SHIFT | MK_LBUTTON), MK_SHIFT | MK_LBUTTON);
+    EXPECT_TRUE(isKeyDown(keyState(VK_SHIFT)));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(8, 8), QPointF(client->mapToGlobal(QPoint(8, 8))),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &release);
+    drain();
+    EXPECT_FALSE(isKeyDown(keyState(VK_SHIFT)));
+}
+
 TEST_F(WindowEventsTest, ButtonStateIsSeenByPollsBeforeItsMessageIsTaken)
 {
     mouse(QEvent::MouseButtonPress, Qt::RightButton, QPoint(5, 5));
