@@ -68,7 +68,7 @@ QImage opaqueImage(const Surface& image)
 }
 
 bool writeWithToolkit(const Surface& image, const std::string& utf8Path, const char* format, int quality,
-                      std::string* error)
+                      bool keepAlpha, std::string* error)
 {
     if (image.isNull()) {
         setError(error, "empty picture");
@@ -82,7 +82,7 @@ bool writeWithToolkit(const Surface& image, const std::string& utf8Path, const c
     QImageWriter writer(&file, format);
     if (quality >= 0)
         writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(opaqueImage(image))) {
+    if (!writer.write(keepAlpha ? image.impl()->image : opaqueImage(image))) {
         setError(error, writer.errorString().toStdString());
         file.cancelWriting();
         return false;
@@ -130,12 +130,12 @@ bool loadImageFromMemory(const std::uint8_t* data, std::size_t size, Surface& ou
 
 bool saveJpeg(const Surface& image, const std::string& utf8Path, int quality, std::string* error)
 {
-    return writeWithToolkit(image, utf8Path, "jpeg", quality, error);
+    return writeWithToolkit(image, utf8Path, "jpeg", quality, false, error);
 }
 
 bool savePng(const Surface& image, const std::string& utf8Path, std::string* error)
 {
-    return writeWithToolkit(image, utf8Path, "png", -1, error);
+    return writeWithToolkit(image, utf8Path, "png", -1, true, error);
 }
 
 std::vector<std::uint8_t> encodeBmp24(const Surface& image)

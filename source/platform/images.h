@@ -22,9 +22,9 @@ bool loadImage(const std::string& utf8Path, Surface& out, const ImageLoadOptions
 bool loadImageFromMemory(const std::uint8_t* data, std::size_t size, Surface& out,
                          const ImageLoadOptions& options = {}, std::string* error = nullptr);
 
-// Writers keep the old file until the new one is complete. Colour surfaces are written as their
-// colour bytes (transparent parts come out as if drawn over black), masks as black and white or
-// grey. Quality is 0..100.
+// Writers keep the old file until the new one is complete. JPEG and BMP take a colour surface's
+// colour bytes (transparent parts come out as if drawn over black), PNG keeps its alpha; masks
+// are written as black and white or grey. Quality is 0..100.
 bool saveJpeg(const Surface& image, const std::string& utf8Path, int quality, std::string* error = nullptr);
 bool savePng(const Surface& image, const std::string& utf8Path, std::string* error = nullptr);
 // A 24-bit uncompressed BMP, bottom-up rows, 3780 pixels per metre (96 dpi).

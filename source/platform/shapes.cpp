@@ -35,7 +35,11 @@ void applyPenAndBrush(const DrawContext& dc, QPainter& p)
     p.setPen(qtPen(dc));
     const Brush b = dc.brush();
     p.setBrush(b.style == BrushStyle::Null ? QBrush(Qt::NoBrush) : QBrush(qtColor(b.color)));
-    if (dc.backgroundMode() == BackgroundMode::Opaque) {
+    // Only styled pens have gaps to fill; the toolkit's opaque mode also changes how solid
+    // outlines are rasterised (a pixel smaller), so it is left off for them.
+    const Pen pen = dc.pen();
+    const bool styled = pen.width <= 1 && pen.style != PenStyle::Solid && pen.style != PenStyle::Null;
+    if (styled && dc.backgroundMode() == BackgroundMode::Opaque) {
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(QBrush(qtColor(dc.backgroundColor())));
     }
@@ -66,9 +70,10 @@ bool DrawContext::ellipse(const Rect& box)
     if (!beginPainter(*this, p))
         return target() != nullptr && target()->format() == SurfaceFormat::Argb32;
     applyPenAndBrush(*this, p);
-    // An aliased one-pixel outline of QRect(x, y, w - 1, h - 1) covers w by h pixels, which is
-    // GDI's box without its right and bottom edges.
-    p.drawEllipse(QRect(box.left, box.top, box.width() - 1, box.height() - 1));
+    // An aliased one-pixel outline of the real rectangle (x, y, w - 1, h - 1) covers w by h
+    // pixels, which is GDI's box without its right and bottom edges. (The integer QRect overload
+    // comes out a pixel smaller.)
+    p.drawEllipse(QRectF(box.left, box.top, box.width() - 1, box.height() - 1));
     return true;
 }
 
