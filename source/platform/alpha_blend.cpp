@@ -9,29 +9,30 @@ namespace platform {
 
 namespace {
 
-// x * a / 255 rounded to the nearest integer, exact for all bytes.
-inline std::uint32_t mul255(std::uint32_t x, std::uint32_t a)
+// Every byte of p times a / 255, rounded to the nearest integer: two bytes at a time in 16-bit
+// lanes, exact for all byte values (a product plus rounding stays below 65536).
+inline Pixel byteMul(Pixel p, std::uint32_t a)
 {
-    const std::uint32_t t = x * a + 128;
-    return (t + (t >> 8)) >> 8;
+    auto lanes = [a](std::uint32_t x) {
+        std::uint32_t t = x * a + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    return lanes(p & 0x00FF00FFu) | (lanes((p >> 8) & 0x00FF00FFu) << 8);
 }
 
-inline Pixel blendPixel(Pixel s, Pixel d, std::uint32_t ca, bool useSourceAlpha)
+// Bytewise sum clamped at 255, for sources that are not properly premultiplied.
+inline Pixel saturatingAdd(Pixel a, Pixel b)
 {
-    std::uint32_t sa = useSourceAlpha ? (s >> 24) : 255;
-    if (ca != 255) {
-        sa = mul255(sa, ca);
-        s = (mul255(s >> 16 & 0xFF, ca) << 16) | (mul255(s >> 8 & 0xFF, ca) << 8) | mul255(s & 0xFF, ca);
-    } else {
-        s &= 0xFFFFFFu;
-    }
-    const std::uint32_t inv = 255 - sa;
-    auto channel = [&](int shift, std::uint32_t sc) {
-        const std::uint32_t v = sc + mul255((d >> shift) & 0xFF, inv);
-        return (v > 255 ? 255u : v) << shift;
+    auto lanes = [](std::uint32_t x, std::uint32_t y) {
+        std::uint32_t t = x + y;
+        t |= 0x01000100u - ((t >> 8) & 0x00010001u);
+        return t & 0x00FF00FFu;
     };
-    return channel(24, sa) | channel(16, (s >> 16) & 0xFF) | channel(8, (s >> 8) & 0xFF) | channel(0, s & 0xFF);
+    return lanes(a & 0x00FF00FFu, b & 0x00FF00FFu) | (lanes((a >> 8) & 0x00FF00FFu, (b >> 8) & 0x00FF00FFu) << 8);
 }
+
+// A source already scaled by the constant alpha over the destination.
+inline Pixel over(Pixel s, Pixel d) { return saturatingAdd(s, byteMul(d, 255 - (s >> 24))); }
 
 void blendRow(Pixel* out, const Pixel* in, int n, std::uint32_t ca, bool useSourceAlpha)
 {
@@ -41,7 +42,7 @@ void blendRow(Pixel* out, const Pixel* in, int n, std::uint32_t ca, bool useSour
             if ((s >> 24) == 0xFF)
                 out[i] = s;
             else if (s != 0)
-                out[i] = blendPixel(s, out[i], 255, true);
+                out[i] = over(s, out[i]);
         }
         return;
     }
@@ -50,8 +51,9 @@ void blendRow(Pixel* out, const Pixel* in, int n, std::uint32_t ca, bool useSour
             out[i] = in[i] | 0xFF000000u;
         return;
     }
+    const Pixel opaque = useSourceAlpha ? 0 : 0xFF000000u;
     for (int i = 0; i < n; ++i)
-        out[i] = blendPixel(in[i], out[i], ca, useSourceAlpha);
+        out[i] = over(byteMul(in[i] | opaque, ca), out[i]);
 }
 
 bool paintedBlend(DrawContext& dst, int x, int y, int width, int height, const Surface& src, int sx, int sy,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -76,7 +77,7 @@ Surface snapshotSource(const Surface& s, const BlitGeometry& g, int& offsetX, in
 
 namespace {
 
-// Reads source pixels converted to the destination's format.
+// Converts source pixels to the destination's format.
 struct SourceReader {
     const Surface* surface = nullptr;
     int offsetX = 0;  // subtracted from source coordinates (a snapshot of part of the source)
@@ -85,46 +86,63 @@ struct SourceReader {
     Pixel monoOne = 0;   // colour of 1 bits (its background colour)
     std::uint32_t colourKey = 0;  // source pixels of this colour become 1 on a mono destination
 
-    Pixel toColour(int sx, int sy) const
+    // One destination row's source pixels, columns already relative to the source surface.
+    void colourRow(int sy, const int* columns, int n, Pixel* out) const
     {
-        const int x = sx - offsetX;
-        const int y = sy - offsetY;
-        switch (surface->format()) {
-        case SurfaceFormat::Argb32:
-            return surface->row(y)[x];
-        case SurfaceFormat::Mono:
-            return surface->row8(y)[x] != 0 ? monoOne : monoZero;
-        case SurfaceFormat::Gray8:
-            return 0xFF000000u | (surface->row8(y)[x] * 0x010101u);
-        }
-        return 0;
-    }
-
-    std::uint8_t toByte(int sx, int sy, SurfaceFormat target) const
-    {
-        const int x = sx - offsetX;
         const int y = sy - offsetY;
         if (surface->format() == SurfaceFormat::Argb32) {
-            const Pixel p = surface->row(y)[x];
-            if (target == SurfaceFormat::Mono)
-                return (p & 0xFFFFFFu) == colourKey ? 0xFF : 0x00;
-            return static_cast<std::uint8_t>(p >> 24);
+            const Pixel* in = surface->row(y);
+            for (int i = 0; i < n; ++i)
+                out[i] = in[columns[i]];
+            return;
         }
-        const std::uint8_t b = surface->row8(y)[x];
-        if (target == SurfaceFormat::Mono && surface->format() == SurfaceFormat::Gray8)
-            return b >= 128 ? 0xFF : 0x00;
-        return b;
+        const std::uint8_t* in = surface->row8(y);
+        if (surface->format() == SurfaceFormat::Mono) {
+            for (int i = 0; i < n; ++i)
+                out[i] = in[columns[i]] != 0 ? monoOne : monoZero;
+        } else {
+            for (int i = 0; i < n; ++i)
+                out[i] = 0xFF000000u | (in[columns[i]] * 0x010101u);
+        }
+    }
+
+    void byteRow(int sy, const int* columns, int n, SurfaceFormat target, std::uint8_t* out) const
+    {
+        const int y = sy - offsetY;
+        if (surface->format() == SurfaceFormat::Argb32) {
+            const Pixel* in = surface->row(y);
+            if (target == SurfaceFormat::Mono) {
+                for (int i = 0; i < n; ++i)
+                    out[i] = (in[columns[i]] & 0xFFFFFFu) == colourKey ? 0xFF : 0x00;
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out[i] = static_cast<std::uint8_t>(in[columns[i]] >> 24);
+            }
+            return;
+        }
+        const std::uint8_t* in = surface->row8(y);
+        const bool threshold = target == SurfaceFormat::Mono && surface->format() == SurfaceFormat::Gray8;
+        for (int i = 0; i < n; ++i)
+            out[i] = threshold ? (in[columns[i]] >= 128 ? 0xFF : 0x00) : in[columns[i]];
     }
 };
 
 void runRows(Surface& d, const SourceReader* reader, const BlitGeometry& g, RasterOp op, Pixel pattern,
              bool bottomUp)
 {
+    std::vector<int> columns;
     std::vector<Pixel> colourRow;
     std::vector<std::uint8_t> byteRow;
     const bool colourDst = d.format() == SurfaceFormat::Argb32;
     for (const Rect& piece : g.pieces) {
         const int n = piece.width();
+        if (reader != nullptr) {
+            columns.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                columns[static_cast<std::size_t>(i)] = g.columnOf(piece.left + i) - reader->offsetX;
+        }
+        int previousSourceRow = -1;
+        int previousRow = -1;
         for (int k = 0; k < piece.height(); ++k) {
             const int y = bottomUp ? piece.bottom - 1 - k : piece.top + k;
             if (reader == nullptr) {
@@ -142,21 +160,27 @@ void runRows(Surface& d, const SourceReader* reader, const BlitGeometry& g, Rast
                     && (op == RasterOp::SrcCopy || &s != &d)) {
                     // Straight from the source row; SrcCopy moves with memmove, so rows of one
                     // surface that overlap sideways are safe.
-                    const Pixel* in = s.row(sy - reader->offsetY) + (g.columnOf(piece.left) - reader->offsetX);
+                    const Pixel* in = s.row(sy - reader->offsetY) + columns[0];
                     rasterOpRow(out, in, n, op, pattern);
                     continue;
                 }
+                if (op == RasterOp::SrcCopy && sy == previousSourceRow) {
+                    // A stretched copy repeats the row it wrote from the same source row.
+                    std::memcpy(out, d.row(previousRow) + piece.left, static_cast<std::size_t>(n) * sizeof(Pixel));
+                    previousRow = y;
+                    continue;
+                }
                 colourRow.resize(static_cast<std::size_t>(n));
-                for (int i = 0; i < n; ++i)
-                    colourRow[static_cast<std::size_t>(i)] = reader->toColour(g.columnOf(piece.left + i), sy);
+                reader->colourRow(sy, columns.data(), n, colourRow.data());
                 rasterOpRow(out, colourRow.data(), n, op, pattern);
             } else {
                 std::uint8_t* out = d.row8(y) + piece.left;
                 byteRow.resize(static_cast<std::size_t>(n));
-                for (int i = 0; i < n; ++i)
-                    byteRow[static_cast<std::size_t>(i)] = reader->toByte(g.columnOf(piece.left + i), sy, d.format());
+                reader->byteRow(sy, columns.data(), n, d.format(), byteRow.data());
                 rasterOpRow8(out, byteRow.data(), n, op, static_cast<std::uint8_t>(pattern));
             }
+            previousSourceRow = sy;
+            previousRow = y;
         }
     }
 }

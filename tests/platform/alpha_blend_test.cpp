@@ -22,6 +22,8 @@ TEST(AlphaBlend, BlendsPremultipliedPixels)
         {"constant zero draws nothing", 0xFFFF0000u, 0xFF0000FFu, {0, true}, 0xFF0000FFu},
         {"without source alpha the source is opaque", 0x00FF0000u, 0xFF0000FFu, {255, false}, 0xFFFF0000u},
         {"without source alpha, constant quarter", 0x00FF0000u, 0xFF0000FFu, {64, false}, 0xFF4000BFu},
+        {"improperly premultiplied source saturates", 0x10FF0000u, 0xFFFFFFFFu, {255, true}, 0xFFFFEFEFu},
+        {"constant alpha on half alpha", 0x80808080u, 0xFF000000u, {128, true}, 0xFF404040u},
     };
     for (const Case& c : cases) {
         Surface src(1, 1);

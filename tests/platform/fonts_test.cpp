@@ -126,3 +126,21 @@ TEST(Fonts, TextInABoxIsClippedToTheBox)
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_EQ(ink.intersected(box), ink);
 }
+
+TEST(Fonts, TurnedTransformRunsTextUpwards)
+{
+    const ColorRef paper = rgb(0, 0, 0);
+    Surface s(60, 160);
+    DrawContext dc(&s);
+    dc.setTextColor(rgb(255, 255, 255));
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    // A vertical tab label: turned by -90 degrees about its foot at (20, 150).
+    dc.setTransform(Transform::rotation(-90).then(Transform::translation(20, 150)));
+    ASSERT_TRUE(dc.textOut(0, 0, "Formation"));
+    dc.resetTransform();
+    const Rect ink = inkBox(s, paper);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 2 * ink.width());
+    EXPECT_LE(ink.bottom, 151);
+    EXPECT_GE(ink.left, 19);
+}
