@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -41,8 +42,15 @@ Surface::Surface(int width, int height, SurfaceFormat format) : d_(std::make_uni
 }
 
 Surface::~Surface() = default;
-Surface::Surface(Surface&&) noexcept = default;
-Surface& Surface::operator=(Surface&&) noexcept = default;
+// A moved-from surface stays usable as a null surface.
+Surface::Surface(Surface&& o) noexcept : d_(std::exchange(o.d_, std::make_unique<Impl>())) {}
+
+Surface& Surface::operator=(Surface&& o) noexcept
+{
+    std::swap(d_, o.d_);
+    o.d_->image = QImage();
+    return *this;
+}
 
 Surface surfaceFromImage(QImage image, SurfaceFormat format)
 {

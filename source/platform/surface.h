@@ -28,6 +28,7 @@ public:
     // A size that is not positive or beyond the limits gives a null surface.
     Surface(int width, int height, SurfaceFormat format = SurfaceFormat::Argb32);
     ~Surface();
+    // Moving leaves the source a null surface.
     Surface(Surface&&) noexcept;
     Surface& operator=(Surface&&) noexcept;
     Surface(const Surface&) = delete;

@@ -61,3 +61,15 @@ TEST(Surface, CloneIsIndependent)
     b.setPixelAt(0, 0, 0xFF000000u);
     EXPECT_EQ(a.pixelAt(0, 0), 0xFF112233u);
 }
+
+TEST(Surface, MovedFromSurfaceIsNull)
+{
+    Surface a(2, 2);
+    Surface b = std::move(a);
+    EXPECT_TRUE(a.isNull());  // NOLINT(bugprone-use-after-move): the state after a move is defined
+    EXPECT_EQ(a.colorAt(0, 0), kInvalidColor);
+    Surface c(3, 3);
+    c = std::move(b);
+    EXPECT_TRUE(b.isNull());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(c.size(), (Size{2, 2}));
+}
