@@ -10,13 +10,14 @@ namespace platform {
 
 struct BlitGeometry {
     Rect device;                // the whole destination rectangle in device pixels
-    std::vector<int> srcColumn; // source column of device column device.left + i
-    std::vector<int> srcRow;    // source row of device row device.top + i
+    Rect mapped;                // the part of it the maps below cover: within the clip's bounds
+    std::vector<int> srcColumn; // source column of device column mapped.left + i
+    std::vector<int> srcRow;    // source row of device row mapped.top + i
     std::vector<Rect> pieces;   // the visible parts: clip, surface bounds and valid source
     bool stretched = false;
 
-    int columnOf(int x) const { return srcColumn[static_cast<std::size_t>(x - device.left)]; }
-    int rowOf(int y) const { return srcRow[static_cast<std::size_t>(y - device.top)]; }
+    int columnOf(int x) const { return srcColumn[static_cast<std::size_t>(x - mapped.left)]; }
+    int rowOf(int y) const { return srcRow[static_cast<std::size_t>(y - mapped.top)]; }
 };
 
 // False when the destination transform is turned (not axis-aligned) or the sizes are not

@@ -31,14 +31,22 @@ bool planBlit(const DrawContext& dst, int x, int y, int width, int height, const
     if (dw <= 0 || dh <= 0)
         return true;
     out.stretched = dw != sourceWidth || dh != sourceHeight;
+    // Only the part that can be seen gets sampling maps, so a huge destination rectangle costs
+    // no more than the surface it lands on.
+    const Region clip = dst.effectiveClip();
+    out.mapped = clip.boundingRect().intersected(out.device);
+    if (out.mapped.isEmpty())
+        return true;
 
-    auto build = [](std::vector<int>& map, int count, int start, int sourceCount, int limit, int& lo, int& hi) {
-        map.resize(static_cast<std::size_t>(count));
-        lo = count;
-        hi = 0;
-        for (int i = 0; i < count; ++i) {
+    // Destination pixel i of the whole rectangle reads source start + i * sourceCount / count.
+    auto build = [](std::vector<int>& map, int first, int end, int count, int start, int sourceCount, int limit,
+                    int& lo, int& hi) {
+        map.resize(static_cast<std::size_t>(end - first));
+        lo = end;
+        hi = first;
+        for (int i = first; i < end; ++i) {
             const int s = start + static_cast<int>((static_cast<long long>(i) * sourceCount) / count);
-            map[static_cast<std::size_t>(i)] = s;
+            map[static_cast<std::size_t>(i - first)] = s;
             if (s >= 0 && s < limit) {
                 lo = std::min(lo, i);
                 hi = i + 1;
@@ -46,12 +54,14 @@ bool planBlit(const DrawContext& dst, int x, int y, int width, int height, const
         }
     };
     int colLo = 0, colHi = 0, rowLo = 0, rowHi = 0;
-    build(out.srcColumn, dw, sx, sourceWidth, src.width(), colLo, colHi);
-    build(out.srcRow, dh, sy, sourceHeight, src.height(), rowLo, rowHi);
+    build(out.srcColumn, out.mapped.left - out.device.left, out.mapped.right - out.device.left, dw, sx, sourceWidth,
+          src.width(), colLo, colHi);
+    build(out.srcRow, out.mapped.top - out.device.top, out.mapped.bottom - out.device.top, dh, sy, sourceHeight,
+          src.height(), rowLo, rowHi);
     if (colLo >= colHi || rowLo >= rowHi)
         return true;
     const Rect valid{out.device.left + colLo, out.device.top + rowLo, out.device.left + colHi, out.device.top + rowHi};
-    out.pieces = dst.effectiveClip().intersected(valid).rects();
+    out.pieces = clip.intersected(valid).rects();
     return true;
 }
 
@@ -240,7 +250,7 @@ bool blit(DrawContext& dst, int x, int y, int width, int height, const DrawConte
         if (!g.stretched && g.pieces.size() == 1) {
             // One rectangle copied within its surface: going against the direction of the move
             // reads every source row before it is overwritten.
-            bottomUp = g.rowOf(g.device.top) < g.device.top;
+            bottomUp = g.rowOf(g.mapped.top) < g.mapped.top;
         } else {
             snapshot = snapshotSource(*s, g, reader.offsetX, reader.offsetY);
             if (snapshot.isNull())

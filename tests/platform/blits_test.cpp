@@ -287,6 +287,18 @@ TEST(Blits, KeyToTransparentClearsOnlyTheKey)
     EXPECT_EQ(pixelsOf(s), (std::vector<Pixel>{0u, 0xFFFEFFFFu}));
 }
 
+TEST(Blits, HugeDestinationRectanglesCostOnlyWhatIsVisible)
+{
+    Surface src(1, 1);
+    src.fill(kRed);
+    Surface dst(4, 4);
+    DrawContext sdc(&src);
+    DrawContext ddc(&dst);
+    ASSERT_TRUE(stretchBlt(ddc, -1000000, -1000000, 1 << 30, 1 << 30, sdc, 0, 0, 1, 1, RasterOp::SrcCopy));
+    EXPECT_EQ(pixelsOf(dst), std::vector<Pixel>(16, kRed));
+    ASSERT_TRUE(alphaBlend(ddc, 0, 0, 1 << 30, 1 << 30, sdc, 0, 0, 1, 1));
+}
+
 TEST(Blits, RefusesMissingTargets)
 {
     Surface s(2, 2);
