@@ -9,7 +9,7 @@
 namespace {
 
 // Output beyond this is refused, as the game refuses output beyond a block's size.
-constexpr std::size_t kOutputLimit = 1 << 20;
+constexpr std::size_t kOutputLimit = 1 << 18;
 
 DclReadFunction readerOf(const std::uint8_t* data, std::size_t size, std::size_t& position)
 {
