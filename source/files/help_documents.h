@@ -12,7 +12,7 @@ bool helpFileExists(std::string& path, const std::filesystem::path& folder, std:
 
 // Finds the next help document of the scenario `title` in `folder` after `position` (-1 to start):
 // the title with "htm", "pdf", "rtf", "doc", "txt", "xls", "ppt" (positions 0 to 6), then the title
-// without its version suffix (" v..."), positions 10 to 16, skipping the same extension as the
+// without its version suffix (" v." and what follows), positions 10 to 16, skipping the same extension as the
 // position just returned. On success `position` and `path` name the document; otherwise position
 // becomes -1. Calls with the returned position enumerate the documents.
 bool findHelpDocument(const std::filesystem::path& folder, std::string_view title, std::string& path, int& position);
@@ -21,5 +21,5 @@ bool findHelpDocument(const std::filesystem::path& folder, std::string_view titl
 // Always true; a document that cannot be opened is passed over.
 bool openHelpDocument(const std::filesystem::path& folder, std::string_view title);
 
-// The title cut at its first " v." when that does not stand at its start ("Kursk v1.2" -> "Kursk").
+// The title cut at its first " v." when that does not stand at its start ("Kursk v.1.2" -> "Kursk").
 std::string titleWithoutVersion(std::string_view title);
