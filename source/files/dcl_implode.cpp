@@ -70,7 +70,7 @@ class Imploder {
 public:
     Imploder(const DclReadFunction& read, const DclWriteFunction& write, DclLiteralMode mode, unsigned dictBits)
         : read_(read), out_(write), mode_(mode), dictBits_(dictBits), dictSize_(64u << dictBits),
-          window_(2 * kHalf), head_(65536, kNone), prev_(kChainSize, kNone)
+          window_(2 * kHalf), head_(kHashSize, 0), prev_(kChainSize, 0)
     {
     }
 
@@ -81,8 +81,17 @@ private:
     // the second half moves down. Positions in the chains are absolute stream positions.
     static constexpr std::size_t kHalf = 32768;
     static constexpr std::size_t kChainSize = 8192;  // a power of two above every dictionary size
-    static constexpr std::int64_t kNone = -1;
-    static constexpr unsigned kMaxChain = 128;
+    static constexpr unsigned kHashBits = 14;
+    static constexpr std::size_t kHashSize = std::size_t{1} << kHashBits;
+    // Chains hold positions as 32-bit offsets from origin_, plus one (0 is none); past 2 GiB the
+    // chains start afresh from a new origin.
+    static constexpr std::int64_t kRebaseDistance = std::int64_t{1} << 31;
+
+    static unsigned hashOf(const std::uint8_t* p) { return ((p[0] | (p[1] << 8)) * 2654435761u) >> (32 - kHashBits); }
+    std::int64_t positionOf(std::uint32_t entry) const { return entry == 0 ? -1 : origin_ + entry - 1; }
+    // Chain depth trades speed for size: at 512 map blocks come out smaller than the reference
+    // implementation's and still faster.
+    static constexpr unsigned kMaxChain = 512;
     static constexpr unsigned kLazyLimit = 64;  // matches this long are taken at once
 
     bool fill();
@@ -100,8 +109,9 @@ private:
     unsigned dictBits_;
     unsigned dictSize_;
     std::vector<std::uint8_t> window_;
-    std::vector<std::int64_t> head_;  // by the two bytes at a position: the latest such position
-    std::vector<std::int64_t> prev_;  // by position: the previous position with the same two bytes
+    std::vector<std::uint32_t> head_;  // by the hash of the two bytes at a position: the latest such position
+    std::vector<std::uint32_t> prev_;  // by position: the previous position with the same hash
+    std::int64_t origin_ = 0;
     std::int64_t base_ = 0;           // stream position of window_[0]
     std::int64_t end_ = 0;            // stream position after the last byte read
     std::int64_t inserted_ = 0;       // positions below this are in the chains
@@ -132,9 +142,14 @@ void Imploder::insert(std::int64_t position)
     if (position + 1 >= end_) {
         return;  // the key needs two bytes
     }
-    const unsigned key = at(position) | (at(position + 1) << 8);
+    if (position - origin_ >= kRebaseDistance) {
+        std::fill(head_.begin(), head_.end(), 0);
+        std::fill(prev_.begin(), prev_.end(), 0);
+        origin_ = position;
+    }
+    const unsigned key = hashOf(&window_[static_cast<std::size_t>(position - base_)]);
     prev_[static_cast<std::size_t>(position) & (kChainSize - 1)] = head_[key];
-    head_[key] = position;
+    head_[key] = static_cast<std::uint32_t>(position - origin_ + 1);
 }
 
 Match Imploder::findMatch(std::int64_t position) const
@@ -146,12 +161,11 @@ Match Imploder::findMatch(std::int64_t position) const
     }
     const unsigned limit = static_cast<unsigned>(std::min<std::int64_t>(available, kMaxMatch));
     const std::uint8_t* here = &window_[static_cast<std::size_t>(position - base_)];
-    const unsigned key = here[0] | (here[1] << 8);
-    std::int64_t candidate = head_[key];
+    std::int64_t candidate = positionOf(head_[hashOf(here)]);
     unsigned chain = kMaxChain;
-    while (candidate != kNone && chain-- > 0) {
+    while (candidate >= 0 && chain-- > 0) {
         const std::int64_t distance = position - candidate;
-        if (distance > dictSize_ || candidate < base_) {
+        if (distance > dictSize_ || distance <= 0 || candidate < base_) {
             break;
         }
         const std::uint8_t* there = &window_[static_cast<std::size_t>(candidate - base_)];
@@ -169,7 +183,7 @@ Match Imploder::findMatch(std::int64_t position) const
                 }
             }
         }
-        candidate = prev_[static_cast<std::size_t>(candidate) & (kChainSize - 1)];
+        candidate = positionOf(prev_[static_cast<std::size_t>(candidate) & (kChainSize - 1)]);
     }
     return best;
 }
