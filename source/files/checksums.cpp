@@ -1,36 +1,7 @@
 // Checksums of the equipment and naval class tables, stored in game files to spot other equipment data.
 #include "files/checksums.h"
 
-#include <cmath>
-#include <cstring>
-#include <zlib.h>
-
-namespace {
-
-constexpr std::size_t kEquipmentWordOffsets[] = {8, 12, 16, 20, 24, 148, 32, 152, 40, 144, 48, 52, 56, 60, 64, 68};
-
-std::uint32_t wordAt(const std::uint8_t* record, std::size_t offset)
-{
-    return static_cast<std::uint32_t>(record[offset]) | (static_cast<std::uint32_t>(record[offset + 1]) << 8) |
-           (static_cast<std::uint32_t>(record[offset + 2]) << 16) | (static_cast<std::uint32_t>(record[offset + 3]) << 24);
-}
-
-float floatAt(const std::uint8_t* record, std::size_t offset)
-{
-    const std::uint32_t bits = wordAt(record, offset);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-}  // namespace
-
-void TableChecksum::addWord(std::uint32_t word)
-{
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-                                   static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
-    crc_ = static_cast<std::uint32_t>(crc32(crc_, bytes, sizeof bytes));
-}
+#include "model/crc32.h"
 
 std::int32_t scaledFloatForChecksum(float value)
 {
@@ -41,27 +12,47 @@ std::int32_t scaledFloatForChecksum(float value)
     return static_cast<std::int32_t>(scaled);
 }
 
-std::uint32_t equipmentRecordsCrc(std::span<const std::uint8_t> records)
+std::uint32_t equipmentRecordsCrc(std::span<const EquipmentRecord> records)
 {
-    TableChecksum checksum;
-    for (std::size_t at = 0; at + kEquipmentRecordSize <= records.size(); at += kEquipmentRecordSize) {
-        for (const std::size_t offset : kEquipmentWordOffsets) {
-            checksum.addWord(wordAt(records.data() + at, offset));
+    std::uint32_t crc = 0;
+    crc32Reset(crc);
+    for (const EquipmentRecord& r : records) {
+        // The order of the stored words is part of every checksum in existing files: do not sort it.
+        const std::int32_t words[] = {
+            r.EQUIP1,   r.EQUIP2, static_cast<std::int32_t>(r.flagWord1), static_cast<std::int32_t>(r.flagWord2),
+            r.AT,       r.effectiveAntiPersonnel,                         r.AA,
+            r.effectiveDefense,                                           r.ARTY_RNG,
+            r.baseDefense,                                                r.SAM_RNG,
+            r.NUKE,     r.VOL,    r.WEIGHT,                               r.SHELL_W,
+            r.ARMOR,
+        };
+        for (const std::int32_t w : words) {
+            crc32AddInt(crc, w);
         }
     }
-    return checksum.value();
+    return crc;
 }
 
-std::uint32_t navalRecordsCrc(std::span<const std::uint8_t> records)
+std::uint32_t navalRecordsCrc(std::span<const NavalClassRecord> records)
 {
-    TableChecksum checksum;
-    for (std::size_t at = 0; at + kNavalClassRecordSize <= records.size(); at += kNavalClassRecordSize) {
-        const std::uint8_t* record = records.data() + at;
-        checksum.addWord(static_cast<std::uint32_t>(scaledFloatForChecksum(floatAt(record, 36))));
-        checksum.addWord(static_cast<std::uint32_t>(scaledFloatForChecksum(floatAt(record, 40))));
-        checksum.addWord(wordAt(record, 44));
-        checksum.addWord(static_cast<std::uint32_t>(scaledFloatForChecksum(floatAt(record, 48))));
-        checksum.addWord(wordAt(record, 52));
+    std::uint32_t crc = 0;
+    crc32Reset(crc);
+    for (const NavalClassRecord& r : records) {
+        crc32AddInt(crc, scaledFloatForChecksum(r.durability));
+        crc32AddInt(crc, scaledFloatForChecksum(r.armor));
+        crc32AddInt(crc, r.agility);
+        crc32AddInt(crc, scaledFloatForChecksum(r.accuracy));
+        crc32AddInt(crc, r.speed);
     }
-    return checksum.value();
+    return crc;
+}
+
+std::uint32_t equipmentTableCrc()
+{
+    return equipmentRecordsCrc(equipmentTable);
+}
+
+std::uint32_t navalTableCrc()
+{
+    return navalRecordsCrc(navalClassTable);
 }

@@ -3,6 +3,7 @@
 
 #include "files/file_names.h"
 #include "model/game_host.h"
+#include "model/scenario_state.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,4 +78,14 @@ bool openHelpDocument(const std::filesystem::path& folder, std::string_view titl
         }
     }
     return true;
+}
+
+bool findHelpDocument(std::string_view title, std::string& path, int& position)
+{
+    return findHelpDocument(std::filesystem::path(getActiveScenarioFolder()), title, path, position);
+}
+
+bool openHelpDocument(std::string_view title)
+{
+    return openHelpDocument(std::filesystem::path(getActiveScenarioFolder()), title);
 }

@@ -2,6 +2,7 @@
 #include "files/help_documents.h"
 #include "files_test_support.h"
 #include "model/game_host.h"
+#include "model/scenario_state.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,17 @@ TEST(HelpDocuments, OpenOpensEachDocumentOnceThroughTheDesktopService)
     headlessHost().clear();
     EXPECT_TRUE(openHelpDocument(folder.path(), "Nothing here"));
     EXPECT_TRUE(headlessHost().openedDocuments.empty());
+}
+
+TEST(HelpDocuments, ActiveScenarioFolderIsTheDefault)
+{
+    TempFolder folder;
+    writeWholeFile(folder / "Kursk.txt", std::string("x"));
+    const std::string saved = getActiveScenarioFolder();
+    setActiveScenarioFolder(folder.path().string());
+    std::string path;
+    int position = -1;
+    EXPECT_TRUE(findHelpDocument("Kursk", path, position));
+    EXPECT_EQ(position, 4);
+    setActiveScenarioFolder(saved);
 }
