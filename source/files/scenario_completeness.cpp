@@ -1,6 +1,14 @@
 // The completeness word of a scenario: one bit for each way in which it is not yet fully set up.
 #include "files/scenario_completeness.h"
 
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr ScenarioCaution kCautions[] = {
@@ -19,7 +27,105 @@ constexpr ScenarioCaution kCautions[] = {
     {24, "BAD_EVENTS_CAUTION", true},
 };
 
+bool isActiveEvent(const EventRecord& event)
+{
+    return event.trigger >= 1 && event.trigger <= 15 && event.effect >= 1 && event.effect <= 73;
+}
+
+void gatherForce(int force, ScenarioCompletenessFacts& f)
+{
+    // Units that some formation of the force lists.
+    std::vector<bool> assigned(kUnitsPerForce, false);
+    bool anyFormationWithLiveUnit = false;
+    bool objectiveMissing = false;
+    for (int index = 0; index < kFormationsPerForce; ++index) {
+        const FormationRecord& formation = formationTable[force][index];
+        for (const std::int32_t unit : formation.units) {
+            const int local = unit - force * kUnitsPerForce;
+            if (local >= 0 && local < kUnitsPerForce) {
+                assigned[static_cast<std::size_t>(local)] = true;
+            }
+        }
+        if (formationHasLiveUnits(&formation, false)) {
+            anyFormationWithLiveUnit = true;
+            const Objective& first = formation.objectives[0][0];
+            objectiveMissing = objectiveMissing || !isOnMap(first.column, first.row);
+        }
+    }
+    f.noFormationWithLiveUnit[force] = !anyFormationWithLiveUnit;
+    f.formationObjectiveMissing[force] = !anyFormationWithLiveUnit || objectiveMissing;
+
+    bool anyLive = false;
+    for (int local = 0; local < kUnitsPerForce; ++local) {
+        const CUnitType* unit = unitAt(force * kUnitsPerForce + local);
+        if (!unitHasEquipment(unit)) {
+            continue;
+        }
+        anyLive = true;
+        f.liveUnitWithoutFormation[force] = f.liveUnitWithoutFormation[force] || !assigned[static_cast<std::size_t>(local)];
+        f.liveUnitNotDeployed[force] = f.liveUnitNotDeployed[force] || unitStatus(unit) == kStatusNotDeployed;
+    }
+    f.noLiveUnit[force] = !anyLive;
+
+    f.defaultForceSettings[force] = forceNames[force].proficiency == 100 && forceNames[force].supply == 100;
+    f.noSupplyPointOnMap[force] = std::none_of(std::begin(supplyPoints[force]), std::end(supplyPoints[force]),
+                                               [](const SupplyPoint& p) { return isOnMap(p.column, p.row); });
+    // the end field of a pool is not looked at
+    f.noReplacements[force] =
+        std::all_of(std::begin(replacementPools[force]), std::end(replacementPools[force]), [](const ReplacementNode& n) {
+            return n.available == 0 && n.rate == 0 && n.start == 0 && n.inventory == 0;
+        });
+}
+
 }  // namespace
+
+ScenarioCompletenessFacts gatherScenarioCompletenessFacts(std::string_view description,
+                                                          const EventCombinationCheck& combinationAllowed)
+{
+    ScenarioCompletenessFacts f;
+    const ScenarioEnvironment& e = scenarioEnvironment;
+    f.defaultEnvironment = e.scale == 4 && e.zone == 0 && e.precipitation == 1 && e.temperature == 5;
+    const ScenarioCalendar& c = scenarioCalendar;
+    f.defaultCalendar = c.turnLength == 4 && c.startHour == 6 && c.startDay == 6 && c.startMonth == 9 &&
+                        c.startYear == 1939 && c.finalTurn == 11;
+    gatherForce(0, f);
+    gatherForce(1, f);
+
+    f.noActiveEvent = true;
+    for (const EventRecord& event : eventTable) {
+        if (!isActiveEvent(event)) {
+            continue;
+        }
+        f.noActiveEvent = false;
+        if (combinationAllowed && !combinationAllowed(event)) {
+            f.badEventCombination = true;
+        }
+    }
+
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(terrainGrid);
+    f.emptyMap = std::all_of(bytes, bytes + sizeof terrainGrid, [](std::uint8_t b) { return b == 0; });
+    f.fullSizeMapBoundaries = mapMaxColumn == kLargestMapIndex && mapMaxRow == kLargestMapIndex;
+    f.noPlaceNameOnMap = std::none_of(std::begin(placeNames), std::end(placeNames),
+                                      [](const PlaceRecord& p) { return isOnMap(p.column, p.row); });
+    f.emptyDescription = description.empty();
+
+    f.noOwnedEmptyHex = true;
+    for (int column = 0; column <= mapMaxColumn && f.noOwnedEmptyHex; ++column) {
+        for (int row = 0; row <= mapMaxRow; ++row) {
+            const int hex = hexIndex(column, row);
+            if (hexUnitHead[hex] == kUnitCount && (terrainGrid[hex].ownerAndWeather & 0x01) != 0) {
+                f.noOwnedEmptyHex = false;
+                break;
+            }
+        }
+    }
+    return f;
+}
+
+std::uint32_t computeScenarioFlagWord(std::string_view description, const EventCombinationCheck& combinationAllowed)
+{
+    return scenarioFlagWordFromFacts(gatherScenarioCompletenessFacts(description, combinationAllowed));
+}
 
 std::uint32_t scenarioFlagWordFromFacts(const ScenarioCompletenessFacts& f)
 {

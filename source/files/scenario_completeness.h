@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+
+struct EventRecord;
 
 // What the word is made of, gathered from the scenario in memory; index 0 is force 1, 1 force 2.
 struct ScenarioCompletenessFacts {
@@ -25,6 +28,18 @@ struct ScenarioCompletenessFacts {
     bool noOwnedEmptyHex = false;              // no hex without units has its owner bit set
     bool badEventCombination = false;          // an active event whose trigger and effect may not go together
 };
+
+// Whether an active event's trigger and effect may go together (the turn engine's rule); events
+// for which it answers false set the bad-events bit.
+using EventCombinationCheck = std::function<bool(const EventRecord& event)>;
+
+// Gathers the facts from the scenario in memory (units, formations, supply points, replacement
+// pools, events, the map and the scenario records). The description is the scenario file's own
+// text; without a combination check the bad-events bit stays clear. Reads only.
+ScenarioCompletenessFacts gatherScenarioCompletenessFacts(std::string_view description,
+                                                          const EventCombinationCheck& combinationAllowed);
+// The completeness word of the scenario in memory.
+std::uint32_t computeScenarioFlagWord(std::string_view description, const EventCombinationCheck& combinationAllowed);
 
 // The word: bit n is the n-th entry of scenarioCautions(); bits 25 to 31 are 0.
 std::uint32_t scenarioFlagWordFromFacts(const ScenarioCompletenessFacts& facts);
