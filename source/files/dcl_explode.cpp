@@ -158,6 +158,16 @@ DclResult Exploder::run()
         if (!slideIfFull()) {
             return DclResult::writeRefused;
         }
+        // Most tokens of binary data are literals: flag and byte come in one 9-bit step.
+        if (!in_.fill(9)) {
+            return DclResult::readFailed;
+        }
+        if (!ascii && in_.available() >= 9 && (in_.peek(1) == 0)) {
+            window_[used_++] = static_cast<std::uint8_t>(in_.peek(9) >> 1);
+            in_.drop(9);
+            ++produced_;
+            continue;
+        }
         std::uint32_t isMatch = 0;
         if (!bits(1, isMatch)) {
             return ended();
