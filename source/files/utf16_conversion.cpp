@@ -110,15 +110,3 @@ std::string utf16ToUtf8(std::u16string_view text)
     }
     return out;
 }
-
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t start = i;
-        if (decodeUtf8(text, i) == kReplacement && text.substr(start, i - start) != "\xEF\xBF\xBD") {
-            return false;
-        }
-    }
-    return true;
-}

@@ -9,5 +9,5 @@
 std::u16string utf8ToUtf16(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(std::string_view text);
+// isValidUtf8 lives with the other text conversions.
+#include "model/text_conversion.h"
