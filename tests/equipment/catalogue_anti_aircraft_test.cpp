@@ -578,8 +578,17 @@ TEST(AntiAircraftCategory, GroupKeysAndTexts) {
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(counts.size(), 81u);
 
-    // Countries and decades of the equipment rows' group texts; the two common keys are counted by key.
+    // Two equipment rows take the header rows' group key; they show the same text as the other
+    // common rows and are no headers.
     const auto& keys = textKeyList();
+    for (int r : {597, 605}) {
+        EXPECT_STREQ(defaultEquipmentRowSources[r].groupKey, "COMMON_USE") << r;
+        EXPECT_EQ(keys.texts.at(row(r).groupText), keys.texts.at(row(596).groupText)) << r;
+        EXPECT_EQ(keys.texts.at(row(r).groupText), "Common equipment") << r;
+        EXPECT_FALSE(hasEquipmentFlag(row(r), EquipmentFlag::Invalid)) << r;
+    }
+
+    // Countries and decades of the equipment rows' group texts; the two common keys are counted by key.
     std::map<std::string, int> countries;
     std::map<std::string, int> decades;
     int years = 0;
