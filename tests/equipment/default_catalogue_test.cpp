@@ -295,6 +295,7 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     const Case cases[] = {
         {0, 42, 2662220381u},
         {941, 1020, 2540145335u},
+        {1021, 1335, 3347576233u},
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},
         {1926, 2099, 349717109u},
