@@ -294,6 +294,8 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     };
     const Case cases[] = {
         {0, 42, 2662220381u},
+        {423, 557, 1498542093u},
+        {558, 706, 715770082u},
         {941, 1020, 2540145335u},
         {1021, 1335, 3347576233u},
         {1336, 1354, 1910597842u},
