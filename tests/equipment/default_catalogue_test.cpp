@@ -299,6 +299,7 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
         {707, 806, 3306199249u},
         {807, 940, 15140138u},
         {941, 1020, 2540145335u},
+        {1021, 1335, 3347576233u},
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},
         {1926, 2099, 349717109u},
