@@ -296,6 +296,7 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     const Case cases[] = {
         {0, 42, 2662220381u},
         {43, 263, 2162382987u},
+        {264, 422, 1915736233u},
         {941, 1020, 2540145335u},
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},
