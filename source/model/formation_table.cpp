@@ -1,0 +1,336 @@
+// The formation table of both forces, the unit-to-formation index and formation membership.
+#include "model/formation_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/unit_table.h"
+
+FormationRecord formationTable[2][kFormationsPerForce];
+std::int16_t unitFormationIndex[kUnitCount];
+
+namespace {
+
+bool inTable(const FormationRecord* formation)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(formation);
+    const auto first = reinterpret_cast<std::uintptr_t>(&formationTable[0][0]);
+    const auto end = first + sizeof formationTable;
+    return address >= first && address < end && (address - first) % sizeof(FormationRecord) == 0;
+}
+
+bool slotHoldsValidUnit(std::int32_t index)
+{
+    return index >= 0 && index < kUnitCount && isValidUnit(unitAt(index));
+}
+
+bool isInactiveCode(int orders)
+{
+    return orders == 4 || orders == 5 || orders == 6 || orders == 7 || orders == 9;
+}
+
+void storeOrders(FormationRecord* formation, int orders)
+{
+    const int current = formationOrders(formation);
+    if (current == kOrdersManual && orders == kOrdersManual)
+        return;
+    formation->orders = (static_cast<std::uint32_t>(current) << 16) | (static_cast<std::uint32_t>(orders) & 0xFFFF);
+}
+
+bool unitQualifies(const CUnitType* unit, bool onMapOnly)
+{
+    return unitHasEquipment(unit) && (!onMapOnly || isUnitOnMap(unit));
+}
+
+}  // namespace
+
+FormationRecord* formationAt(int force, int index)
+{
+    if (force < 0 || force > 1 || index < 0 || index >= kFormationsPerForce)
+        return nullptr;
+    return &formationTable[force][index];
+}
+
+int formationForce(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return 2;
+    return formation < &formationTable[1][0] ? 0 : 1;
+}
+
+int formationIndex(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return kNoFormation;
+    return static_cast<int>(formation - &formationTable[formationForce(formation)][0]);
+}
+
+std::string_view formationName(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return {};
+    return boundedText(formation->name, sizeof formation->name);
+}
+
+void resetFormation(int force, int index)
+{
+    FormationRecord* formation = formationAt(force, index);
+    if (formation == nullptr)
+        return;
+    char ordinal[32];
+    ordinalText(ordinal, sizeof ordinal, index + 1);
+    char name[64];
+    std::snprintf(name, sizeof name, "%s Formation", ordinal);
+    copyBoundedText(formation->name, sizeof formation->name, name);
+    std::memset(formation->padding, 0, sizeof formation->padding);
+    std::fill(std::begin(formation->units), std::end(formation->units), kNoUnit);
+    formation->proficiency = 100;
+    formation->supply = 100;
+    formation->supportScope = 0;
+    formation->state = 0;
+    formation->orders = ((formation->orders & 0xFFFF) << 16) | kOrdersAttack;
+    formation->emphasis = 1;
+    for (auto& track : formation->objectives)
+        for (Objective& objective : track)
+            objective = {kOffMap, kOffMap, 0};
+    std::fill(std::begin(formation->reserved), std::end(formation->reserved), 0);
+}
+
+int formationUnitCount(int force, int index)
+{
+    const FormationRecord* formation = formationAt(force, index);
+    if (formation == nullptr)
+        return kUnitsPerFormation;
+    int count = 0;
+    while (count < kUnitsPerFormation && slotHoldsValidUnit(formation->units[count]))
+        ++count;
+    return count;
+}
+
+int findFreeFormation(int force)
+{
+    if (force < 0 || force > 1)
+        return kNoFormation;
+    for (int i = 0; i < kFormationsPerForce; ++i)
+        if (!slotHoldsValidUnit(formationTable[force][i].units[0]))
+            return i;
+    return kNoFormation;
+}
+
+int countUsedSlots(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return 0;
+    return static_cast<int>(std::count_if(std::begin(formation->units), std::end(formation->units),
+                                          [](std::int32_t index) { return index < kNoUnit; }));
+}
+
+bool formationHasLiveUnits(const FormationRecord* formation, bool onMapOnly)
+{
+    if (!inTable(formation))
+        return false;
+    for (std::int32_t index : formation->units)
+        if (unitQualifies(unitAt(index), onMapOnly))
+            return true;
+    return false;
+}
+
+CUnitType* firstFormationUnit(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return nullUnit;
+    for (std::int32_t index : formation->units)
+        if (unitQualifies(unitAt(index), true))
+            return unitAt(index);
+    return nullUnit;
+}
+
+CUnitType* firstLiveFormationUnit(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return nullUnit;
+    for (std::int32_t index : formation->units)
+        if (unitQualifies(unitAt(index), false))
+            return unitAt(index);
+    return nullUnit;
+}
+
+CUnitType* formationUnitAfter(const FormationRecord* formation, const CUnitType* unit, bool onMapOnly)
+{
+    if (!inTable(formation))
+        return nullUnit;
+    bool passed = !isUnitInTable(unit);
+    for (int slot = 0; slot < kUnitsPerFormation; ++slot) {
+        CUnitType* candidate = unitAt(formation->units[slot]);
+        if (!unitQualifies(candidate, onMapOnly))
+            continue;
+        if (passed)
+            return candidate;
+        if (candidate == unit)
+            passed = true;
+    }
+    return nullUnit;
+}
+
+CUnitType* formationUnitBefore(const FormationRecord* formation, const CUnitType* unit, bool onMapOnly)
+{
+    if (!inTable(formation))
+        return nullUnit;
+    bool passed = !isUnitInTable(unit);
+    for (int slot = kUnitsPerFormation - 1; slot >= 0; --slot) {
+        CUnitType* candidate = unitAt(formation->units[slot]);
+        if (!unitQualifies(candidate, onMapOnly))
+            continue;
+        if (passed)
+            return candidate;
+        if (candidate == unit)
+            passed = true;
+    }
+    return nullUnit;
+}
+
+int findFormationByName(int force, std::string_view name)
+{
+    if (force < 0 || force > 1)
+        return kNoFormation;
+    for (int i = 0; i < kFormationsPerForce; ++i) {
+        const FormationRecord* formation = &formationTable[force][i];
+        if (formationHasLiveUnits(formation, false) && formationName(formation) == name)
+            return i;
+    }
+    return kNoFormation;
+}
+
+void assignUnitToFormation(CUnitType* unit, int index)
+{
+    const int force = unitForce(unit);
+    if (force > 1 || index < 0 || index >= kFormationsPerForce)
+        return;
+    const std::int32_t unitIndex = getUnitIndex(unit);
+    for (FormationRecord& formation : formationTable[force])
+        for (std::int32_t& slot : formation.units)
+            if (slot == unitIndex)
+                slot = kNoUnit;
+    const int count = formationUnitCount(force, index);
+    if (count < kUnitsPerFormation)
+        formationTable[force][index].units[count] = unitIndex;
+    resetFormationIndex(force);
+}
+
+void removeUnitFromFormation(CUnitType* unit, int index)
+{
+    const int force = unitForce(unit);
+    if (force > 1 || index < 0 || index >= kFormationsPerForce)
+        return;
+    const std::int32_t unitIndex = getUnitIndex(unit);
+    for (std::int32_t& slot : formationTable[force][index].units) {
+        if (slot == unitIndex) {
+            slot = kNoUnit;
+            break;
+        }
+    }
+    resetFormationIndex(force);
+}
+
+void pruneFormationUnits()
+{
+    for (auto& force : formationTable)
+        for (FormationRecord& formation : force)
+            for (std::int32_t& slot : formation.units)
+                if (!slotHoldsValidUnit(slot))
+                    slot = kNoUnit;
+}
+
+void resetFormationIndex(int force)
+{
+    if (force < 0 || force > 1)
+        return;
+    std::fill_n(&unitFormationIndex[force * kUnitsPerForce], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
+    for (int i = 0; i < kFormationsPerForce; ++i) {
+        for (std::int32_t slot : formationTable[force][i].units) {
+            // A slot read from a file may name a unit of the other force or nothing at all.
+            if (slot >= 0 && slot < kUnitCount && slot != kNoUnit)
+                unitFormationIndex[slot] = static_cast<std::int16_t>(i);
+        }
+    }
+}
+
+void sortFormations()
+{
+    auto scratch = std::make_unique<FormationRecord[]>(kFormationsPerForce);
+    std::vector<int> order(kFormationsPerForce);
+    for (auto& force : formationTable) {
+        for (int i = 0; i < kFormationsPerForce; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&force](int a, int b) { return force[a].units[0] < force[b].units[0]; });
+        for (int i = 0; i < kFormationsPerForce; ++i)
+            scratch[i] = force[order[i]];
+        std::copy_n(scratch.get(), kFormationsPerForce, force);
+    }
+}
+
+void cycleFormationOrders(FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return;
+    const int current = formationOrders(formation);
+    int next = current;
+    if (!isGameInPlay()) {
+        // Retreat and No Orders are never reached by cycling.
+        next = current >= kOrdersGarrison ? 0 : current + 1;
+    } else {
+        switch (current) {
+        case kOrdersDefend: next = kOrdersAttack; break;
+        case kOrdersAttack: next = kOrdersSecure; break;
+        case kOrdersSecure: next = kOrdersScreen; break;
+        case kOrdersScreen: next = kOrdersIndependent; break;
+        case kOrdersIndependent: next = kOrdersAdvance; break;
+        case kOrdersAdvance: next = kOrdersDefend; break;
+        default: break;
+        }
+    }
+    storeOrders(formation, next);
+}
+
+void setFormationOrders(FormationRecord* formation, int orders)
+{
+    if (inTable(formation))
+        storeOrders(formation, orders);
+}
+
+bool isActiveOrders(const FormationRecord* formation)
+{
+    return inTable(formation) && !isInactiveCode(formationOrders(formation));
+}
+
+bool isEditorHeldFormation(const FormationRecord* formation)
+{
+    if (!inTable(formation))
+        return false;
+    if (programState != kStateMapEditor && programState != kStateDeploymentEditor)
+        return false;
+    return isInactiveCode(formationOrders(formation));
+}
+
+int objectiveIndexAt(const FormationRecord* formation, int column, int row, int force)
+{
+    if (!inTable(formation) || force < 0 || force > 1)
+        return kNoObjective;
+    const int track = forceVariables.currentTrack[force];
+    if (track < 0 || track >= kObjectiveTracks)
+        return kNoObjective;
+    for (int k = kObjectivesPerTrack - 1; k >= 0; --k) {
+        const Objective& objective = formation->objectives[track][k];
+        if (objective.column == column && objective.row == row)
+            return k;
+    }
+    return kNoObjective;
+}

@@ -1,0 +1,46 @@
+// The formation table of both forces, the unit-to-formation index and formation membership.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/formation_record.h"
+#include "model/unit_record.h"
+
+extern FormationRecord formationTable[2][kFormationsPerForce];
+// Formation index within its force for every unit index; 2000 = none. Rebuilt, never stored.
+extern std::int16_t unitFormationIndex[kUnitCount];
+
+// The record of a force and index, or null outside the table.
+FormationRecord* formationAt(int force, int index);
+// 0 or 1; 2 outside the table.
+int formationForce(const FormationRecord* formation);
+// 0..1999; 2000 outside the table.
+int formationIndex(const FormationRecord* formation);
+
+std::string_view formationName(const FormationRecord* formation);
+inline int formationOrders(const FormationRecord* f) { return static_cast<int>(f->orders & 0xFFFF); }
+
+void resetFormation(int force, int index);
+int formationUnitCount(int force, int index);
+int findFreeFormation(int force);
+int countUsedSlots(const FormationRecord* formation);
+bool formationHasLiveUnits(const FormationRecord* formation, bool onMapOnly);
+CUnitType* firstFormationUnit(const FormationRecord* formation);
+CUnitType* firstLiveFormationUnit(const FormationRecord* formation);
+CUnitType* formationUnitAfter(const FormationRecord* formation, const CUnitType* unit, bool onMapOnly);
+CUnitType* formationUnitBefore(const FormationRecord* formation, const CUnitType* unit, bool onMapOnly);
+int findFormationByName(int force, std::string_view name);
+void assignUnitToFormation(CUnitType* unit, int index);
+void removeUnitFromFormation(CUnitType* unit, int index);
+void pruneFormationUnits();
+void resetFormationIndex(int force);
+void sortFormations();
+
+void cycleFormationOrders(FormationRecord* formation);
+void setFormationOrders(FormationRecord* formation, int orders);
+bool isActiveOrders(const FormationRecord* formation);
+bool isEditorHeldFormation(const FormationRecord* formation);
+
+// Index 0..98 of the last objective at the hex in the force's current track; 99 when none.
+int objectiveIndexAt(const FormationRecord* formation, int column, int row, int force);

@@ -1,0 +1,144 @@
+// Hex geometry of the offset-column map: neighbours, distances, directions, hexsides and rings.
+#include "model/hex_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/engine_state.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+bool areHexesAdjacent(int c0, int r0, int c1, int r1)
+{
+    if (c0 == c1)
+        return r1 == r0 - 1 || r1 == r0 + 1;
+    if (c1 != c0 - 1 && c1 != c0 + 1)
+        return false;
+    if ((c0 & 1) != 0)
+        return r1 == r0 || r1 == r0 - 1;
+    return r1 == r0 || r1 == r0 + 1;
+}
+
+int hexDistance(int c0, int r0, int c1, int r1)
+{
+    const CubeHex a = toCube(c0, r0);
+    const CubeHex b = toCube(c1, r1);
+    const int ya = -a.x - a.z;
+    const int yb = -b.x - b.z;
+    return (std::abs(a.x - b.x) + std::abs(ya - yb) + std::abs(a.z - b.z)) / 2;
+}
+
+int hexDistanceAccumulate(int c0, int r0, int c1, int r1)
+{
+    if (c0 == c1 && r0 == r1)
+        return 0;
+    int distance = hexDistance(c0, r0, c1, r1);
+    if (isOnMap(c0, r0))
+        distance += terrainGrid[hexIndex(c0, r0)].extraDistance;
+    if (isOnMap(c1, r1))
+        distance += terrainGrid[hexIndex(c1, r1)].extraDistance;
+    return distance;
+}
+
+int hexDirection(int c0, int r0, int c1, int r1)
+{
+    if (c0 == c1 && r0 == r1)
+        return 0;
+    int yOffset = 0;
+    if ((c0 & 1) != 0 && (c1 & 1) == 0)
+        yOffset = -1;
+    else if ((c0 & 1) == 0 && (c1 & 1) != 0)
+        yOffset = 1;
+    const double y = 2.0 * (r0 - r1) + yOffset;
+    const double x = 2.0 * (c1 - c0);
+    double angle = std::atan2(y, x);
+    if (angle < 0)
+        angle += 6.283185308;
+    // 15 degrees added, then cut into 60-degree sectors.
+    const int sector = static_cast<int>((angle + 0.26179938783333334) * 0.9549296584266841);
+    int k = 4 - sector;
+    if (k < 0)
+        k += 6;
+    static constexpr int kCodes[6] = {0, 1, 3, 4, 5, 7};
+    return kCodes[std::clamp(k, 0, 5)];
+}
+
+int hexsideBitToward(int c0, int r0, int c1, int r1)
+{
+    switch (hexDirection(c0, r0, c1, r1)) {
+    case 1: return 2;
+    case 3: return 4;
+    case 4: return 8;
+    case 5: return 16;
+    case 7: return 32;
+    default: return 1;
+    }
+}
+
+int oppositeHexsideBit(int bit)
+{
+    switch (bit) {
+    case 1: return 8;
+    case 2: return 16;
+    case 4: return 32;
+    case 16: return 2;
+    case 32: return 4;
+    default: return 1;
+    }
+}
+
+int clampColumnToMap(int column)
+{
+    column = std::min(column, mapMaxColumn);
+    return column < 1 ? 0 : column;
+}
+
+int clampRowToMap(int row)
+{
+    row = std::min(row, mapMaxRow);
+    return row < 1 ? 0 : row;
+}
+
+bool isOnMapBorderLine(int column, int row)
+{
+    return column == 0 || column == mapMaxColumn || row == 0 || row == mapMaxRow;
+}
+
+bool findAdjacentForceHex(int column, int row, int force)
+{
+    return anyNeighbour(column, row, [force](int c, int r) {
+        return unitForce(hexOccupant(makeHexStackRef(c, r))) == force;
+    });
+}
+
+bool isAnyNeighbourOfForce(int column, int row, int force)
+{
+    return anyNeighbour(column, row, [force](int c, int r) {
+        const CUnitType* unit = hexOccupant(makeHexStackRef(c, r));
+        return unitForce(unit) == force && isGroundUnit(unit);
+    });
+}
+
+bool hasCapturedNeighbourOfSide(int column, int row)
+{
+    return anyNeighbour(column, row, [](int c, int r) {
+        const TerrainTile& tile = terrainGrid[hexIndex(c, r)];
+        return (tile.turnState & kHexCapturedShown) != 0 && (tile.ownerAndWeather & kHexOwnerForce2) == currentSide;
+    });
+}
+
+bool isHexOfForce(int column, int row, int force)
+{
+    return isOnMap(column, row) && unitForce(hexOccupant(makeHexStackRef(column, row))) == force;
+}
+
+bool HexRef::isCoastalHex(bool includeShallow) const
+{
+    if (!isPlayableHex() || hexHasDeepWater())
+        return false;
+    return anyNeighbour(column, row, [includeShallow](int c, int r) {
+        const HexRef n = makeHexRef(c, r);
+        return n.hexHasDeepWater() || (includeShallow && n.hexHasShallowWater());
+    });
+}

@@ -1,0 +1,367 @@
+// The 700 x 700 hex map, its bounds, the stack heads and the terrain tests on one hex.
+#include "model/hex_map.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/engine_state.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+
+TerrainTile terrainGrid[kHexCount];
+std::int16_t hexUnitHead[kHexCount];
+std::int32_t mapMaxColumn = kLargestMapIndex;
+std::int32_t mapMaxRow = kLargestMapIndex;
+
+namespace {
+
+// Row w (the water's hexside code), bit c (the road's or rail's hexside code): 1 when the two
+// lines cross inside the hex, so the road needs a bridge.
+constexpr std::uint64_t kCrossingTable[64] = {
+    0x0000000000000000ull,
+    0xfffefffffeff0000ull,
+    0xfff8fff0fef0eff0ull,
+    0xfffefffffeffeff0ull,
+    0xff00ff00fe00ff00ull,
+    0xfffefffffeffff00ull,
+    0xfff0fff0fef0fff0ull,
+    0xfffefffffefffff0ull,
+    0x0000000001000000ull,
+    0xfffeffffffff0000ull,
+    0xfff0fff0fff0eff0ull,
+    0xfffeffffffffeff0ull,
+    0xff00ff00ff00ff00ull,
+    0xfffeffff7fffff00ull,
+    0xfff0fff0fff0fff0ull,
+    0xfffefffffffffff0ull,
+    0x0000000001000000ull,
+    0xfffeffffffff0000ull,
+    0xfff8fff0fff0eff0ull,
+    0xfffeffffffffeff0ull,
+    0xff00ff00ff00ff00ull,
+    0xfffeffffffffff00ull,
+    0xfff0fff0fff0fff0ull,
+    0xfffefffffffffff0ull,
+    0x0000000000000000ull,
+    0xfffeffffffff0000ull,
+    0xfff0fff0fff0eff0ull,
+    0xfffeffffffffeff0ull,
+    0xff00ff00ff00ff00ull,
+    0xfffeffffffffff00ull,
+    0xfff0fff0fff0fff0ull,
+    0xfffefffffffffff0ull,
+    0xffff0000feff0000ull,
+    0xfffffffffeff0000ull,
+    0xfffffff0feffeff0ull,
+    0xfffffffffeffeff0ull,
+    0xffffff00feffff00ull,
+    0xfffffffffeffff00ull,
+    0xfffffff0fefffff0ull,
+    0xfffffffffefffff0ull,
+    0xffff8000ffff0000ull,
+    0xffffffffffff0000ull,
+    0xfffffff0ffffeff0ull,
+    0xffffffffffffeff0ull,
+    0xffffff00ffffff00ull,
+    0xffffffffffffff00ull,
+    0xfffffff0fffffff0ull,
+    0xfffffffffffffff0ull,
+    0xffff0000ffff0000ull,
+    0xffffffffffff0000ull,
+    0xfffffff0ffffeff0ull,
+    0xffffffffffffeff0ull,
+    0xffffff00ffffff00ull,
+    0xffffffffffffff00ull,
+    0xfffffff0fffffff0ull,
+    0xfffffffffffffff0ull,
+    0xffff0000ffff0000ull,
+    0xffffffffffff0000ull,
+    0xfffffff0ffffeff0ull,
+    0xffffffffffffeff0ull,
+    0xffffff00ffffff00ull,
+    0xffffffffffffff00ull,
+    0xfffffff0fffffff0ull,
+    0xfffffffffffffff0ull,
+};
+
+bool hasAny(const TerrainTile& tile, std::initializer_list<int> features)
+{
+    for (int feature : features)
+        if (tile.has(feature))
+            return true;
+    return false;
+}
+
+bool weatherApplies()
+{
+    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+}
+
+}  // namespace
+
+void setMapBounds(int maxColumn, int maxRow)
+{
+    mapMaxColumn = std::clamp(maxColumn, 0, kLargestMapIndex);
+    mapMaxRow = std::clamp(maxRow, 0, kLargestMapIndex);
+}
+
+bool hexsidesCross(int waterCode, int roadCode)
+{
+    if (waterCode < 0 || waterCode > 63 || roadCode < 0 || roadCode > 63)
+        return false;
+    return ((kCrossingTable[waterCode] >> roadCode) & 1) != 0;
+}
+
+HexRef makeHexRef(int column, int row)
+{
+    HexRef hex;
+    hex.column = column;
+    hex.row = row;
+    if (column >= 0 && row >= 0 && column < kMapSize && row < kMapSize)
+        hex.tile = &terrainGrid[hexIndex(column, row)];
+    return hex;
+}
+
+HexRef unitHexRef(const CUnitType* unit)
+{
+    return makeHexRef(unit->column, unit->row);
+}
+
+HexStackRef makeHexStackRef(int column, int row)
+{
+    HexStackRef stack;
+    stack.column = column;
+    stack.row = row;
+    if (column >= 0 && row >= 0 && column < kMapSize && row < kMapSize)
+        stack.head = &hexUnitHead[hexIndex(column, row)];
+    return stack;
+}
+
+CUnitType* hexOccupant(const HexStackRef& stack)
+{
+    if (stack.head == nullptr)
+        return nullUnit;
+    return unitAt(*stack.head);
+}
+
+bool HexRef::hexHasForest() const
+{
+    return isPlayableHex() && hasAny(*tile, {kFeatureEvergreenForest, kFeatureForest, kFeatureJungle});
+}
+
+bool HexRef::isOpenGroundHex() const
+{
+    if (!isPlayableHex())
+        return false;
+    for (int feature = kFeatureSand; feature <= kFeatureJungle; ++feature)
+        if (tile->has(feature))
+            return false;
+    return true;
+}
+
+bool HexRef::hexHasRiverOrCanal() const
+{
+    return isPlayableHex() &&
+           hasAny(*tile, {kFeatureRiver, kFeatureSuperRiver, kFeatureCanal, kFeatureSuezCanal});
+}
+
+bool HexRef::isNavalHex() const
+{
+    if (hexHasDeepWater())
+        return true;
+    if (hexHasShallowWater() && !isFrozen())
+        return true;
+    return hexHasAnchorage();
+}
+
+bool HexRef::hexHasUsableRoad() const
+{
+    return playableWith(kFeatureRoad) && !bridgeState(1);
+}
+
+bool HexRef::hexHasUsableImprovedRoad() const
+{
+    return playableWith(kFeatureImprovedRoad) && !bridgeState(1);
+}
+
+bool HexRef::hexAllowsLandMovement() const
+{
+    if (!isPlayableHex())
+        return false;
+    if (hexHasAnyUsableRoad())
+        return true;
+    if (hexHasAlpine() || hexHasFloodedMarsh() || (hexHasShallowWater() && !isFrozen()))
+        return false;
+    if (hexHasDeepWater() || hexHasSuperRiver() || hexHasSuezCanal())
+        return false;
+    return true;
+}
+
+bool HexRef::isMapEdgeHex() const
+{
+    return isPlayableHex() && (column == 0 || column == mapMaxColumn || row == 0 || row == mapMaxRow);
+}
+
+bool HexRef::isExclusionZoneHex() const
+{
+    return isOnMap() && (tile->turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0;
+}
+
+int HexRef::hexObjectiveValue() const
+{
+    return isDryLandHex() ? tile->objectiveValue : 0;
+}
+
+int HexRef::hexEntrenchmentLevel() const
+{
+    if (!isOnMap())
+        return 0;
+    if (hexHasFortification())
+        return 100;
+    int level = tile->entrenchment;
+    if (hexHasDenseUrban() || hexHasBadlands() || hexHasMountains())
+        level += 30;
+    else if (hexHasForest() || hexHasHills() || hexHasUrban() || hexHasWadi() || hexHasBocage())
+        level += 15;
+    return std::clamp(level, 0, 100);
+}
+
+bool HexRef::hexHasStrategicFeature() const
+{
+    if (!isOnMap())
+        return false;
+    return tile->objectiveValue != 0 || isSupplyPointHex(column, row) || hexHasAirfield() || bridgeState(0) ||
+           hexHasAnchorage();
+}
+
+bool HexRef::isConcealingHex() const
+{
+    if (!isPlayableHex())
+        return false;
+    for (int feature = kFeatureBocage; feature <= kFeatureDenseUrbanRuin; ++feature)
+        if (tile->has(feature))
+            return true;
+    for (int feature = kFeatureEvergreenForest; feature <= kFeatureJungle; ++feature)
+        if (tile->has(feature))
+            return true;
+    return weatherApplies() && (tile->ownerAndWeather & kHexLowVisibility) != 0 &&
+           (tile->ownerAndWeather & kHexHeavyPrecipitation) != 0;
+}
+
+bool HexRef::isOpenVisibilityHex() const
+{
+    if (!isPlayableHex())
+        return false;
+    for (int feature = kFeatureDunes; feature <= kFeatureWadi; ++feature)
+        if (tile->has(feature))
+            return false;
+    for (int feature = kFeatureEvergreenForest; feature <= kFeatureJungle; ++feature)
+        if (tile->has(feature))
+            return false;
+    return !(weatherApplies() && (tile->ownerAndWeather & kHexLowVisibility) != 0);
+}
+
+bool HexRef::bridgeState(int query) const
+{
+    if (!isPlayableHex())
+        return false;
+    if (!hasAny(*tile, {kFeatureRoad, kFeatureImprovedRoad, kFeatureRail}))
+        return false;
+    if (!hasAny(*tile, {kFeatureRiver, kFeatureSuperRiver, kFeatureCanal, kFeatureSuezCanal}))
+        return false;
+    bool bridge = true;
+    if (gameOptions.option[kOptionNewBridgeRules] != 0) {
+        // The first present road or rail line decides whether it crosses any water line.
+        int roadCode = 0;
+        for (int feature : {kFeatureRoad, kFeatureImprovedRoad, kFeatureRail}) {
+            if (tile->has(feature)) {
+                roadCode = tile->byteAt(feature) & 63;
+                break;
+            }
+        }
+        bridge = false;
+        for (int feature : {kFeatureRiver, kFeatureSuperRiver, kFeatureCanal, kFeatureSuezCanal})
+            if (tile->has(feature) && hexsidesCross(tile->byteAt(feature) & 63, roadCode))
+                bridge = true;
+    }
+    const bool destroyed = (tile->conditionFlags & kHexBridgeDestroyed) != 0;
+    switch (query) {
+    case 0: return bridge && !destroyed;
+    case 1: return destroyed;
+    case 2: return true;
+    default: return false;
+    }
+}
+
+void forEachHex(const std::function<void(HexRef)>& visit)
+{
+    for (int column = std::min(mapMaxColumn, kLargestMapIndex); column >= 0; --column)
+        for (int row = std::min(mapMaxRow, kLargestMapIndex); row >= 0; --row)
+            visit(makeHexRef(column, row));
+}
+
+bool anyHexHasFeature(int featureIndex)
+{
+    if (featureIndex < 0 || featureIndex >= static_cast<int>(sizeof(TerrainTile)))
+        return false;
+    for (int column = std::min(mapMaxColumn, kLargestMapIndex); column >= 0; --column)
+        for (int row = std::min(mapMaxRow, kLargestMapIndex); row >= 0; --row)
+            if (terrainGrid[hexIndex(column, row)].byteAt(featureIndex) != 0)
+                return true;
+    return false;
+}
+
+bool featureInUseForState(int featureIndex)
+{
+    if (programState == kStatePlay || programState == kStateEntryScreen || programState == kStateMovePlanning)
+        return anyHexHasFeature(featureIndex);
+    return true;
+}
+
+bool matchHexTerrainFeature(int column, int row, int feature, int& out)
+{
+    if (column < 0 || row < 0 || column >= kMapSize || row >= kMapSize || feature < 1 ||
+        feature > kLastTerrainFeature)
+        return false;
+    const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    if (tile.has(feature)) {
+        out = feature;
+        return true;
+    }
+    // Related features that answer for a missing one, in the order they are tried.
+    struct Related {
+        int feature;
+        int candidates[4];
+    };
+    static constexpr Related kRelated[] = {
+        {8, {9}}, {9, {8}}, {19, {20}}, {20, {19}},
+        {21, {22, 23, 25, 24}}, {22, {23, 21, 25, 24}}, {23, {22, 21, 25, 24}},
+        {24, {22, 23, 21, 25}}, {25, {22, 23, 21, 24}},
+        {31, {32}}, {32, {31}}, {33, {34}}, {34, {33}},
+    };
+    for (const Related& entry : kRelated) {
+        if (entry.feature != feature)
+            continue;
+        for (int candidate : entry.candidates) {
+            if (candidate != 0 && tile.has(candidate)) {
+                out = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void resetMapGrid()
+{
+    mapMaxColumn = kLargestMapIndex;
+    mapMaxRow = kLargestMapIndex;
+    std::memset(terrainGrid, 0, sizeof terrainGrid);
+    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+    // The row of a cleared place is left as it was.
+    for (PlaceRecord& place : placeNames) {
+        place.column = kOffMap;
+        std::memset(place.name, 0, sizeof place.name);
+    }
+}

@@ -1,0 +1,44 @@
+// Hex stacks (the chain of units in one hex), unit lookups and presence on the map.
+#pragma once
+
+#include <functional>
+
+#include "model/formation_record.h"
+#include "model/hex_map.h"
+#include "model/unit_record.h"
+
+// A walk along a chain read from a file may meet a cycle: no walk takes more steps than this.
+constexpr int kLongestStackWalk = kUnitCount + 1;
+
+CUnitType* getUnitByIndex(int index);
+// The unit named by NEXT, the null unit at the end.
+CUnitType* getNextUnitInHex(const CUnitType* unit);
+// Stores the index of `next` (20000 for a record outside the table).
+void setNextUnitInStack(CUnitType* unit, const CUnitType* next);
+HexStackRef unitStackRef(const CUnitType* unit);
+
+// The unit before this one in its hex's chain; the unit itself when it heads the chain.
+// A chain that does not lead to the unit, or that runs in a circle, is reported to the log and
+// the last unit reached is answered.
+CUnitType* getPreviousUnitInHex(CUnitType* unit);
+// The head of the unit's hex, reached backwards from the unit. A stack that mixes the two
+// forces (or a chain that circles back to the unit) is repaired first: the units of the side
+// not to move leave the hex.
+CUnitType* findStackHead(CUnitType* unit);
+// The unit and each following unit with equipment, at most 9 calls.
+void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action);
+// Every unit of the hex's chain from its head, bounded like every other walk.
+void forEachUnitInHex(int column, int row, const std::function<void(CUnitType*)>& action);
+
+// Formation index within the force; 2000 for none or a record outside the table.
+int getUnitFormationIndex(const CUnitType* unit);
+// The unit's formation, or null when it has none.
+FormationRecord* getUnitFormation(const CUnitType* unit);
+
+// On the map with equipment, formed (not routed, eliminated, divided, reorganizing) and not
+// held out of play.
+bool isActiveOnMap(const CUnitType* unit);
+bool isUnitShownOnMap(const CUnitType* unit, bool checkRules);
+
+// Name, slots and every field from the characteristics to the end of the record.
+void copyUnitRecord(CUnitType* destination, const CUnitType* source);

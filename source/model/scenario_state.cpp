@@ -1,0 +1,108 @@
+// The scenario-wide tables of the game state and their few derived tests.
+#include "model/scenario_state.h"
+
+#include <cstring>
+
+#include "model/text_helpers.h"
+
+EventRecord eventTable[kEventCount];
+PlaceRecord placeNames[kPlaceCount];
+SupplyPoint supplyPoints[2][kSupplyPointsPerForce];
+ReplacementNode replacementPools[2][kEquipmentTypeCount];
+ForceRecord forceNames[2];
+AiThresholds aiThresholds[2];
+UnitColorSet unitColorSets[kUnitColorSetCount];
+ScenarioCalendar scenarioCalendar;
+ScenarioEnvironment scenarioEnvironment;
+ZoneWeather zoneWeather[3];
+ZoneWind zoneWind[3];
+ZoneWind zoneWindBefore[3];
+std::int32_t zoneNextClouds[3];
+ScenarioVariables scenarioVariables;
+GameOptions gameOptions;
+std::int32_t advancedRulesOff;
+DesignerRulePresets designerRulePresets;
+TheaterOption theaterOptions[2][kTheaterOptionsPerForce];
+ForceVariables forceVariables;
+
+namespace {
+std::string activeScenarioFolder;
+}
+
+bool eventIsDefined(const EventRecord& event)
+{
+    return event.trigger >= 1 && event.trigger <= 15 && event.effect >= 1 && event.effect <= 73;
+}
+
+void clearEventRecord(EventRecord& event)
+{
+    std::memset(&event, 0, sizeof event);
+    event.contingency = kNoEvent;
+    event.chance = 100;
+    event.engine44 = 1999;
+}
+
+std::string_view eventNews(const EventRecord& event)
+{
+    return boundedText(event.news, sizeof event.news);
+}
+
+std::string_view placeName(const PlaceRecord& place)
+{
+    return boundedText(place.name, sizeof place.name);
+}
+
+std::string_view forceName(int force)
+{
+    if (force < 0 || force > 1)
+        return {};
+    return boundedText(forceNames[force].name, sizeof forceNames[force].name);
+}
+
+bool isSupplyPointHex(int column, int row)
+{
+    for (const auto& force : supplyPoints)
+        for (const SupplyPoint& point : force)
+            if (point.column == column && point.row == row)
+                return true;
+    return false;
+}
+
+void clearSupplyPoints()
+{
+    for (auto& force : supplyPoints)
+        for (SupplyPoint& point : force)
+            point = {999, 999, 0};
+}
+
+int applyEntrenchmentRate(int value)
+{
+    return value * scenarioVariables.entrenchmentRate / 100;
+}
+
+int applyEngineeringRate(int value)
+{
+    return value * scenarioVariables.engineeringRate / 100;
+}
+
+int applyAAALethalityRate(int value)
+{
+    return value * scenarioVariables.AAALethalityRate / 100;
+}
+
+int applyCombatDensityRate(int value)
+{
+    if (scenarioVariables.combatDensityRate <= 100)
+        return value;
+    return value * scenarioVariables.combatDensityRate / 100;
+}
+
+const std::string& getActiveScenarioFolder()
+{
+    return activeScenarioFolder;
+}
+
+void setActiveScenarioFolder(std::string_view path)
+{
+    activeScenarioFolder.assign(path);
+}

@@ -1,0 +1,75 @@
+// The unit table of both forces and the tests and operations every unit rule starts from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "model/unit_record.h"
+
+// Force 1 holds indexes 0..9999, force 2 10000..19999; entry 20000 is the null unit, blank and
+// never valid, returned by every lookup of no unit so callers may read it without a test.
+extern CUnitType unitTable[kUnitCount + 1];
+inline CUnitType* const nullUnit = &unitTable[kNoUnit];
+
+// True when the pointer names one of the 20,000 records (the null unit is outside).
+bool isUnitInTable(const CUnitType* unit);
+
+// Index 0..19999 to its record; anything else to the null unit.
+CUnitType* unitAt(int index);
+// Record to index; 20000 for anything outside the table.
+int getUnitIndex(const CUnitType* unit);
+// 0 or 1; 2 for anything outside the table.
+int unitForce(const CUnitType* unit);
+
+// Current and previous status of the status word.
+inline int unitStatus(const CUnitType* unit) { return static_cast<int>(unit->status & 0xFFFF); }
+inline int previousUnitStatus(const CUnitType* unit) { return static_cast<int>(unit->status >> 16); }
+
+// The unit name as text, ending at the terminator or at the last byte of the field.
+std::string_view unitName(const CUnitType* unit);
+// Copies `text` into the name, cut to 16 characters.
+void setUnitName(CUnitType* unit, std::string_view text);
+
+bool isValidUnit(const CUnitType* unit);
+bool unitHasEquipment(const CUnitType* unit);
+bool isUnitOnMap(const CUnitType* unit);
+bool isWholeUnit(const CUnitType* unit);
+bool isUnitFormedOnMap(const CUnitType* unit);
+bool isOnTrain(const CUnitType* unit);
+bool isAirTransported(const CUnitType* unit);
+bool isAirmobileLifted(const CUnitType* unit);
+bool isShipEmbarked(const CUnitType* unit);
+bool isStatus23Unit(const CUnitType* unit);
+bool isUnitEmbarked(const CUnitType* unit);
+
+// The first slot with items on hand; with `onMapOnly` a unit off the map has none.
+bool firstEquipmentSlot(const CUnitType* unit, bool onMapOnly, int& slot);
+
+// Units of the unit's hex stack that were divided from it and are still formed there.
+int countSubUnitsInHex(const CUnitType* unit, int column, int row);
+
+// Status setter that keeps the previous status for the order and transport statuses.
+void setUnitStatus(CUnitType* unit, int status);
+// Stores only the new code (previous cleared) when it differs from the current one.
+void replaceUnitStatus(CUnitType* unit, int status);
+
+// The unit-change hook: every registered listener is called with the index (20000 = any unit).
+using UnitChangeListener = std::function<void(int unitIndex)>;
+void addUnitChangeListener(UnitChangeListener listener);
+void clearUnitChangeListeners();
+void notifyUnitChanged(int unitIndex);
+
+// Blank cadre; with `withForceIcon` the force's default infantry icon.
+void resetUnitRecord(CUnitType* unit, bool withForceIcon);
+void takeUnitOffMap(CUnitType* unit);
+
+CUnitType* findUnitByName(std::string_view name);
+int countValidUnits(int force);
+CUnitType* findFreeUnitSlot(int force);
+CUnitType* lastLiveUnit(int force);
+
+int unitQualityScore(const CUnitType* unit);
+// Capability bits of air units, -1 until computed.
+std::int32_t& unitCapabilityCache(const CUnitType* unit);
+int getReplacementPriorityPercent(const CUnitType* unit);

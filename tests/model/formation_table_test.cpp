@@ -1,0 +1,168 @@
+// Tests of the formation table: membership, orders, objectives and sorting.
+#include "model/formation_table.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using zarvonne::test::ScenarioBuilder;
+
+TEST(Formation, ResetValues)
+{
+    ScenarioBuilder builder;
+    FormationRecord* formation = formationAt(1, 2);
+    formation->orders = 5;
+    resetFormation(1, 2);
+    EXPECT_EQ(formationName(formation), "3rd Formation");
+    EXPECT_EQ(formation->orders, (5u << 16) | 1u);
+    EXPECT_EQ(formation->units[31], kNoUnit);
+    EXPECT_EQ(formation->objectives[4][98].column, kOffMap);
+    EXPECT_EQ(formationForce(formation), 1);
+    EXPECT_EQ(formationIndex(formation), 2);
+    EXPECT_EQ(formationIndex(nullptr), kNoFormation);
+    EXPECT_EQ(formationAt(0, kNoFormation), nullptr);
+}
+
+TEST(Formation, UnitCountStopsAtTheFirstInvalidSlotAndAssignFillsIt)
+{
+    ScenarioBuilder builder;
+    CUnitType* a = builder.addUnitOffMap(0);
+    CUnitType* b = builder.addUnitOffMap(0);
+    CUnitType* gone = builder.addUnitOffMap(0);
+    CUnitType* d = builder.addUnitOffMap(0);
+    CUnitType* e = builder.addUnitOffMap(0);
+    FormationRecord* formation = formationAt(0, 0);
+    formation->units[0] = getUnitIndex(a);
+    formation->units[1] = getUnitIndex(b);
+    formation->units[2] = getUnitIndex(gone);
+    formation->units[3] = getUnitIndex(d);
+    resetUnitRecord(gone, false);
+    EXPECT_EQ(formationUnitCount(0, 0), 2);
+    EXPECT_EQ(formationUnitCount(0, kNoFormation), 32);
+    assignUnitToFormation(e, 0);
+    EXPECT_EQ(formation->units[2], getUnitIndex(e));
+    EXPECT_EQ(unitFormationIndex[getUnitIndex(e)], 0);
+    EXPECT_EQ(countUsedSlots(formation), 4);
+    assignUnitToFormation(e, 7);  // moves: out of formation 0, into 7
+    EXPECT_EQ(formation->units[2], kNoUnit);
+    EXPECT_EQ(unitFormationIndex[getUnitIndex(e)], 7);
+    removeUnitFromFormation(e, 7);
+    EXPECT_EQ(unitFormationIndex[getUnitIndex(e)], kNoFormation);
+}
+
+TEST(Formation, FullFormationTakesNoFurtherUnit)
+{
+    ScenarioBuilder builder;
+    for (int i = 0; i < kUnitsPerFormation; ++i)
+        builder.inFormation(builder.addUnitOffMap(0), 1);
+    CUnitType* extra = builder.addUnitOffMap(0);
+    assignUnitToFormation(extra, 1);
+    EXPECT_EQ(unitFormationIndex[getUnitIndex(extra)], kNoFormation);
+    EXPECT_EQ(formationUnitCount(0, 1), 32);
+}
+
+TEST(Formation, EliminatedUnitsStayAndKeepTheFormationInUse)
+{
+    ScenarioBuilder builder;
+    CUnitType* unit = builder.addUnitOffMap(1);
+    CUnitType* stale = builder.addUnitOffMap(1);
+    builder.inFormation(unit, 0).inFormation(stale, 0);
+    unit->slots[0] = {};
+    replaceUnitStatus(unit, kStatusEliminated);
+    resetUnitRecord(stale, false);
+    EXPECT_EQ(findFreeFormation(1), 1);
+    pruneFormationUnits();
+    EXPECT_EQ(formationAt(1, 0)->units[0], getUnitIndex(unit));
+    EXPECT_EQ(formationAt(1, 0)->units[1], kNoUnit);
+}
+
+TEST(Formation, CyclingOrders)
+{
+    struct Case {
+        int state;
+        int current;
+        std::uint32_t word;
+    };
+    const Case cases[] = {
+        {kStateMapEditor, 9, (9u << 16) | 10},  {kStateMapEditor, 11, (11u << 16) | 0},
+        {kStateMapEditor, 0, 1},                {kStatePlay, 4, (4u << 16) | 4},
+        {kStatePlay, 3, (3u << 16) | 8},        {kStatePlay, 10, (10u << 16) | 0},
+        {kStatePlay, 8, (8u << 16) | 10},       {kStatePlay, 9, 9},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        programState = c.state;
+        FormationRecord* formation = formationAt(0, 0);
+        formation->orders = static_cast<std::uint32_t>(c.current);
+        cycleFormationOrders(formation);
+        EXPECT_EQ(formation->orders, c.word) << c.state << "/" << c.current;
+    }
+}
+
+TEST(Formation, ActiveAndHeldOrders)
+{
+    ScenarioBuilder builder;
+    FormationRecord* formation = formationAt(0, 0);
+    setFormationOrders(formation, kOrdersHold);
+    EXPECT_FALSE(isActiveOrders(formation));
+    EXPECT_FALSE(isEditorHeldFormation(formation));
+    programState = kStateDeploymentEditor;
+    EXPECT_TRUE(isEditorHeldFormation(formation));
+    setFormationOrders(formation, kOrdersGarrison);
+    EXPECT_TRUE(isActiveOrders(formation));
+    EXPECT_FALSE(isActiveOrders(nullptr));
+}
+
+TEST(Formation, ObjectiveLookupTakesTheHighestIndexOfTheCurrentTrack)
+{
+    ScenarioBuilder builder;
+    FormationRecord* formation = formationAt(1, 0);
+    formation->objectives[2][4] = {5, 6, 10};
+    formation->objectives[2][40] = {5, 6, 20};
+    EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), kNoObjective);
+    forceVariables.currentTrack[1] = 2;
+    EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), 40);
+    forceVariables.currentTrack[1] = 77;  // a track number read from a file
+    EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), kNoObjective);
+}
+
+TEST(Formation, UnitWalksAndLookups)
+{
+    ScenarioBuilder builder;
+    CUnitType* a = builder.addUnit(0, 1, 1);
+    CUnitType* off = builder.addUnitOffMap(0);
+    CUnitType* c = builder.addUnit(0, 2, 2);
+    builder.inFormation(a, 3).inFormation(off, 3).inFormation(c, 3);
+    const FormationRecord* formation = formationAt(0, 3);
+    EXPECT_EQ(formationUnitAfter(formation, a, true), c);
+    EXPECT_EQ(formationUnitAfter(formation, a, false), off);
+    EXPECT_EQ(formationUnitAfter(formation, c, false), nullUnit);
+    EXPECT_EQ(formationUnitBefore(formation, c, true), a);
+    EXPECT_EQ(formationUnitBefore(formation, nullUnit, false), c);
+    EXPECT_EQ(firstFormationUnit(formation), a);
+    copyBoundedText(formationAt(0, 3)->name, 17, "Panzer Lehr");
+    EXPECT_EQ(findFormationByName(0, "Panzer Lehr"), 3);
+    EXPECT_EQ(findFormationByName(1, "Panzer Lehr"), kNoFormation);
+}
+
+TEST(Formation, SortMovesUsedFormationsFirstInUnitOrder)
+{
+    ScenarioBuilder builder;
+    CUnitType* first = builder.addUnitOffMap(0);
+    CUnitType* second = builder.addUnitOffMap(0);
+    builder.inFormation(second, 5).inFormation(first, 9);
+    copyBoundedText(formationAt(0, 5)->name, 17, "Second");
+    sortFormations();
+    resetFormationIndex(0);
+    EXPECT_EQ(formationName(formationAt(0, 0)), "10th Formation");
+    EXPECT_EQ(formationName(formationAt(0, 1)), "Second");
+    EXPECT_EQ(unitFormationIndex[getUnitIndex(first)], 0);
+}
+
+}  // namespace
