@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,4 +282,26 @@ TEST(IniFileOperations, WholeFileOperationsReadTheFileEachTime)
     EXPECT_EQ(CIniFile::getRecord("k", "S", path).front().value, "w");
     EXPECT_TRUE(CIniFile::getRecord("x", "S", path).empty());
     EXPECT_EQ(readBytes(path), " [S]\r\n k=w\r\n");
+}
+
+TEST(IniFileParse, AnyTextReadsBackTheSameAfterOneWrite)
+{
+    // Random lines from the characters that steer the reader: whatever a file holds, what we
+    // write of it reads back as the same records, so a write-back never shifts keys or sections.
+    const std::string alphabet = "[]=#; \t\r\nabK\xC3\xA9";
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(next() % 60);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[next() % alphabet.size()];
+        const CIniFile::RecordList first = CIniFile::parse(text);
+        const std::string written = CIniFile::serialize(first);
+        EXPECT_EQ(CIniFile::parse(written), first) << "text: " << text;
+        EXPECT_EQ(CIniFile::serialize(CIniFile::parse(written)), written) << "text: " << text;
+    }
 }
