@@ -79,7 +79,7 @@ void unitTableToFile(const FileTarget& t, std::span<std::uint8_t> out)
     for (int force = 0; force < 2; ++force) {
         for (int i = 0; i < n; ++i) {
             CUnitType unit = unitTable[force * kUnitsPerForce + i];
-            if (t.version < 123 && unitHasEquipment(&unit)) {
+            if (t.version < 123 && unitHasEquipment(&unitTable[force * kUnitsPerForce + i])) {
                 unit.movementLeft = oldMovementPoints(unit.movementLeft, scenarioVariables.roadCost);
                 unit.fullMovement = oldMovementPoints(unit.fullMovement, scenarioVariables.roadCost);
             }
