@@ -178,7 +178,8 @@ TEST(DefaultCatalogue, EquipmentRowsFollowTheCatalogueConventions) {
             EXPECT_LE(rec.WEIGHT, 188000);
             EXPECT_LE(rec.SHELL_W, 4800);
             EXPECT_LE(rec.ARMOR, 69);
-            EXPECT_EQ(rec.EARLY_RNG, 0);  // only three guns have an early range
+            // Only three guns have an early range.
+            EXPECT_EQ(rec.EARLY_RNG, r == 76 ? 1 : (r == 130 || r == 139) ? 3 : 0);
             EXPECT_TRUE(names.insert(source.englishName).second) << source.englishName;
             EXPECT_TRUE(nameKeys.insert(source.nameKey).second) << source.nameKey;
         }
@@ -294,6 +295,8 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     };
     const Case cases[] = {
         {0, 42, 2662220381u},
+        {43, 263, 2162382987u},
+        {264, 422, 1915736233u},
         {423, 557, 1498542093u},
         {558, 706, 715770082u},
         {707, 806, 3306199249u},
