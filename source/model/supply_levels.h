@@ -1,0 +1,43 @@
+// Supply levels of the map: each force's levels 1 (best) to 4 per hex and its supply net, the
+// reach of supply units, and the supply figures read from them.
+#pragma once
+
+#include <cstdint>
+
+#include "model/hex_map.h"
+#include "model/unit_record.h"
+
+// Per force and hex the supply value of the new supply rules (10,000 = full); saved with the game.
+extern std::int32_t forceSupplyGrid[2][kHexCount];
+// Hexes reached by a supply unit in the current pass; all zero between operations.
+extern std::uint8_t supplyReachGrid[kHexCount];
+
+// Supply movement types of isSupplyBlocked.
+enum SupplyMoveType : int {
+    kSupplyBySea = 0,
+    kSupplyAny = 1,
+    kSupplyByRail = 2,
+    kSupplyType3 = 3,
+    kSupplyType4 = 4,
+    kSupplyUnitReach = 5,
+    kSupplyOverland = 6,
+};
+
+// The best level (1..4) of the force at the hex; 0 when none.
+int bestSupplyLevel(int column, int row, int force);
+
+void updateSupplyLevels(int force);
+void spreadSupplyLevels();
+void spreadSupplyReach(int column, int row, int force, int radius);
+bool markSupplyReach(int column, int row, int force, int type);
+bool hasReachMarkedNeighbour(int column, int row);
+void clearSupplyReach();
+bool isSupplyBlocked(int column, int row, int type, int force);
+bool crossingAvailable(int column, int row, int type, int force);
+bool hexHasSupplyUnit(int column, int row);
+int hexSupplyPercent(int column, int row, int force);
+int supplyDeliveryPercent(int force, int interdiction, int which);
+int forceTransportSupplyRatio(int force, int which);
+void updateUnitsInSupplyFlag();
+// The in-supply mark of one unit: its hex is in the force's net, or is playable water.
+bool unitHexGivesSupply(const CUnitType* unit);
