@@ -164,6 +164,41 @@ CUnitType* findStackHead(CUnitType* unit)
     return findStackHeadOnce(unit, true);
 }
 
+void liftUnitFromHex(CUnitType* unit, bool keepLinks, bool checkHead)
+{
+    if (!isUnitInTable(unit))
+        return;
+    unit->targetColumn = unit->column;
+    unit->targetRow = unit->row;
+    if (keepLinks) {
+        unit->column = kOffMap;
+        return;
+    }
+    const HexStackRef stack = unitStackRef(unit);
+    if (stack.head != nullptr) {
+        const int index = getUnitIndex(unit);
+        if (*stack.head == index) {
+            *stack.head = static_cast<std::int16_t>(isUnitInTable(getNextUnitInHex(unit)) ? unit->next : kNoUnit);
+        } else {
+            int steps = 0;
+            for (CUnitType* u = hexOccupant(stack); isUnitInTable(u) && steps < kLongestStackWalk;
+                 u = getNextUnitInHex(u), ++steps) {
+                if (u->next == index) {
+                    u->next = unit->next;
+                    break;
+                }
+            }
+        }
+    }
+    unit->column = kOffMap;
+    unit->next = kNoUnit;
+    if (checkHead && stack.head != nullptr) {
+        CUnitType* head = unitAt(*stack.head);
+        if (isUnitInTable(head))
+            findStackHead(head);
+    }
+}
+
 void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action)
 {
     if (!isUnitInTable(unit))
