@@ -1,5 +1,86 @@
-// Program entry: the start-up placeholder until the application shell is built.
-int main()
+// Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
+#include "platform/crash_guard.h"
+#include "platform/error_box.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/platform_app.h"
+#include "platform/window_menus.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Menu command of File > Exit.
+constexpr int exitCommand = 40001;
+
+// Placeholder report until the shell writes the real crash log.
+void reportCrash(const platform::CrashInfo& info)
 {
-    return 0;
+    const char* head = "zarvonne: the program stopped after a fatal error: ";
+    ::write(STDERR_FILENO, head, std::char_traits<char>::length(head));
+    ::write(STDERR_FILENO, info.signalName, std::char_traits<char>::length(info.signalName));
+    ::write(STDERR_FILENO, "\n", 1);
+    platform::writeBacktrace(STDERR_FILENO);
+}
+
+std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                             std::intptr_t lParam)
+{
+    switch (message) {
+    case platform::WM_COMMAND:
+        if (platform::loWord(wParam) == exitCommand)
+            platform::destroyWindow(window);
+        return 0;
+    case platform::WM_DESTROY:
+        platform::postQuitMessage(0);
+        return 0;
+    default:
+        return platform::defWindowProc(window, message, wParam, lParam);
+    }
+}
+
+void runProgram(int argc, char** argv)
+{
+    if (argc > 1)
+        std::fprintf(stderr, "zarvonne: file to open: %s\n", argv[1]);
+
+    platform::MainWindowOptions options;
+    options.title = "Zarvonne IV";
+    options.clientSize = platform::WindowSize{1152, 864};
+    options.proc = mainWindowProc;
+    const platform::WindowHandle window = platform::createMainWindow(options);
+    if (window == platform::WindowHandle::none) {
+        platform::showFatalErrorBox("Zarvonne IV", "The main window could not be created.");
+        return;
+    }
+    auto file = platform::Menu::create();
+    file->appendItem(exitCommand, "E&xit");
+    auto bar = platform::Menu::create();
+    bar->appendSubmenu("&File", file);
+    platform::setWindowMenu(window, bar);
+    platform::showWindow(window, platform::ShowMode::normal);
+
+    platform::Message message;
+    while (platform::getMessage(message)) {
+        platform::translateMessage(message);
+        platform::dispatchMessage(message);
+    }
+    if (platform::isWindow(window))
+        platform::destroyWindow(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::ensureToolkit(argc, argv);
+    const bool clean = platform::runGuarded([&] { runProgram(argc, argv); }, reportCrash);
+    if (clean)
+        platform::shutdownToolkit();
+    // A crash still ends the process normally, with a code that says it failed.
+    return clean ? 0 : 1;
 }

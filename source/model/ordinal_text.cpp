@@ -1,8 +1,12 @@
 // Ordinal numbers in the current language.
 #include "model/text_helpers.h"
+#include "text/game_text.h"
 
-// English until the text table is linked in; the LANGUAGE and NUMBERSUFFIX texts then decide.
+#include <string_view>
+
+// English ordinals ("1st", "2nd") only when the language is exactly "English"; every other
+// language puts its NUMBERSUFFIX text behind the number.
 void ordinalText(char* buffer, std::size_t size, int n)
 {
-    formatOrdinal(buffer, size, n, true, {});
+    formatOrdinal(buffer, size, n, std::string_view(LANGUAGE) == "English", NUMBERSUFFIX);
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <memory>
 #include <vector>
 #include <string>
 
@@ -15,7 +14,9 @@ namespace {
 int toolkitArgc = 0;
 std::vector<std::string> toolkitArgStore;
 std::vector<char*> toolkitArgv;
-std::unique_ptr<QApplication> toolkitApp;
+// Deliberately not a static smart pointer: destroying the application object from a static
+// destructor runs after the toolkit's own statics are gone. shutdownToolkit ends it in order.
+QApplication* toolkitApp = nullptr;
 }  // namespace
 
 void ensureToolkit(int argc, char** argv)
@@ -30,7 +31,13 @@ void ensureToolkit(int argc, char** argv)
         toolkitArgv.push_back(s.data());
     toolkitArgv.push_back(nullptr);
     toolkitArgc = static_cast<int>(toolkitArgStore.size());
-    toolkitApp = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
+    toolkitApp = new QApplication(toolkitArgc, toolkitArgv.data());
+}
+
+void shutdownToolkit()
+{
+    delete toolkitApp;
+    toolkitApp = nullptr;
 }
 
 bool isHeadless()

@@ -294,6 +294,10 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     };
     const Case cases[] = {
         {0, 42, 2662220381u},
+        {423, 557, 1498542093u},
+        {558, 706, 715770082u},
+        {707, 806, 3306199249u},
+        {807, 940, 15140138u},
         {941, 1020, 2540145335u},
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},

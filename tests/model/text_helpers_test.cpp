@@ -1,5 +1,6 @@
 // Tests of the bounded text operations.
 #include "model/text_helpers.h"
+#include "text/game_text.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,18 @@ TEST(FormatOrdinal, OtherLanguagesTakeTheSuffixText)
     char small[3];
     formatOrdinal(small, sizeof small, 123, true, {});
     EXPECT_STREQ(small, "12");
+}
+
+TEST(OrdinalText, FollowsTheLanguageInForce)
+{
+    char buffer[32];
+    ordinalText(buffer, sizeof buffer, 2);
+    EXPECT_STREQ(buffer, "2nd");
+    ASSERT_TRUE(setGameText("LANGUAGE", "Deutsch"));
+    ASSERT_TRUE(setGameText("NUMBERSUFFIX", "."));
+    ordinalText(buffer, sizeof buffer, 2);
+    EXPECT_STREQ(buffer, "2.");
+    restoreBuiltInTexts();
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// The two stream objects of every game and side file: plain files with imploded blocks, or gzip.
+#pragma once
+
+#include "files/plain_file.h"
+#include "files/replacing_file.h"
+
+#include <cstddef>
+#include <filesystem>
+
+// Every magic of a plain game file begins with these three bytes; anything else is read as gzip
+// (zlib reads a file that is not gzip data as it is).
+inline constexpr char kPlainFileSignature[3] = {'Z', 'R', 'V'};
+inline constexpr std::size_t kGameBlockSize = 696;
+
+struct gzFile_s;
+
+// Writes a game file. The new file replaces the old one only in a successful close(): a save that
+// fails half-way leaves the old file untouched.
+class ScenarioFileWriter {
+public:
+    ScenarioFileWriter() = default;
+    ScenarioFileWriter(const ScenarioFileWriter&) = delete;
+    ScenarioFileWriter& operator=(const ScenarioFileWriter&) = delete;
+    ~ScenarioFileWriter();  // close()
+
+    // plainMode: raw items as they are, blocks imploded behind their length ("UseOldSave" = "Y");
+    // otherwise everything through one gzip stream. False when the file cannot be created.
+    bool open(const std::filesystem::path& path, bool plainMode);
+    // n bytes as they are.
+    bool write(const void* bytes, std::size_t n);
+    // n bytes as one compressed block (plain), or as they are (gzip).
+    bool writeBlock(const void* bytes, std::size_t n);
+    // Completes the file under its name when every write succeeded; otherwise (or when completing
+    // fails) throws the new bytes away. True when the new file is in place. Safe to call twice.
+    bool close();
+    // Throws the new bytes away and keeps any old file.
+    void discard();
+
+    bool isOpen() const { return open_; }
+    bool plainMode() const { return plainMode_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    bool fail();
+
+    bool open_ = false;
+    bool plainMode_ = false;
+    bool failed_ = false;
+    ReplacingFile target_;
+    PlainFile file_;
+    gzFile_s* gzip_ = nullptr;
+    std::filesystem::path path_;
+};
+
+// Reads a game file in either encoding, told apart by its first three bytes.
+class ScenarioFileReader {
+public:
+    ScenarioFileReader() = default;
+    ScenarioFileReader(const ScenarioFileReader&) = delete;
+    ScenarioFileReader& operator=(const ScenarioFileReader&) = delete;
+    ~ScenarioFileReader();  // close()
+
+    // forcePlain: read as a plain file whatever it begins with. Otherwise a file beginning with
+    // "ZRV" is plain, one beginning with three other bytes goes through zlib, and a file of fewer
+    // than three bytes cannot be opened.
+    bool open(const std::filesystem::path& path, bool forcePlain = false);
+    // Exactly n bytes as they are.
+    bool read(void* bytes, std::size_t n);
+    // One block of exactly n bytes (plain: a compressed block that must explode to n bytes).
+    bool readBlock(void* bytes, std::size_t n);
+    // The GameBlock of kGameBlockSize bytes.
+    bool readGameBlock(void* bytes) { return readBlock(bytes, kGameBlockSize); }
+    // Back to the first byte of the file.
+    bool rewind();
+    void close();
+
+    bool isOpen() const { return plain_.isOpen() || gzip_ != nullptr; }
+    bool plainMode() const { return plainMode_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    bool plainMode_ = false;
+    PlainFile plain_;
+    gzFile_s* gzip_ = nullptr;
+    std::filesystem::path path_;
+};

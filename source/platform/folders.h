@@ -1,0 +1,38 @@
+// Files and folders: the user's documents folder, the program's folder, folder trees, file search
+// with wildcards, copy, delete and existence tests. Paths are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The user's documents folder (XDG_DOCUMENTS_DIR, else $HOME/Documents), without a trailing "/".
+std::string documentsFolder();
+// The folder holding the running program, without a trailing "/".
+std::string executableFolder();
+
+// Creates the folder and every missing parent. True when the folder exists afterwards.
+bool createFolders(const std::string& path);
+bool fileExists(const std::string& path);    // a regular file
+bool folderExists(const std::string& path);
+
+// Copies a file. With failIfExists an existing target is kept and false returned. The copy is
+// written beside the target and renamed over it only when complete, so a failed copy never
+// leaves a damaged target.
+bool copyFile(const std::string& from, const std::string& to, bool failIfExists);
+bool deleteFile(const std::string& path);
+
+// Matches a name against a pattern of "*" (any run) and "?" (any one character), by characters
+// not bytes; caseInsensitive compares as Windows file names do.
+bool wildcardMatch(const std::string& name, const std::string& pattern, bool caseInsensitive);
+
+// Names (not paths) of the regular files in a folder matching the pattern, sorted. Empty when
+// the folder cannot be read.
+std::vector<std::string> findFiles(const std::string& folder, const std::string& pattern, bool caseInsensitive = true);
+
+// The existing path whose components equal the given ones ignoring case ("data/Maps/x.PNG"
+// finds "Data/maps/X.png"); an exact match wins. Empty when nothing matches.
+std::string findPathIgnoringCase(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Inside the platform layer only: the toolkit font behind a Font.
+#pragma once
+
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+struct Font::Impl {
+    FontSpec spec;
+    QFont font;          // pixel-sized, no letter spacing
+    int emPixels = 16;   // the character height the font was made with
+    bool fallback = false;
+};
+
+// The toolkit font of a font with the character extra applied, for drawing.
+QFont qtFontFor(const Font& font, int charExtra);
+QString qtText(std::string_view utf8);
+
+}  // namespace platform

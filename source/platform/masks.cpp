@@ -1,0 +1,70 @@
+// Colour-keyed masks and masked drawing.
+#include "platform/masks.h"
+
+#include "platform/blits.h"
+
+namespace platform {
+
+Surface buildMonoMask(const Surface& image, ColorRef key)
+{
+    Surface mask(image.width(), image.height(), SurfaceFormat::Mono);
+    if (mask.isNull() || image.format() != SurfaceFormat::Argb32)
+        return mask;
+    const Pixel k = rrggbbFromColor(key);
+    for (int y = 0; y < image.height(); ++y) {
+        const Pixel* in = image.row(y);
+        std::uint8_t* out = mask.row8(y);
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = (in[x] & 0xFFFFFFu) == k ? 0xFF : 0x00;
+    }
+    return mask;
+}
+
+namespace {
+
+template <typename F>
+void forEachKeyed(Surface& image, ColorRef key, F replace)
+{
+    if (image.format() != SurfaceFormat::Argb32)
+        return;
+    const Pixel k = rrggbbFromColor(key);
+    for (int y = 0; y < image.height(); ++y) {
+        Pixel* row = image.row(y);
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) == k)
+                row[x] = replace(row[x]);
+    }
+}
+
+}  // namespace
+
+void blackenKey(Surface& image, ColorRef key)
+{
+    forEachKeyed(image, key, [](Pixel p) { return p & 0xFF000000u; });
+}
+
+void keyToTransparent(Surface& image, ColorRef key)
+{
+    forEachKeyed(image, key, [](Pixel) { return Pixel{0}; });
+}
+
+bool drawMasked(DrawContext& dst, int x, int y, int width, int height, const Surface& image, const Surface& mask,
+                int sx, int sy, int sourceWidth, int sourceHeight, bool outline)
+{
+    // The blits only read their sources; the contexts need a non-const target pointer.
+    DrawContext imageDc(const_cast<Surface*>(&image));
+    DrawContext maskDc(const_cast<Surface*>(&mask));
+    bool ok = true;
+    if (outline) {
+        const int offsets[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+        for (const auto& o : offsets)
+            ok = stretchBlt(dst, x + o[0], y + o[1], width, height, maskDc, sx, sy, sourceWidth, sourceHeight,
+                            RasterOp::SrcAnd) && ok;
+    } else {
+        ok = stretchBlt(dst, x, y, width, height, maskDc, sx, sy, sourceWidth, sourceHeight, RasterOp::SrcAnd);
+    }
+    return stretchBlt(dst, x, y, width, height, imageDc, sx, sy, sourceWidth, sourceHeight, RasterOp::SrcPaint)
+        && ok;
+}
+
+}  // namespace platform

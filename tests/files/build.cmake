@@ -1,0 +1,10 @@
+# The files tests check our implode/explode against StormLib (Debian's libstorm-dev) when it is there.
+find_path(ZARVONNE_STORMLIB_INCLUDE StormLib.h)
+find_library(ZARVONNE_STORMLIB_LIBRARY storm)
+if(ZARVONNE_STORMLIB_INCLUDE AND ZARVONNE_STORMLIB_LIBRARY)
+  target_include_directories(${target} PRIVATE "${ZARVONNE_STORMLIB_INCLUDE}")
+  target_link_libraries(${target} PRIVATE "${ZARVONNE_STORMLIB_LIBRARY}")
+  target_compile_definitions(${target} PRIVATE ZARVONNE_HAVE_STORMLIB=1)
+else()
+  message(STATUS "libstorm-dev not found: the StormLib interoperability tests will be skipped")
+endif()

@@ -1,0 +1,326 @@
+// Game file streams: both encodings, encoding detection, block sizes and hostile plain files.
+#include "dcl_test_support.h"
+#include "files/imploded_block.h"
+#include "files/scenario_file_stream.h"
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+using namespace dcl_test;
+using namespace files_test;
+
+namespace {
+
+const std::string kMagic = "ZRV4 scenario";
+
+// A small game-like file: a raw magic, a raw count, then three blocks.
+struct Content {
+    Bytes map = mapLike(48 * 700 * 20);
+    Bytes units = text(20000);
+    Bytes game = randomBytes(kGameBlockSize);
+};
+
+bool writeContent(const std::filesystem::path& path, bool plain, const Content& c)
+{
+    ScenarioFileWriter writer;
+    const std::uint32_t count = 3;
+    return writer.open(path, plain) && writer.write(kMagic.data(), kMagic.size()) &&
+           writer.write(&count, sizeof count) && writer.writeBlock(c.map.data(), c.map.size()) &&
+           writer.writeBlock(c.units.data(), c.units.size()) && writer.writeBlock(c.game.data(), c.game.size()) &&
+           writer.close();
+}
+
+Bytes le32(std::uint32_t v)
+{
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+// "ZRV" then one block made of a stored length and compressed bytes.
+Bytes plainFileWithBlock(std::uint32_t storedLength, const Bytes& compressed)
+{
+    Bytes file = {'Z', 'R', 'V'};
+    const Bytes length = le32(storedLength);
+    file.insert(file.end(), length.begin(), length.end());
+    file.insert(file.end(), compressed.begin(), compressed.end());
+    return file;
+}
+
+bool readBlockAfterMagic(const std::filesystem::path& path, Bytes& out, std::size_t n)
+{
+    ScenarioFileReader reader;
+    char magic[3];
+    out.assign(n, 0);
+    return reader.open(path) && reader.plainMode() && reader.read(magic, 3) && reader.readBlock(out.data(), n);
+}
+
+}  // namespace
+
+TEST(ScenarioFileStream, WritesAndReadsBackInBothEncodings)
+{
+    TempFolder folder;
+    const Content c;
+    for (bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain" : "gzip");
+        const auto path = folder / (plain ? "plain.sce" : "gzip.sce");
+        ASSERT_TRUE(writeContent(path, plain, c));
+
+        const Bytes bytes = readWholeFile(path);
+        ASSERT_GE(bytes.size(), 3u);
+        if (plain) {
+            EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "ZRV");
+            EXPECT_LT(bytes.size(), c.map.size() / 4);  // blocks are compressed
+        } else {
+            EXPECT_EQ(bytes[0], 0x1f);
+            EXPECT_EQ(bytes[1], 0x8b);
+        }
+
+        ScenarioFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        EXPECT_EQ(reader.plainMode(), plain);
+        std::string magic(kMagic.size(), '\0');
+        std::uint32_t count = 0;
+        Bytes map(c.map.size()), units(c.units.size()), game(kGameBlockSize);
+        ASSERT_TRUE(reader.read(magic.data(), magic.size()));
+        ASSERT_TRUE(reader.read(&count, sizeof count));
+        ASSERT_TRUE(reader.readBlock(map.data(), map.size()));
+        ASSERT_TRUE(reader.readBlock(units.data(), units.size()));
+        ASSERT_TRUE(reader.readGameBlock(game.data()));
+        EXPECT_EQ(magic, kMagic);
+        EXPECT_EQ(count, 3u);
+        EXPECT_TRUE(map == c.map);
+        EXPECT_TRUE(units == c.units);
+        EXPECT_TRUE(game == c.game);
+        char extra;
+        EXPECT_FALSE(reader.read(&extra, 1));  // nothing after the last item
+
+        ASSERT_TRUE(reader.rewind());
+        ASSERT_TRUE(reader.read(magic.data(), magic.size()));
+        EXPECT_EQ(magic, kMagic);
+        reader.close();
+        reader.close();
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.path().empty());
+    }
+}
+
+TEST(ScenarioFileStream, EncodingFollowsTheFirstThreeBytes)
+{
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string content;
+        bool forcePlain;
+        bool opens;
+        bool plain;
+    } cases[] = {
+        {"plain magic", "ZRVabc", false, true, true},
+        {"other bytes go through zlib as they are", "XYZabc", false, true, false},
+        {"exactly three bytes", "ZRV", false, true, true},
+        {"two bytes", "ZR", false, false, false},
+        {"empty", "", false, false, false},
+        {"two bytes forced plain", "ZR", true, true, true},
+        {"other bytes forced plain", "XYZ", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / "probe.sce";
+        writeWholeFile(path, c.content);
+        ScenarioFileReader reader;
+        ASSERT_EQ(reader.open(path, c.forcePlain), c.opens);
+        if (!c.opens) {
+            continue;
+        }
+        EXPECT_EQ(reader.plainMode(), c.plain);
+        std::string back(c.content.size(), '\0');
+        EXPECT_TRUE(reader.read(back.data(), back.size()));
+        EXPECT_EQ(back, c.content);
+    }
+}
+
+TEST(ScenarioFileStream, ReaderRefusesWhatIsNotARegularFile)
+{
+    TempFolder folder;
+    ScenarioFileReader reader;
+    EXPECT_FALSE(reader.open(folder / "missing.sce"));
+    EXPECT_FALSE(reader.open(folder.path()));
+    EXPECT_FALSE(reader.open(folder.path(), true));
+    const auto fifo = folder / "pipe.sce";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(reader.open(fifo));  // and does not wait for a writer
+}
+
+TEST(ScenarioFileStream, BlockOfAnotherSizeFails)
+{
+    TempFolder folder;
+    const auto path = folder / "blocks.sce";
+    const Bytes small = randomBytes(448);
+    const Bytes large = randomBytes(kGameBlockSize);
+    {
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(path, true));
+        ASSERT_TRUE(writer.write("ZRV", 3));
+        ASSERT_TRUE(writer.writeBlock(small.data(), small.size()));
+        ASSERT_TRUE(writer.writeBlock(large.data(), large.size()));
+        ASSERT_TRUE(writer.close());
+    }
+    Bytes out;
+    EXPECT_FALSE(readBlockAfterMagic(path, out, kGameBlockSize));  // the block holds 448 bytes
+    EXPECT_FALSE(readBlockAfterMagic(path, out, 447));             // more output than asked for
+    EXPECT_TRUE(readBlockAfterMagic(path, out, 448));
+    EXPECT_TRUE(out == small);
+}
+
+TEST(ScenarioFileStream, HostilePlainBlocksFailCleanly)
+{
+    TempFolder folder;
+    const Bytes data = text(5000);
+    const Bytes packed = implode(data);
+    Bytes truncatedStream(packed.begin(), packed.end() - 3);
+    Bytes damaged = packed;
+    damaged[1] = 9;  // no such dictionary size
+    struct Case {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"length beyond the buffer", plainFileWithBlock(kImplodeBufferSize + 1, packed)},
+        {"length of 0xFFFFFFFF", plainFileWithBlock(0xFFFFFFFFu, packed)},
+        {"length beyond the end of the file", plainFileWithBlock(static_cast<std::uint32_t>(packed.size() + 100), packed)},
+        {"length shorter than the stream", plainFileWithBlock(static_cast<std::uint32_t>(packed.size() - 3), packed)},
+        {"stream cut short", plainFileWithBlock(static_cast<std::uint32_t>(truncatedStream.size()), truncatedStream)},
+        {"bad header", plainFileWithBlock(static_cast<std::uint32_t>(damaged.size()), damaged)},
+        {"zero length", plainFileWithBlock(0, {})},
+        {"length cut short", Bytes{'Z', 'R', 'V', 0x10, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / "hostile.sce";
+        writeWholeFile(path, c.file);
+        Bytes out;
+        EXPECT_FALSE(readBlockAfterMagic(path, out, data.size()));
+    }
+    // the same block with its true length reads
+    const auto path = folder / "good.sce";
+    writeWholeFile(path, plainFileWithBlock(static_cast<std::uint32_t>(packed.size()), packed));
+    Bytes out;
+    EXPECT_TRUE(readBlockAfterMagic(path, out, data.size()));
+    EXPECT_TRUE(out == data);
+}
+
+TEST(ScenarioFileStream, BlockOfZeroBytesNeverReadsBack)
+{
+    TempFolder folder;
+    const auto path = folder / "empty-block.sce";
+    ScenarioFileWriter writer;
+    ASSERT_TRUE(writer.open(path, true));
+    ASSERT_TRUE(writer.write("ZRV", 3));
+    ASSERT_TRUE(writer.writeBlock(nullptr, 0));
+    ASSERT_TRUE(writer.close());
+    Bytes out;
+    EXPECT_FALSE(readBlockAfterMagic(path, out, 0));
+}
+
+TEST(ScenarioFileStream, DamagedGzipDataFailsTheRead)
+{
+    TempFolder folder;
+    const Content c;
+    const auto path = folder / "damaged.sce";
+    ASSERT_TRUE(writeContent(path, false, c));
+    Bytes bytes = readWholeFile(path);
+    struct Case {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"cut in half", Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2))},
+        {"flipped bytes", [&] {
+             Bytes b = bytes;
+             for (std::size_t i = 20; i < b.size(); i += 97) b[i] ^= 0x5A;
+             return b;
+         }()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeWholeFile(path, k.file);
+        ScenarioFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        Bytes magic(kMagic.size());
+        std::uint32_t count;
+        Bytes map(c.map.size()), units(c.units.size()), game(kGameBlockSize);
+        const bool all = reader.read(magic.data(), magic.size()) && reader.read(&count, 4) &&
+                         reader.readBlock(map.data(), map.size()) && reader.readBlock(units.data(), units.size()) &&
+                         reader.readGameBlock(game.data());
+        EXPECT_FALSE(all);
+    }
+}
+
+TEST(ScenarioFileStream, AFailedOrAbandonedSaveKeepsTheOldFile)
+{
+    TempFolder folder;
+    const auto path = folder / "keep.sce";
+    const Bytes old = text(1000);
+    writeWholeFile(path, old);
+
+    {
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(path, false));
+        ASSERT_TRUE(writer.write("new", 3));
+        writer.discard();
+        EXPECT_FALSE(writer.close());
+    }
+    EXPECT_TRUE(readWholeFile(path) == old);
+
+    {
+        // a block whose compressed form would not fit the block buffer cannot be written
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(path, true));
+        ASSERT_TRUE(writer.write("ZRV", 3));
+        const Bytes incompressible = randomBytes(kImplodeBufferSize - 1000);
+        EXPECT_FALSE(writer.writeBlock(incompressible.data(), incompressible.size()));
+        EXPECT_FALSE(writer.write("more", 4));  // the stream stays failed
+        EXPECT_FALSE(writer.close());
+    }
+    EXPECT_TRUE(readWholeFile(path) == old);
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"keep.sce"});  // no temporary left
+
+    ASSERT_TRUE(writeContent(path, true, Content{}));
+    EXPECT_FALSE(readWholeFile(path) == old);
+}
+
+TEST(ScenarioFileStream, WriterThatCannotCreateFailsAtOpen)
+{
+    TempFolder folder;
+    ScenarioFileWriter writer;
+    EXPECT_FALSE(writer.open(folder / "no-such-folder" / "x.sce", true));
+    EXPECT_FALSE(writer.open(folder.path(), false));
+    EXPECT_FALSE(writer.write("x", 1));
+    EXPECT_FALSE(writer.isOpen());
+    const auto readOnly = folder / "readonly.sce";
+    writeWholeFile(readOnly, std::string("old"));
+    ::chmod(readOnly.c_str(), 0444);
+    if (::geteuid() != 0) {  // root may write anything
+        EXPECT_FALSE(writer.open(readOnly, true));
+    }
+    EXPECT_EQ(folderEntries(folder.path()).size(), 1u);
+}
+
+TEST(ScenarioFileStream, PlainBlocksAreImplodedInBinaryModeWithDictionary4096)
+{
+    TempFolder folder;
+    const auto path = folder / "layout.sce";
+    const Bytes data = text(3000);
+    ScenarioFileWriter writer;
+    ASSERT_TRUE(writer.open(path, true));
+    ASSERT_TRUE(writer.writeBlock(data.data(), data.size()));
+    ASSERT_TRUE(writer.close());
+    const Bytes file = readWholeFile(path);
+    ASSERT_GE(file.size(), 6u);
+    const std::uint32_t stored = file[0] | (file[1] << 8) | (file[2] << 16) | (std::uint32_t(file[3]) << 24);
+    EXPECT_EQ(stored, file.size() - 4);
+    EXPECT_EQ(file[4], 0);  // binary
+    EXPECT_EQ(file[5], 6);  // 4096
+    Bytes out;
+    ASSERT_EQ(explode(Bytes(file.begin() + 4, file.end()), out), DclResult::ok);
+    EXPECT_TRUE(out == data);
+}

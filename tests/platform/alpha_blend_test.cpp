@@ -1,0 +1,83 @@
+// Alpha blending: per-pixel and constant alpha on premultiplied pixels, stretching, refusals.
+#include "platform/blits.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(AlphaBlend, BlendsPremultipliedPixels)
+{
+    struct Case {
+        const char* name;
+        Pixel src, dst;
+        BlendFunction blend;
+        Pixel want;
+    };
+    const Case cases[] = {
+        {"opaque source replaces", 0xFFFF0000u, 0xFF0000FFu, {255, true}, 0xFFFF0000u},
+        {"transparent source keeps", 0x00000000u, 0xFF0000FFu, {255, true}, 0xFF0000FFu},
+        {"half white over blue", 0x80808080u, 0xFF0000FFu, {255, true}, 0xFF8080FFu},
+        {"half white over nothing", 0x80808080u, 0x00000000u, {255, true}, 0x80808080u},
+        {"constant half of opaque red", 0xFFFF0000u, 0xFF0000FFu, {128, true}, 0xFF80007Fu},
+        {"constant zero draws nothing", 0xFFFF0000u, 0xFF0000FFu, {0, true}, 0xFF0000FFu},
+        {"without source alpha the source is opaque", 0x00FF0000u, 0xFF0000FFu, {255, false}, 0xFFFF0000u},
+        {"without source alpha, constant quarter", 0x00FF0000u, 0xFF0000FFu, {64, false}, 0xFF4000BFu},
+        {"improperly premultiplied source saturates", 0x10FF0000u, 0xFFFFFFFFu, {255, true}, 0xFFFFEFEFu},
+        {"constant alpha on half alpha", 0x80808080u, 0xFF000000u, {128, true}, 0xFF404040u},
+    };
+    for (const Case& c : cases) {
+        Surface src(1, 1);
+        Surface dst(1, 1);
+        src.setPixelAt(0, 0, c.src);
+        dst.setPixelAt(0, 0, c.dst);
+        DrawContext sdc(&src);
+        DrawContext ddc(&dst);
+        ASSERT_TRUE(alphaBlend(ddc, 0, 0, 1, 1, sdc, 0, 0, 1, 1, c.blend)) << c.name;
+        EXPECT_EQ(dst.pixelAt(0, 0), c.want) << c.name << std::hex << " got " << dst.pixelAt(0, 0);
+    }
+}
+
+TEST(AlphaBlend, StretchesWithNearestPixelsAndHonoursTheClip)
+{
+    Surface src(2, 1);
+    src.setPixelAt(0, 0, 0xFFFF0000u);
+    src.setPixelAt(1, 0, 0x00000000u);
+    Surface dst(4, 2);
+    dst.fill(0xFF0000FFu);
+    DrawContext sdc(&src);
+    DrawContext ddc(&dst);
+    ddc.setClipRect({0, 0, 4, 1});
+    ASSERT_TRUE(alphaBlend(ddc, 0, 0, 4, 2, sdc, 0, 0, 2, 1));
+    EXPECT_EQ(dst.pixelAt(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(dst.pixelAt(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(dst.pixelAt(2, 0), 0xFF0000FFu);
+    EXPECT_EQ(dst.pixelAt(0, 1), 0xFF0000FFu);  // clipped
+}
+
+TEST(AlphaBlend, RefusesSourceRectanglesOutsideTheSource)
+{
+    // The bitmap cache trims such rectangles itself and logs the ones it does not expect.
+    Surface src(6, 6);
+    Surface dst(8, 8);
+    DrawContext sdc(&src);
+    DrawContext ddc(&dst);
+    EXPECT_FALSE(alphaBlend(ddc, 0, 0, 7, 6, sdc, 0, 0, 7, 6));
+    EXPECT_FALSE(alphaBlend(ddc, 0, 0, 2, 2, sdc, -1, 0, 2, 2));
+    EXPECT_FALSE(alphaBlend(ddc, 0, 0, 0, 2, sdc, 0, 0, 2, 2));
+    EXPECT_TRUE(alphaBlend(ddc, 0, 0, 6, 6, sdc, 0, 0, 6, 6));
+    Surface mask(2, 2, SurfaceFormat::Mono);
+    DrawContext mdc(&mask);
+    EXPECT_FALSE(alphaBlend(ddc, 0, 0, 2, 2, mdc, 0, 0, 2, 2));
+}
+
+TEST(AlphaBlend, OverlapWithinOneSurfaceReadsTheOriginal)
+{
+    Surface s(3, 1);
+    s.setPixelAt(0, 0, 0xFFFF0000u);
+    s.setPixelAt(1, 0, 0xFF00FF00u);
+    s.setPixelAt(2, 0, 0xFF0000FFu);
+    DrawContext dc(&s);
+    ASSERT_TRUE(alphaBlend(dc, 1, 0, 2, 1, dc, 0, 0, 2, 1));
+    EXPECT_EQ(s.pixelAt(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(s.pixelAt(2, 0), 0xFF00FF00u);
+}
