@@ -56,6 +56,12 @@ void removeForceFromHex(const CUnitType* unit, int force)
     *stack.head = static_cast<std::int16_t>(kNoUnit);
     for (CUnitType* u : chain) {
         if (unitForce(u) == force) {
+            // The repair takes units out of play without a battle: leave a trace of each one.
+            char line[160];
+            const std::string name(unitName(u));
+            std::snprintf(line, sizeof line, "Mixed stack repair removes %s (unit %d) from (%d/%d)", name.c_str(),
+                          getUnitIndex(u), u->column, u->row);
+            gameHost().logLine(kStackLog, line);
             setUnitStatus(u, kStatusEliminated);
             u->characteristics &= ~kCharHeldOutOfPlay;
             u->targetColumn = u->column;
