@@ -6,6 +6,7 @@
 #include "combat/unit_relations.h"
 #include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
+#include "model/equipment_queries.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/movement_figures.h"
@@ -42,10 +43,22 @@ void recoverReadiness(CUnitType* unit, int force)
     unit->readiness = static_cast<int>(std::max<long long>(minimum, std::min<long long>(unit->readiness + e, cap)));
 }
 
-void sufferAttrition(CUnitType* unit, int force)
+// Items lost to attrition leave the force's transport totals, so that the next unit's hex
+// supply reads the totals as a fresh sweep of the force would.
+void removeFromTotals(TransportTotals& totals, const CUnitType* unit, int type, int before, int after)
+{
+    if (equipmentIndexIsValid(type) && hasEquipmentFlag(equipmentTable[type], EquipmentFlag::Transport) &&
+        unitTransportCounts(unit))
+        totals.capacity -= 3LL * (before - after);
+    totals.need -= equipmentTransportWeight(type, kTransportSupply, before) -
+                   equipmentTransportWeight(type, kTransportSupply, after);
+}
+
+void sufferAttrition(CUnitType* unit, int force, TransportTotals& totals)
 {
     const bool inSupply = (unit->characteristics & kCharInSupply) != 0;
-    if (inSupply && hexSupplyPercent(unit->column, unit->row, force) >= forceVariables.extendedSupply[force])
+    if (inSupply &&
+        hexSupplyPercentGiven(unit->column, unit->row, force, totals.ratio()) >= forceVariables.extendedSupply[force])
         return;
     const bool valid = isValidUnit(unit);
     const long long r = valid ? unit->readiness : 0;
@@ -71,6 +84,7 @@ void sufferAttrition(CUnitType* unit, int force)
             k += rnd(0, 2) - 1;
         const int loss = static_cast<int>(std::clamp<long long>(k, 0, n));
         slot.number -= loss;
+        removeFromTotals(totals, unit, slot.type, n, slot.number);
         if (slot.type >= 0 && slot.type < kEquipmentTypeCount) {
             ReplacementNode& pool = replacementPools[force][slot.type];
             (inSupply ? pool.available : pool.inventory) += loss;
@@ -88,12 +102,13 @@ void updateReadinessAtSideStart(int force)
 {
     if (force < 0 || force > 1)
         return;
+    TransportTotals totals = forceTransportTotals(force, 2);
     for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
         CUnitType* unit = unitAt(i);
         if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
             continue;
         recoverReadiness(unit, force);
         if (isGroundUnit(unit))
-            sufferAttrition(unit, force);
+            sufferAttrition(unit, force, totals);
     }
 }

@@ -106,6 +106,8 @@ void replenishUnitSupply(int f)
     const bool nsr = gameOptions.option[kOptionNewSupplyRules] != 0;
     const bool highSupply = gameOptions.option[kOptionHighSupply] != 0;
     const bool night = isCurrentTurnNight();
+    // Supply values do not change the transport ratio: one sweep of the force serves the pass.
+    const int ratio = forceTransportTotals(f, 1).ratio();
     for (int i = first; i < last; ++i) {
         CUnitType* unit = unitAt(i);
         if (!onMapWithEquipment(unit))
@@ -128,7 +130,7 @@ void replenishUnitSupply(int f)
             if (!isAirborneUnit(unit) && !hasIconType(unit, 59))
                 w = w / 2;
         } else {
-            const long long m = supplyDeliveryPercent(f, hex.tile->interdiction, 1);
+            const long long m = supplyDeliveryPercentGiven(f, hex.tile->interdiction, ratio);
             const long long fs = formationSupplyValue(getUnitFormation(unit));
             const long long g = forceSupplyGrid[f][hexIndex(unit->column, unit->row)];
             if (!ground) {

@@ -313,47 +313,77 @@ bool hexHasSupplyUnit(int column, int row)
     return false;
 }
 
-int forceTransportSupplyRatio(int force, int which)
+int TransportTotals::ratio() const
 {
-    if (!validForce(force) || which < 0 || which > 2)
-        return 0;
-    long long d = static_cast<long long>(forceVariables.globalSeacap[force][which]) +
-                  forceVariables.globalAircap[force][which] + forceVariables.globalRailcap[force][which];
-    long long sum = 0;
+    return need != 0 ? static_cast<int>(std::clamp<long long>(capacity * 15 / need, -2147483647LL, 2147483647LL)) : 0;
+}
+
+bool unitTransportCounts(const CUnitType* unit)
+{
+    const int force = unitForce(unit);
     const bool computerPlays = isGameInPlay() && (computerSides == 3 || computerSides == force);
+    const int status = unitStatus(unit);
+    return (unit->characteristics & kCharCommitted) == 0 &&
+           ((status != kStatusTacticalReserve && status != kStatusLocalReserve) || computerPlays);
+}
+
+TransportTotals forceTransportTotals(int force, int which)
+{
+    TransportTotals totals;
+    if (!validForce(force) || which < 0 || which > 2)
+        return totals;
+    totals.capacity = static_cast<long long>(forceVariables.globalSeacap[force][which]) +
+                      forceVariables.globalAircap[force][which] + forceVariables.globalRailcap[force][which];
     for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
         const CUnitType* unit = unitAt(i);
         if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
             continue;
-        const int status = unitStatus(unit);
-        if ((unit->characteristics & kCharCommitted) == 0 &&
-            ((status != kStatusTacticalReserve && status != kStatusLocalReserve) || computerPlays)) {
+        if (unitTransportCounts(unit)) {
             for (const EquipmentSlot& slot : unit->slots)
                 if (equipmentIndexIsValid(slot.type) &&
                     hasEquipmentFlag(equipmentTable[slot.type], EquipmentFlag::Transport))
-                    d += 3LL * slot.number;
+                    totals.capacity += 3LL * slot.number;
         }
-        sum += sumEquipmentValue(unit, kTransportSupply);
+        totals.need += sumEquipmentValue(unit, kTransportSupply);
     }
-    return sum != 0 ? static_cast<int>(std::clamp<long long>(d * 15 / sum, -2147483647LL, 2147483647LL)) : 0;
+    return totals;
+}
+
+int forceTransportSupplyRatio(int force, int which)
+{
+    return forceTransportTotals(force, which).ratio();
+}
+
+int supplyDeliveryPercentGiven(int force, int interdiction, int ratio)
+{
+    if (!validForce(force))
+        return 0;
+    const int handicap = isGameInPlay() ? forceVariables.globalHandicap[force] : 100;
+    const long long t = static_cast<long long>(ratio) + forceNames[force].supply;
+    return static_cast<int>(std::clamp<long long>(t * (handicap - std::min(2 * interdiction, 50)) / 100, 0, 100));
 }
 
 int supplyDeliveryPercent(int force, int interdiction, int which)
 {
     if (!validForce(force))
         return 0;
-    const int handicap = isGameInPlay() ? forceVariables.globalHandicap[force] : 100;
-    const long long t = static_cast<long long>(forceTransportSupplyRatio(force, which)) + forceNames[force].supply;
-    return static_cast<int>(std::clamp<long long>(t * (handicap - std::min(2 * interdiction, 50)) / 100, 0, 100));
+    return supplyDeliveryPercentGiven(force, interdiction, forceTransportSupplyRatio(force, which));
 }
 
 int hexSupplyPercent(int column, int row, int force)
 {
     if (!inGrid(column, row) || !validForce(force))
         return 0;
+    return hexSupplyPercentGiven(column, row, force, forceTransportSupplyRatio(force, 2));
+}
+
+int hexSupplyPercentGiven(int column, int row, int force, int ratio)
+{
+    if (!inGrid(column, row) || !validForce(force))
+        return 0;
     const HexRef hex = makeHexRef(column, row);
     const int index = hexIndex(column, row);
-    const int p = supplyDeliveryPercent(force, terrainGrid[index].interdiction, 2);
+    const int p = supplyDeliveryPercentGiven(force, terrainGrid[index].interdiction, ratio);
     if (newSupplyRules())
         return static_cast<int>(static_cast<long long>(p) * forceSupplyGrid[force][index] / 10000);
     int value = 0;

@@ -38,6 +38,23 @@ bool hexHasSupplyUnit(int column, int row);
 int hexSupplyPercent(int column, int row, int force);
 int supplyDeliveryPercent(int force, int interdiction, int which);
 int forceTransportSupplyRatio(int force, int which);
+
+// The two sums behind the transport ratio of a force: the transport capacity (the force's
+// capacities and 3 per transport item of its uncommitted units) and the supply need of its units
+// on the map. Passes over a whole force take them once and keep them up to date, so that each
+// unit's supply figure costs a few byte reads instead of a sweep of the force.
+struct TransportTotals {
+    long long capacity = 0;
+    long long need = 0;
+    int ratio() const;
+};
+TransportTotals forceTransportTotals(int force, int which);
+// Whether the unit's transport items count for the capacity (not committed, and not in reserve
+// unless the computer plays the force).
+bool unitTransportCounts(const CUnitType* unit);
+// The same figures with the ratio already known.
+int supplyDeliveryPercentGiven(int force, int interdiction, int ratio);
+int hexSupplyPercentGiven(int column, int row, int force, int ratio);
 void updateUnitsInSupplyFlag();
 // The in-supply mark of one unit: its hex is in the force's net, or is playable water.
 bool unitHexGivesSupply(const CUnitType* unit);

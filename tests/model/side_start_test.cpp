@@ -11,6 +11,7 @@
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/supply_levels.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 #include "model/figures_fixture.h"
@@ -216,6 +217,29 @@ TEST_F(SideStart, AUnitLosingItsLastItemEvaporates)
     const auto news = takePostedNews();
     ASSERT_EQ(news.size(), 1u);
     EXPECT_NE(news[0].text.find("evaporates"), std::string::npos);
+}
+
+TEST_F(SideStart, AttritionSeesTheTransportLostByEarlierUnits)
+{
+    scenarioCalendar.turnLength = 8;  // a year: every item of a poor unit is lost
+    forceNames[0].supply = 0;         // the delivery is the transport ratio alone
+    forceVariables.extendedSupply[0] = 3;
+    CUnitType* carriers = unitAt(0, 5, 5, 10, {{kTruck, 10}});
+    CUnitType* held = unitAt(0, 8, 8, 10, {{kRifle, 100}});
+    for (CUnitType* unit : {carriers, held}) {
+        unit->readiness = 33;
+        unit->supply = 0;
+        unit->proficiency = 0;
+    }
+    held->characteristics |= kCharInSupply;
+    terrainGrid[hexIndex(8, 8)].supplyLevels = 0x01;
+    // Before the pass the ratio is 30 * 15 / 130 = 3: the held unit's hex reaches the threshold.
+    ASSERT_EQ(forceTransportSupplyRatio(0, 2), 3);
+    updateReadinessAtSideStart(0);
+    // The trucks went first, so the held unit's hex fell to 0 and it suffered attrition too.
+    EXPECT_EQ(unitStatus(carriers), kStatusEliminated);
+    EXPECT_LT(held->slots[0].number, 100);
+    EXPECT_EQ(replacementPools[0][kRifle].available, 100 - held->slots[0].number);
 }
 
 }  // namespace
