@@ -10,12 +10,11 @@
 namespace {
 
 std::vector<std::filesystem::path> configuredFolders;
-bool foldersConfigured = false;
 // Name -> found path, or "" for a name found nowhere.
 std::unordered_map<std::string, std::string> dataFileIndex;
 
 std::vector<std::filesystem::path> searchFolders() {
-    if (foldersConfigured) {
+    if (!configuredFolders.empty()) {
         return configuredFolders;
     }
     const std::string& active = getActiveScenarioFolder();
@@ -29,7 +28,6 @@ std::vector<std::filesystem::path> searchFolders() {
 
 void setDataFileFolders(std::vector<std::filesystem::path> folders) {
     configuredFolders = std::move(folders);
-    foldersConfigured = true;
     dataFileIndex.clear();
 }
 

@@ -1,7 +1,7 @@
 // Finding a data file of the scenario by name in the data folders, with a cache of the answers.
 //
 // Incomplete: this holds only what the equipment loading needs. The folders are the list the
-// caller sets (by default the active scenario folder); the graphics-set folders, year folders,
+// caller sets (by default the active scenario folder alone); the graphics-set folders, year folders,
 // name prefixes and folder numbers of the full lookup are still to come.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// The folders searched, in order; empties the cache.
+// The folders searched, in order (an empty list: the active scenario folder); empties the cache.
 void setDataFileFolders(std::vector<std::filesystem::path> folders);
 // Forgets every remembered answer (found paths and misses).
 void clearDataFileIndex();
