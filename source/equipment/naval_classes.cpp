@@ -48,6 +48,19 @@ bool isNameChar(unsigned char c) {
 
 }  // namespace
 
+const NavalClassRecord* ownNavalClass(const EquipmentRecord& record) {
+    const bool naval = hasEquipmentFlag(record, EquipmentFlag::LightNaval) ||
+                       hasEquipmentFlag(record, EquipmentFlag::MediumNaval) ||
+                       hasEquipmentFlag(record, EquipmentFlag::HeavyNaval) ||
+                       hasEquipmentFlag(record, EquipmentFlag::CarrierNaval) ||
+                       hasEquipmentFlag(record, EquipmentFlag::RiverineMovement);
+    if (!naval || record.WEIGHT < 1 || record.WEIGHT >= kNavalClassTableSize) {
+        return nullptr;
+    }
+    const NavalClassRecord& found = navalClassTable[record.WEIGHT];
+    return found.durability != 0.0f ? &found : nullptr;
+}
+
 void resetNavalTable() {
     std::memset(navalClassTable, 0, sizeof navalClassTable);
     std::memcpy(navalClassTable, builtInNavalClasses, sizeof builtInNavalClasses);

@@ -6,6 +6,14 @@
 #include <string>
 #include <string_view>
 
+struct EquipmentRecord;
+struct NavalClassRecord;
+
+// The naval class a naval type names through its WEIGHT (1..999), or nullptr: for a type without
+// a naval flag, a WEIGHT outside that range (values from files are kept as read, so every use is
+// checked here) or a class whose durability is 0, which counts as undefined.
+const NavalClassRecord* ownNavalClass(const EquipmentRecord& record);
+
 // Zeroes all 1000 classes, puts the six built-in classes into records 0..5 and logs the reset.
 void resetNavalTable();
 

@@ -269,3 +269,32 @@ TEST_F(NavalClasses, WrittenFileIsWellFormedForXmllint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NavalClasses, ANavalTypeFindsItsOwnClassOnlyWithinTheTable) {
+    setClass(12, "Monitor", 2.0f, 0, 0, 0, 0);
+    setClass(13, "Undefined", 0.0f, 1.0f, 1, 1.0f, 1);
+    struct Case {
+        std::uint32_t flags;
+        std::int32_t weight;
+        int expected;  // -1: none
+    };
+    const Case cases[] = {
+        {1u << 14, 12, 12}, {1u << 17, 12, 12}, {1u << 22, 12, 12}, {0, 12, -1}, {1u << 15, 13, -1},
+        {1u << 16, 0, -1},  {1u << 16, 1000, -1}, {1u << 16, -5, -1}, {1u << 16, INT32_MAX, -1},
+    };
+    for (const Case& c : cases) {
+        EquipmentRecord r{};
+        r.flagWord1 = c.flags;
+        r.WEIGHT = c.weight;
+        const NavalClassRecord* found = ownNavalClass(r);
+        EXPECT_EQ(found == nullptr ? -1 : static_cast<int>(found - navalClassTable), c.expected) << c.weight;
+    }
+    EXPECT_TRUE(equipmentSilhouetteInRange(278));
+    EXPECT_FALSE(equipmentSilhouetteInRange(279));
+    EXPECT_FALSE(equipmentImageInRange(-1));
+    EXPECT_TRUE(equipmentImageInRange(386));
+}
+
+}  // namespace
