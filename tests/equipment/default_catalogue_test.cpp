@@ -178,7 +178,8 @@ TEST(DefaultCatalogue, EquipmentRowsFollowTheCatalogueConventions) {
             EXPECT_LE(rec.WEIGHT, 188000);
             EXPECT_LE(rec.SHELL_W, 4800);
             EXPECT_LE(rec.ARMOR, 69);
-            EXPECT_EQ(rec.EARLY_RNG, 0);  // only three guns have an early range
+            // Only three guns have an early range.
+            EXPECT_EQ(rec.EARLY_RNG, r == 76 ? 1 : (r == 130 || r == 139) ? 3 : 0);
             EXPECT_TRUE(names.insert(source.englishName).second) << source.englishName;
             EXPECT_TRUE(nameKeys.insert(source.nameKey).second) << source.nameKey;
         }
@@ -294,11 +295,17 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
     };
     const Case cases[] = {
         {0, 42, 2662220381u},
+        {43, 263, 2162382987u},
+        {264, 422, 1915736233u},
         {423, 557, 1498542093u},
         {558, 706, 715770082u},
+        {707, 806, 3306199249u},
+        {807, 940, 15140138u},
         {941, 1020, 2540145335u},
+        {1021, 1335, 3347576233u},
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},
+        {1395, 1632, 4105077937u},
         {1926, 2099, 349717109u},
     };
     for (const auto& c : cases) {
