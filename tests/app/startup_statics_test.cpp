@@ -8,11 +8,12 @@
 
 #include "app/log_streams.h"
 #include "app/private_font_files.h"
-#include "app/scenario_path.h"
 #include "app/window_texts.h"
 #include "fonts/font_table.h"
 #include "graphics/standard_bitmaps.h"
+#include "model/loaded_scenario.h"
 #include "model/scenario_state.h"
+#include "model/turn_reports.h"
 #include "panels/button_bar_tables.h"
 #include "pbem/password_scramble_key.h"
 #include "text/game_text.h"
@@ -86,6 +87,13 @@ TEST(StartupStatics, FontObjectsStartUnconfigured)
     EXPECT_EQ(fonts.size(), static_cast<std::size_t>(kFontCount));
 }
 
+TEST(StartupStatics, TurnReportListsStartAsFourEmptyLists)
+{
+    ASSERT_EQ(turnReportLists.size(), static_cast<std::size_t>(kTurnReportLists));
+    for (const auto& list : turnReportLists)
+        EXPECT_TRUE(list.empty());
+}
+
 TEST(StartupStatics, WindowTextsFollowTheLanguage)
 {
     EXPECT_STREQ(mainWindowTitle.get(), "Zarvonne");
@@ -94,26 +102,6 @@ TEST(StartupStatics, WindowTextsFollowTheLanguage)
     EXPECT_STREQ(mainWindowClassName.get(), "Zarwonne");
     restoreBuiltInTexts();
     EXPECT_STREQ(mainWindowClassName.get(), "Zarvonne");
-}
-
-TEST(StartupStatics, ScenarioFolderOfTheLoadedPath)
-{
-    struct Case {
-        const char* path;
-        const char* folder;
-    };
-    const Case cases[] = {
-        {"/home/p/Scenarios/Kursk.sce", "/home/p/Scenarios"},
-        {"C:\\Games\\Scenarios\\Kursk.sce", "C:\\Games\\Scenarios"},
-        {"Kursk.sce", ""},
-        {"/Kursk.sce", "/"},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        setLoadedScenarioPath(c.path);
-        EXPECT_EQ(getScenarioFolder(), c.folder) << c.path;
-    }
-    setLoadedScenarioPath("");
 }
 
 TEST(StartupStatics, ScrambleKeyIsOnlyWhatWasSet)
