@@ -2,6 +2,7 @@
 // answers which menu is in force.
 #include "text/language_switch.h"
 
+#include "engine/engine_state.h"
 #include "files/file_names.h"
 #include "files/replacing_file.h"
 #include "model/game_host.h"
@@ -187,6 +188,15 @@ bool resolveMenu(std::string_view name, MenuDefinition& menu)
         return true;
     menu = resourceMenu(name);
     return true;
+}
+
+std::string_view languageSwitchMenuName(int programState)
+{
+    switch (programState) {
+    case kStateMapEditor: return "EDITOR_MENU";
+    case kStateEntryScreen: return "ENTRY_MENU";
+    default: return "GAME_MENU";
+    }
 }
 
 bool writeNewGameTextXml()
