@@ -83,8 +83,11 @@ std::unique_ptr<LanguageBundle> loadBundleFor(std::string_view scenarioName)
         candidates.push_back(findLanguageDataFile(std::string(scenarioName) + ".dll"));
     candidates.push_back(findLanguageDataFile(kGeneralBundleName));
     candidates.push_back(findIgnoringCase(folders.workingFolder, kGeneralBundleName));
-    for (const std::string& path : candidates) {
-        if (path.empty())
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::string& path = candidates[i];
+        // The working folder may also be a data folder: one try per file.
+        if (path.empty() || std::find(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(i), path) !=
+                                candidates.begin() + static_cast<std::ptrdiff_t>(i))
             continue;
         auto bundle = std::make_unique<LanguageBundle>();
         if (readLanguageBundle(path, *bundle))
