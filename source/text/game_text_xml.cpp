@@ -78,7 +78,10 @@ void fillMenuEntries(pugi::xml_node element, std::vector<MenuEntry>& entries, in
         if (child.type() != pugi::node_element)
             continue;
         if (budget <= 0) {
-            logStart("Language menu cut short : " + std::string(menuName));
+            // Said once per menu, however deep the cut falls.
+            if (budget == 0)
+                logStart("Language menu cut short : " + std::string(menuName));
+            budget = -1;
             return;
         }
         --budget;

@@ -212,6 +212,22 @@ TEST_F(GameTextXmlTest, LoadGameTextMenu_DropsPopupsBeyondTheDepthLimit)
     EXPECT_EQ(log()[0].line, "Language menu nested too deep : GAME_MENU");
 }
 
+TEST_F(GameTextXmlTest, LoadGameTextMenu_CutsAMenuOfTooManyEntriesShort)
+{
+    std::string content = "<ZRVN><menus><MENU s=\"GAME_MENU\"><MENU s=\"Many\">";
+    for (int i = 0; i < kMenuEntryLimit + 100; ++i)
+        content += "<I id=\"" + std::to_string(i) + "\" s=\"x\"/>";
+    content += "</MENU><I id=\"1\" s=\"after\"/><MENU s=\"More\"/></MENU></menus></ZRVN>";
+    const std::string path = documents.file("GameText.xml");
+    language_test::writeFile(path, content);
+    MenuDefinition menu;
+    ASSERT_TRUE(loadGameTextMenu(path, "GAME_MENU", menu));
+    ASSERT_EQ(menu.entries.size(), 1u);   // nothing after the cut, and one log line however deep it fell
+    EXPECT_EQ(menu.entries[0].children.size(), static_cast<std::size_t>(kMenuEntryLimit - 1));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].line, "Language menu cut short : GAME_MENU");
+}
+
 TEST_F(GameTextXmlTest, LoadGameTextMenu_BrokenFileGivesNoMenu)
 {
     const std::string path = documents.file("GameText.xml");
