@@ -103,7 +103,9 @@ TEST_F(LanguageSwitchTest, Menus_ComeFromTheTextFileThenTheBundleThenTheProgram)
     switchLanguageTexts("");
     EXPECT_EQ(menuCaption("VCR_MENU"), "Lecture");             // the bundle's
     EXPECT_EQ(menuCaption("GAME_MENU"), "&File");              // the bundle lacks it: built in
-    EXPECT_EQ(resourceMenu("GAME_MENU").entries.size(), resourceMenu("GAME_MENU").entries.size());
+    MenuDefinition own;
+    ASSERT_TRUE(builtInMenu("GAME_MENU", own));
+    EXPECT_EQ(resourceMenu("GAME_MENU").entries.size(), own.entries.size());
 
     copyFixture("menus.xml", gameTextXmlPath());
     EXPECT_EQ(menuCaption("GAME_MENU"), "&Fichier");           // the text file's
