@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -316,6 +317,24 @@ TEST_F(WholeCatalogue, FlagBitTotals) {
             EXPECT_LT(counts[bit], 408) << "FLAG" << bit / 8 << " bit " << (1 << (bit % 8));
         }
     }
+}
+
+// The new-equipment "T-64A" is the tanks' "T-64" with its own group, volume and armour.
+TEST_F(WholeCatalogue, NewT64ADiffersFromTheT64OnlyInGroupVolumeAndArmor) {
+    const EquipmentRecord& t64 = defaultEquipmentTable[1214];
+    const EquipmentRecord& t64a = defaultEquipmentTable[1927];
+    EXPECT_STREQ(defaultEquipmentRowSources[1214].englishName, "T-64");
+    EXPECT_STRNE(defaultEquipmentRowSources[1214].groupKey, defaultEquipmentRowSources[1927].groupKey);
+    EXPECT_EQ(t64.VOL, 26);
+    EXPECT_EQ(t64a.VOL, 38);
+    EXPECT_EQ(t64.ARMOR, 28);
+    EXPECT_EQ(t64a.ARMOR, 34);
+    EquipmentRecord same = t64;
+    same.nameText = t64a.nameText;
+    same.groupText = t64a.groupText;
+    same.VOL = t64a.VOL;
+    same.ARMOR = t64a.ARMOR;
+    EXPECT_EQ(std::memcmp(&same, &t64a, sizeof(EquipmentRecord)), 0);
 }
 
 }  // namespace
