@@ -337,4 +337,14 @@ TEST_F(WholeCatalogue, NewT64ADiffersFromTheT64OnlyInGroupVolumeAndArmor) {
     EXPECT_EQ(std::memcmp(&same, &t64a, sizeof(EquipmentRecord)), 0);
 }
 
+// A reset copies the texts into the inline fields; none of the catalogue's is cut there.
+TEST_F(WholeCatalogue, NamesAndGroupTextsFitTheInlineFields) {
+    const auto& texts = textKeyList();
+    for (int r = 0; r < kFirstZeroEquipmentRow; ++r) {
+        const EquipmentRecord& rec = defaultEquipmentTable[r];
+        EXPECT_LT(texts.texts.at(rec.nameText).size(), kEquipmentNameSize) << r;
+        EXPECT_LT(texts.texts.at(rec.groupText).size(), kEquipmentNameSize) << r;
+    }
+}
+
 }  // namespace
