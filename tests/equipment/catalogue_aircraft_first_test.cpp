@@ -1,6 +1,6 @@
 // Tests of the first part of the fixed-wing aircraft (rows 1395..1632): its telling rows and row list,
 // the countries and dates, icons and images, value counts, and the flag conventions of aircraft.
-#include "catalogue_vehicle_category_checks.h"
+#include "catalogue_row_checks.h"
 #include "reference_rows_aircraft_first.h"
 
 #include <gtest/gtest.h>

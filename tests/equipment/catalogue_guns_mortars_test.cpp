@@ -42,7 +42,7 @@ TEST(GunsMortarsCategory, IsComplete) {
 
 TEST(GunsMortarsCategory, TellingRowsHoldExactlyTheirValues) {
     for (const auto& t : kTellingRowsGunsMortars) {
-        expectRowHoldsTellingValues(t);
+        expectTellingRow(t);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(GunsMortarsCategory, GroupKeysAndTextLengths) {
     for (const auto& [key, count] : kGroupKeysGunsMortars) {
         expected[key] = count;
     }
-    EXPECT_EQ(groupKeysOfRows(kHeader, kLast), expected);
+    EXPECT_EQ(groupKeyCounts(kHeader, kLast), expected);
     EXPECT_EQ(expected.size(), 89u);
 
     // Names fit in 23 characters and group texts in 25, well inside the inline texts.

@@ -91,7 +91,7 @@ TEST(SelfPropelledGunsCategory, IsComplete) {
 
 TEST(SelfPropelledGunsCategory, TellingRowsHoldExactlyTheirValues) {
     for (const auto& t : kTellingRowsSelfPropelledGuns) {
-        expectRowHoldsTellingValues(t);
+        expectTellingRow(t);
     }
 }
 
@@ -104,7 +104,7 @@ TEST(SelfPropelledGunsCategory, GroupKeys) {
     for (const auto& [key, count] : kGroupKeysSelfPropelledGuns) {
         expected[key] = count;
     }
-    EXPECT_EQ(groupKeysOfRows(kHeader, kLast), expected);
+    EXPECT_EQ(groupKeyCounts(kHeader, kLast), expected);
     EXPECT_EQ(expected.size(), 84u);
     // The two keys of "Common equipment" keep their own rows.
     std::vector<int> commonUse;
