@@ -29,13 +29,6 @@ std::vector<int> rowsWhereAll(const std::function<bool(const EquipmentRecord&)>&
     return rowsWhere(kFirst, kLast, pred);
 }
 
-std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
-               rows.end());
-    return rows;
-}
-
 TEST(GunsMortarsCategory, IsComplete) {
     EXPECT_TRUE(categoryIsComplete(categoryOf(kHeader)));
 }

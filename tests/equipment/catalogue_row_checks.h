@@ -78,6 +78,9 @@ inline void expectRowsListed(std::span<const ListedRow> rows, int first, int las
         }
         if (more) {
             more(l);
+            if (::testing::Test::HasFatalFailure()) {
+                return;  // a test's own fatal check stops the whole list, as it would in the test
+            }
         }
     }
 }

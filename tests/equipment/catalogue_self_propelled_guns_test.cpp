@@ -38,13 +38,6 @@ std::vector<int> rowsWhereAll(const std::function<bool(const EquipmentRecord&)>&
     return rowsWhere(kFirst, kLast, pred);
 }
 
-std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
-               rows.end());
-    return rows;
-}
-
 bool isRailwayGun(int r) {
     return r >= kFirstRailwayGun && r <= kLastRailwayGun;
 }

@@ -88,6 +88,14 @@ inline std::vector<int> range(int first, int last) {
     return rows;
 }
 
+// `rows` less every row of `drop`, in the order of `rows`.
+inline std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
+               rows.end());
+    return rows;
+}
+
 inline std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     std::sort(a.begin(), a.end());
