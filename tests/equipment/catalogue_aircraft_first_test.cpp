@@ -79,15 +79,6 @@ bool isFighter(int row) {
     return has(row, kFighter);
 }
 
-std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
-    std::vector<int> values;
-    for (int r : rows) {
-        values.push_back(rec(r).*field);
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 // ---------------------------------------------------------------- rows and texts
 
 TEST(AircraftFirstPart, EveryRowIsFilledAndTheCategoryRunsOn) {

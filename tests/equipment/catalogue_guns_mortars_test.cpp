@@ -44,10 +44,7 @@ TEST(GunsMortarsCategory, EveryRowHasItsNameAndKeys) {
 }
 
 TEST(GunsMortarsCategory, GroupKeysAndTextLengths) {
-    std::map<std::string, int> expected;
-    for (const auto& [key, count] : kGroupKeysGunsMortars) {
-        expected[key] = count;
-    }
+    const std::map<std::string, int> expected = keyCountMap(kGroupKeysGunsMortars);
     EXPECT_EQ(groupKeyCounts(kHeader, kLast), expected);
     EXPECT_EQ(expected.size(), 89u);
 

@@ -172,14 +172,7 @@ TEST(RocketsMissilesCategory, EveryRowMovesOneWay) {
 }
 
 TEST(RocketsMissilesCategory, MostCommonFlagCombinations) {
-    std::map<std::vector<int>, int> combinations;
-    for (int r = kFirst; r <= kLast; ++r) {
-        std::vector<int> bytes;
-        for (int b = 0; b < 8; ++b) {
-            bytes.push_back(equipmentFlagByte(row(r), b));
-        }
-        ++combinations[bytes];
-    }
+    std::map<std::vector<int>, int> combinations = flagCombinations(kFirst, kLast);
     using Bytes = std::vector<int>;
     EXPECT_EQ(combinations[(Bytes{0, 32, 0, 128, 0, 0, 64, 0})], 21);
     EXPECT_EQ(combinations[(Bytes{0, 36, 0, 0, 8, 0, 64, 0})], 19);

@@ -14,6 +14,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalogue_test {
@@ -196,6 +197,15 @@ inline std::map<std::string, int> groupKeyCounts(int first, int last) {
     std::map<std::string, int> counts;
     for (int r = first; r <= last; ++r) {
         ++counts[defaultEquipmentRowSources[r].groupKey];
+    }
+    return counts;
+}
+
+// A reference table of group keys and their row counts, as groupKeyCounts gives them.
+inline std::map<std::string, int> keyCountMap(std::span<const std::pair<const char*, int>> table) {
+    std::map<std::string, int> counts;
+    for (const auto& [key, count] : table) {
+        counts[key] = count;
     }
     return counts;
 }

@@ -82,15 +82,6 @@ bool isDecadeGroup(int row) {
     return !key.empty() && key.back() == 'S';
 }
 
-std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
-    std::vector<int> values;
-    for (int r : rows) {
-        values.push_back(rec(r).*field);
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 const char* groupTextOf(const char* key) {
     for (const auto& g : kGroupKeysTanks) {
         if (std::string(g.key) == key) {

@@ -80,6 +80,16 @@ inline std::map<int, int> valueCounts(int first, int last, int EquipmentRecord::
     return counts;
 }
 
+// The values of one field over `rows`, smallest first.
+inline std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
+    std::vector<int> values;
+    for (int r : rows) {
+        values.push_back(defaultEquipmentTable[r].*field);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
 inline std::vector<int> range(int first, int last) {
     std::vector<int> rows;
     for (int r = first; r <= last; ++r) {
