@@ -1,6 +1,6 @@
 // Tests of the first part of the fixed-wing aircraft (rows 1395..1632): its telling rows and row list,
 // the countries and dates, icons and images, value counts, and the flag conventions of aircraft.
-#include "catalogue_vehicle_category_checks.h"
+#include "catalogue_row_checks.h"
 #include "reference_rows_aircraft_first.h"
 
 #include <gtest/gtest.h>
@@ -28,35 +28,16 @@ const EquipmentRecord& rec(int row) {
     return defaultEquipmentTable[row];
 }
 
-// The row of a name, looked up in the reference row list rather than in the data, so that the tests
-// name rows the way the reference does.
 int rowNamed(const std::string& name) {
-    for (const auto& l : kListedRowsAircraftFirst) {
-        if (name == l.name) {
-            return l.row;
-        }
-    }
-    ADD_FAILURE() << "no row named " << name;
-    return -1;
+    return catalogue_test::rowNamed(kListedRowsAircraftFirst, name);
 }
 
 std::vector<int> rowsNamed(std::initializer_list<const char*> names) {
-    std::vector<int> rows;
-    for (const char* name : names) {
-        rows.push_back(rowNamed(name));
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return catalogue_test::rowsNamed(kListedRowsAircraftFirst, names);
 }
 
 std::vector<int> aircraftRows(const std::function<bool(int)>& pred) {
-    std::vector<int> rows;
-    for (int r = kFirst; r <= kLast; ++r) {
-        if (pred(r)) {
-            rows.push_back(r);
-        }
-    }
-    return rows;
+    return rowIndicesWhere(kFirst, kLast, pred);
 }
 
 const std::string& groupText(int row) {
@@ -98,15 +79,6 @@ bool isFighter(int row) {
     return has(row, kFighter);
 }
 
-std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
-    std::vector<int> values;
-    for (int r : rows) {
-        values.push_back(rec(r).*field);
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 // ---------------------------------------------------------------- rows and texts
 
 TEST(AircraftFirstPart, EveryRowIsFilledAndTheCategoryRunsOn) {
@@ -138,19 +110,7 @@ TEST(AircraftFirstPart, HeaderRowHasTheHeaderForm) {
 }
 
 TEST(AircraftFirstPart, EveryRowHasItsNameAndKeys) {
-    ASSERT_EQ(std::size(kListedRowsAircraftFirst), static_cast<std::size_t>(kLast - kHeader + 1));
-    const auto& keys = textKeyList();
-    int row = kHeader;
-    for (const auto& l : kListedRowsAircraftFirst) {
-        const auto& source = defaultEquipmentRowSources[l.row];
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, row++);
-        EXPECT_STREQ(source.englishName, l.name);
-        EXPECT_STREQ(source.nameKey, l.nameKey);
-        EXPECT_STREQ(source.groupKey, l.groupKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).nameText), l.nameKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).groupText), l.groupKey);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowsListed(kListedRowsAircraftFirst, kHeader, kLast, {.keys = true}));
     // Names and keys that do not follow each other letter for letter.
     const std::pair<const char*, const char*> oddKeys[] = {
         {"Zeppelinj Staaken R.VI", "STR_ZEPPELIN_STAAKEN_R_VI"},

@@ -1,6 +1,7 @@
 // Tests of the second part of the aircraft category (rows 1633..1925, after the first part's row
 // 1632 and up to the next header row 1926): telling rows and row list, keys and group texts, the
 // country runs, icons and images, flag bits and roles, value counts and extremes.
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 #include "reference_rows_aircraft_second.h"
 
@@ -38,32 +39,15 @@ const DefaultEquipmentRowSource& src(int row) {
 
 // A row by its English name as the reference lists it.
 int rowNamed(const std::string& name) {
-    for (const auto& l : kListedRowsAircraftSecond) {
-        if (name == l.name) {
-            return l.row;
-        }
-    }
-    ADD_FAILURE() << "no row named " << name;
-    return -1;
+    return catalogue_test::rowNamed(kListedRowsAircraftSecond, name);
 }
 
 std::vector<int> rowsNamed(std::initializer_list<const char*> names) {
-    std::vector<int> rows;
-    for (const char* n : names) {
-        rows.push_back(rowNamed(n));
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return catalogue_test::rowsNamed(kListedRowsAircraftSecond, names);
 }
 
 std::vector<int> rowsWhere(const std::function<bool(int)>& pred) {
-    std::vector<int> rows;
-    for (int r = kFirst; r <= kLast; ++r) {
-        if (pred(r)) {
-            rows.push_back(r);
-        }
-    }
-    return rows;
+    return rowIndicesWhere(kFirst, kLast, pred);
 }
 
 std::vector<int> rowsWithBit(FlagBit bit) {
@@ -148,51 +132,21 @@ TEST(AircraftSecondPart, FillsItsRowsUnderTheAircraftHeaderUpToTheNextHeader) {
 TEST(AircraftSecondPart, TellingRowsHoldExactlyTheirValues) {
     EXPECT_EQ(std::size(kTellingRowsAircraftSecond), 17u);
     for (const auto& t : kTellingRowsAircraftSecond) {
-        const EquipmentRecord& r = rec(t.row);
-        SCOPED_TRACE(t.row);
-        EXPECT_STREQ(src(t.row).englishName, t.name);
-        EXPECT_STREQ(src(t.row).groupKey, t.groupKey);
-        EXPECT_EQ(r.EQUIP1, t.EQUIP1);
-        EXPECT_EQ(r.EQUIP2, t.EQUIP2);
-        for (int b = 0; b < 8; ++b) {
-            EXPECT_EQ(equipmentFlagByte(r, b), t.flags[b]) << "FLAG" << b;
-        }
-        EXPECT_EQ(r.AT, t.AT);
-        EXPECT_EQ(r.AP, t.AP);
-        EXPECT_EQ(r.AA, t.AA);
-        EXPECT_EQ(r.DF, t.DF);
-        EXPECT_EQ(r.ARTY_RNG, t.ARTY_RNG);
-        EXPECT_EQ(r.EARLY_RNG, t.EARLY_RNG);
-        EXPECT_EQ(r.SAM_RNG, t.SAM_RNG);
-        EXPECT_EQ(r.NUKE, t.NUKE);
-        EXPECT_EQ(r.VOL, t.VOL);
-        EXPECT_EQ(r.WEIGHT, t.WEIGHT);
-        EXPECT_EQ(r.SHELL_W, t.SHELL_W);
-        EXPECT_EQ(r.ARMOR, t.ARMOR);
-        EXPECT_EQ(src(t.row).chosenFields, 0u);
+        expectTellingRow(t);
     }
 }
 
 TEST(AircraftSecondPart, EveryRowHasItsNameKeysAndTexts) {
-    ASSERT_EQ(std::size(kListedRowsAircraftSecond), static_cast<std::size_t>(kLast - kFirst + 1));
     const auto& keys = textKeyList();
     std::map<std::string, const char*> groupTexts;
     for (const auto& g : kGroupKeysAircraftSecond) {
         groupTexts[g.key] = g.text;
     }
-    int row = kFirst;
-    for (const auto& l : kListedRowsAircraftSecond) {
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, row++);
-        EXPECT_STREQ(src(l.row).englishName, l.name);
-        EXPECT_STREQ(src(l.row).nameKey, l.nameKey);
-        EXPECT_STREQ(src(l.row).groupKey, l.groupKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).nameText), l.nameKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).groupText), l.groupKey);
-        EXPECT_EQ(keys.texts.at(rec(l.row).nameText), l.name);
-        ASSERT_TRUE(groupTexts.count(l.groupKey));
-        EXPECT_EQ(keys.texts.at(rec(l.row).groupText), groupTexts[l.groupKey]);
-    }
+    expectRowsListed(kListedRowsAircraftSecond, kFirst, kLast, {.keys = true, .nameText = true},
+                     [&](const ListedRow& l) {
+                         ASSERT_TRUE(groupTexts.count(l.groupKey));
+                         EXPECT_EQ(keys.texts.at(rec(l.row).groupText), groupTexts[l.groupKey]);
+                     });
 }
 
 // STR_ and the name in capitals, every run of other characters one underscore, none at the end.

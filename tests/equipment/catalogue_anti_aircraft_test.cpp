@@ -1,5 +1,6 @@
 // Tests of the anti-aircraft category (rows 558..706): its telling rows and row list, the flag bits
 // per kind of row, the values by calibre and barrels, the vehicle bodies and the group keys.
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 #include "reference_rows_anti_aircraft.h"
 
@@ -101,29 +102,7 @@ TEST(AntiAircraftCategory, IsComplete) {
 
 TEST(AntiAircraftCategory, TellingRowsHoldExactlyTheirValues) {
     for (const TellingRow& t : kTellingRowsAntiAircraft) {
-        const EquipmentRecord& r = row(t.row);
-        const auto& source = defaultEquipmentRowSources[t.row];
-        SCOPED_TRACE(t.row);
-        EXPECT_STREQ(source.englishName, t.name);
-        EXPECT_STREQ(source.groupKey, t.groupKey);
-        EXPECT_EQ(r.EQUIP1, t.EQUIP1);
-        EXPECT_EQ(r.EQUIP2, t.EQUIP2);
-        for (int b = 0; b < 8; ++b) {
-            EXPECT_EQ(equipmentFlagByte(r, b), t.flags[b]) << "FLAG" << b;
-        }
-        EXPECT_EQ(r.AT, t.AT);
-        EXPECT_EQ(r.AP, t.AP);
-        EXPECT_EQ(r.AA, t.AA);
-        EXPECT_EQ(r.DF, t.DF);
-        EXPECT_EQ(r.ARTY_RNG, t.ARTY_RNG);
-        EXPECT_EQ(r.EARLY_RNG, t.EARLY_RNG);
-        EXPECT_EQ(r.SAM_RNG, t.SAM_RNG);
-        EXPECT_EQ(r.NUKE, t.NUKE);
-        EXPECT_EQ(r.VOL, t.VOL);
-        EXPECT_EQ(r.WEIGHT, t.WEIGHT);
-        EXPECT_EQ(r.SHELL_W, t.SHELL_W);
-        EXPECT_EQ(r.ARMOR, t.ARMOR);
-        EXPECT_EQ(source.chosenFields, 0u) << "a row given in full has no chosen value";
+        expectTellingRow(t);
     }
     EXPECT_EQ(std::size(kTellingRowsAntiAircraft), 26u);
 }
@@ -148,23 +127,13 @@ std::string keyFromName(const std::string& name) {
 }
 
 TEST(AntiAircraftCategory, EveryRowHasItsNameAndKeys) {
-    ASSERT_EQ(std::size(kListedRowsAntiAircraft), static_cast<std::size_t>(kLast - kHeader + 1));
-    const auto& keys = textKeyList();
     std::vector<int> namedOtherwise;
-    for (std::size_t i = 0; i < std::size(kListedRowsAntiAircraft); ++i) {
-        const ListedRow& l = kListedRowsAntiAircraft[i];
-        const auto& source = defaultEquipmentRowSources[l.row];
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, kHeader + static_cast<int>(i));
-        EXPECT_STREQ(source.englishName, l.name);
-        EXPECT_STREQ(source.nameKey, l.nameKey);
-        EXPECT_STREQ(source.groupKey, l.groupKey);
-        EXPECT_TRUE(source.filled);
-        EXPECT_EQ(keys.texts.at(row(l.row).nameText), l.name);
-        if (l.row != kHeader && keyFromName(l.name) != l.nameKey) {
-            namedOtherwise.push_back(l.row);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        expectRowsListed(kListedRowsAntiAircraft, kHeader, kLast, {.nameText = true}, [&](const ListedRow& l) {
+            if (l.row != kHeader && keyFromName(l.name) != l.nameKey) {
+                namedOtherwise.push_back(l.row);
+            }
+        }));
     EXPECT_EQ(namedOtherwise, (std::vector<int>{559, 561, 563, 564, 565, 609, 610, 611, 623, 624, 632, 645, 647, 649,
                                                 656, 657, 665, 675, 706}));
     // The ö of row 624 is kept as its two UTF-8 bytes; its key has a lower-case o instead.
@@ -211,18 +180,7 @@ TEST(AntiAircraftCategory, FlagBitsPerKind) {
                 << "FLAG" << c.bit.byteIndex << " bit " << c.bit.value << " kind " << k;
         }
     }
-    for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
-        for (int value = 1; value < 256; value <<= 1) {
-            bool listed = false;
-            for (const auto& c : cases) {
-                listed = listed || (c.bit.byteIndex == byteIndex && c.bit.value == value);
-            }
-            if (!listed) {
-                EXPECT_TRUE(rowsWithBit(kFirst, kLast, {byteIndex, value}).empty())
-                    << "FLAG" << byteIndex << " bit " << value;
-            }
-        }
-    }
+    expectNoOtherBits(kFirst, kLast, cases);
     // No bit is carried by every equipment row.
     for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
         for (int value = 1; value < 256; value <<= 1) {

@@ -1,5 +1,6 @@
 // Tests of the stated facts of each finished catalogue category: flag bits by row, value counts,
 // the rows that hold each minimum and maximum, and the group keys.
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,55 +14,6 @@
 using namespace catalogue_test;
 
 namespace {
-
-struct BitRows {
-    FlagBit bit;
-    std::vector<int> rows;
-};
-
-void expectBitRows(int first, int last, const std::vector<BitRows>& cases) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(rowsWithBit(first, last, c.bit), c.rows) << "FLAG" << c.bit.byteIndex << " bit " << c.bit.value;
-    }
-}
-
-// Every bit of first..last that is not in `cases` is absent.
-void expectNoOtherBits(int first, int last, const std::vector<BitRows>& cases) {
-    for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
-        for (int value = 1; value < 256; value <<= 1) {
-            bool listed = false;
-            for (const auto& c : cases) {
-                listed = listed || (c.bit.byteIndex == byteIndex && c.bit.value == value);
-            }
-            if (!listed) {
-                EXPECT_TRUE(rowsWithBit(first, last, {byteIndex, value}).empty())
-                    << "FLAG" << byteIndex << " bit " << value;
-            }
-        }
-    }
-}
-
-std::map<std::string, int> groupKeyCounts(int first, int last) {
-    std::map<std::string, int> counts;
-    for (int r = first; r <= last; ++r) {
-        ++counts[defaultEquipmentRowSources[r].groupKey];
-    }
-    return counts;
-}
-
-using Flags = std::vector<int>;
-
-int countCombination(int first, int last, const Flags& bytes) {
-    int count = 0;
-    for (int r = first; r <= last; ++r) {
-        bool same = true;
-        for (int b = 0; b < 8; ++b) {
-            same = same && equipmentFlagByte(defaultEquipmentTable[r], b) == bytes[static_cast<std::size_t>(b)];
-        }
-        count += same ? 1 : 0;
-    }
-    return count;
-}
 
 // ---------------------------------------------------------------- infantry and support troops
 
@@ -88,7 +40,7 @@ TEST(InfantryCategory, FlagBitsStandOnTheirRows) {
     expectBitRows(1, 42, cases);
     expectNoOtherBits(1, 42, cases);
     // Exactly the anti-tank variants and teams share the most common combination.
-    EXPECT_EQ(countCombination(1, 42, {4, 2, 0, 0, 0, 1, 32, 8}), 17);
+    EXPECT_EQ(rowsWithFlagBytes(1, 42, 0, {4, 2, 0, 0, 0, 1, 32, 8}), 17);
 }
 
 TEST(InfantryCategory, ValuesFollowTheFamilies) {
@@ -205,10 +157,10 @@ TEST(AntiTankVehiclesCategory, FlagBitsStandOnTheirRows) {
     };
     expectBitRows(942, 1020, cases);
     expectNoOtherBits(942, 1020, cases);
-    EXPECT_EQ(countCombination(942, 1020, {6, 0, 0, 128, 0, 8, 0, 0}), 12);
-    EXPECT_EQ(countCombination(942, 1020, {6, 4, 0, 0, 16, 0, 0, 0}), 6);
-    EXPECT_EQ(countCombination(942, 1020, {4, 0, 0, 128, 0, 9, 0, 0}), 6);
-    EXPECT_EQ(countCombination(942, 1020, {6, 0, 16, 128, 0, 8, 0, 0}), 5);
+    EXPECT_EQ(rowsWithFlagBytes(942, 1020, 0, {6, 0, 0, 128, 0, 8, 0, 0}), 12);
+    EXPECT_EQ(rowsWithFlagBytes(942, 1020, 0, {6, 4, 0, 0, 16, 0, 0, 0}), 6);
+    EXPECT_EQ(rowsWithFlagBytes(942, 1020, 0, {4, 0, 0, 128, 0, 9, 0, 0}), 6);
+    EXPECT_EQ(rowsWithFlagBytes(942, 1020, 0, {6, 0, 16, 128, 0, 8, 0, 0}), 5);
 }
 
 TEST(AntiTankVehiclesCategory, ValueCountsAndExtremes) {
@@ -388,9 +340,9 @@ TEST(HelicoptersCategory, FlagBitsStandOnTheirRows) {
     EXPECT_EQ(rowsWithBit(1356, 1394, {5, 8}).size(), 21u);
     EXPECT_EQ(rowsWhere(1356, 1394, [](const EquipmentRecord& r) { return equipmentFlagByte(r, 5) == 0; }),
               join(range(1356, 1360), {1389}));
-    EXPECT_EQ(countCombination(1356, 1394, {4, 40, 0, 0, 0, 8, 0, 0}), 18);
-    EXPECT_EQ(countCombination(1356, 1394, {4, 40, 0, 0, 0, 16, 0, 0}), 8);
-    EXPECT_EQ(countCombination(1356, 1394, {12, 40, 0, 0, 0, 8, 0, 0}), 2);
+    EXPECT_EQ(rowsWithFlagBytes(1356, 1394, 0, {4, 40, 0, 0, 0, 8, 0, 0}), 18);
+    EXPECT_EQ(rowsWithFlagBytes(1356, 1394, 0, {4, 40, 0, 0, 0, 16, 0, 0}), 8);
+    EXPECT_EQ(rowsWithFlagBytes(1356, 1394, 0, {12, 40, 0, 0, 0, 8, 0, 0}), 2);
 }
 
 TEST(HelicoptersCategory, ValueCountsAndExtremes) {

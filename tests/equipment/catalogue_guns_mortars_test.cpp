@@ -29,20 +29,13 @@ std::vector<int> rowsWhereAll(const std::function<bool(const EquipmentRecord&)>&
     return rowsWhere(kFirst, kLast, pred);
 }
 
-std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
-               rows.end());
-    return rows;
-}
-
 TEST(GunsMortarsCategory, IsComplete) {
     EXPECT_TRUE(categoryIsComplete(categoryOf(kHeader)));
 }
 
 TEST(GunsMortarsCategory, TellingRowsHoldExactlyTheirValues) {
     for (const auto& t : kTellingRowsGunsMortars) {
-        expectRowHoldsTellingValues(t);
+        expectTellingRow(t);
     }
 }
 
@@ -51,11 +44,8 @@ TEST(GunsMortarsCategory, EveryRowHasItsNameAndKeys) {
 }
 
 TEST(GunsMortarsCategory, GroupKeysAndTextLengths) {
-    std::map<std::string, int> expected;
-    for (const auto& [key, count] : kGroupKeysGunsMortars) {
-        expected[key] = count;
-    }
-    EXPECT_EQ(groupKeysOfRows(kHeader, kLast), expected);
+    const std::map<std::string, int> expected = keyCountMap(kGroupKeysGunsMortars);
+    EXPECT_EQ(groupKeyCounts(kHeader, kLast), expected);
     EXPECT_EQ(expected.size(), 89u);
 
     // Names fit in 23 characters and group texts in 25, well inside the inline texts.

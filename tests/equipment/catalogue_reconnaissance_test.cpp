@@ -1,6 +1,6 @@
 // Tests of the reconnaissance vehicles category (rows 707..806): its telling rows, its row list and
 // the facts its reference states about flags, values and groups.
-#include "catalogue_vehicle_category_checks.h"
+#include "catalogue_row_checks.h"
 #include "reference_rows_reconnaissance.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(ReconnaissanceCategory, EveryRowHasItsNameAndKeys) {
     if (!categoryDone()) {
         GTEST_SKIP() << "category not filled in yet";
     }
-    expectListedRows(kListedRowsReconnaissance, 707);
+    expectCategoryRowsListed(kListedRowsReconnaissance, 707);
 }
 
 TEST(ReconnaissanceCategory, FlagBitsStandOnTheirRows) {

@@ -1,5 +1,6 @@
 // Tests of the rockets and missiles category (rows 423..557): its telling rows and row list, the
 // flag bits by row, the value counts and extremes, and its group keys.
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 #include "reference_rows_rockets_missiles.h"
 
@@ -33,7 +34,7 @@ const EquipmentRecord& row(int r) {
 }
 
 std::vector<int> rowsWithValue(int EquipmentRecord::*field, int value) {
-    return rowsWhere(kFirst, kLast, [field, value](const EquipmentRecord& r) { return r.*field == value; });
+    return catalogue_test::rowsWithValue(kFirst, kLast, field, value);
 }
 
 int countIn(const std::vector<int>& rows, const std::function<bool(const EquipmentRecord&)>& pred) {
@@ -64,47 +65,13 @@ TEST(RocketsMissilesCategory, IsComplete) {
 
 TEST(RocketsMissilesCategory, TellingRowsHoldExactlyTheirValues) {
     for (const TellingRow& t : kTellingRowsRocketsMissiles) {
-        const EquipmentRecord& r = row(t.row);
-        const auto& source = defaultEquipmentRowSources[t.row];
-        SCOPED_TRACE(t.row);
-        EXPECT_STREQ(source.englishName, t.name);
-        EXPECT_STREQ(source.groupKey, t.groupKey);
-        EXPECT_EQ(r.EQUIP1, t.EQUIP1);
-        EXPECT_EQ(r.EQUIP2, t.EQUIP2);
-        for (int b = 0; b < 8; ++b) {
-            EXPECT_EQ(equipmentFlagByte(r, b), t.flags[b]) << "FLAG" << b;
-        }
-        EXPECT_EQ(r.AT, t.AT);
-        EXPECT_EQ(r.AP, t.AP);
-        EXPECT_EQ(r.AA, t.AA);
-        EXPECT_EQ(r.DF, t.DF);
-        EXPECT_EQ(r.ARTY_RNG, t.ARTY_RNG);
-        EXPECT_EQ(r.EARLY_RNG, t.EARLY_RNG);
-        EXPECT_EQ(r.SAM_RNG, t.SAM_RNG);
-        EXPECT_EQ(r.NUKE, t.NUKE);
-        EXPECT_EQ(r.VOL, t.VOL);
-        EXPECT_EQ(r.WEIGHT, t.WEIGHT);
-        EXPECT_EQ(r.SHELL_W, t.SHELL_W);
-        EXPECT_EQ(r.ARMOR, t.ARMOR);
-        EXPECT_EQ(source.chosenFields, 0u) << "a row given in full has no chosen value";
+        expectTellingRow(t);
     }
     EXPECT_EQ(std::size(kTellingRowsRocketsMissiles), 16u);
 }
 
 TEST(RocketsMissilesCategory, EveryRowHasItsNameAndKeys) {
-    ASSERT_EQ(std::size(kListedRowsRocketsMissiles), static_cast<std::size_t>(kLast - kHeader + 1));
-    const auto& keys = textKeyList();
-    for (std::size_t i = 0; i < std::size(kListedRowsRocketsMissiles); ++i) {
-        const ListedRow& l = kListedRowsRocketsMissiles[i];
-        const auto& source = defaultEquipmentRowSources[l.row];
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, kHeader + static_cast<int>(i));
-        EXPECT_STREQ(source.englishName, l.name);
-        EXPECT_STREQ(source.nameKey, l.nameKey);
-        EXPECT_STREQ(source.groupKey, l.groupKey);
-        EXPECT_TRUE(source.filled);
-        EXPECT_EQ(keys.texts.at(row(l.row).nameText), l.name);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowsListed(kListedRowsRocketsMissiles, kHeader, kLast, {.nameText = true}));
     // Keys are fixed identifiers, not derived from the names.
     EXPECT_STREQ(defaultEquipmentRowSources[475].nameKey, "STR_150MM_NBW_MRL");
     EXPECT_STREQ(defaultEquipmentRowSources[500].nameKey, "STR_82MM_MRL_KATYUSHA");
@@ -180,18 +147,7 @@ TEST(RocketsMissilesCategory, FlagBitsStandOnTheirRows) {
     EXPECT_EQ(rowsWithBit(kFirst, kLast, {5, 1}).size(), 30u);
     EXPECT_EQ(rowsWithBit(kFirst, kLast, {4, 128}).size(), 16u);
     EXPECT_EQ(rowsWithBit(kFirst, kLast, {4, 8}).size(), 25u);
-    for (int byteIndex = 0; byteIndex < 8; ++byteIndex) {
-        for (int value = 1; value < 256; value <<= 1) {
-            bool listed = false;
-            for (const auto& c : cases) {
-                listed = listed || (c.bit.byteIndex == byteIndex && c.bit.value == value);
-            }
-            if (!listed) {
-                EXPECT_TRUE(rowsWithBit(kFirst, kLast, {byteIndex, value}).empty())
-                    << "FLAG" << byteIndex << " bit " << value;
-            }
-        }
-    }
+    expectNoOtherBits(kFirst, kLast, cases);
     // Only the header of this category carries the header mark.
     EXPECT_EQ(rowsWithBit(kHeader, kLast, {0, 1}), (std::vector<int>{kHeader}));
 }
@@ -216,14 +172,7 @@ TEST(RocketsMissilesCategory, EveryRowMovesOneWay) {
 }
 
 TEST(RocketsMissilesCategory, MostCommonFlagCombinations) {
-    std::map<std::vector<int>, int> combinations;
-    for (int r = kFirst; r <= kLast; ++r) {
-        std::vector<int> bytes;
-        for (int b = 0; b < 8; ++b) {
-            bytes.push_back(equipmentFlagByte(row(r), b));
-        }
-        ++combinations[bytes];
-    }
+    std::map<std::vector<int>, int> combinations = flagCombinations(kFirst, kLast);
     using Bytes = std::vector<int>;
     EXPECT_EQ(combinations[(Bytes{0, 32, 0, 128, 0, 0, 64, 0})], 21);
     EXPECT_EQ(combinations[(Bytes{0, 36, 0, 0, 8, 0, 64, 0})], 19);

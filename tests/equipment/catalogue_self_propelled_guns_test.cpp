@@ -38,13 +38,6 @@ std::vector<int> rowsWhereAll(const std::function<bool(const EquipmentRecord&)>&
     return rowsWhere(kFirst, kLast, pred);
 }
 
-std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
-               rows.end());
-    return rows;
-}
-
 bool isRailwayGun(int r) {
     return r >= kFirstRailwayGun && r <= kLastRailwayGun;
 }
@@ -91,7 +84,7 @@ TEST(SelfPropelledGunsCategory, IsComplete) {
 
 TEST(SelfPropelledGunsCategory, TellingRowsHoldExactlyTheirValues) {
     for (const auto& t : kTellingRowsSelfPropelledGuns) {
-        expectRowHoldsTellingValues(t);
+        expectTellingRow(t);
     }
 }
 
@@ -100,11 +93,8 @@ TEST(SelfPropelledGunsCategory, EveryRowHasItsNameAndKeys) {
 }
 
 TEST(SelfPropelledGunsCategory, GroupKeys) {
-    std::map<std::string, int> expected;
-    for (const auto& [key, count] : kGroupKeysSelfPropelledGuns) {
-        expected[key] = count;
-    }
-    EXPECT_EQ(groupKeysOfRows(kHeader, kLast), expected);
+    const std::map<std::string, int> expected = keyCountMap(kGroupKeysSelfPropelledGuns);
+    EXPECT_EQ(groupKeyCounts(kHeader, kLast), expected);
     EXPECT_EQ(expected.size(), 84u);
     // The two keys of "Common equipment" keep their own rows.
     std::vector<int> commonUse;
@@ -215,14 +205,7 @@ TEST(SelfPropelledGunsCategory, FlagBitsStandOnTheirRows) {
     }
 
     // The most common combinations, and no other as common as the fourth.
-    std::map<std::vector<int>, int> combinations;
-    for (int r = kFirst; r <= kLast; ++r) {
-        std::vector<int> bytes;
-        for (int b = 0; b < 8; ++b) {
-            bytes.push_back(equipmentFlagByte(row(r), b));
-        }
-        ++combinations[bytes];
-    }
+    std::map<std::vector<int>, int> combinations = flagCombinations(kFirst, kLast);
     const std::map<std::vector<int>, int> common = {
         {{0, 32, 0, 16, 0, 0, 0, 0}, 40},
         {{2, 36, 0, 0, 0, 0, 0, 0}, 25},

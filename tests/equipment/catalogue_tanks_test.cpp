@@ -1,5 +1,6 @@
 // Tests of the tank category (rows 1021..1335): its telling rows and row list, the flag bits by
 // row, value counts and extremes, the eras and sub-kinds, and the group keys.
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 #include "reference_rows_tanks.h"
 
@@ -58,17 +59,11 @@ const EquipmentRecord& rec(int row) {
 
 // Tank rows, in index order, for which `pred` holds of the row index.
 std::vector<int> tankRows(const std::function<bool(int)>& pred) {
-    std::vector<int> rows;
-    for (int r = kFirst; r <= kLast; ++r) {
-        if (pred(r)) {
-            rows.push_back(r);
-        }
-    }
-    return rows;
+    return rowIndicesWhere(kFirst, kLast, pred);
 }
 
 std::vector<int> rowsWithValue(int EquipmentRecord::*field, int value) {
-    return rowsWhere(kFirst, kLast, [field, value](const EquipmentRecord& r) { return r.*field == value; });
+    return catalogue_test::rowsWithValue(kFirst, kLast, field, value);
 }
 
 // The year of a row's group key: STR_GERMANY_1944, STR_GERMANY_1960_S, STR_COMMON_1930S.
@@ -85,15 +80,6 @@ int groupYear(int row) {
 bool isDecadeGroup(int row) {
     const std::string key = defaultEquipmentRowSources[row].groupKey;
     return !key.empty() && key.back() == 'S';
-}
-
-std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
-    std::vector<int> values;
-    for (int r : rows) {
-        values.push_back(rec(r).*field);
-    }
-    std::sort(values.begin(), values.end());
-    return values;
 }
 
 const char* groupTextOf(const char* key) {
@@ -113,46 +99,12 @@ TEST(TanksCategory, IsComplete) {
 TEST(TanksCategory, TellingRowsHoldExactlyTheirValues) {
     EXPECT_EQ(std::size(kTellingRowsTanks), 24u);
     for (const auto& t : kTellingRowsTanks) {
-        const EquipmentRecord& r = rec(t.row);
-        const auto& source = defaultEquipmentRowSources[t.row];
-        SCOPED_TRACE(t.row);
-        EXPECT_STREQ(source.englishName, t.name);
-        EXPECT_STREQ(source.groupKey, t.groupKey);
-        EXPECT_EQ(r.EQUIP1, t.EQUIP1);
-        EXPECT_EQ(r.EQUIP2, t.EQUIP2);
-        for (int b = 0; b < 8; ++b) {
-            EXPECT_EQ(equipmentFlagByte(r, b), t.flags[b]) << "FLAG" << b;
-        }
-        EXPECT_EQ(r.AT, t.AT);
-        EXPECT_EQ(r.AP, t.AP);
-        EXPECT_EQ(r.AA, t.AA);
-        EXPECT_EQ(r.DF, t.DF);
-        EXPECT_EQ(r.ARTY_RNG, t.ARTY_RNG);
-        EXPECT_EQ(r.EARLY_RNG, t.EARLY_RNG);
-        EXPECT_EQ(r.SAM_RNG, t.SAM_RNG);
-        EXPECT_EQ(r.NUKE, t.NUKE);
-        EXPECT_EQ(r.VOL, t.VOL);
-        EXPECT_EQ(r.WEIGHT, t.WEIGHT);
-        EXPECT_EQ(r.SHELL_W, t.SHELL_W);
-        EXPECT_EQ(r.ARMOR, t.ARMOR);
-        EXPECT_EQ(source.chosenFields, 0u);
+        expectTellingRow(t);
     }
 }
 
 TEST(TanksCategory, EveryRowHasItsNameAndKeys) {
-    ASSERT_EQ(std::size(kListedRowsTanks), static_cast<std::size_t>(kLast - kHeader + 1));
-    const auto& keys = textKeyList();
-    int row = kHeader;
-    for (const auto& l : kListedRowsTanks) {
-        const auto& source = defaultEquipmentRowSources[l.row];
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, row++);
-        EXPECT_STREQ(source.englishName, l.name);
-        EXPECT_STREQ(source.nameKey, l.nameKey);
-        EXPECT_STREQ(source.groupKey, l.groupKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).nameText), l.nameKey);
-        EXPECT_EQ(keys.keys.at(rec(l.row).groupText), l.groupKey);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowsListed(kListedRowsTanks, kHeader, kLast, {.keys = true}));
     // Keys are case-sensitive: the III42 row keeps its upper-case U beside the III41 row's u.
     EXPECT_STREQ(defaultEquipmentRowSources[1090].nameKey, "STR_STURMGESCHuTZ_III41");
     EXPECT_STREQ(defaultEquipmentRowSources[1091].nameKey, "STR_STURMGESCHUTZ_III42");

@@ -80,11 +80,29 @@ inline std::map<int, int> valueCounts(int first, int last, int EquipmentRecord::
     return counts;
 }
 
+// The values of one field over `rows`, smallest first.
+inline std::vector<int> sortedValues(const std::vector<int>& rows, int EquipmentRecord::*field) {
+    std::vector<int> values;
+    for (int r : rows) {
+        values.push_back(defaultEquipmentTable[r].*field);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
 inline std::vector<int> range(int first, int last) {
     std::vector<int> rows;
     for (int r = first; r <= last; ++r) {
         rows.push_back(r);
     }
+    return rows;
+}
+
+// `rows` less every row of `drop`, in the order of `rows`.
+inline std::vector<int> without(std::vector<int> rows, const std::vector<int>& drop) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](int r) { return std::find(drop.begin(), drop.end(), r) != drop.end(); }),
+               rows.end());
     return rows;
 }
 

@@ -1,6 +1,6 @@
 // Tests of the transport, APC and IFV category (rows 807..940): its telling rows, its row list and
 // the facts its reference states about flags, weapons, bodies and groups.
-#include "catalogue_vehicle_category_checks.h"
+#include "catalogue_row_checks.h"
 #include "reference_rows_transport.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST(TransportCategory, EveryRowHasItsNameAndKeys) {
     if (!categoryDone()) {
         GTEST_SKIP() << "category not filled in yet";
     }
-    expectListedRows(kListedRowsTransport, 807);
+    expectCategoryRowsListed(kListedRowsTransport, 807);
 }
 
 TEST(TransportCategory, FlagBitCountsPerKind) {

@@ -1,5 +1,6 @@
 // Tests of the built-in catalogue's frame: header, spare and zero rows, text keys, the telling rows.
 #include "catalogue_reference_rows.h"
+#include "catalogue_row_checks.h"
 #include "catalogue_test_support.h"
 
 #include <gtest/gtest.h>
@@ -186,33 +187,6 @@ TEST(DefaultCatalogue, EquipmentRowsFollowTheCatalogueConventions) {
     }
 }
 
-void expectTellingRow(const TellingRow& t) {
-    const EquipmentRecord& r = defaultEquipmentTable[t.row];
-    const auto& source = defaultEquipmentRowSources[t.row];
-    SCOPED_TRACE(t.row);
-    EXPECT_STREQ(source.englishName, t.name);
-    EXPECT_STREQ(source.groupKey, t.groupKey);
-    EXPECT_EQ(r.EQUIP1, t.EQUIP1);
-    EXPECT_EQ(r.EQUIP2, t.EQUIP2);
-    for (int b = 0; b < 8; ++b) {
-        EXPECT_EQ(equipmentFlagByte(r, b), t.flags[b]) << "FLAG" << b;
-    }
-    EXPECT_EQ(r.AT, t.AT);
-    EXPECT_EQ(r.AP, t.AP);
-    EXPECT_EQ(r.AA, t.AA);
-    EXPECT_EQ(r.DF, t.DF);
-    EXPECT_EQ(r.ARTY_RNG, t.ARTY_RNG);
-    EXPECT_EQ(r.EARLY_RNG, t.EARLY_RNG);
-    EXPECT_EQ(r.SAM_RNG, t.SAM_RNG);
-    EXPECT_EQ(r.NUKE, t.NUKE);
-    EXPECT_EQ(r.VOL, t.VOL);
-    EXPECT_EQ(r.WEIGHT, t.WEIGHT);
-    EXPECT_EQ(r.SHELL_W, t.SHELL_W);
-    EXPECT_EQ(r.ARMOR, t.ARMOR);
-    // A row the reference gives in full has no chosen value.
-    EXPECT_EQ(source.chosenFields, 0u);
-}
-
 template <std::size_t N>
 int expectTellingRows(const TellingRow (&rows)[N]) {
     int checked = 0;
@@ -234,27 +208,11 @@ TEST(DefaultCatalogue, TellingRowsHoldExactlyTheirValues) {
     EXPECT_EQ(expectTellingRows(kTellingRowsNewEquipment), 7);
 }
 
-template <std::size_t N>
-void expectListedRows(const ListedRow (&rows)[N], int headerRow) {
-    const auto& category = categoryOf(headerRow);
-    ASSERT_EQ(static_cast<int>(N), category.lastRow - category.headerRow + 1);
-    for (std::size_t i = 0; i < N; ++i) {
-        const ListedRow& l = rows[i];
-        const auto& source = defaultEquipmentRowSources[l.row];
-        SCOPED_TRACE(l.row);
-        EXPECT_EQ(l.row, category.headerRow + static_cast<int>(i));
-        EXPECT_STREQ(source.englishName, l.name);
-        EXPECT_STREQ(source.nameKey, l.nameKey);
-        EXPECT_STREQ(source.groupKey, l.groupKey);
-        EXPECT_TRUE(source.filled);
-    }
-}
-
 TEST(DefaultCatalogue, EveryRowOfAFinishedCategoryHasItsNameAndKeys) {
-    expectListedRows(kListedRowsInfantry, 0);
-    expectListedRows(kListedRowsAntiTankVehicles, 941);
-    expectListedRows(kListedRowsShips, 1336);
-    expectListedRows(kListedRowsHelicopters, 1355);
+    expectCategoryRowsListed(kListedRowsInfantry, 0);
+    expectCategoryRowsListed(kListedRowsAntiTankVehicles, 941);
+    expectCategoryRowsListed(kListedRowsShips, 1336);
+    expectCategoryRowsListed(kListedRowsHelicopters, 1355);
 }
 
 TEST(DefaultCatalogue, KeysOfTheTextTableNameTheSpareAndNewRows) {
