@@ -122,7 +122,8 @@ private:
 // then every present field of the item layout as zeros, except where `patch` says otherwise.
 struct FileImage {
     std::vector<std::uint8_t> bytes;
-    std::map<int, std::size_t> itemOffset;  // first byte of each item
+    std::map<int, std::size_t> itemOffset;          // first byte of each item
+    std::map<std::string, std::size_t> fieldOffset;  // first byte of each present field
 };
 
 inline FileImage zeroFileImage(const FileTarget& target, const char* magic, bool withGameTail)
@@ -134,9 +135,6 @@ inline FileImage zeroFileImage(const FileTarget& target, const char* magic, bool
     image.bytes.resize(headerSize);
     std::memcpy(image.bytes.data(), magic, std::strlen(magic));
     std::memcpy(image.bytes.data() + 284, &target.version, 4);
-    if (oldHeader) {
-        // A reader takes 65,868 bytes first: the old header must be followed by enough file.
-    }
     for (const GameFileField& field : gameFileFields()) {
         if (field.item == 1 || (field.part == FilePart::gameTail && !withGameTail)) {
             continue;
@@ -151,6 +149,9 @@ inline FileImage zeroFileImage(const FileTarget& target, const char* magic, bool
         }
         if (!image.itemOffset.contains(field.item)) {
             image.itemOffset[field.item] = image.bytes.size();
+        }
+        if (size != 0) {
+            image.fieldOffset[std::string(field.name)] = image.bytes.size();
         }
         image.bytes.resize(image.bytes.size() + size, 0);
         if (field.item == 46 && target.version == 141) {
