@@ -1,6 +1,7 @@
 // What loading a game file takes from outside the game files.
 #include "files/load_settings.h"
 
+#include "files/data_file_lookup.h"
 #include "files/equipment_setup.h"
 #include "model/loaded_scenario.h"
 
@@ -46,8 +47,10 @@ void initScenarioGraphics(std::string_view title, bool reloadEquipment, std::str
     }
 }
 
-void defaultScenarioGraphicsSetup(std::string_view title, bool reloadEquipment, std::string_view, std::string_view path)
+void defaultScenarioGraphicsSetup(std::string_view title, bool reloadEquipment, std::string_view folder,
+                                  std::string_view path)
 {
+    selectGraphicsFolder(title, folder);
     loadScenarioEquipmentFiles(title, reloadEquipment);
     setLoadedScenarioPath(path);
 }
