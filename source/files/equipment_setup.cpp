@@ -1,20 +1,17 @@
 // The equipment tables around a load.
-//
-// Incomplete: until the equipment database's own reset and file loading are in, the reset copies
-// the built-in tables and no equipment file is read.
 #include "files/equipment_setup.h"
 
-#include <cstring>
-
-#include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "equipment/equipment_files.h"
+#include "equipment/equipment_reset.h"
+#include "equipment/naval_classes.h"
 
 void resetEquipmentTables()
 {
-    std::memset(equipmentTable, 0, sizeof equipmentTable);
-    std::memcpy(equipmentTable, defaultEquipmentTable, sizeof defaultEquipmentTable);
-    std::memset(navalClassTable, 0, sizeof navalClassTable);
-    std::memcpy(navalClassTable, builtInNavalClasses, sizeof builtInNavalClasses);
+    resetEquipmentTable();
+    resetNavalTable();
 }
 
-void loadScenarioEquipmentFiles(std::string_view, bool) {}
+void loadScenarioEquipmentFiles(std::string_view title, bool reload)
+{
+    loadEquipmentFiles(title, reload, true);
+}
