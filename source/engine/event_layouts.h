@@ -1,7 +1,6 @@
 // Unit and formation references of scenario events in the older 2,000-unit file layout.
 //
-// Incomplete: only the conversion that the writer of the older file versions needs; the loader's
-// conversions from the older layouts belong to the loading issue.
+// Incomplete: only the conversions that the writer and the reader of the older file versions need.
 #pragma once
 
 struct EventRecord;
@@ -12,3 +11,10 @@ struct EventRecord;
 // force 2 (effects 51 and 63) moves down by 1,600, and "no unit" (effects 60 and 61) becomes 998;
 // a contingency of 10,000 or more becomes 999.
 void convertEventToOldLayout(EventRecord& event);
+
+// The conversions the other way, for events read from files of the older layouts: 500 units and
+// 100 formations per force (layout 1), 2,000 and 400 (layout 2), 5,000 and 1,000 (layout 3).
+// Only an event with a trigger 1..15 and an effect 1..73 changes.
+void convertEventRefsLayout1(EventRecord& event);
+void convertEventRefsLayout2(EventRecord& event);
+void convertEventRefsLayout3(EventRecord& event);

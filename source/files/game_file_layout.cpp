@@ -48,6 +48,11 @@ std::uint8_t reservedTail[8];
     GameFileField{item, #object, ItemKind::kind, sizeof(object), first, kLatestVersion,               \
                   FilePart::scenario, [] { return bytesOf(object); }, &form}
 
+// The same in the game tail.
+#define FIELD_TAIL(item, kind, first, object, form)                                                  \
+    GameFileField{item, #object, ItemKind::kind, sizeof(object), first, kLatestVersion,               \
+                  FilePart::gameTail, [] { return bytesOf(object); }, &form}
+
 // Versions 70 to 99 were a branch that already stored the rule variables of much later versions.
 constexpr int kBranchFirst = 70;
 constexpr int kBranchLast = 99;
@@ -83,10 +88,9 @@ const GameFileField kFields[] = {
     FIELD(18, raw, 46, scenario, forceVariables.nukesAvailable),
     FIELD(18, raw, 46, scenario, forceVariables.globalRecce),
     FIELD(18, raw, 46, scenario, forceVariables.globalGuerillas),
-    // Below version 67 the capacities have no "last" value (the reader's conversion).
-    FIELD(19, raw, 67, scenario, forceVariables.globalRailcap),
-    FIELD(19, raw, 67, scenario, forceVariables.globalAircap),
-    FIELD(19, raw, 67, scenario, forceVariables.globalSeacap),
+    FIELD_OLD(19, raw, 46, forceVariables.globalRailcap, oldRailCapacityForm),
+    FIELD_OLD(19, raw, 46, forceVariables.globalAircap, oldAirCapacityForm),
+    FIELD_OLD(19, raw, 46, forceVariables.globalSeacap, oldSeaCapacityForm),
     FIELD(20, raw, 46, scenario, scenarioVariables.scenarioIsOver),
     FIELD(21, raw, 46, scenario, forceVariables.newReinforcements),
     FIELD(21, raw, 46, scenario, forceVariables.interdiction),
@@ -145,15 +149,15 @@ const GameFileField kFields[] = {
     FIELD(30, raw, 133, scenario, forceVariables.navalCriticalScalar),
     FIELD(30, raw, 134, scenario, forceVariables.RFCScalar),
     FIELD(31, raw, 119, scenario, forceVariables.ZOCCost),
-    // Versions 136 and 137 store both tables in shorter records (the reader's conversion).
-    FIELD(32, block, 136, scenario, equipmentTable),
-    FIELD(33, block, 136, scenario, navalClassTable),
-    // Versions 139 to 150 store fewer options (the reader's conversion).
-    FIELD(34, raw, 139, scenario, gameOptions),
+    // Versions 136 and 137 store both tables in shorter records.
+    FIELD_OLD(32, block, 136, equipmentTable, oldEquipmentTableForm),
+    FIELD_OLD(33, block, 136, navalClassTable, oldNavalTableForm),
+    // Versions 139 to 150 store fewer options; the reader drops them in every version.
+    FIELD_OLD(34, raw, 139, gameOptions, oldStoredOptionsForm),
     // Version 141 stores the colours after item 46 instead (the reader's conversion).
     FIELD(35, raw, 142, scenario, unitColorSets),
-    // Versions 145 to 150 store longer forms (the reader's conversion).
-    FIELD(36, raw, 151, scenario, designerRulePresets.preset),
+    // Versions 145 to 150 store longer forms.
+    FIELD_OLD(36, raw, 145, designerRulePresets.preset, oldPresetsForm),
     FIELD(37, raw, 46, gameTail, selectionIndices.selectedUnit),
     FIELD(37, raw, 46, gameTail, selectionIndices.selectedFormation),
     FIELD(37, raw, 46, gameTail, currentSide),
@@ -161,22 +165,19 @@ const GameFileField kFields[] = {
     FIELD(37, raw, 46, gameTail, selectionIndices.panelUnit),
     FIELD(37, raw, 46, gameTail, computerSides),
     FIELD(38, raw, 46, gameTail, forceVariables.recentAirLosses),
-    // Below version 107 the record is 192 bytes (the reader's conversion).
-    FIELD(39, block, 46, gameTail, scenarioFile.game),
+    FIELD_TAIL(39, block, 46, scenarioFile.game, oldGameRecordForm),
     FIELD(40, raw, 46, gameTail, playbackRecordCount),
-    // Older layouts store fewer and, up to 106, shorter records (the reader's conversion).
-    FIELD(41, block, 46, gameTail, playbackRecords),
+    FIELD_TAIL(41, block, 46, playbackRecords, oldPlaybackForm),
     FIELD(42, raw, 46, gameTail, forceStartValue),
     FIELD(42, raw, 46, gameTail, strengthScale),
-    // Versions below 148 store fewer options (the reader's conversion).
-    FIELD(43, raw, 46, gameTail, gameOptions),
+    FIELD_TAIL(43, raw, 46, gameOptions, oldTailOptionsForm),
     FIELD(44, raw, 46, gameTail, reservedTail),
     FIELD(45, raw, 48, gameTail, liftOrigin),
     FIELD(45, raw, 48, gameTail, liftLog),
     FIELD(46, raw, 63, gameTail, turnRoundsUsed),
-    FIELD(47, raw, 139, gameTail, turnReportCounts),
+    FIELD_TAIL(47, raw, 139, turnReportCounts, oldReportCountsForm),
     GameFileField{47, "turnReportState", ItemKind::raw, 9, 139, kLatestVersion, FilePart::gameTail,
-                  [] { return bytesOf(turnReportState).first(9); }},
+                  [] { return bytesOf(turnReportState).first(9); }, &oldReportStateForm},
     GameFileField{48, "turnReports", ItemKind::reportBlocks, sizeof(TurnReport), 139, kLatestVersion,
                   FilePart::gameTail, nullptr},
     FIELD(49, raw, 115, gameTail, rndState),
@@ -185,6 +186,7 @@ const GameFileField kFields[] = {
 #undef FIELD
 #undef FIELD_IN
 #undef FIELD_OLD
+#undef FIELD_TAIL
 
 }  // namespace
 

@@ -20,6 +20,9 @@ struct FileTarget {
     int version;
     int sizeClass;
     int unitLayout;
+    // Versions 57 to 99 under a "ZRVP" magic number their equipment types in the 1,049-type
+    // catalogue of that branch.
+    bool zrvpNumbering = false;
 };
 inline constexpr int kLatestVersion = INT_MAX;
 
@@ -48,6 +51,9 @@ struct OldFieldForm {
     std::size_t (*size)(const FileTarget& target);
     // The target's bytes made from the tables in memory (for the writer); out has size() bytes.
     void (*toFile)(const FileTarget& target, std::span<std::uint8_t> out);
+    // The tables in memory filled from the target's bytes (for the reader); in has size() bytes.
+    // Entries the older form does not hold keep what the reset before the load gave them.
+    void (*fromFile)(const FileTarget& target, std::span<const std::uint8_t> in);
 };
 
 struct GameFileField {

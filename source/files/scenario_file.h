@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "files/scenario_summary.h"
 
+class ScenarioFileReader;
 class ScenarioFileWriter;
 
 inline constexpr int kCurrentFileVersion = 151;
@@ -27,6 +29,15 @@ enum GameFileType : int {
     kFileScenario = 0,   // ends after the designer rule presets
     kFileSavedGame = 1,  // adds the state of the game in progress
     kFileTurn = 3,       // a saved game of a play-by-e-mail game
+};
+
+// How a game file is to be loaded.
+enum LoadMode : int {
+    kLoadOpenScenario = 0,   // the game tail is optional; a play-by-e-mail game is refused
+    kLoadOpenSavedGame = 1,  // the game tail is required
+    kLoadStartScenario = 2,  // the file must end after the scenario; targets cleared
+    kLoadOpenTurnFile = 3,   // the game tail is required; the turn password is asked
+    kLoadStartPbemGame = 4,  // as 2, and both turn passwords become the default
 };
 
 // 65,868 bytes at the start of every game file.
@@ -105,6 +116,15 @@ public:
 
     // The game record of a new game: no play by e-mail, both turn passwords the default setting.
     void resetGameRecord();
+
+    // Replaces the whole game by the file's (path for the messages and the graphics set-up):
+    // true when the game in memory is now the file's. A file that cannot be read changes nothing
+    // in the game that was open; the user is told unless it is no game file at all.
+    bool read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode);
+    // The header of a new scenario, with the settings that go with it.
+    void resetHeader();
+    // The title becomes the file name without its extension.
+    void titleFromFileName();
 };
 
 // The one game-state file object of the program.

@@ -1,7 +1,18 @@
 // The battle and news reports of the player turns, and the message log.
 #include "model/turn_reports.h"
 
+#include <cstring>
+
 std::array<std::vector<TurnReport>, kTurnReportLists> turnReportLists;
 TurnReportState turnReportState{-1, -1, 0};
 char messageLogLines[kMessageLogLines][kReportLineSize];
 std::int32_t messageLogLineCount = 0;
+
+void prefixReportLines(TurnReport& report)
+{
+    for (auto& line : report.lines) {
+        std::memmove(line + 1, line, kReportLineSize - 2);
+        line[0] = '0';
+        line[kReportLineSize - 1] = 0;
+    }
+}

@@ -37,3 +37,7 @@ extern TurnReportState turnReportState;
 // The player's message log: lines of 132 bytes and the number in use.
 extern char messageLogLines[kMessageLogLines][kReportLineSize];
 extern std::int32_t messageLogLineCount;
+
+// Puts "0" in front of each of the report's 500 lines, cut to 131 characters (reports of files
+// before the lines carried their colour code).
+void prefixReportLines(TurnReport& report);

@@ -1,0 +1,122 @@
+// Loading a maximal scenario (700 x 700 map, 2 x 10,000 units) in both encodings, with the time
+// and the peak memory of the load beside a plain gunzip of the same file in the same run.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include "files/game_saves.h"
+#include "files/load_settings.h"
+#include "files/new_scenario.h"
+#include "files/scenario_file.h"
+#include "files/scenario_loading.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every unit used, units stacked in twos, a varied map.
+void buildMaximalScenario()
+{
+    newScenario();
+    std::mt19937 rng(7);
+    setMapBounds(kLargestMapIndex, kLargestMapIndex);
+    for (int i = 0; i < kHexCount; ++i) {
+        terrainGrid[i].features[rng() % 34] = 1;
+        terrainGrid[i].ownerAndWeather = static_cast<std::uint8_t>(rng() % 2);
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        CUnitType& unit = unitTable[i];
+        std::snprintf(unit.name, sizeof unit.name, "Unit %d", i);
+        for (int s = 0; s < 6; ++s) {
+            unit.slots[s] = EquipmentSlot{static_cast<std::int32_t>(rng() % 2000), 10, 12, 0};
+        }
+        unit.status = kStatusDefending;
+        unit.column = (i / 2) % 700;
+        unit.row = (i / 2) / 700 % 700;
+        const int head = hexIndex(unit.column, unit.row);
+        unit.next = hexUnitHead[head];
+        hexUnitHead[head] = static_cast<std::int16_t>(i);
+    }
+}
+
+const fs::path& fileOf(bool plain)
+{
+    static const fs::path folder = fs::temp_directory_path() / ("zarvonne-load-bench-" + std::to_string(::getpid()));
+    static fs::path paths[2];
+    fs::path& path = paths[plain ? 1 : 0];
+    if (path.empty()) {
+        fs::create_directories(folder);
+        buildMaximalScenario();
+        setUseOldSave(plain);
+        path = folder / (plain ? "plain.sce" : "gzip.sce");
+        writeGameFile(kFileScenario, path);
+        setUseOldSave(false);
+    }
+    return path;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void loadScenario(benchmark::State& state, bool plain)
+{
+    const fs::path& path = fileOf(plain);
+    setRandomSeedOption(-1);
+    const long before = peakKilobytes();
+    for (auto _ : state) {
+        const bool loaded = loadScenarioFile(path.string(), kLoadOpenScenario);
+        benchmark::DoNotOptimize(loaded);
+        headlessHost().clear();
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
+    state.counters["peak_growth_MB"] = static_cast<double>(peakKilobytes() - before) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(peakKilobytes()) / 1024.0;
+}
+
+void BM_LoadMaximalScenario_Gzip(benchmark::State& state)
+{
+    loadScenario(state, false);
+}
+BENCHMARK(BM_LoadMaximalScenario_Gzip)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMaximalScenario_Plain(benchmark::State& state)
+{
+    loadScenario(state, true);
+}
+BENCHMARK(BM_LoadMaximalScenario_Plain)->Unit(benchmark::kMillisecond);
+
+// The reference: the same gzip file decompressed into a buffer, nothing else.
+void BM_GunzipSameFile(benchmark::State& state)
+{
+    const fs::path& path = fileOf(false);
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        gzFile in = gzopen(path.c_str(), "rb");
+        std::size_t total = 0;
+        int got = 0;
+        while ((got = gzread(in, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+            total += static_cast<std::size_t>(got);
+        }
+        gzclose(in);
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["peak_MB"] = static_cast<double>(peakKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_GunzipSameFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

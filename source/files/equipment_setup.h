@@ -1,0 +1,10 @@
+// The equipment tables around a load: the built-in catalogue before the file is read, and the
+// scenario's equipment files after it.
+#pragma once
+
+#include <string_view>
+
+// The built-in equipment catalogue and naval classes.
+void resetEquipmentTables();
+// The scenario's equipment and naval files when `reload`, then its side files.
+void loadScenarioEquipmentFiles(std::string_view title, bool reload);

@@ -1,0 +1,454 @@
+// Loading the whole game from a game file: the item walk, the load modes, the checks and repairs,
+// and the hand-over to play.
+#include "files/scenario_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/play_state.h"
+#include "engine/playback_records.h"
+#include "model/formation_table.h"
+#include "equipment/equipment_record.h"
+#include "files/checksums.h"
+#include "files/equipment_renumbering.h"
+#include "files/equipment_setup.h"
+#include "files/game_file_layout.h"
+#include "files/game_state_backup.h"
+#include "files/load_settings.h"
+#include "files/loaded_game_checks.h"
+#include "files/new_scenario.h"
+#include "files/old_game_file_forms.h"
+#include "files/scenario_file_stream.h"
+#include "files/scenario_loading.h"
+#include "files/turn_password_setting.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/region_labels.h"
+#include "model/scenario_state.h"
+#include "model/stack_repair.h"
+#include "model/text_conversion.h"
+#include "model/text_helpers.h"
+#include "model/turn_reports.h"
+#include "model/unit_table.h"
+#include "text/game_text.h"
+
+namespace {
+
+constexpr std::string_view kStartLog = "Start    :";
+constexpr int kSmallestMapBound = 19;
+
+enum class Outcome {
+    loaded,
+    notGameFile,  // no message: the caller treats it as no game file
+    tooNew,
+    failed,
+};
+
+// The state of one load.
+struct Load {
+    ScenarioFileReader& reader;
+    int mode;
+    FileTarget target;
+    bool ok = true;
+    bool reloadEquipmentFiles = true;
+    std::vector<std::uint8_t> scratch;
+};
+
+bool readBytes(Load& load, const GameFileField& field, std::span<std::uint8_t> bytes)
+{
+    return field.kind == ItemKind::raw ? load.reader.read(bytes.data(), bytes.size())
+                                       : load.reader.readBlock(bytes.data(), bytes.size());
+}
+
+// One field in the file's form into the tables.
+bool readField(Load& load, const GameFileField& field)
+{
+    const bool current = isCurrentForm(load.target) || field.oldForm == nullptr;
+    if (current && field.item != 34) {
+        return readBytes(load, field, field.memory());
+    }
+    // Item 34 is read and dropped: the options of a game come with its game tail.
+    load.scratch.assign(fieldSize(field, load.target), 0);
+    if (!readBytes(load, field, load.scratch)) {
+        return false;
+    }
+    if (!current) {
+        field.oldForm->fromFile(load.target, load.scratch);
+    }
+    return true;
+}
+
+void logSeed(std::uint32_t state)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "PORandomSeed : %d", static_cast<int>(state));
+    gameHost().logLine(kStartLog, line);
+}
+
+void seedAfterGameTail()
+{
+    if (scenarioFile.game.playMode == 'y') {
+        return;
+    }
+    const int option = randomSeedOption();
+    if (option == 0) {
+        rndState = rndAltState = static_cast<std::uint32_t>(gameHost().tickCount());
+    } else if (option != -1) {
+        rndState = static_cast<std::uint32_t>(option);
+    }
+    logSeed(rndState);
+}
+
+void seedForNewGame()
+{
+    const int option = randomSeedOption();
+    if (playMode != 'y') {
+        if (option == 0 || option == -1) {
+            rndState = rndAltState = static_cast<std::uint32_t>(gameHost().tickCount());
+        } else {
+            rndState = static_cast<std::uint32_t>(option);
+        }
+    }
+    logSeed(rndState);
+}
+
+// Each list of the file's counts as fresh reports, one block each.
+bool readTurnReports(Load& load)
+{
+    for (int list = 0; list < kTurnReportLists; ++list) {
+        const int count = turnReportCounts[list];
+        if (count < 0 || count > kMaxTurnReportsPerList) {
+            gameHost().logLine(kStartLog, "Turn report count out of range: " + std::to_string(count));
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            auto report = std::make_unique<TurnReport>();
+            if (!load.reader.readBlock(report.get(), sizeof *report)) {
+                return false;
+            }
+            turnReportLists[list].push_back(*report);
+        }
+    }
+    if (load.target.version < 143) {
+        for (auto& list : turnReportLists) {
+            for (TurnReport& report : list) {
+                prefixReportLines(report);
+            }
+        }
+    }
+    return true;
+}
+
+// After the last row of an item: what the item's reader does besides storing the bytes.
+void afterItem(Load& load, int item)
+{
+    const int version = load.target.version;
+    switch (item) {
+    case 5:
+        if (load.mode == kLoadStartScenario || load.mode == kLoadStartPbemGame) {
+            for (int i = 0; i < kUnitCount; ++i) {
+                CUnitType& unit = unitTable[i];
+                if (isOnMap(unit.column, unit.row) && unitHasEquipment(&unit) && isOnMap(unit.targetColumn, unit.targetRow)) {
+                    unit.targetColumn = kOffMap;
+                }
+            }
+        }
+        checkLoadedUnits();
+        break;
+    case 6:
+        checkLoadedFormations();
+        break;
+    case 8:
+        checkLoadedStackHeads();
+        repairUnitLocations();
+        break;
+    case 15:
+        if (version < 104) {
+            scenarioFile.block.reserved1 = 0;
+        }
+        renumberOldEquipment(version, load.target.zrvpNumbering, storedReplacementEntries(0), storedReplacementEntries(1));
+        storedReplacementEntries(0) = {};
+        storedReplacementEntries(1) = {};
+        break;
+    case 16:
+        setMapBounds(mapMaxColumn, mapMaxRow);
+        break;
+    case 27:
+        if (version < 68) {
+            forceVariables.forceMoveBias[0] = forceVariables.forceMoveBias[1] = 100;
+        }
+        break;
+    case 31:
+        scenarioVariables.riversAlongEdges = 0;
+        if (version >= 125 && version < 129) {
+            scenarioVariables.navalAttritionDivider = 10;
+        }
+        break;
+    case 33:
+        if (version >= 136) {
+            load.reloadEquipmentFiles = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Items 37 to 49 in load modes 0, 1 and 3. False when the load failed.
+bool readGameTail(Load& load, std::span<const GameFileField> tail)
+{
+    bool first = true;
+    int previousItem = 36;
+    for (const GameFileField& field : tail) {
+        if (field.item != previousItem) {
+            if (previousItem == 37) {
+                checkLoadedSides();
+                applySelectionIndices(load.target.unitLayout);
+            }
+            if (previousItem == 39 && load.mode == kLoadOpenScenario && scenarioFile.game.playMode == 'y') {
+                return false;  // a play-by-e-mail game is no scenario
+            }
+            if (previousItem == 46 && load.target.version == 141) {
+                if (!load.reader.read(unitColorSets, sizeof unitColorSets)) {
+                    return false;
+                }
+            }
+            previousItem = field.item;
+        }
+        if (!fieldPresent(field, load.target)) {
+            continue;
+        }
+        bool read = false;
+        if (field.kind == ItemKind::reportBlocks) {
+            read = readTurnReports(load);
+        } else {
+            read = readField(load, field);
+        }
+        if (!read && first && load.mode == kLoadOpenScenario) {
+            // The file ends with the scenario.
+            selectedUnit = unitAt(0);
+            return true;
+        }
+        if (!read) {
+            return false;
+        }
+        if (field.item == 40 && playbackRecordCount > kPlaybackRecordCount) {
+            gameHost().logLine(kStartLog, "Playback record count out of range");
+            playbackRecordCount = 0;
+        }
+        first = false;
+    }
+    checkLoadedGameCounts();
+    seedAfterGameTail();
+    return true;
+}
+
+// Steps 1 to 26 of a load: reset, header, items. The tables hold the result, good or bad.
+Outcome readGame(ScenarioFile& file, Load& load)
+{
+    newScenario();
+    resetEquipmentTables();
+    const int version = readScenarioHeader(file, file.header, file.summary, load.reader);
+    const std::string_view magic = headerMagic(file.header);
+    const int sizeClass = scenarioMagicSizeClass(magic);
+    const int layout = scenarioMagicUnitLayout(magic);
+    if (version == 0 || sizeClass == 0 || version < kOldestReadableVersion) {
+        return Outcome::notGameFile;
+    }
+    if (version > kCurrentFileVersion) {
+        return Outcome::tooNew;
+    }
+    const bool zrvp = magic.find("ZRVP") != std::string_view::npos && version >= 57 && version <= 99;
+    load.target = FileTarget{version, sizeClass, layout, zrvp};
+    std::memset(file.header.magic, 0, sizeof file.header.magic);
+    std::memcpy(file.header.magic, kCurrentMagic.data(), kCurrentMagic.size());
+    for (int i = 0; i < 16; ++i) {
+        designerRulePresets.preset[i] = 2;
+        designerRulePresets.override_[i] = 0;
+    }
+    if (version < 70 || (version >= 100 && version <= 105)) {
+        for (int force = 0; force < 2; ++force) {
+            forceVariables.extendedSupply[force] = 0;
+            forceVariables.navalCriticalScalar[force] = 10;
+            forceVariables.RFCScalar[force] = 10;
+        }
+    }
+
+    const auto fields = gameFileFields();
+    const auto tailStart = std::find_if(fields.begin(), fields.end(),
+                                        [](const GameFileField& f) { return f.part == FilePart::gameTail; });
+    int previousItem = 0;
+    for (auto it = fields.begin(); it != tailStart; ++it) {
+        const GameFileField& field = *it;
+        if (field.item != previousItem) {
+            afterItem(load, previousItem);
+            previousItem = field.item;
+        }
+        if (field.item <= 2 || !fieldPresent(field, load.target)) {
+            continue;
+        }
+        if (!readField(load, field)) {
+            // The stacks are repaired on what was read so far, as after every item 8.
+            if (field.item <= 8) {
+                repairUnitLocations();
+            }
+            return Outcome::failed;
+        }
+    }
+    afterItem(load, previousItem);
+
+    switch (load.mode) {
+    case kLoadOpenScenario:
+    case kLoadOpenSavedGame:
+    case kLoadOpenTurnFile:
+        if (!readGameTail(load, std::span(tailStart, fields.end()))) {
+            return Outcome::failed;
+        }
+        break;
+    case kLoadStartScenario:
+    case kLoadStartPbemGame: {
+        std::uint8_t more[4];
+        if (load.reader.read(more, sizeof more)) {
+            return Outcome::failed;  // a saved game cannot start as a scenario
+        }
+        selectedUnit = unitAt(0);
+        seedForNewGame();
+        break;
+    }
+    default:
+        break;
+    }
+    checkLoadedScenarioTables();
+    terminateLoadedTexts();
+    return Outcome::loaded;
+}
+
+bool marksUtf8(const ScenarioHeader& header)
+{
+    const std::string_view description = boundedText(header.description, sizeof header.description);
+    return description.find("utf-8") != std::string_view::npos || description.find("UTF-8") != std::string_view::npos;
+}
+
+void toUtf8(char* field, std::size_t size)
+{
+    const std::string_view text = boundedText(field, size);
+    if (!text.empty()) {
+        const std::string utf8 = ansiToUtf8(text);
+        copyUtf8Cut(field, size, utf8);
+    }
+}
+
+// The texts of a file without the UTF-8 marker are in the ANSI code page.
+void convertLoadedTexts(ScenarioHeader& header)
+{
+    if (marksUtf8(header)) {
+        return;
+    }
+    for (char* text : {header.description, header.outcomesWin, header.outcomesLose, header.outcomesDraw}) {
+        toUtf8(text, kDescriptionSize);
+    }
+    toUtf8(header.forceName1, sizeof header.forceName1);
+    toUtf8(header.forceName2, sizeof header.forceName2);
+    for (int i = 0; i < kUnitCount; ++i) {
+        toUtf8(unitTable[i].name, kUnitNameSize);
+    }
+    for (auto& force : formationTable) {
+        for (FormationRecord& formation : force) {
+            toUtf8(formation.name, sizeof formation.name);
+        }
+    }
+    for (ForceRecord& force : forceNames) {
+        toUtf8(force.name, 17);
+    }
+    for (PlaceRecord& place : placeNames) {
+        toUtf8(place.name, 25);
+    }
+    for (EventRecord& event : eventTable) {
+        toUtf8(event.news, sizeof event.news);
+    }
+}
+
+void finishLoad(ScenarioFile& file)
+{
+    file.header.version = kCurrentFileVersion;
+    copyUtf8Cut(file.header.forceName1, sizeof file.header.forceName1, forceName(0));
+    copyUtf8Cut(file.header.forceName2, sizeof file.header.forceName2, forceName(1));
+    convertLoadedTexts(file.header);
+    setMapBounds(std::clamp<int>(mapMaxColumn, kSmallestMapBound, kLargestMapIndex),
+                 std::clamp<int>(mapMaxRow, kSmallestMapBound, kLargestMapIndex));
+    for (int c = 0; c <= mapMaxColumn; ++c) {
+        for (int r = 0; r <= mapMaxRow; ++r) {
+            TerrainTile& tile = terrainGrid[hexIndex(c, r)];
+            if (tile.has(kFeatureRail)) {
+                tile.byteAt(kFeatureBrokenRail) = 0;
+            }
+        }
+    }
+}
+
+void equipmentCheck(ScenarioFile& file)
+{
+    const std::uint32_t current = equipmentTableCrc() + navalTableCrc();
+    std::uint32_t& stored = file.block.equipmentChecksum;
+    if (stored == 0) {
+        stored = current;
+        return;
+    }
+    const std::uint32_t legacy = equipmentRecordsCrc(std::span(equipmentTable, 2011));
+    if (stored == legacy || stored == legacy + navalTableCrc() || stored == current) {
+        return;
+    }
+    gameHost().showAlert(EQUIPMENT_CHECK1_STRING, EQUIPMENT_CHECK2_STRING);
+    stored = current;
+}
+
+// Where the file is: the name of its folder for the graphics set-up.
+std::string folderNameOf(const std::filesystem::path& path)
+{
+    return path.filename() == "auto.sce" ? std::string() : path.parent_path().filename().string();
+}
+
+}  // namespace
+
+bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode)
+{
+    auto backup = std::make_unique<GameStateBackup>();
+    copyBoundedText(fileName, sizeof fileName, path.filename().string());
+    Load load{reader, mode, FileTarget{0, 0, 0}, true, true, {}};
+    const Outcome outcome = readGame(*this, load);
+    if (outcome != Outcome::loaded) {
+        backup->restore();
+        if (outcome != Outcome::notGameFile) {
+            gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
+        }
+        labelRegions();
+        return false;
+    }
+    finishLoad(*this);
+    backup.reset();
+
+    if (programState == kStatePlay || programState == kStateMovePlanning || programState == kStateEntryScreen) {
+        if (mode == kLoadStartScenario || mode == kLoadStartPbemGame) {
+            currentSide = 1 - header.firstPlayer;
+        }
+        if (mode == kLoadStartPbemGame) {
+            for (int force = 0; force < 2; ++force) {
+                game.pbemPasswordSet[force] = 1;
+                copyUtf8Cut(game.pbemPasswords[force], sizeof game.pbemPasswords[force], defaultTurnPassword());
+            }
+        }
+    }
+    if (!checkPbemPasswordAtSideStart(game.pbemActive != 0 ? 3 : mode)) {
+        return false;
+    }
+    initScenarioGraphics(boundedText(header.name, sizeof header.name), load.reloadEquipmentFiles || mode == kLoadOpenScenario,
+                         folderNameOf(path), path.string());
+    equipmentCheck(*this);
+    labelRegions();
+    return true;
+}

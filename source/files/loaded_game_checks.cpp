@@ -1,0 +1,245 @@
+// Checks of a game just read from a file.
+#include "files/loaded_game_checks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/play_state.h"
+#include "engine/playback_records.h"
+#include "equipment/equipment_record.h"
+#include "files/scenario_file.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/lift_log.h"
+#include "model/scenario_state.h"
+#include "model/turn_reports.h"
+#include "model/unit_table.h"
+
+namespace {
+
+constexpr std::string_view kStartLog = "Start    :";
+constexpr int kMaxNextAlerts = 10;
+constexpr int kLargestUnitSize = 11;
+constexpr int kLargestColorIndex = kUnitColorSetCount - 1;
+
+void logCount(const char* what, int count)
+{
+    if (count > 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, "Corrected %d %s read from the file", count, what);
+        gameHost().logLine(kStartLog, line);
+    }
+}
+
+bool isUnitRefOrNone(int index)
+{
+    return index >= 0 && index <= kNoUnit;
+}
+
+template <typename T>
+int clampField(T& value, T low, T high, T replacement)
+{
+    if (value < low || value > high) {
+        value = replacement;
+        return 1;
+    }
+    return 0;
+}
+
+void terminate(char* field, std::size_t size)
+{
+    field[size - 1] = 0;
+}
+
+}  // namespace
+
+void checkLoadedUnits()
+{
+    int slots = 0;
+    int others = 0;
+    int alerts = 0;
+    for (int i = 0; i < kUnitCount; ++i) {
+        CUnitType& unit = unitTable[i];
+        for (EquipmentSlot& slot : unit.slots) {
+            // Types index the equipment table and the replacement pools; 5,000 is no type.
+            if (slot.type < 0 || slot.type > kEquipmentTypeCount) {
+                slot = {kEquipmentTypeCount, 0, 0, 0};
+                ++slots;
+            }
+        }
+        others += clampField(unit.size, 0, kLargestUnitSize, 0);
+        if (unit.iconId < 0 || unit.iconId / 128 > kLargestColorIndex) {
+            unit.iconId = ((unit.iconId % 128) + 128) % 128;
+            ++others;
+        }
+        if (!isUnitRefOrNone(unit.parent)) {
+            unit.parent = kNoUnit;
+            ++others;
+        }
+        if (unit.targetColumn != kOffMap && (unit.targetColumn < 0 || unit.targetColumn > 699 || unit.targetRow < 0 ||
+                                             unit.targetRow > 699)) {
+            unit.targetColumn = kOffMap;
+            ++others;
+        }
+        if (unitStatus(&unit) == kStatusArrivingByEvent) {
+            others += clampField(unit.entry, 0, kEventCount - 1, kNoEvent);
+        }
+        if (!unitHasEquipment(&unit) || unit.next == kNoUnit) {
+            continue;
+        }
+        const CUnitType* next = unitAt(unit.next);
+        if (isUnitInTable(next) && (unitHasEquipment(next) || unitStatus(next) == kStatusEliminated)) {
+            continue;
+        }
+        char button[32];
+        std::snprintf(button, sizeof button, "next:%d", unit.next);
+        if (alerts++ < kMaxNextAlerts) {
+            // The alert has one button; its caption carries the old value.
+            gameHost().showAlert(unitName(&unit), std::string("Next unit|is not valid.|Will fix.|") + button);
+        } else {
+            gameHost().logLine(kStartLog, std::string("Next unit is not valid: ") + std::string(unitName(&unit)) + " " + button);
+        }
+        unit.next = kNoUnit;
+    }
+    logCount("equipment slots", slots);
+    logCount("unit fields", others);
+}
+
+void checkLoadedFormations()
+{
+    const bool logOn = true;
+    for (auto& force : formationTable) {
+        for (FormationRecord& formation : force) {
+            bool logged = false;
+            for (std::int32_t& slot : formation.units) {
+                if (slot == kNoUnit || isValidUnit(unitAt(slot))) {
+                    continue;
+                }
+                if (!logged && logOn) {
+                    gameHost().logLine(kStartLog, "Bad Unit entry in " + std::string(formationName(&formation)));
+                    logged = true;
+                }
+                slot = kNoUnit;
+            }
+        }
+    }
+    resetFormationIndex(0);
+    resetFormationIndex(1);
+}
+
+void checkLoadedStackHeads()
+{
+    int count = 0;
+    for (std::int16_t& head : hexUnitHead) {
+        count += clampField<std::int16_t>(head, 0, kNoUnit, kNoUnit);
+    }
+    logCount("stack heads", count);
+}
+
+void checkLoadedScenarioTables()
+{
+    int count = 0;
+    for (EventRecord& event : eventTable) {
+        count += clampField(event.contingency, 0, kNoEvent, kNoEvent);
+        const bool unitValue = event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15;
+        if (unitValue) {
+            count += clampField(event.value, 0, kNoUnit, kNoUnit);
+        }
+    }
+    for (auto& force : supplyPoints) {
+        for (SupplyPoint& point : force) {
+            if (point.column != kOffMap && (point.column < 0 || point.column > 699 || point.row < 0 || point.row > 699)) {
+                point.column = kOffMap;
+                ++count;
+            }
+        }
+    }
+    for (auto& force : theaterOptions) {
+        for (TheaterOption& option : force) {
+            count += clampField(option.event, 0, kNoEvent, kNoEvent);
+        }
+    }
+    logCount("scenario references", count);
+}
+
+void checkLoadedSides()
+{
+    int count = clampField(currentSide, 0, 1, 0);
+    count += clampField(firstSide, 0, 1, 0);
+    count += clampField(computerSides, 0, 3, 2);
+    count += clampField(scenarioFile.header.firstPlayer, 0, 1, 0);
+    logCount("side numbers", count);
+}
+
+void checkLoadedGameCounts()
+{
+    int count = clampField(playbackRecordCount, 0, kPlaybackRecordCount, 0);
+    for (PlaybackRecord& record : playbackRecords) {
+        count += clampField(record.unit, 0, kNoUnit, kNoUnit);
+        count += clampField(record.unit2, 0, kNoUnit, kNoUnit);
+    }
+    count += clampField(liftLog.count, 0, kLiftLogEntries, 0);
+    for (LiftLogEntry& entry : liftLog.entries) {
+        count += clampField(entry.unit, 0, kNoUnit, kNoUnit);
+    }
+    count += clampField(messageLogLineCount, 0, kMessageLogLines, 0);
+    logCount("game counts", count);
+}
+
+void terminateLoadedTexts()
+{
+    ScenarioHeader& h = scenarioFile.header;
+    for (char* text : {h.name, h.description, h.outcomesWin, h.outcomesLose, h.outcomesDraw}) {
+        terminate(text, text == h.name ? sizeof h.name : kDescriptionSize);
+    }
+    terminate(h.forceName1, sizeof h.forceName1);
+    terminate(h.forceName2, sizeof h.forceName2);
+    terminate(scenarioFile.summary.title, sizeof scenarioFile.summary.title);
+    terminate(scenarioFile.summary.collectionName, sizeof scenarioFile.summary.collectionName);
+    GameRecord& game = scenarioFile.game;
+    terminate(game.fileNotice, sizeof game.fileNotice);
+    terminate(game.pbemPasswords[0], sizeof game.pbemPasswords[0]);
+    terminate(game.pbemPasswords[1], sizeof game.pbemPasswords[1]);
+    terminate(game.reservedText, sizeof game.reservedText);
+    for (int i = 0; i < kUnitCount; ++i) {
+        terminate(unitTable[i].name, kUnitNameSize);
+    }
+    for (auto& force : formationTable) {
+        for (FormationRecord& formation : force) {
+            terminate(formation.name, sizeof formation.name);
+        }
+    }
+    for (ForceRecord& force : forceNames) {
+        terminate(force.name, sizeof force.name);
+    }
+    for (PlaceRecord& place : placeNames) {
+        terminate(place.name, sizeof place.name);
+    }
+    for (EventRecord& event : eventTable) {
+        terminate(event.news, sizeof event.news);
+    }
+    for (auto& force : theaterOptions) {
+        for (TheaterOption& option : force) {
+            terminate(option.text, sizeof option.text);
+        }
+    }
+    for (auto& line : messageLogLines) {
+        terminate(line, sizeof line);
+    }
+    for (EquipmentRecord& record : equipmentTable) {
+        terminate(record.NAME, sizeof record.NAME);
+        terminate(record.COUNTRY, sizeof record.COUNTRY);
+    }
+    for (NavalClassRecord& record : navalClassTable) {
+        terminate(record.name, sizeof record.name);
+    }
+    for (auto& list : turnReportLists) {
+        for (TurnReport& report : list) {
+            for (auto& line : report.lines) {
+                terminate(line, sizeof line);
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// Checks of a game just read from a file, which may come from anyone: every count, index and text
+// the program later uses as such is brought into its range (values in range stay as they are),
+// with a log line under "Start    :" for each kind of correction.
+#pragma once
+
+// Caps of the counts of a saved game: the buffers they index, and for the turn reports (426,524
+// bytes each) a limit that keeps a small compressed file from demanding gigabytes.
+inline constexpr int kMaxTurnReportsPerList = 200;
+
+// Units: equipment slot types, size, icon colour, parent, target hex and entry event. Queues one
+// alert per unit whose NEXT names no unit with equipment (at most a few; the rest are logged) and
+// clears that NEXT.
+void checkLoadedUnits();
+// Formation slots that name no valid unit become empty; one log line per formation.
+void checkLoadedFormations();
+// Stack heads outside the unit table become empty.
+void checkLoadedStackHeads();
+// Event contingencies and unit references, supply points, theater option events.
+void checkLoadedScenarioTables();
+// Side to move, first side, computer sides, the first player of the header.
+void checkLoadedSides();
+// Playback and lift records and their counts, the message log count.
+void checkLoadedGameCounts();
+// Every fixed text field ends inside its field.
+void terminateLoadedTexts();

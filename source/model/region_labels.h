@@ -1,0 +1,40 @@
+// Region labels of the map: connected non-playable areas, land areas, seas and lakes, and the shore
+// code of every hex outside the seas. Rebuilt whole after every change that can alter them.
+//
+// Incomplete: the reachability tests through the path objects of the turn engine belong to the
+// turn engine's issue.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "model/hex_map.h"
+
+enum RegionLayer : int {
+    kNonPlayableRegion = 0,
+    kLandRegion = 1,
+    kSeaRegion = 2,
+    kLakeRegion = 3,
+    kShoreCode = 4,
+};
+constexpr int kRegionLayers = 5;
+
+// Five layers of 700 x 700 labels, indexed like the map; 0 is unlabelled.
+extern std::uint16_t regionLabels[kRegionLayers][kHexCount];
+
+// Clears the layers and labels them in order 0, 1, 2, 3, then writes the shore codes. Linear in
+// the hexes of the map.
+void labelRegions();
+void clearRegionLabels();
+
+using HexTest = std::function<bool(int column, int row)>;
+using HexLabelGet = std::function<int(int column, int row)>;
+using HexLabelSet = std::function<void(int column, int row, int label)>;
+// Labels the connected component of member hexes that holds the seed (six neighbours).
+void floodLabelRegion(int column, int row, int label, const HexTest& memberTest, const HexLabelGet& getLabel,
+                      const HexLabelSet& setLabel);
+
+void labelUnassignedHexes();
+bool hasNonPlayableNeighbour(int column, int row);
+// 3 beside a lake, 2 beside deep water, 1 beside shallow water, by the first such neighbour.
+int shoreCodeOf(int column, int row);

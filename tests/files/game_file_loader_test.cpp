@@ -1,0 +1,198 @@
+// Loading game files: round trips in both encodings and every load mode, and damaged files that
+// must fail with the game that was open left as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+
+#include "engine/engine_state.h"
+#include "engine/play_state.h"
+#include "engine/playback_records.h"
+#include "files/game_file_layout.h"
+#include "files/game_saves.h"
+#include "files/load_settings.h"
+#include "files/scenario_file.h"
+#include "files/scenario_file_stream.h"
+#include "files/scenario_loading.h"
+#include "files_test_support.h"
+#include "game_file_test_support.h"
+#include "loader_test_support.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/turn_reports.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+using namespace game_file_test;
+using namespace loader_test;
+using files_test::TempFolder;
+
+namespace {
+
+class GameFileLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { buildGame(); }
+    void TearDown() override
+    {
+        for (auto& list : turnReportLists) {
+            list.clear();
+        }
+        setUseOldSave(false);
+        setRandomSeedOption(0);
+        setPbemPasswordCheck(nullptr);
+    }
+
+    TempFolder folder_;
+};
+
+// Fields the load changes on purpose: the header (current magic and force names), the summary
+// (built by the writer), the checksum, and item 34 (the options come with the game tail).
+bool changedByLoad(const GameFileField& field)
+{
+    return field.item == 1 || field.item == 2 || field.item == 3 || field.item == 34;
+}
+
+TEST_F(GameFileLoaderTest, SavedGame_RoundTripsInBothEncodings)
+{
+    setRandomSeedOption(-1);
+    for (const bool plain : {false, true}) {
+        buildGame();
+        turnReportLists[2].resize(1);
+        std::strcpy(turnReportLists[2][0].lines[3], "a line");
+        const auto path = folder_ / (plain ? "plain.sal" : "gzip.sal");
+        setUseOldSave(plain);
+        ASSERT_TRUE(writeGameFile(kFileSavedGame, path));
+        const Snapshot before = Snapshot::take();
+        const auto reports = turnReportLists;
+        scrambleGame();
+
+        ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame)) << plain;
+        for (const GameFileField& field : gameFileFields()) {
+            if (field.memory != nullptr && !changedByLoad(field)) {
+                EXPECT_TRUE(before.sameAs(field))
+                    << field.name << (plain ? " plain" : " gzip") << " at " << before.firstDifference(field);
+            }
+        }
+        EXPECT_EQ(turnReportLists[2].size(), 1u);
+        EXPECT_STREQ(turnReportLists[2][0].lines[3], "a line");
+        EXPECT_EQ(selectedUnit, unitAt(10000));
+        EXPECT_EQ(std::string(scenarioFile.header.name), "Loader Scenario");
+        EXPECT_EQ(scenarioFile.header.version, 151);
+        EXPECT_TRUE(headlessHost().alerts.empty()) << headlessHost().alerts[0].title;
+    }
+}
+
+TEST_F(GameFileLoaderTest, LoadModes_AcceptTheFilesTheyAreFor)
+{
+    const auto scenario = folder_ / "game.sce";
+    const auto saved = folder_ / "game.sal";
+    ASSERT_TRUE(writeGameFile(kFileScenario, scenario));
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, saved));
+    scenarioFile.game.playMode = 'y';
+    const auto pbem = folder_ / "pbem.sal";
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, pbem));
+    struct Case {
+        const std::filesystem::path* path;
+        int mode;
+        bool loads;
+    };
+    const Case cases[] = {
+        {&scenario, kLoadOpenScenario, true},  {&scenario, kLoadOpenSavedGame, false},
+        {&scenario, kLoadStartScenario, true}, {&scenario, kLoadOpenTurnFile, false},
+        {&scenario, kLoadStartPbemGame, true}, {&saved, kLoadOpenScenario, true},
+        {&saved, kLoadOpenSavedGame, true},    {&saved, kLoadStartScenario, false},
+        {&saved, kLoadOpenTurnFile, true},     {&saved, kLoadStartPbemGame, false},
+        {&pbem, kLoadOpenScenario, false},     {&pbem, kLoadOpenSavedGame, true},
+    };
+    for (const Case& c : cases) {
+        buildGame();
+        setUnitName(unitAt(5), "Old Game");
+        const bool loaded = loadScenarioFile(c.path->string(), c.mode);
+        EXPECT_EQ(loaded, c.loads) << c.path->filename() << " mode " << c.mode;
+        if (!c.loads) {
+            EXPECT_EQ(unitName(unitAt(5)), "Old Game") << "the open game stays";
+            ASSERT_FALSE(headlessHost().alerts.empty());
+            EXPECT_EQ(headlessHost().alerts.back().title, "NOT LOADABLE");
+        } else {
+            EXPECT_EQ(unitName(unitAt(0)), "First");
+        }
+    }
+}
+
+TEST_F(GameFileLoaderTest, StartModes_SetTheSideTargetsAndPasswords)
+{
+    unitAt(0)->targetColumn = 8;
+    unitAt(0)->targetRow = 9;
+    scenarioFile.header.firstPlayer = 0;
+    const auto scenario = folder_ / "start.sce";
+    ASSERT_TRUE(writeGameFile(kFileScenario, scenario));
+    programState = kStateEntryScreen;
+    std::strcpy(scenarioFile.game.pbemPasswords[0], "other");
+    ASSERT_TRUE(loadScenarioFile(scenario.string(), kLoadStartPbemGame));
+    EXPECT_EQ(currentSide, 1);
+    EXPECT_EQ(unitAt(0)->targetColumn, 999);
+    EXPECT_EQ(unitAt(0)->targetRow, 9);
+    EXPECT_STREQ(scenarioFile.game.pbemPasswords[0], "kelvadro");
+    EXPECT_EQ(scenarioFile.game.pbemPasswordSet[1], 1);
+    EXPECT_EQ(selectedUnit, unitAt(0));
+    programState = kStatePlay;
+}
+
+TEST_F(GameFileLoaderTest, RandomSeedOption_DecidesTheStateAfterTheLoad)
+{
+    rndState = 1234;
+    const auto saved = folder_ / "seed.sal";
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, saved));
+    struct Case {
+        int option;
+        std::uint32_t expected;
+    };
+    headlessHost().ticks = 777;
+    for (const Case c : {Case{-1, 1234}, Case{0, 777}, Case{99, 99}}) {
+        setRandomSeedOption(c.option);
+        headlessHost().log.clear();
+        ASSERT_TRUE(loadScenarioFile(saved.string(), kLoadOpenSavedGame));
+        EXPECT_EQ(rndState, c.expected) << c.option;
+        bool logged = false;
+        for (const auto& entry : headlessHost().log) {
+            logged |= entry.line == "PORandomSeed : " + std::to_string(c.expected);
+        }
+        EXPECT_TRUE(logged) << c.option;
+    }
+}
+
+TEST_F(GameFileLoaderTest, EquipmentCheck_WarnsOfOtherEquipmentAndAcceptsZero)
+{
+    const auto saved = folder_ / "eqp.sal";
+    scenarioFile.block.equipmentChecksum = 12345;  // a saved game keeps the checksum it had
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, saved));
+    headlessHost().clear();
+    ASSERT_TRUE(loadScenarioFile(saved.string(), kLoadOpenSavedGame));
+    ASSERT_EQ(headlessHost().alerts.size(), 1u);
+    EXPECT_EQ(headlessHost().alerts[0].title, "Equipment Check");
+    const std::uint32_t sum = scenarioFile.block.equipmentChecksum;
+    scenarioFile.block.equipmentChecksum = 0;
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, saved));
+    headlessHost().clear();
+    ASSERT_TRUE(loadScenarioFile(saved.string(), kLoadOpenSavedGame));
+    EXPECT_TRUE(headlessHost().alerts.empty());
+    EXPECT_EQ(scenarioFile.block.equipmentChecksum, sum);
+}
+
+TEST_F(GameFileLoaderTest, PasswordRefusal_FailsTheLoad)
+{
+    const auto saved = folder_ / "turn.pbl";
+    ASSERT_TRUE(writeGameFile(kFileTurn, saved));
+    int asked = -1;
+    setPbemPasswordCheck([&](int kind) {
+        asked = kind;
+        return false;
+    });
+    EXPECT_FALSE(loadScenarioFile(saved.string(), kLoadOpenTurnFile));
+    EXPECT_EQ(asked, 3);
+}
+
+}  // namespace
