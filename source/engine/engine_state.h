@@ -1,6 +1,8 @@
 // The turn engine's global state words that the game model reads.
 #pragma once
 
+#include "model/unit_record.h"
+
 // Program states: which menus, clicks and drawing are in force.
 enum ProgramState : int {
     kStatePlay = 0,
@@ -19,6 +21,8 @@ extern int currentSide;
 extern int computerSides;
 // 'y' is play by e-mail; other letters ordinary or computer play.
 extern char playMode;
+// The selected unit of the map view and the editors; the null unit when none.
+extern CUnitType* selectedUnit;
 
 // A game is in play in the play and move-planning states.
 inline bool isGameInPlay() { return programState == kStatePlay || programState == kStateMovePlanning; }

@@ -1,9 +1,20 @@
-// The temperature level of a hex from its weather zone.
+// The weather of a hex: temperature level, precipitation and temperature band.
 #include "engine/hex_weather.h"
 
 #include <algorithm>
 
+#include "model/hex_map.h"
 #include "model/scenario_state.h"
+#include "model/unit_table.h"
+
+namespace {
+
+bool weatherApplies()
+{
+    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+}
+
+}  // namespace
 
 // Interim rule until the weather zones are built: every hex lies in the first zone and takes
 // its temperature unchanged. The zone bounds and the water, coast and mountain adjustments
@@ -11,4 +22,40 @@
 int hexWeatherLevel(int /*column*/, int /*row*/)
 {
     return std::clamp(zoneWeather[0].temperature, 0, 7);
+}
+
+int hexPrecipitation(int column, int row)
+{
+    if (!weatherApplies() || !isOnMap(column, row))
+        return 0;
+    const std::uint8_t bits = terrainGrid[hexIndex(column, row)].ownerAndWeather;
+    if ((bits & kHexHeavyPrecipitation) != 0)
+        return 2;
+    return (bits & kHexLightPrecipitation) != 0 ? 1 : 0;
+}
+
+int hexTemperature(int column, int row)
+{
+    if (!weatherApplies() || !isOnMap(column, row))
+        return 2;
+    const std::uint8_t bits = terrainGrid[hexIndex(column, row)].ownerAndWeather;
+    if ((bits & kHexVeryCold) != 0)
+        return 0;
+    if ((bits & kHexCold) != 0)
+        return 1;
+    if ((bits & kHexWarm) != 0)
+        return 3;
+    if ((bits & kHexHot) != 0)
+        return 4;
+    return 2;
+}
+
+int precipitationBetween(const CUnitType* unit, int column, int row)
+{
+    if (!weatherApplies() || !isUnitInTable(unit) || !isUnitOnMap(unit) || !unitHasEquipment(unit))
+        return 0;
+    int level = hexPrecipitation(column, row);
+    if (hexPrecipitation(unit->column, unit->row) == 2)
+        level = std::min(level + 1, 2);
+    return level;
 }

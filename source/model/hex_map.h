@@ -98,6 +98,16 @@ struct HexRef {
     bool isMuddy() const;
     bool isSnowy() const;
 
+    // Marks and counters of the hex (hex_marks.cpp).
+    // False only in play, under fog of war with Advanced Rules, for an on-map hex the force has
+    // not spotted.
+    bool isOpenToForce(int force) const;
+    // A unit of the side to move has an attack order on this playable hex.
+    bool isTargetOfCurrentSide() const;
+    // Combat rounds fought here this turn, rounded up; and in tenths.
+    int roundsUsed() const;
+    int roundsUsedTenths() const;
+
 private:
     bool playableWith(int feature) const { return isPlayableHex() && tile->has(feature); }
     bool playableFlag(std::uint8_t flag) const { return isPlayableHex() && (tile->conditionFlags & flag) != 0; }

@@ -56,6 +56,12 @@ void removeForceFromHex(const CUnitType* unit, int force)
     *stack.head = static_cast<std::int16_t>(kNoUnit);
     for (CUnitType* u : chain) {
         if (unitForce(u) == force) {
+            // The repair takes units out of play without a battle: leave a trace of each one.
+            char line[160];
+            const std::string name(unitName(u));
+            std::snprintf(line, sizeof line, "Mixed stack repair removes %s (unit %d) from (%d/%d)", name.c_str(),
+                          getUnitIndex(u), u->column, u->row);
+            gameHost().logLine(kStackLog, line);
             setUnitStatus(u, kStatusEliminated);
             u->characteristics &= ~kCharHeldOutOfPlay;
             u->targetColumn = u->column;
@@ -162,6 +168,41 @@ CUnitType* getPreviousUnitInHex(CUnitType* unit)
 CUnitType* findStackHead(CUnitType* unit)
 {
     return findStackHeadOnce(unit, true);
+}
+
+void liftUnitFromHex(CUnitType* unit, bool keepLinks, bool checkHead)
+{
+    if (!isUnitInTable(unit))
+        return;
+    unit->targetColumn = unit->column;
+    unit->targetRow = unit->row;
+    if (keepLinks) {
+        unit->column = kOffMap;
+        return;
+    }
+    const HexStackRef stack = unitStackRef(unit);
+    if (stack.head != nullptr) {
+        const int index = getUnitIndex(unit);
+        if (*stack.head == index) {
+            *stack.head = static_cast<std::int16_t>(isUnitInTable(getNextUnitInHex(unit)) ? unit->next : kNoUnit);
+        } else {
+            int steps = 0;
+            for (CUnitType* u = hexOccupant(stack); isUnitInTable(u) && steps < kLongestStackWalk;
+                 u = getNextUnitInHex(u), ++steps) {
+                if (u->next == index) {
+                    u->next = unit->next;
+                    break;
+                }
+            }
+        }
+    }
+    unit->column = kOffMap;
+    unit->next = kNoUnit;
+    if (checkHead && stack.head != nullptr) {
+        CUnitType* head = unitAt(*stack.head);
+        if (isUnitInTable(head))
+            findStackHead(head);
+    }
 }
 
 void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action)

@@ -25,6 +25,10 @@ CUnitType* getPreviousUnitInHex(CUnitType* unit);
 // forces (or a chain that circles back to the unit) is repaired first: the units of the side
 // not to move leave the hex.
 CUnitType* findStackHead(CUnitType* unit);
+// Takes the unit off its hex: its column and row become its target; with `keepLinks` only the
+// column becomes 999, else it also leaves the hex's chain (with `checkHead`, the new head of
+// the hex is checked).
+void liftUnitFromHex(CUnitType* unit, bool keepLinks, bool checkHead);
 // The unit and each following unit with equipment, at most 9 calls.
 void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action);
 // Every unit of the hex's chain from its head, bounded like every other walk.

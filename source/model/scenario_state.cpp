@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/game_host.h"
 #include "model/text_helpers.h"
 
 EventRecord eventTable[kEventCount];
@@ -95,6 +96,17 @@ int applyCombatDensityRate(int value)
     if (scenarioVariables.combatDensityRate <= 100)
         return value;
     return value * scenarioVariables.combatDensityRate / 100;
+}
+
+int navalAttritionScale()
+{
+    const int divider = scenarioVariables.navalAttritionDivider;
+    if (divider <= 0) {
+        // A file may hold 0 here; the rules that scale naval costs must not divide by it.
+        gameHost().logLine("Supply   :", "Naval attrition divider " + std::to_string(divider) + " taken as 1");
+        return 1000;
+    }
+    return 1000 / divider;
 }
 
 const std::string& getActiveScenarioFolder()

@@ -90,6 +90,10 @@ int applyAAALethalityRate(int value);
 // The density rate applies only when it is above 100.
 int applyCombatDensityRate(int value);
 
+// 1000 / navalAttritionDivider, the scale of naval supply costs and fire; a divider of 0 or less
+// counts as 1 (and is logged).
+int navalAttritionScale();
+
 // The folder of the scenario being browsed or played.
 const std::string& getActiveScenarioFolder();
 void setActiveScenarioFolder(std::string_view path);

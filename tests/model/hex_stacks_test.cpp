@@ -112,6 +112,7 @@ TEST(HexStacks, MixedStackLosesTheSideNotToMove)
     EXPECT_EQ(enemy->column, kOffMap);
     EXPECT_EQ(enemy->targetColumn, 6);
     EXPECT_TRUE(logMentions("MIXED GROUP 2"));
+    EXPECT_TRUE(logMentions("Mixed stack repair removes"));
 }
 
 TEST(HexStacks, ReplayStateSkipsTheMixCheck)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "combat/combat_inventory.h"
+#include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 
@@ -117,6 +118,16 @@ TEST(ForceName, BoundedAndNeutralOutsideTheForces)
     EXPECT_EQ(forceName(0).size(), 51u);
     EXPECT_EQ(forceName(1), "Red");
     EXPECT_EQ(forceName(2), "");
+}
+
+TEST(ScenarioRates, NavalAttritionScaleNeverDividesByZero)
+{
+    zarvonne::test::ScenarioBuilder builder;
+    for (auto [divider, scale] : {std::pair{10, 100}, {1000, 1}, {3, 333}, {0, 1000}, {-5, 1000}}) {
+        scenarioVariables.navalAttritionDivider = divider;
+        EXPECT_EQ(navalAttritionScale(), scale) << divider;
+    }
+    EXPECT_FALSE(headlessHost().log.empty());
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// Attack orders, the fire and support tests and the fire ranges that the strength sums ask.
+//
+// Incomplete: the rest of the attack order operations (giving and withdrawing orders, strikes,
+// bombardment) belongs to the unit actions issue, which also replaces the interim move-cost rule
+// of canAssaultHex with the turn engine's land move cost.
+#pragma once
+
+#include "model/unit_record.h"
+
+// Statuses 10, 11, 25, 27, 28, 30.
+bool isAttackStatus(int status);
+// Inside the table, on the map, with equipment, in an attack status.
+bool hasAttackOrder(const CUnitType* unit);
+// The order stands and the unit could assault its own target now.
+bool canExecuteAttackOrder(const CUnitType* unit);
+// On the map with equipment, with an attack order on another hex.
+bool isAttackingElsewhere(const CUnitType* unit, int column, int row);
+// A ground assault on a neighbouring hex; `store` is kept for the actions issue (path display).
+bool canAssaultHex(CUnitType* unit, int column, int row, bool store);
+// The common preconditions of ranged fire at a hex.
+bool mayOrderFireAt(const CUnitType* unit, int column, int row);
+// Whether a bombardment or headquarters unit fights by assault rather than by fire.
+bool attacksByAssault(const CUnitType* unit);
+bool canSupportAttackOn(const CUnitType* unit, int column, int row);
+bool coastalArtilleryCanTarget(const CUnitType* unit, int column, int row);
+// The unit's fire at the hex counts in the force's fire sum.
+bool contributesFireAt(const CUnitType* unit, int column, int row);
+
+// Largest effective range of the unit's weapons in hexes (no MAXRANGE cap); 0 for units that do
+// not fire at range.
+int unitMaxFireRange(const CUnitType* unit);
+// The same limited by MAXRANGE when that is 0 or more.
+int unitFireRange(const CUnitType* unit);

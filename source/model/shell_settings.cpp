@@ -1,0 +1,6 @@
+// Options of the player's options file that the rules read.
+#include "model/shell_settings.h"
+
+int GorrinHandicap = 2;
+int GorrinIntelligence = 2;
+bool loggingEnabled = false;

@@ -1,0 +1,9 @@
+// Options of the player's options file that the rules read; the application shell sets them
+// when it reads the file (these are its defaults).
+#pragma once
+
+// The computer opponent's handicap 0..4 and intelligence 0..2.
+extern int GorrinHandicap;
+extern int GorrinIntelligence;
+// The text log is on: combat lines carry their "OldCombat:" prefix.
+extern bool loggingEnabled;

@@ -1,0 +1,294 @@
+// Strength figures built on the unit strength: display values, summaries, sums over a hex stack,
+// a force or the attackers of a hex, and the fire of a unit at a hex.
+#include "model/strength_figures.h"
+
+#include <algorithm>
+
+#include "engine/engine_state.h"
+#include "engine/hex_weather.h"
+#include "engine/spotting.h"
+#include "model/attack_orders.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "model/unit_strength.h"
+#include "model/unit_table.h"
+
+std::int32_t strengthScale = 0;
+
+namespace {
+
+void ensureStrengthScale()
+{
+    if (strengthScale <= 0)
+        computeStrengthScale();
+}
+
+// Kind and mode of a display code; `uncapped` for the codes shown without a cap.
+struct DisplayKind {
+    int kind;
+    int mode;
+    bool uncapped;
+};
+
+DisplayKind translateDisplayCode(int code)
+{
+    DisplayKind d{std::clamp(code, 0, 17), kModePlain, false};
+    switch (code) {
+    case 22: return {0, kModeDefending, true};
+    case 23: return {1, kModeDefending, true};
+    case 26: return {4, kModeDefending, true};
+    case 27: return {5, kModeDefending, true};
+    default: break;
+    }
+    if (code >= 21)
+        d = {std::clamp(code - 21, 0, 17), kModeDefending, false};
+    return d;
+}
+
+// The figure of one strength as counters show it (shared by the unit and hex figures).
+int displayFigure(int s, int kind, bool uncapped)
+{
+    if (kind == 8 || kind == 9 || kind == 11 || kind == 12)
+        return std::clamp(s, 0, 99);
+    const int floor = s > 0 || kind == 4 ? 1 : 0;
+    if (kind == 7 || kind == 16 || kind == 17)
+        return std::max(floor, std::min(s, 99));
+    if (kind == 15)
+        return s;
+    if (uncapped)
+        return (s + strengthScale) / strengthScale;
+    if (s < 1 && kind != 4)
+        return 0;
+    const int v = std::min((s + strengthScale) / strengthScale, kind == 0 ? 999 : 99);
+    return std::max(floor, v);
+}
+
+void addSummary(StrengthSummary& total, const StrengthSummary& part)
+{
+    total.antiArmor += part.antiArmor;
+    total.antiPersonnel += part.antiPersonnel;
+    total.bombardment += part.bombardment;
+    total.defense += part.defense;
+    total.armorDefense += part.armorDefense;
+}
+
+void finishArmorPercent(StrengthSummary& s)
+{
+    s.armorPercent = s.defense != 0 ? static_cast<int>(static_cast<long long>(s.armorDefense) * 100 / s.defense) : 0;
+}
+
+// Kinds 0, 1, 4 and 5 of a unit in one mode at distance 1; a ground unit on a limited attack
+// counts half its fire.
+StrengthSummary fourKinds(const CUnitType* unit, int mode, bool halveLimited)
+{
+    StrengthSummary s;
+    s.antiArmor = getUnitStrength(unit, kStrengthAntiArmor, mode, 1, 0);
+    s.antiPersonnel = getUnitStrength(unit, kStrengthAntiPersonnel, mode, 1, 0);
+    s.defense = std::max(getUnitStrength(unit, kStrengthDefense, mode, 1, 0), 1);
+    s.armorDefense = getUnitStrength(unit, kStrengthArmorDefense, mode, 1, 0);
+    if (halveLimited && isGroundUnit(unit) && unitStatus(unit) == kStatusLimitedAttack) {
+        s.antiArmor /= 2;
+        s.antiPersonnel /= 2;
+    }
+    return s;
+}
+
+template <typename Visit>
+void forEachForceUnitOnMap(int force, Visit visit)
+{
+    if (force < 0 || force > 1)
+        return;
+    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
+        CUnitType* unit = unitAt(i);
+        if (isUnitOnMap(unit) && unitHasEquipment(unit))
+            visit(unit);
+    }
+}
+
+}  // namespace
+
+int getMaxUnitStrength()
+{
+    int largest = 0;
+    for (int i = 0; i < kUnitCount; ++i) {
+        const CUnitType* unit = unitAt(i);
+        if (!unitHasEquipment(unit) || isSeagoingNavalUnit(unit))
+            continue;
+        largest = std::max({largest, getUnitStrength(unit, kStrengthAntiPersonnel, kModePlain, 0, 0),
+                            getUnitStrength(unit, kStrengthDefense, kModePlain, 0, 0)});
+    }
+    return largest;
+}
+
+void computeStrengthScale()
+{
+    const int largest = getMaxUnitStrength();
+    strengthScale = largest < 31 ? 1 : largest / 30;
+}
+
+int getUnitDisplayStrength(const CUnitType* unit, int code)
+{
+    if (code > 99)
+        return isUnitInTable(unit) ? hexStackDisplayValue(unit->column, unit->row, code - 100) : 0;
+    if (!unitHasEquipment(unit))
+        return 0;
+    ensureStrengthScale();
+    const DisplayKind d = translateDisplayCode(code);
+    const int mode = d.kind == kStrengthCommandSupport ? kModeRaw : d.mode;
+    return displayFigure(getUnitStrength(unit, d.kind, mode, 0, 0), d.kind, d.uncapped);
+}
+
+int unitStrengthForKindCode(const CUnitType* unit, int code)
+{
+    if (!unitHasEquipment(unit))
+        return 0;
+    int mode = code >= 21 ? kModeDefending : kModePlain;
+    const int kind = std::clamp(code >= 21 ? code - 21 : code, 0, 17);
+    if (kind == kStrengthCommandSupport)
+        mode = kModeRaw;
+    const int s = getUnitStrength(unit, kind, mode, 0, 0);
+    return s <= 1 && (s > 0 || kind == kStrengthDefense) ? 1 : s;
+}
+
+void accumulateHexStrength(const CUnitType* unit, int& total, int& count, int kind)
+{
+    if (!unitHasEquipment(unit))
+        return;
+    ++count;
+    ensureStrengthScale();
+    int mode = kModePlain;
+    int k = kind;
+    if (k >= 21) {
+        k -= 21;
+        mode = kModeDefending;
+    }
+    k = std::clamp(k, 0, 17);
+    total += displayFigure(getUnitStrength(unit, k, k == kStrengthCommandSupport ? kModeRaw : mode, 0, 0), k, false);
+}
+
+int hexStackDisplayValue(int column, int row, int code)
+{
+    int total = 0;
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) { accumulateHexStrength(unit, total, count, code); });
+    return std::clamp(total, 0, 99);
+}
+
+StrengthSummary unitStrengthSummary(const CUnitType* unit, bool asAttacker, bool bombardOnly, bool defending,
+                                    bool activeOnly)
+{
+    StrengthSummary out;
+    if (!unitHasEquipment(unit))
+        return out;
+    if (bombardOnly) {
+        out.bombardment = getUnitStrength(unit, kStrengthBombardment, kModePlain, 1, 0) / 10;
+        return out;
+    }
+    int mode = kModePlain;
+    if (!defending)
+        mode = activeOnly ? kModeRawActive : asAttacker ? kModeAttacking : kModeDefending;
+    else if (asAttacker)
+        mode = activeOnly ? kModeActive : kModeRaw;
+    out = fourKinds(unit, mode, asAttacker && !defending);
+    if (!isGroundUnit(unit))
+        finishArmorPercent(out);
+    return out;
+}
+
+StrengthSummary getHexStackSummary(int column, int row, bool defending)
+{
+    StrengthSummary total;
+    if (!isOnMap(column, row))
+        return total;
+    CUnitType* unit = hexOccupant(makeHexStackRef(column, row));
+    for (int i = 0; i < 9 && unitHasEquipment(unit); ++i, unit = getNextUnitInHex(unit)) {
+        addSummary(total, unitStrengthSummary(unit, false, false, defending, false));
+        finishArmorPercent(total);
+    }
+    return total;
+}
+
+StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly)
+{
+    StrengthSummary total;
+    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
+        if (unit->targetColumn != column || unit->targetRow != row || !canExecuteAttackOrder(unit))
+            return;
+        addSummary(total, fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly));
+    });
+    total.defense = std::max(total.defense, 1);
+    finishArmorPercent(total);
+    return total;
+}
+
+StrengthSummary sumAssaultersOnHex(int column, int row)
+{
+    StrengthSummary total;
+    forEachForceUnitOnMap(currentSide, [&](CUnitType* unit) {
+        if (canAssaultHex(unit, column, row, false))
+            addSummary(total, fourKinds(unit, kModeAttacking, true));
+    });
+    total.defense = std::max(total.defense, 1);
+    finishArmorPercent(total);
+    return total;
+}
+
+StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker)
+{
+    StrengthSummary total;
+    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
+        if (contributesFireAt(unit, column, row))
+            addSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
+    });
+    return total;
+}
+
+int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind)
+{
+    if (!unitHasEquipment(unit))
+        return 0;
+    const HexRef target = makeHexRef(column, row);
+    const int distance = target.isOnMap() ? hexDistanceAccumulate(column, row, unit->column, unit->row) : 0;
+    const bool firesThroughWeather =
+        (isAirUnit(unit) && (isAirGroundAttackUnit(unit) || isNavalStrikeAirUnit(unit, kOffMap, kOffMap) ||
+                             isAirToAirCapable(unit))) ||
+        isAttackHelicopterUnit(unit) || isReconHelicopterUnit(unit) ||
+        (isSeagoingNavalUnit(unit) && kind == kStrengthBombardment && target.hexHasDeepWater());
+    if (!firesThroughWeather) {
+        if (!isBombardmentUnit(unit) && !isHeadquartersUnit(unit) && !coastalArtilleryCanTarget(unit, column, row))
+            return 0;
+        int value = getUnitStrength(unit, kind, kModeDirectFire, distance, 0);
+        if (hasHeightAdvantage(unit->column, unit->row, column, row))
+            value = value * 3 / 2;
+        return value;
+    }
+    const int offset = target.isPlayableHex() && target.hexHasDeepWater() && kind == kStrengthBombardment ? 3 : 0;
+    const int level = precipitationBetween(unit, column, row);
+    int value = getUnitStrength(unit, kind, kModeClear + offset + level, distance, 0);
+    if (((unit->characteristics & 0x400000) != 0 || unitStatus(unit) == kStatusReorganizing) &&
+        kind != kStrengthAntiAirHigh && kind != kStrengthDefense)
+        value /= 2;
+    return value;
+}
+
+int hexForceStrengthOfKind(int column, int row, int kind, int force)
+{
+    if (kind != kStrengthCrossing && kind != kStrengthMajorFording)
+        return 0;
+    int sum = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (unitForce(unit) == force)
+            sum += getUnitStrength(unit, kind, kModePlain, 0, 0);
+    });
+    return sum;
+}
+
+int hexTotalStrengthKind8(int column, int row)
+{
+    int sum = 0;
+    forEachUnitInHex(column, row,
+                     [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0); });
+    return sum;
+}

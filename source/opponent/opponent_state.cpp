@@ -1,0 +1,4 @@
+// The programmed opponent's state that the game model reads.
+#include "opponent/opponent_state.h"
+
+std::uint8_t computerPlayerActing = 0;

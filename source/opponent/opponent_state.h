@@ -1,0 +1,7 @@
+// The programmed opponent's state that the game model reads.
+#pragma once
+
+#include <cstdint>
+
+// 1 while the programmed opponent is giving orders for a side in play.
+extern std::uint8_t computerPlayerActing;

@@ -1,0 +1,159 @@
+// Tests of the hex marks: supply points, side marks, entrenchment, combat rounds and the fill.
+#include "model/hex_marks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "model/game_host.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+#include "model/figures_fixture.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+class HexMarks : public ::testing::Test {
+protected:
+    void SetUp() override { installFixtureEquipment(); }
+    ScenarioBuilder builder;
+};
+
+TEST_F(HexMarks, SupplyPointsSetChangeAndFree)
+{
+    setSupplyPoint(3, 3, 0, 0);  // nothing there: nothing changes
+    EXPECT_EQ(findFreeSupplyPointSlot(0), 0);
+    supplyPoints[0][0] = {3, 3, 10};
+    supplyPoints[0][4] = {3, 3, 20};
+    setSupplyPoint(3, 3, 0, 50);
+    EXPECT_EQ(supplyPoints[0][0].supply, 50);
+    EXPECT_EQ(supplyPoints[0][4].supply, 50);
+    EXPECT_EQ(supplyPointStrength(3, 3, 0), 50);
+    setSupplyPoint(3, 3, 0, 0);
+    EXPECT_EQ(supplyPoints[0][0].column, kOffMap);
+    EXPECT_EQ(supplyPoints[0][4].column, kOffMap);
+    EXPECT_FALSE(isForceSupplyPoint(3, 3, 0));
+    setSupplyPoint(4, 4, 1, 30);
+    EXPECT_EQ(supplyPoints[1][0].column, 4);
+}
+
+TEST_F(HexMarks, SupplyPointsOnEnemyGroundDoNotCountInPlay)
+{
+    supplyPoints[0][0] = {3, 3, 10};
+    terrainGrid[hexIndex(3, 3)].ownerAndWeather |= kHexOwnerForce2;
+    EXPECT_FALSE(isForceSupplyPoint(3, 3, 0));
+    EXPECT_EQ(findNearestSupplyPoint(5, 5, 0), kSupplyPointsPerForce);
+    programState = kStateMapEditor;
+    EXPECT_TRUE(isForceSupplyPoint(3, 3, 0));
+    programState = kStatePlay;
+    // A hex held by the enemy gets a second slot for the same hex during play.
+    setSupplyPoint(3, 3, 0, 40);
+    EXPECT_EQ(supplyPoints[0][1].column, 3);
+}
+
+TEST_F(HexMarks, NearestSupplyPointLowestIndexWinsTies)
+{
+    EXPECT_EQ(findNearestSupplyPoint(5, 5, 0), kSupplyPointsPerForce);
+    supplyPoints[0][2] = {5, 7, 10};
+    supplyPoints[0][3] = {5, 3, 10};
+    supplyPoints[0][6] = {5, 6, 10};
+    EXPECT_EQ(findNearestSupplyPoint(5, 5, 0), 6);
+    supplyPoints[0][6].column = kOffMap;
+    EXPECT_EQ(findNearestSupplyPoint(5, 5, 0), 2);
+}
+
+TEST_F(HexMarks, SideMarks)
+{
+    terrainGrid[hexIndex(2, 2)].sideMarks = 0x04;
+    EXPECT_TRUE(hexSideMark(2, 2, 0));
+    EXPECT_FALSE(hexSideMark(2, 2, 1));
+    EXPECT_TRUE(hexSideMark(30, 30, 1));  // off the map
+    saveHexSideMarks();
+    terrainGrid[hexIndex(2, 2)].sideMarks = 0;
+    EXPECT_TRUE(savedHexSideMark(2, 2, 0));
+    EXPECT_FALSE(hexSideMark(2, 2, 0));
+    programState = kStateMapEditor;
+    EXPECT_TRUE(hexSideMark(2, 2, 1));
+    programState = kStatePlay;
+
+    gameOptions.option[kOptionFogOfWar] = 0;
+    EXPECT_TRUE(makeHexRef(2, 2).isOpenToForce(0));
+    gameOptions.option[kOptionFogOfWar] = 1;
+    EXPECT_FALSE(makeHexRef(2, 2).isOpenToForce(0));
+    EXPECT_TRUE(makeHexRef(30, 30).isOpenToForce(0));
+    terrainGrid[hexIndex(2, 2)].sideMarks = 0x01;
+    EXPECT_TRUE(makeHexRef(2, 2).isOpenToForce(0));
+}
+
+TEST_F(HexMarks, EntrenchmentFromDiggers)
+{
+    struct Case {
+        int scale, status, expected;
+    };
+    const Case cases[] = {
+        {8, kStatusEntrenched, 40},
+        {8, kStatusFortified, 80},
+        {0, kStatusFortified, 32},
+        {8, kStatusDefending, 0},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder fresh;
+        installFixtureEquipment();
+        scenarioEnvironment.scale = c.scale;
+        CUnitType* unit = fresh.addUnit(0, 2, 2);
+        giveSlots(unit, {{kDigger, 20}, {kRifle, 40}});
+        replaceUnitStatus(unit, c.status);
+        recomputeEntrenchment(2, 2);
+        EXPECT_EQ(terrainGrid[hexIndex(2, 2)].entrenchment, c.expected) << c.scale << "/" << c.status;
+    }
+    // In play the units never lower it; the editors set it.
+    terrainGrid[hexIndex(2, 2)].entrenchment = 90;
+    recomputeEntrenchment(2, 2);
+    EXPECT_EQ(terrainGrid[hexIndex(2, 2)].entrenchment, 90);
+    programState = kStateMapEditor;
+    recomputeEntrenchment(2, 2);
+    EXPECT_EQ(terrainGrid[hexIndex(2, 2)].entrenchment, 0);
+}
+
+TEST_F(HexMarks, CombatRounds)
+{
+    for (auto [tenths, rounds] : {std::pair{1, 1}, {10, 1}, {11, 2}, {0, 0}}) {
+        terrainGrid[hexIndex(2, 2)].roundsUsedTenths = static_cast<std::uint8_t>(tenths);
+        EXPECT_EQ(makeHexRef(2, 2).roundsUsed(), rounds) << tenths;
+    }
+    logBattleRoundEnd(2, 2, 2.55f);
+    EXPECT_EQ(makeHexRef(2, 2).roundsUsedTenths(), 25);
+    EXPECT_EQ(headlessHost().log.back().line, "Battle:[2, 2] round end x10 25");
+    EXPECT_EQ(makeHexRef(30, 2).roundsUsed(), 0);
+}
+
+TEST_F(HexMarks, FillRegionStopsAtBarriers)
+{
+    // A wall of forest on column 5 (rows 0..19) splits the 20 x 20 map.
+    for (int r = 0; r <= 19; ++r)
+        builder.feature(5, r, kFeatureForest);
+    builder.feature(2, 2, kFeatureForest);  // the start hex itself may hold the barrier
+    markFillRegion(2, 2, kFeatureForest);
+    EXPECT_EQ(terrainGrid[hexIndex(2, 2)].workMark, 1);
+    EXPECT_EQ(terrainGrid[hexIndex(0, 19)].workMark, 1);
+    EXPECT_EQ(terrainGrid[hexIndex(4, 10)].workMark, 1);
+    EXPECT_EQ(terrainGrid[hexIndex(5, 10)].workMark, 0);
+    EXPECT_EQ(terrainGrid[hexIndex(6, 10)].workMark, 0);
+    markFillRegion(40, 40, kFeatureForest);  // off the map: only cleared
+    EXPECT_EQ(terrainGrid[hexIndex(2, 2)].workMark, 0);
+}
+
+TEST_F(HexMarks, OwnershipUnderNoBorders)
+{
+    gameOptions.option[kOptionNoBorders] = 0;
+    EXPECT_TRUE(isHexOwnershipVisible(8, 8));
+    gameOptions.option[kOptionNoBorders] = 1;
+    EXPECT_FALSE(isHexOwnershipVisible(8, 8));
+    builder.addUnit(0, 8, 9);
+    EXPECT_TRUE(isHexOwnershipVisible(8, 8));  // an own unit next to it
+    computerSides = 0;                         // the computer plays the side to move
+    EXPECT_FALSE(isHexOwnershipVisible(8, 8));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// Tests of the hex texts: display codes, place names, the tooltip and ruined towns.
+#include "model/hex_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "model/formation_table.h"
+#include "model/game_news.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+#include "model/figures_fixture.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+TEST(HexTexts, DisplayCodes)
+{
+    struct Case {
+        const char* text;
+        const char* rest;
+    };
+    const Case cases[] = {
+        // "<" codes run to the 5th, 7th and 9th characters when those are digits.
+        {"#3Paris", "Paris"}, {"#aParis", "#aParis"}, {"<1abc", "abc"},        {"<1ab3x", "b3x"},
+        {"<1ab3c5x", "3c5x"}, {"<1ab3c5d7z", "c5d7z"}, {"#1#2<3Lyon", "Lyon"}, {"<", "<"},
+        {"#", "#"},           {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(skipTextCodes(c.text), c.rest) << c.text;
+}
+
+class HexTextsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installFixtureEquipment();
+        for (PlaceRecord& place : placeNames)
+            place = {kOffMap, kOffMap, {}};
+        takePostedNews();
+        takeMessageLog();
+    }
+    ScenarioBuilder builder;
+};
+
+TEST_F(HexTextsFixture, RuinedTownsPostOneNewsLine)
+{
+    builder.feature(4, 4, kFeatureUrban, 3).feature(4, 4, kFeatureDenseUrban, 2);
+    placeNames[7] = {4, 4, {}};
+    copyBoundedText(placeNames[7].name, sizeof placeNames[7].name, "#2Caen");
+    ruinUrbanHex(4, 4);
+    const TerrainTile& tile = terrainGrid[hexIndex(4, 4)];
+    EXPECT_EQ(tile.byteAt(kFeatureUrbanRuin), 3);
+    EXPECT_EQ(tile.byteAt(kFeatureDenseUrbanRuin), 2);
+    EXPECT_EQ(tile.byteAt(kFeatureUrban), 0);
+    auto news = takePostedNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].kind, kNewsTownRuined);
+    EXPECT_EQ(news[0].text, "Caen has been reduced to ruins.");
+    EXPECT_EQ(takeMessageLog().size(), 1u);
+    ruinUrbanHex(4, 4);
+    EXPECT_TRUE(takePostedNews().empty());
+
+    builder.feature(6, 6, kFeatureUrban);
+    ruinUrbanHex(6, 6);
+    news = takePostedNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].text, "Location 6,6: Urban area has been reduced to ruins.");
+}
+
+TEST_F(HexTextsFixture, TooltipFieldsOfTheGround)
+{
+    advancedRulesOff = 0;
+    gameOptions.option[kOptionNoBorders] = 0;
+    EXPECT_EQ(hexTooltipText(2, 2).value(), std::string(6, ' ') + " " + std::string(6, ' ') + " " +
+                                                std::string(8, ' ') + " " + std::string(6, ' '));
+    builder.feature(3, 3, kFeatureFortified).feature(3, 3, kFeatureHills);
+    const std::string fortified = hexTooltipText(3, 3).value();
+    EXPECT_EQ(fortified.substr(0, 15), "AT:500% AP:200%");
+    EXPECT_EQ(hexTooltipText(40, 40).value(), "");
+    programState = kStateForceEditor;
+    EXPECT_FALSE(hexTooltipText(2, 2).has_value());
+}
+
+TEST_F(HexTextsFixture, MovePlanningAddsTheOrdersOfOwnUnits)
+{
+    programState = kStateMovePlanning;
+    CUnitType* own = builder.addUnit(0, 5, 5);
+    builder.inFormation(own, 0);
+    CUnitType* enemy = builder.addUnit(1, 7, 7);
+    builder.inFormation(enemy, 0);
+    terrainGrid[hexIndex(5, 5)].sideMarks = 0x01;
+    terrainGrid[hexIndex(7, 7)].sideMarks = 0x01;
+    const std::string ownTip = hexTooltipText(5, 5).value();
+    EXPECT_NE(ownTip.find("Blue"), std::string::npos);
+    EXPECT_NE(ownTip.find("\nGeneral Orders:Attack (Limit Losses)."), std::string::npos);
+    const std::string enemyTip = hexTooltipText(7, 7).value();
+    EXPECT_EQ(enemyTip.find("General Orders"), std::string::npos);
+    EXPECT_LE(ownTip.size(), 254u);
+}
+
+TEST_F(HexTextsFixture, LocationTextWithAndWithoutPlace)
+{
+    EXPECT_EQ(locationText(3, 9), "3,9");
+    placeNames[0] = {3, 9, {}};
+    copyBoundedText(placeNames[0].name, sizeof placeNames[0].name, "#1Arnhem");
+    EXPECT_EQ(locationText(3, 9), "3,9 (Arnhem)");
+    EXPECT_EQ(findPlaceName(3, 8), kNoPlace);
+}
+
+}  // namespace

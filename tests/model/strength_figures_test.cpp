@@ -1,0 +1,163 @@
+// Tests of the strength figures: the display divisor and values, hex stack figures and summaries,
+// the sums of attackers, and the weather mode of fire at a hex.
+#include "model/strength_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_strength.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+#include "model/figures_fixture.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+class StrengthFigures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installFixtureEquipment();
+        scenarioEnvironment.scale = 9;
+        scenarioCalendar.turnLength = 0;
+        scenarioCalendar.startHour = 12;
+        strengthScale = 0;
+        forceVariables.globalAirHandicap[0] = forceVariables.globalAirHandicap[1] = 100;
+    }
+    CUnitType* fullUnit(int force, int column, int row, int icon = 10)
+    {
+        CUnitType* unit = builder.addUnit(force, column, row, icon);
+        unit->proficiency = 100;
+        unit->readiness = 100;
+        unit->supply = 100;
+        return unit;
+    }
+    ScenarioBuilder builder;
+};
+
+TEST_F(StrengthFigures, ScaleAndDisplayValues)
+{
+    CUnitType* unit = fullUnit(0, 2, 2);
+    giveSlots(unit, {{kRifle, 3}});  // anti-personnel 30
+    computeStrengthScale();
+    EXPECT_EQ(strengthScale, 1);
+    giveSlots(unit, {{kRifle, 6}, {kTruck, 1}});  // anti-personnel 60, defence 62 in mode 0
+    computeStrengthScale();
+    EXPECT_EQ(strengthScale, 2);
+    EXPECT_EQ(getUnitDisplayStrength(unit, kStrengthDefense), 32);
+    EXPECT_EQ(getUnitDisplayStrength(unit, kStrengthAntiArmor), 8);  // optics 33 * 12 / 25 = 15: (15 + 2) / 2
+    giveSlots(unit, {{kTruck, 1}});  // defence 2, no fire
+    EXPECT_EQ(getUnitDisplayStrength(unit, kStrengthAntiPersonnel), 0);
+    giveSlots(unit, {{kSupport, 1}});  // no defence at all: still shows 1
+    EXPECT_EQ(getUnitDisplayStrength(unit, kStrengthDefense), 1);
+    EXPECT_EQ(unitStrengthForKindCode(unit, kStrengthDefense), 1);
+    EXPECT_EQ(getUnitDisplayStrength(nullUnit, kStrengthDefense), 0);
+}
+
+TEST_F(StrengthFigures, CappedAndUncappedCodes)
+{
+    CUnitType* unit = fullUnit(0, 2, 2);
+    giveSlots(unit, {{kTank, 50}});
+    strengthScale = 1;
+    const int measured = getUnitStrength(unit, kStrengthAntiArmor, kModeDefending, 0, 0);
+    ASSERT_GT(measured, 999);
+    EXPECT_EQ(getUnitDisplayStrength(unit, 21), 999);
+    EXPECT_EQ(getUnitDisplayStrength(unit, 22), measured + 1);
+    EXPECT_EQ(getUnitDisplayStrength(unit, kStrengthAntiPersonnel), 99);
+}
+
+TEST_F(StrengthFigures, HexStackFigureIsHeldAt99)
+{
+    strengthScale = 10;
+    for (int i = 0; i < 12; ++i) {
+        CUnitType* unit = fullUnit(0, 4, 4);
+        giveSlots(unit, {{kRifle, 9}});  // 90: shows (90 + 10) / 10 = 10
+    }
+    EXPECT_EQ(hexStackDisplayValue(4, 4, kStrengthAntiPersonnel), 99);
+    EXPECT_EQ(getUnitDisplayStrength(unitAt(0), 100 + kStrengthAntiPersonnel), 99);
+    int total = 0, count = 0;
+    accumulateHexStrength(unitAt(0), total, count, kStrengthAntiPersonnel);
+    accumulateHexStrength(nullUnit, total, count, kStrengthAntiPersonnel);
+    EXPECT_EQ(total, 10);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(StrengthFigures, StackSummaryStopsAtAUnitWithoutEquipment)
+{
+    CUnitType* a = fullUnit(0, 5, 5);
+    giveSlots(a, {{kTank, 1}});
+    CUnitType* b = fullUnit(0, 5, 5);
+    giveSlots(b, {});
+    CUnitType* c = fullUnit(0, 5, 5);
+    giveSlots(c, {{kTank, 5}});
+    const StrengthSummary one = unitStrengthSummary(a, false, false, false, false);
+    const StrengthSummary stack = getHexStackSummary(5, 5, false);
+    EXPECT_EQ(stack.defense, one.defense);
+    EXPECT_EQ(stack.armorDefense, one.armorDefense);
+    EXPECT_EQ(stack.armorPercent, 100);
+}
+
+TEST_F(StrengthFigures, LimitedAttackCountsHalfUnlessActiveOnly)
+{
+    CUnitType* attacker = fullUnit(0, 5, 5);
+    giveSlots(attacker, {{kDigger, 10}});
+    attacker->movementLeft = 5;
+    CUnitType* target = fullUnit(1, 5, 6);
+    giveSlots(target, {{kRifle, 5}});
+    builder.inFormation(attacker, 0);
+    formationTable[0][0].state = 1;
+    attacker->targetColumn = 5;
+    attacker->targetRow = 6;
+    setUnitStatus(attacker, kStatusLimitedAttack);
+    terrainGrid[hexIndex(5, 6)].sideMarks = 0x01;  // spotted by force 1
+
+    const StrengthSummary raw = sumAttackersOnHex(0, 5, 6, false);
+    const StrengthSummary active = sumAttackersOnHex(0, 5, 6, true);
+    EXPECT_EQ(raw.antiPersonnel, 50);
+    EXPECT_EQ(active.antiPersonnel, 100);
+    // Unspotted and no anchorage: the order cannot be carried out.
+    terrainGrid[hexIndex(5, 6)].sideMarks = 0;
+    EXPECT_EQ(sumAttackersOnHex(0, 5, 6, false).antiPersonnel, 0);
+    EXPECT_EQ(sumAttackersOnHex(0, 5, 6, false).defense, 1);
+}
+
+TEST_F(StrengthFigures, FireThroughTheWeather)
+{
+    gameOptions.option[kOptionEnvironment] = 1;
+    CUnitType* plane = fullUnit(0, 5, 5, 42);
+    giveSlots(plane, {{kPlane, 4}});
+    terrainGrid[hexIndex(5, 5)].ownerAndWeather |= kHexHeavyPrecipitation;
+    terrainGrid[hexIndex(7, 5)].ownerAndWeather |= kHexLightPrecipitation;
+    const int distance = 2;
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0));
+    EXPECT_NE(getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0),
+              getUnitStrength(plane, kStrengthBombardment, kModeClear, distance, 0));
+    builder.feature(7, 5, kFeatureDeepWater);
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0));
+    setUnitStatus(plane, kStatusReorganizing);
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0) / 2);
+    // A rifle unit neither bombards nor fires through the weather.
+    CUnitType* rifles = fullUnit(0, 6, 5);
+    giveSlots(rifles, {{kRifle, 4}});
+    EXPECT_EQ(unitFireStrengthAtHex(rifles, 7, 5, kStrengthAntiPersonnel), 0);
+}
+
+TEST_F(StrengthFigures, CrossingStrengthOfAForceInAHex)
+{
+    CUnitType* engineers = fullUnit(0, 3, 3, 55);
+    giveSlots(engineers, {{kEngineer, 8}, {kFording, 1}});
+    CUnitType* enemy = fullUnit(1, 3, 3, 55);
+    giveSlots(enemy, {{kEngineer, 8}});
+    EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthCrossing, 0), 90);
+    EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthMajorFording, 0), 18);
+    EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthDefense, 0), 0);
+}
+
+}  // namespace
