@@ -1,0 +1,9 @@
+// Play-state words that a saved game carries besides the tables.
+#include "engine/play_state.h"
+
+#include "model/unit_table.h"
+
+int firstSide = 0;
+int turnRoundsUsed = 0;
+FormationRecord* selectedFormation = nullptr;
+CUnitType* unitPanelUnit = nullUnit;

@@ -1,0 +1,18 @@
+// Play-state words that a saved game carries besides the tables: first side, combat rounds used,
+// the selections of the map view and the unit panel.
+//
+// Incomplete: only the storage that the game files read and write; the turn engine's and the map
+// view's issues add the rules that change them.
+#pragma once
+
+#include "model/formation_record.h"
+#include "model/unit_record.h"
+
+// The side that moves first in every turn (0 or 1).
+extern int firstSide;
+// Combat rounds of the current player turn already used (0..10; 999 in an end-of-turn copy).
+extern int turnRoundsUsed;
+// The formation selected in the editors and the map view; null when none.
+extern FormationRecord* selectedFormation;
+// The unit shown in the unit panel; the null unit when none.
+extern CUnitType* unitPanelUnit;

@@ -1,0 +1,20 @@
+// The turn password that a new or freshly started play-by-e-mail game gives both forces.
+#include "files/turn_password_setting.h"
+
+#include "model/text_conversion.h"
+
+namespace {
+// The value that the format's other copies of the game expect in a new game; a setting so that an
+// installation can choose its own.
+std::string password = "kelvadro";
+}
+
+const std::string& defaultTurnPassword()
+{
+    return password;
+}
+
+void setDefaultTurnPassword(std::string_view text)
+{
+    password = cutUtf8(text, 16);
+}

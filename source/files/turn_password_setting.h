@@ -1,0 +1,10 @@
+// The turn password that a new or freshly started play-by-e-mail game gives both forces.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The setting; "kelvadro" until the options change it. Never logged or shown.
+const std::string& defaultTurnPassword();
+// Sets it, cut to the 16 characters a stored turn password holds.
+void setDefaultTurnPassword(std::string_view password);

@@ -1,0 +1,12 @@
+// The path of the scenario that was loaded last, and its folder.
+//
+// Incomplete: only what the game files need; the application shell's issue owns where it is kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void setLoadedScenarioPath(std::string_view path);
+const std::string& loadedScenarioPath();
+// The directory part of that path without the final separator ("\" or "/"); empty when none.
+std::string getScenarioFolder();

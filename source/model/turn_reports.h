@@ -1,0 +1,39 @@
+// The battle and news reports of the player turns, in four lists, and the message log.
+//
+// Incomplete: only the records and their storage, which saved games carry whole; filling, showing
+// and resetting them belong to the application shell's issue.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int kReportLines = 500;
+constexpr int kReportLineSize = 132;
+constexpr int kTurnReportSize = 426524;
+constexpr int kTurnReportLists = 4;  // previous and current player turn, per side
+constexpr int kMessageLogLines = 500;
+
+// One report of a player turn: kind and hex, 500 lines of text, then the losses by side and type.
+struct TurnReport {
+    std::int32_t head[6];
+    char lines[kReportLines][kReportLineSize];
+    std::uint8_t losses[kTurnReportSize - 24 - kReportLines * kReportLineSize];
+};
+static_assert(sizeof(TurnReport) == kTurnReportSize);
+static_assert(offsetof(TurnReport, lines) == 24);
+
+// The bookkeeping of the current player turn that saved games keep with the lists: 9 bytes.
+struct TurnReportState {
+    std::int32_t first;
+    std::int32_t second;
+    std::uint8_t flag;
+};
+
+extern std::array<std::vector<TurnReport>, kTurnReportLists> turnReportLists;
+extern TurnReportState turnReportState;
+
+// The player's message log: lines of 132 bytes and the number in use.
+extern char messageLogLines[kMessageLogLines][kReportLineSize];
+extern std::int32_t messageLogLineCount;
