@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core python3
   libstorm-dev clang libclang-rt-14-dev
+  libxml2-utils
 )
 
 missing=()

@@ -92,6 +92,13 @@ static_assert(offsetof(EquipmentRecord, baseDefense) == 144);
 static_assert(offsetof(EquipmentRecord, effectiveAntiPersonnel) == 148);
 static_assert(offsetof(EquipmentRecord, effectiveDefense) == 152);
 
+// EQUIP1 and EQUIP2 index the silhouette and image name lists; files may hold any value, so
+// every use tests the range first.
+inline constexpr int kEquipmentSilhouetteCount = 279;  // ICON_STRING_0..278
+inline constexpr int kEquipmentImageCount = 387;       // IMAGE_STRING_0..386
+constexpr bool equipmentSilhouetteInRange(std::int32_t value) { return value >= 0 && value < kEquipmentSilhouetteCount; }
+constexpr bool equipmentImageInRange(std::int32_t value) { return value >= 0 && value < kEquipmentImageCount; }
+
 // The 64 characteristics, by bit number (the equipment editor's numbering). Bit n lies in flag
 // byte FLAG(n / 8) with the value 1 << (n % 8); bits 0..31 are flagWord1, 32..63 flagWord2.
 enum class EquipmentFlag : std::uint8_t {

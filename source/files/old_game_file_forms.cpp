@@ -8,7 +8,9 @@
 #include "files/old_unit_layouts.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
-#include "model/saved_figures.h"
+#include "model/formation_figures.h"
+#include "model/strength_figures.h"
+#include "model/supply_levels.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 

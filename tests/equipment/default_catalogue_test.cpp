@@ -306,6 +306,7 @@ TEST(DefaultCatalogue, KeyAndNameColumnsOfFinishedCategoriesAreUnchanged) {
         {1336, 1354, 1910597842u},
         {1355, 1394, 1626618604u},
         {1395, 1632, 4105077937u},
+        {1633, 1925, 897673701u},
         {1926, 2099, 349717109u},
     };
     for (const auto& c : cases) {

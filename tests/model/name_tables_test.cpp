@@ -41,4 +41,38 @@ TEST(NameTables, CountryRecordsFollowTheFlagRule)
         EXPECT_EQ(countryFlagKeys[r].flag, r - 4);
 }
 
+TEST(NameTables, MidnightAndNoonReadTheCrossedKeys)
+{
+    // The key named "PM" holds midnight and the one named "AM" holds noon; the tables index by
+    // the hour, so the texts come out right.
+    struct Case {
+        const TextRef& entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        {hourClockNames[0], "12:00AM"},
+        {hourClockNames[11], "11:00AM"},
+        {hourClockNames[12], "12:00PM"},
+        {hourClockNames[23], "11:00PM"},
+        {threeHourClockNames[0], "12:00AM"},
+        {threeHourClockNames[4], "12:00PM"},
+        {hourShortNames[22], "10P"},
+        {hourShortNames[23], "11P"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.entry.get(), c.text);
+}
+
+TEST(NameTables, LanguageChangeNeedsNoRefill)
+{
+    ASSERT_TRUE(setGameText("JANUARY_STRING", "Januar"));
+    ASSERT_TRUE(setGameText("STRING_1200PM", "0:00"));
+    EXPECT_STREQ(monthNames[0], "Januar");
+    EXPECT_STREQ(hourClockNames[0], "0:00");
+    EXPECT_STREQ(threeHourClockNames[0], "0:00");
+    restoreBuiltInTexts();
+    EXPECT_STREQ(monthNames[0], "January");
+    EXPECT_STREQ(hourClockNames[0], "12:00AM");
+}
+
 }  // namespace

@@ -1,0 +1,4 @@
+<QLMB_EXE>
+<NAVAL>
+<Riverine DURABILITY="1" 
+</NAVAL>

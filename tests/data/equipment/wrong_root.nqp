@@ -1,0 +1,3 @@
+<NAVAL>
+<Riverine DURABILITY="1" />
+</NAVAL>
