@@ -15,12 +15,15 @@
 #include "engine/unit_interdiction.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
+#include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/strength_figures.h"
+#include "model/supply_levels.h"
 #include "model/text_helpers.h"
 #include "model/unit_actions.h"
 #include "model/unit_classes.h"
@@ -114,6 +117,23 @@ bool isMotorizedTransportType(int type)
            (hasEquipmentFlag(record, EquipmentFlag::MotorizedMovement) ||
             hasEquipmentFlag(record, EquipmentFlag::SlowMotorizedMovement) ||
             hasEquipmentFlag(record, EquipmentFlag::FastMotorizedMovement));
+}
+
+// A preset other than "do not care" (2).
+bool hasDesignerRulePresets()
+{
+    for (std::int32_t preset : designerRulePresets.preset)
+        if (preset != 2)
+            return true;
+    return false;
+}
+
+bool firstPlayerOverrodePresets()
+{
+    for (std::uint8_t overridden : designerRulePresets.override_)
+        if (overridden != 0)
+            return true;
+    return false;
 }
 
 void showBattlesOfPhase()
@@ -344,16 +364,16 @@ void startScenarioPlay()
     newsSeenCount[0] = 500;
     scenarioVariables.scenarioIsOver = 0;
     host.setBusyCursor(true);
-    // The strength scale of the counters is set by the shell from getMaxUnitStrength.
-    displayStrengthScale = 1;
-    // Each force's starting strength, replacement inventories and transport capacities are
-    // reset by the model's resetForceForPlay once it lands; the pools' inventories here.
-    for (int force = 0; force < 2; ++force)
-        for (ReplacementNode& node : replacementPools[force])
-            node.inventory = 0;
+    computeStrengthScale();
+    resetForceForPlay(0);
+    resetForceForPlay(1);
     if (host.isMapScreenUp())
         host.centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);
     setInitialFacings();
+    // The news lines of the turn are emptied by the shell's news lists.
+    updateSupplyLevels(0);
+    updateSupplyLevels(1);
+    updateUnitsInSupplyFlag();
     runTurnStartSequence(turnState);
     showNewSideDisplay();
     if (isGameInPlay() && airStaffPlans())
@@ -442,10 +462,13 @@ void showNewSideDisplay()
     if (computerSides != 3 && !scenarioIsOver()) {
         host.setBusyCursor(false);
         host.showNotice(BEGIN_TURN_STRING, phaseTitleText(), BEGIN_STRING);
-        if (scenarioCalendar.currentTurn == 0 && currentSide == firstSide)
-            host.showGameDialog(GameDialog::RulePresetsFirstPlayer, 0);
-        else if (scenarioCalendar.currentTurn == 0)
-            host.showGameDialog(GameDialog::RulePresetsSecondPlayer, 0);
+        // The presets dialog applies the presets when it closes.
+        if (scenarioCalendar.currentTurn == 0 && hasDesignerRulePresets()) {
+            if (currentSide == firstSide)
+                host.showGameDialog(GameDialog::RulePresetsFirstPlayer, 0);
+            else if (firstPlayerOverrodePresets())
+                host.showGameDialog(GameDialog::RulePresetsSecondPlayer, 0);
+        }
         if (!isComputerSide(currentSide)) {
             if (forceVariables.newReinforcements[currentSide] != 0 && forceHasNewArrivals(currentSide))
                 host.showNotice(REINFORCEMENTS_TITLE, REINFORCEMENTS_PROMPT_STRING, CONTINUE_STRING);

@@ -9,4 +9,3 @@ bool optionMovies = false;
 bool optionAutoSaveLargeMovies = false;
 bool optionAirStaffAssistant = false;
 int newsSeenCount[2] = {0, 0};
-int displayStrengthScale = 1;

@@ -46,5 +46,3 @@ extern bool optionAirStaffAssistant;
 
 // The news count each force saw last (the news dialog opens when it changed).
 extern int newsSeenCount[2];
-// Divisor of the strengths shown on the counters, set at the start of play.
-extern int displayStrengthScale;
