@@ -303,3 +303,60 @@ TEST(HexStackingCount, CongestionNeedsTwoVehicleUnitsOverTheThreshold)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LandMoveCost, EveryFeatureOfTheShowcaseForFootAndMotorizedUnits)
+{
+    // Entered from the open hex above; line features run on every side of their hex.
+    struct Expected {
+        int feature;
+        int foot;
+        int motorized;
+    };
+    const Expected expected[] = {
+        {kFeatureArid, 1, 1},          {kFeatureSand, 2, 2},
+        {kFeatureDunes, 3, kImpassable}, {kFeatureBadlands, 3, kImpassable},
+        {kFeatureHills, 2, 3},         {kFeatureMountains, 3, 4},
+        {kFeatureAlpine, kImpassable, kImpassable}, {kFeatureMarsh, 3, 4},
+        {kFeatureFloodedMarsh, kImpassable, kImpassable}, {kFeatureShallowWater, kImpassable, kImpassable},
+        {kFeatureDeepWater, kImpassable, kImpassable}, {kFeatureCropland, 2, 2},
+        {kFeatureBocage, 3, 3},        {kFeatureUrban, 1, 1},
+        {kFeatureDenseUrban, 2, 2},    {kFeatureUrbanRuin, 1, 1},
+        {kFeatureDenseUrbanRuin, 2, 2}, {kFeatureRocky, 2, 3},
+        {kFeatureEscarpment, 3, 4},    {kFeatureMajorEscarpment, kImpassable, kImpassable},
+        {kFeatureWadi, 2, 3},          {kFeatureRiver, 3, 3},
+        {kFeatureSuperRiver, kImpassable, kImpassable}, {kFeatureCanal, 3, 3},
+        {kFeatureSuezCanal, kImpassable, kImpassable}, {kFeatureEvergreenForest, 3, 3},
+        {kFeatureForest, 3, 3},        {kFeatureLightWoods, 2, 2},
+        {kFeatureJungle, 4, 4},        {kFeatureFortified, 1, 1},
+        {kFeatureRoad, 1, 1},          {kFeatureImprovedRoad, 1, 1},
+        {kFeatureRail, 1, 1},          {kFeatureBrokenRail, 1, 1},
+    };
+    ScenarioBuilder builder;
+    builder.equipScenario().terrainShowcase().ownAll(0);
+    int count = 0;
+    const ShowcaseHex* hexes = ScenarioBuilder::showcaseHexes(count);
+    ASSERT_EQ(count, 34);
+    for (int i = 0; i < count; ++i) {
+        const ShowcaseHex& hex = hexes[i];
+        ASSERT_EQ(expected[i].feature, hex.feature);
+        CUnitType* unit = builder.addUnit(0, hex.column, hex.row - 1);
+        unit->fullMovement = 100;
+        unit->movementLeft = 100;
+        unit->transportPercent = 100;
+        unit->characteristics = 0x4;
+        for (int movementClass : {2, 4}) {
+            const int want = movementClass == 2 ? expected[i].foot : expected[i].motorized;
+            EXPECT_EQ(landMoveCost(hex.column, hex.row - 1, hex.column, hex.row, unit, 0, true, movementClass, 0,
+                                   false, 0)
+                          .cost,
+                      want)
+                << "feature " << hex.feature << " class " << movementClass;
+        }
+        takeUnitOffMap(unit);
+        hexUnitHead[hexIndex(hex.column, hex.row - 1)] = kNoUnit;
+    }
+}
+
+}  // namespace

@@ -228,8 +228,8 @@ ScenarioBuilder& ScenarioBuilder::supplyPoint(int force, int column, int row, in
 
 namespace {
 
-// Features 1..34 laid out on columns 1..11 (every other column skipped would waste rows; the
-// hexes are far enough apart for single-hex tests) and rows 1, 3, 5.
+// Features 1..34 on columns 1..11 of rows 1, 3 and 5 (broken rail below the rail at row 6): the
+// rows between stay open, so every showcase hex can be entered from open ground above it.
 constexpr ShowcaseHex kShowcase[] = {
     {kFeatureArid, 1, 1},           {kFeatureSand, 2, 1},          {kFeatureDunes, 3, 1},
     {kFeatureBadlands, 4, 1},       {kFeatureHills, 5, 1},         {kFeatureMountains, 6, 1},
