@@ -510,14 +510,20 @@ void saveTurnMapImages(bool initial)
     if (const std::size_t cut = name.find(" v."); cut != std::string::npos)
         name.resize(cut);
     const char* shortName = currentSide == 1 ? header.forceName2 : header.forceName1;
-    const std::string force(boundedText(shortName, sizeof header.forceName1));
+    std::string force(boundedText(shortName, sizeof header.forceName1));
+    // The names come from the scenario file: no separator or drive mark may steer the picture
+    // out of the Saves folder.
+    for (std::string* part : {&name, &force})
+        for (char& c : *part)
+            if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
+                c = '_';
     char path[1024];
     if (optionAutoSaveLargeMovies) {
-        std::snprintf(path, sizeof path, "%s%s.%sm%03d%s", "", name.c_str(), force.c_str(), number, ".jpg");
+        std::snprintf(path, sizeof path, "%s.%sm%03d%s", name.c_str(), force.c_str(), number, ".jpg");
         host.saveMapPicture(path, true);
     }
     if (host.isMapScreenUp()) {
-        std::snprintf(path, sizeof path, "%s%s.%su%03d%s", "", name.c_str(), force.c_str(), number, ".jpg");
+        std::snprintf(path, sizeof path, "%s.%su%03d%s", name.c_str(), force.c_str(), number, ".jpg");
         host.saveMapPicture(path, false);
     }
 }

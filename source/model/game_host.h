@@ -93,9 +93,10 @@ public:
     virtual void showNotice(std::string_view title, std::string_view text, std::string_view button) = 0;
     virtual int showGameDialog(GameDialog dialog, int argument) = 0;
 
-    // Shell services the turn sequence asks for: the autosave under a tag, the map pictures of
-    // a map movie, the news of the turn written to the situation report, and the play-by-e-mail
-    // end of phase with its hand-over kind (0 within the turn, 1 end of turn, 2 game over).
+    // Shell services the turn sequence asks for: the autosave under a tag, a map picture of a map
+    // movie (a file name for the Saves folder; the whole map, or the microview), the news of the
+    // turn written to the situation report, and the play-by-e-mail end of phase with its
+    // hand-over kind (0 within the turn, 1 end of turn, 2 game over).
     virtual void saveDebugGame(std::string_view tag) = 0;
     virtual void saveMapPicture(const std::string& path, bool wholeMap) = 0;
     virtual void writeNewsToSitrepLog() = 0;

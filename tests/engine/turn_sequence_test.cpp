@@ -228,6 +228,14 @@ TEST(TurnSequence, MapPicturesForMovies)
     optionMovies = false;
     saveTurnMapImages(true);
     EXPECT_EQ(headlessHost().mapPictures.size(), 4u);
+    // A name from a hostile file cannot lead the picture out of the Saves folder.
+    optionMovies = true;
+    headlessHost().mapPictures.clear();
+    copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, "../../etc/x");
+    copyBoundedText(scenarioFile.header.forceName1, sizeof scenarioFile.header.forceName1, "C:\\a");
+    saveTurnMapImages(true);
+    ASSERT_EQ(headlessHost().mapPictures.size(), 2u);
+    EXPECT_EQ(headlessHost().mapPictures[0], ".._.._etc_x.C__am004.jpg");
 }
 
 TEST(TurnStartSequence, TheClassicFirstTurnWritesMapPicturesAndNoAutosave)
