@@ -307,3 +307,21 @@ TEST(Thaw, EveryUnitThatCannotStayIsLostEvenWhenTheStackChangesUnderTheWalk)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TurnStartSequence, OnlyAtTurnZeroDoesTheSecondForceLookAtTheMapAtTurnStart)
+{
+    for (int turn : {0, 1}) {
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = 1;
+        gameOptions.option[kOptionFogOfWar] = 1;
+        scenarioCalendar.currentTurn = turn;
+        EXPECT_EQ(turnStart(turnState), 3);
+        EXPECT_EQ(currentSide, 0);
+        const std::uint8_t redMarks = terrainGrid[hexIndex(14, 4)].sideMarks & 0x0A;
+        EXPECT_EQ(redMarks, turn == 0 ? 0x0A : 0) << turn;
+    }
+}
+
+}  // namespace
