@@ -1,11 +1,19 @@
 // Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
+#include "app/menu_loading.h"
+#include "app/window_texts.h"
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/platform_app.h"
+#include "platform/folders.h"
 #include "platform/window_menus.h"
+#include "text/game_text.h"
+#include "text/language_switch.h"
+#include "text/menu_commands.h"
 
 #include <unistd.h>
 
@@ -14,8 +22,14 @@
 
 namespace {
 
-// Menu command of File > Exit.
-constexpr int exitCommand = 40001;
+// The document folder and the folders the game keeps in it.
+std::string setUpDocumentFolder()
+{
+    const std::string folder = platform::documentsFolder() + "/My Games/Zarvonne IV";
+    for (const char* sub : {"", "/Saves", "/Graphics Override", "/My Fonts", "/Sound"})
+        platform::createFolders(folder + sub);
+    return folder;
+}
 
 // Placeholder report until the shell writes the real crash log.
 void reportCrash(const platform::CrashInfo& info)
@@ -32,7 +46,7 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 {
     switch (message) {
     case platform::WM_COMMAND:
-        if (platform::loWord(wParam) == exitCommand)
+        if (platform::loWord(wParam) == command_id::exitGame)
             platform::destroyWindow(window);
         return 0;
     case platform::WM_DESTROY:
@@ -48,8 +62,16 @@ void runProgram(int argc, char** argv)
     if (argc > 1)
         std::fprintf(stderr, "zarvonne: file to open: %s\n", argv[1]);
 
+    // Texts first: everything after this reads them as UTF-8, in the language in force.
+    convertTextsToUtf8();
+    const std::string documentFolder = setUpDocumentFolder();
+    setLanguageFolders({documentFolder, platform::executableFolder(), {}});
+    setLanguage("", platform::WindowHandle::none);
+    setFontsIniFolder(documentFolder);
+    loadFontSettings();
+
     platform::MainWindowOptions options;
-    options.title = "Zarvonne IV";
+    options.title = mainWindowTitle.get();
     options.clientSize = platform::WindowSize{1152, 864};
     options.proc = mainWindowProc;
     const platform::WindowHandle window = platform::createMainWindow(options);
@@ -57,11 +79,7 @@ void runProgram(int argc, char** argv)
         platform::showFatalErrorBox("Zarvonne IV", "The main window could not be created.");
         return;
     }
-    auto file = platform::Menu::create();
-    file->appendItem(exitCommand, "E&xit");
-    auto bar = platform::Menu::create();
-    bar->appendSubmenu("&File", file);
-    platform::setWindowMenu(window, bar);
+    loadMenuByName(window, "ENTRY_MENU");
     platform::showWindow(window, platform::ShowMode::normal);
 
     platform::Message message;
@@ -71,6 +89,8 @@ void runProgram(int argc, char** argv)
     }
     if (platform::isWindow(window))
         platform::destroyWindow(window);
+    // Toolkit fonts must not outlive the toolkit.
+    releaseFonts();
 }
 
 }  // namespace

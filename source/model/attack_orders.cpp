@@ -10,6 +10,7 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
@@ -52,6 +53,38 @@ bool canExecuteAttackOrder(const CUnitType* unit)
     if (scenarioVariables.scenarioIsOver != 0 || !isValidUnit(unit) || !hasAttackOrder(unit))
         return false;
     return canAssaultHex(const_cast<CUnitType*>(unit), unit->targetColumn, unit->targetRow, false);
+}
+
+bool hasPendingAttackOrder(const CUnitType* unit)
+{
+    if (scenarioVariables.scenarioIsOver != 0 || !isValidUnit(unit) || !hasAttackOrder(unit))
+        return false;
+    return !canExecuteAttackOrder(unit);
+}
+
+bool findAdjacentAttackHex(CUnitType* unit, int& outColumn, int& outRow, bool allowSearch)
+{
+    outColumn = -1;
+    outRow = -1;
+    if (canExecuteAttackOrder(unit) || hasPendingAttackOrder(unit)) {
+        outColumn = unit->targetColumn;
+        outRow = unit->targetRow;
+        return true;
+    }
+    if (!allowSearch || unit == nullptr)
+        return false;
+    // The shuffle draws from the game's generator even when no hex is accepted; replays rely on it.
+    shuffleNeighbourOffsets(unit->column, unit->row);
+    for (const int column : shuffledColumns) {
+        for (const int row : shuffledRows) {
+            if (isOnMap(column, row) && canAssaultHex(unit, column, row, false)) {
+                outColumn = column;
+                outRow = row;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool isAttackingElsewhere(const CUnitType* unit, int column, int row)

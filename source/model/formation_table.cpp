@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/play_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"
@@ -333,4 +334,20 @@ int objectiveIndexAt(const FormationRecord* formation, int column, int row, int 
             return k;
     }
     return kNoObjective;
+}
+
+int selectedObjectiveValueAt(int column, int row)
+{
+    const FormationRecord* formation = selectedFormation;
+    if (!inTable(formation) || currentSide < 0 || currentSide > 1)
+        return 0;
+    const int track = forceVariables.currentTrack[currentSide];
+    if (track < 0 || track >= kObjectiveTracks)
+        return 0;
+    for (int k = kObjectivesPerTrack - 1; k >= 0; --k) {
+        const Objective& objective = formation->objectives[track][k];
+        if (objective.column == column && objective.row == row && objective.value > 0)
+            return objective.value;
+    }
+    return 0;
 }

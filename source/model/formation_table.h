@@ -44,3 +44,6 @@ bool isEditorHeldFormation(const FormationRecord* formation);
 
 // Index 0..98 of the last objective at the hex in the force's current track; 99 when none.
 int objectiveIndexAt(const FormationRecord* formation, int column, int row, int force);
+// The value of the last objective at the hex with a value above 0, in the selected formation's
+// current track of the side to move; 0 when none or no formation is selected.
+int selectedObjectiveValueAt(int column, int row);

@@ -8,6 +8,8 @@
 
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/scenario_state.h"
+#include "model/supply_levels.h"
 #include "model/unit_classes.h"
 #include "model/text_helpers.h"
 
@@ -362,4 +364,24 @@ int getReplacementPriorityPercent(const CUnitType* unit)
     case 5: return 40;
     default: return 0;
     }
+}
+
+bool canReceiveReplacements(const CUnitType* unit)
+{
+    if (!isUnitOnMap(unit) || !unitHasEquipment(unit) || (unit->characteristics & kCharInSupply) == 0)
+        return false;
+    if (isShipEmbarked(unit) || isOnTrain(unit))
+        return false;
+    const bool valid = isValidUnit(unit);
+    const int supply = valid ? unit->supply : 0;
+    const int proficiency = valid ? unit->proficiency : 0;
+    if (supply + proficiency >= 100)
+        return true;
+    const int force = unitForce(unit);
+    return hexSupplyPercent(unit->column, unit->row, force) >= forceVariables.extendedSupply[force];
+}
+
+CUnitType* unitOfIndexPair(const std::int32_t (&pair)[2])
+{
+    return unitAt(pair[1]);
 }

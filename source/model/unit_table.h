@@ -25,6 +25,12 @@ int unitForce(const CUnitType* unit);
 // Current and previous status of the status word.
 inline int unitStatus(const CUnitType* unit) { return static_cast<int>(unit->status & 0xFFFF); }
 inline int previousUnitStatus(const CUnitType* unit) { return static_cast<int>(unit->status >> 16); }
+// The whole status word, and its previous-status half as stored.
+inline std::uint32_t& unitStatusWord(CUnitType* unit) { return unit->status; }
+inline std::uint16_t previousStatusHalf(const CUnitType* unit) { return static_cast<std::uint16_t>(unit->status >> 16); }
+// The unit named by the second word of an index pair (a pair of unit indexes stored side by
+// side); the null unit for a negative index or 20000 and above.
+CUnitType* unitOfIndexPair(const std::int32_t (&pair)[2]);
 
 // The unit name as text, ending at the terminator or at the last byte of the field.
 std::string_view unitName(const CUnitType* unit);
@@ -73,3 +79,7 @@ int unitQualityScore(const CUnitType* unit);
 // Capability bits of air units, -1 until computed.
 std::int32_t& unitCapabilityCache(const CUnitType* unit);
 int getReplacementPriorityPercent(const CUnitType* unit);
+// A unit on the map, with equipment and in supply, not carried by train or ship, that is either
+// well supplied and trained (supply + proficiency at least 100) or stands where its force's
+// supply reaches at least the overextension threshold.
+bool canReceiveReplacements(const CUnitType* unit);

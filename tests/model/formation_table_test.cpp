@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
+#include "engine/play_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"
@@ -130,6 +131,37 @@ TEST(Formation, ObjectiveLookupTakesTheHighestIndexOfTheCurrentTrack)
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), 40);
     forceVariables.currentTrack[1] = 77;  // a track number read from a file
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), kNoObjective);
+}
+
+TEST(Formation, SelectedObjectiveValueSkipsWorthlessEntries)
+{
+    ScenarioBuilder builder;
+    FormationRecord* formation = formationAt(1, 0);
+    formation->objectives[3][4] = {5, 6, 10};
+    formation->objectives[3][40] = {5, 6, 0};  // later entry without value: not the answer
+    formation->objectives[0][50] = {5, 6, 30};  // another track
+    selectedFormation = nullptr;
+    currentSide = 1;
+    forceVariables.currentTrack[1] = 3;
+    struct Case {
+        FormationRecord* selected;
+        int track;
+        int column;
+        int value;
+    };
+    const Case cases[] = {
+        {nullptr, 3, 5, 0}, {formation, 3, 5, 10}, {formation, 3, 4, 0}, {formation, 0, 5, 30},
+        {formation, -1, 5, 0}, {formation, 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        selectedFormation = c.selected;
+        forceVariables.currentTrack[1] = c.track;
+        EXPECT_EQ(selectedObjectiveValueAt(c.column, 6), c.value) << c.track << " " << c.column;
+    }
+    currentSide = 7;  // never a side: no track to read
+    EXPECT_EQ(selectedObjectiveValueAt(5, 6), 0);
+    currentSide = 0;
+    selectedFormation = nullptr;
 }
 
 TEST(Formation, UnitWalksAndLookups)

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/supply_levels.h"
 #include "model/unit_classes.h"
 #include "support/scenario_builder.h"
 
@@ -205,6 +210,74 @@ TEST(StatusPredicates, EmbarkedKinds)
     EXPECT_TRUE(isUnitEmbarked(train));
     train->column = kOffMap;
     EXPECT_FALSE(isUnitEmbarked(train));
+}
+
+TEST(UnitTable, StatusWordAccessorsAndIndexPairs)
+{
+    ScenarioBuilder builder;
+    CUnitType* unit = builder.addUnit(0, 1, 1);
+    unitStatusWord(unit) = (kStatusMobile << 16) | kStatusAttack;
+    EXPECT_EQ(unitStatus(unit), kStatusAttack);
+    EXPECT_EQ(previousStatusHalf(unit), kStatusMobile);
+    struct Case {
+        std::int32_t second;
+        CUnitType* unit;
+    };
+    const Case cases[] = {{0, unitAt(0)}, {19999, unitAt(19999)}, {20000, nullUnit}, {-1, nullUnit}, {70000, nullUnit}};
+    for (const Case& c : cases) {
+        const std::int32_t pair[2] = {5, c.second};
+        EXPECT_EQ(unitOfIndexPair(pair), c.unit) << c.second;
+    }
+}
+
+TEST(UnitTable, ReplacementsGoToSuppliedUnitsOnTheMap)
+{
+    ScenarioBuilder builder;
+    gameOptions.option[kOptionNewSupplyRules] = 1;  // the hex's supply comes from the force's grid
+    forceNames[0].supply = 90;
+    for (auto& grid : forceSupplyGrid)
+        std::fill(std::begin(grid), std::end(grid), 0);
+    forceSupplyGrid[0][hexIndex(4, 4)] = 5000;  // 45 percent
+    forceVariables.extendedSupply[0] = 40;
+    CUnitType* unit = builder.addUnit(0, 4, 4);
+    struct Case {
+        const char* name;
+        int supply;
+        int proficiency;
+        int threshold;
+        bool inSupply;
+        int status;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"well supplied and trained", 60, 40, 90, true, kStatusDefending, true},
+        {"hex reaches the threshold", 10, 10, 45, true, kStatusDefending, true},
+        {"hex below the threshold", 10, 10, 46, true, kStatusDefending, false},
+        {"not traced in supply", 60, 40, 0, false, kStatusDefending, false},
+        {"on a train", 60, 40, 0, true, kStatusOnTrain, false},
+        {"at sea", 60, 40, 0, true, kStatusAtSea, false},
+        {"carried by air", 60, 40, 0, true, kStatusAirTransported, true},
+    };
+    for (const Case& c : cases) {
+        unit->supply = c.supply;
+        unit->proficiency = c.proficiency;
+        forceVariables.extendedSupply[0] = c.threshold;
+        unit->characteristics = c.inSupply ? kCharInSupply : 0;
+        replaceUnitStatus(unit, c.status);
+        EXPECT_EQ(canReceiveReplacements(unit), c.expected) << c.name;
+    }
+    // Off the map, or without a slot authorized (not valid): supply and proficiency count 0.
+    replaceUnitStatus(unit, kStatusDefending);
+    unit->supply = 100;
+    forceVariables.extendedSupply[0] = 90;
+    unit->slots[0].max = 0;
+    EXPECT_FALSE(canReceiveReplacements(unit));
+    unit->slots[0].max = unit->slots[0].number;
+    EXPECT_TRUE(canReceiveReplacements(unit));
+    unit->column = 999;
+    EXPECT_FALSE(canReceiveReplacements(unit));
+    EXPECT_FALSE(canReceiveReplacements(nullUnit));
+    gameOptions.option[kOptionNewSupplyRules] = 0;
 }
 
 }  // namespace
