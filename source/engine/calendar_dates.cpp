@@ -1,94 +1,111 @@
-// The date text of a turn of the calendar, in the short and the long form.
+// The calendar: the date and time a turn stands for, and its texts in the user's date style.
 #include "engine/calendar_dates.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "engine/calendar_figures.h"
 #include "model/name_tables.h"
+#include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "text/game_text.h"
 
 namespace {
 
-// The calendar has no leap years.
+// No leap years: February always has 28 days.
 constexpr int kHoursPerYear = 8760;
 constexpr int kMonthHours[12] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
 constexpr int kQuarterHours[4] = {2160, 2184, 2208, 2208};
 
-struct TurnDate {
-    int year;
-    int month;     // 0..11
-    int dayIndex;  // 0-based
-    int hour;      // of the day
-    int period;    // six-hour period of the day, 0..3
-};
+enum class DateStyle { MonthFirst, DayFirstOrdinal, DayFirstPlain, None };
 
-int monthIndex(int month)
+DateStyle dateStyle()
 {
-    return ((month % 12) + 12) % 12;
+    const std::string_view format = DATEFORMAT;
+    if (format == "MDY")
+        return DateStyle::MonthFirst;
+    if (format == "DMY")
+        return DateStyle::DayFirstOrdinal;
+    if (format == "dMY")
+        return DateStyle::DayFirstPlain;
+    return DateStyle::None;
 }
 
-TurnDate dateOfTurn(const ScenarioCalendar& calendar, int turn)
+const char* text(const TextRef& ref)
 {
+    const char* t = ref.get();
+    return t != nullptr ? t : "";
+}
+
+// Every date text is held to 131 characters.
+template <typename... Args>
+std::string format(const char* pattern, Args... args)
+{
+    char buffer[kTextSize];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
+
+int mod(int value, int by)
+{
+    const int r = value % by;
+    return r < 0 ? r + by : r;
+}
+
+// Codes outside the table count one period (and one hour) per turn.
+int periodsForDates(int code)
+{
+    return code >= 0 && code <= 8 ? sixHourPeriodsPerTurn(code) : 1;
+}
+
+std::string ordinal(int n)
+{
+    char buffer[32];
+    ordinalText(buffer, sizeof buffer, n);
+    return buffer;
+}
+
+// The time label of the long form: half-day for code 1, six-hour name for 0, three-hour clock
+// for 10, hour clock for 9; null for the other codes.
+const char* longTimeLabel(int code, const TurnDate& date)
+{
+    switch (code) {
+    case 0: return text(dayPartNames[date.period]);
+    case 1: return text(quarterDayAmPmNames[date.period]);
+    case 9: return text(hourClockNames[date.hour]);
+    case 10: return text(threeHourClockNames[date.hour / 3]);
+    default: return nullptr;
+    }
+}
+
+std::string longDate(const ScenarioCalendar& calendar, int turn, bool withTimeLabel)
+{
+    const DateStyle style = dateStyle();
+    if (style == DateStyle::None)
+        return {};
+    const TurnDate date = turnDate(calendar, turn);
     const int code = calendar.turnLength;
-    const long long periods = code >= 0 && code <= 8 ? sixHourPeriodsPerTurn(code) : 1;
-    const long long p = startPeriodOfYear(calendar) + static_cast<long long>(turn) * periods;
-    long long hours = startHourOfYear(calendar);
-    if (code == 6) {
-        hours += (15LL - calendar.startDay) * 24;
-        for (int i = 0; i < turn; ++i) {
-            hours += kMonthHours[monthIndex(calendar.startMonth + i)];
+    const std::string year = yearText(date.year);
+    const std::string ord = ordinal(date.day + 1);
+    const char* month = text(monthNames[date.month]);
+    if (code == 6)
+        return format("%s, %s", month, year.c_str());
+    if (code == 7)
+        return format("%s, %s", text(seasonNames[date.month / 3]), year.c_str());
+    if (code == 8)
+        return year;
+    const char* label = longTimeLabel(code, date);
+    if (label != nullptr && withTimeLabel) {
+        switch (style) {
+        case DateStyle::DayFirstOrdinal: return format("%s. %s %s %s", label, ord.c_str(), month, year.c_str());
+        case DateStyle::DayFirstPlain: return format("%s. %d %s %s", label, date.day + 1, month, year.c_str());
+        default: return format("%s, %s %s, %s", label, month, ord.c_str(), year.c_str());
         }
-    } else if (code == 7) {
-        hours += (15LL - calendar.startDay) * 24;
-        for (int i = 0; i < turn; ++i) {
-            hours += kQuarterHours[((calendar.startMonth + i) % 4 + 4) % 4];
-        }
-    } else {
-        hours += static_cast<long long>(turn) * (code >= 0 && code <= 10 ? hoursPerTurn(code) : 1);
     }
-    TurnDate date{};
-    date.period = static_cast<int>(((p % 4) + 4) % 4);
-    long long h = hours % kHoursPerYear;
-    date.year = static_cast<int>(calendar.startYear + hours / kHoursPerYear);
-    if (h < 0) {  // a start before the year began: count back into the year before
-        h += kHoursPerYear;
-        --date.year;
+    switch (style) {
+    case DateStyle::DayFirstOrdinal: return format("%s %s %s", ord.c_str(), month, year.c_str());
+    case DateStyle::DayFirstPlain: return format("%d %s %s", date.day + 1, month, year.c_str());
+    default: return format("%s %s, %s", month, ord.c_str(), year.c_str());
     }
-    int month = 0;
-    while (month < 11 && h >= kMonthHours[month]) {
-        h -= kMonthHours[month];
-        ++month;
-    }
-    date.month = month;
-    date.dayIndex = static_cast<int>(h / 24);
-    date.hour = static_cast<int>(h % 24);
-    return date;
-}
-
-std::string yearText(int y)
-{
-    char text[16];
-    if (y < 1) {
-        std::snprintf(text, sizeof text, "%d%s", -y, "BC");
-    } else if (y < 999) {
-        std::snprintf(text, sizeof text, "%d%s", y + 1, "AD");
-    } else {
-        std::snprintf(text, sizeof text, "%d", y + 1);
-    }
-    return text;
-}
-
-const char* label(const TextRef* table, int size, int index)
-{
-    const char* text = index >= 0 && index < size ? table[index].get() : nullptr;
-    return text != nullptr ? text : "";
-}
-
-std::string cut131(const char* text)
-{
-    return std::string(std::string_view(text).substr(0, kTextSize - 1));
 }
 
 }  // namespace
@@ -96,95 +113,137 @@ std::string cut131(const char* text)
 int startHourOfYear(const ScenarioCalendar& calendar)
 {
     int hours = calendar.startHour + 24 * calendar.startDay;
-    for (int m = 0; m < calendar.startMonth && m < 12; ++m) {
+    for (int m = 0; m < calendar.startMonth && m < 12; ++m)
         hours += kMonthHours[m];
-    }
     return hours;
 }
 
 int startPeriodOfYear(const ScenarioCalendar& calendar)
 {
     int periods = calendar.startHour / 6 + 4 * calendar.startDay;
-    for (int m = 0; m < calendar.startMonth && m < 12; ++m) {
+    for (int m = 0; m < calendar.startMonth && m < 12; ++m)
         periods += kMonthHours[m] / 6;
-    }
     return periods;
+}
+
+TurnDate turnDate(const ScenarioCalendar& calendar, int turn)
+{
+    const int code = calendar.turnLength;
+    TurnDate date;
+    date.period = mod(startPeriodOfYear(calendar) + turn * periodsForDates(code), 4);
+
+    // Months and quarters are counted from the middle of the start month, so that every turn
+    // lands on the same day of the month whatever the month's length.
+    long long hours = startHourOfYear(calendar);
+    if (code == 6 || code == 7) {
+        hours += (15 - calendar.startDay) * 24LL;
+        for (int t = 0; t < turn; ++t) {
+            const int m = mod(calendar.startMonth + t, 12);
+            hours += code == 6 ? kMonthHours[m] : kQuarterHours[m % 4];
+        }
+    } else {
+        const int perTurn = code >= 0 && code <= 10 ? hoursPerTurn(code) : 1;
+        hours += static_cast<long long>(turn) * perTurn;
+    }
+    long long years = hours / kHoursPerYear;
+    long long h = hours % kHoursPerYear;
+    if (h < 0) {
+        h += kHoursPerYear;
+        --years;
+    }
+    date.year = calendar.startYear + static_cast<int>(years);
+    int month = 0;
+    while (month < 11 && h >= kMonthHours[month])
+        h -= kMonthHours[month++];
+    date.month = month;
+    date.day = static_cast<int>(h / 24);
+    date.hour = static_cast<int>(h % 24);
+    return date;
+}
+
+std::string yearText(int year)
+{
+    // The stored year is shown plus one, so no year is ever shown as 1AD.
+    if (year < 1)
+        return format("%d%s", -year, "BC");
+    if (year < 999)
+        return format("%d%s", year + 1, "AD");
+    return format("%d", year + 1);
 }
 
 std::string currentDateText(const ScenarioCalendar& calendar, int turn, bool longForm)
 {
-    const std::string_view format = DATEFORMAT;
-    const bool dayFirst = format == "DMY" || format == "dMY";
-    if (!dayFirst && format != "MDY") {
+    if (longForm)
+        return longDate(calendar, turn, true);
+    const DateStyle style = dateStyle();
+    if (style == DateStyle::None)
+        return {};
+    const TurnDate date = turnDate(calendar, turn);
+    const int code = calendar.turnLength;
+    const int d = date.day + 1;
+    const int m = date.month + 1;
+    const char* s = DATESEPARATOR;
+    const std::string year = yearText(date.year);
+    const bool dayFirst = style != DateStyle::MonthFirst;
+    const int first = dayFirst ? d : m;
+    const int second = dayFirst ? m : d;
+
+    const char* label = nullptr;
+    switch (code) {
+    case 0: label = text(halfDayAmPmNames[date.period]); break;
+    case 1: label = text(quarterDayAmPmNames[date.period]); break;
+    case 9: label = text(hourShortNames[date.hour]); break;
+    case 10: label = text(threeHourShortNames[date.hour / 3]); break;
+    default: break;
+    }
+    if (label != nullptr)
+        return format("%s %d%s%d%s%s", label, first, s, second, s, year.c_str());
+    if (code >= 2 && code <= 5)
+        return format("%d%s%d%s%s", first, s, second, s, year.c_str());
+    if (code == 6)
+        return format("%d%s%s", m, s, year.c_str());
+    if (code == 7)
+        return format("%s, %s", text(seasonNames[date.month / 3]), year.c_str());
+    if (code == 8)
+        return year;
+    return format("%d%s%d%s%s", first, s, second, s, year.c_str());
+}
+
+std::string formatDateText(const ScenarioCalendar& calendar, int turn, int style)
+{
+    const int code = calendar.turnLength;
+    switch (style) {
+    case 0: return longDate(calendar, turn, true);
+    case 1: {
+        const TurnDate date = turnDate(calendar, turn);
+        if (code == 0)
+            return format("%s,", text(dayPartNames[date.period]));
+        if (code == 10)
+            return format("%s.", text(threeHourClockNames[date.hour / 3]));
+        if (code == 9)
+            return format("%s.", text(hourClockNames[date.hour]));
         return {};
     }
-    const TurnDate date = dateOfTurn(calendar, turn);
-    const int code = calendar.turnLength;
-    const int d = date.dayIndex + 1;
-    const int m = date.month + 1;
-    const std::string x = yearText(date.year);
-    const char* season = label(seasonNames, 4, date.month / 3);
-    char text[512];
-    if (!longForm) {
-        const char* s = DATESEPARATOR;
-        const int first = dayFirst ? d : m;
-        const int second = dayFirst ? m : d;
-        const char* time = "";
-        if (code == 0) {
-            time = label(halfDayAmPmNames, 4, date.period);
-        } else if (code == 1) {
-            time = label(quarterDayAmPmNames, 4, date.period);
-        } else if (code == 9) {
-            time = label(hourShortNames, 24, date.hour);
-        } else if (code == 10) {
-            time = label(threeHourShortNames, 8, date.hour / 3);
-        }
-        if (code == 0 || code == 1 || code == 9 || code == 10) {
-            std::snprintf(text, sizeof text, "%s %d%s%d%s%s", time, first, s, second, s, x.c_str());
-        } else if (code == 6) {
-            std::snprintf(text, sizeof text, "%d%s%s", m, s, x.c_str());
-        } else if (code == 7) {
-            std::snprintf(text, sizeof text, "%s, %s", season, x.c_str());
-        } else if (code == 8) {
-            std::snprintf(text, sizeof text, "%s", x.c_str());
-        } else {
-            std::snprintf(text, sizeof text, "%d%s%d%s%s", first, s, second, s, x.c_str());
-        }
-        return cut131(text);
+    case 2: return longDate(calendar, turn, code == 1);
+    default: return {};
     }
-    char ordinal[kTextSize];
-    ordinalText(ordinal, sizeof ordinal, d);
-    const char* n = label(monthNames, 12, date.month);
-    const char* time = "";
-    if (code == 0) {
-        time = label(dayPartNames, 4, date.period);
-    } else if (code == 1) {
-        time = label(quarterDayAmPmNames, 4, date.period);
-    } else if (code == 9) {
-        time = label(hourClockNames, 24, date.hour);
-    } else if (code == 10) {
-        time = label(threeHourClockNames, 8, date.hour / 3);
+}
+
+std::string startHourText(const ScenarioCalendar& calendar)
+{
+    const int hour = mod(calendar.startHour, 24);
+    const char* label = nullptr;
+    switch (calendar.turnLength) {
+    case 9: label = text(hourShortNames[hour]); break;
+    case 10: label = text(threeHourShortNames[hour / 3]); break;
+    case 0: label = text(halfDayAmPmNames[hour / 6]); break;
+    case 1: label = text(quarterDayAmPmNames[hour / 6]); break;
+    default: label = AM_STRING; break;
     }
-    if (code == 0 || code == 1 || code == 9 || code == 10) {
-        if (format == "DMY") {
-            std::snprintf(text, sizeof text, "%s. %s %s %s", time, ordinal, n, x.c_str());
-        } else if (format == "dMY") {
-            std::snprintf(text, sizeof text, "%s. %d %s %s", time, d, n, x.c_str());
-        } else {
-            std::snprintf(text, sizeof text, "%s, %s %s, %s", time, n, ordinal, x.c_str());
-        }
-    } else if (code == 6) {
-        std::snprintf(text, sizeof text, "%s, %s", n, x.c_str());
-    } else if (code == 7) {
-        std::snprintf(text, sizeof text, "%s, %s", season, x.c_str());
-    } else if (code == 8) {
-        std::snprintf(text, sizeof text, "%s", x.c_str());
-    } else if (format == "DMY") {
-        std::snprintf(text, sizeof text, "%s %s %s", ordinal, n, x.c_str());
-    } else if (format == "dMY") {
-        std::snprintf(text, sizeof text, "%d %s %s", d, n, x.c_str());
-    } else {
-        std::snprintf(text, sizeof text, "%s %s, %s", n, ordinal, x.c_str());
-    }
-    return cut131(text);
+    return format("%s%s", START_HOUR_BUTTON_STRING, label);
+}
+
+std::string currentDateText()
+{
+    return currentDateText(scenarioCalendar, scenarioCalendar.currentTurn, true);
 }

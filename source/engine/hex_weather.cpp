@@ -16,14 +16,6 @@ bool weatherApplies()
 
 }  // namespace
 
-// Interim rule until the weather zones are built: every hex lies in the first zone and takes
-// its temperature unchanged. The zone bounds and the water, coast and mountain adjustments
-// belong to the weather rules of the turn engine.
-int hexWeatherLevel(int /*column*/, int /*row*/)
-{
-    return std::clamp(zoneWeather[0].temperature, 0, 7);
-}
-
 int hexPrecipitation(int column, int row)
 {
     if (!weatherApplies() || !isOnMap(column, row))

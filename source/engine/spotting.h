@@ -1,14 +1,57 @@
-// What a force sees of a hex: the spotting marks and the height advantage of direct fire.
-//
-// Incomplete: the spotting rules and fog-of-war visibility belong to the turn engine's issue;
-// these answers read the spotting marks that it will keep.
+// Spotting, the fog of war: what each force knows of each hex (nothing, that units are there, or
+// the units themselves), the whole-map passes and the spotting from one hex.
 #pragma once
 
-// True outside play, when the scenario is over, or off the map; otherwise the hex's spotting
-// byte has 0x01/0x04 (force 0) or 0x02/0x08 (force 1).
+#include <cstdint>
+#include <vector>
+
+#include "model/unit_record.h"
+
+// Hex byte 40: a force detects (0x04 / 0x08) or identifies (0x01 / 0x02) the hex.
+constexpr std::uint8_t kSpotDetect[2] = {0x04, 0x08};
+constexpr std::uint8_t kSpotIdentify[2] = {0x01, 0x02};
+constexpr std::uint8_t kSpotFull[2] = {0x05, 0x0A};
+constexpr std::uint8_t kSpotAll = 0x0F;
+
+// Spot kinds of spotFromHex.
+enum SpotKind : int {
+    kSpotGround = 0,          // reconnaissance roll failed
+    kSpotGroundRecon = 1,     // roll passed; air and helicopter stacks; move spotting
+    kSpotDenseUrban = 2,      // own dense urban hexes
+    kSpotNaval = 3,
+    kSpotRiverine = 4,
+    kSpotSeaInterdiction = 5,
+    kSpotOwnUrban = 6,        // own urban hexes; the hexes of a naval interdiction
+    kSpotPartialOnly = 7,     // theater reconnaissance, electronic support, landings, territory
+};
+
+// One byte per force: it has an air unit or helicopter with night-capable equipment.
+extern std::uint8_t forceHasNightAir[2];
+void updateNightAirFlags();
+
+// The whole-map pass of a force; with own territory the force's hexes are marked too.
+void spotSide(int force, bool ownTerritory);
+void spotFromHex(int column, int row, int force, const CUnitType* unit, int kind);
+void navalSpotting(int column, int row, int force, const CUnitType* unit);
+void seaInterdictionSpotting(int column, int row, int force);
+
+// The force detects the hex; true outside play, after the game ended, or off the map.
 bool hexSpottedState(int column, int row, int force);
-// Whether the side sees the hex under fog of war. Interim: the spotted state.
+// The force identifies the hex (sees its units); also true without fog of war.
+bool hexIdentifiedBySide(int column, int row, int force);
+// Whether the side sees the hex under fog of war: the detection of hexSpottedState.
 bool isHexVisibleToSide(int column, int row, int side);
-// False unless both hexes are on the map and adjacent; true when the firing hex is a peak and
-// the target is not. Interim: the escarpment rules are not in yet.
+// Looking down from high ground or over an escarpment into the adjacent hex.
+bool hasSpottingAdvantage(int fromColumn, int fromRow, int toColumn, int toRow);
+// The same advantage, as direct fire asks for it.
 bool hasHeightAdvantage(int fromColumn, int fromRow, int toColumn, int toRow);
+
+// The stack holds guerrillas of the force and nothing else.
+bool isGuerrillaOnlyStack(int force, int column, int row);
+int stackReconStrength(int column, int row, int force);
+int helicopterReconStrength(int force, int column, int row);
+int listReconStrength(const std::vector<const CUnitType*>& units, int force, int column, int row);
+// The force's recon helicopters in play and its valid attack helicopters, in shuffled order.
+std::vector<const CUnitType*> collectReconHelicopters(int force);
+// Whether a moving unit spots the hex it enters.
+bool rollsMoveSpotting(const CUnitType* unit);

@@ -33,13 +33,41 @@ std::uint64_t HeadlessHost::tickCount()
     return ticks;
 }
 
+void HeadlessHost::showStatusLine(int line, std::string_view text)
+{
+    statusLines[line == 1 ? 0 : 1].emplace_back(text);
+}
+
+void HeadlessHost::showProgressText(std::string_view text)
+{
+    progressTexts.emplace_back(text);
+}
+
+void HeadlessHost::showNotice(std::string_view title, std::string_view text, std::string_view)
+{
+    notices.push_back({std::string(title), std::string(text)});
+}
+
 void HeadlessHost::clear()
 {
     alerts.clear();
     questions.clear();
     log.clear();
     openedDocuments.clear();
+    notices.clear();
+    statusLines[0].clear();
+    statusLines[1].clear();
+    progressTexts.clear();
+    postedMessages.clear();
+    dialogs.clear();
+    savedGames.clear();
+    mapPictures.clear();
+    pbemHandOvers.clear();
+    sounds.clear();
+    sleptMs = 0;
     answerYes = true;
+    mapScreenUp = false;
+    interrupt = false;
     ticks = 0;
 }
 

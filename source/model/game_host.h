@@ -6,6 +6,38 @@
 #include <string_view>
 #include <vector>
 
+// What a redraw request covers.
+enum class RedrawRequest {
+    Screen,            // the whole map screen
+    Backdrop,          // the map backdrop
+    SelectedHexBlock,  // the block of hexes around the selected unit
+    UnitPanels,        // the unit and hex panels beside the map
+    ControlPanel,      // the control panel (turn box, buttons)
+    FormationHighlight,
+    WindowTitle,       // the main window title (scenario, date, state)
+    ObjectiveTrackMenu,
+    WarfarePanel,
+};
+
+// Messages posted to the main window.
+enum class GameMessage {
+    GameOver,        // shows the victory dialog (and reports an online game's result)
+    RefreshAfterMove,
+};
+
+enum class HostKey { Control, Shift, CapsLock };
+
+// Dialogs that the turn sequence opens and waits for.
+enum class GameDialog {
+    AllBattles,               // the battles of the phase, when there are new reports
+    OtherSideBattleReports,   // the other side's battles of its last phase
+    SituationBriefing,
+    News,
+    RulePresetsFirstPlayer,
+    RulePresetsSecondPlayer,
+    EndOfPhasePostures,       // the computer's postures after "Execute Moves"
+};
+
 // Game code (model to opponent, files, text) never includes the toolkit; the application shell
 // installs a host that shows boxes and writes the text log, tests install a headless one.
 class GameHost {
@@ -22,6 +54,53 @@ public:
     virtual bool openDocument(const std::string& path) = 0;
     // Monotonic milliseconds.
     virtual std::uint64_t tickCount() = 0;
+
+    // The turn engine's services. None of them draws from rnd or changes a game table: the
+    // game decides, the host only shows, asks and waits.
+
+    // Progress and status: the two status lines of the map screen (line 1 or 2), the progress
+    // text of a long step (shown only with the debug option), the busy cursor and notice.
+    virtual void showStatusLine(int line, std::string_view text) = 0;
+    virtual void showProgressText(std::string_view text) = 0;
+    virtual void setBusyCursor(bool busy) = 0;
+    virtual void showBusyNotice() = 0;
+    // Whether the map screen (with its status lines and panels) is up.
+    virtual bool isMapScreenUp() = 0;
+
+    // Message polling and interruption: handles one waiting window message, if any; true when one
+    // was handled. interruptRequested answers whether the player clicked to interrupt a long step.
+    virtual bool pumpOneMessage() = 0;
+    virtual bool interruptRequested() = 0;
+    // Posts a message to the main window for after the current step (the game-over message and
+    // the refresh request).
+    virtual void postGameMessage(GameMessage message) = 0;
+
+    // Redraw and animation.
+    virtual void redraw(RedrawRequest what) = 0;
+    virtual void centreMapOn(int column, int row) = 0;
+    virtual void redrawHex(int column, int row) = 0;
+    virtual void presentScreen() = 0;
+
+    // Sound: a named effect at a stereo position (-1 left .. 1 right).
+    virtual void playSound(std::string_view name, float pan) = 0;
+    // Sleeps: a pause the player sees (a retreat, an animation step).
+    virtual void sleepMs(int milliseconds) = 0;
+    // Key-state queries.
+    virtual bool isKeyDown(HostKey key) = 0;
+
+    // Dialogs: an alert with one button; a game dialog that the player dismisses; the answer is
+    // the dialog's own result (0 when it has none).
+    virtual void showNotice(std::string_view title, std::string_view text, std::string_view button) = 0;
+    virtual int showGameDialog(GameDialog dialog, int argument) = 0;
+
+    // Shell services the turn sequence asks for: the autosave under a tag, a map picture of a map
+    // movie (a file name for the Saves folder; the whole map, or the microview), the news of the
+    // turn written to the situation report, and the play-by-e-mail end of phase with its
+    // hand-over kind (0 within the turn, 1 end of turn, 2 game over).
+    virtual void saveDebugGame(std::string_view tag) = 0;
+    virtual void saveMapPicture(const std::string& path, bool wholeMap) = 0;
+    virtual void writeNewsToSitrepLog() = 0;
+    virtual void pbemEndOfPhase(int kind) = 0;
 };
 
 // Records everything and answers questions from a script; the default host until the shell
@@ -41,7 +120,19 @@ public:
     std::vector<Alert> questions;
     std::vector<LogEntry> log;
     std::vector<std::string> openedDocuments;
+    std::vector<Alert> notices;                  // showNotice: title and text
+    std::vector<std::string> statusLines[2];     // status lines 1 and 2
+    std::vector<std::string> progressTexts;
+    std::vector<GameMessage> postedMessages;
+    std::vector<GameDialog> dialogs;
+    std::vector<std::string> savedGames;         // saveDebugGame tags
+    std::vector<std::string> mapPictures;        // saveMapPicture paths
+    std::vector<int> pbemHandOvers;              // pbemEndOfPhase kinds
+    std::vector<std::string> sounds;
+    int sleptMs = 0;                             // asked for, never slept
     bool answerYes = true;     // the answer to every question
+    bool mapScreenUp = false;
+    bool interrupt = false;    // the answer of interruptRequested
     std::uint64_t ticks = 0;   // advanced by tests; tickCount() returns it
 
     void showAlert(std::string_view title, std::string_view text) override;
@@ -49,6 +140,32 @@ public:
     void logLine(std::string_view category, std::string_view line) override;
     bool openDocument(const std::string& path) override;
     std::uint64_t tickCount() override;
+
+    void showStatusLine(int line, std::string_view text) override;
+    void showProgressText(std::string_view text) override;
+    void setBusyCursor(bool) override {}
+    void showBusyNotice() override {}
+    bool isMapScreenUp() override { return mapScreenUp; }
+    bool pumpOneMessage() override { return false; }
+    bool interruptRequested() override { return interrupt; }
+    void postGameMessage(GameMessage message) override { postedMessages.push_back(message); }
+    void redraw(RedrawRequest) override {}
+    void centreMapOn(int, int) override {}
+    void redrawHex(int, int) override {}
+    void presentScreen() override {}
+    void playSound(std::string_view name, float) override { sounds.emplace_back(name); }
+    void sleepMs(int milliseconds) override { sleptMs += milliseconds; }
+    bool isKeyDown(HostKey) override { return false; }
+    void showNotice(std::string_view title, std::string_view text, std::string_view button) override;
+    int showGameDialog(GameDialog dialog, int) override
+    {
+        dialogs.push_back(dialog);
+        return 0;
+    }
+    void saveDebugGame(std::string_view tag) override { savedGames.emplace_back(tag); }
+    void saveMapPicture(const std::string& path, bool) override { mapPictures.push_back(path); }
+    void writeNewsToSitrepLog() override {}
+    void pbemEndOfPhase(int kind) override { pbemHandOvers.push_back(kind); }
 
     void clear();
 };

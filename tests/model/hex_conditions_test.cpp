@@ -19,7 +19,9 @@ struct ConditionCase {
 TEST(HexConditions, FrozenByFeatureAndTemperature)
 {
     const ConditionCase cases[] = {
-        {kFeatureShallowWater, 1, false, true}, {kFeatureShallowWater, 2, false, false},
+        // Water keeps a hex one level milder than its zone: zone levels 0 and 1 give the shallow
+        // water hex levels 1 and 2.
+        {kFeatureShallowWater, 0, false, true}, {kFeatureShallowWater, 1, false, false},
         {kFeatureRiver, 1, true, false},        {kFeatureRiver, 2, false, false},
         {kFeatureCanal, 0, true, false},        {kFeatureSuperRiver, 0, false, true},
         {kFeatureSuperRiver, 1, false, false},  {kFeatureSuezCanal, 0, false, true},

@@ -70,7 +70,7 @@ TEST(HexRef, FrozenShallowWaterCarriesLandMovement)
 {
     ScenarioBuilder builder;
     gameOptions.option[kOptionEnvironment] = 1;
-    zoneWeather[0].temperature = 1;
+    zoneWeather[0].temperature = 0;  // the water itself is a level milder: 1, frozen over
     builder.feature(3, 3, kFeatureShallowWater);
     EXPECT_TRUE(makeHexRef(3, 3).hexAllowsLandMovement());
     EXPECT_FALSE(makeHexRef(3, 3).isNavalHex());

@@ -1,0 +1,4 @@
+// Nuclear and chemical contamination of the map.
+#include "combat/nuclear_effects.h"
+
+void decayContamination() {}

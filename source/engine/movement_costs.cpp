@@ -1,0 +1,682 @@
+// Movement costs: what a step from one hex into an adjacent one costs a unit of a movement class,
+// and the small cost rules around it (roads, rail, rivers, congestion, escarpments, battles).
+#include "engine/movement_costs.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/hex_weather.h"
+#include "engine/side_start_units.h"
+#include "engine/weather.h"
+#include "engine/spotting.h"
+#include "equipment/equipment_record.h"
+#include "model/game_host.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_marks.h"
+#include "model/hex_stacks.h"
+#include "model/scenario_state.h"
+#include "model/strength_figures.h"
+#include "model/supply_levels.h"
+#include "model/unit_classes.h"
+#include "model/unit_strength.h"
+#include "model/unit_table.h"
+
+namespace {
+
+constexpr int kClassVerySlow = 1;
+constexpr int kClassFoot = 2;
+constexpr int kClassMixed = 3;
+constexpr int kClassMotorized = 4;
+constexpr int kClassNaval = 7;
+constexpr int kClassAir = 8;
+constexpr int kClassNavalAir = 9;
+constexpr int kClassRiverine = 10;
+constexpr int kClassRailroad = 11;
+constexpr int kClassAirborne = 12;
+constexpr int kClassAirmobile = 13;
+constexpr int kClassSeaborne = 14;
+
+MoveCost uniform(int cost, int spentBefore)
+{
+    const auto c = static_cast<std::int16_t>(cost);
+    return {c, c, c, static_cast<std::int16_t>(spentBefore)};
+}
+
+MoveCost special(int cost)
+{
+    const auto c = static_cast<std::int16_t>(cost);
+    return {c, c, c, 0};
+}
+
+bool isSpecial(int cost)
+{
+    return cost >= kExclusionZoneCost || cost == kNotReached;
+}
+
+// Additions stop at the special range, so a cost never creeps into it.
+void add(int& cost, int amount)
+{
+    if (cost < kExclusionZoneCost)
+        cost = std::min(cost + amount, kImpassable);
+}
+
+const TerrainTile& tileAt(int column, int row)
+{
+    return terrainGrid[hexIndex(column, row)];
+}
+
+int hexOwner(int column, int row)
+{
+    return tileAt(column, row).ownerAndWeather & kHexOwnerForce2;
+}
+
+bool changedHandsThisTurn(int column, int row)
+{
+    return (tileAt(column, row).turnState & kHexCaptured) != 0;
+}
+
+bool inExclusionZone(int column, int row)
+{
+    return (tileAt(column, row).turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0;
+}
+
+int countForceUnits(int column, int row, int force)
+{
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (unitForce(unit) == force)
+            ++count;
+    });
+    return count;
+}
+
+const CUnitType* topUnit(int column, int row)
+{
+    return unitAt(hexUnitHead[hexIndex(column, row)]);
+}
+
+bool isVehicleType(int type)
+{
+    if (type < 0 || type >= kEquipmentTypeCount)
+        return false;
+    const EquipmentRecord& record = equipmentTable[type];
+    return hasEquipmentFlag(record, EquipmentFlag::Transport) ||
+           hasEquipmentFlag(record, EquipmentFlag::MotorizedMovement) ||
+           hasEquipmentFlag(record, EquipmentFlag::SlowMotorizedMovement) ||
+           hasEquipmentFlag(record, EquipmentFlag::FastMotorizedMovement);
+}
+
+int vehiclesOf(const CUnitType* unit)
+{
+    int vehicles = 0;
+    for (const EquipmentSlot& slot : unit->slots)
+        if (slot.number > 0 && isVehicleType(slot.type))
+            vehicles += slot.number;
+    return vehicles;
+}
+
+// A neighbour of the hex whose top unit is a seen enemy holding a ground unit.
+bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
+{
+    return anyNeighbour(column, row, [&](int c, int r) {
+        const CUnitType* top = topUnit(c, r);
+        if (!unitHasEquipment(top) || unitForce(top) == force || unitForce(top) > 1)
+            return false;
+        if ((tileAt(c, r).sideMarks & sightMask) == 0)
+            return false;
+        bool ground = false;
+        forEachUnitInHex(c, r, [&](CUnitType* unit) { ground = ground || isGroundUnit(unit); });
+        return ground;
+    });
+}
+
+bool isWaterBarrierHex(const HexRef& hex)
+{
+    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
+           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
+}
+
+// The last present of river, super river, canal and Suez canal gives the bits.
+int riverBits(const TerrainTile& tile)
+{
+    int bits = 0;
+    for (int feature : {kFeatureRiver, kFeatureSuperRiver, kFeatureCanal, kFeatureSuezCanal})
+        if (tile.has(feature))
+            bits = tile.byteAt(feature);
+    return bits;
+}
+
+int majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
+{
+    const int own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
+    return own + hexForceStrengthOfKind(column, row, kStrengthMajorFording, force);
+}
+
+int minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
+{
+    const int own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
+    return own + hexForceStrengthOfKind(column, row, kStrengthCrossing, force);
+}
+
+void logBattleMovement(const char* line)
+{
+    gameHost().logLine("OldCombat:", line);
+}
+
+}  // namespace
+
+int scenarioRoadCost()
+{
+    return std::max(1, scenarioVariables.roadCost);
+}
+
+bool isRoadMovementClass(int movementClass)
+{
+    return movementClass >= kClassVerySlow && movementClass <= kClassMotorized;
+}
+
+int hexSideToward(int column, int row, int towardColumn, int towardRow)
+{
+    // hexsideBitToward names the bit by the direction from its first hex to its second; seen from
+    // (column, row) that is the side facing the first hex.
+    return hexsideBitToward(towardColumn, towardRow, column, row);
+}
+
+bool hexsideFeatureBetween(int column, int row, int otherColumn, int otherRow, int feature)
+{
+    if (feature != kFeatureEscarpment && feature != kFeatureMajorEscarpment)
+        return true;
+    if (!isOnMap(column, row) || !isOnMap(otherColumn, otherRow))
+        return false;
+    return (tileAt(column, row).byteAt(feature) & hexSideToward(column, row, otherColumn, otherRow)) != 0 ||
+           (tileAt(otherColumn, otherRow).byteAt(feature) & hexSideToward(otherColumn, otherRow, column, row)) != 0;
+}
+
+namespace {
+
+bool crossesHexsideOf(int feature, int column, int row, int otherColumn, int otherRow)
+{
+    const HexRef a = makeHexRef(column, row);
+    const HexRef b = makeHexRef(otherColumn, otherRow);
+    const bool present = (a.isPlayableHex() && a.tile->has(feature)) || (b.isPlayableHex() && b.tile->has(feature));
+    return present && hexsideFeatureBetween(column, row, otherColumn, otherRow, feature);
+}
+
+}  // namespace
+
+bool crossesHexsideKind19(int column, int row, int otherColumn, int otherRow)
+{
+    return crossesHexsideOf(kFeatureEscarpment, column, row, otherColumn, otherRow);
+}
+
+bool crossesHexsideKind20(int column, int row, int otherColumn, int otherRow)
+{
+    return crossesHexsideOf(kFeatureMajorEscarpment, column, row, otherColumn, otherRow);
+}
+
+bool crossesAnyEscarpment(int column, int row, int otherColumn, int otherRow)
+{
+    const HexRef first = makeHexRef(column, row);
+    if (!first.isPlayableHex())
+        return false;
+    if (first.tile->has(kFeatureMajorEscarpment) &&
+        hexsideFeatureBetween(column, row, otherColumn, otherRow, kFeatureMajorEscarpment))
+        return true;
+    return first.tile->has(kFeatureEscarpment) &&
+           hexsideFeatureBetween(column, row, otherColumn, otherRow, kFeatureEscarpment);
+}
+
+int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
+{
+    if (advancedRulesOff != 0 || !isOnMap(column, row))
+        return 1;
+    const bool anyForce = !isUnitInTable(enteringUnit);
+    const int force = unitForce(enteringUnit);
+    int vehicles = 0;
+    int contributors = 0;
+    int trafficControl = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0);
+        if (!anyForce && unitForce(unit) != force)
+            return;
+        const int v = vehiclesOf(unit);
+        if (v > 0) {
+            vehicles += v;
+            ++contributors;
+        }
+    });
+    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
+        const int v = vehiclesOf(enteringUnit);
+        if (v > 0) {
+            vehicles += v;
+            ++contributors;
+        }
+    }
+    const int threshold = vehicleCongestionThreshold();
+    if (contributors < 2 || vehicles <= threshold || threshold <= 0)
+        return 1;
+    const long long multiplier =
+        (static_cast<long long>(threshold / 2 + vehicles) * (100 - trafficControl)) / (threshold * 100LL);
+    return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
+}
+
+int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass)
+{
+    if (!isRoadMovementClass(movementClass))
+        return 0;
+    const HexRef hex = makeHexRef(toColumn, toRow);
+    if (!hex.isPlayableHex() || hex.bridgeState(1))
+        return 0;
+    const bool refugees = hexHasRefugeesOnRoad(toColumn, toRow, force);
+    int factor = 1;
+    int bits = 0;
+    if (hex.tile->has(kFeatureRoad)) {
+        factor = hex.isMuddy() || refugees ? 2 : 1;
+        bits = hex.tile->byteAt(kFeatureRoad);
+    } else if (hex.tile->has(kFeatureImprovedRoad)) {
+        factor = refugees ? 2 : 1;
+        bits = hex.tile->byteAt(kFeatureImprovedRoad);
+    } else {
+        return 0;
+    }
+    return (bits & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0 ? congestion * factor : 0;
+}
+
+int railMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, const CUnitType* unit,
+                 bool networkMode)
+{
+    if (!networkMode && !hasRailMovementClass(unit))
+        return 0;
+    const HexRef hex = makeHexRef(toColumn, toRow);
+    if (!hex.isPlayableHex() || hex.bridgeState(1) || hexOwner(toColumn, toRow) != force)
+        return kImpassable;
+    if ((hex.tile->byteAt(kFeatureRail) & hexSideToward(toColumn, toRow, fromColumn, fromRow)) == 0)
+        return kImpassable;
+    return scenarioRoadCost();
+}
+
+int riverineMoveCost(int toColumn, int toRow, int fromColumn, int fromRow)
+{
+    const HexRef to = makeHexRef(toColumn, toRow);
+    const HexRef from = makeHexRef(fromColumn, fromRow);
+    if (!to.isOnMap() || !from.isOnMap())
+        return kImpassable;
+    if (hexWeatherLevel(toColumn, toRow) <= 1 && (to.hexHasFloodedMarsh() || to.isRiverFrozen() || to.isFrozen()))
+        return kImpassable;
+    if (to.hexHasShallowWater() || to.hexHasFloodedMarsh()) {
+        const int cost = to.hexHasFloodedMarsh() ? 2 : 1;
+        if (from.hexHasShallowWater() || from.hexHasFloodedMarsh())
+            return cost;
+        return (riverBits(*from.tile) & hexSideToward(fromColumn, fromRow, toColumn, toRow)) != 0 ? cost : kImpassable;
+    }
+    return (riverBits(*to.tile) & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0 ? 1 : kImpassable;
+}
+
+MoveCost applyBattleDelay(const CUnitType* unit, int toColumn, int toRow, int cost, int spentBefore)
+{
+    MoveCost result = uniform(cost, spentBefore);
+    if (isSpecial(cost))
+        return result;
+    const HexRef hex = makeHexRef(toColumn, toRow);
+    if (!hex.isPlayableHex() || hex.tile->roundsUsedTenths == 0 || !isUnitInTable(unit) || unit->fullMovement <= 0)
+        return result;
+    const int full = unit->fullMovement;
+    const float round = static_cast<float>(hex.tile->roundsUsedTenths) * 0.1f;
+    const int spent = spentBefore + (full - unit->movementLeft);
+    const float arrival = static_cast<float>((spent + cost) * 10) / static_cast<float>(full);
+    char line[256];
+    if (round <= arrival + 0.099f) {
+        std::snprintf(line, sizeof line,
+                      "BattleMovement (%d, %d) skipped %4.2f = 10 * (%d spent + %d into Hex) / %d Total MP", toColumn,
+                      toRow, static_cast<double>(arrival), spent, cost, full);
+        logBattleMovement(line);
+        return result;
+    }
+    const float nextMp = (round - 0.099f) * static_cast<float>(full) * 0.1f + 0.099f;
+    std::snprintf(line, sizeof line, "BattleMovement (%d, %d) round %4.2f, spent %d, hexCost %d, StartMP %d",
+                  toColumn, toRow, static_cast<double>(round), spent, cost, full);
+    logBattleMovement(line);
+    std::snprintf(line, sizeof line,
+                  "BattleMovement (%d, %d) delayed %4.2f = 10 * (%d spent + %d into Hex) / %d Total MP", toColumn,
+                  toRow, static_cast<double>(arrival), spent, cost, full);
+    logBattleMovement(line);
+    std::snprintf(line, sizeof line, "BattleMovement (%d, %d) %4.2f nextMp = %4.2f round * %d StartMP / 10", toColumn,
+                  toRow, static_cast<double>(nextMp), static_cast<double>(round), full);
+    logBattleMovement(line);
+    const int delayed = std::clamp(static_cast<int>(nextMp - static_cast<float>(spent)), 0, kExclusionZoneCost - 1);
+    result.effectiveCost = static_cast<std::int16_t>(delayed);
+    result.searchCost = static_cast<std::int16_t>(delayed);
+    return result;
+}
+
+MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow,
+                             bool enemyTest)
+{
+    return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, unitForce(unit) & 1, enemyTest, 0, 0, false, 0);
+}
+
+MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
+{
+    const MoveCost impassable = special(kImpassable);
+    const MoveCost blocked = special(kBlockedByEnemy);
+    if (force < 0 || force > 1)
+        return impassable;
+    // 1. A unit of its own needs equipment.
+    if (!networkMode && (!isValidUnit(unit) || !unitHasEquipment(unit)))
+        return impassable;
+    // 4 (first, so that no tile is read off the map). Adjacent hexes, both on the map.
+    if (!isOnMap(toColumn, toRow) || !isOnMap(fromColumn, fromRow) ||
+        !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return impassable;
+    const int ceaseFire = scenarioVariables.ceaseFire;
+    const int enemy = 1 - force;
+    // 2. No entering enemy land during a cease-fire.
+    if (ceaseFire != 0 && !networkMode && hexOwner(toColumn, toRow) == enemy)
+        return impassable;
+    // 3. Movement left; the retreated and routed always have a point to flee with.
+    int movementLeft = 0;
+    if (!networkMode) {
+        movementLeft = unit->movementLeft;
+        if (movementLeft <= 0) {
+            const int status = unitStatus(unit);
+            if ((status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0)
+                movementLeft = 1;
+            else
+                return impassable;
+        }
+    }
+    const int roadCost = scenarioRoadCost();
+    const HexRef to = makeHexRef(toColumn, toRow);
+    // 5. What the force sees.
+    const std::uint8_t sightMask = kSpotFull[force];
+    const bool seen = (to.tile->sideMarks & sightMask) != 0;
+    // 6. The class.
+    int cls = movementClass;
+    if (cls == 0 && !networkMode)
+        cls = getUnitMovementClass(unit, false);
+    // 7. Air and airborne movement pays the road cost everywhere.
+    if (cls == kClassAirborne) {
+        if (countForceUnits(toColumn, toRow, force) >= 9)
+            return impassable;
+        return uniform(roadCost, spentBefore);
+    }
+    if (cls == kClassAir || cls == kClassNavalAir)
+        return uniform(roadCost, spentBefore);
+    // 8. Exclusion zones.
+    const bool toExcluded = inExclusionZone(toColumn, toRow);
+    if (!networkMode && toExcluded)
+        return impassable;
+    if (networkMode && toExcluded != inExclusionZone(fromColumn, fromRow))
+        return impassable;
+    const CUnitType* occupant = topUnit(toColumn, toRow);
+    const bool enemyOnTop = unitHasEquipment(occupant) && unitForce(occupant) == enemy;
+    // 9. Airmobile.
+    if (cls == kClassAirmobile) {
+        if (countForceUnits(toColumn, toRow, force) >= 9)
+            return impassable;
+        return uniform(seen && enemyOnTop ? 3 : 1, spentBefore);
+    }
+    // 10.
+    if (!to.isPlayableHex())
+        return impassable;
+    // 11. The occupant.
+    if (unitHasEquipment(occupant)) {
+        if (unitForce(occupant) == force) {
+            if (!networkMode && countForceUnits(toColumn, toRow, force) >= 9)
+                return impassable;
+        } else if (enemyTest && seen) {
+            if (cls == kClassNaval || cls == kClassSeaborne)
+                return to.hexHasDeepWater() || !isWaterBarrierHex(to) ? impassable : blocked;
+            if (cls == kClassRiverine)
+                return impassable;
+            return blocked;
+        }
+    }
+    // 12. Riverine movement follows the rivers alone.
+    if (cls == kClassRiverine)
+        return applyBattleDelay(unit, toColumn, toRow, riverineMoveCost(toColumn, toRow, fromColumn, fromRow),
+                                spentBefore);
+    // 13. Congestion.
+    const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
+    const int congestion = isRoadMovementClass(cls) ? hexStackingCount(toColumn, toRow, congestionUnit) : 0;
+    // 14. Base cost.
+    int cost = 0;
+    switch (cls) {
+    case kClassVerySlow:
+    case kClassNaval:
+    case kClassSeaborne:
+        cost = 1;
+        break;
+    case kClassFoot:
+        cost = congestion;
+        break;
+    case kClassMixed:
+    case kClassMotorized: {
+        const int m = congestion;
+        const int scaled = networkMode ? m * 150 / 100 : (100 - unit->transportPercent) * m * 3 / 100;
+        cost = std::max(m, std::min(2 * m, scaled));
+        break;
+    }
+    case kClassRailroad: {
+        const int rail = railMoveCost(toColumn, toRow, fromColumn, fromRow, force, unit, networkMode);
+        return uniform(rail, rail >= kExclusionZoneCost ? 0 : spentBefore);
+    }
+    default:
+        return impassable;
+    }
+    const bool naval = cls == kClassNaval || cls == kClassSeaborne;
+    const bool amphibious = !networkMode && isAmphibiousUnit(unit);
+    const bool motorizedClass = cls == kClassMixed || cls == kClassMotorized;
+
+    // 15. Roads.
+    bool road = false;
+    if (isRoadMovementClass(cls) || networkMode) {
+        const int roadCostHere = roadMoveCost(toColumn, toRow, fromColumn, fromRow, force, congestion, cls);
+        if (roadCostHere != 0) {
+            cost = roadCostHere;
+            road = true;
+        }
+    }
+
+    if (!road) {
+        // 16. Water and ports.
+        const bool port = (to.tile->conditionFlags & kHexAnchorage) != 0;
+        const bool frozenShallow = to.hexHasShallowWater() && to.isFrozen();
+        const bool water = to.hexHasDeepWater() || to.hexHasShallowWater() || port;
+        bool landRules = !water || frozenShallow;
+        if (water && !frozenShallow) {
+            bool portRule = false;
+            if (naval) {
+                if (to.hexHasDeepWater())
+                    return uniform(1, spentBefore);
+                if (to.hexHasShallowWater())
+                    return impassable;
+                portRule = true;
+            } else if (port) {
+                portRule = true;
+            } else if (amphibious && to.hexHasShallowWater()) {
+                cost = 1;
+                landRules = true;
+            } else if (to.hexHasAnyUsableRoad()) {
+                landRules = true;
+            } else {
+                if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
+                    const int fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                    if (fording >= 30)
+                        return applyBattleDelay(unit, toColumn, toRow, 2, spentBefore);
+                    if (fording >= 20)
+                        return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                    if (fording >= 10)
+                        return applyBattleDelay(unit, toColumn, toRow, 4, spentBefore);
+                }
+                const bool bridgeDown = (to.tile->conditionFlags & kHexBridgeDestroyed) != 0;
+                if (bridgeDown && hexTotalStrengthKind8(toColumn, toRow) > 0)
+                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                if (networkMode && bridgeDown && hexHasSupplyUnit(toColumn, toRow))
+                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                return impassable;
+            }
+            if (portRule) {
+                if (hexOwner(toColumn, toRow) == force || !enemyTest)
+                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                if (seen && !enemyOnTop)
+                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                return blocked;
+            }
+        }
+        if (naval && landRules)
+            return impassable;
+
+        // 17. Land terrain.
+        if (landRules) {
+            const bool mountain = !networkMode && isMountainUnit(unit);
+            const int groundClass = hexTemperature(toColumn, toRow);
+            if ((to.hexHasSuperRiver() || to.hexHasSuezCanal()) && !amphibious && !to.isFrozen() && !port) {
+                const int fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                if (fording >= 30)
+                    add(cost, 1);
+                else if (fording >= 20)
+                    add(cost, 2);
+                else if (fording >= 10)
+                    add(cost, 3);
+                else if (!networkMode && getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0) > 0 &&
+                         to.bridgeState(1))
+                    add(cost, 3);
+                else if (enemyTest)
+                    return impassable;
+                else if (enemyOnTop && seen)
+                    add(cost, 3);
+                else
+                    return impassable;
+            }
+            if (crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow)) {
+                if (!mountain)
+                    return impassable;
+                add(cost, 2);
+            } else if (crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow)) {
+                add(cost, mountain ? 1 : motorizedClass ? 3 : 2);
+            }
+            if (to.hexHasAlpine())
+                return impassable;
+            if (to.hexHasMountains())
+                add(cost, mountain ? 1 : motorizedClass ? 3 : 2);
+
+            if (to.hexHasFloodedMarsh()) {
+                if (amphibious) {
+                    add(cost, groundClass == 0 ? 1 : 2);
+                } else {
+                    const bool dryNeighbour = anyNeighbour(toColumn, toRow, [](int c, int r) {
+                        return makeHexRef(c, r).hexAllowsLandMovement();
+                    });
+                    if (groundClass != 0 || !dryNeighbour)
+                        return impassable;
+                    add(cost, 1);
+                }
+            } else if (to.hexHasDunes()) {
+                if (motorizedClass)
+                    return impassable;
+                if (cost < kExclusionZoneCost)
+                    cost = mountain ? cost + 2 : 3 * cost;
+            } else if (to.hexHasBadlands()) {
+                if (motorizedClass)
+                    return impassable;
+                if (to.hexHasMarsh())
+                    add(cost, groundClass == 0 ? 1 : 2);
+                else if (to.hexHasForest())
+                    add(cost, 2);
+                else if (to.hexHasHills())
+                    add(cost, 1);
+                else if (to.hexHasLightWoods())
+                    add(cost, 1);
+                if (cost < kExclusionZoneCost)
+                    cost = mountain ? cost + 2 : 3 * cost;
+            } else if (to.hexHasMarsh()) {
+                add(cost, groundClass == 0 ? 1 : motorizedClass ? 3 : 2);
+            } else if (to.hexHasForest()) {
+                add(cost, to.hexHasJungle() ? 3 : 2);
+            } else if ((to.hexHasHills() || to.hexHasWadi()) && !mountain) {
+                add(cost, motorizedClass ? 2 : 1);
+            } else if (to.hexHasBocage()) {
+                add(cost, 2);
+            } else if (to.hexHasCropland() || to.hexHasSand() || to.hexHasDenseUrban() || to.hexHasLightWoods()) {
+                add(cost, 1);
+            }
+
+            const bool ski = !networkMode && isSkiUnit(unit);
+            if (to.isMuddy())
+                add(cost, cls == kClassFoot ? 2 : 3);
+            else if (to.isSnowy())
+                add(cost, ski ? 1 : cls == kClassFoot ? 2 : 3);
+            else if (to.hexHasRocky())
+                add(cost, cls == kClassFoot ? 1 : 2);
+
+            if ((to.hexHasRiver() || to.hexHasCanal()) && !amphibious && !to.isRiverFrozen()) {
+                const int fording = minorFording(unit, toColumn, toRow, force, networkMode);
+                if (fording <= 10)
+                    add(cost, 2);
+                else if (fording <= 20)
+                    add(cost, 1);
+            }
+        }
+    }
+
+    // 18. Contamination.
+    if ((to.tile->conditionFlags & kHexContaminated) != 0) {
+        if (!networkMode) {
+            add(cost, std::max(1, (unit->fullMovement / roadCost) / 2));
+        } else {
+            const int radius = forceVariables.roadSupplyRadius[force];
+            add(cost, radius != 0 ? std::max(1, radius / 2) : 1);
+        }
+    }
+    // 19. Points are held multiplied by the road cost; a motorized unit on an improved road at a
+    // cost of 1 escapes the multiplication.
+    const bool improvedRoadRun = road && cost == 1 && to.tile->has(kFeatureImprovedRoad) && cls == kClassMotorized;
+    if (!improvedRoadRun && cost < kExclusionZoneCost)
+        cost = static_cast<int>(std::min<long long>(static_cast<long long>(cost) * roadCost, kImpassable));
+
+    if (networkMode) {
+        // 20.
+        if (ceaseFire != 0 && (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)))
+            add(cost, 100);
+    } else {
+        // 21. Zones of control and enemy ground.
+        const int status = unitStatus(unit);
+        if (enemyTest && status != kStatusAttack && status != kStatusLimitedAttack) {
+            const int divisor = std::max(1, 100 + zocPercent);
+            const int fullInRoadCost = unit->fullMovement / roadCost;
+            if (status != kStatusAdvanced && ceaseFire == 0 && enemyZocAt(fromColumn, fromRow, force, sightMask)) {
+                const int zocCost = forceVariables.ZOCCost[force];
+                long long v = static_cast<long long>(fullInRoadCost) * zocCost * 25 / 100 / divisor;
+                if (enemyZocAt(toColumn, toRow, force, sightMask))
+                    v *= 2;
+                v = (200 - handicapDifference(force)) * v / 200;
+                const long long step = std::min<long long>(fullInRoadCost, v);
+                const long long extra = zocCost == 100 ? std::max<long long>(1, step) : step;
+                add(cost, static_cast<int>(std::clamp<long long>(extra * roadCost, -kImpassable, kImpassable)));
+            }
+            if (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)) {
+                if (ceaseFire != 0)
+                    return impassable;
+                const int rate = scenarioVariables.hexConversionRate;
+                const auto w = static_cast<std::int16_t>(
+                    static_cast<long long>(fullInRoadCost) * 1000 / divisor * rate / 100 / 100);
+                const int k = rate != 0 ? 1 : 0;
+                add(cost, std::max(k, std::min<int>(unit->fullMovement, w)) * roadCost);
+            }
+        }
+        // 22. The first step out of its own hex never costs more than the movement left.
+        if ((unit->characteristics & 0x7F4) == 0 && unit->column == fromColumn && unit->row == fromRow &&
+            cost < kExclusionZoneCost)
+            cost = std::min(cost, movementLeft);
+    }
+
+    // 23.
+    if (cost >= kImpassable)
+        return impassable;
+    if (cost == kBlockedByEnemy)
+        return blocked;
+    return applyBattleDelay(unit, toColumn, toRow, cost, spentBefore);
+}

@@ -1,0 +1,57 @@
+// Movement costs: what a step from one hex into an adjacent one costs a unit of a movement class,
+// and the small cost rules around it (roads, rail, rivers, congestion, escarpments, battles).
+#pragma once
+
+#include <cstdint>
+
+#include "model/unit_record.h"
+
+// Special cost values shared by costs, step lists and path grids.
+constexpr int kImpassable = 19999;
+constexpr int kBlockedByEnemy = 19998;
+constexpr int kExclusionZoneCost = 19997;
+constexpr int kNotReached = -1;
+// A route total above this is never expanded.
+constexpr int kLargestRouteCost = 19989;
+
+struct MoveCost {
+    std::int16_t cost;
+    std::int16_t effectiveCost;  // with the wait for a battle in the entered hex
+    std::int16_t searchCost;     // what a path search minimises
+    std::int16_t spentBefore;
+};
+
+// The cost of stepping from (fromColumn, fromRow) into the adjacent (toColumn, toRow). A class of
+// 0 takes the unit's own; networkMode prices a line of communication of the force (the unit may
+// be the null unit); zocPercent is added to 100 in the zone-of-control divisors.
+MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore);
+// The unit's own force and class, outside network mode.
+MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow,
+                             bool enemyTest);
+
+// The cost along a road into the entered hex from the hex left; 0 when no road applies.
+int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass);
+// 0 (no rail movement), the road cost, or impassable.
+int railMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, const CUnitType* unit,
+                 bool networkMode);
+// 1, 2 or impassable.
+int riverineMoveCost(int toColumn, int toRow, int fromColumn, int fromRow);
+// Road congestion of the hex for a unit entering it (the null unit: every unit there counts): 1..3.
+int hexStackingCount(int column, int row, const CUnitType* enteringUnit);
+// The wait for a battle still being fought in the entered hex.
+MoveCost applyBattleDelay(const CUnitType* unit, int toColumn, int toRow, int cost, int spentBefore);
+
+// The side between the two hexes carries the hexside feature on either hex; any feature other than
+// escarpment and major escarpment answers true.
+bool hexsideFeatureBetween(int column, int row, int otherColumn, int otherRow, int feature);
+bool crossesHexsideKind19(int column, int row, int otherColumn, int otherRow);
+bool crossesHexsideKind20(int column, int row, int otherColumn, int otherRow);
+bool crossesAnyEscarpment(int column, int row, int otherColumn, int otherRow);
+// The side of (column, row) that faces the adjacent (towardColumn, towardRow), as the line
+// features store it: 1 toward row - 1, 8 toward row + 1, 2 and 4 toward the next column's upper
+// and lower neighbour, 32 and 16 toward the previous column's.
+int hexSideToward(int column, int row, int towardColumn, int towardRow);
+bool isRoadMovementClass(int movementClass);
+// The road cost of the scenario; a value below 1 (from a damaged file) counts as 1.
+int scenarioRoadCost();

@@ -1,0 +1,12 @@
+// The one level of undo: a copy of the whole mutable game state taken before an undoable action.
+#pragma once
+
+#include <cstddef>
+
+// Copies the state into the snapshot buffers and sets undoAvailable.
+void saveUndoSnapshot();
+// Copies the snapshot back. The interactive form is the Undo command: it refuses when no
+// snapshot is valid and records the undo for the replay. The silent form restores in any case.
+void undoLastAction(bool interactive);
+// The bytes one snapshot copies (the eight blocks, not the single values).
+std::size_t undoSnapshotBytes();

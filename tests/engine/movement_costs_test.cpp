@@ -1,0 +1,362 @@
+// Tests of the movement costs: terrain, roads, rivers, enemies, zones of control, battles and
+// the first step's cap.
+#include "engine/movement_costs.h"
+
+#include <gtest/gtest.h>
+
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+constexpr int kFoot = 2;
+constexpr int kMotorized = 4;
+
+// A unit of force 1 at (5, 5) (an odd column) with 100 points, stepping north into (5, 4).
+struct Mover {
+    ScenarioBuilder builder;
+    CUnitType* unit;
+
+    explicit Mover(int iconType = 10)
+    {
+        builder.equipScenario();
+        unit = builder.addUnit(0, 5, 5, iconType);
+        unit->fullMovement = 100;
+        unit->movementLeft = 100;
+        unit->transportPercent = 100;  // the mixed and motorized base cost is then the congestion
+        unit->characteristics = 0x4;   // it has moved already: no first-step cap
+        builder.ownAll(0);
+    }
+
+    int cost(int movementClass, bool enemyTest = true, int toColumn = 5, int toRow = 4)
+    {
+        return landMoveCost(5, 5, toColumn, toRow, unit, 0, enemyTest, movementClass, 0, false, 0).cost;
+    }
+};
+
+TEST(HexSides, SideBitsOfOddAndEvenColumns)
+{
+    ScenarioBuilder builder;
+    // Odd column: the neighbouring columns touch at rows r - 1 and r.
+    EXPECT_EQ(hexSideToward(5, 5, 5, 4), 1);
+    EXPECT_EQ(hexSideToward(5, 5, 5, 6), 8);
+    EXPECT_EQ(hexSideToward(5, 5, 6, 4), 2);
+    EXPECT_EQ(hexSideToward(5, 5, 6, 5), 4);
+    EXPECT_EQ(hexSideToward(5, 5, 4, 4), 32);
+    EXPECT_EQ(hexSideToward(5, 5, 4, 5), 16);
+    // Even column: at rows r and r + 1.
+    EXPECT_EQ(hexSideToward(4, 5, 5, 5), 2);
+    EXPECT_EQ(hexSideToward(4, 5, 5, 6), 4);
+    EXPECT_EQ(hexSideToward(4, 5, 3, 5), 32);
+    EXPECT_EQ(hexSideToward(4, 5, 3, 6), 16);
+}
+
+TEST(LandMoveCost, TerrainByClass)
+{
+    struct Case {
+        int feature;
+        int extraFeature;
+        int movementClass;
+        int iconType;
+        int cost;
+    };
+    const Case cases[] = {
+        {0, 0, kFoot, 10, 1},
+        {0, 0, kMotorized, 10, 1},
+        {kFeatureForest, 0, kFoot, 10, 3},
+        {kFeatureJungle, 0, kFoot, 10, 4},
+        {kFeatureHills, 0, kFoot, 10, 2},
+        {kFeatureHills, 0, kMotorized, 10, 3},
+        {kFeatureHills, 0, kFoot, 30, 1},          // mountain troops ignore hills
+        {kFeatureDunes, 0, kFoot, 10, 3},
+        {kFeatureDunes, 0, kMotorized, 10, kImpassable},
+        {kFeatureDunes, 0, kFoot, 30, 3},          // 1 + 2 with mountain capability
+        {kFeatureBadlands, kFeatureHills, kFoot, 10, 6},
+        {kFeatureBadlands, 0, 3, 10, kImpassable},
+        {kFeatureAlpine, 0, kFoot, 30, kImpassable},
+        {kFeatureMountains, 0, kFoot, 10, 3},
+        {kFeatureMountains, 0, kMotorized, 10, 4},
+        {kFeatureMountains, 0, kFoot, 30, 2},
+        {kFeatureMarsh, 0, kFoot, 10, 3},          // ground class 2 without weather
+        {kFeatureMarsh, 0, kMotorized, 10, 4},
+        {kFeatureFloodedMarsh, 0, kFoot, 10, kImpassable},
+        {kFeatureFloodedMarsh, 0, kFoot, 58, 3},   // amphibious
+        {kFeatureBocage, 0, kFoot, 10, 3},
+        {kFeatureCropland, 0, kFoot, 10, 2},
+        {kFeatureRocky, 0, kFoot, 10, 2},
+        {kFeatureRocky, 0, kMotorized, 10, 3},
+        {kFeatureDeepWater, 0, kFoot, 10, kImpassable},
+        {kFeatureShallowWater, 0, kFoot, 58, 1},   // amphibious units wade
+        {kFeatureShallowWater, 0, kFoot, 10, kImpassable},
+        {kFeatureRiver, 0, kFoot, 10, 3},
+        {kFeatureSuperRiver, 0, kFoot, 10, kImpassable},
+        {kFeatureDeepWater, 0, 7, 10, 1},          // naval
+        {0, 0, 7, 10, kImpassable},
+        {0, 0, 5, 10, kImpassable},                // classes 5, 6 and 15 never move
+    };
+    for (const Case& c : cases) {
+        Mover mover(c.iconType);
+        if (c.feature != 0)
+            mover.builder.feature(5, 4, c.feature, c.feature == kFeatureRiver || c.feature == kFeatureSuperRiver ? 9 : 1);
+        if (c.extraFeature != 0)
+            mover.builder.feature(5, 4, c.extraFeature);
+        EXPECT_EQ(mover.cost(c.movementClass), c.cost)
+            << "feature " << c.feature << " class " << c.movementClass << " icon " << c.iconType;
+    }
+}
+
+TEST(LandMoveCost, MudSnowAndEscarpments)
+{
+    {
+        Mover mover;
+        gameOptions.option[kOptionEnvironment] = 1;
+        mover.builder.conditionFlags(5, 4, kHexMuddy);
+        EXPECT_EQ(mover.cost(kFoot), 3);
+        EXPECT_EQ(mover.cost(kMotorized), 4);
+    }
+    {
+        Mover ski(87);
+        gameOptions.option[kOptionEnvironment] = 1;
+        ski.builder.conditionFlags(5, 4, kHexSnowy);
+        EXPECT_EQ(ski.cost(kFoot), 2);
+    }
+    {
+        Mover mover;
+        mover.builder.link(kFeatureMajorEscarpment, 5, 5, 5, 4);
+        EXPECT_EQ(mover.cost(kFoot), kImpassable);
+        Mover mountaineer(30);
+        mountaineer.builder.link(kFeatureMajorEscarpment, 5, 5, 5, 4);
+        EXPECT_EQ(mountaineer.cost(kFoot), 3);
+    }
+    {
+        Mover mover;
+        mover.builder.link(kFeatureEscarpment, 5, 5, 5, 4);
+        EXPECT_EQ(mover.cost(kFoot), 3);
+        EXPECT_EQ(mover.cost(kMotorized), 4);
+        EXPECT_EQ(mover.cost(kFoot, true, 4, 4), 1);  // another side of the hex
+    }
+}
+
+TEST(LandMoveCost, RoadsAndTheRoadCost)
+{
+    Mover mover;
+    scenarioVariables.roadCost = 3;
+    mover.builder.link(kFeatureRoad, 5, 5, 5, 4);
+    EXPECT_EQ(mover.cost(kMotorized), 3);  // congestion x road factor, times the road cost
+    EXPECT_EQ(mover.cost(kFoot), 3);
+
+    Mover improved;
+    scenarioVariables.roadCost = 3;
+    improved.builder.link(kFeatureImprovedRoad, 5, 5, 5, 4);
+    EXPECT_EQ(improved.cost(kMotorized), 1);  // escapes the multiplication
+    EXPECT_EQ(improved.cost(kFoot), 3);
+
+    // A road that does not leave through the side the unit enters by is no road for it.
+    Mover aside;
+    scenarioVariables.roadCost = 3;
+    aside.builder.feature(5, 4, kFeatureForest).link(kFeatureRoad, 5, 4, 5, 3);
+    EXPECT_EQ(aside.cost(kFoot), 9);
+}
+
+TEST(LandMoveCost, RefusalsAndTheRetreatingUnit)
+{
+    Mover mover;
+    EXPECT_EQ(mover.cost(kFoot, true, 5, 3), kImpassable);   // not adjacent
+    EXPECT_EQ(mover.cost(kFoot, true, -1, 4), kImpassable);  // off the map
+    mover.unit->movementLeft = 0;
+    EXPECT_EQ(mover.cost(kFoot), kImpassable);
+    replaceUnitStatus(mover.unit, kStatusRetreated);
+    EXPECT_EQ(mover.cost(kFoot), 1);
+    mover.unit->fullMovement = 0;
+    EXPECT_EQ(mover.cost(kFoot), kImpassable);
+}
+
+TEST(LandMoveCost, SeenEnemiesBlockUnseenOnesDoNot)
+{
+    Mover mover;
+    mover.builder.addUnit(1, 5, 4);
+    EXPECT_EQ(mover.cost(kFoot), 1);  // not spotted
+    mover.builder.spotMarks(5, 4, 0x04);
+    EXPECT_EQ(mover.cost(kFoot), kBlockedByEnemy);
+    EXPECT_EQ(mover.cost(kFoot, false), 1);
+    EXPECT_EQ(mover.cost(10), kImpassable);  // riverine
+}
+
+TEST(LandMoveCost, SuperRiverWithoutFordingOnlyIntoASeenEnemyWithoutTheEnemyTest)
+{
+    Mover mover;
+    mover.builder.feature(5, 4, kFeatureSuperRiver, 9).addUnit(1, 5, 4);
+    mover.builder.spotMarks(5, 4, 0x04);
+    EXPECT_EQ(mover.cost(kFoot, false), 4);
+    EXPECT_EQ(mover.cost(kFoot, true), kBlockedByEnemy);
+}
+
+TEST(LandMoveCost, ExclusionZonesAndAirborneStacking)
+{
+    Mover mover;
+    terrainGrid[hexIndex(5, 4)].turnState |= kHexExclusionZone1;
+    EXPECT_EQ(mover.cost(kFoot), kImpassable);
+    EXPECT_EQ(landMoveCost(5, 5, 5, 4, nullUnit, 0, false, kFoot, 0, true, 0).cost, kImpassable);
+    terrainGrid[hexIndex(5, 5)].turnState |= kHexExclusionZone2;
+    EXPECT_EQ(landMoveCost(5, 5, 5, 4, nullUnit, 0, false, kFoot, 0, true, 0).cost, 1);
+
+    Mover airborne;
+    scenarioVariables.roadCost = 2;
+    EXPECT_EQ(airborne.cost(12), 2);
+    for (int i = 0; i < 9; ++i)
+        airborne.builder.addUnit(0, 5, 4);
+    EXPECT_EQ(airborne.cost(12), kImpassable);
+    EXPECT_EQ(airborne.cost(8), 2);  // air units ignore stacking
+}
+
+TEST(LandMoveCost, BattleDelayUntilTheRoundTheHexIsFree)
+{
+    Mover mover;
+    scenarioVariables.roadCost = 5;
+    mover.builder.feature(5, 4, kFeatureForest);
+    terrainGrid[hexIndex(5, 4)].roundsUsedTenths = 50;  // five rounds fought there
+    const MoveCost cost = landMoveCost(5, 5, 5, 4, mover.unit, 0, true, kFoot, 0, false, 0);
+    // It would arrive in round 1.5 and waits until round 4.9 of its 100 points.
+    EXPECT_EQ(cost.cost, 15);
+    EXPECT_EQ(cost.effectiveCost, 49);
+    EXPECT_EQ(cost.searchCost, 49);
+    // Arriving after the battle costs no wait.
+    const MoveCost late = landMoveCost(5, 5, 5, 4, mover.unit, 0, true, kFoot, 0, false, 40);
+    EXPECT_EQ(late.effectiveCost, 15);
+    EXPECT_EQ(late.spentBefore, 40);
+}
+
+TEST(LandMoveCost, FirstStepNeverCostsMoreThanTheMovementLeft)
+{
+    Mover mover;
+    mover.builder.feature(5, 4, kFeatureForest);
+    mover.unit->movementLeft = 2;
+    EXPECT_EQ(mover.cost(kFoot), 3);  // it has acted this turn
+    mover.unit->characteristics = 0;
+    EXPECT_EQ(mover.cost(kFoot), 2);
+    mover.unit->column = 4;  // not on the hex it leaves
+    EXPECT_EQ(mover.cost(kFoot), 3);
+}
+
+TEST(LandMoveCost, ZonesOfControlAndEnemyGround)
+{
+    Mover mover;
+    mover.builder.addUnit(1, 6, 4);  // next to the unit's hex
+    mover.builder.spotMarks(6, 4, 0x04);
+    // Leaving the zone: 100 x 100 x 25 / 100 / 100 = 25 more.
+    EXPECT_EQ(mover.cost(kFoot, true, 5, 6), 26);
+    EXPECT_EQ(mover.cost(kFoot, false, 5, 6), 1);
+    // Into enemy ground: (100 x 1000 / 100) x 100 / 100 / 100 = 10 more.
+    Mover intruder;
+    intruder.builder.owner(5, 4, 1);
+    EXPECT_EQ(intruder.cost(kFoot), 11);
+    scenarioVariables.ceaseFire = 1;
+    EXPECT_EQ(intruder.cost(kFoot), kImpassable);
+}
+
+TEST(LandMoveCost, ARoadCostBelowOneCountsAsOne)
+{
+    Mover mover;
+    scenarioVariables.roadCost = 0;
+    mover.unit->fullMovement = 10;
+    mover.builder.conditionFlags(5, 4, kHexContaminated);
+    EXPECT_EQ(mover.cost(kFoot), 6);  // 1 + (10 / 1) / 2
+    mover.builder.owner(5, 4, 1);
+    EXPECT_GT(mover.cost(kFoot), 6);
+    EXPECT_EQ(scenarioRoadCost(), 1);
+}
+
+TEST(RiverineMoveCost, AlongTheRiverOnly)
+{
+    ScenarioBuilder builder;
+    builder.link(kFeatureRiver, 5, 5, 5, 4);
+    EXPECT_EQ(riverineMoveCost(5, 4, 5, 5), 1);
+    EXPECT_EQ(riverineMoveCost(6, 4, 5, 5), kImpassable);
+    builder.feature(6, 5, kFeatureShallowWater);
+    EXPECT_EQ(riverineMoveCost(6, 5, 5, 5), kImpassable);  // the river does not leave that way
+    builder.link(kFeatureRiver, 5, 5, 6, 5);
+    EXPECT_EQ(riverineMoveCost(6, 5, 5, 5), 1);
+    builder.feature(6, 5, kFeatureFloodedMarsh);
+    EXPECT_EQ(riverineMoveCost(6, 5, 5, 5), 2);
+}
+
+TEST(HexStackingCount, CongestionNeedsTwoVehicleUnitsOverTheThreshold)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    scenarioEnvironment.scale = 9;  // 40 vehicles at 1 km per hex
+    CUnitType* first = builder.addUnit(0, 5, 5);
+    ScenarioBuilder::giveSlots(first, {{kEqTruck, 60}});
+    EXPECT_EQ(hexStackingCount(5, 5, nullUnit), 1);  // one contributor only
+    CUnitType* second = builder.addUnit(0, 5, 5);
+    ScenarioBuilder::giveSlots(second, {{kEqTank, 20}});
+    EXPECT_EQ(hexStackingCount(5, 5, nullUnit), 2);  // (20 + 80) x 100 / 4000
+    CUnitType* enemy = builder.addUnit(1, 9, 9);
+    ScenarioBuilder::giveSlots(enemy, {{kEqTruck, 100}});
+    EXPECT_EQ(hexStackingCount(5, 5, enemy), 1);  // an enemy counts only its own force's vehicles
+    advancedRulesOff = 1;
+    EXPECT_EQ(hexStackingCount(5, 5, nullUnit), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LandMoveCost, EveryFeatureOfTheShowcaseForFootAndMotorizedUnits)
+{
+    // Entered from the open hex above; line features run on every side of their hex.
+    struct Expected {
+        int feature;
+        int foot;
+        int motorized;
+    };
+    const Expected expected[] = {
+        {kFeatureArid, 1, 1},          {kFeatureSand, 2, 2},
+        {kFeatureDunes, 3, kImpassable}, {kFeatureBadlands, 3, kImpassable},
+        {kFeatureHills, 2, 3},         {kFeatureMountains, 3, 4},
+        {kFeatureAlpine, kImpassable, kImpassable}, {kFeatureMarsh, 3, 4},
+        {kFeatureFloodedMarsh, kImpassable, kImpassable}, {kFeatureShallowWater, kImpassable, kImpassable},
+        {kFeatureDeepWater, kImpassable, kImpassable}, {kFeatureCropland, 2, 2},
+        {kFeatureBocage, 3, 3},        {kFeatureUrban, 1, 1},
+        {kFeatureDenseUrban, 2, 2},    {kFeatureUrbanRuin, 1, 1},
+        {kFeatureDenseUrbanRuin, 2, 2}, {kFeatureRocky, 2, 3},
+        {kFeatureEscarpment, 3, 4},    {kFeatureMajorEscarpment, kImpassable, kImpassable},
+        {kFeatureWadi, 2, 3},          {kFeatureRiver, 3, 3},
+        {kFeatureSuperRiver, kImpassable, kImpassable}, {kFeatureCanal, 3, 3},
+        {kFeatureSuezCanal, kImpassable, kImpassable}, {kFeatureEvergreenForest, 3, 3},
+        {kFeatureForest, 3, 3},        {kFeatureLightWoods, 2, 2},
+        {kFeatureJungle, 4, 4},        {kFeatureFortified, 1, 1},
+        {kFeatureRoad, 1, 1},          {kFeatureImprovedRoad, 1, 1},
+        {kFeatureRail, 1, 1},          {kFeatureBrokenRail, 1, 1},
+    };
+    ScenarioBuilder builder;
+    builder.equipScenario().terrainShowcase().ownAll(0);
+    int count = 0;
+    const ShowcaseHex* hexes = ScenarioBuilder::showcaseHexes(count);
+    ASSERT_EQ(count, 34);
+    for (int i = 0; i < count; ++i) {
+        const ShowcaseHex& hex = hexes[i];
+        ASSERT_EQ(expected[i].feature, hex.feature);
+        CUnitType* unit = builder.addUnit(0, hex.column, hex.row - 1);
+        unit->fullMovement = 100;
+        unit->movementLeft = 100;
+        unit->transportPercent = 100;
+        unit->characteristics = 0x4;
+        for (int movementClass : {2, 4}) {
+            const int want = movementClass == 2 ? expected[i].foot : expected[i].motorized;
+            EXPECT_EQ(landMoveCost(hex.column, hex.row - 1, hex.column, hex.row, unit, 0, true, movementClass, 0,
+                                   false, 0)
+                          .cost,
+                      want)
+                << "feature " << hex.feature << " class " << movementClass;
+        }
+        takeUnitOffMap(unit);
+        hexUnitHead[hexIndex(hex.column, hex.row - 1)] = kNoUnit;
+    }
+}
+
+}  // namespace

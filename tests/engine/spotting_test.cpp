@@ -1,0 +1,183 @@
+// Tests of spotting: the whole-map pass, spotting from a hex, guerrillas, memory, electronic
+// support, air bases, the coast and the spotting advantage.
+#include "engine/spotting.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "engine/movement_costs.h"
+#include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+std::uint8_t marks(int column, int row)
+{
+    return terrainGrid[hexIndex(column, row)].sideMarks & kSpotAll;
+}
+
+struct FogOfWar {
+    ScenarioBuilder builder;
+    FogOfWar()
+    {
+        builder.equipScenario();
+        gameOptions.option[kOptionFogOfWar] = 1;
+    }
+};
+
+TEST(Spotting, WithoutFogOfWarEveryHexIsSeen)
+{
+    ScenarioBuilder builder;
+    gameOptions.option[kOptionFogOfWar] = 0;
+    builder.addUnit(0, 3, 3);
+    spotSide(0, true);
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row)
+            ASSERT_EQ(marks(column, row), kSpotAll);
+    EXPECT_TRUE(hexIdentifiedBySide(7, 7, 1));
+    terrainGrid[hexIndex(7, 7)].sideMarks = 0;
+    EXPECT_TRUE(hexIdentifiedBySide(7, 7, 1));  // the test itself ignores the marks then
+    EXPECT_FALSE(hexSpottedState(7, 7, 1));
+}
+
+TEST(Spotting, TestsAnswerTrueOutsidePlayAfterTheGameAndOffTheMap)
+{
+    FogOfWar fog;
+    EXPECT_FALSE(hexSpottedState(4, 4, 0));
+    EXPECT_FALSE(hexIdentifiedBySide(4, 4, 0));
+    EXPECT_TRUE(hexSpottedState(-1, 4, 0));
+    scenarioVariables.scenarioIsOver = 1;
+    EXPECT_TRUE(hexIdentifiedBySide(4, 4, 0));
+    scenarioVariables.scenarioIsOver = 0;
+    programState = kStateForceEditor;
+    EXPECT_TRUE(hexSpottedState(4, 4, 0));
+}
+
+TEST(Spotting, EnemyGuerrillasAloneAreDetectedNotIdentified)
+{
+    FogOfWar fog;
+    CUnitType* spotter = fog.builder.addUnit(0, 5, 5);
+    fog.builder.addUnit(1, 5, 4, 111);  // guerrillas
+    fog.builder.addUnit(1, 5, 6);
+    spotFromHex(5, 5, 0, spotter, kSpotGroundRecon);
+    EXPECT_EQ(marks(5, 4), kSpotDetect[0]);
+    EXPECT_EQ(marks(5, 6), kSpotFull[0]);
+    EXPECT_EQ(marks(5, 5), kSpotFull[0]);
+    EXPECT_TRUE(isGuerrillaOnlyStack(1, 5, 4));
+    EXPECT_FALSE(isGuerrillaOnlyStack(0, 5, 4));
+    EXPECT_FALSE(isGuerrillaOnlyStack(1, 9, 9));  // an empty hex
+}
+
+TEST(Spotting, AStaticUnitOnceDetectedStaysDetected)
+{
+    FogOfWar fog;
+    fog.builder.ownAll(1);
+    CUnitType* fixed = fog.builder.addUnit(1, 15, 15);
+    ScenarioBuilder::giveSlots(fixed, {{kEqFixedGun, 4}});
+    fog.builder.addUnit(1, 15, 10);
+    fog.builder.spotMarks(15, 15, kSpotFull[0] | kSpotFull[1]).spotMarks(15, 10, kSpotFull[0] | kSpotFull[1]);
+    spotSide(0, true);
+    EXPECT_EQ(marks(15, 15), kSpotFull[0] | kSpotFull[1]);
+    EXPECT_EQ(marks(15, 10), kSpotFull[1]);  // force 2's marks are not force 1's pass to clear
+    EXPECT_EQ(terrainGrid[hexIndex(15, 15)].workMark, 0);
+}
+
+TEST(Spotting, ElectronicSupportAtTheNeutralLevelDoesNothing)
+{
+    for (int level : {33, 100}) {
+        FogOfWar fog;
+        fog.builder.ownAll(1).seed(1);
+        forceVariables.forceElectronicSupport[0] = level;
+        forceVariables.forceElectronicSupport[1] = 0;
+        if (level == 33)
+            forceVariables.forceElectronicSupport[1] = 33;
+        fog.builder.addUnit(1, 12, 12, 0);  // a headquarters
+        spotSide(0, false);
+        if (level == 33)
+            EXPECT_EQ(marks(12, 12), 0);
+        else
+            EXPECT_EQ(marks(12, 12), kSpotDetect[0]);
+    }
+}
+
+TEST(Spotting, AirBasesWithAircraftAreAlwaysFoundBehindEnemyLines)
+{
+    FogOfWar fog;
+    fog.builder.ownAll(1).feature(12, 12, kFeatureForest).conditionFlags(12, 12, kHexAirfield);
+    gameOptions.option[kOptionEnvironment] = 1;
+    terrainGrid[hexIndex(12, 12)].ownerAndWeather |= kHexHeavyPrecipitation;
+    scenarioCalendar.turnLength = 0;  // a night turn
+    CUnitType* plane = fog.builder.addUnit(1, 12, 12, 40);
+    ScenarioBuilder::giveSlots(plane, {{kEqPlane, 12}});
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        fog.builder.seed(seed);
+        spotSide(0, false);
+        EXPECT_EQ(marks(12, 12) & kSpotDetect[0], kSpotDetect[0]) << seed;
+    }
+}
+
+TEST(Spotting, AUnitOnTheCoastWatchesTheSeaAndTheLand)
+{
+    FogOfWar fog;
+    fog.builder.feature(5, 4, kFeatureDeepWater).feature(6, 4, kFeatureDeepWater);
+    CUnitType* unit = fog.builder.addUnit(0, 5, 5);
+    spotFromHex(5, 5, 0, unit, kSpotGround);
+    EXPECT_EQ(marks(5, 4), kSpotFull[0]);
+    EXPECT_EQ(marks(6, 4), kSpotFull[0]);
+    EXPECT_EQ(marks(5, 6), kSpotDetect[0]);
+    EXPECT_EQ(marks(5, 5), kSpotFull[0]);
+}
+
+TEST(Spotting, AdvantageFromHighGroundAndEscarpments)
+{
+    ScenarioBuilder builder;
+    builder.conditionFlags(5, 5, kHexPeak);
+    EXPECT_TRUE(hasSpottingAdvantage(5, 5, 5, 4));
+    EXPECT_FALSE(hasSpottingAdvantage(5, 4, 5, 5));
+    EXPECT_FALSE(hasSpottingAdvantage(5, 5, 5, 3));  // not adjacent
+    builder.conditionFlags(5, 5, 0);
+    builder.feature(5, 5, kFeatureEscarpment, static_cast<std::uint8_t>(hexSideToward(5, 5, 5, 4)));
+    EXPECT_TRUE(hasSpottingAdvantage(5, 5, 5, 4));
+    EXPECT_FALSE(hasSpottingAdvantage(5, 4, 5, 5));
+    EXPECT_FALSE(hasSpottingAdvantage(5, 5, 6, 4));  // the escarpment is not on that side
+    builder.feature(5, 4, kFeatureEscarpment, 1);
+    EXPECT_FALSE(hasSpottingAdvantage(5, 5, 5, 4));  // both sides are high
+}
+
+TEST(Spotting, ShipsNeverRollToSpotWhenMoving)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario().seed(9);
+    CUnitType* ship = builder.addUnit(0, 3, 3, 73);
+    EXPECT_FALSE(rollsMoveSpotting(ship));
+    EXPECT_EQ(rndState, 9u);
+}
+
+TEST(Spotting, PassesAreRepeatable)
+{
+    std::uint8_t first[20][20];
+    for (int run = 0; run < 2; ++run) {
+        FogOfWar fog;
+        fog.builder.seed(31).ownColumns(0, 9, 0).ownColumns(10, 19, 1);
+        forceVariables.globalRecce[0] = 40;
+        fog.builder.addUnit(0, 8, 8);
+        fog.builder.addUnit(1, 12, 9);
+        fog.builder.addUnit(1, 11, 3, 111);
+        spotSide(0, true);
+        spotSide(1, true);
+        for (int c = 0; c < 20; ++c)
+            for (int r = 0; r < 20; ++r) {
+                if (run == 0)
+                    first[c][r] = marks(c, r);
+                else
+                    ASSERT_EQ(marks(c, r), first[c][r]) << c << "," << r;
+            }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// Tests of the turn and side sequence: ending a phase, hand-overs, play by e-mail, initiative, the
+// final turn, automated runs, map pictures, the turn-start orders and the end of the game.
+#include "engine/turn_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/side_start.h"
+#include "engine/side_start_maintenance.h"
+#include "engine/turn_state.h"
+#include "files/scenario_file.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+// Two forces facing each other across a 20 x 20 map, each with a formation of two units.
+struct TwoForces {
+    ScenarioBuilder builder;
+    CUnitType* blue[2];
+    CUnitType* red[2];
+
+    TwoForces()
+    {
+        builder.equipScenario().ownColumns(0, 9, 0).ownColumns(10, 19, 1);
+        blue[0] = builder.addUnit(0, 4, 4);
+        blue[1] = builder.addUnit(0, 5, 8);
+        red[0] = builder.addUnit(1, 14, 4);
+        red[1] = builder.addUnit(1, 15, 9);
+        for (CUnitType* unit : {blue[0], blue[1], red[0], red[1]}) {
+            unit->fullMovement = 10;
+            unit->movementLeft = 10;
+        }
+        builder.inFormation(blue[0], 0).inFormation(blue[1], 0).inFormation(red[0], 0).inFormation(red[1], 0);
+    }
+};
+
+bool logHas(const std::string& prefix)
+{
+    for (const HeadlessHost::LogEntry& entry : headlessHost().log)
+        if (entry.line.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+TEST(TurnSequence, AfterTheGameTheEndTurnCommandOnlyFlipsTheView)
+{
+    TwoForces game;
+    scenarioVariables.scenarioIsOver = 1;
+    EXPECT_TRUE(confirmEndTurn());
+    EXPECT_TRUE(headlessHost().questions.empty());
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(currentSide, 1);
+    runEndTurnCommand();
+    EXPECT_EQ(currentSide, 0);
+    EXPECT_EQ(scenarioCalendar.currentTurn, 0);
+}
+
+TEST(TurnSequence, TheConfirmationAsksAndMayBeRefused)
+{
+    TwoForces game;
+    headlessHost().answerYes = false;
+    EXPECT_FALSE(confirmEndTurn());
+    ASSERT_EQ(headlessHost().questions.size(), 1u);
+    EXPECT_EQ(headlessHost().questions[0].title, "END YOUR TURN");
+    EXPECT_EQ(headlessHost().questions[0].text, "Do you wish|to end your|turn?");
+    runEndTurnCommand();
+    EXPECT_EQ(currentSide, 0);
+}
+
+TEST(TurnSequence, AHandOverWithinTheTurnStartsTheOtherSide)
+{
+    TwoForces game;
+    firstSide = 0;
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(currentSide, 1);
+    EXPECT_EQ(turnState.previousSide, 0);
+    EXPECT_EQ(unitForce(selectedUnit), 1);
+    EXPECT_EQ(scenarioCalendar.currentTurn, 0);
+    const auto& notices = headlessHost().notices;
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().title, "Begin Turn");
+    EXPECT_EQ(notices.back().text.rfind("Red|Turn 1|", 0), 0u);
+}
+
+TEST(TurnSequence, PlayByEmailStopsAtTheHandOver)
+{
+    TwoForces game;
+    playMode = 'y';
+    firstSide = 0;
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(currentSide, 0);
+    ASSERT_EQ(headlessHost().pbemHandOvers.size(), 1u);
+    EXPECT_EQ(headlessHost().pbemHandOvers[0], 0);
+    // The second force's end is the end of the turn, continued by the other player.
+    currentSide = 1;
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(headlessHost().pbemHandOvers.back(), 1);
+    EXPECT_EQ(scenarioCalendar.currentTurn, 0);
+}
+
+TEST(TurnSequence, TheEndOfTheTurnAdvancesAndStopsAnAutomatedRun)
+{
+    TwoForces game;
+    firstSide = 0;
+    currentSide = 1;
+    turnState.automatedRunTarget = kRunOneTurn;
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(scenarioCalendar.currentTurn, 1);
+    EXPECT_EQ(turnState.automatedRunTarget, kRunStopReached);
+    EXPECT_EQ(currentSide, 0);  // the first player of the header moves first
+    EXPECT_EQ(scenarioVariables.scenarioIsOver, 0);
+    EXPECT_EQ(headlessHost().savedGames, std::vector<std::string>{"auto"});
+}
+
+TEST(TurnSequence, EqualInitiativeLetsTheFirstForceMoveFirst)
+{
+    ScenarioBuilder builder;
+    gameOptions.option[kOptionVariableInitiative] = 1;
+    scenarioCalendar.currentTurn = 3;
+    scenarioFile.header.firstPlayer = 1;
+    chooseFirstSide(turnState);
+    EXPECT_EQ(currentSide, 0);  // no units: both score 0
+    EXPECT_EQ(firstSide, 0);
+    builder.equipScenario();
+    CUnitType* red = builder.addUnit(1, 3, 3);
+    red->fullMovement = 20;
+    chooseFirstSide(turnState);
+    EXPECT_EQ(currentSide, 1);
+    // Without the option, or at turn 0, the header's first player moves first.
+    scenarioCalendar.currentTurn = 0;
+    scenarioFile.header.firstPlayer = 0;
+    chooseFirstSide(turnState);
+    EXPECT_EQ(currentSide, 0);
+    EXPECT_EQ(turnState.previousSide, 1);
+}
+
+TEST(TurnSequence, InitiativeScores)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario().seed(7);
+    EXPECT_EQ(initiativeScore(0), 0);
+    EXPECT_EQ(rndState, 7u);
+    CUnitType* plane = builder.addUnit(0, 3, 3, 40);
+    ScenarioBuilder::giveSlots(plane, {{kEqPlane, 4}});
+    CUnitType* ship = builder.addUnit(0, 4, 3, 73);
+    ScenarioBuilder::giveSlots(ship, {{kEqShip, 1}});
+    const int naval = initiativeScore(0);  // no ground unit, but a ship
+    EXPECT_GE(naval, 2);
+    EXPECT_LE(naval, 4);
+    CUnitType* infantry = builder.addUnit(0, 5, 3);
+    infantry->fullMovement = 600;
+    scenarioVariables.roadCost = 0;  // a damaged file: counts as 1
+    const int score = initiativeScore(0);
+    EXPECT_EQ(score, 100);  // 600 / 1 plus the draw, at most 100
+    scenarioVariables.roadCost = 10;
+    const int slower = initiativeScore(0);
+    EXPECT_GE(slower, 61);
+    EXPECT_LE(slower, 63);
+}
+
+TEST(TurnSequence, TheFinalTurnDrawsEvenWithoutScenarioVariability)
+{
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        for (int variability = 0; variability < 2; ++variability) {
+            ScenarioBuilder builder;
+            builder.seed(seed);
+            gameOptions.option[kOptionScenarioVariability] = variability;
+            scenarioCalendar.finalTurn = 5;
+            scenarioCalendar.currentTurn = 6;
+            std::uint32_t copy = seed;
+            const int draw = rndFrom(copy, 1, 100);
+            const bool over = draw > 50 || variability == 0;
+            EXPECT_EQ(isFinalTurnReached(), over) << seed;
+            EXPECT_EQ(rndState, copy) << seed;
+            EXPECT_EQ(scenarioCalendar.finalTurn, over ? 5 : 6) << seed;
+        }
+    }
+    ScenarioBuilder builder;
+    builder.seed(3);
+    scenarioCalendar.finalTurn = 5;
+    scenarioCalendar.currentTurn = 5;
+    EXPECT_FALSE(isFinalTurnReached());
+    playMode = 'y';
+    scenarioCalendar.currentTurn = 9;
+    EXPECT_FALSE(isFinalTurnReached());
+    EXPECT_EQ(rndState, 3u);
+}
+
+TEST(TurnSequence, AForceWithoutUnitsEndsTheGameAtTurnStart)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    builder.addUnit(0, 3, 3);
+    scenarioCalendar.currentTurn = 2;
+    checkGameEndAtTurnStart();
+    EXPECT_EQ(scenarioVariables.scenarioIsOver, 1);
+    EXPECT_EQ(pbemFlag, 0);
+    ASSERT_EQ(headlessHost().postedMessages.size(), 1u);
+    EXPECT_EQ(headlessHost().postedMessages[0], GameMessage::GameOver);
+}
+
+TEST(TurnSequence, MapPicturesForMovies)
+{
+    TwoForces game;
+    optionMovies = true;
+    optionAutoSaveLargeMovies = true;
+    headlessHost().mapScreenUp = true;
+    copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, "Kursk v.2");
+    copyBoundedText(scenarioFile.header.forceName1, sizeof scenarioFile.header.forceName1, "Blue");
+    saveTurnMapImages(true);
+    scenarioCalendar.currentTurn = 4;
+    saveTurnMapImages(false);
+    const std::vector<std::string> expected = {"Kursk.Bluem000.jpg", "Kursk.Blueu000.jpg", "Kursk.Bluem005.jpg",
+                                               "Kursk.Blueu005.jpg"};
+    EXPECT_EQ(headlessHost().mapPictures, expected);
+    optionMovies = false;
+    saveTurnMapImages(true);
+    EXPECT_EQ(headlessHost().mapPictures.size(), 4u);
+    // A name from a hostile file cannot lead the picture out of the Saves folder.
+    optionMovies = true;
+    headlessHost().mapPictures.clear();
+    copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, "../../etc/x");
+    copyBoundedText(scenarioFile.header.forceName1, sizeof scenarioFile.header.forceName1, "C:\\a");
+    saveTurnMapImages(true);
+    ASSERT_EQ(headlessHost().mapPictures.size(), 2u);
+    EXPECT_EQ(headlessHost().mapPictures[0], ".._.._etc_x.C__am004.jpg");
+}
+
+TEST(TurnStartSequence, TheClassicFirstTurnWritesMapPicturesAndNoAutosave)
+{
+    TwoForces game;
+    gameOptions.option[kOptionNewTurnOrderRules] = 0;
+    optionMovies = true;
+    optionAutoSaveLargeMovies = true;
+    game.blue[0]->characteristics = kCharArrivalMarks | 0x4;
+    startScenarioPlay();
+    EXPECT_TRUE(headlessHost().savedGames.empty());
+    EXPECT_EQ(headlessHost().mapPictures.size(), 1u);
+    EXPECT_EQ(game.blue[0]->characteristics & (kCharArrivalMarks | 0x4), 0u);
+    EXPECT_EQ(game.blue[0]->movementLeft, 10);
+    EXPECT_FALSE(logHas("SetState:"));
+    EXPECT_EQ(currentSide, 0);
+}
+
+TEST(TurnStartSequence, TheNewTurnOrderLogsItsStates)
+{
+    TwoForces game;
+    gameOptions.option[kOptionNewTurnOrderRules] = 1;
+    startScenarioPlay();
+    EXPECT_TRUE(logHas("SetState:TurnStart Blue|Turn 1|"));
+    EXPECT_TRUE(logHas("SetState:SideStart Blue|Turn 1|"));
+    EXPECT_EQ(headlessHost().savedGames, std::vector<std::string>{"auto"});
+    headlessHost().clear();
+    game.red[0]->characteristics = 0x4;
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_EQ(currentSide, 1);
+    EXPECT_TRUE(logHas("SetState:SideEnd Blue|Turn 1|"));
+    EXPECT_TRUE(logHas("SetState:SideStart Red|Turn 1|"));
+    EXPECT_EQ(game.red[0]->characteristics & 0x4, 0u);  // the new side's action marks are cleared
+    EXPECT_FALSE(switchSides(false));
+    EXPECT_TRUE(logHas("SetState:TurnEnd Red|Turn 1|"));
+    // The turn start is logged before the first side of the new turn is chosen.
+    EXPECT_TRUE(logHas("SetState:TurnStart Red|Turn 2|"));
+    EXPECT_EQ(scenarioCalendar.currentTurn, 1);
+}
+
+TEST(TurnStartSequence, InitialFacingsLookTowardTheNearestEnemyGround)
+{
+    TwoForces game;
+    setInitialFacings();
+    for (CUnitType* unit : {game.blue[0], game.blue[1], game.red[0], game.red[1]})
+        EXPECT_EQ(std::popcount(unit->characteristics & 0x7E000u), 1) << unitName(unit);
+}
+
+TEST(Thaw, EveryUnitThatCannotStayIsLostEvenWhenTheStackChangesUnderTheWalk)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    gameOptions.option[kOptionEnvironment] = 1;
+    zoneWeather[0].temperature = 5;  // long past freezing
+    builder.feature(6, 6, kFeatureShallowWater);
+    CUnitType* units[3];
+    for (CUnitType*& unit : units)
+        unit = builder.addUnit(0, 6, 6, 10, 5);
+    CUnitType* amphibious = builder.addUnit(0, 6, 6, 58, 5);
+    thawShallowWater();
+    for (CUnitType* unit : units) {
+        EXPECT_EQ(unitStatus(unit), kStatusEliminated);
+        EXPECT_EQ(unit->slots[0].number, 0);
+        EXPECT_FALSE(isUnitOnMap(unit));
+    }
+    EXPECT_EQ(replacementPools[0][kEqRifle].inventory, 15);
+    EXPECT_EQ(hexUnitHead[hexIndex(6, 6)], getUnitIndex(amphibious));
+    EXPECT_EQ(unitStatus(amphibious), kStatusDefending);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TurnStartSequence, OnlyAtTurnZeroDoesTheSecondForceLookAtTheMapAtTurnStart)
+{
+    for (int turn : {0, 1}) {
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = 1;
+        gameOptions.option[kOptionFogOfWar] = 1;
+        scenarioCalendar.currentTurn = turn;
+        EXPECT_EQ(turnStart(turnState), 3);
+        EXPECT_EQ(currentSide, 0);
+        const std::uint8_t redMarks = terrainGrid[hexIndex(14, 4)].sideMarks & 0x0A;
+        EXPECT_EQ(redMarks, turn == 0 ? 0x0A : 0) << turn;
+    }
+}
+
+}  // namespace
