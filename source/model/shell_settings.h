@@ -7,3 +7,5 @@ extern int GorrinHandicap;
 extern int GorrinIntelligence;
 // The text log is on: combat lines carry their "OldCombat:" prefix.
 extern bool loggingEnabled;
+// The options-file switch "unitpolog": each unit's supply spending goes to the log.
+extern bool supplySpendingLog;

@@ -1,0 +1,36 @@
+// The installed player prompts and the scripted stand-in used until the dialogs exist.
+#include "model/player_prompts.h"
+
+namespace {
+PlayerPrompts* installedPrompts = nullptr;
+}
+
+int ScriptedPrompts::askChoice(std::string_view title, std::string_view text,
+                               std::initializer_list<std::string_view> buttons)
+{
+    Question question{std::string(title), std::string(text), {}};
+    for (std::string_view b : buttons)
+        question.buttons.emplace_back(b);
+    asked.push_back(std::move(question));
+    if (answers.empty())
+        return 1;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+ScriptedPrompts& scriptedPrompts()
+{
+    static ScriptedPrompts prompts;
+    return prompts;
+}
+
+PlayerPrompts& playerPrompts()
+{
+    return installedPrompts ? *installedPrompts : scriptedPrompts();
+}
+
+void setPlayerPrompts(PlayerPrompts* prompts)
+{
+    installedPrompts = prompts;
+}

@@ -1,0 +1,238 @@
+// Transport of ground units by train, ships and aircraft, helicopter lift given, and disembarking.
+#include "model/transport.h"
+
+#include <algorithm>
+
+#include "model/equipment_queries.h"
+#include "model/formation_record.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/lift_log.h"
+#include "model/movement_allowance.h"
+#include "model/scenario_state.h"
+#include "model/strength_figures.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+namespace {
+
+constexpr int kCurrent = 1;
+constexpr int kInitial = 0;
+constexpr int kLiftStrengthKind = 15;
+constexpr int kLargestLift = 999999999;
+
+enum class Mode { Train, Ships, Aircraft };
+
+bool isCommitted(const CUnitType* unit) { return (unit->characteristics & kCharCommitted) != 0; }
+
+bool formationIsActive(const CUnitType* unit)
+{
+    const FormationRecord* formation = getUnitFormation(unit);
+    return formation != nullptr && formation->state == 1;
+}
+
+bool otherUnitOfForceInHex(const CUnitType* unit)
+{
+    bool found = false;
+    const int force = unitForce(unit);
+    forEachUnitInHex(unit->column, unit->row, [&](CUnitType* other) {
+        if (other != unit && unitForce(other) == force && unitHasEquipment(other))
+            found = true;
+    });
+    return found;
+}
+
+bool hasSlotWhere(const CUnitType* unit, bool (*test)(const EquipmentRecord&))
+{
+    for (const EquipmentSlot& s : unit->slots)
+        if (s.number > 0 && isValidEquipment(s.type) && test(equipmentTable[s.type]))
+            return true;
+    return false;
+}
+
+bool notArmored(const EquipmentRecord& r) { return !hasEquipmentFlag(r, EquipmentFlag::Armored); }
+bool airliftable(const EquipmentRecord& r)
+{
+    return notArmored(r) || hasEquipmentFlag(r, EquipmentFlag::AirborneMovementAllowed);
+}
+
+bool commonBoardingTest(const CUnitType* unit, Mode mode)
+{
+    if (scenarioVariables.scenarioIsOver != 0)
+        return false;
+    const bool hasClass = mode == Mode::Aircraft ? isAirborneUnit(unit) : isGroundUnit(unit);
+    if (!hasClass || !isActiveOnMap(unit))
+        return false;
+    if (unitStatus(unit) != kStatusRetreated && isCommitted(unit))
+        return false;
+    if (!formationIsActive(unit))
+        return false;
+    const HexRef hex = unitHexRef(unit);
+    switch (mode) {
+    case Mode::Train:
+        if (!hex.hexHasRail())
+            return false;
+        break;
+    case Mode::Ships:
+        if (!hex.hexHasAnchorage() && !hex.hexHasDeepWater())
+            return false;
+        break;
+    case Mode::Aircraft:
+        if (!hex.hexHasAirfield())
+            return false;
+        break;
+    }
+    return !isUnitEmbarked(unit) && !isStaticUnit(unit, true);
+}
+
+// Keeps the share of movement left across a new allowance.
+int movementShare(const CUnitType* unit)
+{
+    return unit->fullMovement < 1 ? 100 : unit->movementLeft * 100 / unit->fullMovement;
+}
+
+void applyMovementShare(CUnitType* unit, int share)
+{
+    unit->fullMovement = computeUnitMovementAllowance(unit);
+    unit->movementLeft = share * unit->fullMovement / 100;
+}
+
+void giveBack(std::int32_t (&capacity)[3], int weight)
+{
+    capacity[kCurrent] = std::clamp(capacity[kCurrent] + weight, 0, std::max<int>(capacity[kInitial], 0));
+}
+
+bool mayBeMoved(const CUnitType* unit) { return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit); }
+
+}  // namespace
+
+bool canBoardTrain(const CUnitType* unit)
+{
+    return commonBoardingTest(unit, Mode::Train) && !isHelicopterUnit(unit) &&
+           forceVariables.globalRailcap[unitForce(unit)][kCurrent] >= sumEquipmentValue(unit, kTransportRailSea);
+}
+
+bool canBoardShips(const CUnitType* unit)
+{
+    return commonBoardingTest(unit, Mode::Ships) &&
+           forceVariables.globalSeacap[unitForce(unit)][kCurrent] >= sumEquipmentValue(unit, kTransportRailSea);
+}
+
+bool canBoardAircraft(const CUnitType* unit)
+{
+    if (!commonBoardingTest(unit, Mode::Aircraft))
+        return false;
+    const int force = unitForce(unit);
+    if (forceVariables.globalAircap[force][kCurrent] < sumEquipmentValue(unit, kTransportAir))
+        return false;
+    // A lone unit next to the enemy cannot be flown out.
+    if (!otherUnitOfForceInHex(unit) && findAdjacentForceHex(unit->column, unit->row, 1 - force))
+        return false;
+    return hasSlotWhere(unit, airliftable);
+}
+
+int boardTrain(CUnitType* unit)
+{
+    if (!mayBeMoved(unit))
+        return 0;
+    replaceUnitStatus(unit, kStatusOnTrain);
+    applyMovementShare(unit, movementShare(unit));
+    const int weight = sumEquipmentValue(unit, kTransportRailSea);
+    forceVariables.globalRailcap[unitForce(unit)][kCurrent] -= weight;
+    return weight;
+}
+
+int boardShips(CUnitType* unit)
+{
+    if (!mayBeMoved(unit))
+        return 0;
+    setUnitStatus(unit, kStatusAtSea);  // an attack order is dropped, the status before it kept
+    applyMovementShare(unit, movementShare(unit));
+    const int weight = sumEquipmentValue(unit, kTransportRailSea);
+    forceVariables.globalSeacap[unitForce(unit)][kCurrent] -= weight;
+    return weight;
+}
+
+int boardAircraft(CUnitType* unit)
+{
+    if (!mayBeMoved(unit))
+        return 0;
+    setUnitStatus(unit, kStatusAirTransported);
+    applyMovementShare(unit, movementShare(unit));
+    const int weight = sumEquipmentValue(unit, kTransportAir);
+    forceVariables.globalAircap[unitForce(unit)][kCurrent] -= weight;
+    return weight;
+}
+
+bool canDisembark(const CUnitType* unit)
+{
+    if (!isUnitInTable(unit) || !isUnitEmbarked(unit))
+        return false;
+    // A committed unit in helicopter lift may land only where its hex accepts it; that test
+    // belongs to the map rules, and until it is there such a unit stays in the air.
+    return !isCommitted(unit);
+}
+
+bool isTransportLocked(const CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return false;
+    const int status = unitStatus(unit);
+    if (status == kStatusOnTrain || status == kStatusAirTransported)
+        return true;
+    return isShipEmbarked(unit) && !canDisembark(unit);
+}
+
+void releaseTransportCapacity(CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return;
+    const int force = unitForce(unit);
+    switch (unitStatus(unit)) {
+    case kStatusAirTransported:
+        // Give back the air weight that boarding took, not the rail and sea weight.
+        giveBack(forceVariables.globalAircap[force], sumEquipmentValue(unit, kTransportAir));
+        break;
+    case kStatusAtSea:
+        if (!isAirUnit(unit) && !isAttackHelicopterUnit(unit))
+            giveBack(forceVariables.globalSeacap[force], sumEquipmentValue(unit, kTransportRailSea));
+        break;
+    case kStatusOnTrain:
+        giveBack(forceVariables.globalRailcap[force], sumEquipmentValue(unit, kTransportRailSea));
+        break;
+    default:
+        break;
+    }
+}
+
+void disembarkUnit(CUnitType* unit, bool releaseCapacity)
+{
+    if (!mayBeMoved(unit))
+        return;
+    if (releaseCapacity)
+        releaseTransportCapacity(unit);
+    int share = movementShare(unit);
+    if (unitStatus(unit) == kStatusHelicopterLifted)
+        share = isHelicopterUnit(unit) ? 0 : 50;  // landing costs half the turn; the lift all of it
+    replaceUnitStatus(unit, kStatusMobile);
+    applyMovementShare(unit, share);
+}
+
+int useHelicopterLift(CUnitType* helicopters, int need)
+{
+    if (!isActiveOnMap(helicopters) || isCommitted(helicopters) || !formationIsActive(helicopters))
+        return 0;
+    const int available =
+        std::clamp(getUnitDisplayStrength(helicopters, kLiftStrengthKind) - helicopters->liftUsed, 0, kLargestLift);
+    if (available == 0 || need <= 0)
+        return available;
+    const int used = std::min(available, need);
+    // The log has room for 20 helicopter units; a further one still gives its lift, but the
+    // release of the lift cannot find it (kept as the rules have always worked).
+    if (liftLog.count >= 0 && liftLog.count < kLiftLogEntries)
+        liftLog.entries[liftLog.count++] = {getUnitIndex(helicopters), used};
+    helicopters->liftUsed += used;
+    helicopters->movementLeft = 0;
+    return available;
+}

@@ -1,0 +1,27 @@
+// Transport of ground units by train, ships and aircraft, helicopter lift given, and disembarking.
+#pragma once
+
+#include "model/unit_record.h"
+
+// Whether the unit may start the mode now; callers ask before boarding.
+bool canBoardTrain(const CUnitType* unit);
+bool canBoardShips(const CUnitType* unit);
+bool canBoardAircraft(const CUnitType* unit);
+
+// Put the unit into the mode and answer the capacity taken (its transport weight); a unit that
+// is not valid, on the map and with equipment is left alone (answer 0).
+int boardTrain(CUnitType* unit);
+int boardShips(CUnitType* unit);
+int boardAircraft(CUnitType* unit);
+
+bool canDisembark(const CUnitType* unit);
+// Rides a train, flies, or is on ships without being able to leave them.
+bool isTransportLocked(const CUnitType* unit);
+// Gives back the capacity of the unit's current mode.
+void releaseTransportCapacity(CUnitType* unit);
+// Ends any transport (status Mobile), keeping the unit's share of movement (half after a
+// helicopter landing). Spotting and the landing-hex rules are the map's.
+void disembarkUnit(CUnitType* unit, bool releaseCapacity);
+
+// The lift one helicopter unit offers; with `need` above 0 it is spent (recorded in liftLog).
+int useHelicopterLift(CUnitType* helicopters, int need);
