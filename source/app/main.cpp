@@ -2,6 +2,7 @@
 #include "app/menu_loading.h"
 #include "app/window_texts.h"
 #include "fonts/font_table.h"
+#include "files/program_folders.h"
 #include "fonts/fonts_ini.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
@@ -21,15 +22,6 @@
 #include <string>
 
 namespace {
-
-// The document folder and the folders the game keeps in it.
-std::string setUpDocumentFolder()
-{
-    const std::string folder = platform::documentsFolder() + "/My Games/Zarvonne IV";
-    for (const char* sub : {"", "/Saves", "/Graphics Override", "/My Fonts", "/Sound"})
-        platform::createFolders(folder + sub);
-    return folder;
-}
 
 // Placeholder report until the shell writes the real crash log.
 void reportCrash(const platform::CrashInfo& info)
@@ -64,10 +56,15 @@ void runProgram(int argc, char** argv)
 
     // Texts first: everything after this reads them as UTF-8, in the language in force.
     convertTextsToUtf8();
-    const std::string documentFolder = setUpDocumentFolder();
-    setLanguageFolders({documentFolder, platform::executableFolder(), {}});
+    setDocumentsRoot(platform::documentsFolder());
+    std::string folderError;
+    if (!setupFolders(argv[0], folderError)) {
+        platform::showFatalErrorBox("Zarvonne IV", folderError);
+        return;
+    }
+    setLanguageFolders({documentFolder(), installFolder(), {}});
     setLanguage("", platform::WindowHandle::none);
-    setFontsIniFolder(documentFolder);
+    setFontsIniFolder(documentFolder());
     loadFontSettings();
 
     platform::MainWindowOptions options;

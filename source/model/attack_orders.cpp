@@ -1,5 +1,6 @@
 // Attack orders, the fire and support tests and the fire ranges that the strength sums ask.
 #include "model/attack_orders.h"
+#include "model/attack_order_commands.h"
 
 #include <algorithm>
 
@@ -53,13 +54,6 @@ bool canExecuteAttackOrder(const CUnitType* unit)
     if (scenarioVariables.scenarioIsOver != 0 || !isValidUnit(unit) || !hasAttackOrder(unit))
         return false;
     return canAssaultHex(const_cast<CUnitType*>(unit), unit->targetColumn, unit->targetRow, false);
-}
-
-bool hasPendingAttackOrder(const CUnitType* unit)
-{
-    if (scenarioVariables.scenarioIsOver != 0 || !isValidUnit(unit) || !hasAttackOrder(unit))
-        return false;
-    return !canExecuteAttackOrder(unit);
 }
 
 bool findAdjacentAttackHex(CUnitType* unit, int& outColumn, int& outRow, bool allowSearch)

@@ -13,8 +13,6 @@ bool isAttackStatus(int status);
 bool hasAttackOrder(const CUnitType* unit);
 // The order stands and the unit could assault its own target now.
 bool canExecuteAttackOrder(const CUnitType* unit);
-// The order stands but cannot be carried out yet (the game still going on).
-bool hasPendingAttackOrder(const CUnitType* unit);
 // The hex the unit would attack: its own target when its order can be carried out or is still
 // pending; otherwise, with `allowSearch`, the first hex of the 3 x 3 block around it (columns and
 // rows in shuffled order, which draws random numbers) that it can assault. Both outputs are -1

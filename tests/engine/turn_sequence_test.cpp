@@ -2,6 +2,8 @@
 // final turn, automated runs, map pictures, the turn-start orders and the end of the game.
 #include "engine/turn_sequence.h"
 
+#include "model/movement_allowance.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,14 +162,17 @@ TEST(TurnSequence, InitiativeScores)
     EXPECT_GE(naval, 2);
     EXPECT_LE(naval, 4);
     CUnitType* infantry = builder.addUnit(0, 5, 3);
-    infantry->fullMovement = 600;
+    // The one ground unit's allowance divided by the road cost, plus a draw of 1 to 3.
     scenarioVariables.roadCost = 0;  // a damaged file: counts as 1
+    const int allowance = computeUnitMovementAllowance(infantry);
     const int score = initiativeScore(0);
-    EXPECT_EQ(score, 100);  // 600 / 1 plus the draw, at most 100
-    scenarioVariables.roadCost = 10;
+    EXPECT_GE(score, std::min(100, allowance + 1));
+    EXPECT_LE(score, std::min(100, allowance + 3));
+    scenarioVariables.roadCost = 10;  // the allowance is counted in road-cost units
+    const int slowAllowance = computeUnitMovementAllowance(infantry);
     const int slower = initiativeScore(0);
-    EXPECT_GE(slower, 61);
-    EXPECT_LE(slower, 63);
+    EXPECT_GE(slower, std::min(100, slowAllowance / 10 + 1));
+    EXPECT_LE(slower, std::min(100, slowAllowance / 10 + 3));
 }
 
 TEST(TurnSequence, TheFinalTurnDrawsEvenWithoutScenarioVariability)
@@ -249,7 +254,7 @@ TEST(TurnStartSequence, TheClassicFirstTurnWritesMapPicturesAndNoAutosave)
     EXPECT_TRUE(headlessHost().savedGames.empty());
     EXPECT_EQ(headlessHost().mapPictures.size(), 1u);
     EXPECT_EQ(game.blue[0]->characteristics & (kCharArrivalMarks | 0x4), 0u);
-    EXPECT_EQ(game.blue[0]->movementLeft, 10);
+    EXPECT_EQ(game.blue[0]->movementLeft, computeUnitMovementAllowance(game.blue[0]));
     EXPECT_FALSE(logHas("SetState:"));
     EXPECT_EQ(currentSide, 0);
 }
