@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/calendar_dates.h"
 #include "engine/engine_state.h"
 #include "model/attack_orders.h"
 #include "model/formation_figures.h"
@@ -15,7 +16,10 @@
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/text_helpers.h"
+#include "model/equipment_queries.h"
+#include "model/supply_levels.h"
 #include "model/unit_classes.h"
+#include "model/unit_status_text.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
@@ -38,6 +42,66 @@ std::string nameOf(const TextRef* table, int count, int index)
     if (index < 0 || index >= count)
         return {};
     return text(table[index].get());
+}
+
+// Wordings the text table has no key for yet; one place each, in English.
+constexpr const char* kEntryTurnBeyondEndCaution = "Caution: Unit entry turn is beyond scenario end. (see calendar).";
+constexpr const char* kUndefinedEntryEventCaution = "Caution: Unit entry event is not defined (see event editor).";
+constexpr const char* kEntryTurnLabel = "Entry turn ";
+constexpr const char* kEntryEventLabel = "Entry event ";
+constexpr const char* kInterdictionMission = "The unit has an interdiction mission.";
+constexpr const char* kDefensivePosition = "The unit is in a defensive position.";
+constexpr const char* kAirSuperiorityMission = "The unit has an air superiority mission.";
+constexpr const char* kEntrenchedPosition = "The unit is in an entrenched position.";
+constexpr const char* kCombatSupportMission = "The unit has a combat support mission.";
+constexpr const char* kFortifiedPosition = "The unit is in a fortified position.";
+constexpr const char* kTacticalReserveSentence = "The unit is in tactical reserve status.";
+constexpr const char* kLocalReserveSentence = "The unit is in local reserve status.";
+constexpr const char* kMobileSentence = "The unit is in mobile status.";
+constexpr const char* kLimitedAttackSentence = "The unit is making a limited attack.";
+constexpr const char* kNuclearAttackSentence = "The unit is making a nuclear attack.";
+constexpr const char* kAirfieldAttackSentence = "The unit is attacking an airfield.";
+constexpr const char* kPortAttackSentence = "The unit is attacking a port.";
+constexpr const char* kSuppliedMark = ",supplied";
+constexpr const char* kOverextendedMark = ",overextended";
+constexpr const char* kUnsuppliedMark = ",unsupplied";
+constexpr const char* kMountainOperations = "Mountain Operations";
+constexpr const char* kAmphibiousOperations = "Amphibious Operations";
+constexpr const char* kRiverineOperations = "Riverine Operations";
+constexpr const char* kArtilleryOperations = "Artillery Operations";
+constexpr const char* kCoastArtillery = "Coast Artillery";
+constexpr const char* kAirOperations = "Air Operations";
+constexpr const char* kSpecialForcesOperations = "Special Forces Operations";
+constexpr const char* kAirborneOperations = "Airborne Operations";
+constexpr const char* kAirmobileOperations = "Airmobile Operations";
+constexpr const char* kSupplyRadiusLabel = "Supply (Radius:";
+constexpr const char* kReadyForOrders = "Ready for orders.";
+constexpr const char* kStaticOrders = "Formation orders - static.";
+constexpr const char* kWaitOrders = "Formation orders - wait.";
+constexpr const char* kHoldOrders = "Formation orders - hold.";
+constexpr const char* kDelayOrders = "Formation orders - delay.";
+constexpr const char* kFixedOrders = "Formation orders - fixed.";
+constexpr const char* kReorganizingFormation = "Reorganizing - may not move or attack.";
+constexpr const char* kReserveUntil = "In reserve. Activates on turn ";
+constexpr const char* kInvalidFormation = "Invalid formation!!!";
+
+// Transport weights from this value up mean "cannot be carried" and are not shown.
+constexpr int kUncarriedWeight = 999999999;
+
+bool statusTextReads(const CUnitType* unit, const char* slot) { return getUnitStatusText(unit) == text(slot); }
+
+bool hasIconType(const CUnitType* unit, int iconType)
+{
+    return iconTypeOf(unit->iconId) == iconType ||
+           (unit->secondaryIconId != -1 && iconTypeOf(unit->secondaryIconId) == iconType);
+}
+
+bool isUndefinedEntryEvent(int index)
+{
+    if (index < 0 || index >= kEventCount)
+        return true;
+    const EventRecord& event = eventTable[index];
+    return event.trigger <= 0 || event.trigger >= 16 || event.effect <= 0 || event.effect >= 74;
 }
 
 int roadCostDivisor() { return scenarioVariables.roadCost > 0 ? scenarioVariables.roadCost : 1; }
@@ -164,6 +228,108 @@ std::string formatUnitLocationText(const CUnitType* unit)
     }
 }
 
+std::string formatUnitConditionText(const CUnitType* unit)
+{
+    if (!unitHasEquipment(unit))
+        return {};
+    const std::string opening =
+        isActiveOnMap(unit) ? formationStatusText(getUnitFormation(unit)) : std::string(text(REORGANIZING_STRING));
+    std::string result = formatCut(kTextSize, "%s (%s", opening.c_str(),
+                                   text((unit->characteristics & kCharVeteran) != 0 ? VETERAN_STRING : GREEN_STRING));
+    if (isGameInPlay()) {
+        const int force = unitForce(unit);
+        const char* mark = kUnsuppliedMark;
+        if ((unit->characteristics & kCharInSupply) != 0)
+            mark = hexSupplyPercent(unit->column, unit->row, force) >= forceVariables.extendedSupply[force]
+                       ? kSuppliedMark
+                       : kOverextendedMark;
+        result = formatCut(kTextSize, "%s%s", result.c_str(), mark);
+    }
+    const int weight = sumEquipmentValue(unit, 1);
+    if (weight < kUncarriedWeight)
+        result = formatCut(kTextSize, "%s, %s: %d", result.c_str(), text(TRANSPORT_REQUIREMENT_STRING), weight);
+    return formatCut(kTextSize, "%s).", result.c_str());
+}
+
+std::string getUnitStatusDescription(const CUnitType* unit)
+{
+    if (!unitHasEquipment(unit))
+        return {};
+    switch (unitStatus(unit)) {
+    case kStatusNotDeployed:
+        return text(UNDEPLOYED_STATUS_STRING);
+    case kStatusArrivingOnTurn: {
+        if (unit->entry > scenarioCalendar.finalTurn)
+            return kEntryTurnBeyondEndCaution;
+        const std::string date = formatDateText(scenarioCalendar, unit->entry, 1);
+        return formatCut(kTextSize, "%s[%d]: %s", kEntryTurnLabel, unit->entry + 1, date.c_str());
+    }
+    case kStatusArrivingByEvent: {
+        if (isUndefinedEntryEvent(unit->entry))
+            return kUndefinedEntryEventCaution;
+        const std::string news(eventNews(eventTable[unit->entry]));
+        return formatCut(kTextSize, "%s[%d]: %s", kEntryEventLabel, unit->entry + 1, news.c_str());
+    }
+    case kStatusDefending:
+        return statusTextReads(unit, INTERDICTION_STATUS_STRING) ? kInterdictionMission : kDefensivePosition;
+    case kStatusEntrenched:
+        return statusTextReads(unit, AIR_SUPERIORITY_STATUS_STRING) ? kAirSuperiorityMission : kEntrenchedPosition;
+    case kStatusFortified:
+        return statusTextReads(unit, COMBAT_SUPPORT_STATUS_STRING) ? kCombatSupportMission : kFortifiedPosition;
+    case kStatusTacticalReserve: return kTacticalReserveSentence;
+    case kStatusLocalReserve: return kLocalReserveSentence;
+    case kStatusMobile:
+        return statusTextReads(unit, REST_STATUS_STRING) ? std::string(text(REST_INFO_HELP_STRING)) : kMobileSentence;
+    case kStatusMoving: return text(MOVING_STATUS_STRING);
+    case kStatusAttack: return text(ATTACKING_INFO_HELP_STRING);
+    case kStatusLimitedAttack: return kLimitedAttackSentence;
+    case kStatusNuclearAttack: return kNuclearAttackSentence;
+    case kStatusBridgeAttack: return text(BRIDGE_ATTACK_INFO_HELP_STRING);
+    case kStatusAirfieldAttack: return kAirfieldAttackSentence;
+    case kStatusPortAttack: return kPortAttackSentence;
+    case kStatusEmbarked:
+    case kStatusOnTrain:
+    case kStatusAirTransported:
+    case kStatusHelicopterLifted: return text(EMBARKED_INFO_HELP_STRING);
+    case kStatusAtSea:
+        return text(statusTextReads(unit, SUPPORT_STATUS_STRING) ? SUPPORT_STATUS_STRING : EMBARKED_STATUS_STRING);
+    default: return {};
+    }
+}
+
+void forEachUnitOperation(const CUnitType* unit, const std::function<void(const std::string&)>& label)
+{
+    if (!isUnitInTable(unit))
+        return;
+    if (isMountainUnit(unit))
+        label(kMountainOperations);
+    if (isAmphibiousUnit(unit))
+        label(kAmphibiousOperations);
+    if (isRiverineUnit(unit))
+        label(kRiverineOperations);
+    if (isBombardmentUnit(unit))
+        label(kArtilleryOperations);
+    if (isCoastalArtilleryUnit(unit))
+        label(kCoastArtillery);
+    if (isAirUnit(unit))
+        label(kAirOperations);
+    const bool valid = isValidUnit(unit);
+    if (valid && hasIconType(unit, 59))
+        label(kSpecialForcesOperations);
+    else if (isAirborneUnit(unit))
+        label(kAirborneOperations);
+    else if (isAirTransportableUnit(unit))
+        label(kAirmobileOperations);
+    if (valid && (hasIconType(unit, 0) || hasIconType(unit, 1)))
+        label(text(HQ_INFO_STRING));
+    if (valid && hasIconType(unit, 123)) {
+        if (isGameInPlay())
+            label(formatCut(kTextSize, "%s%d)", kSupplyRadiusLabel, forceVariables.roadSupplyRadius[unitForce(unit)]));
+        else
+            label(formatCut(kTextSize, "%s?)", kSupplyRadiusLabel));
+    }
+}
+
 std::string listSubunitNames(const CUnitType* unit)
 {
     if (!isValidUnit(unit))
@@ -262,4 +428,27 @@ std::string formationLocationText(const FormationRecord* formation)
         return "?";
     const FormationCentre centre = formationAverages(formation);
     return formatCut(36, "%s %d,%d", text(LOCATION_STRING), centre.column, centre.row);
+}
+
+std::string formationStatusText(const FormationRecord* formation)
+{
+    if (formationForce(formation) > 1 || !formationHasLiveUnits(formation, false) ||
+        programState == kStateForceEditor)
+        return kReadyForOrders;
+    if (programState == kStateMapEditor || programState == kStateDeploymentEditor) {
+        switch (formationOrders(formation)) {
+        case 4: return kStaticOrders;
+        case 5: return kWaitOrders;
+        case 6: return kHoldOrders;
+        case 7: return kDelayOrders;
+        case 9: return kFixedOrders;
+        default: return kReadyForOrders;
+        }
+    }
+    switch (formation->state) {
+    case 1: return kReadyForOrders;
+    case 2: return isGameInPlay() ? kReorganizingFormation : kReadyForOrders;
+    case 3: return formatCut(kTextSize, "%s%d.", kReserveUntil, formation->untilTurn + 1);
+    default: return isGameInPlay() ? kInvalidFormation : kReadyForOrders;
+    }
 }

@@ -1,10 +1,8 @@
 // Texts of units and formations: names, icon type names, characteristics, capabilities, strength,
 // location, sub-units, condition figures and the formation's texts.
-//
-// Incomplete: the status description, the operations labels, the condition text and the
-// formation status text wait for their wordings in the text table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +27,13 @@ std::string formatUnitCapabilitiesText(const CUnitType* unit);
 std::string formatUnitStrengthText(const CUnitType* unit);
 // At most 18 characters.
 std::string formatUnitLocationText(const CUnitType* unit);
+// Formation status, veteran or untried, supply mark and transport weight; at most 131 characters.
+std::string formatUnitConditionText(const CUnitType* unit);
+// One sentence on the unit's status; at most 131 characters.
+std::string getUnitStatusDescription(const CUnitType* unit);
 std::string listSubunitNames(const CUnitType* unit);
+// Calls `label` once per operations label that applies to the unit, in display order.
+void forEachUnitOperation(const CUnitType* unit, const std::function<void(const std::string&)>& label);
 std::string prefixedName(std::string_view name);
 
 // (readiness + equipment percent + supply) / 3; -1 when hidden in play; 0 without equipment.
@@ -46,3 +50,6 @@ std::string formationOrdersText(const FormationRecord* formation);
 std::string formationEmphasisText(const FormationRecord* formation);
 // "Location c,r" of the formation's centre, or "?"; at most 35 characters.
 std::string formationLocationText(const FormationRecord* formation);
+// Readiness of the formation: ready, reorganizing, in reserve until a turn, or its orders in the
+// editors.
+std::string formationStatusText(const FormationRecord* formation);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/scenario_state.h"
@@ -110,6 +114,182 @@ TEST_F(UnitTexts, SubunitsAndFormationTexts)
     EXPECT_EQ(formationLocationText(formation), "Location 2,2");
     EXPECT_EQ(formationLocationText(&formationTable[0][5]), "?");
     EXPECT_EQ(formationCharacteristicsText(formation), "Characteristics - proficiency: 100%, supply: 100%");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvonne::test;
+
+class UnitSentences : public UnitTexts {};
+
+TEST_F(UnitSentences, FormationStatusByProgramStateAndFormationState)
+{
+    CUnitType* unit = builder.addUnit(0, 2, 2);
+    builder.inFormation(unit, 0);
+    FormationRecord* formation = &formationTable[0][0];
+    struct Case {
+        int programState;
+        int state;
+        int orders;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {kStatePlay, 1, 0, "Ready for orders."},
+        {kStatePlay, 2, 0, "Reorganizing - may not move or attack."},
+        {kStateReplay, 2, 0, "Ready for orders."},
+        {kStatePlay, 3, 0, "In reserve. Activates on turn 8."},
+        {kStatePlay, 0, 0, "Invalid formation!!!"},
+        {kStateEntryScreen, 0, 0, "Ready for orders."},
+        {kStateForceEditor, 2, 4, "Ready for orders."},
+        {kStateMapEditor, 1, 4, "Formation orders - static."},
+        {kStateDeploymentEditor, 1, 5, "Formation orders - wait."},
+        {kStateDeploymentEditor, 1, 6, "Formation orders - hold."},
+        {kStateDeploymentEditor, 1, 7, "Formation orders - delay."},
+        {kStateDeploymentEditor, 1, 9, "Formation orders - fixed."},
+        {kStateDeploymentEditor, 3, 1, "Ready for orders."},
+    };
+    formation->untilTurn = 7;
+    for (const Case& c : cases) {
+        programState = c.programState;
+        formation->state = c.state;
+        formation->orders = static_cast<std::uint32_t>(c.orders);
+        EXPECT_EQ(formationStatusText(formation), c.expected) << c.programState << "/" << c.state << "/" << c.orders;
+    }
+    // A formation without units is always ready.
+    programState = kStatePlay;
+    formationTable[0][5].state = 0;
+    EXPECT_EQ(formationStatusText(&formationTable[0][5]), "Ready for orders.");
+    programState = kStatePlay;
+}
+
+TEST_F(UnitSentences, StatusDescriptionOfAGroundUnit)
+{
+    programState = kStatePlay;
+    CUnitType* unit = builder.addUnit(0, 2, 2);
+    const std::pair<int, const char*> cases[] = {
+        {kStatusNotDeployed, "Not Deployed"},
+        {kStatusDefending, "The unit is in a defensive position."},
+        {kStatusEntrenched, "The unit is in an entrenched position."},
+        {kStatusFortified, "The unit is in a fortified position."},
+        {kStatusTacticalReserve, "The unit is in tactical reserve status."},
+        {kStatusLocalReserve, "The unit is in local reserve status."},
+        {kStatusMobile, "The unit is in mobile status."},
+        {kStatusMoving, "Moving"},
+        {kStatusAttack, "The unit is attacking."},
+        {kStatusLimitedAttack, "The unit is making a limited attack."},
+        {kStatusNuclearAttack, "The unit is making a nuclear attack."},
+        {kStatusBridgeAttack, "The unit is attacking a bridge."},
+        {kStatusAirfieldAttack, "The unit is attacking an airfield."},
+        {kStatusPortAttack, "The unit is attacking a port."},
+        {kStatusEmbarked, "The unit is embarked."},
+        {kStatusOnTrain, "The unit is embarked."},
+        {kStatusAtSea, "Embarked"},
+        {kStatusRetreated, ""},
+        {kStatusReorganizing, ""},
+        {31, ""},
+    };
+    for (const auto& [status, expected] : cases) {
+        replaceUnitStatus(unit, status);
+        EXPECT_EQ(getUnitStatusDescription(unit), expected) << status;
+    }
+}
+
+TEST_F(UnitSentences, StatusDescriptionOfArrivingUnits)
+{
+    programState = kStateForceEditor;
+    CUnitType* unit = builder.addUnit(0, 2, 2);
+    scenarioCalendar.finalTurn = 10;
+    replaceUnitStatus(unit, kStatusArrivingOnTurn);
+    unit->entry = 4;
+    EXPECT_EQ(getUnitStatusDescription(unit).rfind("Entry turn [5]: ", 0), 0u);
+    unit->entry = 11;
+    EXPECT_EQ(getUnitStatusDescription(unit), "Caution: Unit entry turn is beyond scenario end. (see calendar).");
+
+    replaceUnitStatus(unit, kStatusArrivingByEvent);
+    unit->entry = 3;
+    eventTable[3] = EventRecord{};
+    EXPECT_EQ(getUnitStatusDescription(unit), "Caution: Unit entry event is not defined (see event editor).");
+    eventTable[3].trigger = 1;
+    eventTable[3].effect = 1;
+    EXPECT_EQ(getUnitStatusDescription(unit).rfind("Entry event [4]: ", 0), 0u);
+    eventTable[3].effect = 74;
+    EXPECT_EQ(getUnitStatusDescription(unit), "Caution: Unit entry event is not defined (see event editor).");
+    for (int entry : {-1, 10000, 123456}) {
+        unit->entry = entry;
+        EXPECT_EQ(getUnitStatusDescription(unit), "Caution: Unit entry event is not defined (see event editor).");
+    }
+    eventTable[3] = EventRecord{};
+    EXPECT_EQ(getUnitStatusDescription(nullUnit), "");
+}
+
+std::vector<std::string> operationsOf(const CUnitType* unit)
+{
+    std::vector<std::string> labels;
+    forEachUnitOperation(unit, [&](const std::string& label) { labels.push_back(label); });
+    return labels;
+}
+
+TEST_F(UnitSentences, OperationsLabels)
+{
+    CUnitType* hq = builder.addUnit(0, 2, 2, 0);
+    programState = kStatePlay;
+    const std::vector<std::string> hqLabels = operationsOf(hq);
+    ASSERT_FALSE(hqLabels.empty());
+    EXPECT_EQ(hqLabels.back(), "Headquarters");
+
+    CUnitType* supply = builder.addUnit(0, 3, 3, 123);
+    forceVariables.roadSupplyRadius[0] = 12;
+    std::vector<std::string> labels = operationsOf(supply);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "Supply (Radius:12)");
+    programState = kStateDeploymentEditor;
+    labels = operationsOf(supply);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "Supply (Radius:?)");
+
+    CUnitType* special = builder.addUnit(0, 4, 4, 59);
+    labels = operationsOf(special);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Special Forces Operations"), labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Airborne Operations"), labels.end());
+    EXPECT_TRUE(operationsOf(nullUnit).empty());
+    programState = kStatePlay;
+}
+
+TEST_F(UnitSentences, ConditionText)
+{
+    CUnitType* unit = builder.addUnit(0, 2, 2);
+    giveSlots(unit, {{kRifle, 5}});
+    builder.inFormation(unit, 0);
+    formationTable[0][0].state = 1;
+    replaceUnitStatus(unit, kStatusDefending);
+    unit->characteristics |= kCharVeteran;
+
+    programState = kStateDeploymentEditor;
+    formationTable[0][0].orders = 0;
+    std::string text = formatUnitConditionText(unit);
+    EXPECT_EQ(text.rfind("Ready for orders. (veteran", 0), 0u) << text;
+    EXPECT_NE(text.find(", weight: "), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), ").");
+    EXPECT_EQ(text.find("supplied"), std::string::npos);
+
+    programState = kStatePlay;
+    unit->characteristics &= ~(kCharVeteran | kCharInSupply);
+    text = formatUnitConditionText(unit);
+    EXPECT_NE(text.find("(untried,unsupplied"), std::string::npos) << text;
+
+    unit->characteristics |= kCharInSupply;
+    forceVariables.extendedSupply[0] = 101;  // no hex reaches it
+    text = formatUnitConditionText(unit);
+    EXPECT_NE(text.find("(untried,overextended"), std::string::npos) << text;
+    forceVariables.extendedSupply[0] = 0;
+    text = formatUnitConditionText(unit);
+    EXPECT_NE(text.find("(untried,supplied"), std::string::npos) << text;
+
+    // The condition text never outgrows its 132-byte buffer.
+    EXPECT_LE(text.size(), 131u);
+    EXPECT_EQ(formatUnitConditionText(nullUnit), "");
 }
 
 }  // namespace
