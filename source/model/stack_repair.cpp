@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/hex_stacks.h"
 #include "model/unit_table.h"
+#include "model/unit_texts.h"
 
 namespace {
 
@@ -86,7 +89,192 @@ void cutCirclesAndJoins()
     }
 }
 
+// Nested link checks: the alert of a check may let other code run, which must not check again.
+int linkCheckDepth = 0;
+
+struct LinkCheckGuard {
+    LinkCheckGuard() { ++linkCheckDepth; }
+    ~LinkCheckGuard() { --linkCheckDepth; }
+    LinkCheckGuard(const LinkCheckGuard&) = delete;
+    LinkCheckGuard& operator=(const LinkCheckGuard&) = delete;
+};
+
+// Deepest walk of an editor stack check: a stack holds at most ten units.
+constexpr int kEditorStackDepth = 10;
+
+bool isPlacedUnit(const CUnitType* unit)
+{
+    return isUnitInTable(unit) && isPlaced(getUnitIndex(unit));
+}
+
+// The record a next field or a hex head names, or null for 20000, a negative or any other value
+// outside the table.
+CUnitType* linkedUnit(int index)
+{
+    return index >= 0 && index < kUnitCount ? &unitTable[index] : nullptr;
+}
+
+void takeOffMapAsNotDeployed(CUnitType* unit)
+{
+    unit->column = kOffMap;
+    unit->next = kNoUnit;
+    if (unitStatus(unit) != kStatusNotDeployed) {
+        replaceUnitStatus(unit, kStatusNotDeployed);
+    }
+}
+
+std::string withPlace(const char* format, int column, int row, const CUnitType* unit)
+{
+    char line[300];
+    std::snprintf(line, sizeof line, format, column, row, getUnitFullName(unit).c_str());
+    return line;
+}
+
+void reportLinkFault(const std::string& message)
+{
+    gameHost().logLine(kStartLog, message);
+    gameHost().showNotice("Parent Unit Error", "Parent unit|is invalid. Check the log for details", "Continue");
+}
+
+// One pass over every hex: units listed in a stack but standing in another hex leave the map.
+int removeStrangersFromStacks()
+{
+    int removed = 0;
+    for (int c = kLargestMapIndex; c >= 0; --c) {
+        for (int r = kLargestMapIndex; r >= 0; --r) {
+            std::int16_t& head = hexUnitHead[hexIndex(c, r)];
+            CUnitType* above = nullptr;
+            CUnitType* unit = linkedUnit(head);
+            for (int depth = 0; depth < kEditorStackDepth && unit != nullptr && unitHasEquipment(unit); ++depth) {
+                if (unit->column == c && unit->row == r) {
+                    above = unit;
+                    unit = linkedUnit(unit->next);
+                    continue;
+                }
+                ++removed;
+                if (above == nullptr) {
+                    CUnitType* below = linkedUnit(unit->next);
+                    head = static_cast<std::int16_t>(below != nullptr && below != unit && unitHasEquipment(below)
+                                                          ? unit->next
+                                                          : kNoUnit);
+                    takeOffMapAsNotDeployed(unit);
+                    break;
+                }
+                // A unit linking to itself must not be relinked to itself.
+                above->next = unit->next == getUnitIndex(unit) ? kNoUnit : unit->next;
+                takeOffMapAsNotDeployed(unit);
+                unit = linkedUnit(above->next);
+            }
+        }
+    }
+    return removed;
+}
+
 }  // namespace
+
+bool checkUnitLinks(CUnitType* unit)
+{
+    if (linkCheckDepth > 0 || !isPlacedUnit(unit)) {
+        return false;
+    }
+    const LinkCheckGuard guard;
+    const int x = unit->column;
+    const int y = unit->row;
+    CUnitType* head = linkedUnit(hexUnitHead[hexIndex(x, y)]);
+    auto takeOff = [&](const char* format) {
+        const std::string message = withPlace(format, x, y, unit);
+        takeOffMapAsNotDeployed(unit);
+        reportLinkFault(message);
+        return true;
+    };
+    if ((head == nullptr || !unitHasEquipment(head)) && programState != kStateReplay) {
+        return takeOff("Corrected bad unit|ambiguities:(%d, %d)|%s unit(s).");
+    }
+    if (head != nullptr && linkedUnit(unit->next) != nullptr && findStackHead(unit) != head) {
+        return takeOff("Corrected next unit|ambiguities:(%d, %d)|%s unit(s).");
+    }
+    CUnitType* at = unit;
+    for (int links = 0; links < kEditorStackDepth; ++links) {
+        CUnitType* next = linkedUnit(at->next);
+        if (next == nullptr || programState == kStateReplay) {
+            return false;
+        }
+        if (next == unit || next->column != x || next->row != y) {
+            // The link that leaves the hex (or circles back to the unit) is cut where it is, so
+            // that the units of this hex below the checked unit stay in its stack.
+            const std::string message = withPlace("Corrected location|ambiguities:(%d, %d)|%s unit(s).", x, y, unit);
+            at->next = kNoUnit;
+            reportLinkFault(message);
+            return true;
+        }
+        at = next;
+    }
+    return true;
+}
+
+int repairHexStacks(bool debugLog)
+{
+    if (programState != kStateForceEditor && programState != kStateDeploymentEditor) {
+        return 0;
+    }
+    int corrected = 0;
+    // Every removal unlinks a unit, so the passes end; the cap only guards against a fault here.
+    for (int pass = 0; pass <= kUnitCount; ++pass) {
+        const int removed = removeStrangersFromStacks();
+        corrected += removed;
+        if (removed == 0) {
+            break;
+        }
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (checkUnitLinks(&unitTable[i])) {
+            ++corrected;
+        }
+    }
+    if (corrected != 0 && (programState == kStateMapEditor || programState == kStateForceEditor ||
+                           programState == kStateDeploymentEditor)) {
+        gameHost().redraw(RedrawRequest::Screen);
+        if (debugLog) {
+            char line[120];
+            std::snprintf(line, sizeof line, "Corrected location|ambiguities:|%d unit(s).", corrected);
+            gameHost().showNotice("NOTIFICATION", line, "Continue");
+        }
+    }
+    return corrected;
+}
+
+CUnitType* nextUnitInStack(CUnitType* unit)
+{
+    if (!isPlacedUnit(unit)) {
+        return unit;
+    }
+    CUnitType* next = linkedUnit(unit->next);
+    return next != nullptr && unitHasEquipment(next) ? next : findStackHead(unit);
+}
+
+void checkAllUnitStacks()
+{
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (isPlaced(i)) {
+            findStackHead(&unitTable[i]);
+        }
+    }
+}
+
+CUnitType* findForceUnitInHex(int force, int column, int row)
+{
+    if (!isOnMap(column, row)) {
+        return nullUnit;
+    }
+    CUnitType* unit = linkedUnit(hexUnitHead[hexIndex(column, row)]);
+    for (int links = 0; links <= 9 && unit != nullptr && unitHasEquipment(unit); ++links) {
+        if (unitForce(unit) == force) {
+            return unit;
+        }
+        unit = linkedUnit(unit->next);
+    }
+    return nullUnit;
+}
 
 void repairUnitLocations(bool debugLog)
 {
@@ -100,8 +288,12 @@ void repairUnitLocations(bool debugLog)
             }
         }
     }
-    // 2. Units that name themselves.
+    // 2. Units that name themselves. Links of placed units that name no record of the table
+    // (negative, or past it) end their chain.
     for (int i = 0; i < kUnitCount; ++i) {
+        if (isPlaced(i) && (unitTable[i].next < 0 || unitTable[i].next > kNoUnit)) {
+            unitTable[i].next = kNoUnit;
+        }
         if (unitTable[i].next == i) {
             logUnit("Corrected location|ambiguities:|%s unit(s).", i);
             unitTable[i].next = kNoUnit;

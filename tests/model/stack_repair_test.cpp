@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/engine_state.h"
+#include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
@@ -54,6 +56,279 @@ TEST(StackRepair, CirclesJoinsAndForeignLinksEndInWellFormedStacks)
     auto second = stackOf(7, 3);
     std::sort(second.begin(), second.end());
     EXPECT_EQ(second, (std::vector<int>{4, 5}));
+}
+
+int countLogLinesContaining(std::string_view text)
+{
+    int count = 0;
+    for (const auto& entry : headlessHost().log) {
+        if (entry.line.find(text) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Every stack on the map is well formed: heads and links lead to placed units of the hex, and
+// every placed unit is in exactly one stack.
+void expectWellFormedStacks()
+{
+    std::vector<int> seen(kUnitCount, 0);
+    for (int c = 0; c <= kLargestMapIndex; ++c) {
+        for (int r = 0; r <= kLargestMapIndex; ++r) {
+            int at = hexUnitHead[hexIndex(c, r)];
+            for (int steps = 0; at != kNoUnit; ++steps) {
+                ASSERT_LT(steps, kUnitCount) << "circle at " << c << "," << r;
+                ASSERT_GE(at, 0);
+                ASSERT_LT(at, kUnitCount);
+                EXPECT_EQ(unitTable[at].column, c);
+                EXPECT_EQ(unitTable[at].row, r);
+                ++seen[at];
+                at = unitTable[at].next;
+            }
+        }
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (isUnitOnMap(&unitTable[i]) && unitHasEquipment(&unitTable[i])) {
+            EXPECT_EQ(seen[i], 1) << "unit " << i;
+        }
+    }
+}
+
+// Broken link tables, each given as the next field of units 0..n-1 (all in force 1) and the
+// hexes they stand in; the rebuild must end with well-formed stacks.
+struct BrokenLinks {
+    const char* name;
+    std::vector<std::pair<int, int>> places;  // column, row of each unit
+    std::vector<int> next;
+    std::vector<std::pair<int, int>> heads;   // hex (by unit index's place) -> head value
+};
+
+TEST(StackRepair, RebuildEndsInWellFormedStacksForEveryKindOfBrokenLink)
+{
+    const BrokenLinks cases[] = {
+        {"two-unit circle", {{2, 2}, {2, 2}}, {1, 0}, {{0, 0}}},
+        {"circle across hexes", {{2, 2}, {3, 3}, {4, 4}}, {1, 2, 0}, {{0, 0}, {1, 1}, {2, 2}}},
+        {"self links everywhere", {{2, 2}, {2, 2}, {5, 5}}, {0, 1, 2}, {{0, 0}, {2, 2}}},
+        {"negative head and links", {{2, 2}, {2, 2}}, {-1, -7}, {{0, -5}}},
+        {"links past the table", {{2, 2}, {2, 2}}, {kUnitCount + 5, 32000}, {{0, 30000}}},
+        {"unit in two stacks", {{2, 2}, {3, 3}, {2, 2}}, {2, 2, kNoUnit}, {{0, 0}, {1, 1}}},
+        {"head in another hex", {{2, 2}, {3, 3}}, {kNoUnit, kNoUnit}, {{0, 1}, {1, 1}}},
+        {"long chain ending in a circle", {{6, 6}, {6, 6}, {6, 6}, {6, 6}, {6, 6}}, {1, 2, 3, 4, 2}, {{0, 0}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        zarvonne::test::ScenarioBuilder builder;
+        std::vector<CUnitType*> units;
+        for (const auto& [c, r] : test.places) {
+            units.push_back(builder.addUnit(0, c, r));
+        }
+        std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            units[i]->next = test.next[i];
+        }
+        for (const auto& [unit, head] : test.heads) {
+            hexUnitHead[hexIndex(units[unit]->column, units[unit]->row)] = static_cast<std::int16_t>(head);
+        }
+        repairUnitLocations(true);
+        expectWellFormedStacks();
+    }
+}
+
+TEST(StackRepair, SelfLinkIsLoggedOnceAndOffMapSelfLinkOnlyWithDebug)
+{
+    for (const bool debug : {false, true}) {
+        zarvonne::test::ScenarioBuilder builder;
+        CUnitType* placed = builder.addUnit(0, 2, 2);
+        CUnitType* away = builder.addUnitOffMap(1);
+        placed->next = getUnitIndex(placed);
+        away->next = getUnitIndex(away);
+        repairUnitLocations(debug);
+        EXPECT_EQ(placed->next, kNoUnit);
+        EXPECT_EQ(away->next, kNoUnit);
+        EXPECT_EQ(countLogLinesContaining("ambiguities:|"), 2);  // both records of pass 2
+        EXPECT_EQ(countLogLinesContaining("ambiguities2:"), 0);
+    }
+}
+
+class EditorStackRepair : public ::testing::Test {
+protected:
+    zarvonne::test::ScenarioBuilder builder;
+    void SetUp() override { programState = kStateForceEditor; }
+    void TearDown() override { programState = kStatePlay; }
+};
+
+TEST_F(EditorStackRepair, UnitListedInAnotherHexLeavesTheMapAndDebugShowsTheCount)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    CUnitType* b = builder.addUnit(0, 5, 5);
+    CUnitType* c = builder.addUnit(0, 5, 5);
+    b->column = 6;
+    b->row = 6;
+    headlessHost().clear();
+    EXPECT_GE(repairHexStacks(true), 1);
+    EXPECT_EQ(b->column, kOffMap);
+    EXPECT_EQ(unitStatus(b), kStatusNotDeployed);
+    EXPECT_EQ(b->next, kNoUnit);
+    EXPECT_EQ(stackOf(5, 5), (std::vector<int>{getUnitIndex(a), getUnitIndex(c)}));
+    ASSERT_FALSE(headlessHost().notices.empty());
+    EXPECT_EQ(headlessHost().notices.back().title, "NOTIFICATION");
+    EXPECT_EQ(headlessHost().notices.back().text, "Corrected location|ambiguities:|1 unit(s).");
+}
+
+TEST_F(EditorStackRepair, StrangerAtTheHeadGivesTheHeadToTheUnitBelow)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    CUnitType* b = builder.addUnit(0, 5, 5);
+    a->column = 9;
+    EXPECT_GE(repairHexStacks(), 1);
+    EXPECT_EQ(a->column, kOffMap);
+    EXPECT_EQ(stackOf(5, 5), (std::vector<int>{getUnitIndex(b)}));
+    EXPECT_TRUE(headlessHost().notices.empty());
+}
+
+TEST_F(EditorStackRepair, CirclesSelfLinksAndNegativeHeadsEndWithoutHanging)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    CUnitType* b = builder.addUnit(0, 5, 5);
+    CUnitType* c = builder.addUnit(0, 7, 7);
+    CUnitType* d = builder.addUnit(0, 8, 8);
+    b->next = getUnitIndex(a);                            // a -> b -> a
+    c->next = getUnitIndex(c);                            // itself
+    hexUnitHead[hexIndex(8, 8)] = -3;                     // no unit of the table
+    d->next = kNoUnit;
+    repairHexStacks();
+    for (int i = 0; i < 4; ++i) {
+        const CUnitType* u = &unitTable[i];
+        EXPECT_NE(u->next, getUnitIndex(u)) << i;
+    }
+    EXPECT_EQ(d->column, kOffMap);  // its hex has no head: taken off as a bad unit
+}
+
+TEST_F(EditorStackRepair, DoesNothingOutsideTheEditors)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    a->column = 6;
+    programState = kStatePlay;
+    EXPECT_EQ(repairHexStacks(true), 0);
+    EXPECT_EQ(a->column, 6);
+}
+
+TEST_F(EditorStackRepair, LinkCheckFindsEachFault)
+{
+    struct Case {
+        const char* name;
+        void (*breakIt)(CUnitType* top, CUnitType* below, CUnitType* other);
+        const char* message;  // nullptr: no correction
+        bool takenOff;
+    };
+    const Case cases[] = {
+        {"sound stack", [](CUnitType*, CUnitType*, CUnitType*) {}, nullptr, false},
+        {"hex without head",
+         [](CUnitType* top, CUnitType*, CUnitType*) { hexUnitHead[hexIndex(top->column, top->row)] = kNoUnit; },
+         "Corrected bad unit|ambiguities:(5, 5)|", true},
+        {"link into another hex", [](CUnitType*, CUnitType* below, CUnitType* other) {
+             below->next = static_cast<std::int32_t>(getUnitIndex(other));
+         },
+         "Corrected location|ambiguities:(5, 5)|", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        zarvonne::test::ScenarioBuilder fresh;
+        programState = kStateForceEditor;
+        CUnitType* top = fresh.addUnit(0, 5, 5);
+        CUnitType* below = fresh.addUnit(0, 5, 5);
+        CUnitType* other = fresh.addUnit(0, 6, 6);
+        test.breakIt(top, below, other);
+        EXPECT_EQ(checkUnitLinks(top), test.message != nullptr);
+        if (test.message != nullptr) {
+            ASSERT_FALSE(headlessHost().log.empty());
+            EXPECT_EQ(headlessHost().log.back().line.rfind(test.message, 0), 0u) << headlessHost().log.back().line;
+            ASSERT_FALSE(headlessHost().notices.empty());
+            EXPECT_EQ(headlessHost().notices.back().title, "Parent Unit Error");
+        }
+        EXPECT_EQ(top->column == kOffMap, test.takenOff);
+    }
+}
+
+TEST_F(EditorStackRepair, LinkIntoAnotherHexIsCutWhereItLeavesTheHex)
+{
+    CUnitType* top = builder.addUnit(0, 5, 5);
+    CUnitType* below = builder.addUnit(0, 5, 5);
+    CUnitType* other = builder.addUnit(0, 6, 6);
+    below->next = getUnitIndex(other);
+    EXPECT_TRUE(checkUnitLinks(top));
+    EXPECT_EQ(top->next, getUnitIndex(below));  // the unit below stays in the stack
+    EXPECT_EQ(below->next, kNoUnit);
+}
+
+TEST_F(EditorStackRepair, ElevenUnitsInAHexAnswerTrueWithoutChange)
+{
+    std::vector<CUnitType*> units;
+    for (int i = 0; i < 11; ++i) {
+        units.push_back(builder.addUnit(0, 5, 5));
+    }
+    const auto before = stackOf(5, 5);
+    headlessHost().clear();
+    EXPECT_TRUE(checkUnitLinks(units[0]));
+    EXPECT_EQ(stackOf(5, 5), before);
+    EXPECT_TRUE(headlessHost().log.empty());
+    EXPECT_TRUE(headlessHost().notices.empty());
+}
+
+TEST_F(EditorStackRepair, CircleBelowTheUnitIsBounded)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    CUnitType* b = builder.addUnit(0, 5, 5);
+    CUnitType* c = builder.addUnit(0, 5, 5);
+    c->next = getUnitIndex(b);  // a -> b -> c -> b
+    EXPECT_TRUE(checkUnitLinks(a));  // ten links in the hex: stops
+}
+
+// A host whose alert runs another check, as a message loop may.
+class ReenteringHost : public HeadlessHost {
+public:
+    CUnitType* other = nullptr;
+    bool nestedAnswer = true;
+    void showNotice(std::string_view title, std::string_view text, std::string_view button) override
+    {
+        nestedAnswer = checkUnitLinks(other);
+        HeadlessHost::showNotice(title, text, button);
+    }
+};
+
+TEST_F(EditorStackRepair, NestedLinkCheckAnswersFalseAndChangesNothing)
+{
+    CUnitType* a = builder.addUnit(0, 5, 5);
+    CUnitType* b = builder.addUnit(0, 7, 7);
+    hexUnitHead[hexIndex(5, 5)] = kNoUnit;
+    hexUnitHead[hexIndex(7, 7)] = kNoUnit;  // b would be taken off too
+    ReenteringHost host;
+    host.other = b;
+    setGameHost(&host);
+    EXPECT_TRUE(checkUnitLinks(a));
+    setGameHost(nullptr);
+    EXPECT_FALSE(host.nestedAnswer);
+    EXPECT_EQ(b->column, 7);
+}
+
+TEST(StackWalks, NextUnitInStackAndForceUnitInHex)
+{
+    zarvonne::test::ScenarioBuilder builder;
+    CUnitType* a = builder.addUnit(0, 4, 4);
+    CUnitType* b = builder.addUnit(1, 4, 4);
+    CUnitType* away = builder.addUnitOffMap(0);
+    EXPECT_EQ(nextUnitInStack(a), b);
+    EXPECT_EQ(nextUnitInStack(away), away);
+    EXPECT_EQ(findForceUnitInHex(1, 4, 4), b);
+    EXPECT_EQ(findForceUnitInHex(0, 4, 4), a);
+    EXPECT_EQ(findForceUnitInHex(0, 5, 5), nullUnit);
+    EXPECT_EQ(findForceUnitInHex(0, -1, 4), nullUnit);
+    EXPECT_EQ(findForceUnitInHex(0, 999, 999), nullUnit);
+    b->next = getUnitIndex(a);  // a circle: the walk is bounded
+    EXPECT_EQ(findForceUnitInHex(1, 4, 4), b);
+    hexUnitHead[hexIndex(4, 4)] = -2;
+    EXPECT_EQ(findForceUnitInHex(0, 4, 4), nullUnit);
 }
 
 }  // namespace
