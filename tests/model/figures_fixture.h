@@ -7,6 +7,7 @@
 
 #include "equipment/equipment_record.h"
 #include "model/unit_record.h"
+#include "support/scenario_builder.h"
 
 namespace zarvonne::test {
 
@@ -101,11 +102,7 @@ inline void installFixtureEquipment()
 // Replaces the unit's slots by the given ones (type, number), each with MAX = number.
 inline void giveSlots(CUnitType* unit, std::initializer_list<std::pair<int, int>> slots)
 {
-    for (EquipmentSlot& slot : unit->slots)
-        slot = {};
-    int i = 0;
-    for (const auto& [type, number] : slots)
-        unit->slots[i++] = {type, number, number, 0};
+    ScenarioBuilder::giveSlots(unit, slots);
 }
 
 }  // namespace zarvonne::test
