@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   fonts-dejavu-core python3
   libstorm-dev clang libclang-rt-14-dev
-  libxml2-utils
+  libboost-graph-dev
 )
 
 missing=()
