@@ -10,3 +10,10 @@ void placeUnitInHex(CUnitType* unit, int column, int row, bool, bool)
     unit->column = column;
     unit->row = row;
 }
+
+// stand-in until world-events lands
+void findReconstitutionHex(const CUnitType*, int& column, int& row, int, bool)
+{
+    column = 999;
+    row = 999;
+}

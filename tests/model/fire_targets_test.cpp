@@ -6,6 +6,7 @@
 
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
+#include "model/hex_stack_queries.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -123,12 +124,12 @@ TEST_F(FireTargets, LandStacksHaveNoStackingSizeToChooseBy)
     EXPECT_FALSE(choosesFireTarget(guns, 6, 5));
 }
 
-TEST_F(FireTargets, HexOwnerIsTwoOffTheMap)
+TEST_F(FireTargets, HexOwnerIsTheFirstForceOffTheMap)
 {
     builder.owner(3, 3, 1);
     EXPECT_EQ(hexOwner(3, 3), 1);
     EXPECT_EQ(hexOwner(2, 3), 0);
-    EXPECT_EQ(hexOwner(-1, 3), 2);
+    EXPECT_EQ(hexOwner(-1, 3), 0);
 }
 
 }  // namespace
