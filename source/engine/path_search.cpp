@@ -1,6 +1,8 @@
 // The path search shared by unit routes and connection tests, and the writing of its route.
 #include "engine/path_search.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
@@ -184,6 +186,11 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
     lastGoalIndex_ = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
     queue.reset();
 
+    // A total in the special range is never expanded, whatever the limit: a step priced
+    // impassable only ever ends a route. Without this bound a large limit would let the search
+    // run on through impassable hexes (and off the map, whose hexes are impassable) until the
+    // 16-bit totals wrap round to small values.
+    const int limit = std::min(request.costLimit, kLargestRouteCost);
     int column = request.startColumn;
     int row = request.startRow;
     bool listFull = false;
@@ -230,7 +237,7 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
         OpenEntry next{};
         bool found = false;
         while (queue.pop(next)) {
-            if (unsigned16(grids_.cell(hexIndex(next.column, next.row)).totalEffective) <= request.costLimit) {
+            if (unsigned16(grids_.cell(hexIndex(next.column, next.row)).totalEffective) <= limit) {
                 found = true;
                 break;
             }

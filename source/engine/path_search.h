@@ -32,7 +32,7 @@ struct PathSearchRequest {
     int zocPercent = 0;
     bool enemyTest = false;
     bool buildRoute = false;
-    // Hexes whose totalEffective (read unsigned) is above it are never expanded.
+    // Hexes whose totalEffective (read unsigned) is above it, or above 19989, are never expanded.
     int costLimit = 0;
 };
 
@@ -106,7 +106,7 @@ private:
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 
     PathGrids grids_;
-    OpenQueueKind queueKind_ = OpenQueueKind::SortedArray;
+    OpenQueueKind queueKind_ = OpenQueueKind::Fast;
     int expanded_ = 0;
     int nearestIndex_ = -1;
     int nearestDistance_ = 0;

@@ -183,6 +183,9 @@ TEST_P(PathSearch, CostLimitStopsExpansionAndImpassableStepsStillReachTheGoal)
     // ... but never beyond it: the impassable hex is not expanded below a limit of 19999.
     EXPECT_FALSE(path.search(request(0, 5, 12, 5)));
     EXPECT_FALSE(path.isClosed(11, 5));
+    // Nor with any larger limit: a total in the special range is never expanded.
+    EXPECT_FALSE(path.search(request(0, 5, 12, 5, 40000)));
+    EXPECT_FALSE(path.isClosed(10, 5));
 }
 
 TEST_P(PathSearch, FullOpenListEndsTheSearchAsIfItRanOut)
