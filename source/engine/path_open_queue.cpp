@@ -34,15 +34,19 @@ void FastOpenQueue::reset()
     size_ = 0;
 }
 
+namespace {
+
+std::int64_t packTop(const OpenEntry& e)
+{
+    return (static_cast<std::int64_t>(e.tier + 32768) << 32) | (static_cast<std::int64_t>(e.priority + 32768) << 16) |
+           static_cast<std::int64_t>(e.stepKey + 32768);
+}
+
+}  // namespace
+
 FastOpenQueue::Summary FastOpenQueue::combine(const Summary& a, const Summary& b)
 {
-    if (a.tier != b.tier)
-        return a.tier > b.tier ? a : b;
-    Summary s = a.priority != b.priority ? (a.priority > b.priority ? a : b) : a;
-    if (a.priority == b.priority)
-        s.stepKey = std::max(a.stepKey, b.stepKey);
-    s.zeroPriority = a.zeroPriority || b.zeroPriority;
-    return s;
+    return {std::max(a.top, b.top), std::max(a.zeroTier, b.zeroTier)};
 }
 
 // Some entry of the subtree is one the new entry goes in front of (openEntryGoesBefore): one of
@@ -50,23 +54,37 @@ FastOpenQueue::Summary FastOpenQueue::combine(const Summary& a, const Summary& b
 // above with a larger step key.
 bool FastOpenQueue::holdsEntryAhead(const Summary& summary, const OpenEntry& entry)
 {
-    if (summary.tier != entry.tier)
-        return summary.tier > entry.tier;
-    if (summary.zeroPriority)
+    const std::int64_t tier = entry.tier + 32768;
+    const std::int64_t topTier = summary.top >> 32;
+    if (topTier != tier)
+        return topTier > tier;
+    if (summary.zeroTier == tier)
         return true;
+    const int priority = static_cast<int>((summary.top >> 16) & 0xFFFF) - 32768;
+    const int stepKey = static_cast<int>(summary.top & 0xFFFF) - 32768;
     const int next = entry.priority + 1;
-    return next < summary.priority || (next == summary.priority && entry.stepKey + 1 <= summary.stepKey);
+    return next < priority || (next == priority && entry.stepKey + 1 <= stepKey);
 }
 
-void FastOpenQueue::update(int node)
+bool FastOpenQueue::update(int node)
 {
     Node& n = nodes_[node];
-    Summary s{n.entry.tier, n.entry.priority, n.entry.stepKey, n.entry.priority == 0};
+    Summary s{packTop(n.entry), n.entry.priority == 0 ? n.entry.tier + 32768 : -1};
     if (n.left >= 0)
         s = combine(nodes_[n.left].summary, s);
     if (n.right >= 0)
         s = combine(s, nodes_[n.right].summary);
+    if (s == n.summary)
+        return false;
     n.summary = s;
+    return true;
+}
+
+// Every summary but those on the way up from the node is right: stop where one stays the same.
+void FastOpenQueue::updateUpward(int node)
+{
+    while (node >= 0 && update(node))
+        node = nodes_[node].parent;
 }
 
 // Turns the node into its parent's parent, keeping the list order.
@@ -128,7 +146,7 @@ int FastOpenQueue::allocate(const OpenEntry& entry)
     seed_ ^= seed_ << 13;
     seed_ ^= seed_ >> 17;
     seed_ ^= seed_ << 5;
-    nodes_[node] = Node{entry, seed_, -1, -1, -1, {}};
+    nodes_[node] = Node{entry, seed_, -1, -1, -1, {-1, -2}};
     update(node);
     return node;
 }
@@ -163,8 +181,7 @@ bool FastOpenQueue::insert(const OpenEntry& entry)
         }
         (asLeft ? nodes_[at].left : nodes_[at].right) = node;
         nodes_[node].parent = at;
-        for (int up = at; up >= 0; up = nodes_[up].parent)
-            update(up);
+        updateUpward(at);
         while (nodes_[node].parent >= 0 && nodes_[nodes_[node].parent].weight > nodes_[node].weight)
             rotateUp(node);
     }
@@ -194,8 +211,7 @@ void FastOpenQueue::unlink(int node)
         nodes_[up].left = child;
     else
         nodes_[up].right = child;
-    for (int at = up; at >= 0; at = nodes_[at].parent)
-        update(at);
+    updateUpward(up);
     hexNode_[hexIndex(n.entry.column, n.entry.row)] = -1;
     freeNodes_.push_back(node);
     --size_;

@@ -33,11 +33,12 @@ public:
     std::vector<OpenEntry> entries() const;
 
 private:
+    // Two maxima, so that joining summaries is two comparisons: the largest (tier, priority,
+    // step key) packed into one number, and the largest tier of an entry with priority 0.
     struct Summary {
-        std::int16_t tier;
-        std::int16_t priority;  // largest among the entries of that tier
-        std::int16_t stepKey;   // largest among those of that tier and priority
-        bool zeroPriority;      // an entry of that tier has priority 0
+        std::int64_t top;
+        std::int32_t zeroTier;  // tier + 32768; -1 for none
+        bool operator==(const Summary&) const = default;
     };
     struct Node {
         OpenEntry entry;
@@ -50,7 +51,9 @@ private:
 
     static Summary combine(const Summary& a, const Summary& b);
     static bool holdsEntryAhead(const Summary& summary, const OpenEntry& entry);
-    void update(int node);
+    // Recomputes the node's summary; false when it did not change.
+    bool update(int node);
+    void updateUpward(int node);
     void rotateUp(int node);
     int firstEntryAhead(const OpenEntry& entry) const;
     void unlink(int node);
