@@ -1,6 +1,6 @@
 // The path search on a random 700 x 700 map: land routes of 10 and 200 hexes, a goal that cannot
 // be reached and a land connection test that misses at its limit of 260, with the sorted-array
-// open list, the fast queue, and Boost Graph Library's Dijkstra on the same step costs.
+// open list, the tree and the buckets, and Boost Graph Library's Dijkstra on the same step costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "engine/connection_paths.h"
 #include "engine/engine_state.h"
+#include "engine/path_open_buckets.h"
 #include "engine/path_search.h"
 #include "engine/unit_paths.h"
 #include "engine/weather.h"
@@ -202,13 +203,15 @@ public:
 
 OpenQueueKind kindOf(const benchmark::State& state)
 {
-    return state.range(1) == 0 ? OpenQueueKind::SortedArray : OpenQueueKind::Fast;
+    return static_cast<OpenQueueKind>(state.range(1));
 }
 
 void labelRun(benchmark::State& state, const CQRPath& path, bool reached)
 {
     state.counters["expanded"] = path.expandedCount();
-    state.SetLabel(std::string(kindOf(state) == OpenQueueKind::Fast ? "fast queue" : "sorted array") +
+    const char* names[] = {"sorted array", "tree", "buckets"};
+    const bool fellBack = kindOf(state) == OpenQueueKind::Buckets && sharedBucketOpenQueue().usingTree();
+    state.SetLabel(std::string(names[state.range(1)]) + (fellBack ? " (moved to the tree)" : "") +
                    (reached ? ", reached" : ", not reached"));
 }
 
@@ -225,8 +228,8 @@ void BM_LandUnitRoute(benchmark::State& state)
     labelRun(state, path, reached);
 }
 BENCHMARK(BM_LandUnitRoute)
-    ->ArgsProduct({{10, 200, 0}, {0, 1}})
-    ->ArgNames({"hexes", "fast"})
+    ->ArgsProduct({{10, 200, 0}, {0, 1, 2}})
+    ->ArgNames({"hexes", "list"})
     ->Unit(benchmark::kMillisecond);
 
 // The same searches over the priced table.
@@ -242,8 +245,8 @@ void BM_PricedRoute(benchmark::State& state)
     labelRun(state, path, reached);
 }
 BENCHMARK(BM_PricedRoute)
-    ->ArgsProduct({{10, 200, 0}, {0, 1}})
-    ->ArgNames({"hexes", "fast"})
+    ->ArgsProduct({{10, 200, 0}, {0, 1, 2}})
+    ->ArgNames({"hexes", "list"})
     ->Unit(benchmark::kMillisecond);
 
 // A land connection test that misses: every hex within 260 steps is expanded.
@@ -256,7 +259,7 @@ void BM_IsLandReachableMiss(benchmark::State& state)
         benchmark::DoNotOptimize(joined = isLandReachable(kStartColumn, kStartRow, kFarIslandColumn, kFarIslandRow));
     labelRun(state, landConnectionPath(), joined);
 }
-BENCHMARK(BM_IsLandReachableMiss)->ArgsProduct({{260}, {0, 1}})->ArgNames({"limit", "fast"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsLandReachableMiss)->ArgsProduct({{260}, {0, 1, 2}})->ArgNames({"limit", "list"})->Unit(benchmark::kMillisecond);
 
 #if ZARVONNE_HAVE_BGL
 

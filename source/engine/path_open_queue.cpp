@@ -153,11 +153,20 @@ int FastOpenQueue::allocate(const OpenEntry& entry)
 
 bool FastOpenQueue::insert(const OpenEntry& entry)
 {
+    return insertBefore(entry, firstEntryAhead(entry));
+}
+
+bool FastOpenQueue::append(const OpenEntry& entry)
+{
+    return insertBefore(entry, -1);
+}
+
+bool FastOpenQueue::insertBefore(const OpenEntry& entry, int ahead)
+{
     if (count() >= room_)
         return false;
     if (hexNode_.empty())
         hexNode_.assign(kHexCount, -1);
-    const int ahead = firstEntryAhead(entry);
     const int node = allocate(entry);
     // Hang the new node just before `ahead` in list order (or last).
     if (root_ < 0) {

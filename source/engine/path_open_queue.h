@@ -22,6 +22,8 @@ public:
     void reset();
     // False, unchanged, when full (the count with the sentinel has reached the room).
     bool insert(const OpenEntry& entry);
+    // Puts the entry last whatever the rule says: a list already in order moves in this way.
+    bool append(const OpenEntry& entry);
     // Takes out the hex's entry; nothing when it has none.
     void remove(int column, int row);
     bool pop(OpenEntry& entry);
@@ -56,6 +58,7 @@ private:
     void updateUpward(int node);
     void rotateUp(int node);
     int firstEntryAhead(const OpenEntry& entry) const;
+    bool insertBefore(const OpenEntry& entry, int ahead);
     void unlink(int node);
     int allocate(const OpenEntry& entry);
 

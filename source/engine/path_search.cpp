@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/engine_state.h"
+#include "engine/path_open_buckets.h"
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
 #include "engine/path_step_list.h"
@@ -256,10 +257,10 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
 
 bool CQRPath::search(const PathSearchRequest& request)
 {
-    if (queueKind_ == OpenQueueKind::Fast) {
-        FastOpenQueue& queue = sharedFastOpenQueue();
-        return runSearch(queue, request);
-    }
+    if (queueKind_ == OpenQueueKind::Buckets)
+        return runSearch(sharedBucketOpenQueue(), request);
+    if (queueKind_ == OpenQueueKind::Tree)
+        return runSearch(sharedFastOpenQueue(), request);
     SortedArrayQueue queue(sharedOpenList());
     return runSearch(queue, request);
 }

@@ -12,11 +12,13 @@
 // True for the special step costs: exclusion zone, blocked by enemy, impassable, not reached.
 bool isSpecialCost(int value);
 
-// Which open list a search keeps. Both give the same routes and closed hexes; the sorted array
-// is the plain form the faster queue is checked against.
+// Which open list a search keeps. All give the same routes and closed hexes; the sorted array
+// is the plain form the others are checked against, the buckets the quickest (falling back to the
+// tree for entries they cannot place).
 enum class OpenQueueKind : int {
     SortedArray,
-    Fast,
+    Tree,
+    Buckets,
 };
 
 // What one search is asked.
@@ -106,7 +108,7 @@ private:
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 
     PathGrids grids_;
-    OpenQueueKind queueKind_ = OpenQueueKind::Fast;
+    OpenQueueKind queueKind_ = OpenQueueKind::Buckets;
     int expanded_ = 0;
     int nearestIndex_ = -1;
     int nearestDistance_ = 0;

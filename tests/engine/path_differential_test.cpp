@@ -1,5 +1,5 @@
-// The fast open queue against the sorted array on random maps: every search must find the same
-// route, the same result and the same closed and reached hexes with either list.
+// The tree and bucket open lists against the sorted array on random maps: every search must find
+// the same route, the same result and the same closed and reached hexes with each list.
 #include "engine/path_search.h"
 
 #include <gtest/gtest.h>
@@ -87,23 +87,37 @@ void expectSame(const Outcome& a, const Outcome& b, const std::string& what)
     ASSERT_TRUE(a.marks == b.marks) << what << ": closed or reached hexes differ";
 }
 
+// The same search with each open list, on three objects of one class.
 template <typename Path>
-void compareSearches(Path& sorted, Path& fast, const PathSearchRequest& request, const std::string& what)
-{
-    const Outcome a = runOnce(sorted, request);
-    const Outcome b = runOnce(fast, request);
-    expectSame(a, b, what);
-}
+struct Trio {
+    Path sorted;
+    Path tree;
+    Path buckets;
+
+    template <typename... Args>
+    explicit Trio(Args... args) : sorted(args...), tree(args...), buckets(args...)
+    {
+        sorted.setOpenQueueKind(OpenQueueKind::SortedArray);
+        tree.setOpenQueueKind(OpenQueueKind::Tree);
+        buckets.setOpenQueueKind(OpenQueueKind::Buckets);
+    }
+
+    void compare(const PathSearchRequest& request, const std::string& what)
+    {
+        const Outcome a = runOnce(sorted, request);
+        const Outcome b = runOnce(tree, request);
+        const Outcome c = runOnce(buckets, request);
+        expectSame(a, b, what + " (tree)");
+        expectSame(a, c, what + " (buckets)");
+    }
+};
 
 TEST(PathDifferential, RandomCostsAndOddPriorities)
 {
     ScenarioBuilder builder(29, 29);
     std::mt19937 random(7001);
     for (int map = 0; map < 6; ++map) {
-        RandomCostPath sorted(1000 + map);
-        RandomCostPath fast(1000 + map);
-        sorted.setOpenQueueKind(OpenQueueKind::SortedArray);
-        fast.setOpenQueueKind(OpenQueueKind::Fast);
+        Trio<RandomCostPath> paths(static_cast<std::uint32_t>(1000 + map));
         for (int search = 0; search < 40; ++search) {
             PathSearchRequest request;
             request.startColumn = static_cast<int>(random() % 30);
@@ -113,7 +127,7 @@ TEST(PathDifferential, RandomCostsAndOddPriorities)
             const int limits[] = {20, 200, 19998, 40000, 65535};
             request.costLimit = limits[random() % std::size(limits)];
             request.buildRoute = random() % 4 != 0;
-            compareSearches(sorted, fast, request, "map " + std::to_string(map) + " search " + std::to_string(search));
+            paths.compare(request, "map " + std::to_string(map) + " search " + std::to_string(search));
         }
     }
 }
@@ -161,14 +175,8 @@ TEST(PathDifferential, LandAndShipRoutesOnRandomScenarios)
             unit->transportPercent = 50;
             unit->characteristics = 0x4;
         }
-        CQRLandUnitPath landSorted;
-        CQRLandUnitPath landFast;
-        landSorted.setOpenQueueKind(OpenQueueKind::SortedArray);
-        landFast.setOpenQueueKind(OpenQueueKind::Fast);
-        CQRNavalUnitPath navalSorted;
-        CQRNavalUnitPath navalFast;
-        navalSorted.setOpenQueueKind(OpenQueueKind::SortedArray);
-        navalFast.setOpenQueueKind(OpenQueueKind::Fast);
+        Trio<CQRLandUnitPath> land;
+        Trio<CQRNavalUnitPath> naval;
         for (int search = 0; search < 60; ++search) {
             CUnitType* unit = search % 3 == 0 ? walker : search % 3 == 1 ? truck : ship;
             PathSearchRequest request;
@@ -186,9 +194,9 @@ TEST(PathDifferential, LandAndShipRoutesOnRandomScenarios)
             request.costLimit = limits[random() % std::size(limits)];
             const std::string what = "map " + std::to_string(map) + " search " + std::to_string(search);
             if (unit == ship)
-                compareSearches(navalSorted, navalFast, request, what + " (ship)");
+                naval.compare(request, what + " (ship)");
             else
-                compareSearches(landSorted, landFast, request, what);
+                land.compare(request, what);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/path_open_buckets.h"
 #include "engine/path_open_queue.h"
 
 namespace {
@@ -88,15 +89,20 @@ TEST(OpenList, RemovePopAndTheSentinel)
 TEST(OpenList, FullListRefusesAndStaysUnchanged)
 {
     OpenList list(3);
-    FastOpenQueue queue(3);
+    FastOpenQueue tree(3);
+    BucketOpenQueue buckets(3);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(list.insert(entry(i, 6, 10 - 2 * i, 0)));
-        EXPECT_TRUE(queue.insert(entry(i, 6, 10 - 2 * i, 0)));
+        EXPECT_TRUE(tree.insert(entry(i, 6, 10 - 2 * i, 0)));
+        EXPECT_TRUE(buckets.insert(entry(i, 6, 10 - 2 * i, 0)));
     }
     EXPECT_FALSE(list.insert(entry(5, 6, 1, 0)));
-    EXPECT_FALSE(queue.insert(entry(5, 6, 1, 0)));
+    EXPECT_FALSE(tree.insert(entry(5, 6, 1, 0)));
+    EXPECT_FALSE(buckets.insert(entry(5, 6, 1, 0)));
     EXPECT_EQ(columnsOf(list), (std::vector<int>{1, 0, -1}));
-    EXPECT_EQ(queue.count(), 3);
+    EXPECT_EQ(tree.count(), 3);
+    EXPECT_EQ(buckets.count(), 3);
+    EXPECT_FALSE(buckets.usingTree());
     EXPECT_EQ(OpenList().room(), kOpenListRoom);
 }
 
@@ -136,45 +142,73 @@ TEST(SupplyOpenList, BothInsertionOrders)
     EXPECT_FALSE(full.insertBySecondKey({2, 0, 1, 1}));
 }
 
-// Random inserts, removals and pops over a few hexes, with tiers, zero, negative and adjacent
-// priorities and step keys that make the rule's odd cases common: the fast queue must hold the
-// same list as the sorted array after every operation.
-TEST(FastOpenQueue, KeepsTheSortedArraysOrder)
+// Random inserts, removals and pops over a few hexes: the tree and the buckets must hold the same
+// list as the sorted array after every operation. The first mix makes the rule's odd cases
+// common (tiers, zero, negative and extreme priorities); the second keeps to what the buckets
+// hold, with a rare odd entry that moves them into the tree partway.
+TEST(FastOpenQueues, KeepTheSortedArraysOrder)
 {
-    std::mt19937 random(20261213);
-    for (int round = 0; round < 40; ++round) {
-        OpenList list;
-        FastOpenQueue queue;
-        std::vector<bool> queued(64, false);
-        for (int step = 0; step < 400; ++step) {
-            const int hex = static_cast<int>(random() % 64);
-            const int action = static_cast<int>(random() % 10);
-            if (action < 6 && !queued[hex]) {
-                const int tiers[] = {6, 6, 6, 6, 5, 7};
-                const int priorities[] = {0, -3, 32767, -32768};
-                const int priority = random() % 8 == 0 ? priorities[random() % 4] : static_cast<int>(random() % 12);
-                const OpenEntry e{static_cast<std::int16_t>(hex), 1, static_cast<std::int16_t>(tiers[random() % 6]),
-                                  static_cast<std::int16_t>(priority), static_cast<std::int16_t>(random() % 4)};
-                ASSERT_TRUE(list.insert(e));
-                ASSERT_TRUE(queue.insert(e));
-                queued[hex] = true;
-            } else if (action < 8) {
-                list.remove(hex, 1);
-                queue.remove(hex, 1);
-                queued[hex] = false;
-            } else {
-                OpenEntry a{}, b{};
-                const bool gotA = list.pop(a);
-                ASSERT_EQ(gotA, queue.pop(b));
-                if (gotA) {
-                    ASSERT_EQ(a.column, b.column);
-                    queued[a.column] = false;
+    struct Mix {
+        const char* what;
+        int oddOneIn;  // an odd tier or priority once in so many entries
+        int farOneIn;  // an entry entered through an impassable step once in so many
+        int priorities;
+        int stepKeys;
+    };
+    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4},
+                         {"bucket entries", 600, 1000000, 40, 9},
+                         {"bucket and far entries", 2000, 6, 30, 9}};
+    for (const Mix& mix : mixes) {
+        std::mt19937 random(20261213);
+        for (int round = 0; round < 40; ++round) {
+            OpenList list;
+            FastOpenQueue tree;
+            BucketOpenQueue buckets;
+            std::vector<bool> queued(64, false);
+            for (int step = 0; step < 400; ++step) {
+                const int hex = static_cast<int>(random() % 64);
+                const int action = static_cast<int>(random() % 10);
+                if (action < 6 && !queued[hex]) {
+                    const bool odd = random() % mix.oddOneIn == 0;
+                    const bool far = random() % mix.farOneIn == 0;
+                    const int tiers[] = {5, 7, 6};
+                    const int extremes[] = {0, -3, 32767, -32768, 16383, 16384, 20000};
+                    const int tier = odd && random() % 2 == 0 ? tiers[random() % 3] : 6;
+                    int priority = 1 + static_cast<int>(random() % mix.priorities);
+                    int stepKey = static_cast<int>(random() % mix.stepKeys);
+                    if (odd)
+                        priority = extremes[random() % 7];
+                    else if (far)
+                        priority = 16384 + static_cast<int>(random() % 5), stepKey = 19999 - static_cast<int>(random() % 2);
+                    const OpenEntry e{static_cast<std::int16_t>(hex), 1, static_cast<std::int16_t>(tier),
+                                      static_cast<std::int16_t>(priority), static_cast<std::int16_t>(stepKey)};
+                    ASSERT_TRUE(list.insert(e));
+                    ASSERT_TRUE(tree.insert(e));
+                    ASSERT_TRUE(buckets.insert(e));
+                    queued[hex] = true;
+                } else if (action < 8) {
+                    list.remove(hex, 1);
+                    tree.remove(hex, 1);
+                    buckets.remove(hex, 1);
+                    queued[hex] = false;
+                } else {
+                    OpenEntry a{}, b{}, c{};
+                    const bool gotA = list.pop(a);
+                    ASSERT_EQ(gotA, tree.pop(b));
+                    ASSERT_EQ(gotA, buckets.pop(c));
+                    if (gotA) {
+                        ASSERT_EQ(a.column, b.column);
+                        ASSERT_EQ(a.column, c.column);
+                        queued[a.column] = false;
+                    }
+                }
+                for (const auto& fast : {tree.entries(), buckets.entries()}) {
+                    ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count());
+                    for (std::size_t i = 0; i < fast.size(); ++i)
+                        ASSERT_EQ(fast[i].column, list.at(static_cast<int>(i)).column)
+                            << mix.what << " round " << round << " step " << step;
                 }
             }
-            const std::vector<OpenEntry> fast = queue.entries();
-            ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count());
-            for (std::size_t i = 0; i < fast.size(); ++i)
-                ASSERT_EQ(fast[i].column, list.at(static_cast<int>(i)).column) << "round " << round << " step " << step;
         }
     }
 }

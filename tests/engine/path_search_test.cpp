@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/path_open_buckets.h"
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
 #include "engine/path_step_list.h"
@@ -195,11 +196,13 @@ TEST_P(PathSearch, FullOpenListEndsTheSearchAsIfItRanOut)
         {
             sharedOpenList().setRoom(room);
             sharedFastOpenQueue().setRoom(room);
+            sharedBucketOpenQueue().setRoom(room);
         }
         ~RoomGuard()
         {
             sharedOpenList().setRoom(kOpenListRoom);
             sharedFastOpenQueue().setRoom(kOpenListRoom);
+            sharedBucketOpenQueue().setRoom(kOpenListRoom);
         }
     };
     path.openRectangle(0, 0, 19, 19);
@@ -277,10 +280,11 @@ TEST_P(PathSearch, RouteShowsSeenEnemiesAndExclusionZones)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOpenLists, PathSearch,
-                         ::testing::Values(OpenQueueKind::SortedArray, OpenQueueKind::Fast),
+                         ::testing::Values(OpenQueueKind::SortedArray, OpenQueueKind::Tree, OpenQueueKind::Buckets),
                          [](const ::testing::TestParamInfo<OpenQueueKind>& info) {
-                             return info.param == OpenQueueKind::Fast ? std::string("Fast")
-                                                                      : std::string("SortedArray");
+                             return info.param == OpenQueueKind::Buckets ? std::string("Buckets")
+                                    : info.param == OpenQueueKind::Tree  ? std::string("Tree")
+                                                                         : std::string("SortedArray");
                          });
 
 }  // namespace
