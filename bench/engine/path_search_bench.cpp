@@ -139,9 +139,26 @@ PathSearchRequest requestFor(const Target& target)
     return request;
 }
 
+// The six neighbour slots of a hex: the previous column's upper and lower neighbour, the hexes
+// above and below, the next column's upper and lower neighbour; -1 for a hex that is none.
+int neighbourSlot(int column, int row, int toColumn, int toRow)
+{
+    const int upper = (column & 1) != 0 ? row - 1 : row;
+    switch (toColumn - column) {
+    case -1:
+        return toRow == upper ? 0 : toRow == upper + 1 ? 1 : -1;
+    case 0:
+        return toRow == row - 1 ? 2 : toRow == row + 1 ? 3 : -1;
+    case 1:
+        return toRow == upper ? 4 : toRow == upper + 1 ? 5 : -1;
+    default:
+        return -1;
+    }
+}
+
 // The land unit's own step prices, computed once for every hex and direction.
 struct PricedMap {
-    std::vector<std::int16_t> search;  // 6 per hex, in anyNeighbour order; -1 where impassable
+    std::vector<std::int16_t> search;  // 6 per hex by neighbour slot; -1 where impassable
     std::vector<std::int16_t> effective;
 };
 
@@ -156,11 +173,11 @@ const PricedMap& pricedMap()
         const PathSearchRequest request = requestFor(targetOf(10));
         for (int column = 0; column < kMapSize; ++column) {
             for (int row = 0; row < kMapSize; ++row) {
-                int slot = 0;
                 anyNeighbour(column, row, [&](int c, int r) {
                     int tier = 6;
                     const MoveCost step = pricing.stepCost(column, row, c, r, request, tier, 0);
-                    const std::size_t at = static_cast<std::size_t>(hexIndex(column, row)) * 6 + slot++;
+                    const std::size_t at =
+                        static_cast<std::size_t>(hexIndex(column, row)) * 6 + neighbourSlot(column, row, c, r);
                     if (!isSpecialCost(step.cost)) {
                         m.search[at] = step.searchCost;
                         m.effective[at] = step.effectiveCost;
@@ -181,20 +198,11 @@ public:
     MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest&, int&,
                       int) override
     {
-        const PricedMap& map = pricedMap();
-        int slot = 0;
-        int found = -1;
-        anyNeighbour(fromColumn, fromRow, [&](int c, int r) {
-            if (c == toColumn && r == toRow) {
-                found = slot;
-                return true;
-            }
-            ++slot;
-            return false;
-        });
-        if (found < 0)
+        const int slot = neighbourSlot(fromColumn, fromRow, toColumn, toRow);
+        if (slot < 0 || !isOnMap(toColumn, toRow))
             return {kImpassable, kImpassable, kImpassable, 0};
-        const std::size_t at = static_cast<std::size_t>(hexIndex(fromColumn, fromRow)) * 6 + found;
+        const PricedMap& map = pricedMap();
+        const std::size_t at = static_cast<std::size_t>(hexIndex(fromColumn, fromRow)) * 6 + slot;
         if (map.search[at] < 0)
             return {kImpassable, kImpassable, kImpassable, 0};
         return {map.effective[at], map.effective[at], map.search[at], 0};
@@ -272,10 +280,12 @@ struct StopAt : boost::default_dijkstra_visitor {
     int goal;
     int bound;
     const std::vector<int>* distance;
+    int* examined;
     void examine_vertex(std::size_t vertex, const Graph&) const
     {
         if (static_cast<int>(vertex) == goal || (*distance)[vertex] > bound)
             throw Stop{};
+        ++*examined;
     }
 };
 
@@ -289,9 +299,9 @@ const Graph& graphOf(bool unitSteps)
         edges.reserve(static_cast<std::size_t>(kHexCount) * 6);
         for (int column = 0; column < kMapSize; ++column) {
             for (int row = 0; row < kMapSize; ++row) {
-                int slot = 0;
                 anyNeighbour(column, row, [&](int c, int r) {
-                    const std::size_t at = static_cast<std::size_t>(hexIndex(column, row)) * 6 + slot++;
+                    const std::size_t at =
+                        static_cast<std::size_t>(hexIndex(column, row)) * 6 + neighbourSlot(column, row, c, r);
                     if (map.search[at] >= 0) {
                         edges.emplace_back(hexIndex(column, row), hexIndex(c, r));
                         weights.push_back(unit ? 1 : map.search[at]);
@@ -307,12 +317,16 @@ const Graph& graphOf(bool unitSteps)
     return unitSteps ? stepGraph : searchGraph;
 }
 
+int bglExamined = 0;
+
 bool bglRun(const Graph& graph, int goal, int bound, std::vector<int>& distance, std::vector<std::size_t>& parent)
 {
     StopAt visitor;
     visitor.goal = goal;
     visitor.bound = bound;
     visitor.distance = &distance;
+    bglExamined = 0;
+    visitor.examined = &bglExamined;
     try {
         boost::dijkstra_shortest_paths_no_color_map(
             graph, static_cast<std::size_t>(hexIndex(kStartColumn, kStartRow)),
@@ -334,6 +348,7 @@ void BM_BglDijkstraRoute(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(reached = bglRun(graph, hexIndex(target.column, target.row), 2 * target.limit,
                                                   distance, parent));
+    state.counters["examined"] = bglExamined;
     state.SetLabel(reached ? "reached" : "not reached");
 }
 BENCHMARK(BM_BglDijkstraRoute)->Arg(10)->Arg(200)->Arg(0)->ArgName("hexes")->Unit(benchmark::kMillisecond);
@@ -346,6 +361,7 @@ void BM_BglLandMiss(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(
             bglRun(graph, hexIndex(kFarIslandColumn, kFarIslandRow), kConnectionSearchLimit, distance, parent));
+    state.counters["examined"] = bglExamined;
 }
 BENCHMARK(BM_BglLandMiss)->Arg(260)->ArgName("limit")->Unit(benchmark::kMillisecond);
 

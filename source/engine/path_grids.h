@@ -11,7 +11,6 @@
 //
 // | field           | meaning                                                        |
 // |-----------------|----------------------------------------------------------------|
-// | mark            | search stamp << 2, bit 0 closed (expanded), bit 1 reached (open) |
 // | totalSearch     | sum of the search costs from the start (the search's g value)  |
 // | totalCost       | sum of the costs                                               |
 // | totalEffective  | sum of the effective costs; what the cost limit bounds         |
@@ -20,9 +19,10 @@
 // | parentColumn    | hex the route came from; -1 for none                           |
 // | parentRow       |                                                                |
 //
-// The totals are kept in 16 bits and compared as unsigned values (0..65535).
+// The totals are kept in 16 bits and compared as unsigned values (0..65535). The closed and
+// reached marks live in a grid of their own: a search reads them for every neighbour, and
+// 980,000 bytes of marks stay in the cache where the whole cells would not.
 struct PathCell {
-    std::uint32_t mark;
     std::int16_t totalSearch;
     std::int16_t totalCost;
     std::int16_t totalEffective;
@@ -39,8 +39,9 @@ inline bool isInPathGrid(int column, int row)
 }
 
 // The closed and reached marks belong to the current search only: starting a search moves to a
-// new stamp instead of clearing 490,000 flags, so older marks read as clear. The totals and
-// parents are written before they are read and are never cleared.
+// new stamp instead of clearing 490,000 marks, so older marks read as clear (the marks are
+// cleared for real once every 16,383 searches, when the stamps wrap). The totals and parents
+// are written before they are read and are never cleared.
 class PathGrids {
 public:
     // Starts a new search: every hex reads as neither closed nor reached. Allocates the grids on
@@ -50,25 +51,27 @@ public:
     bool isClosed(int index) const { return hasMark(index, kClosed); }
     bool isReached(int index) const { return hasMark(index, kReached); }
     // Closed and no longer reached.
-    void setClosed(int index) { cells_[index].mark = (stamp_ << 2) | kClosed; }
+    void setClosed(int index) { marks_[index] = static_cast<std::uint16_t>((stamp_ << 2) | kClosed); }
     // Reached and not closed.
-    void setReached(int index) { cells_[index].mark = (stamp_ << 2) | kReached; }
+    void setReached(int index) { marks_[index] = static_cast<std::uint16_t>((stamp_ << 2) | kReached); }
 
     PathCell& cell(int index) { return cells_[index]; }
     const PathCell& cell(int index) const { return cells_[index]; }
     bool allocated() const { return !cells_.empty(); }
 
 private:
-    static constexpr std::uint32_t kClosed = 1;
-    static constexpr std::uint32_t kReached = 2;
-    static constexpr std::uint32_t kLastStamp = (1u << 30) - 1;
+    static constexpr unsigned kClosed = 1;
+    static constexpr unsigned kReached = 2;
+    static constexpr unsigned kLastStamp = (1u << 14) - 1;
 
     // Stamp 0 is never a search's: the grids are allocated once a search has started.
-    bool hasMark(int index, std::uint32_t bit) const
+    bool hasMark(int index, unsigned bit) const
     {
-        return stamp_ != 0 && (cells_[index].mark >> 2) == stamp_ && (cells_[index].mark & bit) != 0;
+        const unsigned mark = stamp_ != 0 ? marks_[index] : 0;
+        return (mark >> 2) == stamp_ && (mark & bit) != 0;
     }
 
+    std::vector<std::uint16_t> marks_;  // search stamp << 2, bit 0 closed (expanded), bit 1 reached (open)
     std::vector<PathCell> cells_;
-    std::uint32_t stamp_ = 0;
+    unsigned stamp_ = 0;
 };

@@ -198,19 +198,21 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
     for (;;) {
         if (isInPathGrid(column, row)) {
             const int currentIndex = hexIndex(column, row);
+            // The corners of the box that are not neighbours: the row below in the side columns
+            // of an odd column, the row above in those of an even one.
+            const int cornerRow = (column & 1) != 0 ? row + 1 : row - 1;
             for (int c = std::max(column - 1, 0); c <= std::min(column + 1, kLargestMapIndex) && !listFull; ++c) {
                 for (int r = std::max(row - 1, 0); r <= std::min(row + 1, kLargestMapIndex); ++r) {
                     const int index = hexIndex(c, r);
-                    if (index == currentIndex || grids_.isClosed(index))
+                    // Every class prices the two corners of the 3 x 3 box that are not neighbours
+                    // impassable, and such a step is dropped: skip them before pricing.
+                    // Impassable true neighbours are kept, with their 19999 totals, so that the
+                    // goal can be reached through a blocked step.
+                    if (index == currentIndex || (c != column && r == cornerRow) || grids_.isClosed(index))
                         continue;
                     const PathCell& current = grids_.cell(currentIndex);
                     int tier = kDefaultTier;
                     const MoveCost step = stepCost(column, row, c, r, request, tier, current.totalEffective);
-                    // Every non-neighbour of the 3 x 3 box is priced impassable; impassable true
-                    // neighbours are kept, with their 19999 totals, so that the goal can be
-                    // reached through a blocked step.
-                    if (step.cost == kImpassable && !areHexesAdjacent(column, row, c, r))
-                        continue;
                     bool queued = true;
                     if (!grids_.isReached(index)) {
                         queued = openNode(queue, goalColumn, goalRow, currentIndex, c, r, tier, step);

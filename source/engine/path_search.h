@@ -58,7 +58,8 @@ public:
     virtual ~CQRPath() = default;
 
     // The price of one step; 19999 in `cost` means the hex may not be entered. A step may change
-    // the tier it is queued with (it starts at 6).
+    // the tier it is queued with (it starts at 6). Only ever asked for adjacent hexes: a class
+    // must price every other hex impassable, since the search skips them unasked.
     virtual MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request,
                               int& tier, int spentBefore) = 0;
     // Prepares the grids for a search from the start to the goal.
