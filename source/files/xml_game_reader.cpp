@@ -126,7 +126,10 @@ bool outOfRange(ExchangeRead& read, const std::string& where, std::string_view k
 bool checked(ExchangeRead& read, const std::string& where, std::string_view key, std::int32_t value, std::int32_t low,
              std::int32_t high)
 {
-    return (value >= low && value <= high) || !outOfRange(read, where, key, value);
+    if (value >= low && value <= high) {
+        return true;
+    }
+    return outOfRange(read, where, key, value);
 }
 
 // Copies the text into a fixed field, cut at a whole character to `maxBytes` (and the field).

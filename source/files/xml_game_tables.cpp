@@ -25,7 +25,8 @@ void copyArray(T (&to)[N][M], const T (&from)[N][M])
 
 std::unique_ptr<ExchangeTables> copyGameTables()
 {
-    auto t = std::make_unique<ExchangeTables>();
+    // Default-initialised: every table is copied over at once, so zeroing it first would be waste.
+    std::unique_ptr<ExchangeTables> t(new ExchangeTables);
     t->header = scenarioFile.header;
     t->block = scenarioFile.block;
     t->calendar = scenarioCalendar;

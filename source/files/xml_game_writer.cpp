@@ -2,6 +2,7 @@
 #include "files/xml_game_writer.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
@@ -73,9 +74,33 @@ bool writesEquipment(const EquipmentSlot& slot)
     return slot.type >= 0 && slot.type < kEquipmentTypeCount && (equipmentTable[slot.type].flagWord1 & 1u) == 0;
 }
 
+// How many records hold each equipment name, counted once for a whole order of battle.
+const std::unordered_map<std::string_view, int>* equipmentNameCounts = nullptr;
+
+class EquipmentNameCounts {
+public:
+    EquipmentNameCounts()
+    {
+        for (int t = 0; t < kEquipmentTypeCount; ++t) {
+            ++counts_[fixedFieldText(equipmentTable[t].NAME)];
+        }
+        equipmentNameCounts = &counts_;
+    }
+    ~EquipmentNameCounts() { equipmentNameCounts = nullptr; }
+    EquipmentNameCounts(const EquipmentNameCounts&) = delete;
+    EquipmentNameCounts& operator=(const EquipmentNameCounts&) = delete;
+
+private:
+    std::unordered_map<std::string_view, int> counts_;
+};
+
 // Equipment names held by more than one record: those slots also carry the type's index.
 bool equipmentNameIsUnique(std::string_view name)
 {
+    if (equipmentNameCounts != nullptr) {
+        const auto found = equipmentNameCounts->find(name);
+        return found == equipmentNameCounts->end() || found->second < 2;
+    }
     int matches = 0;
     for (int t = 0; t < kEquipmentTypeCount && matches < 2; ++t) {
         if (fixedFieldText(equipmentTable[t].NAME) == name) {
@@ -375,7 +400,9 @@ void writeUnassignedElement(pugi::xml_node parent, int force)
     for (int i = 0; i < kUnitsPerForce; ++i) {
         const int index = force * kUnitsPerForce + i;
         const CUnitType* unit = unitAt(index);
-        if (unitHasEquipment(unit) && unitFormationIndex[index] == kNoFormation) {
+        // Every unit of the order of battle, the eliminated ones included, so that a read brings
+        // back the force as it was.
+        if (isValidUnit(unit) && unitFormationIndex[index] == kNoFormation) {
             writeUnitElement(e, unit);
         }
     }
@@ -383,6 +410,7 @@ void writeUnassignedElement(pugi::xml_node parent, int force)
 
 void writeOobElement(pugi::xml_node parent, int forces)
 {
+    const EquipmentNameCounts counts;
     pugi::xml_node oob = parent.append_child("OOB");
     for (int force = 0; force < 2; ++force) {
         if (forces != 2 && forces != force) {
