@@ -3,6 +3,7 @@
 #include "app/window_texts.h"
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
+#include "files/scenario_loading.h"
 #include "fonts/fonts_ini.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -51,8 +53,10 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 
 void runProgram(int argc, char** argv)
 {
-    if (argc > 1)
-        std::fprintf(stderr, "zarvonne: file to open: %s\n", argv[1]);
+    // The folder set-up below changes the working folder: a file named on the command line is
+    // taken relative to where the program was started.
+    std::error_code pathError;
+    const std::string fileToOpen = argc > 1 ? std::filesystem::absolute(argv[1], pathError).string() : std::string();
 
     // Texts first: everything after this reads them as UTF-8, in the language in force.
     convertTextsToUtf8();
@@ -77,6 +81,9 @@ void runProgram(int argc, char** argv)
         return;
     }
     loadMenuByName(window, "ENTRY_MENU");
+    // A scenario, saved game or turn file named on the command line is opened at start.
+    if (!fileToOpen.empty() && !loadScenarioFile(fileToOpen, kLoadOpenScenario))
+        std::fprintf(stderr, "zarvonne: %s could not be opened\n", fileToOpen.c_str());
     platform::showWindow(window, platform::ShowMode::normal);
 
     platform::Message message;
