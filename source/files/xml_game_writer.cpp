@@ -15,6 +15,7 @@
 #include "model/hex_texts.h"
 #include "model/name_tables.h"
 #include "model/scenario_state.h"
+#include "model/text_conversion.h"
 #include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -168,6 +169,18 @@ std::string xmlSafeText(std::string_view text)
         i += length;
     }
     return out;
+}
+
+std::string suggestedExchangeFileName(std::string_view extension)
+{
+    const ScenarioHeader& h = scenarioFile.header;
+    std::string title = cutUtf8(boundedText(h.name, sizeof h.name), kTextSize - 1);
+    // "Title v.2" names the version of a scenario; the file is named after the title alone.
+    const std::size_t version = title.find(" v.");
+    if (version != std::string::npos && version > 0) {
+        title.resize(version);
+    }
+    return title + std::string(extension);
 }
 
 void writeHeaderElement(pugi::xml_node parent)

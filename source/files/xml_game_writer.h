@@ -35,6 +35,10 @@ void writeEventsElement(pugi::xml_node parent);
 void writeSuppliesElement(pugi::xml_node parent);
 void writeReplacementsElement(pugi::xml_node parent);
 
+// The file name a save dialog suggests for an exchange file: the scenario title (at most 131
+// characters, cut before the first " v." that does not open it) and the extension (".gam", ".mml").
+std::string suggestedExchangeFileName(std::string_view extension);
+
 // The text as XML 1.0 can carry it: valid UTF-8 without the control characters XML forbids
 // (they become "?", as does every byte of an invalid sequence).
 std::string xmlSafeText(std::string_view text);

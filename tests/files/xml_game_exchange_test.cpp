@@ -521,4 +521,20 @@ TEST(XmlGameExchange, Events_UnknownNamesAreUndefinedAndRaiseNoAlert)
     EXPECT_TRUE(headlessHost().alerts.empty());
 }
 
+TEST(XmlGameExchange, SuggestedFileName_IsTheTitleWithoutItsVersion)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Verrin Crossing", "Verrin Crossing.gam"},
+        {"Verrin Crossing v.2 final", "Verrin Crossing.gam"},
+        {" v.3", " v.3.gam"},  // a title that opens with it keeps it
+        {"", ".gam"},
+    };
+    for (const auto& [title, expected] : cases) {
+        copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, title);
+        EXPECT_EQ(suggestedExchangeFileName(".gam"), expected) << title;
+    }
+    copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, std::string(200, 'x'));
+    EXPECT_EQ(suggestedExchangeFileName(".mml"), std::string(131, 'x') + ".mml");
+}
+
 }  // namespace
