@@ -503,6 +503,30 @@ TEST(XmlGameExchange, Unit_NamesPickTheirCodesAndSharedIconNamesTheirId)
     }
 }
 
+TEST(XmlGameExchange, Unit_StatusKeepsThePreviousOneAsTheStatusRuleSays)
+{
+    struct Case {
+        int before;
+        const char* status;
+        std::uint32_t word;
+    };
+    const std::vector<Case> cases = {
+        {kStatusDefending, "10", (kStatusDefending << 16) | kStatusAttack},  // an order keeps what it replaced
+        {kStatusDefending, "8", kStatusMobile},
+        {kStatusAttack, "3", kStatusDefending},
+    };
+    TempFolder folder;
+    buildExchangeScenario();
+    for (const Case& c : cases) {
+        unitTable[1].status = static_cast<std::uint32_t>(c.before);
+        writeWholeFile(folder / "s.gam", std::string("<GAME><MAP maxx=\"29\" maxy=\"24\"/><OOB><FORCE ID=\"1\">"
+                                                     "<FORMATION_UNASSIGNED><UNIT ID=\"2\" NAME=\"R\" X=\"3\" Y=\"4\" "
+                                                     "STATUS=\"") + c.status + "\"/></FORMATION_UNASSIGNED></FORCE></OOB></GAME>");
+        ASSERT_TRUE(readGameExchangeFile((folder / "s.gam").string()));
+        EXPECT_EQ(unitTable[1].status, c.word) << c.before << " -> " << c.status;
+    }
+}
+
 TEST(XmlGameExchange, Events_UnknownNamesAreUndefinedAndRaiseNoAlert)
 {
     TempFolder folder;
