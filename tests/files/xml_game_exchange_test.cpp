@@ -54,6 +54,7 @@ std::vector<int> uniqueEquipmentTypes(std::size_t wanted)
 // A small scenario with something in every part the exchange file carries.
 void buildExchangeScenario()
 {
+    newScenario();
     resetEquipmentTables();
     ScenarioBuilder builder(29, 24);
     builder.terrainShowcase().link(kFeatureRoad, 2, 2, 3, 2).link(kFeatureRiver, 5, 8, 5, 9);
