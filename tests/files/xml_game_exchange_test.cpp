@@ -369,6 +369,11 @@ TEST(XmlGameExchange, HostileFiles_AreReportedAndChangeNothing)
         {"contingency past the table", {}, {}, {}, {}, "CONTINGENCY=\"10002\"", {}, {}, {}, "CONTINGENCY 10002"},
         {"supply point off the grid", {}, {}, {}, {}, {}, "x=\"700\"", {}, {}, "x 700"},
         {"third first player", "firstPlayer=\"2\"", {}, {}, {}, {}, {}, {}, {}, "firstPlayer 2"},
+        {"icon id past the types", {}, "ICON=\"Headquarters\" ICONID=\"128\"", {}, {}, {}, {}, {}, {}, "ICONID 128"},
+        {"secondary icon id below none", {}, "SECONDARYICON=\"Headquarters\" SECONDARYICONID=\"-2\"", {}, {}, {}, {}, {},
+         {}, "SECONDARYICONID -2"},
+        {"withdrawn unit past the table", {}, {}, {}, {}, "TRIGGER=\"Turn\" EFFECT=\"Withdraw unit\" VALUE=\"20001\"", {},
+         {}, {}, "VALUE 20001"},
     };
     TempFolder folder;
     // A file that is not taken changes nothing, so one scenario serves every case.
