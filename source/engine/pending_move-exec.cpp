@@ -1,0 +1,178 @@
+// Operations of other parts of the turn engine and the map that movement calls, held here until
+// their own code lands.
+#include "engine/pending_move-exec.h"
+
+#include <queue>
+#include <vector>
+
+#include "engine/movement_costs.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+PathStep pathStepList[kPathStepCapacity] = {{kOffMap, kOffMap, 0}, {kOffMap, kOffMap, kImpassable}};
+MoveDisplayOptions moveDisplayOptions;
+bool experimentalAIP[2] = {false, false};
+
+namespace {
+
+// stand-in until path-core lands: a plain cheapest-route search bounded by the movement left.
+bool cheapestRoute(int startColumn, int startRow, int goalColumn, int goalRow, CUnitType* unit, bool enemyTest,
+                   bool naval)
+{
+    pathStepList[1] = {kOffMap, kOffMap, 0};
+    if (!isOnMap(startColumn, startRow) || !isOnMap(goalColumn, goalRow))
+        return false;
+    const int limit = std::max(unit->movementLeft, 2 * hexDistance(startColumn, startRow, goalColumn, goalRow));
+    std::vector<int> best(kHexCount, -1);
+    std::vector<int> parent(kHexCount, -1);
+    std::vector<int> stepCost(kHexCount, 0);
+    using Node = std::pair<int, int>;
+    std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
+    const int start = hexIndex(startColumn, startRow);
+    best[start] = 0;
+    open.push({0, start});
+    const int goal = hexIndex(goalColumn, goalRow);
+    while (!open.empty()) {
+        const auto [total, at] = open.top();
+        open.pop();
+        if (total != best[at] || at == goal)
+            continue;
+        const int c = at / kMapSize;
+        const int r = at % kMapSize;
+        anyNeighbour(c, r, [&](int nc, int nr) {
+            int cost;
+            if (naval)
+                cost = makeHexRef(nc, nr).hexHasWater() ? 1 : kImpassable;
+            else
+                cost = landMoveCostForUnit(unit, c, r, nc, nr, enemyTest).effectiveCost;
+            if (cost >= kExclusionZoneCost || cost < 0 || total + cost > limit)
+                return false;
+            const int n = hexIndex(nc, nr);
+            if (best[n] < 0 || total + cost < best[n]) {
+                best[n] = total + cost;
+                parent[n] = at;
+                stepCost[n] = cost;
+                open.push({best[n], n});
+            }
+            return false;
+        });
+    }
+    if (best[goal] < 0 || goal == start)
+        return false;
+    std::vector<int> route;
+    for (int at = goal; at != start; at = parent[at])
+        route.push_back(at);
+    if (route.size() > 992)
+        return false;
+    int entry = 1;
+    for (auto it = route.rbegin(); it != route.rend(); ++it, ++entry)
+        pathStepList[entry] = {static_cast<std::int16_t>(*it / kMapSize), static_cast<std::int16_t>(*it % kMapSize),
+                               static_cast<std::int16_t>(stepCost[*it])};
+    pathStepList[entry] = {kOffMap, kOffMap, 0};
+    return true;
+}
+
+}  // namespace
+
+// stand-in until path-core lands
+bool landUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int, CUnitType* unit, bool enemyTest,
+                    int)
+{
+    return cheapestRoute(startColumn, startRow, goalColumn, goalRow, unit, enemyTest, false);
+}
+
+// stand-in until path-core lands
+bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int, CUnitType* unit, bool enemyTest)
+{
+    return cheapestRoute(startColumn, startRow, goalColumn, goalRow, unit, enemyTest, true);
+}
+
+// stand-in until supply-air lands
+bool tryDisengage(CUnitType*, int, int, bool) { return true; }
+// stand-in until supply-air lands
+bool airborneDropInterdiction(CUnitType*, int, int, int, int) { return true; }
+// stand-in until supply-air lands
+FrictionalSupportTotals frictionalAirSupport(int, int, int, CUnitType*, int, bool, bool) { return {}; }
+
+// stand-in until the airborne and seaborne landings are built
+void stripForAirLift(CUnitType*, int) {}
+void airborneLanding(CUnitType*, int, int, bool&) {}
+bool seaborneLanding(CUnitType*, int, int, bool) { return false; }
+void carryNavalAir(int, int, int, int, int) {}
+bool overrunDefendersBreak(int, int, int, int, int, bool) { return false; }
+
+// stand-in until the map services are built
+int countHexStackOfSide(int column, int row, int force)
+{
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (unitForce(unit) == force && unitHasEquipment(unit))
+            ++count;
+    });
+    return count;
+}
+
+int countNavalAirUnits(int column, int row)
+{
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (unitHasEquipment(unit) && isNavalAirUnit(unit))
+            ++count;
+    });
+    return count;
+}
+
+int hexNavalAirCapacity(int, int, int) { return 0; }
+bool hexHasAirBaseRoom(int column, int row, int) { return makeHexRef(column, row).hexHasAirfield(); }
+bool hexHasNavalAirBaseRoom(int, int, int) { return false; }
+
+void markHexBattle(int column, int row, int)
+{
+    if (isOnMap(column, row))
+        terrainGrid[hexIndex(column, row)].turnState |= kHexAttacked;
+}
+
+void setUnitFacing(CUnitType*, int) {}
+
+int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity)
+{
+    // Steps to the neighbour nearest the goal until it is reached.
+    int count = 0;
+    int c = fromColumn;
+    int r = fromRow;
+    while (count < capacity) {
+        out[count][0] = c;
+        out[count][1] = r;
+        ++count;
+        if (c == toColumn && r == toRow)
+            break;
+        int bestC = c;
+        int bestR = r;
+        int bestD = hexDistance(c, r, toColumn, toRow);
+        anyNeighbour(c, r, [&](int nc, int nr) {
+            const int d = hexDistance(nc, nr, toColumn, toRow);
+            if (d < bestD) {
+                bestD = d;
+                bestC = nc;
+                bestR = nr;
+            }
+            return false;
+        });
+        if (bestC == c && bestR == r)
+            break;
+        c = bestC;
+        r = bestR;
+    }
+    return count;
+}
+
+void selectNextUnitOrEndGame() {}
+
+// stand-in until the computer player is built
+bool poAvoidsHexEntry(CUnitType*, int, int, int) { return false; }
+int poCurrentLocalOrders() { return 19; }
+void cancelFriendlyFire(int) {}
+void setPoAssaultHex(int, int) {}

@@ -1,0 +1,80 @@
+// Operations of other parts of the turn engine and the map that movement calls, held here until
+// their own code lands. Each is marked with the branch that owns it.
+#pragma once
+
+#include <cstdint>
+
+#include "model/unit_record.h"
+
+// stand-in until path-core lands
+// The global step list: entry 0 the start, then the route, ended by column 999.
+struct PathStep {
+    std::int16_t column;
+    std::int16_t row;
+    std::int16_t cost;
+};
+constexpr int kPathStepCapacity = 994;
+constexpr int kPathStepsRead = 990;  // entries 0..989 are what moves and previews read
+extern PathStep pathStepList[kPathStepCapacity];
+
+// stand-in until path-core lands
+// The land route of the unit for the path kind (3, 4, 5, other); true when the goal was reached.
+bool landUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int force, CUnitType* unit,
+                    bool enemyTest, int pathKind);
+// stand-in until path-core lands
+bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int force, CUnitType* unit,
+                     bool enemyTest);
+
+// stand-in until supply-air lands
+// The disengagement test of a step; true when the unit may go on.
+bool tryDisengage(CUnitType* unit, int stepCost, int movementLeftAfter, bool attacked);
+// stand-in until supply-air lands
+// The interdiction of an airborne drop; true when the unit comes through.
+bool airborneDropInterdiction(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow);
+
+// stand-in until supply-air lands
+// What aircraft on standing missions bring to a hex during movement.
+struct FrictionalSupportTotals {
+    int antiArmor = 0;
+    int antiPersonnel = 0;
+    int bombardment = 0;
+};
+FrictionalSupportTotals frictionalAirSupport(int force, int column, int row, CUnitType* target, int missionKey,
+                                             bool supportFlag, bool outsideBattle);
+
+// stand-in until the airborne and seaborne landings are built
+void stripForAirLift(CUnitType* unit, int mode);
+void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed);
+// The landing's answer: true when the landing turned into an overrun attempt.
+bool seaborneLanding(CUnitType* unit, int column, int row, bool finalStep);
+void carryNavalAir(int fromColumn, int fromRow, int toColumn, int toRow, int count);
+// True when the defenders of the hex break and the hex is cleared.
+bool overrunDefendersBreak(int column, int row, int kind, int attackerTotal, int defenderTotal, bool outsideBattle);
+
+// stand-in until the map services are built
+int countHexStackOfSide(int column, int row, int force);
+int countNavalAirUnits(int column, int row);
+int hexNavalAirCapacity(int column, int row, int kind);
+bool hexHasAirBaseRoom(int column, int row, int force);
+bool hexHasNavalAirBaseRoom(int column, int row, int force);
+void markHexBattle(int column, int row, int force);
+void setUnitFacing(CUnitType* unit, int direction);
+// The straight line of hexes from one hex to another, the first hex included; the number written.
+int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);
+void selectNextUnitOrEndGame();
+// The map display options movement reads.
+struct MoveDisplayOptions {
+    bool movementPaths = true;
+    bool unitVisibility = true;
+    bool formationHighlight = false;
+    bool progressMessages = false;
+    int animationMovementTimer = 10;
+};
+extern MoveDisplayOptions moveDisplayOptions;
+
+// stand-in until the computer player is built
+bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
+int poCurrentLocalOrders();
+void cancelFriendlyFire(int force);
+void setPoAssaultHex(int column, int row);
+extern bool experimentalAIP[2];
