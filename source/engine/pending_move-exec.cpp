@@ -5,7 +5,9 @@
 #include <queue>
 #include <vector>
 
+#include "engine/move_rules.h"
 #include "engine/movement_costs.h"
+#include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -91,7 +93,12 @@ bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow,
 }
 
 // stand-in until supply-air lands
-bool tryDisengage(CUnitType*, int, int, bool) { return true; }
+// Only the free leave of the Active Disengagement rule: a unit that may not leave freely is stopped.
+bool tryDisengage(CUnitType* unit, int movementClass, int, int fromColumn, int fromRow, int toColumn, int toRow, int,
+                  int, bool)
+{
+    return disengagementAllowed(unit, movementClass, fromColumn, fromRow, toColumn, toRow);
+}
 // stand-in until supply-air lands
 bool airborneDropInterdiction(CUnitType*, int, int, int, int) { return true; }
 // stand-in until supply-air lands
@@ -170,6 +177,18 @@ int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*o
 }
 
 void selectNextUnitOrEndGame() {}
+void showHexEffect(const char*, int, int) {}
+
+// stand-in until the turn reports are built
+void addTurnReportLine(int kind, int, int, int, const std::string& text)
+{
+    gameHost().logLine("Reports  :", std::to_string(kind) + " " + text);
+}
+
+void addSituationReportLine(const std::string& text)
+{
+    gameHost().logLine("Reports  :", text);
+}
 
 // stand-in until the computer player is built
 bool poAvoidsHexEntry(CUnitType*, int, int, int) { return false; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/unit_record.h"
 
@@ -26,8 +27,9 @@ bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow,
                      bool enemyTest);
 
 // stand-in until supply-air lands
-// The disengagement test of a step; true when the unit may go on.
-bool tryDisengage(CUnitType* unit, int stepCost, int movementLeftAfter, bool attacked);
+// The disengagement test of a step; true when the unit may enter the hex.
+bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
+                  int toRow, int stepCost, int movementLeftAfter, bool outsideBattle);
 // stand-in until supply-air lands
 // The interdiction of an airborne drop; true when the unit comes through.
 bool airborneDropInterdiction(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow);
@@ -62,6 +64,14 @@ void setUnitFacing(CUnitType* unit, int direction);
 // The straight line of hexes from one hex to another, the first hex included; the number written.
 int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);
 void selectNextUnitOrEndGame();
+// An effect such as "explosion1" shown at a hex.
+void showHexEffect(const char* name, int column, int row);
+
+// stand-in until the turn reports are built
+// A line of the turn report of a kind (6 engagement, 7 overrun) for the force.
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text);
+// A line of the situation report.
+void addSituationReportLine(const std::string& text);
 // The map display options movement reads.
 struct MoveDisplayOptions {
     bool movementPaths = true;
