@@ -16,6 +16,7 @@
 
 PathStep pathStepList[kPathStepCapacity] = {{kOffMap, kOffMap, 0}, {kOffMap, kOffMap, kImpassable}};
 MoveDisplayOptions moveDisplayOptions;
+bool gameChangedMark = false;
 bool experimentalAIP[2] = {false, false};
 
 namespace {

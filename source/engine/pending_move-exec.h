@@ -81,6 +81,8 @@ struct MoveDisplayOptions {
     int animationMovementTimer = 10;
 };
 extern MoveDisplayOptions moveDisplayOptions;
+// The game changed since it was last saved.
+extern bool gameChangedMark;
 
 // stand-in until the computer player is built
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
