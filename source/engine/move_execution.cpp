@@ -6,6 +6,7 @@
 #include "engine/engine_state.h"
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
+#include "engine/pending_move-exec.h"
 #include "engine/unit_selection.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
@@ -231,12 +232,12 @@ bool moveSelectedUnitTo(int toColumn, int toRow, bool selectAfter, int moveKind,
         return false;
 
     bool answer = false;
-    if (pathStepList[1].column < kOffMap || moveKind == kMoveForced) {
+    if (pathStepList.entry[1].column < kOffMap || moveKind == kMoveForced) {
         std::vector<PathStep> route;
         for (int entry = 0; entry < kPathStepsRead; ++entry) {
-            if (entry > 0 && pathStepList[entry].column >= kOffMap)
+            if (entry > 0 && pathStepList.entry[entry].column >= kOffMap)
                 break;
-            route.push_back(pathStepList[entry]);
+            route.push_back(pathStepList.entry[entry]);
         }
         // The group is gathered from the top of the stack: the selected unit leads it.
         bringUnitToStackTop(unit);
@@ -263,7 +264,7 @@ bool moveSelectedUnitTo(int toColumn, int toRow, bool selectAfter, int moveKind,
     if (moveDisplayOptions.progressMessages)
         host.redraw(RedrawRequest::UnitPanels);
     if (!answer)
-        pathStepList[0].column = kOffMap;
+        pathStepList.entry[0].column = kOffMap;
     if (moveKind != kMoveForced) {
         host.redrawHex(startColumn, startRow);
         if (selectAfter) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/hex_entry.h"
-#include "engine/pending_move-exec.h"
+#include "engine/path_step_list.h"
 #include "model/unit_record.h"
 
 // Move kinds of moveSelectedUnitTo.

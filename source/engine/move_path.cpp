@@ -6,8 +6,10 @@
 
 #include "engine/engine_state.h"
 #include "engine/move_rules.h"
+#include "engine/pending_move-exec.h"
 #include "engine/movement_costs.h"
 #include "engine/turn_state.h"
+#include "engine/unit_paths.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -49,8 +51,8 @@ bool writeAirLine(int fromColumn, int fromRow, int toColumn, int toRow)
     const int count = hexLineBetween(fromColumn, fromRow, toColumn, toRow, line, kLongestRoute + 1);
     int entry = 1;
     for (int i = 1; i < count; ++i, ++entry)
-        pathStepList[entry] = {static_cast<std::int16_t>(line[i][0]), static_cast<std::int16_t>(line[i][1]), 1};
-    pathStepList[entry] = {kOffMap, kOffMap, kImpassable};
+        pathStepList.entry[entry] = {static_cast<std::int16_t>(line[i][0]), static_cast<std::int16_t>(line[i][1]), 1};
+    pathStepList.entry[entry] = {kOffMap, kOffMap, kImpassable};
     return true;
 }
 
@@ -65,8 +67,8 @@ bool formationAllowsMove(const CUnitType* unit)
 bool computeMovePath(int fromColumn, int fromRow, int toColumn, int toRow, CUnitType* unit, bool enemyTest,
                      int pathKind)
 {
-    pathStepList[0] = {static_cast<std::int16_t>(fromColumn), static_cast<std::int16_t>(fromRow), 0};
-    pathStepList[1] = {kOffMap, kOffMap, kImpassable};
+    pathStepList.entry[0] = {static_cast<std::int16_t>(fromColumn), static_cast<std::int16_t>(fromRow), 0};
+    pathStepList.entry[1] = {kOffMap, kOffMap, kImpassable};
     if (!isUnitInTable(unit) || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow))
         return false;
     const int force = unitForce(unit);
@@ -109,20 +111,21 @@ bool computeMovePath(int fromColumn, int fromRow, int toColumn, int toRow, CUnit
     default:
         break;
     }
-    return landUnitPathTo(fromColumn, fromRow, toColumn, toRow, force, unit, enemyTest, pathKind);
+    return landUnitPathTo(landUnitPathForKind(pathKind), fromColumn, fromRow, toColumn, toRow, force, unit, enemyTest,
+                          pathKind);
 }
 
 int sumPathCost(bool blockedAsTotal)
 {
     long long sum = 0;
     int entry = 1;
-    for (; entry < kPathStepsRead && !isTerminator(pathStepList[entry]); ++entry) {
-        if (blockedAsTotal && pathStepList[entry].cost == kBlockedByEnemy)
+    for (; entry < kPathStepsRead && !isTerminator(pathStepList.entry[entry]); ++entry) {
+        if (blockedAsTotal && pathStepList.entry[entry].cost == kBlockedByEnemy)
             sum = kBlockedByEnemy;
         else
-            sum += pathStepList[entry].cost;
+            sum += pathStepList.entry[entry].cost;
     }
-    pathStepList[entry].cost = kImpassable;
+    pathStepList.entry[entry].cost = kImpassable;
     return static_cast<int>(std::min<long long>(sum, 2147483647LL));
 }
 
@@ -147,13 +150,13 @@ bool checkUnitEntry(CUnitType* unit, int column, int row, bool ownHexAnswer)
     const bool embarked = isStatus23Unit(unit);
     if (embarked) {
         if (!computeMovePath(unit->column, unit->row, column, row, unit, true, kPathKindEmbarked) &&
-            isTerminator(pathStepList[1]))
+            isTerminator(pathStepList.entry[1]))
             return false;
         if (sumPathCost(true) > unit->movementLeft)
             return false;
     } else {
         if (!computeMovePath(unit->column, unit->row, column, row, unit, true, kPathKindOrdinary) &&
-            isTerminator(pathStepList[1]))
+            isTerminator(pathStepList.entry[1]))
             return false;
         if (sumPathCost(false) > unit->movementLeft)
             return false;
@@ -165,22 +168,22 @@ PathStep pathStepAtCost(int points)
 {
     int entry = 0;
     long long sum = 0;
-    while (entry + 1 < kPathStepsRead && !isTerminator(pathStepList[entry + 1]) && sum <= points) {
+    while (entry + 1 < kPathStepsRead && !isTerminator(pathStepList.entry[entry + 1]) && sum <= points) {
         ++entry;
-        sum += pathStepList[entry].cost;
+        sum += pathStepList.entry[entry].cost;
     }
-    return pathStepList[entry];
+    return pathStepList.entry[entry];
 }
 
 bool isPathDestination(int column, int row, bool acceptBlocked)
 {
     int last = 0;
-    while (last + 1 < kPathStepsRead && !isTerminator(pathStepList[last + 1]))
+    while (last + 1 < kPathStepsRead && !isTerminator(pathStepList.entry[last + 1]))
         ++last;
-    const PathStep& end = pathStepList[last];
+    const PathStep& end = pathStepList.entry[last];
     if (end.column != column || end.row != row)
         return false;
     if (end.cost < kImpassable)
         return true;
-    return acceptBlocked && last >= 1 && pathStepList[last - 1].cost < kImpassable;
+    return acceptBlocked && last >= 1 && pathStepList.entry[last - 1].cost < kImpassable;
 }

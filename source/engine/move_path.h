@@ -2,7 +2,7 @@
 // a unit can still get there this turn, and the queries on the planned route.
 #pragma once
 
-#include "engine/pending_move-exec.h"
+#include "engine/path_step_list.h"
 #include "model/unit_record.h"
 
 // Path kinds: each selects its own remembered land search; 5 serves units carried by ships.

@@ -3,6 +3,7 @@
 #include "engine/move_preview.h"
 
 #include "engine/engine_state.h"
+#include "engine/path_step_list.h"
 #include "engine/pending_move-exec.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
@@ -77,8 +78,8 @@ void showMovePathPreview(int fromColumn, int fromRow, int toColumn, int toRow, i
         }
     } else {
         long long left = unit->movementLeft;
-        for (int entry = 1; entry < kPathStepsRead && pathStepList[entry].column < kOffMap; ++entry) {
-            const PathStep& step = pathStepList[entry];
+        for (int entry = 1; entry < kPathStepsRead && pathStepList.entry[entry].column < kOffMap; ++entry) {
+            const PathStep& step = pathStepList.entry[entry];
             left -= step.cost;
             if (left < 0)
                 break;

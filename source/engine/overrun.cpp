@@ -9,6 +9,7 @@
 #include "combat/pending_move-exec.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack_queries.h"
+#include "engine/path_step_list.h"
 #include "engine/pending_move-exec.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
@@ -345,9 +346,9 @@ bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
     setPoAssaultHex(bestColumn, bestRow);
     const auto c16 = static_cast<std::int16_t>(bestColumn);
     const auto r16 = static_cast<std::int16_t>(bestRow);
-    pathStepList[0] = {c16, r16, 0};
-    pathStepList[1] = {c16, r16, 19998};
-    pathStepList[2] = {kOffMap, kOffMap, 19999};
+    pathStepList.entry[0] = {c16, r16, 0};
+    pathStepList.entry[1] = {c16, r16, 19998};
+    pathStepList.entry[2] = {kOffMap, kOffMap, 19999};
     cancelFriendlyFire(force);
     return true;
 }

@@ -2,9 +2,6 @@
 // their own code lands.
 #include "engine/pending_move-exec.h"
 
-#include <queue>
-#include <vector>
-
 #include "engine/move_rules.h"
 #include "engine/movement_costs.h"
 #include "model/game_host.h"
@@ -14,84 +11,9 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-PathStep pathStepList[kPathStepCapacity] = {{kOffMap, kOffMap, 0}, {kOffMap, kOffMap, kImpassable}};
 MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
 bool experimentalAIP[2] = {false, false};
-
-namespace {
-
-// stand-in until path-core lands: a plain cheapest-route search bounded by the movement left.
-bool cheapestRoute(int startColumn, int startRow, int goalColumn, int goalRow, CUnitType* unit, bool enemyTest,
-                   bool naval)
-{
-    pathStepList[1] = {kOffMap, kOffMap, 0};
-    if (!isOnMap(startColumn, startRow) || !isOnMap(goalColumn, goalRow))
-        return false;
-    const int limit = std::max(unit->movementLeft, 2 * hexDistance(startColumn, startRow, goalColumn, goalRow));
-    std::vector<int> best(kHexCount, -1);
-    std::vector<int> parent(kHexCount, -1);
-    std::vector<int> stepCost(kHexCount, 0);
-    using Node = std::pair<int, int>;
-    std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
-    const int start = hexIndex(startColumn, startRow);
-    best[start] = 0;
-    open.push({0, start});
-    const int goal = hexIndex(goalColumn, goalRow);
-    while (!open.empty()) {
-        const auto [total, at] = open.top();
-        open.pop();
-        if (total != best[at] || at == goal)
-            continue;
-        const int c = at / kMapSize;
-        const int r = at % kMapSize;
-        anyNeighbour(c, r, [&](int nc, int nr) {
-            int cost;
-            if (naval)
-                cost = makeHexRef(nc, nr).hexHasWater() ? 1 : kImpassable;
-            else
-                cost = landMoveCostForUnit(unit, c, r, nc, nr, enemyTest).effectiveCost;
-            if (cost >= kExclusionZoneCost || cost < 0 || total + cost > limit)
-                return false;
-            const int n = hexIndex(nc, nr);
-            if (best[n] < 0 || total + cost < best[n]) {
-                best[n] = total + cost;
-                parent[n] = at;
-                stepCost[n] = cost;
-                open.push({best[n], n});
-            }
-            return false;
-        });
-    }
-    if (best[goal] < 0 || goal == start)
-        return false;
-    std::vector<int> route;
-    for (int at = goal; at != start; at = parent[at])
-        route.push_back(at);
-    if (route.size() > 992)
-        return false;
-    int entry = 1;
-    for (auto it = route.rbegin(); it != route.rend(); ++it, ++entry)
-        pathStepList[entry] = {static_cast<std::int16_t>(*it / kMapSize), static_cast<std::int16_t>(*it % kMapSize),
-                               static_cast<std::int16_t>(stepCost[*it])};
-    pathStepList[entry] = {kOffMap, kOffMap, 0};
-    return true;
-}
-
-}  // namespace
-
-// stand-in until path-core lands
-bool landUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int, CUnitType* unit, bool enemyTest,
-                    int)
-{
-    return cheapestRoute(startColumn, startRow, goalColumn, goalRow, unit, enemyTest, false);
-}
-
-// stand-in until path-core lands
-bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int, CUnitType* unit, bool enemyTest)
-{
-    return cheapestRoute(startColumn, startRow, goalColumn, goalRow, unit, enemyTest, true);
-}
 
 // stand-in until supply-air lands
 // Only the free leave of the Active Disengagement rule: a unit that may not leave freely is stopped.

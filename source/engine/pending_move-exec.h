@@ -7,25 +7,6 @@
 
 #include "model/unit_record.h"
 
-// stand-in until path-core lands
-// The global step list: entry 0 the start, then the route, ended by column 999.
-struct PathStep {
-    std::int16_t column;
-    std::int16_t row;
-    std::int16_t cost;
-};
-constexpr int kPathStepCapacity = 994;
-constexpr int kPathStepsRead = 990;  // entries 0..989 are what moves and previews read
-extern PathStep pathStepList[kPathStepCapacity];
-
-// stand-in until path-core lands
-// The land route of the unit for the path kind (3, 4, 5, other); true when the goal was reached.
-bool landUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int force, CUnitType* unit,
-                    bool enemyTest, int pathKind);
-// stand-in until path-core lands
-bool navalUnitPathTo(int startColumn, int startRow, int goalColumn, int goalRow, int force, CUnitType* unit,
-                     bool enemyTest);
-
 // stand-in until supply-air lands
 // The disengagement test of a step; true when the unit may enter the hex.
 bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
