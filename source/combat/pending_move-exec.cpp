@@ -3,17 +3,19 @@
 
 #include "combat/combat_inventory.h"
 #include "model/attack_order_commands.h"
+#include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
 
 // stand-in until combat-support lands
-void clearAirAndNavalUnits(int, int, int) {}
+void clearAirAndNavalUnits(int, int) {}
 // stand-in until combat-support lands
 int hexPassivePercent(int, int) { return 0; }
 
 // stand-in until combat-support lands
-void markHexHeld(int column, int row, int force)
+void markHexHeld(int column, int row)
 {
+    const int force = isOnMap(column, row) ? unitForce(unitAt(hexUnitHead[hexIndex(column, row)])) : 2;
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
         if (unitForce(unit) == force)
             unit->characteristics |= 0x1000;
@@ -21,18 +23,18 @@ void markHexHeld(int column, int row, int force)
 }
 
 // stand-in until combat-support lands
-void fireOnHexStack(int, int, int, int, int, bool, bool, bool) {}
+void fireOnHexStack(int, int, int, int, int, bool, bool, bool, bool) {}
 
 // stand-in until combat-fire lands
-void smiteUnit(CUnitType*, int, int, int, bool) {}
+void smiteUnit(CUnitType*, int, int, bool, bool, bool) {}
 // stand-in until combat-fire lands
 int supportFireFromForce(int, int, int, int, bool, bool, bool, int) { return 0; }
 // stand-in until combat-fire lands
-int hexCombatPercent(int, int) { return 100; }
+int hexCombatPercent(int, int, const CUnitType*, int, bool, bool) { return 100; }
 // stand-in until combat-fire lands
-void countUnitEngaged(CUnitType*) {}
+std::uint32_t markUnitEngaged(CUnitType* unit) { return unit->characteristics; }
 // stand-in until combat-fire lands
-void addUnitToCombatInventory(CUnitType*) {}
+void addToCombatInventory(const CUnitType*, int) {}
 // stand-in until combat-fire lands
 void enterHexGroundUnitsInInventory(int, int) {}
 // stand-in until combat-fire lands

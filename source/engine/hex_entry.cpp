@@ -177,7 +177,7 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
 
     if (movementClass == kClassAirborne) {
         unit->characteristics |= kCharAttackedFromAll;
-        if (airborneDropInterdiction(unit, fromColumn, fromRow, column, row) && finalStep) {
+        if (airborneDropInterdiction(unit, column, row, true) && finalStep) {
             airborneLanding(unit, column, row, progress.soundPlayed);
             entered = true;
         }

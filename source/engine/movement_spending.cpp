@@ -5,6 +5,7 @@
 
 #include "engine/march_attrition.h"
 #include "engine/engine_state.h"
+#include "model/unit_classes.h"
 #include "model/unit_table.h"
 
 int spendMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool withAttrition)
@@ -20,4 +21,11 @@ int spendMovement(CUnitType* unit, int cost, int movementClass, int movementLeft
     if (withAttrition && movementClass >= 1 && movementClass <= 4)
         marchAttrition(unit, charged, movementClass);
     return movementLeft - charged;
+}
+
+void spendStepMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool withAttrition)
+{
+    if (movementClass == 0)
+        movementClass = getUnitMovementClass(unit, false);
+    spendMovement(unit, cost, movementClass, movementLeft, withAttrition);
 }

@@ -13,3 +13,6 @@ constexpr std::uint32_t kCharGarrisonMark = 0x800;
 // sets the fired mark; land classes 1..4 wear down on the march when `withAttrition` is set.
 // Outside play nothing is charged and the answer is movementLeft - cost.
 int spendMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool withAttrition);
+
+// spendMovement for callers that do not need the answer; a class of 0 takes the unit's own.
+void spendStepMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool withAttrition);

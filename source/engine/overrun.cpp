@@ -30,7 +30,6 @@ namespace {
 constexpr int kFireBombardment = 6;
 constexpr int kFireAntiArmor = 0;
 constexpr int kFireAntiPersonnel = 1;
-constexpr int kMoraleFlagA = 1;
 constexpr int kMissionKeyOverrun = 5;
 constexpr int kPassiveLimit = 90;
 
@@ -103,18 +102,13 @@ long long attackerBase(const Strengths& a, const Strengths& d)
 
 int densityPercent(int column, int row)
 {
-    const int percent = advancedRulesOff != 0 ? 100 : hexCombatPercent(column, row);
+    const int percent = advancedRulesOff != 0 ? 100 : hexCombatPercent(column, row, nullptr, 1, false, true);
     return std::clamp(percent, 1, 100);
 }
 
 int toInt(long long value)
 {
     return static_cast<int>(std::clamp<long long>(value, -2147483647LL, 2147483647LL));
-}
-
-int hexTopForce(int column, int row)
-{
-    return unitForce(unitAt(hexUnitHead[hexIndex(column, row)]));
 }
 
 std::string overrunReportLine(int force, int column, int row)
@@ -140,23 +134,23 @@ void firstStrikeExchange(CUnitType* attacker, int column, int row)
     const FrictionalSupportTotals otherAir =
         frictionalAirSupport(other, column, row, attacker, kMissionKeyOverrun, false, true);
     const long long aBomb =
-        (static_cast<long long>(supportFireFromForce(force, column, row, 2, true, true, false, 1)) + ownAir.bombardment) * 20;
+        (static_cast<long long>(supportFireFromForce(force, column, row, 2, true, true, false, 1)) + ownAir.fireKindTotal[kFireBombardment]) * 20;
     const long long dBomb =
-        static_cast<long long>(supportFireFromForce(other, column, row, 2, true, true, false, 1)) + otherAir.bombardment;
-    const long long dAT = static_cast<long long>(hexGroundStrength(column, row, kStrengthAntiArmor, true)) + otherAir.antiArmor;
+        static_cast<long long>(supportFireFromForce(other, column, row, 2, true, true, false, 1)) + otherAir.fireKindTotal[kFireBombardment];
+    const long long dAT = static_cast<long long>(hexGroundStrength(column, row, kStrengthAntiArmor, true)) + otherAir.fireKindTotal[kFireAntiArmor];
     const long long aAT =
-        (static_cast<long long>(getUnitStrength(attacker, kStrengthAntiArmor, kModePlain, 1, 100)) + ownAir.antiArmor) * 20;
+        (static_cast<long long>(getUnitStrength(attacker, kStrengthAntiArmor, kModePlain, 1, 100)) + ownAir.fireKindTotal[kFireAntiArmor]) * 20;
     if (dAP == 0)
         return;
-    addUnitToCombatInventory(attacker);
+    addToCombatInventory(attacker, 1);
     const int w = hexGroundStrength(column, row, kStrengthDefense, true);
-    fireOnHexStack(column, row, toInt(aBomb), kFireBombardment, w, false, true, true);
-    fireOnHexStack(column, row, toInt(aAT), kFireAntiArmor, w, false, true, true);
-    fireOnHexStack(column, row, toInt(aAP), kFireAntiPersonnel, w, false, true, true);
+    fireOnHexStack(column, row, toInt(aBomb), kFireBombardment, w, false, true, true, false);
+    fireOnHexStack(column, row, toInt(aAT), kFireAntiArmor, w, false, true, true, false);
+    fireOnHexStack(column, row, toInt(aAP), kFireAntiPersonnel, w, false, true, true, false);
     const long long def = static_cast<long long>(getUnitStrength(attacker, kStrengthDefense, kModeDefending, 0, 100)) + 1;
-    smiteUnit(attacker, toInt(dBomb * 2000 / def), kFireBombardment, kMoraleFlagA, true);
-    smiteUnit(attacker, toInt(dAT * 2000 / def), kFireAntiArmor, kMoraleFlagA, true);
-    smiteUnit(attacker, toInt(dAP * 100 / def), kFireAntiPersonnel, kMoraleFlagA, true);
+    smiteUnit(attacker, toInt(dBomb * 2000 / def), kFireBombardment, true, true, false);
+    smiteUnit(attacker, toInt(dAT * 2000 / def), kFireAntiArmor, true, true, false);
+    smiteUnit(attacker, toInt(dAP * 100 / def), kFireAntiPersonnel, true, true, false);
     clearCombatInventory();
 }
 
@@ -178,7 +172,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
     const int force = unitForce(unit);
     const int other = 1 - force;
 
-    clearAirAndNavalUnits(column, row, force);
+    clearAirAndNavalUnits(column, row);
     CUnitType* defender = firstStackUnitWithoutBit1000(column, row);
     if (!isUnitInTable(defender) || !unitHasEquipment(defender))
         return false;
@@ -189,7 +183,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
 
     if ((unit->characteristics & kCharEngaged) == 0)
         unit->characteristics |= kCharEngaged | kCharInContact;
-    countUnitEngaged(unit);
+    markUnitEngaged(unit);
     forEachUnitInHex(column, row, [&](CUnitType* u) {
         if (unitForce(u) == other)
             u->characteristics |= kCharEngaged;
@@ -248,7 +242,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
     if (attack != 0 && hexPassivePercent(column, row) > kPassiveLimit)
         kind = kOverrunAutomatic;
     if (attack <= total && kind != kOverrunAutomatic) {
-        markHexHeld(column, row, hexTopForce(column, row));
+        markHexHeld(column, row);
         return false;
     }
 
@@ -269,7 +263,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
     addSituationReportLine(prefixedName(forceName(currentSide)) + " Turn " +
                            std::to_string(scenarioCalendar.currentTurn + 1) + " Overrun at " +
                            locationText(column, row));
-    markHexHeld(column, row, hexTopForce(column, row));
+    markHexHeld(column, row);
     return cleared;
 }
 

@@ -23,7 +23,7 @@ bool tryDisengage(CUnitType* unit, int movementClass, int, int fromColumn, int f
     return disengagementAllowed(unit, movementClass, fromColumn, fromRow, toColumn, toRow);
 }
 // stand-in until supply-air lands
-bool airborneDropInterdiction(CUnitType*, int, int, int, int) { return true; }
+bool airborneDropInterdiction(CUnitType*, int, int, bool) { return true; }
 // stand-in until supply-air lands
 FrictionalSupportTotals frictionalAirSupport(int, int, int, CUnitType*, int, bool, bool) { return {}; }
 

@@ -12,15 +12,15 @@
 bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
                   int toRow, int stepCost, int movementLeftAfter, bool outsideBattle);
 // stand-in until supply-air lands
-// The interdiction of an airborne drop; true when the unit comes through.
-bool airborneDropInterdiction(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow);
+// The enemy's air superiority against a unit dropping into the hex; true when it still has
+// equipment.
+bool airborneDropInterdiction(CUnitType* unit, int column, int row, bool outsideBattle);
 
 // stand-in until supply-air lands
-// What aircraft on standing missions bring to a hex during movement.
+// What aircraft on standing missions bring to a hex during movement, by fire kind (0 anti-armour,
+// 1 anti-personnel, 2 air-to-air, 6 bombardment).
 struct FrictionalSupportTotals {
-    int antiArmor = 0;
-    int antiPersonnel = 0;
-    int bombardment = 0;
+    int fireKindTotal[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 FrictionalSupportTotals frictionalAirSupport(int force, int column, int row, CUnitType* target, int missionKey,
                                              bool supportFlag, bool outsideBattle);
