@@ -8,6 +8,7 @@
 
 #include "engine/move_stack_queries.h"
 #include "model/attack_order_commands.h"
+#include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
@@ -133,6 +134,49 @@ TEST(ResolveOverrun, AHexHeadedByAnEmptiedUnitIsClearedAndItsAttackOrdersEnd)
     ASSERT_EQ(unitStatus(supporter), kStatusAttack);
     EXPECT_TRUE(resolveOverrun(o.attacker, 5, 4, kOverrunInMovement));
     EXPECT_NE(unitStatus(supporter), kStatusAttack);
+}
+
+TEST(OverrunBestAdjacentHex, ChoosesOnlyHexesNoFartherFromTheTarget)
+{
+    struct Case {
+        const char* name;
+        int targetRow;       // the attacker stands at (5, 5)
+        int attackedRow;     // 999: none chosen
+    };
+    const Case cases[] = {
+        {"toward the north", 1, 4},
+        {"toward the south", 9, 6},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        builder.equipScenario().seed(11).spotAll(0x0F).formation(0, 0, kOrdersManual, 5, c.targetRow);
+        formationAt(0, 0)->state = 1;
+        CUnitType* attacker = builder.addUnit(0, 5, 5);
+        builder.inFormation(attacker, 0);
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 10}});
+        attacker->fullMovement = attacker->movementLeft = 10;
+        builder.addUnit(1, 5, 4);
+        builder.addUnit(1, 5, 6);
+        // The defenders hold (no breaking yet), so no overrun is made, but the chosen hex is marked.
+        EXPECT_FALSE(overrunBestAdjacentHex(attacker, 5, c.targetRow)) << c.name;
+        for (int row : {4, 6}) {
+            const bool attacked = (terrainGrid[hexIndex(5, row)].turnState & kHexAttacked) != 0;
+            EXPECT_EQ(attacked, row == c.attackedRow) << c.name << " row " << row;
+        }
+    }
+}
+
+TEST(OverrunBestAdjacentHex, NothingWithoutAnEnemyToAssault)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario().spotAll(0x0F).formation(0, 0, kOrdersManual, 5, 1);
+    formationAt(0, 0)->state = 1;
+    CUnitType* attacker = builder.addUnit(0, 5, 5);
+    builder.inFormation(attacker, 0);
+    builder.addUnit(0, 5, 4);  // a friend in the way
+    EXPECT_FALSE(overrunBestAdjacentHex(attacker, 5, 1));
+    EXPECT_EQ(terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked, 0);
+    EXPECT_TRUE(headlessHost().log.empty());
 }
 
 }  // namespace
