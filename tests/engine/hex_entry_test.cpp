@@ -176,6 +176,20 @@ TEST(ResolveHexEntry, PlaybackRecordsOnlyInPlayByEmail)
     }
 }
 
+TEST(ResolveHexEntry, ARiverBoatMeetingTheEnemyOnlyLooks)
+{
+    Entry e;
+    e.unit->iconId = 76;  // riverine
+    e.builder.feature(5, 5, kFeatureShallowWater).feature(5, 4, kFeatureShallowWater);
+    CUnitType* enemy = e.builder.addUnit(1, 5, 4);  // not yet seen by the boat's force
+    e.enter(5, 4);
+    EXPECT_EQ(e.unit->row, 5);
+    EXPECT_EQ(enemy->row, 4);
+    EXPECT_EQ(owner(5, 5), 0);  // the hex it stands on goes to its force
+    EXPECT_EQ(owner(5, 4), 1);
+    EXPECT_NE(terrainGrid[hexIndex(5, 4)].sideMarks & 0x05, 0);  // the side to move has looked
+}
+
 TEST(PlaceUnitInHex, StacksOnTopAndMarksEnemyContact)
 {
     ScenarioBuilder builder;
