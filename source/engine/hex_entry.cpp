@@ -298,3 +298,11 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
         progress.stopRequested = true;
     return answer;
 }
+
+std::uint8_t resolveHexEntry(CUnitType* unit, int column, int row, int mode, bool finalStep, bool computerInterrupt,
+                             int, int, int navalAirAtStart)
+{
+    MoveProgress progress;
+    return resolveHexEntry(progress, unit, column, row, mode, finalStep, computerInterrupt,
+                           navalAirAtStart < 0 ? 0 : navalAirAtStart);
+}

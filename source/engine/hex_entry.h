@@ -28,5 +28,11 @@ struct MoveProgress {
 std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column, int row, int mode, bool finalStep,
                              bool computerInterrupt, int navalAirAtStart);
 
+// An entry outside a move (a retreat, an advance after combat): a move of its own, with its own
+// sound. The reaction arguments are passed on to the reactions that read them; a negative
+// naval-air count counts as none.
+std::uint8_t resolveHexEntry(CUnitType* unit, int column, int row, int mode, bool finalStep, bool computerInterrupt,
+                             int reactionScore, int reactionArgument, int navalAirAtStart);
+
 // The rotating slot of the movement sounds, 0..499.
 int movementSoundSlot();

@@ -94,6 +94,17 @@ TEST(ResolveHexEntry, MovementLeftLimitsOrdinaryEntriesOnly)
     }
 }
 
+TEST(ResolveHexEntry, AnEntryOutsideAMoveIsAMoveOfItsOwn)
+{
+    Entry e;
+    e.unit->movementLeft = 3;  // enough for one step of 2; the second goes on regardless
+    resolveHexEntry(e.unit, 5, 4, kEntryAfterOverrun, true, false, 0, 0, -1);
+    EXPECT_EQ(e.unit->row, 4);
+    resolveHexEntry(e.unit, 5, 3, kEntryRetreat, true, false, 0, 0, -1);
+    EXPECT_EQ(e.unit->row, 3);
+    EXPECT_EQ(headlessHost().sounds.size(), 2u);
+}
+
 TEST(ResolveHexEntry, ImpassableHexIsNeverEntered)
 {
     for (int mode : {kEntryMoving, kEntryRetreat}) {
