@@ -16,6 +16,7 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/lift_log.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -190,6 +191,27 @@ TEST(MoveSelectedUnitTo, ANavalGroupSailsTogether)
     EXPECT_TRUE(at(first, 6, 5));
     EXPECT_TRUE(at(second, 6, 5));
     EXPECT_EQ(first->movementLeft, second->movementLeft);
+}
+
+TEST(MoveSelectedUnitTo, AHelicopterUnitIsLiftedFromItsStartHex)
+{
+    Column c;
+    CUnitType* heli = c.units[0];
+    heli->iconId = 110;  // transport helicopters
+    ScenarioBuilder::giveSlots(heli, {{kEqHeli, 4}});
+    for (LiftLogEntry& entry : liftLog.entries)
+        entry.unit = 7;
+    int told = 0;
+    addUnitChangeListener([&](int) { ++told; });
+    ASSERT_TRUE(c.route(4, 5));
+    moveSelectedUnitTo(4, 5, false, kMoveSingle);
+    clearUnitChangeListeners();
+    EXPECT_EQ(liftOrigin.column, 2);
+    EXPECT_EQ(liftOrigin.row, 5);
+    for (const LiftLogEntry& entry : liftLog.entries)
+        EXPECT_EQ(entry.unit, kNoUnit);
+    EXPECT_GT(told, 0);
+    EXPECT_TRUE(at(heli, 4, 5));
 }
 
 TEST(ComputeMovePath, TheComputerMayPlanBeyondTheMovementLeft)
