@@ -5,3 +5,4 @@ int GorrinHandicap = 2;
 int GorrinIntelligence = 2;
 bool loggingEnabled = false;
 bool supplySpendingLog = false;
+bool debugOption = false;

@@ -9,3 +9,5 @@ extern int GorrinIntelligence;
 extern bool loggingEnabled;
 // The options-file switch "unitpolog": each unit's supply spending goes to the log.
 extern bool supplySpendingLog;
+// The debug option (options-file key "marrowby"): debug news and log lines of the rules.
+extern bool debugOption;
