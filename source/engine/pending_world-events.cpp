@@ -81,3 +81,9 @@ bool isLandReachable(int column, int row, int column2, int row2)
 {
     return isOnMap(column, row) && isOnMap(column2, row2);
 }
+
+// stand-in until the data model's reconstitution check lands
+bool checkUnitReconstitution(CUnitType* /*unit*/, int /*turnsAway*/, bool /*outnumbering*/)
+{
+    return false;
+}

@@ -27,3 +27,7 @@ bool hexAcceptsUnit(int column, int row, const CUnitType* unit);
 // stand-in until path-core lands
 // The two hexes are joined by land; here: both lie on the map.
 bool isLandReachable(int column, int row, int column2, int row2);
+
+// stand-in until the data model's reconstitution check lands
+// Whether the unit qualifies for reconstitution and a return hex is found; here no unit does.
+bool checkUnitReconstitution(CUnitType* unit, int turnsAway, bool outnumbering);
