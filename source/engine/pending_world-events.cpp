@@ -63,27 +63,8 @@ bool canSpreadControl(const CUnitType* unit)
            isActiveOnMap(unit) && !isShipEmbarked(unit);
 }
 
-// stand-in until the map input lands
-bool hexAcceptsUnit(int column, int row, const CUnitType* unit)
-{
-    if (!makeHexRef(column, row).isPlayableHex() || !isValidUnit(unit))
-        return false;
-    const CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
-    if (isUnitInTable(top) && unitForce(top) != unitForce(unit))
-        return false;
-    int stacked = 0;
-    forEachUnitInHex(column, row, [&](CUnitType*) { ++stacked; });
-    return stacked < 9;
-}
-
 // stand-in until path-core lands
 bool isLandReachable(int column, int row, int column2, int row2)
 {
     return isOnMap(column, row) && isOnMap(column2, row2);
-}
-
-// stand-in until the data model's reconstitution check lands
-bool checkUnitReconstitution(CUnitType* /*unit*/, int /*turnsAway*/, bool /*outnumbering*/)
-{
-    return false;
 }

@@ -19,15 +19,7 @@ void tidyTheaterOptions();
 // stand-in until the map input lands
 // A ground unit on the map, with equipment, active on the map and not embarked by sea.
 bool canSpreadControl(const CUnitType* unit);
-// stand-in until the map input lands
-// The unit may be placed in the hex: a playable hex, a unit in play, no enemy on top, fewer than
-// 9 units stacked.
-bool hexAcceptsUnit(int column, int row, const CUnitType* unit);
 
 // stand-in until path-core lands
 // The two hexes are joined by land; here: both lie on the map.
 bool isLandReachable(int column, int row, int column2, int row2);
-
-// stand-in until the data model's reconstitution check lands
-// Whether the unit qualifies for reconstitution and a return hex is found; here no unit does.
-bool checkUnitReconstitution(CUnitType* unit, int turnsAway, bool outnumbering);

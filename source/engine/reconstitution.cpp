@@ -23,6 +23,7 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_classes.h"
+#include "model/unit_status_commands.h"
 #include "model/unit_texts.h"
 
 void reconstituteUnits(int force)
@@ -38,11 +39,8 @@ void reconstituteUnits(int force)
     for (int n = 0; n < kUnitsPerForce; ++n) {
         CUnitType* unit = unitAt(shuffledIndices[force * kUnitsPerForce + n]);
         const int turnsAway = std::max(1, rnd(turnsPerFourWeeks / 4, turnsPerFourWeeks));
-        if (!checkUnitReconstitution(unit, turnsAway, outnumbering))
-            continue;
-        replaceUnitStatus(unit, kStatusArrivingOnTurn);
-        unit->entry = scenarioCalendar.currentTurn + turnsAway;
-        addNewsMessage(getUnitFullName(unit) + " has been scheduled for reinforcement.");
+        if (reconstructUnit(unit, turnsAway, outnumbering))
+            scheduleReinforcement(unit, turnsAway);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/spotting.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/hex_stack_queries.h"
 #include "model/movement_allowance.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
@@ -39,7 +40,7 @@ bool acceptsAt(int force, int column, int row, CUnitType* unit, int ring, bool e
         return false;
     if (reconstitutedRules && ring > 0 && !testHexFlag(column, row, force))
         return false;
-    return hexAcceptsUnit(column, row, unit);
+    return hexAcceptsUnit(column, row, unit, false);
 }
 
 void placeAt(int force, int column, int row, CUnitType* unit)

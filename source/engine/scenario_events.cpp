@@ -57,7 +57,7 @@ bool isValidEventIndex(int event) { return isEventIndex(event) && eventIsDefined
 
 bool ownedBy(const TerrainTile& tile, int force) { return (tile.ownerAndWeather & kHexOwnerForce2) == force; }
 
-bool debugNewsWanted() { return debugOption && playMode != 'y'; }
+bool debugNewsWanted() { return debugStatusMessages && playMode != 'y'; }
 
 // trigger "1 occupies" / "2 occupies"
 bool forceOccupiesNear(int force, int column, int row, int radius)

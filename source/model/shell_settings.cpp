@@ -5,4 +5,5 @@ int GorrinHandicap = 2;
 int GorrinIntelligence = 2;
 bool loggingEnabled = false;
 bool supplySpendingLog = false;
-bool debugOption = false;
+bool messageLogOn = true;
+bool debugStatusMessages = false;

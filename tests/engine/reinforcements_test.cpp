@@ -121,6 +121,7 @@ TEST(Reinforcements, Ship_IsPlacedOnlyOnDeepWater)
     for (int row = 0; row <= 19; ++row)
         world.builder.feature(3, row, kFeatureDeepWater);
     CUnitType* ship = world.due(0, 6, 6, 0, kShipIcon);
+    ship->slots[0] = {kEqShip, 3, 3, 0};
     checkReinforcements(0);
     ASSERT_TRUE(isUnitOnMap(ship));
     EXPECT_EQ(ship->column, 3);
