@@ -4,9 +4,9 @@
 
 #include "model/terrain_tile.h"
 
-// Byte 45 holds the hex's extra distance (0..254); 255 marks a hex set apart as a region of its
-// own, which neither changes hands at random nor receives reinforcements.
-inline bool hexHasRegionMark(const TerrainTile& tile) { return tile.extraDistance == 255; }
+// Byte 45, the hex's extra distance set in the editor, also marks the hex as set apart: such a hex
+// neither changes hands at random nor takes rebuilt units.
+inline bool hexHasRegionMark(const TerrainTile& tile) { return tile.extraDistance != 0; }
 
 // Gives the hex to the force. With markChanged the hex is first marked as taken this side (byte 41
 // bit 0x20). A hex that changes owner loses a quarter of its entrenchment and, in play, is marked

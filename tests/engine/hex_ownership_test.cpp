@@ -67,7 +67,7 @@ TEST(HexOwnership, RandomChanges_TakeOnlyEmptyUnwatchedOpenEnemyHexes)
         {"exclusion zones stay", 100, [](ScenarioBuilder& b) { b.hexByte(5, 5, 41, kHexExclusionZone2); }, false},
         {"an owner's unit next door watches it", 100, [](ScenarioBuilder& b) { b.addUnit(1, 5, 6); }, false},
         {"an owner's unit on it holds it", 100, [](ScenarioBuilder& b) { b.addUnit(1, 5, 5); }, false},
-        {"a region of its own stays", 100, [](ScenarioBuilder& b) { b.hexByte(5, 5, 45, 255); }, false},
+        {"a hex set apart by its extra distance stays", 100, [](ScenarioBuilder& b) { b.hexByte(5, 5, 45, 3); }, false},
     };
     for (const Case& c : cases) {
         ScenarioBuilder builder(9, 9);
