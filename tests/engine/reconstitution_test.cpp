@@ -125,3 +125,34 @@ TEST(Reconstitution, NowhereToGo_AnswersNoHex)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reconstitution, EliminatedUnitWithStockedPool_IsScheduledToReturn)
+{
+    Rebuild world;
+    world.builder.feature(2, 2, kFeatureUrban);
+    scenarioCalendar.currentTurn = 3;
+    scenarioCalendar.turnLength = 2;  // a day: 28 turns make four weeks
+    CUnitType* lost[2];
+    for (CUnitType*& unit : lost) {
+        unit = world.builder.addUnitOffMap(0);
+        unit->slots[0] = {kEqRifle, 0, 9, 0};
+        replaceUnitStatus(unit, kStatusEliminated);
+    }
+    replacementPools[0][kEqRifle] = {20, 0, 0, 1999, 0};
+
+    reconstituteUnits(0);
+    for (CUnitType* unit : lost) {
+        // Between a week and four weeks away, at the force's town.
+        EXPECT_EQ(unitStatus(unit), kStatusArrivingOnTurn);
+        EXPECT_GE(unit->entry, 3 + 7);
+        EXPECT_LE(unit->entry, 3 + 28);
+        EXPECT_EQ(unit->targetColumn, 2);
+        EXPECT_EQ(unit->targetRow, 2);
+        EXPECT_NE(unit->characteristics & kCharRebuilt, 0u);
+    }
+    EXPECT_EQ(replacementPools[0][kEqRifle].available, 2) << "the pool of 20 rebuilt both units of 9";
+}
+
+}  // namespace
