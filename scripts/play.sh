@@ -6,5 +6,9 @@ bash scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build build-release --target zarvonne
-exec ./build-release/zarvonne "$@"
+cmake --build build-release --target zarvonne sample_scenarios
+# Without a file named, the sample scenario the build puts in the Scenarios folder is opened.
+if [ "$#" -eq 0 ]; then
+  set -- "build-release/source/Scenarios/Verrin Crossing.sce"
+fi
+exec ./build-release/source/zarvonne "$@"

@@ -5,6 +5,7 @@
 #include "app/window_texts.h"
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
+#include "files/scenario_loading.h"
 #include "fonts/fonts_ini.h"
 #include "model/player_prompts.h"
 #include "platform/crash_guard.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,8 +70,10 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 
 void runProgram(int argc, char** argv)
 {
-    if (argc > 1)
-        std::fprintf(stderr, "zarvonne: file to open: %s\n", argv[1]);
+    // The folder set-up below changes the working folder: a file named on the command line is
+    // taken relative to where the program was started.
+    std::error_code pathError;
+    const std::string fileToOpen = argc > 1 ? std::filesystem::absolute(argv[1], pathError).string() : std::string();
 
     // Texts first: everything after this reads them as UTF-8, in the language in force.
     convertTextsToUtf8();
@@ -97,6 +101,9 @@ void runProgram(int argc, char** argv)
     DialogPrompts prompts(window);
     setPlayerPrompts(&prompts);
     loadMenuByName(window, "ENTRY_MENU");
+    // A scenario, saved game or turn file named on the command line is opened at start.
+    if (!fileToOpen.empty() && !loadScenarioFile(fileToOpen, kLoadOpenScenario))
+        std::fprintf(stderr, "zarvonne: %s could not be opened\n", fileToOpen.c_str());
     platform::showWindow(window, platform::ShowMode::normal);
 
     platform::Message message;

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -233,6 +232,13 @@ bool loadXmlDocument(pugi::xml_document& document, const std::filesystem::path& 
         return false;
     }
     std::string content;
+    // Reserved up front: a full map is tens of megabytes, and growing by doubling would hold up
+    // to twice that.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size < (std::uintmax_t{1} << 31)) {
+        content.reserve(static_cast<std::size_t>(size));
+    }
     char piece[65536];
     for (std::size_t got; (got = file.readSome(piece, sizeof piece)) > 0;) {
         content.append(piece, got);
@@ -266,28 +272,63 @@ bool loadXmlDocument(pugi::xml_document& document, const std::filesystem::path& 
     return true;
 }
 
+namespace {
+
+// Streams the document into the open file in large pieces: a document of a full map is tens of
+// megabytes, which need not be held a second time as text.
+class DescriptorWriter : public pugi::xml_writer {
+public:
+    explicit DescriptorWriter(int descriptor) : descriptor_(descriptor) { buffer_.reserve(kPiece); }
+
+    void write(const void* data, std::size_t size) override
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        buffer_.insert(buffer_.end(), bytes, bytes + size);
+        if (buffer_.size() >= kPiece) {
+            flush();
+        }
+    }
+    // False once any write failed.
+    bool flush()
+    {
+        std::size_t done = 0;
+        while (ok_ && done < buffer_.size()) {
+            const ssize_t put = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
+            if (put <= 0) {
+                ok_ = false;
+                break;
+            }
+            done += static_cast<std::size_t>(put);
+        }
+        buffer_.clear();
+        return ok_;
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 20;
+    int descriptor_;
+    bool ok_ = true;
+    std::vector<char> buffer_;
+};
+
+}  // namespace
+
 int saveXmlDocument(const pugi::xml_document& document, const std::filesystem::path& path)
 {
-    std::ostringstream out;
-    const pugi::xml_node first = document.first_child();
-    out << "\xEF\xBB\xBF";
-    if (first.type() != pugi::node_declaration) {
-        out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    }
-    document.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    const std::string bytes = out.str();
-
     ReplacingFile file;
     if (!file.create(path)) {
         return kXmlCannotOpen;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(file.descriptor(), bytes.data() + done, bytes.size() - done);
-        if (put <= 0) {
-            return kXmlWriteFailed;
-        }
-        done += static_cast<std::size_t>(put);
+    DescriptorWriter out(file.descriptor());
+    static constexpr char kBom[] = "\xEF\xBB\xBF";
+    static constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    out.write(kBom, sizeof kBom - 1);
+    if (document.first_child().type() != pugi::node_declaration) {
+        out.write(kDeclaration, sizeof kDeclaration - 1);
+    }
+    document.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    if (!out.flush()) {
+        return kXmlWriteFailed;
     }
     return file.commit() ? kXmlSaved : kXmlWriteFailed;
 }

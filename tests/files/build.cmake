@@ -8,3 +8,9 @@ if(ZARVONNE_STORMLIB_INCLUDE AND ZARVONNE_STORMLIB_LIBRARY)
 else()
   message(STATUS "libstorm-dev not found: the StormLib interoperability tests will be skipped")
 endif()
+
+# The sample scenario the build converts: the tests load the converted file.
+if(TARGET sample_scenarios)
+  add_dependencies(${target} sample_scenarios)
+  target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}")
+endif()

@@ -116,8 +116,9 @@ TEST_F(UnitStatusCommands, RebuildNeedsTwoThirdsOfTheLeadItemsInThePool)
         // The search for the return hex finds none yet, so even a full pool ends in false; an
         // insufficient pool must not even take items.
         reconstructUnit(unit, 3, false);
-        if (!c.enough)
+        if (!c.enough) {
             EXPECT_EQ(replacementPools[0][kEqRifle].available, c.available) << "max " << c.max;
+        }
     }
 }
 

@@ -1,0 +1,50 @@
+// The reader's own copy of every table a game exchange file can change: a file is read into it
+// whole and checked, and only a file read without fault is committed to the game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "files/scenario_file.h"
+#include "model/formation_record.h"
+#include "model/hex_map.h"
+#include "model/scenario_records.h"
+#include "model/scenario_state.h"
+#include "model/unit_record.h"
+
+struct ExchangeTables {
+    ScenarioHeader header;
+    GameBlock block;
+    ScenarioCalendar calendar;
+    ScenarioEnvironment environment;
+    ZoneWeather zoneWeather[3];
+    ZoneWind zoneWind[3];
+    ZoneWind zoneWindBefore[3];
+    std::int32_t zoneNextClouds[3];
+    ForceVariables forceVariables;
+    ScenarioVariables variables;
+    std::int32_t mapMaxColumn;
+    std::int32_t mapMaxRow;
+    TerrainTile grid[kHexCount];
+    PlaceRecord places[kPlaceCount];
+    ForceRecord forces[2];
+    FormationRecord formations[2][kFormationsPerForce];
+    CUnitType units[kUnitCount];
+    EventRecord events[kEventCount];
+    SupplyPoint supplyPoints[2][kSupplyPointsPerForce];
+    ReplacementNode replacementPools[2][kEquipmentTypeCount];
+
+    // What the commit does besides copying: the statuses the file gives (unit index, status),
+    // applied through the status rule in file order; the events whose trigger and effect do not
+    // go together; how many forces of the order of battle were read.
+    std::vector<std::pair<int, int>> statuses;
+    std::vector<int> conflictingEvents;
+    int forcesRead = 0;
+};
+
+// A copy of the game's tables (on the heap: it is large).
+std::unique_ptr<ExchangeTables> copyGameTables();
+// Copies every table back into the game. The statuses, alerts and repairs are the reader's.
+void commitGameTables(const ExchangeTables& tables);

@@ -1,0 +1,76 @@
+// The sample scenario shipped in the Scenarios folder: the build's conversion of the authored
+// exchange file loads as a scenario with everything a new player expects to find in it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "files/new_scenario.h"
+#include "files/scenario_file.h"
+#include "files/scenario_loading.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+#ifdef ZARVONNE_SCENARIOS_DIR
+
+namespace {
+
+const std::string kSample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+const std::string kSource = std::string(ZARVONNE_SOURCE_DIR) + "/data/scenarios/Verrin Crossing.gam";
+
+TEST(SampleScenario, AuthoredFile_IsWellFormed)
+{
+    EXPECT_EQ(std::system(("xmllint --noout --nonet '" + kSource + "'").c_str()), 0);
+}
+
+TEST(SampleScenario, Loads_WithEveryTerrainFeatureBothForcesAndEvents)
+{
+    newScenario();
+    headlessHost().clear();
+    ASSERT_TRUE(loadScenarioFile(kSample, kLoadOpenScenario));
+    EXPECT_TRUE(headlessHost().alerts.empty());
+    EXPECT_EQ(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name), "Verrin Crossing");
+    EXPECT_EQ(mapMaxColumn, 39);
+    EXPECT_EQ(mapMaxRow, 29);
+    for (int feature = 1; feature <= kLastTerrainFeature; ++feature) {
+        EXPECT_TRUE(anyHexHasFeature(feature)) << "feature " << feature;
+    }
+    int towns = 0;
+    for (const PlaceRecord& place : placeNames) {
+        const HexRef hex = makeHexRef(place.column, place.row);
+        if (hex.isOnMap() && (hex.hexHasUrban() || hex.hexHasDenseUrban())) {
+            ++towns;
+        }
+    }
+    EXPECT_GE(towns, 2);
+    for (int force = 0; force < 2; ++force) {
+        int formations = 0;
+        for (const FormationRecord& formation : formationTable[force]) {
+            formations += formationHasLiveUnits(&formation, false) ? 1 : 0;
+        }
+        std::set<int> iconTypes;
+        for (int i = 0; i < kUnitsPerForce; ++i) {
+            const CUnitType* unit = unitAt(force * kUnitsPerForce + i);
+            if (unitHasEquipment(unit)) {
+                iconTypes.insert(iconTypeOf(unit->iconId));
+            }
+        }
+        EXPECT_GE(formations, 2) << "force " << force;
+        EXPECT_GE(iconTypes.size(), 4u) << "force " << force;
+    }
+    int events = 0;
+    for (const EventRecord& event : eventTable) {
+        events += eventIsDefined(event) ? 1 : 0;
+    }
+    EXPECT_GE(events, 4);
+}
+
+}  // namespace
+
+#endif
