@@ -62,9 +62,3 @@ bool canSpreadControl(const CUnitType* unit)
     return isUnitInTable(unit) && isGroundUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit) &&
            isActiveOnMap(unit) && !isShipEmbarked(unit);
 }
-
-// stand-in until path-core lands
-bool isLandReachable(int column, int row, int column2, int row2)
-{
-    return isOnMap(column, row) && isOnMap(column2, row2);
-}

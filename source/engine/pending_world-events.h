@@ -19,7 +19,3 @@ void tidyTheaterOptions();
 // stand-in until the map input lands
 // A ground unit on the map, with equipment, active on the map and not embarked by sea.
 bool canSpreadControl(const CUnitType* unit);
-
-// stand-in until path-core lands
-// The two hexes are joined by land; here: both lie on the map.
-bool isLandReachable(int column, int row, int column2, int row2);

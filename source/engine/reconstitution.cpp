@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calendar_figures.h"
+#include "engine/connection_paths.h"
 #include "engine/hex_ownership.h"
 #include "engine/pending_world-events.h"
 #include "model/formation_figures.h"
