@@ -101,4 +101,4 @@ int densityLimitedStrength(int strength, int, int) { return strength; }
 // stand-in until combat-support lands
 void fleetBombardmentOfHex(const std::vector<CUnitType*>&, int, int, int, bool) {}
 // stand-in until combat-support lands
-void fireAircraftAtNavalStack(CUnitType*, int, int, bool) {}
+void fireAircraftAtNavalStack(CUnitType*, int, int, double, bool) {}

@@ -40,4 +40,4 @@ void fleetBombardmentOfHex(const std::vector<CUnitType*>& firers, int enemyForce
                            bool outsideBattle);
 // stand-in until combat-support lands
 // One sea-interdiction aircraft fires its gunnery at the naval stack of a hex.
-void fireAircraftAtNavalStack(CUnitType* aircraft, int column, int row, bool outsideBattle);
+void fireAircraftAtNavalStack(CUnitType* aircraft, int column, int row, double rangeFraction, bool outsideBattle);
