@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "air_war_fixture.h"
+#include "support/air_war_fixture.h"
 #include "combat/pending_supply-air.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"

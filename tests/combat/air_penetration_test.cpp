@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "air_war_fixture.h"
+#include "support/air_war_fixture.h"
 #include "model/game_host.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
