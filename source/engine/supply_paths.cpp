@@ -488,10 +488,23 @@ void markSupplyClass(int force, int column, int row)
                         formatLogText("SUPPLY ERROR:Not Supplied (%d,%d), %x", column, row, tile.supplyLevels));
 }
 
+namespace {
+SupplyTraceOverride traceOverride = nullptr;
+}  // namespace
+
+void setSupplyTraceOverride(SupplyTraceOverride trace)
+{
+    traceOverride = trace;
+}
+
 void traceSupplyPaths(int force)
 {
     if (force < 0 || force > 1)
         return;
+    if (traceOverride != nullptr) {
+        traceOverride(force);
+        return;
+    }
     if (gameOptions.option[kOptionNewSupplyRules] != 0) {
         runSupplyPath(SupplyPathKind::Rail, force);
         runSupplyPath(SupplyPathKind::Road, force);

@@ -40,6 +40,11 @@ struct SupplyCell {
 // new supply rules or the old ones as the game option says.
 void traceSupplyPaths(int force);
 
+// Tests of what follows a trace (the fringe, each unit's supply) lay the levels down by hand and
+// put in a trace that leaves them; nullptr restores the floods.
+using SupplyTraceOverride = void (*)(int force);
+void setSupplyTraceOverride(SupplyTraceOverride trace);
+
 // Floods the map from the force's sources with one object; the old object also levels and
 // checks every hex.
 void runSupplyPath(SupplyPathKind kind, int force);
