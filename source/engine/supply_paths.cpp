@@ -383,14 +383,59 @@ void checkOldHex(int force, int column, int row)
 
 }  // namespace
 
-int supplyDecayLevel(int distance, int strength, int force)
+namespace {
+
+int computeDecayLevel(int distance, int strength, int r)
 {
-    const int r = roadRadius(force == 1 ? 1 : 0);
     const double level = 11000.0 / std::pow(1.375, static_cast<double>(distance) / r) * (strength * 0.01);
     std::int64_t v = level >= 2147483647.0 ? 2147483647LL : static_cast<std::int64_t>(level);
     if (v <= 1)
         v = 1;
     return static_cast<int>(std::min<std::int64_t>(v, std::max<std::int64_t>(1, 110LL * strength)));
+}
+
+// The floods ask for the same few strengths over and over: the levels of each strength and
+// radius are kept by distance, so each one costs a power only once.
+struct DecayMemo {
+    int strength = -1;
+    int radius = -1;
+    std::vector<int> levels;  // by distance; 0 = not yet computed
+};
+
+constexpr int kMemoDistances = 2 * 19999 + 2;
+constexpr std::size_t kMemoCount = 16;
+
+}  // namespace
+
+int supplyDecayLevel(int distance, int strength, int force)
+{
+    const int r = roadRadius(force == 1 ? 1 : 0);
+    if (distance < 0 || distance >= kMemoDistances)
+        return computeDecayLevel(distance, strength, r);
+    static std::vector<DecayMemo> memos;
+    static std::size_t lastUsed = 0;
+    DecayMemo* memo = nullptr;
+    if (lastUsed < memos.size() && memos[lastUsed].strength == strength && memos[lastUsed].radius == r) {
+        memo = &memos[lastUsed];
+    } else {
+        for (std::size_t i = 0; i < memos.size() && memo == nullptr; ++i) {
+            if (memos[i].strength == strength && memos[i].radius == r) {
+                memo = &memos[i];
+                lastUsed = i;
+            }
+        }
+        if (memo == nullptr) {
+            if (memos.size() >= kMemoCount)
+                memos.clear();
+            memos.push_back({strength, r, std::vector<int>(kMemoDistances, 0)});
+            lastUsed = memos.size() - 1;
+            memo = &memos.back();
+        }
+    }
+    int& level = memo->levels[static_cast<std::size_t>(distance)];
+    if (level == 0)
+        level = computeDecayLevel(distance, strength, r);
+    return level;
 }
 
 void runSupplyPath(SupplyPathKind kind, int force)

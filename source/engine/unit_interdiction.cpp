@@ -15,6 +15,7 @@
 #include "engine/turn_playback.h"
 #include "model/attack_order_commands.h"
 #include "model/game_host.h"
+#include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_texts.h"
@@ -201,6 +202,8 @@ bool navalInterdiction(CUnitType* unit, int /*toColumn*/, int /*toRow*/, bool ou
     logCategoryLine("AIRCombat:", formatLogText("Naval Interdict unit: %s.", getUnitFullName(unit).c_str()));
     clearEngagedFlags();
     clearCombatInventory();
+    postNews(2, formatLogText("%s %s %s.", prefixedName(forceName(enemy)).c_str(), "attack location",
+                              locationText(column, row).c_str()));
     fleetBombardmentOfHex(firers, enemy, column, row, outsideBattle);
     if (computerSides != 3) {
         gameHost().playSound("teletype", 0.0f);
