@@ -211,3 +211,45 @@ TEST_F(InterdictionStrike, NavalMoverWithoutEnemyShipsFallsBackToTheAirCheck)
     EXPECT_FALSE(logged("Naval Interdict unit"));
     EXPECT_EQ(loggedChance(), 2 * 10 / 2 / 2);
 }
+
+TEST(NavalInterdiction, EnemyShipsThatSeeTheMoverFightAndGetTheirStatusBack)
+{
+    struct Case {
+        const char* what;
+        bool markedByEnemy;
+        bool fought;
+    } cases[] = {
+        {"the enemy has marked the hex", true, true},
+        {"unseen movers pass", false, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder b(9, 9);
+        b.equipScenario().seed(2);
+        b.feature(5, 5, kFeatureDeepWater).feature(6, 5, kFeatureDeepWater);
+        CUnitType* mover = b.addUnit(0, 5, 5, 65, 3);
+        ScenarioBuilder::giveSlots(mover, {{kEqShip, 3}});
+        CUnitType* cruiser = b.addUnit(1, 6, 5, 65, 3);
+        ScenarioBuilder::giveSlots(cruiser, {{kEqShip, 3}});
+        cruiser->status = 3;
+        if (c.markedByEnemy)
+            b.spotMarks(5, 5, kSpotAll);
+        EXPECT_EQ(navalInterdiction(mover, 6, 5, true), c.fought) << c.what;
+        EXPECT_EQ(logged("Naval Interdict unit"), c.fought) << c.what;
+        EXPECT_EQ(cruiser->status & 0xFFFF, 3u) << c.what;
+    }
+}
+
+TEST(AirborneDrop, NoEnemyAirNoAttackAndCeaseFireNoRoll)
+{
+    ScenarioBuilder b(9, 9);
+    equipAirWar(b);
+    b.seed(8);
+    CUnitType* para = b.addUnit(0, 5, 5);
+    scenarioVariables.ceaseFire = 1;
+    std::uint32_t before = rndState;
+    EXPECT_TRUE(airborneDropInterdiction(para, 5, 5, true));
+    EXPECT_EQ(rndState, before);
+    scenarioVariables.ceaseFire = 0;
+    EXPECT_TRUE(airborneDropInterdiction(para, 5, 5, true));
+    EXPECT_FALSE(logged("frictional air support (air superiority)"));  // a chance of 0 never strikes
+}
