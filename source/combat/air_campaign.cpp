@@ -151,6 +151,7 @@ void addInterdictionOfUnit(CUnitType* unit, int force, const std::vector<AirPict
     int reach = unitMaxFireRange(unit);
     if (unit->maxRange >= 0 && unit->maxRange < reach)
         reach = unit->maxRange;
+    reach = std::clamp(reach, -1, 2 * kMapSize);  // beyond the map's width it reaches no further
     const int other = 1 - force;
     struct Share {
         int index;

@@ -1,6 +1,7 @@
 // The furball over a hex when aircraft fly a mission into it, and the area anti-aircraft fire.
 #include "combat/air_penetration.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "combat/air_log.h"
@@ -103,8 +104,14 @@ int areaAntiAircraftFire(int force, int column, int row, int radius)
     int total = 0;
     if (radius < 0)
         return 0;
-    for (int c = column - radius; c <= column + radius; ++c) {
-        for (int r = row - radius; r <= row + radius; ++r) {
+    // The square of the radius, cut to the map: a radius from a damaged file stays cheap.
+    const long long wide = radius;
+    const int firstColumn = static_cast<int>(std::max<long long>(0, column - wide));
+    const int lastColumn = static_cast<int>(std::min<long long>(mapMaxColumn, column + wide));
+    const int firstRow = static_cast<int>(std::max<long long>(0, row - wide));
+    const int lastRow = static_cast<int>(std::min<long long>(mapMaxRow, row + wide));
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        for (int r = firstRow; r <= lastRow; ++r) {
             if (!isOnMap(c, r))
                 continue;
             const int distance = hexDistanceAccumulate(column, row, c, r);

@@ -87,7 +87,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
     if (moveMode == 0 || !isUnitInTable(unit))
         return true;
     const bool naval = isNavalMover(movementClass);
-    int chance = 0;
+    long long chance = 0;  // wide: a damaged file's theatre level must not overflow the doubling
     if (naval) {
         if (stack != nullptr) {
             if (moveMode == 2)
@@ -118,7 +118,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
         const HexRef destination = makeHexRef(toColumn, toRow);
         const int owner = destination.isOnMap() ? (destination.tile->ownerAndWeather & kHexOwnerForce2) : 2;
         if (destination.isDryLandHex() && owner != unitForce(unit))
-            chance = std::max(10, 2 * forceVariables.interdiction[owner]);
+            chance = std::max(10LL, 2LL * forceVariables.interdiction[owner]);
         else
             chance = hexInterdictionLevel(toColumn, toRow);
     }
@@ -137,7 +137,9 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
         chance = 100;
     logCategoryLine("Spotting :", formatLogText(destinationSpotted ? "    %s, Noticed Interdiction chance %d"
                                                                    : "    %s, Not noticed Interdiction chance %d",
-                                                locationText(toColumn, toRow).c_str(), chance));
+                                                locationText(toColumn, toRow).c_str(),
+                                                static_cast<int>(std::clamp<long long>(chance, -2147483647LL,
+                                                                                       2147483647LL))));
 
     if (rnd(1, 100) <= chance) {
         if (!naval) {
