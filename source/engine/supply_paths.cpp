@@ -176,11 +176,14 @@ void SupplyFlood::openNode(int from, int to, int tier, int cost, std::int64_t va
     if (kind_ == SupplyPathKind::Old)
         hex.sourceStrength = parent.sourceStrength;
     if (!accumulate && parent.tier < tier) {
-        hex.totalSearch = static_cast<std::int32_t>(value);
+        hex.totalSearch = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -2147483647LL, 2147483647LL));
         hex.tierCost = cost;
     } else {
-        hex.totalSearch = static_cast<std::int32_t>(parent.totalSearch + value);
-        hex.tierCost = parent.tierCost + cost;
+        // Saturating: only a damaged file's strengths come near the limit.
+        hex.totalSearch = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(parent.totalSearch + value, -2147483647LL, 2147483647LL));
+        hex.tierCost = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(parent.tierCost) + cost, -2147483647LL, 2147483647LL));
     }
     hex.tier = static_cast<std::uint8_t>(tier);
     list_.insert(to, tier, static_cast<std::int64_t>(hex.totalSearch) + distanceToNoGoal(to / kMapSize, to % kMapSize));

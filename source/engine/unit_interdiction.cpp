@@ -166,7 +166,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
     return unitHasEquipment(unit);
 }
 
-bool navalInterdiction(CUnitType* unit, int /*toColumn*/, int /*toRow*/, bool outsideBattle)
+bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBattle)
 {
     if (!isUnitInTable(unit))
         return false;
@@ -200,7 +200,8 @@ bool navalInterdiction(CUnitType* unit, int /*toColumn*/, int /*toRow*/, bool ou
         return false;
     for (const Joined& j : joined)
         spotFromHex(j.unit->column, j.unit->row, own, j.unit, kSpotOwnUrban);
-    recordPlaybackEvent(9, getUnitIndex(unit), spotMarksAt(column, row), column, row, 0, kOffMap, kOffMap, 9, kNoUnit);
+    recordPlaybackEvent(9, getUnitIndex(unit), spotMarksAt(column, row), toColumn, toRow, 0, kOffMap, kOffMap, 9,
+                        kNoUnit);
     logCategoryLine("AIRCombat:", formatLogText("Naval Interdict unit: %s.", getUnitFullName(unit).c_str()));
     clearEngagedFlags();
     clearCombatInventory();

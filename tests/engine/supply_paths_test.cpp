@@ -274,3 +274,35 @@ TEST(OldSupplyRules, BadlandsOfTheEnemyCarryNothing)
     EXPECT_EQ(level(0, 5, 5), 0);
     EXPECT_GT(level(0, 4, 5), 0);
 }
+
+// Figures from a damaged file: the traces must finish without overflow under both rules.
+TEST(SupplyTraces, DamagedFiguresAreSurvived)
+{
+    struct Case {
+        int strength;
+        int radius;
+        int extraDistance;
+    } cases[] = {
+        {2147483647, 4, 0}, {100, -7, 0}, {100, 2147483647, 0}, {-5, 3, 0}, {300, 3, 254}, {2147483647, 2147483647, 254},
+    };
+    for (const bool newRules : {true, false}) {
+        for (const Case& c : cases) {
+            ScenarioBuilder b(14, 14);
+            b.equipScenario().ownAll(0);
+            gameOptions.option[kOptionNewSupplyRules] = newRules ? 1 : 0;
+            forceVariables.roadSupplyRadius[0] = c.radius;
+            b.supplyPoint(0, 3, 3, c.strength).supplyPoint(0, 9, 9, c.strength);
+            b.supplyPoint(0, 700, -4, 100);  // off the map: a free entry
+            for (int col = 0; col <= mapMaxColumn; ++col)
+                b.hexByte(col, 7, 45, static_cast<std::uint8_t>(c.extraDistance));
+            b.addUnit(0, 5, 5, 123, 10);
+            traceSupplyPaths(0);
+            if (c.strength >= 0) {
+                EXPECT_GT(level(0, 3, 3), 0) << c.strength << " " << c.radius;
+            }
+            for (int col = 0; col <= mapMaxColumn; ++col)
+                for (int row = 0; row <= mapMaxRow; ++row)
+                    ASSERT_GE(level(0, col, row), 0);
+        }
+    }
+}
