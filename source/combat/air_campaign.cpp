@@ -3,6 +3,7 @@
 #include "combat/air_campaign.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "combat/air_log.h"
@@ -30,6 +31,12 @@ constexpr int kBombard = 6;
 constexpr int kMaxInterdiction = 75;
 
 bool onMapWithEquipment(const CUnitType* unit) { return isUnitOnMap(unit) && unitHasEquipment(unit); }
+
+// The addition of the air support totals, so that the picture holds exactly their sums.
+std::int32_t saturatingAdd(std::int32_t total, long long value)
+{
+    return static_cast<std::int32_t>(std::clamp<long long>(total + value, INT32_MIN, INT32_MAX));
+}
 
 bool isLandHex(const HexRef& hex) { return hex.isPlayableHex() && !hex.hexHasDeepWater() && !hex.hexHasShallowWater(); }
 
@@ -285,10 +292,9 @@ void buildAirPicture(const std::vector<CUnitType*> (&airLists)[2], std::vector<A
                     if (!canSupportHex(unit, c, r, false, true))
                         continue;
                     setUnitBattleRole(unit, 1, true);
-                    totals.airAttack[force] = static_cast<std::int16_t>(
-                        totals.airAttack[force] + unitFireStrengthAtHex(unit, c, r, kAirToAir));
-                    totals.airDefence[force] = static_cast<std::int16_t>(
-                        totals.airDefence[force] + unitFireStrengthAtHex(unit, c, r, kAirDefence));
+                    totals.airAttack[force] = saturatingAdd(totals.airAttack[force], unitFireStrengthAtHex(unit, c, r, kAirToAir));
+                    totals.airDefence[force] =
+                        saturatingAdd(totals.airDefence[force], unitFireStrengthAtHex(unit, c, r, kAirDefence));
                 }
                 skipRandomDraws(rndState, skippedDraws(next, count, holdsAir));
                 AirPictureHex& at = picture[static_cast<std::size_t>(index)];

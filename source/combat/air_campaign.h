@@ -17,11 +17,12 @@ void resolveAirCampaign();
 // the enemy's hexes and each force's average interdiction.
 void computeInterdictionLevels();
 
-// One hex of the air picture; `computed` is 0 once the hex has been summed.
+// One hex of the air picture; `computed` is 0 once the hex has been summed. The sums are those of
+// the air support totals: 32-bit and saturating.
 struct AirPictureHex {
     std::uint8_t computed = 1;
-    std::int16_t attack[2] = {0, 0};
-    std::int16_t defence[2] = {0, 0};
+    std::int32_t attack[2] = {0, 0};
+    std::int32_t defence[2] = {0, 0};
 };
 
 // The air units and attack helicopters of a force, in a freshly shuffled order.

@@ -2,6 +2,7 @@
 #include "combat/pending_supply-air.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -60,20 +61,22 @@ bool canSupportHex(const CUnitType* unit, int column, int row, bool certain, boo
 }
 
 // stand-in until combat-support lands
-SupportTotals sumSupportStrength(int force, int column, int row, const std::vector<CUnitType*>& list,
+SupportTotals sumSupportStrength(int force, int column, int row, std::span<CUnitType* const> list,
                                  int excludedIndex, bool always)
 {
     SupportTotals totals;
     if (force < 0 || force > 1)
         return totals;
     for (CUnitType* unit : list) {
-        if (getUnitIndex(unit) == excludedIndex || !canSupportHex(unit, column, row, false, always))
+        if (!isUnitInTable(unit) || getUnitIndex(unit) == excludedIndex ||
+            !canSupportHex(unit, column, row, false, always))
             continue;
         setUnitBattleRole(unit, 1, always);
-        totals.airAttack[force] = static_cast<std::int16_t>(totals.airAttack[force] +
-                                                            unitFireStrengthAtHex(unit, column, row, 2));
-        totals.airDefence[force] = static_cast<std::int16_t>(totals.airDefence[force] +
-                                                             unitFireStrengthAtHex(unit, column, row, 4));
+        const auto add = [](std::int32_t total, long long value) {
+            return static_cast<std::int32_t>(std::clamp<long long>(total + value, INT32_MIN, INT32_MAX));
+        };
+        totals.airAttack[force] = add(totals.airAttack[force], unitFireStrengthAtHex(unit, column, row, 2));
+        totals.airDefence[force] = add(totals.airDefence[force], unitFireStrengthAtHex(unit, column, row, 4));
     }
     return totals;
 }
@@ -89,7 +92,7 @@ void antiAircraftContribution(const CUnitType* unit, int force, int distance, in
 }
 
 // stand-in until combat-fire lands
-void smiteUnit(CUnitType*, int, int, int, bool, int) {}
+void smiteUnit(CUnitType*, int, int, bool, bool, bool) {}
 // stand-in until combat-fire lands
 void setUnitBattleRole(CUnitType*, int, bool) {}
 // stand-in until combat-fire lands

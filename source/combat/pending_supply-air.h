@@ -2,16 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/unit_record.h"
 
 // stand-in until combat-support lands
 // The air attack and air defence that one force's air list brings over a hex.
+// The totals are 32-bit and saturate.
 struct SupportTotals {
     std::uint8_t flag = 0;
-    std::int16_t airAttack[2] = {0, 0};
-    std::int16_t airDefence[2] = {0, 0};
+    std::int32_t airAttack[2] = {0, 0};
+    std::int32_t airDefence[2] = {0, 0};
 };
 
 // stand-in until combat-fire lands
@@ -20,12 +22,12 @@ bool combatSupportReacts(const CUnitType* unit, int distance, bool certain, bool
 // stand-in until combat-support lands
 bool canSupportHex(const CUnitType* unit, int column, int row, bool certain, bool always);
 // stand-in until combat-support lands
-SupportTotals sumSupportStrength(int force, int column, int row, const std::vector<CUnitType*>& list,
+SupportTotals sumSupportStrength(int force, int column, int row, std::span<CUnitType* const> list,
                                  int excludedIndex, bool always);
 // stand-in until combat-support lands
 void antiAircraftContribution(const CUnitType* unit, int force, int distance, int kind, int& total);
 // stand-in until combat-fire lands
-void smiteUnit(CUnitType* unit, int attack, int fireKind, int moraleA, bool outsideBattle, int moraleB);
+void smiteUnit(CUnitType* unit, int attack, int fireKind, bool moraleFlagA, bool outsideBattle, bool moraleFlagB);
 // stand-in until combat-fire lands
 void setUnitBattleRole(CUnitType* unit, int write, bool skip);
 // stand-in until combat-fire lands
