@@ -306,3 +306,29 @@ TEST(SupplyTraces, DamagedFiguresAreSurvived)
         }
     }
 }
+
+TEST(OldSupplyRules, RoughGoingPassesItsTierOneHexBeyondTheRadius)
+{
+    // Open ground the enemy owns is rough going only: the route is tier 5 from the point on.
+    ScenarioBuilder b(19, 9);
+    b.equipScenario().ownColumns(0, 2, 0).ownColumns(3, 19, 1);
+    forceVariables.roadSupplyRadius[0] = 1;
+    b.supplyPoint(0, 2, 5, 100);
+    gameOptions.option[kOptionNewSupplyRules] = 0;
+    traceSupplyPaths(0);
+    struct Case {
+        int column;
+        int tier;
+        int tierCost;
+    } cases[] = {
+        {3, 5, 1},
+        {4, 5, 2},  // its neighbour had spent the whole radius and still passed tier 5 on
+        {5, 6, 1},  // rising a tier starts the count again
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(supplyPathCell(SupplyPathKind::Old, c.column, 5).tier, c.tier) << c.column;
+        EXPECT_EQ(supplyPathCell(SupplyPathKind::Old, c.column, 5).tierCost, c.tierCost) << c.column;
+    }
+    EXPECT_EQ(level(0, 4, 5), 5000);
+    EXPECT_EQ(classBits(4, 5) & 0x55, 0x10);
+}
