@@ -12,20 +12,6 @@
 
 // stand-in until the data model provides it
 bool reactsToHex(const CUnitType* unit, int, int) { return isValidUnit(unit); }
-// stand-in until the data model provides it
-bool canFireOnHex(const CUnitType* unit, int, int) { return isValidUnit(unit) && unitHasEquipment(unit); }
-
-// stand-in until the map services provide it
-int countNavalAndSeaborneUnitsInHex(int column, int row)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        const int movementClass = getUnitMovementClass(unit, false);
-        if (movementClass == 7 || movementClass == 14)
-            ++count;
-    });
-    return count;
-}
 
 // stand-in until the map services provide it
 int hexNavalAirCapacity(int column, int row)
@@ -52,11 +38,6 @@ void markHexCarriersFired(int column, int row)
         if (countUsableCarriers(unit) > 0)
             unit->characteristics |= 0x400u;
     });
-}
-// stand-in until the map services provide it
-CUnitType* pickWeightedStackUnit(const std::vector<CUnitType*>& stack)
-{
-    return stack.empty() ? nullUnit : stack.front();
 }
 // stand-in until move-exec lands
 bool disengagementAllowed(CUnitType* unit, int, int, int, int, int)

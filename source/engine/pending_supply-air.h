@@ -9,18 +9,11 @@
 // stand-in until the data model provides it
 // Whether the unit may react to events at the hex (its orders and posture allow it).
 bool reactsToHex(const CUnitType* unit, int column, int row);
-// stand-in until the data model provides it
-bool canFireOnHex(const CUnitType* unit, int column, int row);
-// stand-in until the map services provide it
-int countNavalAndSeaborneUnitsInHex(int column, int row);
 // stand-in until the map services provide it
 // Carrier decks at the hex (any side), and those already marked as fired this phase.
 int hexNavalAirCapacity(int column, int row);
 int hexFiredCarrierCapacity(int column, int row);
 void markHexCarriersFired(int column, int row);
-// stand-in until the map services provide it
-// A unit of the stack drawn by weight; the null unit for an empty list.
-CUnitType* pickWeightedStackUnit(const std::vector<CUnitType*>& stack);
 // stand-in until move-exec lands
 // Whether the unit leaves the hex freely, without a disengagement contest.
 bool disengagementAllowed(CUnitType* unit, int movementClass, int fromColumn, int fromRow, int toColumn, int toRow);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/air_campaign.h"
 #include "combat/air_log.h"
@@ -18,6 +19,8 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/fire_targets.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_texts.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -73,6 +76,13 @@ void playStrikeSounds(int column, int row)
     gameHost().redrawHex(column, row);
 }
 
+// The target drawn from the moving stack by weight; the null unit when nobody weighs anything.
+CUnitType* drawFromStack(const StackList& stack)
+{
+    CUnitType* unit = pickWeightedStackUnit(stack, false);
+    return unit != nullptr ? unit : nullUnit;
+}
+
 bool isAttackStatus(int status)
 {
     return status == 10 || status == 11 || status == 25 || status == 27 || status == 28 || status == 30;
@@ -81,7 +91,7 @@ bool isAttackStatus(int status)
 }  // namespace
 
 bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
-                   int toRow, const std::vector<CUnitType*>* stack, std::uint8_t* attacked, bool support,
+                   int toRow, const StackList* stack, std::uint8_t* attacked, bool support,
                    bool outsideBattle)
 {
     if (moveMode == 0 || !isUnitInTable(unit))
@@ -93,7 +103,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
             if (moveMode == 2)
                 return true;
             if (moveMode == 4) {
-                unit = pickWeightedStackUnit(*stack);
+                unit = drawFromStack(*stack);
                 if (!unitHasEquipment(unit)) {
                     logCategoryLine("General  :", "AirAndFleetInterdict Skipped");
                     return true;
@@ -153,7 +163,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
                 if (moveMode == 2)
                     return true;
                 if (moveMode == 4)
-                    unit = pickWeightedStackUnit(*stack);
+                    unit = drawFromStack(*stack);
             }
             if (hasUnspentDeck(toColumn, toRow)) {
                 markHexCarriersFired(toColumn, toRow);

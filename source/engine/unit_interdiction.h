@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "model/hex_stack_queries.h"
 #include "model/unit_record.h"
 
 // The pseudo movement class of a unit standing on its own hex at the end of a phase.
@@ -14,7 +14,7 @@ constexpr int kEndOfPhaseClass = 16;
 // when a strike was made. Move mode 0 checks nothing; with a stack, mode 2 spares naval movers
 // and mode 4 draws the target from the stack.
 bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
-                   int toRow, const std::vector<CUnitType*>* stack, std::uint8_t* attacked, bool support,
+                   int toRow, const StackList* stack, std::uint8_t* attacked, bool support,
                    bool outsideBattle);
 // The enemy's warships, coastal guns and sea-interdiction aircraft fight a battle at the unit's
 // hex; true when one was fought.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/spotting.h"
+#include "model/fire_targets.h"
+#include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
@@ -228,11 +230,18 @@ TEST(NavalInterdiction, EnemyShipsThatSeeTheMoverFightAndGetTheirStatusBack)
         b.feature(5, 5, kFeatureDeepWater).feature(6, 5, kFeatureDeepWater);
         CUnitType* mover = b.addUnit(0, 5, 5, 65, 3);
         ScenarioBuilder::giveSlots(mover, {{kEqShip, 3}});
+        equipmentTable[kEqShip].ARTY_RNG = 100;
+        equipmentTable[kEqShip].effectiveAntiPersonnel = 10;
         CUnitType* cruiser = b.addUnit(1, 6, 5, 65, 3);
         ScenarioBuilder::giveSlots(cruiser, {{kEqShip, 3}});
         cruiser->status = 3;
-        if (c.markedByEnemy)
+        cruiser->readiness = cruiser->supply = cruiser->proficiency = 100;
+        b.formation(1, 0, 0, 5, 5).inFormation(cruiser, 0);
+        formationAt(1, 0)->state = 1;
+        if (c.markedByEnemy) {
             b.spotMarks(5, 5, kSpotAll);
+            ASSERT_TRUE(canFireOnHex(cruiser, 5, 5)) << "the cruiser must be able to reach the mover";
+        }
         EXPECT_EQ(navalInterdiction(mover, 6, 5, true), c.fought) << c.what;
         EXPECT_EQ(logged("Naval Interdict unit"), c.fought) << c.what;
         EXPECT_EQ(cruiser->status & 0xFFFF, 3u) << c.what;
