@@ -72,7 +72,7 @@ int usablePointStrength(int force, int point)
 
 class SupplyFlood {
 public:
-    explicit SupplyFlood(SupplyPathKind kind) : kind_(kind) {}
+    explicit SupplyFlood(SupplyPathKind kind);
 
     SupplyCell& cell(int index) { return cells_[static_cast<std::size_t>(index)]; }
     const SupplyCell& cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
@@ -88,9 +88,17 @@ private:
 
     SupplyPathKind kind_;
     std::vector<SupplyCell> cells_;
-    SupplyOpenBuckets list_;
+    SupplyOpenBuckets& list_;  // one list serves every flood: only one runs at a time
     int force_ = 0;
 };
+
+SupplyOpenBuckets& sharedSupplyBuckets()
+{
+    static SupplyOpenBuckets buckets;
+    return buckets;
+}
+
+SupplyFlood::SupplyFlood(SupplyPathKind kind) : kind_(kind), list_(sharedSupplyBuckets()) {}
 
 SupplyFlood& floodOf(SupplyPathKind kind)
 {
