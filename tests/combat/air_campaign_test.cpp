@@ -208,3 +208,24 @@ TEST(AirCampaign, InterdictionLevelsLandOnlyOnTheEnemysLand)
         }
     }
 }
+
+TEST(AirCampaign, SideAirValueCountsMissionsByWeight)
+{
+    ScenarioBuilder b(19, 19);
+    equipAirWar(b);
+    CUnitType* fighter = addAircraft(b, 0, 3, 3, 4);
+    const int full = unitFireStrengthAtHex(fighter, 999, 999, 2);
+    ASSERT_GT(full, 0);
+    struct Case {
+        int status;
+        int value;
+    } cases[] = {{4, full}, {3, full / 4}, {5, full / 4}, {8, 0}};
+    for (const Case& c : cases) {
+        fighter->status = static_cast<std::uint32_t>(c.status);
+        EXPECT_EQ(sumSideAirValue(0), c.value) << c.status;
+        EXPECT_EQ(sumSideAirValue(1), 0);
+    }
+    fighter->status = 4;
+    fighter->column = fighter->row = 999;  // off the map: not counted
+    EXPECT_EQ(sumSideAirValue(0), 0);
+}
