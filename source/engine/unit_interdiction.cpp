@@ -176,6 +176,15 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
     return unitHasEquipment(unit);
 }
 
+bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
+                   int toRow, bool /*unused*/, bool support, bool outsideBattle)
+{
+    std::uint8_t attacked = 0;
+    interdictUnit(unit, movementClass, moveMode, fromColumn, fromRow, toColumn, toRow, nullptr, &attacked, support,
+                  outsideBattle);
+    return attacked != 0;
+}
+
 bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBattle)
 {
     if (!isUnitInTable(unit))

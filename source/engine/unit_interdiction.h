@@ -1,10 +1,13 @@
 // Air and naval interdiction of a unit on one step of its move or at its own hex.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "model/hex_stack_queries.h"
 #include "model/unit_record.h"
+
+// The collected stack of a move (nine entries, empty ones null), as the stack queries keep it.
+using StackList = std::array<CUnitType*, 9>;
 
 // The pseudo movement class of a unit standing on its own hex at the end of a phase.
 constexpr int kEndOfPhaseClass = 16;
@@ -16,6 +19,11 @@ constexpr int kEndOfPhaseClass = 16;
 bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
                    int toRow, const StackList* stack, std::uint8_t* attacked, bool support,
                    bool outsideBattle);
+// The check of a step as hex entry asked it before stack lists were passed: no stack list; true
+// when a strike was made, which ends the move. The first flag is not read.
+bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
+                   int toRow, bool unused, bool support, bool outsideBattle);
+
 // The enemy's warships, coastal guns and sea-interdiction aircraft fight a battle at the unit's
 // hex; true when one was fought.
 bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBattle);

@@ -262,3 +262,23 @@ TEST(AirborneDrop, NoEnemyAirNoAttackAndCeaseFireNoRoll)
     EXPECT_TRUE(airborneDropInterdiction(para, 5, 5, true));
     EXPECT_FALSE(logged("frictional air support (air superiority)"));  // a chance of 0 never strikes
 }
+
+TEST_F(InterdictionStrike, TheShortFormAnswersWhetherAStrikeWasMade)
+{
+    struct Case {
+        const char* what;
+        int bomberStatus;
+        bool struck;
+    } cases[] = {
+        {"a bomber on interdiction strikes", 3, true},
+        {"nobody on the mission: no strike", 4, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        addBomber(c.bomberStatus);
+        b.link(kFeatureRail, 10, 10, 9, 10).link(kFeatureRoad, 10, 10, 9, 10);
+        b.spotMarks(10, 10, kSpotFull[1]).spotMarks(9, 10, kSpotFull[1]);
+        b.hexByte(10, 10, 0, 75);  // 75 doubled twice: every roll strikes
+        EXPECT_EQ(interdictUnit(target, 11, 1, 9, 10, 10, 10, false, true, true), c.struck) << c.what;
+    }
+}
