@@ -1,0 +1,32 @@
+// Map, movement and landing services that interdiction and disengagement call before their
+// owners provide them.
+#pragma once
+
+#include <vector>
+
+#include "model/unit_record.h"
+
+// stand-in until the data model provides it
+// Whether the unit may react to events at the hex (its orders and posture allow it).
+bool reactsToHex(const CUnitType* unit, int column, int row);
+// stand-in until the map services provide it
+// Carrier decks at the hex (any side), and those already marked as fired this phase.
+int hexNavalAirCapacity(int column, int row);
+int hexFiredCarrierCapacity(int column, int row);
+void markHexCarriersFired(int column, int row);
+// stand-in until move-exec lands
+// Whether the unit leaves the hex freely, without a disengagement contest.
+bool disengagementAllowed(CUnitType* unit, int movementClass, int fromColumn, int fromRow, int toColumn, int toRow);
+// stand-in until the airmobile rules land
+bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow, bool outsideBattle);
+// stand-in until combat-fire lands
+// The supporting fire of a force's units on the hex (bombardment, for the given side).
+int supportFireFromForce(int force, int column, int row, int side, bool keepMark, bool spendSupply, bool quiet,
+                         bool role);
+// stand-in until move-exec lands
+// Spends movement points of a step (movement class 0 takes the unit's own).
+void spendStepMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool attrition);
+// stand-in until the application shell provides it
+// The "Detailed Combat Reports" option (0 off) and whether sound effects are on.
+int detailedCombatReportsOption();
+bool soundEffectsOn();
