@@ -88,9 +88,11 @@ TEST(LandUnitPath, RouteGoesThroughTheGapInAWaterBarrier)
     for (const auto& hex : route) {
         EXPECT_FALSE(hex.first == 8 && hex.second <= 14) << "through water at row " << hex.second;
         crossedInTheGap = crossedInTheGap || (hex.first == 8 && hex.second >= 15);
-        EXPECT_EQ(pathStepList.entry[1].cost, 1);
     }
     EXPECT_TRUE(crossedInTheGap);
+    // Open ground costs the foot unit 1 a hex.
+    for (std::size_t i = 1; i <= route.size(); ++i)
+        EXPECT_EQ(pathStepList.entry[i].cost, 1) << "entry " << i;
 }
 
 TEST(LandUnitPath, MovementLeftBoundsAHumanRouteButNotTheComputers)
