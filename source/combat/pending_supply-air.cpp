@@ -92,11 +92,7 @@ void antiAircraftContribution(const CUnitType* unit, int force, int distance, in
 }
 
 // stand-in until combat-fire lands
-void smiteUnit(CUnitType*, int, int, bool, bool, bool) {}
-// stand-in until combat-fire lands
 void setUnitBattleRole(CUnitType*, int, bool) {}
-// stand-in until combat-fire lands
-void clearEngagedFlags() {}
 // stand-in until combat-fire lands
 void addToCombatInventory(CUnitType*, int) {}
 // stand-in until combat-fire lands

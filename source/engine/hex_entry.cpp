@@ -207,7 +207,7 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
                 progress.stopRequested = true;
             // Naval air that lost its deck with the move has nowhere to land.
             int guard = 0;
-            while (hexNavalAirCapacity(column, row, kNavalAirBasing) < countNavalAirUnits(column, row) && guard++ < 9)
+            while (hexNavalAirCapacity(column, row, kNavalAirBasing) < countNavalAirUnitsInHex(column, row) && guard++ < 9)
                 if (!evaporateStrandedNavalAir(column, row))
                     break;
         }

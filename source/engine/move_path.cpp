@@ -29,11 +29,6 @@ constexpr int kClassAirmobile = 13;
 constexpr int kClassSeaborne = 14;
 constexpr int kLongestRoute = 992;
 
-int hexOwner(int column, int row)
-{
-    return terrainGrid[hexIndex(column, row)].ownerAndWeather & kHexOwnerForce2;
-}
-
 bool isHelicopterMover(const CUnitType* unit)
 {
     return isAttackHelicopterUnit(unit) || isTransportHelicopterUnit(unit) || isReconHelicopterUnit(unit);

@@ -15,18 +15,6 @@ MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
 bool experimentalAIP[2] = {false, false};
 
-// stand-in until supply-air lands
-// Only the free leave of the Active Disengagement rule: a unit that may not leave freely is stopped.
-bool tryDisengage(CUnitType* unit, int movementClass, int, int fromColumn, int fromRow, int toColumn, int toRow, int,
-                  int, bool)
-{
-    return disengagementAllowed(unit, movementClass, fromColumn, fromRow, toColumn, toRow);
-}
-// stand-in until supply-air lands
-bool airborneDropInterdiction(CUnitType*, int, int, bool) { return true; }
-// stand-in until supply-air lands
-FrictionalSupportTotals frictionalAirSupport(int, int, int, CUnitType*, int, bool, bool) { return {}; }
-
 // stand-in until the airborne and seaborne landings are built
 void stripForAirLift(CUnitType*, int) {}
 void airborneLanding(CUnitType*, int, int, bool&) {}

@@ -5,27 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/disengagement.h"
+#include "engine/frictional_air.h"
+#include "engine/unit_interdiction.h"
 #include "model/hex_stack_queries.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
-
-// stand-in until supply-air lands
-// The disengagement test of a step; true when the unit may enter the hex.
-bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColumn, int fromRow, int toColumn,
-                  int toRow, int stepCost, int movementLeftAfter, bool outsideBattle);
-// stand-in until supply-air lands
-// The enemy's air superiority against a unit dropping into the hex; true when it still has
-// equipment.
-bool airborneDropInterdiction(CUnitType* unit, int column, int row, bool outsideBattle);
-
-// stand-in until supply-air lands
-// What aircraft on standing missions bring to a hex during movement, by fire kind (0 anti-armour,
-// 1 anti-personnel, 2 air-to-air, 6 bombardment).
-struct FrictionalSupportTotals {
-    int fireKindTotal[7] = {0, 0, 0, 0, 0, 0, 0};
-};
-FrictionalSupportTotals frictionalAirSupport(int force, int column, int row, CUnitType* target, int missionKey,
-                                             bool supportFlag, bool outsideBattle);
 
 // stand-in until the airborne and seaborne landings are built
 void stripForAirLift(CUnitType* unit, int mode);

@@ -39,18 +39,10 @@ void markHexCarriersFired(int column, int row)
             unit->characteristics |= 0x400u;
     });
 }
-// stand-in until move-exec lands
-bool disengagementAllowed(CUnitType* unit, int, int, int, int, int)
-{
-    unit->characteristics |= 0x8000000u;
-    return false;
-}
 // stand-in until the airmobile rules land
 bool airmobileFlightFire(CUnitType* unit, int, int, int, int, bool) { return unitHasEquipment(unit); }
 // stand-in until combat-fire lands
 int supportFireFromForce(int, int, int, int, bool, bool, bool, bool) { return 0; }
-// stand-in until move-exec lands
-void spendStepMovement(CUnitType* unit, int cost, int, int, bool) { spendMovement(unit, cost); }
 // stand-in until the application shell provides it
 int detailedCombatReportsOption() { return 1; }
 // stand-in until the application shell provides it

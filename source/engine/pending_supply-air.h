@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/move_rules.h"
+#include "engine/movement_spending.h"
 #include "model/unit_record.h"
 
 // stand-in until the data model provides it
@@ -14,18 +16,12 @@ bool reactsToHex(const CUnitType* unit, int column, int row);
 int hexNavalAirCapacity(int column, int row);
 int hexFiredCarrierCapacity(int column, int row);
 void markHexCarriersFired(int column, int row);
-// stand-in until move-exec lands
-// Whether the unit leaves the hex freely, without a disengagement contest.
-bool disengagementAllowed(CUnitType* unit, int movementClass, int fromColumn, int fromRow, int toColumn, int toRow);
 // stand-in until the airmobile rules land
 bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow, bool outsideBattle);
 // stand-in until combat-fire lands
 // The supporting fire of a force's units on the hex (bombardment, for the given side).
 int supportFireFromForce(int force, int column, int row, int side, bool keepMark, bool spendSupply, bool quiet,
                          bool role);
-// stand-in until move-exec lands
-// Spends movement points of a step (movement class 0 takes the unit's own).
-void spendStepMovement(CUnitType* unit, int cost, int movementClass, int movementLeft, bool attrition);
 // stand-in until the application shell provides it
 // The "Detailed Combat Reports" option (0 off) and whether sound effects are on.
 int detailedCombatReportsOption();

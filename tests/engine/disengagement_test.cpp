@@ -96,9 +96,12 @@ TEST(Disengagement, CaughtInModeZeroAGroundUnitRoutsButGoesOn)
     ScenarioBuilder b(9, 9);
     equipAirWar(b);
     b.ownAll(0).seed(4);
+    gameOptions.option[kOptionActiveDisengagement] = 1;
     CUnitType* unit = b.addUnit(0, 5, 5);
     unit->status = 3;
     unit->fullMovement = 0;
+    // An enemy beside it with no reconnaissance: the unit may not simply walk away.
+    ScenarioBuilder::giveSlots(b.addUnit(1, 5, 4), {{kEqRifle, 10}});
     // With neither screen nor watch both rolls are 0, which does not beat the watch.
     EXPECT_TRUE(tryDisengage(unit, 2, 0, 5, 5, 5, 6, 2, 10, true));
     EXPECT_EQ(unit->status, 13u);
