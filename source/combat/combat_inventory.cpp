@@ -1,12 +1,27 @@
-// The combat inventory table: per-battle counts of the combat phase.
+// The combat inventory table and the shot limits derived from it.
 #include "combat/combat_inventory.h"
 
-#include <cstring>
+#include <new>
 
-std::uint8_t combatInventory[kCombatInventoryBytes];
+alignas(CombatInventoryEntry) std::uint8_t combatInventory[kCombatInventoryBytes];
+ShotLimits combatShotLimits[2] = {{2, 2}, {2, 2}};
 
-// Until the battle code gives the table its entries, empty means all zero.
+CombatInventoryEntry* combatInventoryEntry(int force, int type)
+{
+    if (force < 0 || force > 1 || type < 0 || type >= kInventoryTypes)
+        return nullptr;
+    auto* table = std::launder(reinterpret_cast<CombatInventoryEntry*>(combatInventory));
+    return &table[force * kInventoryTypes + type];
+}
+
 void clearCombatInventory()
 {
-    std::memset(combatInventory, 0, sizeof combatInventory);
+    for (int f = 0; f < 2; ++f) {
+        combatShotLimits[f] = {2, 2};
+        for (int t = 0; t < kInventoryTypes; ++t) {
+            CombatInventoryEntry* e = combatInventoryEntry(f, t);
+            e->shotsAvailable = 0;
+            e->exposure = 0;
+        }
+    }
 }
