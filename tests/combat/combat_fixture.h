@@ -29,6 +29,8 @@ protected:
         scenario.equipScenario();
         // Riflemen hold ground: the density and weighting rules count them.
         setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        // Both forces see every hex, so that attack orders can be carried out.
+        scenario.spotAll(0x0F);
         resetCombatInventory();
         clearBattleRoles();
         takePostedNews();
