@@ -179,8 +179,7 @@ TEST_F(AttritionTest, FireOnAUnitOffTheMapOrWithoutEquipmentDoesNothing)
 TEST_F(AttritionTest, ASmiteRemovesWhatItBooksAndRepeatsUnderTheSameSeed)
 {
     const auto run = [this](std::uint32_t seed) {
-        ScenarioBuilder fresh;
-        SetUp();
+        restart();
         CUnitType* target = unitAt(1, 5, 5, kEqRifle, 40);
         CombatInventoryEntry* fire = combatInventoryEntry(0, kEqRifle);
         fire->engaged = 1;

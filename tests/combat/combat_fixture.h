@@ -42,6 +42,13 @@ protected:
         headlessHost().clear();
     }
 
+    // A fresh battlefield for the next case of a table.
+    void restart()
+    {
+        scenario = ScenarioBuilder();
+        SetUp();
+    }
+
     // A unit of the force in formation 0 at the hex with `items` items of `type`.
     CUnitType* unitAt(int force, int column, int row, int type = kEqRifle, int items = 10, int iconType = 10)
     {
