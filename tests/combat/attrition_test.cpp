@@ -64,6 +64,8 @@ TEST_F(AttritionTest, DensityCountsOnlyActiveDefendersAndHonoursTheFloorAndRate)
     // A unit entering from elsewhere is counted in addition; an air unit ends the question.
     CUnitType* entering = unitAt(0, 1, 1, kEqRifle, 850);
     EXPECT_EQ(hexCombatPercent(6, 6, entering, 0, false, false), 500);
+    CUnitType* resident = unitAt(0, 7, 7, kEqRifle, 850);
+    EXPECT_EQ(hexCombatPercent(7, 7, resident, 0, false, false), 100) << "a unit on the hex is not counted twice";
     CUnitType* plane = unitAt(0, 2, 2, kEqPlane, 10, 40);
     EXPECT_EQ(hexCombatPercent(6, 6, plane, 0, false, false), 100);
 }
