@@ -228,3 +228,78 @@ TEST_F(FireContributionsTest, ItemCountsOfAttackersAndOfAHex)
 
 }  // namespace
 }  // namespace zarvonne::test
+
+namespace zarvonne::test {
+namespace {
+
+class SupportFireTest : public CombatFixture {
+protected:
+    static constexpr int kArtilleryIcon = 16;
+
+    void SetUp() override
+    {
+        CombatFixture::SetUp();
+        unitAt(1, 5, 5, kEqRifle, 500);
+        attackerAt(0, 5, 4, 5, 5);  // the partner whose attack the guns support
+    }
+
+    CUnitType* gunAt(int column, int row)
+    {
+        CUnitType* gun = unitAt(0, column, row, kEqGun, 10, kArtilleryIcon);
+        EXPECT_TRUE(canSupportAttackOn(gun, 5, 5));
+        return gun;
+    }
+
+    void escarpmentBetween(int column, int row)
+    {
+        scenario.hexByte(column, row, kFeatureEscarpment, static_cast<std::uint8_t>(hexSideToward(column, row, 5, 5)));
+    }
+};
+
+TEST_F(SupportFireTest, AGunAboveAnEscarpmentAddsHalfOfTheFireSoFar)
+{
+    // Joining the battle varies a gun's proficiency once: strengths are read afterwards.
+    CUnitType* gun = gunAt(4, 4);
+    const int fire = supportFireFromForce(0, 5, 5, 1, false, false, true, 0);
+    const int plain = getUnitStrength(gun, kStrengthBombardment, kModePlain, 1, 0);
+    ASSERT_GT(plain, 1);
+    EXPECT_EQ(fire, plain);
+    EXPECT_NE(gun->characteristics & kCharFiredInOpening, 0u);
+
+    restart();
+    CUnitType* first = gunAt(4, 4);
+    CUnitType* second = gunAt(4, 5);
+    escarpmentBetween(4, 5);
+    ASSERT_TRUE(crossesAnyEscarpment(4, 5, 5, 5));
+    const int lifted = supportFireFromForce(0, 5, 5, 1, true, false, true, 0);
+    const int s1 = getUnitStrength(first, kStrengthBombardment, kModePlain, 1, 0);
+    const int s2 = getUnitStrength(second, kStrengthBombardment, kModePlain, 1, 0);
+    // The later gun on the escarpment lifts the whole sum, the earlier gun's fire included.
+    EXPECT_EQ(lifted, (s1 + s2) + (s1 + s2) / 2);
+    EXPECT_EQ(first->characteristics & kCharFiredInOpening, 0u) << "the mark is kept";
+}
+
+TEST_F(SupportFireTest, SupportingGunsSpendTheirSupplyWhenAsked)
+{
+    CUnitType* gun = gunAt(4, 4);
+    supportFireFromForce(0, 5, 5, 1, false, false, true, 0);
+    EXPECT_EQ(gun->supply, 100);
+    supportFireFromForce(0, 5, 5, 1, false, true, true, 0);
+    EXPECT_LT(gun->supply, 100);
+}
+
+TEST_F(SupportFireTest, GunsWithoutAnAttackingPartnerDoNotSupport)
+{
+    CUnitType* gun = gunAt(4, 4);
+    scenario.inFormation(gun, 3);
+    formationTable[0][3].state = 1;
+    formationTable[0][3].supportScope = 0;
+    gun->iconId = kArtilleryIcon + 128;  // another colour: no command relation
+    EXPECT_EQ(supportFireFromForce(0, 5, 5, 1, false, false, true, 0), 0);
+    const int anyway = supportFireFromForce(0, 5, 5, 2, false, false, true, 0);
+    EXPECT_EQ(anyway, getUnitStrength(gun, kStrengthBombardment, kModePlain, 1, 0));
+    EXPECT_GT(anyway, 0);
+}
+
+}  // namespace
+}  // namespace zarvonne::test
