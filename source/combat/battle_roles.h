@@ -16,7 +16,7 @@ void clearBattleRoles();
 // its proficiency once.
 void setUnitBattleRole(CUnitType* unit, bool write, bool skip);
 // "FC", "LC" or "NC" for a command relation 0, 1 or 2.
-std::string_view cooperationTag(int relation);
+std::string_view relationTag(int relation);
 
 // Mode 2: always; mode 1: another unit of the force with relation 0 attacks (column, row);
 // mode 0: another unit with relation 0 stands on (column, row).

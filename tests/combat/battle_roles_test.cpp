@@ -127,9 +127,9 @@ TEST_F(BattleRolesTest, CommandRelationEdges)
     formationTable[0][1].supportScope = 0;
     scenario.inFormation(sameFormation, 1);
     EXPECT_EQ(unitRelation(a, sameFormation), 0);
-    EXPECT_EQ(cooperationTag(0), "FC");
-    EXPECT_EQ(cooperationTag(1), "LC");
-    EXPECT_EQ(cooperationTag(2), "NC");
+    EXPECT_EQ(relationTag(0), "FC");
+    EXPECT_EQ(relationTag(1), "LC");
+    EXPECT_EQ(relationTag(2), "NC");
 }
 
 TEST_F(BattleRolesTest, FullCommandPartnersByMode)

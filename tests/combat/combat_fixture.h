@@ -23,6 +23,7 @@ namespace zarvonne::test {
 class CombatFixture : public ::testing::Test {
 protected:
     ScenarioBuilder scenario;
+    BattleLocation battle{};
 
     void SetUp() override
     {
@@ -38,7 +39,8 @@ protected:
             scenario.formation(force, 0, 0, 10, 10);
             formationTable[force][0].state = 1;
         }
-        currentBattleLocation() = BattleLocation{};
+        battleColumn = kOffMap;
+        battleRow = kOffMap;
         headlessHost().clear();
     }
 
@@ -77,8 +79,9 @@ protected:
     // The battle at (column, row) with the given attacker slots and the hex's units as targets.
     BattleLocation& battleAt(int column, int row, std::initializer_list<CUnitType*> attackers)
     {
-        BattleLocation& battle = currentBattleLocation();
         battle = BattleLocation{};
+        battleColumn = column;
+        battleRow = row;
         battle.column = column;
         battle.row = row;
         int slot = 0;
