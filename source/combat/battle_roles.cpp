@@ -22,7 +22,7 @@
 
 std::uint8_t battleRoleLogged[kUnitCount + 1];
 
-void clearBattleRoles()
+void clearBattleRoleLogged()
 {
     std::memset(battleRoleLogged, 0, sizeof battleRoleLogged);
 }
