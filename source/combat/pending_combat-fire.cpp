@@ -90,7 +90,5 @@ int countHexStackOfSide(int column, int row, int force)
     });
     return count;
 }
-// stand-in until the unit actions land
-bool canFireOnHex(const CUnitType*, int, int) { return false; }
 // stand-in until the equipment services land
 int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

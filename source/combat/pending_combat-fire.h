@@ -64,7 +64,5 @@ int chemicalAttrition(int percent, const CUnitType* unit, int type);
 int hexNavalAirCapacity(int column, int row, int mode);
 int countNavalAirUnits(int column, int row);
 int countHexStackOfSide(int column, int row, int force);
-// stand-in until the unit actions land.
-bool canFireOnHex(const CUnitType* unit, int column, int row);
 // stand-in until the equipment services land: accuracy in per cent at the hex.
 int equipmentFireAccuracy(int type, int column, int row);
