@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "engine/air_recon_range.h"
+#include "engine/attack_path.h"
 #include "engine/calendar_figures.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/pending_main.h"
 #include "model/random_numbers.h"
@@ -17,8 +19,6 @@
 #include "model/unit_table.h"
 
 namespace {
-
-constexpr int kMostUnitsListed = 9;
 
 bool isFormationActive(const CUnitType* unit)
 {
@@ -66,13 +66,6 @@ bool strikeClosing(const CUnitType* unit, int column, int row)
 }
 
 }  // namespace
-
-int hexOwner(int column, int row)
-{
-    if (!isOnMap(column, row))
-        return 2;
-    return (terrainGrid[hexIndex(column, row)].ownerAndWeather & kHexOwnerForce2) != 0 ? 1 : 0;
-}
 
 bool mayOrderStrikeAt(const CUnitType* unit, int column, int row)
 {
@@ -171,19 +164,15 @@ bool choosesFireTarget(const CUnitType* unit, int column, int row)
     if (isCurrentTurnNight() && advancedRulesOff == 0 && !isSeagoingNavalUnit(unit) &&
         !isCoastalArtilleryUnit(unit) && !hasNightCapableEquipment(unit))
         return false;
-    const CUnitType* listed[kMostUnitsListed] = {};
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* stacked) {
-        if (count < kMostUnitsListed)
-            listed[count++] = stacked;
-    });
+    StackList listed;
+    collectHexStackUnits(true, true, column, row, listed);
     int targetSize = 0;
-    for (int i = 0; i < count; ++i)
-        if (isUnitOnMap(listed[i]) && unitHasEquipment(listed[i]))
-            targetSize += unitStackSize(listed[i]);
+    for (const CUnitType* stacked : listed)
+        if (stacked != nullptr && isUnitOnMap(stacked) && unitHasEquipment(stacked))
+            targetSize += unitStackSize(stacked);
     if (targetSize == 0)
         targetSize = 1;
-    if (count == 0 || !unitHasEquipment(listed[0]) || !canFireOnHex(unit, listed[0]->column, listed[0]->row))
+    if (listed[0] == nullptr || !unitHasEquipment(listed[0]) || !canFireOnHex(unit, listed[0]->column, listed[0]->row))
         return false;
     const int enemySize = sumEnemyStackSizeInRange(unit);
     if (enemySize == 0)

@@ -4,9 +4,6 @@
 
 #include "model/unit_record.h"
 
-// The force owning the hex (0 or 1); 2 off the map.
-int hexOwner(int column, int row);
-
 // The common preconditions of strikes (bridge, airfield, port).
 bool mayOrderStrikeAt(const CUnitType* unit, int column, int row);
 // Which unit classes may fire at this kind of hex at all.
