@@ -20,6 +20,7 @@
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -262,7 +263,7 @@ void defensiveFireOnAttackers(const BattleLocation& battle, int strength, int ki
         // A hex holds no more naval air than its bases carry; a file may claim any count, so the
         // removals are bounded by the stack size.
         for (int removed = 0; strandedCheck && removed < kUnitCount; ++removed) {
-            if (hexNavalAirCapacity(unit->column, unit->row, 3) >= countNavalAirUnits(unit->column, unit->row))
+            if (airBaseCapacity(unit->column, unit->row, 3) >= countNavalAirUnitsInHex(unit->column, unit->row))
                 break;
             if (!evaporateStrandedNavalAir(unit->column, unit->row))
                 strandedCheck = false;

@@ -7,6 +7,7 @@
 #include "engine/movement_costs.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -12,6 +12,7 @@
 #include "combat/unit_relations.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
@@ -178,7 +179,7 @@ bool moraleCheck(int ouch, int threshold, bool exemptA, CUnitType* unit, int col
         next = hexPassivePercent(column, row) > 90 ? Next::Demoralize : Next::Verdict;
     if (next == Next::Demoralize) {
         const bool navalAirWithBase =
-            getUnitMovementClass(unit, false) == 9 && hexNavalAirCapacity(column, row, 3) != 0;
+            getUnitMovementClass(unit, false) == 9 && airBaseCapacity(column, row, 3) != 0;
         if (!navalAirWithBase) {
             unit->characteristics |= kCharDemoralized;
             combatLog(kMoraleLog, "Morale check failed (demoralized).");

@@ -5,8 +5,6 @@
 
 #include "model/equipment_queries.h"
 #include "model/hex_map.h"
-#include "model/hex_stacks.h"
-#include "model/unit_classes.h"
 #include "model/unit_table.h"
 
 // stand-in until combat-battles lands
@@ -64,31 +62,5 @@ int flankingNeighbourCount(int, int, int) { return 0; }
 
 // stand-in until the turn reports land
 void addCombatNews(int, int, int, int) {}
-// stand-in until the nuclear and chemical rules land
-int nuclearAttrition(int percent, const CUnitType*, int) { return percent; }
-// stand-in until the nuclear and chemical rules land
-int chemicalAttrition(int percent, const CUnitType*, int) { return percent; }
-// stand-in until the map services land
-int hexNavalAirCapacity(int, int, int) { return 0; }
-// stand-in until the map services land
-int countNavalAirUnits(int column, int row)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (getUnitMovementClass(unit, false) == 9)
-            ++count;
-    });
-    return count;
-}
-// stand-in until the map services land
-int countHexStackOfSide(int column, int row, int force)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (unitForce(unit) == force)
-            ++count;
-    });
-    return count;
-}
 // stand-in until the equipment services land
 int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

@@ -11,6 +11,7 @@
 #include "combat/equipment_fire.h"
 #include "combat/equipment_terms.h"
 #include "combat/fire_kind.h"
+#include "combat/nuclear_effects.h"
 #include "combat/pending_combat-fire.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
