@@ -20,7 +20,6 @@ bool allOf(int type, int index, int mask) { return (flagByte(type, index) & mask
 
 }  // namespace
 
-bool isUsableEquipmentType(int type) { return equipmentIndexIsValid(type); }
 
 bool isVehicleType(int type) { return anyOf(type, 1, 4 | 8 | 32) || anyOf(type, 3, 64 | 128); }
 

@@ -2,10 +2,10 @@
 // carried troops, agile and fast types. Each test is false for a type that is not usable.
 #pragma once
 
+#include "engine/replacements.h"
+
 #include <string>
 
-// Inside 0..4999 and not a category header.
-bool isUsableEquipmentType(int type);
 bool isVehicleType(int type);
 bool isFootType(int type);
 bool isHardTargetType(int type);

@@ -475,7 +475,7 @@ void bringCommittedReservesIntoBattle(const BattleLocation& battle, int force)
         if (!checkUnitEntry(unit, battle.column, battle.row, 0))
             return;
         const std::uint32_t before = unit->status;
-        resolveHexEntry(unit, battle.column, battle.row);
+        resolveHexEntry(unit, battle.column, battle.row, kEntryMoving, true, false, 0, 0, -1);
         if (unit->column == battle.column && unit->row == battle.row) {
             unit->targetColumn = kOffMap;
             postNews(kNewsEntersBattle,

@@ -45,20 +45,8 @@ void readinessUnderFire(CUnitType*, int, int, int) {}
 // stand-in until combat-support lands
 int hexPassivePercent(int, int) { return 0; }
 
-// stand-in until supply-air lands
-int areaAntiAircraftFire(int, int, int, int) { return 0; }
-// stand-in until supply-air lands
-void airPenetration(CUnitType*, int, int, int, bool) {}
 
-// stand-in until world-events lands
-int communicationsRoll(const CUnitType*) { return 100; }
 
-// stand-in until move-exec lands
-bool checkUnitEntry(CUnitType*, int, int, int) { return false; }
-// stand-in until move-exec lands
-void resolveHexEntry(CUnitType*, int, int) {}
-// stand-in until move-exec lands
-int flankingNeighbourCount(int, int, int) { return 0; }
 
 // stand-in until the turn reports land
 void addCombatNews(int, int, int, int) {}

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+#include "combat/air_penetration.h"
+#include "engine/hex_entry.h"
+#include "engine/move_path.h"
+#include "engine/move_rules.h"
+#include "engine/side_start_units.h"
 #include "model/unit_record.h"
 
 // stand-in until combat-battles lands: one battle of the combat phase.
@@ -42,18 +47,6 @@ bool evaporateStrandedNavalAir(int column, int row);
 void readinessUnderFire(CUnitType* unit, int column, int row, int loss);
 // stand-in until combat-support lands: per cent of the hex's items that are not active defenders.
 int hexPassivePercent(int column, int row);
-
-// stand-in until supply-air lands.
-int areaAntiAircraftFire(int force, int column, int row, int radius);
-void airPenetration(CUnitType* unit, int column, int row, int mode, bool outsideBattle);
-
-// stand-in until world-events lands.
-int communicationsRoll(const CUnitType* unit);
-
-// stand-in until move-exec lands.
-bool checkUnitEntry(CUnitType* unit, int column, int row, int mode);
-void resolveHexEntry(CUnitType* unit, int column, int row);
-int flankingNeighbourCount(int column, int row, int force);
 
 // stand-in until the turn reports land: the current report's loss figure.
 void addCombatNews(int force, int type, int count, int lossKind);

@@ -9,8 +9,6 @@
 
 // stand-in until combat-support lands
 void clearAirAndNavalUnits(int, int) {}
-// stand-in until combat-support lands
-int hexPassivePercent(int, int) { return 0; }
 
 // stand-in until combat-support lands
 void markHexHeld(int column, int row)
@@ -25,20 +23,6 @@ void markHexHeld(int column, int row)
 // stand-in until combat-support lands
 void fireOnHexStack(int, int, int, int, int, bool, bool, bool, bool) {}
 
-// stand-in until combat-fire lands
-void smiteUnit(CUnitType*, int, int, bool, bool, bool) {}
-// stand-in until combat-fire lands
-int supportFireFromForce(int, int, int, int, bool, bool, bool, int) { return 0; }
-// stand-in until combat-fire lands
-int hexCombatPercent(int, int, const CUnitType*, int, bool, bool) { return 100; }
-// stand-in until combat-fire lands
-std::uint32_t markUnitEngaged(CUnitType* unit) { return unit->characteristics; }
-// stand-in until combat-fire lands
-void addToCombatInventory(const CUnitType*, int) {}
-// stand-in until combat-fire lands
-void enterHexGroundUnitsInInventory(int, int) {}
-// stand-in until combat-fire lands
-void clearEngagedFlags() {}
 
 // stand-in until combat-battles lands
 void changeAttackOrders(int force, int column, int row, int code)
@@ -53,5 +37,3 @@ void changeAttackOrders(int force, int column, int row, int code)
     }
 }
 
-// stand-in until combat-battles lands
-bool evaporateStrandedNavalAir(int, int) { return false; }

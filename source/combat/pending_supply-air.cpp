@@ -16,29 +16,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 
-// stand-in until combat-fire lands
-bool combatSupportReacts(const CUnitType* unit, int distance, bool certain, bool always)
-{
-    if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
-        return false;
-    int range = unitMaxFireRange(unit);
-    if (unit->maxRange >= 0 && unit->maxRange < range)
-        range = unit->maxRange;
-    range = std::max(1, range);
-    int p = 100 - distance * 100 / range;
-    if (p > 0 && certain)
-        p = 100;
-    if ((unit->characteristics & 0x400000u) != 0)
-        p /= 2;
-    if (p < rnd(1, 100))
-        return false;
-    const int force = unitForce(unit);
-    const int q = getUnitQuality(unit) + forceVariables.forceElectronicSupport[force] +
-                  forceVariables.forceCommunication[force];
-    if (rnd(1, 300) > q && !certain)
-        return false;
-    return always || unitStatus(unit) == kStatusEntrenched;
-}
 
 // stand-in until combat-support lands
 bool canSupportHex(const CUnitType* unit, int column, int row, bool certain, bool always)
@@ -91,12 +68,6 @@ void antiAircraftContribution(const CUnitType* unit, int force, int distance, in
     total += getUnitStrength(unit, kind, 0, distance, 0);
 }
 
-// stand-in until combat-fire lands
-void setUnitBattleRole(CUnitType*, int, bool) {}
-// stand-in until combat-fire lands
-void addToCombatInventory(CUnitType*, int) {}
-// stand-in until combat-fire lands
-int densityLimitedStrength(int strength, int, int) { return strength; }
 // stand-in until combat-support lands
 void fleetBombardmentOfHex(const std::vector<CUnitType*>&, int, int, int, bool) {}
 // stand-in until combat-support lands

@@ -5,6 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
 #include "model/unit_record.h"
 
 // stand-in until combat-support lands
@@ -16,9 +20,6 @@ struct SupportTotals {
     std::int32_t airDefence[2] = {0, 0};
 };
 
-// stand-in until combat-fire lands
-// Whether a combat support unit answers a call at `distance` hexes (draws from rnd).
-bool combatSupportReacts(const CUnitType* unit, int distance, bool certain, bool always);
 // stand-in until combat-support lands
 bool canSupportHex(const CUnitType* unit, int column, int row, bool certain, bool always);
 // stand-in until combat-support lands
@@ -26,16 +27,6 @@ SupportTotals sumSupportStrength(int force, int column, int row, std::span<CUnit
                                  int excludedIndex, bool always);
 // stand-in until combat-support lands
 void antiAircraftContribution(const CUnitType* unit, int force, int distance, int kind, int& total);
-// stand-in until combat-fire lands
-void smiteUnit(CUnitType* unit, int attack, int fireKind, bool moraleFlagA, bool outsideBattle, bool moraleFlagB);
-// stand-in until combat-fire lands
-void setUnitBattleRole(CUnitType* unit, int write, bool skip);
-// stand-in until combat-fire lands
-void clearEngagedFlags();
-// stand-in until combat-fire lands
-void addToCombatInventory(CUnitType* unit, int side);
-// stand-in until combat-fire lands
-int densityLimitedStrength(int strength, int items, int factor);
 // stand-in until combat-support lands
 // The enemy fleet's bombardment of the hex of an interdicted ship; the joined units fire.
 void fleetBombardmentOfHex(const std::vector<CUnitType*>& firers, int enemyForce, int column, int row,

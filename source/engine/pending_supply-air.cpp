@@ -41,8 +41,6 @@ void markHexCarriersFired(int column, int row)
 }
 // stand-in until the airmobile rules land
 bool airmobileFlightFire(CUnitType* unit, int, int, int, int, bool) { return unitHasEquipment(unit); }
-// stand-in until combat-fire lands
-int supportFireFromForce(int, int, int, int, bool, bool, bool, bool) { return 0; }
 // stand-in until the application shell provides it
 int detailedCombatReportsOption() { return 1; }
 // stand-in until the application shell provides it

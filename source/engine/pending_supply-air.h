@@ -6,6 +6,7 @@
 
 #include "engine/move_rules.h"
 #include "engine/movement_spending.h"
+#include "combat/fire_contributions.h"
 #include "model/unit_record.h"
 
 // stand-in until the data model provides it
@@ -18,10 +19,6 @@ int hexFiredCarrierCapacity(int column, int row);
 void markHexCarriersFired(int column, int row);
 // stand-in until the airmobile rules land
 bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow, bool outsideBattle);
-// stand-in until combat-fire lands
-// The supporting fire of a force's units on the hex (bombardment, for the given side).
-int supportFireFromForce(int force, int column, int row, int side, bool keepMark, bool spendSupply, bool quiet,
-                         bool role);
 // stand-in until the application shell provides it
 // The "Detailed Combat Reports" option (0 off) and whether sound effects are on.
 int detailedCombatReportsOption();
