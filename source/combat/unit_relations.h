@@ -9,9 +9,6 @@
 
 // 0 when both belong to the same formation or Advanced Rules are off; 2 when unrelated.
 int unitRelation(const CUnitType* a, const CUnitType* b);
-// Posts "<name> evaporates." (unless quiet), sets the status to eliminated and clears the held
-// out of play bit. Without `evenWithoutEquipment`, a unit without equipment is left alone.
-void evaporateUnit(CUnitType* unit, bool quiet, bool evenWithoutEquipment);
 // In play, and the computer plays both forces or this one, or (includeActing) the programmed
 // opponent is giving orders.
 bool isComputerControlled(int force, bool includeActing);
