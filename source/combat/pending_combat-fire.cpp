@@ -42,13 +42,7 @@ CUnitType* leadDefenderOfHex(int column, int row)
     return isOnMap(column, row) ? hexOccupant(makeHexStackRef(column, row)) : nullUnit;
 }
 
-// stand-in until combat-battles lands
-bool evaporateStrandedNavalAir(int, int) { return false; }
 
-// stand-in until combat-support lands
-void readinessUnderFire(CUnitType*, int, int, int) {}
-// stand-in until combat-support lands
-int hexPassivePercent(int, int) { return 0; }
 
 // stand-in until supply-air lands
 int areaAntiAircraftFire(int, int, int, int) { return 0; }
@@ -65,24 +59,10 @@ void resolveHexEntry(CUnitType*, int, int) {}
 // stand-in until move-exec lands
 int flankingNeighbourCount(int, int, int) { return 0; }
 
-// stand-in until the turn reports land
-void addCombatNews(int, int, int, int) {}
 // stand-in until the nuclear and chemical rules land
 int nuclearAttrition(int percent, const CUnitType*, int) { return percent; }
 // stand-in until the nuclear and chemical rules land
 int chemicalAttrition(int percent, const CUnitType*, int) { return percent; }
-// stand-in until the map services land
-int hexNavalAirCapacity(int, int, int) { return 0; }
-// stand-in until the map services land
-int countNavalAirUnits(int column, int row)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (getUnitMovementClass(unit, false) == 9)
-            ++count;
-    });
-    return count;
-}
 // stand-in until the map services land
 int countHexStackOfSide(int column, int row, int force)
 {
@@ -93,7 +73,5 @@ int countHexStackOfSide(int column, int row, int force)
     });
     return count;
 }
-// stand-in until the unit actions land
-bool canFireOnHex(const CUnitType*, int, int) { return false; }
 // stand-in until the equipment services land
 int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
+#include "model/pending_combat-support.h"
 #include "model/unit_record.h"
 
 // stand-in until combat-battles lands: one battle of the combat phase.
@@ -11,9 +14,9 @@ constexpr int kBattleAttackerSlots = 72;
 struct BattleLocation {
     std::int32_t column = kOffMap;
     std::int32_t row = kOffMap;
-    std::int32_t saveColumn = kOffMap;
-    std::int32_t saveRow = kOffMap;
-    std::int32_t savePreparation = 0;
+    std::int32_t savedColumn = kOffMap;
+    std::int32_t savedRow = kOffMap;
+    std::int32_t savedPreparation = 0;
     std::int32_t preparation = 0;
     std::int32_t roundsFought = 0;
     std::int32_t startRound = 0;
@@ -27,20 +30,15 @@ struct BattleLocation {
 BattleLocation& currentBattleLocation();
 extern int pendingBattleCount;
 extern int pendingBattleIndex;
+// stand-in until combat-battles lands (defined with the combat support stand-ins).
+bool evaporateStrandedNavalAir(int column, int row);
 // stand-in until combat-battles lands.
 int battleStartRound(int force, int column, int row);
 // stand-in until combat-battles lands: the lead attacker of a target hex and the lead defender
 // of a hex (the null unit when none).
 CUnitType* leadAttackerOfHex(int column, int row);
 CUnitType* leadDefenderOfHex(int column, int row);
-// stand-in until combat-battles lands: evaporates one naval-air unit that lost its base; true
-// when one was removed.
-bool evaporateStrandedNavalAir(int column, int row);
 
-// stand-in until combat-support lands: readiness lost under fire.
-void readinessUnderFire(CUnitType* unit, int column, int row, int loss);
-// stand-in until combat-support lands: per cent of the hex's items that are not active defenders.
-int hexPassivePercent(int column, int row);
 
 // stand-in until supply-air lands.
 int areaAntiAircraftFire(int force, int column, int row, int radius);
@@ -54,16 +52,10 @@ bool checkUnitEntry(CUnitType* unit, int column, int row, int mode);
 void resolveHexEntry(CUnitType* unit, int column, int row);
 int flankingNeighbourCount(int column, int row, int force);
 
-// stand-in until the turn reports land: the current report's loss figure.
-void addCombatNews(int force, int type, int count, int lossKind);
 // stand-in until the nuclear and chemical rules land.
 int nuclearAttrition(int percent, const CUnitType* unit, int type);
 int chemicalAttrition(int percent, const CUnitType* unit, int type);
 // stand-in until the map services land.
-int hexNavalAirCapacity(int column, int row, int mode);
-int countNavalAirUnits(int column, int row);
 int countHexStackOfSide(int column, int row, int force);
-// stand-in until the unit actions land.
-bool canFireOnHex(const CUnitType* unit, int column, int row);
 // stand-in until the equipment services land: accuracy in per cent at the hex.
 int equipmentFireAccuracy(int type, int column, int row);

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "combat/pending_combat-support.h"
+#include "combat/attrition.h"
+#include "combat/combat_inventory.h"
+#include "combat/flanking.h"
 #include "combat/printf_text.h"
 #include "combat/unit_relations.h"
 #include "engine/movement_costs.h"
@@ -225,9 +228,8 @@ void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment)
         if (n <= 0)
             continue;
         const bool knownType = slot.type >= 0 && slot.type < kEquipmentTypeCount && force < 2;
-        addInventoryLosses(force, slot.type, destroy ? 0 : n, destroy ? n : 0, n);
-        addCombatNews(force, slot.type, n, 3);
-        addCombatNews(force, slot.type, n, destroy ? 2 : 1);
+        bookCombatCount(force, slot.type, kLossLost, n);
+        bookCombatCount(force, slot.type, destroy ? kLossDestroyed : kLossDamaged, n);
         if (knownType) {
             ReplacementNode& pool = replacementPools[force][slot.type];
             (destroy ? pool.inventory : pool.available) += n;

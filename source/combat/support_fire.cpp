@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "combat/pending_combat-support.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/fire_contributions.h"
 #include "combat/printf_text.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
@@ -70,7 +73,7 @@ SupportTotals sumSupportStrength(int force, int column, int row, std::span<CUnit
     for (CUnitType* unit : units) {
         if (!isUnitInTable(unit) || getUnitIndex(unit) == excluded || !canSupportHex(unit, column, row, false, always))
             continue;
-        setUnitBattleRole(unit, 1, always);
+        setUnitBattleRole(unit, true, always);
         totals.airAttack[force] =
             saturatingAdd(totals.airAttack[force], unitFireStrengthAtHex(unit, column, row, kStrengthAntiAirHigh));
         totals.airDefence[force] =

@@ -62,6 +62,8 @@ TEST(CanSupportHex, OwnHexAnyStatusOtherHexOnlyOnMissionOverAir)
         builder.equipScenario();
         if (!c.airToAir)
             equipmentTable[zarvonne::test::kEqPlane].AA = 0;
+        // Far enough to reach the target hex two columns away.
+        equipmentTable[zarvonne::test::kEqPlane].ARTY_RNG = 500;
         clearUnitCapabilityCache();
         CUnitType* wing = builder.addUnit(0, 5, 5, kFighter);
         ScenarioBuilder::giveSlots(wing, {{zarvonne::test::kEqPlane, 6}});
@@ -69,7 +71,7 @@ TEST(CanSupportHex, OwnHexAnyStatusOtherHexOnlyOnMissionOverAir)
         if (c.airAtTarget)
             ScenarioBuilder::giveSlots(builder.addUnit(1, 7, 5, kFighter), {{zarvonne::test::kEqPlane, 2}});
         ASSERT_EQ(isAirToAirCapable(wing), c.airToAir) << c.name;
-        EXPECT_EQ(canSupportHex(wing, c.column, c.row, false, false), c.expected) << c.name;
+        EXPECT_EQ(canSupportHex(wing, c.column, c.row, true, false), c.expected) << c.name;
     }
     clearUnitCapabilityCache();
 }
