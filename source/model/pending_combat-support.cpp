@@ -187,3 +187,6 @@ bool noDelayOption = false;
 
 // stand-in until the application shell issue lands
 void addCombatNews(int, int, int, int) {}
+
+// stand-in until the data model issue lands
+int simplifiedRulesSwitch = 0;

@@ -56,3 +56,7 @@ extern bool noDelayOption;
 // Adds `count` items of a force's type to the current turn report's loss kind (0 engaged,
 // 1 damaged, 2 destroyed, 3 lost, 4 naval damage).
 void addCombatNews(int force, int type, int count, int lossKind);
+
+// stand-in until the data model issue lands
+// The scenario switch of the simplified combat rules (saved with the scenario, no menu).
+extern int simplifiedRulesSwitch;

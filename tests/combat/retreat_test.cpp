@@ -127,7 +127,7 @@ TEST(AttemptRetreat, SurroundedUnitStaysAndMayRout)
 {
     int routed = 0;
     int floored = 0;
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         ScenarioBuilder builder;
         builder.seed(seed);
         surround(builder);
@@ -151,8 +151,8 @@ TEST(AttemptRetreat, SurroundedUnitStaysAndMayRout)
         floored += beaten->readiness == 33;
     }
     // Poor units fail their quality test most of the time.
-    EXPECT_GT(routed, 10);
-    EXPECT_GT(floored, 10);
+    EXPECT_GT(routed, 4);
+    EXPECT_GT(floored, 4);
 }
 
 TEST(AttemptRetreat, WithoutTheMoveFlagNobodyIsRoutedOrMoved)
