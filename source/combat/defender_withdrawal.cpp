@@ -4,13 +4,24 @@
 
 #include <vector>
 
+#include "combat/bombardment.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/fleet_bombardment.h"
+#include "combat/printf_text.h"
 #include "combat/retreat.h"
+#include "combat/unit_gunnery.h"
 #include "combat/support_fire.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/hex_texts.h"
+#include "model/pending_combat-support.h"
+#include "model/scenario_state.h"
+#include "model/unit_texts.h"
+#include "text/game_text.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
 #include "model/unit_division.h"
@@ -238,4 +249,49 @@ bool enemyAttackerPending(int column, int row)
             return true;
     }
     return false;
+}
+
+int airCounterattack(BattleLocation& battle, CUnitType* unit, int force, std::string& text, float fireFactor,
+                     bool outsideBattle)
+{
+    int column = kOffMap;
+    int row = kOffMap;
+    if (isUnitInTable(unit)) {
+        column = unit->column;
+        row = unit->row;
+    } else {
+        findStrongestAttackerHex(battle, force, column, row);
+    }
+    if (column != kOffMap && force >= 0 && force <= 1) {
+        text = printfText("%s Air counterattack %s %s.", prefixedName(forceName(1 - force)).c_str(),
+                          BOMBARD_LOCATION_STRING, locationText(column, row).c_str());
+        if (text.size() > 131)
+            text.resize(131);
+        gameHost().logLine("FleetCombat:", text);
+        markHexUnitsEngaged(column, row, outsideBattle ? 1 : 0);
+        const int battleColumn = battle.column;
+        const int battleRow = battle.row;
+        battle.column = column;
+        battle.row = row;
+        for (CUnitType* flier : battle.targets) {
+            if (!isValidUnit(flier) || !isUnitOnMap(flier) || !unitHasEquipment(flier) || !isAirUnit(flier) ||
+                !canFireOnHex(flier, column, row))
+                continue;
+            flier->targetColumn = column;
+            flier->targetRow = row;
+            setUnitStatus(flier, kStatusAttack);
+            addToCombatInventory(flier, 0);
+            fireUnitAtBattleHex(battle, flier, true, true, fireFactor, 0, outsideBattle);
+            if (isUnitOnMap(flier) && unitHasEquipment(flier)) {
+                setUnitStatus(flier, previousUnitStatus(flier));
+                flier->targetColumn = kOffMap;
+            }
+        }
+        battle.column = battleColumn;
+        battle.row = battleRow;
+    }
+    while (hexNavalAirCapacity(column, row, 3) < countNavalAirUnits(column, row) &&
+           evaporateStrandedNavalAir(column, row)) {
+    }
+    return resolveSeaborneHits(battle, outsideBattle);
 }

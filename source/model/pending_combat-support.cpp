@@ -6,6 +6,7 @@
 
 #include "equipment/equipment_record.h"
 #include "model/attack_orders.h"
+#include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -84,12 +85,12 @@ int countNavalAndSeaborneUnitsInHex(int column, int row)
 }
 
 // stand-in until the map display issue lands
-int collectHexStackUnits(bool withEquipmentOnly, bool groundOnly, int, int column, int row, CUnitType* (&list)[9])
+int collectHexStackUnits(bool, bool withEquipmentOnly, int, int column, int row, CUnitType* (&list)[9])
 {
     std::fill(std::begin(list), std::end(list), nullptr);
     int count = 0;
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (count >= 9 || (withEquipmentOnly && !unitHasEquipment(unit)) || (groundOnly && !isGroundUnit(unit)))
+        if (count >= 9 || (withEquipmentOnly && !unitHasEquipment(unit)))
             return;
         list[count++] = unit;
     });
@@ -190,3 +191,12 @@ void addCombatNews(int, int, int, int) {}
 
 // stand-in until the data model issue lands
 int simplifiedRulesSwitch = 0;
+
+// stand-in until the map display issue lands
+void animateMapEffect(int, int, const char* name)
+{
+    gameHost().playSound(name, 0.0f);
+}
+
+// stand-in until the application shell issue lands
+void openTurnReport(const std::string&, int, int, int, int) {}

@@ -2,6 +2,8 @@
 // model and the map code.
 #pragma once
 
+#include <string>
+
 #include "model/unit_record.h"
 
 // stand-in until the map display issue lands
@@ -19,10 +21,9 @@ bool hexHasAirBaseRoom(int column, int row, const CUnitType* unit);
 int countNavalAndSeaborneUnitsInHex(int column, int row);
 // stand-in until the map display issue lands
 // Fills `list` with up to 9 units of the hex's stack (the rest null) and answers how many; with
-// `withEquipmentOnly` units without equipment are passed over, with `groundOnly` units that are
-// not ground units. `mode` is kept for the map code's own filters.
-int collectHexStackUnits(bool withEquipmentOnly, bool groundOnly, int mode, int column, int row,
-                         CUnitType* (&list)[9]);
+// `withEquipmentOnly` units without equipment are passed over. `flag` and `mode` are kept for the
+// map code's own filters.
+int collectHexStackUnits(bool flag, bool withEquipmentOnly, int mode, int column, int row, CUnitType* (&list)[9]);
 // stand-in until the map display issue lands
 // Sum of the units' stack sizes (at least 1 a unit) over the list.
 int stackValue(CUnitType* const (&list)[9]);
@@ -60,3 +61,10 @@ void addCombatNews(int force, int type, int count, int lossKind);
 // stand-in until the data model issue lands
 // The scenario switch of the simplified combat rules (saved with the scenario, no menu).
 extern int simplifiedRulesSwitch;
+
+// stand-in until the map display issue lands
+// A short named animation with its sound at the hex.
+void animateMapEffect(int column, int row, const char* name);
+// stand-in until the application shell issue lands
+// Opens a battle report of the current player turn for the side.
+void openTurnReport(const std::string& head, int side, int round, int column, int row);
