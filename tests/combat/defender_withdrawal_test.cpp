@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/equipment_record.h"
+#include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
@@ -156,6 +157,30 @@ TEST(AttackOrderTests, EmptyHexesAndBattles)
     battle.row = 5;
     EXPECT_TRUE(battleHasNoReadyAttacker(battle));
     callOffReadyAttackers(battle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AirCounterattack, WithoutATargetOnlyTheSeaborneHitsRun)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    CUnitType* convoy = builder.addUnit(1, 5, 5);
+    replaceUnitStatus(convoy, kStatusAtSea);
+    BattleLocation battle;
+    battle.column = 5;
+    battle.row = 5;
+    battle.targets[0] = convoy;
+    battle.targetDamage[0] = 10;  // enough to sink all ten rifles
+    std::string text = "unchanged";
+    headlessHost().log.clear();
+    EXPECT_EQ(airCounterattack(battle, nullptr, 0, text, 0.5f, false), 10);
+    EXPECT_EQ(text, "unchanged");
+    for (const auto& entry : headlessHost().log)
+        EXPECT_EQ(entry.line.find("Air counterattack"), std::string::npos);
+    EXPECT_EQ(battle.column, 5);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/unit_classes.h"
+#include "model/strength_figures.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -37,6 +38,32 @@ TEST(SumSupportStrength, EmptyOrIneligibleListsGiveZeroTotals)
         EXPECT_EQ(totals.airDefence[0], 0);
         EXPECT_EQ(totals.airDefence[1], 0);
     }
+}
+
+TEST(SumSupportStrength, TotalsPastSixteenBitsAreKept)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    equipmentTable[zarvonne::test::kEqPlane].AA = 2000;
+    clearUnitCapabilityCache();
+    forceVariables.globalAirHandicap[0] = 100;
+    std::vector<CUnitType*> wings;
+    long long expected = 0;
+    for (int i = 0; i < 4; ++i) {
+        CUnitType* wing = builder.addUnit(0, 5, 5, kFighter);
+        ScenarioBuilder::giveSlots(wing, {{zarvonne::test::kEqPlane, 400}});
+        wing->proficiency = 100;
+        wing->readiness = 100;
+        wing->supply = 100;
+        expected += unitFireStrengthAtHex(wing, 5, 5, kStrengthAntiAirHigh);
+        wings.push_back(wing);
+    }
+    ASSERT_GT(expected, 32767);
+    const SupportTotals totals = sumSupportStrength(0, 5, 5, wings, kNoUnit, false);
+    EXPECT_EQ(totals.airAttack[0], expected);
+    EXPECT_EQ(totals.airAttack[1], 0);
+    const SupportTotals without = sumSupportStrength(0, 5, 5, wings, getUnitIndex(wings[0]), false);
+    EXPECT_EQ(without.airAttack[0], expected - unitFireStrengthAtHex(wings[0], 5, 5, kStrengthAntiAirHigh));
 }
 
 TEST(CanSupportHex, OwnHexAnyStatusOtherHexOnlyOnMissionOverAir)
