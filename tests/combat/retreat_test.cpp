@@ -52,6 +52,31 @@ TEST(ReadinessUnderFire, LowersReadinessDownToTheFloor)
     }
 }
 
+TEST(ReadinessUnderFire, ChemicalsMakeHeatWorse)
+{
+    struct Case {
+        std::uint8_t temperatureBit;
+        int chemicals;
+        int expected;
+    };
+    const Case cases[] = {
+        {kHexHot, 1, 77},   // loss 20 x 3 = 60: 90 - 90 x 60 / 400
+        {kHexWarm, 1, 84},  // loss 30
+        {kHexHot, 0, 86},   // without chemicals the loss stands
+        {kHexCold, 1, 86},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        gameOptions.option[kOptionEnvironment] = 1;
+        forceVariables.chemicalsAvailable[1] = c.chemicals;
+        builder.hexByte(5, 5, 39, c.temperatureBit);
+        CUnitType* unit = builder.addUnit(0, 5, 5);
+        unit->readiness = 90;
+        readinessUnderFire(unit, 5, 5, 20);
+        EXPECT_EQ(unit->readiness, c.expected) << int(c.temperatureBit) << " chemicals " << c.chemicals;
+    }
+}
+
 TEST(ReadinessUnderFire, UnitWithoutItemsEvaporatesAndLeavesTheHex)
 {
     ScenarioBuilder builder;
