@@ -203,7 +203,8 @@ int hexCombatPercent(int column, int row, const CUnitType* unit, int floor, bool
     for (int walked = 0; walked < 9 && isUnitInTable(current); ++walked, current = getNextUnitInHex(current)) {
         if (!unitHasEquipment(current))
             break;
-        if (current == unit || !isGroundUnit(current))
+        // A given unit standing here counts as one of the stack.
+        if (current == extra || !isGroundUnit(current))
             continue;
         std::int64_t carriers = 0;
         std::int64_t troops = 0;

@@ -13,6 +13,7 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/fire_targets.h"
 #include "model/movement_allowance.h"
 #include "model/random_numbers.h"
 #include "model/unit_status_text.h"
@@ -22,12 +23,12 @@
 
 std::uint8_t battleRoleLogged[kUnitCount + 1];
 
-void clearBattleRoles()
+void clearBattleRoleLogged()
 {
     std::memset(battleRoleLogged, 0, sizeof battleRoleLogged);
 }
 
-std::string_view cooperationTag(int relation)
+std::string_view relationTag(int relation)
 {
     switch (relation) {
     case 0: return "FC";
@@ -40,24 +41,23 @@ namespace {
 
 std::string roleLine(CUnitType* unit)
 {
-    const BattleLocation& battle = currentBattleLocation();
     const std::string name = getUnitFullName(unit);
     const bool airSuperiority = getUnitStatusText(unit) == "Air Superiority";
     if (unitForce(unit) == currentSide) {
         const std::string tag(
-            cooperationTag(unitRelation(unit, leadAttackerOfHex(unit->targetColumn, unit->targetRow))));
+            relationTag(unitRelation(unit, attackLeadUnit(unit->targetColumn, unit->targetRow))));
         const int r = getMoveUsedTenths(unit);
         if (unitStatus(unit) == kStatusAttack) {
-            const char* verb = canFireOnHex(unit, battle.column, battle.row) ? "bombardment attacks" : ATTACKS_STRING;
+            const char* verb = canFireOnHex(unit, battleColumn, battleRow) ? "bombardment attacks" : ATTACKS_STRING;
             return combatText("%s %s [%s, R%d].", name.c_str(), verb, tag.c_str(), r);
         }
-        if (unit->targetColumn == battle.column && unit->targetRow == battle.row)
+        if (unit->targetColumn == battleColumn && unit->targetRow == battleRow)
             return combatText("%s %s [%s, R%d].", name.c_str(), "limited attacks", tag.c_str(), r);
         return combatText("%s %s [FC, R%d].", name.c_str(),
                           airSuperiority ? "escort supports" : SUPPORTS_THE_ATTACK_STRING, r);
     }
-    if (unit->column == battle.column && unit->row == battle.row) {
-        const std::string tag(cooperationTag(unitRelation(unit, leadDefenderOfHex(unit->column, unit->row))));
+    if (unit->column == battleColumn && unit->row == battleRow) {
+        const std::string tag(relationTag(unitRelation(unit, hexLeadUnit(unit->column, unit->row))));
         return combatText("%s %s [%s].", name.c_str(), DEFENDS_STRING, tag.c_str());
     }
     return combatText("%s %s [FC].", name.c_str(), airSuperiority ? "intercept supports" : SUPPORTS_THE_DEFENSE_STRING);

@@ -460,7 +460,7 @@ bool combatSupportReacts(const CUnitType* unit, int distance, bool certain, bool
         return false;
     if (always || unitStatus(unit) == kStatusEntrenched)
         return true;
-    return rnd(1, std::max(pendingBattleCount, 1)) == 1 || pendingBattleIndex == pendingBattleCount - 1;
+    return rnd(1, std::max(battleCount, 1)) == 1 || currentBattleIndex == battleCount - 1;
 }
 
 void bringCommittedReservesIntoBattle(const BattleLocation& battle, int force)

@@ -10,13 +10,10 @@
 #include "model/unit_table.h"
 
 // stand-in until combat-battles lands
-BattleLocation& currentBattleLocation()
-{
-    static BattleLocation battle;
-    return battle;
-}
-int pendingBattleCount = 1;
-int pendingBattleIndex = 0;
+int battleColumn = kOffMap;
+int battleRow = kOffMap;
+int battleCount = 1;
+int currentBattleIndex = 0;
 
 // stand-in until combat-battles lands
 int battleStartRound(int, int column, int row)
@@ -26,7 +23,7 @@ int battleStartRound(int, int column, int row)
 }
 
 // stand-in until combat-battles lands
-CUnitType* leadAttackerOfHex(int column, int row)
+CUnitType* attackLeadUnit(int column, int row)
 {
     for (int i = 0; i < kUnitCount; ++i) {
         CUnitType* unit = unitAt(i);
@@ -37,7 +34,7 @@ CUnitType* leadAttackerOfHex(int column, int row)
 }
 
 // stand-in until combat-battles lands
-CUnitType* leadDefenderOfHex(int column, int row)
+CUnitType* hexLeadUnit(int column, int row)
 {
     return isOnMap(column, row) ? hexOccupant(makeHexStackRef(column, row)) : nullUnit;
 }

@@ -12,32 +12,34 @@
 constexpr int kBattleTargets = 9;
 constexpr int kBattleAttackerSlots = 72;
 struct BattleLocation {
-    std::int32_t column = kOffMap;
-    std::int32_t row = kOffMap;
-    std::int32_t savedColumn = kOffMap;
-    std::int32_t savedRow = kOffMap;
-    std::int32_t savedPreparation = 0;
-    std::int32_t preparation = 0;
-    std::int32_t roundsFought = 0;
-    std::int32_t startRound = 0;
-    CUnitType* targets[kBattleTargets] = {};
-    std::int32_t targetDamage[kBattleTargets] = {};
-    CUnitType* attackers[kBattleAttackerSlots] = {};
-    std::int32_t kind = 0;
+    std::int32_t column;
+    std::int32_t row;
+    std::int32_t savedColumn;
+    std::int32_t savedRow;
+    std::int32_t savedPreparation;
+    std::int32_t preparation;
+    std::int32_t roundsFought;
+    std::int32_t startRound;
+    CUnitType* targets[kBattleTargets];
+    std::int32_t targetDamage[kBattleTargets];
+    CUnitType* attackers[kBattleAttackerSlots];
+    std::int32_t kind;
 };
-// stand-in until combat-battles lands: the battle being resolved, the number of battles of the
-// phase and the index of the one being resolved.
-BattleLocation& currentBattleLocation();
-extern int pendingBattleCount;
-extern int pendingBattleIndex;
-// stand-in until combat-battles lands (defined with the combat support stand-ins).
-bool evaporateStrandedNavalAir(int column, int row);
+// stand-in until combat-battles lands: the hex of the battle being fought, the number of battles
+// of the phase and the index of the one being resolved.
+extern int battleColumn;
+extern int battleRow;
+extern int battleCount;
+extern int currentBattleIndex;
 // stand-in until combat-battles lands.
 int battleStartRound(int force, int column, int row);
-// stand-in until combat-battles lands: the lead attacker of a target hex and the lead defender
-// of a hex (the null unit when none).
-CUnitType* leadAttackerOfHex(int column, int row);
-CUnitType* leadDefenderOfHex(int column, int row);
+// stand-in until combat-battles lands: the lead attacker of a target hex and the lead unit of a
+// hex (the null unit when none).
+CUnitType* attackLeadUnit(int column, int row);
+CUnitType* hexLeadUnit(int column, int row);
+// stand-in until combat-battles lands: evaporates one naval-air unit that lost its base; true
+// when one was removed.
+bool evaporateStrandedNavalAir(int column, int row);
 
 
 // stand-in until supply-air lands.

@@ -39,9 +39,3 @@ int defenderCooperationLevel(int, int)
 {
     return 100;
 }
-
-// stand-in until combat-battles lands
-CUnitType* attackLeadUnit(int, int)
-{
-    return nullUnit;
-}

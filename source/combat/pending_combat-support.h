@@ -11,6 +11,3 @@ bool evaporateStrandedNavalAir(int column, int row);
 // 100, 83 or 67.
 int attackerCooperationLevel(int column, int row);
 int defenderCooperationLevel(int column, int row);
-// stand-in until combat-battles lands
-// The attacker of the hex that is best related to all the others; the null unit when none.
-CUnitType* attackLeadUnit(int column, int row);

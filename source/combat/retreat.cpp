@@ -210,7 +210,7 @@ bool attemptRetreat(CUnitType* unit, bool move, int entryArgument)
     return true;
 }
 
-void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment)
+void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment, bool quiet)
 {
     if (!isUnitInTable(unit) || (!evenWithoutEquipment && !unitHasEquipment(unit)))
         return;
@@ -218,7 +218,8 @@ void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment)
         destroy = true;
     if (isUnitOnMap(unit))
         recordEvaporation(unit, unit->column, unit->row);
-    postNews(10, newsLine(unit, HAS_DISBANDED_STRING));
+    if (!quiet)
+        postNews(10, newsLine(unit, HAS_DISBANDED_STRING));
     setUnitStatus(unit, kStatusEliminated);
     unit->characteristics &= ~kCharHeldOutOfPlay;
 

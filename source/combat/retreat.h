@@ -10,8 +10,9 @@ bool attemptRetreat(CUnitType* unit, bool move, int entryArgument);
 
 // Removes the unit from play and books all its items as lost: destroyed with `destroy` (always
 // for a ground unit not in supply), else back to the replacement pool as damaged. A unit without
-// items is left alone unless `evenWithoutEquipment`.
-void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment);
+// items is left alone unless `evenWithoutEquipment`. `quiet` leaves out the news line (the
+// evaporation of a unit shattered by fire is reported with the fire).
+void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment, bool quiet = false);
 
 // Lowers the readiness of a unit under fire by `loss` (per the scenario's loss divisor) down to
 // the scenario's floor; a unit without items evaporates and leaves the hex.

@@ -160,14 +160,6 @@ bool isReconUnit(const CUnitType* unit)
 }
 
 // stand-in until the data model issue lands
-bool canFireOnHex(const CUnitType* unit, int column, int row)
-{
-    if (!isUnitOnMap(unit) || !unitHasEquipment(unit) || !isOnMap(column, row))
-        return false;
-    return hexDistance(unit->column, unit->row, column, row) <= std::max(1, unitFireRange(unit));
-}
-
-// stand-in until the data model issue lands
 bool airUnitCanStrikeAt(const CUnitType* unit, int column, int row)
 {
     if (!isAirUnit(unit))

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/fire_targets.h"
 #include "model/unit_record.h"
 
 // stand-in until the map display issue lands
@@ -40,9 +41,6 @@ int readinessUnderFireFloor();
 int readinessLossDivisor();
 // stand-in until the data model issue lands
 bool isReconUnit(const CUnitType* unit);
-// stand-in until the data model issue lands
-// The unit may fire at the hex: on the map with equipment and the hex within its fire range.
-bool canFireOnHex(const CUnitType* unit, int column, int row);
 // stand-in until the data model issue lands
 // An air unit that can strike the hex (999, 999: strike at all).
 bool airUnitCanStrikeAt(const CUnitType* unit, int column, int row);

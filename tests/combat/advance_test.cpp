@@ -25,7 +25,7 @@ constexpr int kDestroyer = 74;
 // The battle hex (6, 5), cleared of defenders; attackers stand at (5, 5) or where told.
 struct AdvanceScene {
     ScenarioBuilder builder;
-    BattleLocation battle;
+    BattleLocation battle{};
     int slots = 0;
 
     explicit AdvanceScene(std::uint32_t seed = 1)

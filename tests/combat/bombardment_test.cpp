@@ -73,7 +73,7 @@ TEST(PostBattleRoundsNews, FirstMatchingEndingIsPosted)
     for (const Case& c : cases) {
         ScenarioBuilder builder;
         scenarioVariables.maxRoundsPerBattle = c.maxRounds;
-        BattleLocation battle;
+        BattleLocation battle{};
         battle.startRound = c.startRound;
         takePostedNews();
         postBattleRoundsNews(battle, c.attackers, c.defenders, c.rounds, c.limit);
@@ -101,7 +101,7 @@ TEST(StartBombardmentBattle, NoBattleWhenThereIsNothingToHit)
     for (const Case& c : cases) {
         ScenarioBuilder builder;
         builder.equipScenario();
-        BattleLocation battle;
+        BattleLocation battle{};
         battle.column = 5;
         battle.row = 5;
         battle.kind = c.kind;
@@ -125,7 +125,7 @@ TEST(StartBombardmentBattle, BridgeAttackFightsOneRoundAndReportsNone)
 {
     ScenarioBuilder builder;
     builder.equipScenario();
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     battle.kind = kStatusBridgeAttack;
@@ -148,7 +148,7 @@ TEST(StartBombardmentBattle, PlainBombardmentPostsItsTagsDefendersAndSummary)
 {
     ScenarioBuilder builder;
     builder.equipScenario();
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     battle.kind = kStatusAttack;
@@ -170,7 +170,7 @@ TEST(StartBombardmentBattle, PlainBombardmentPostsItsTagsDefendersAndSummary)
 TEST(BombardmentRoundLimit, OneMoreThanTheBoldestBombarder)
 {
     ScenarioBuilder builder;
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     EXPECT_EQ(bombardmentRoundLimit(battle), 1);
@@ -227,7 +227,7 @@ TEST(CounterBatteryTargetHex, UnspottedShipsDrawNoFire)
 TEST(AttackerHexLookups, NearestLandAttackerAndCoastalGuns)
 {
     ScenarioBuilder builder;
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     int column = 0;
@@ -253,7 +253,7 @@ TEST(AttackerHexLookups, NearestLandAttackerAndCoastalGuns)
 TEST(PresenceTests, KindsOfAttackers)
 {
     ScenarioBuilder builder;
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     builder.addUnit(1, 5, 5);

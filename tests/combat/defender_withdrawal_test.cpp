@@ -152,7 +152,7 @@ TEST(AttackOrderTests, EmptyHexesAndBattles)
     EXPECT_TRUE(enemyAttackerPending(7, 7));
     EXPECT_TRUE(noEnemyAttackerReady(5, 5));
     EXPECT_FALSE(enemyAttackerPending(5, 5));
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     EXPECT_TRUE(battleHasNoReadyAttacker(battle));
@@ -169,7 +169,7 @@ TEST(AirCounterattack, WithoutATargetOnlyTheSeaborneHitsRun)
     builder.equipScenario();
     CUnitType* convoy = builder.addUnit(1, 5, 5);
     replaceUnitStatus(convoy, kStatusAtSea);
-    BattleLocation battle;
+    BattleLocation battle{};
     battle.column = 5;
     battle.row = 5;
     battle.targets[0] = convoy;

@@ -61,7 +61,7 @@ TEST(ResolveSeaborneHits, EmbarkedUnitsLoseItemsByTheirShareOfTheDamage)
         CUnitType* convoy = builder.addUnit(1, 5, 5);
         ScenarioBuilder::giveSlots(convoy, {{zarvonne::test::kEqRifle, 1}, {zarvonne::test::kEqRifle, 2}});
         replaceUnitStatus(convoy, c.status);
-        BattleLocation battle;
+        BattleLocation battle{};
         battle.column = 5;
         battle.row = 5;
         battle.targets[0] = convoy;

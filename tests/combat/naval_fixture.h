@@ -8,6 +8,7 @@
 #include "combat/pending_combat-support.h"
 #include "equipment/equipment_record.h"
 #include "model/game_host.h"
+#include "model/hex_stacks.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -22,7 +23,7 @@ constexpr int kIconDestroyer = 74;
 
 struct NavalScene {
     ScenarioBuilder builder;
-    BattleLocation battle;
+    BattleLocation battle{};
     CUnitType* firer = nullptr;
     CUnitType* target = nullptr;
 
@@ -49,6 +50,10 @@ struct NavalScene {
         firer = builder.addUnit(0, 4, 5, kIconDestroyer);
         ScenarioBuilder::giveSlots(firer, {{kEqNavalGun, 4}});
         firer->proficiency = 100;
+        // A gun ship of a ready formation that sees its target.
+        builder.inFormation(firer, 0);
+        getUnitFormation(firer)->state = 1;
+        builder.spotMarks(5, 5, 0x05);
         firer->readiness = 100;
         firer->supply = 100;
         target = builder.addUnit(1, 5, 5, kIconDestroyer);
