@@ -167,6 +167,43 @@ TEST(StartBombardmentBattle, PlainBombardmentPostsItsTagsDefendersAndSummary)
     EXPECT_TRUE(anyContains(news, "Rounds(Start/Length/Total) : 1/" + std::to_string(std::max(rounds, 1))));
 }
 
+TEST(StartBombardmentBattle, LateBattleFightsAtMostOneRound)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    scenarioVariables.maxRoundsPerBattle = 99;
+    BattleLocation battle{};
+    battle.column = 5;
+    battle.row = 5;
+    battle.kind = kStatusAttack;
+    battle.startRound = 9;
+    builder.addUnit(1, 5, 5, kInfantry);
+    CUnitType* guns = addBombarder(builder, battle, 0);
+    guns->emphasis = 2;
+    const int counts[2] = {1, 1};
+    bool happened = false;
+    std::string line;
+    EXPECT_LE(startBombardmentBattle(battle, 0, counts, happened, line), 1);
+    EXPECT_TRUE(happened);
+}
+
+TEST(StartBombardmentBattle, ShipsOutsideAPortAreFoughtByTheFleet)
+{
+    NavalScene scene;
+    scene.battle.kind = kStatusAttack;
+    CUnitType* guns = scene.builder.addUnit(0, 3, 5, kArtillery);
+    setUnitStatus(guns, kStatusAttack);
+    guns->targetColumn = 5;
+    guns->targetRow = 5;
+    scene.battle.attackers[0] = guns;
+    const int counts[2] = {1, 1};
+    bool happened = false;
+    std::string line;
+    startBombardmentBattle(scene.battle, 0, counts, happened, line);
+    EXPECT_TRUE(happened);
+    EXPECT_EQ(NavalScene::countLog("starts bombard location 5,5."), 1);
+}
+
 TEST(BombardmentRoundLimit, OneMoreThanTheBoldestBombarder)
 {
     ScenarioBuilder builder;

@@ -235,6 +235,33 @@ TEST(AttemptRetreat, MovesTowardSupplyOrFriendsAndAwayFromTheEnemy)
     }
 }
 
+TEST(AttemptRetreat, EqualScoresAreSharedByChance)
+{
+    // Enemies on the west side and a friend far to the east: the two eastern neighbours of an
+    // odd column lie at the same distance from it, and either may be taken.
+    int upper = 0;
+    int lower = 0;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        ScenarioBuilder builder;
+        builder.seed(seed).ownAll(0).equipScenario();
+        builder.addUnit(1, 4, 4);
+        builder.addUnit(1, 4, 5);
+        builder.addUnit(1, 5, 4);
+        builder.addUnit(1, 5, 6);
+        CUnitType* unit = builder.addUnit(0, 5, 5);
+        setUnitStatus(unit, kStatusRetreated);
+        unit->fullMovement = 10;
+        builder.inFormation(unit, 0);
+        builder.inFormation(builder.addUnit(0, 15, 5), 0);
+        ASSERT_TRUE(attemptRetreat(unit, true, 0));
+        ASSERT_EQ(unit->column, 6);
+        upper += unit->row == 4;
+        lower += unit->row == 5;
+    }
+    EXPECT_GT(upper, 0);
+    EXPECT_GT(lower, 0);
+}
+
 TEST(AttemptRetreat, ExclusionZonesAndUnplayableHexesAreClosed)
 {
     ScenarioBuilder builder;

@@ -67,6 +67,30 @@ TEST(FireUnitAtBattleHex, ZeroAccuracyCountsAsOne)
     EXPECT_EQ(NavalScene::countLog("Chance guns hit .1(odds)"), NavalScene::countLog("Chance guns hit range"));
 }
 
+TEST(FireUnitAtBattleHex, ShotFiguresFollowTheSituation)
+{
+    struct Case {
+        const char* name;
+        bool targetInPort;
+        float rangeFraction;
+        const char* expectedLine;
+    };
+    const Case cases[] = {
+        {"agility 40 out at sea", false, 0.0f, "rnd(1,40)*100."},
+        {"a target in port is half as agile", true, 0.0f, "rnd(1,20)*100."},
+        {"adjacent hexes at no range fire at full odds", false, 0.0f, ".100(odds)"},
+    };
+    for (const Case& c : cases) {
+        NavalScene scene;
+        NavalScene::setNavalClass(zarvonne::test::kTargetClass, 100.0f, 10.0f, 40, 50.0f);
+        if (c.targetInPort)
+            scene.builder.conditionFlags(5, 5, kHexAnchorage);
+        fireUnitAtBattleHex(scene.battle, scene.firer, false, false, c.rangeFraction, 0, false);
+        ASSERT_GT(NavalScene::countLog("Chance shock"), 0) << c.name;
+        EXPECT_GT(NavalScene::countLog(c.expectedLine), 0) << c.name;
+    }
+}
+
 TEST(FireUnitAtBattleHex, TargetWithoutDurabilityTakesNoCriticalHit)
 {
     int reached = 0;
