@@ -69,8 +69,9 @@ TEST(ResolveSeaborneHits, EmbarkedUnitsLoseItemsByTheirShareOfTheDamage)
         resolveSeaborneHits(battle, false);
         EXPECT_EQ(convoy->slots[0].number, c.firstLeft) << c.name;
         EXPECT_EQ(convoy->slots[1].number, c.secondLeft) << c.name;
-        if (c.firstLeft + c.secondLeft == 0)
+        if (c.firstLeft + c.secondLeft == 0) {
             EXPECT_EQ(unitStatus(convoy), kStatusEliminated) << c.name;
+        }
     }
 }
 
