@@ -167,6 +167,31 @@ TEST(StartBombardmentBattle, PlainBombardmentPostsItsTagsDefendersAndSummary)
     EXPECT_TRUE(anyContains(news, "Rounds(Start/Length/Total) : 1/" + std::to_string(std::max(rounds, 1))));
 }
 
+TEST(StartBombardmentBattle, AirfieldAttackFiresOnlyAtTheAircraft)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    BattleLocation battle{};
+    battle.column = 5;
+    battle.row = 5;
+    battle.kind = kStatusAirfieldAttack;
+    builder.conditionFlags(5, 5, kHexAirfield);
+    CUnitType* wing = builder.addUnit(1, 5, 5, kFighter);
+    ScenarioBuilder::giveSlots(wing, {{zarvonne::test::kEqPlane, 5}});
+    builder.addUnit(1, 5, 5, kInfantry);
+    CUnitType* guns = addBombarder(builder, battle, 0);
+    setUnitStatus(guns, kStatusAirfieldAttack);
+    const int counts[2] = {1, 2};
+    bool happened = false;
+    std::string line;
+    takePostedNews();
+    const int rounds = startBombardmentBattle(battle, 0, counts, happened, line);
+    EXPECT_TRUE(happened);
+    EXPECT_NE(line.find("airfield attack location 5,5."), std::string::npos);
+    EXPECT_TRUE(anyContains(newsTexts(), "airfield attacks ["));
+    EXPECT_EQ(NavalScene::countLog("Defending unit under fire"), std::max(rounds, 1));
+}
+
 TEST(StartBombardmentBattle, LateBattleFightsAtMostOneRound)
 {
     ScenarioBuilder builder;
