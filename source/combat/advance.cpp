@@ -93,7 +93,7 @@ bool advanceAfterCombat(BattleLocation& battle, int force)
     evaporateAirAndNavalUnits(column, row);
     gameHost().redrawHex(column, row);
     if (force >= 0 && force <= 1)
-        spotFromHex(column, row, force, nullptr, kSpotPartialOnly);
+        spotFromHex(column, row, force, nullUnit, kSpotPartialOnly);
 
     int candidates = 0;
     for (const CUnitType* unit : battle.attackers)
