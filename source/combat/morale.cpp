@@ -113,7 +113,7 @@ void resolveUnitCombatOutcome(CUnitType* unit, int fireKind, bool exemptA, int c
         evaporated = !holds;
     }
     if (evaporated) {
-        evaporateUnit(unit, true, true);
+        evaporateUnit(unit, false, true, true);
         readinessUnderFire(unit, column, row, 0);
         return;
     }

@@ -37,13 +37,7 @@ CUnitType* hexLeadUnit(int column, int row)
     return isOnMap(column, row) ? hexOccupant(makeHexStackRef(column, row)) : nullUnit;
 }
 
-// stand-in until combat-battles lands
-bool evaporateStrandedNavalAir(int, int) { return false; }
 
-// stand-in until combat-support lands
-void readinessUnderFire(CUnitType*, int, int, int) {}
-// stand-in until combat-support lands
-int hexPassivePercent(int, int) { return 0; }
 
 
 

@@ -4,10 +4,13 @@
 #include <cstdint>
 
 #include "combat/air_penetration.h"
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
 #include "engine/hex_entry.h"
 #include "engine/move_path.h"
 #include "engine/move_rules.h"
 #include "engine/side_start_units.h"
+#include "model/pending_combat-support.h"
 #include "model/unit_record.h"
 
 // stand-in until combat-battles lands: one battle of the combat phase.
@@ -43,10 +46,6 @@ CUnitType* hexLeadUnit(int column, int row);
 // when one was removed.
 bool evaporateStrandedNavalAir(int column, int row);
 
-// stand-in until combat-support lands: readiness lost under fire.
-void readinessUnderFire(CUnitType* unit, int column, int row, int loss);
-// stand-in until combat-support lands: per cent of the hex's items that are not active defenders.
-int hexPassivePercent(int column, int row);
 
 // stand-in until the turn reports land: the current report's loss figure.
 void addCombatNews(int force, int type, int count, int lossKind);

@@ -7,21 +7,8 @@
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
 
-// stand-in until combat-support lands
-void clearAirAndNavalUnits(int, int) {}
 
-// stand-in until combat-support lands
-void markHexHeld(int column, int row)
-{
-    const int force = isOnMap(column, row) ? unitForce(unitAt(hexUnitHead[hexIndex(column, row)])) : 2;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (unitForce(unit) == force)
-            unit->characteristics |= 0x1000;
-    });
-}
 
-// stand-in until combat-support lands
-void fireOnHexStack(int, int, int, int, int, bool, bool, bool, bool) {}
 
 
 // stand-in until combat-battles lands

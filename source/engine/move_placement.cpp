@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combat/retreat.h"
 #include "combat/unit_relations.h"
 #include "engine/move_stack_queries.h"
 #include "engine/play_state.h"

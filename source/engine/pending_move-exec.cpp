@@ -22,8 +22,6 @@ bool seaborneLanding(CUnitType*, int, int, bool) { return false; }
 void carryNavalAir(int, int, int, int, int) {}
 bool overrunDefendersBreak(int, int, int, int, int, bool) { return false; }
 
-// stand-in until the map services are built
-int hexNavalAirCapacity(int, int, int) { return 0; }
 
 void setUnitFacing(CUnitType*, int) {}
 

@@ -21,8 +21,6 @@ void carryNavalAir(int fromColumn, int fromRow, int toColumn, int toRow, int cou
 // True when the defenders of the hex break and the hex is cleared.
 bool overrunDefendersBreak(int column, int row, int kind, int attackerTotal, int defenderTotal, bool outsideBattle);
 
-// stand-in until the map services are built
-int hexNavalAirCapacity(int column, int row, int kind);
 void setUnitFacing(CUnitType* unit, int direction);
 // The straight line of hexes from one hex to another, the first hex included; the number written.
 int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);

@@ -14,14 +14,6 @@
 bool reactsToHex(const CUnitType* unit, int, int) { return isValidUnit(unit); }
 
 // stand-in until the map services provide it
-int hexNavalAirCapacity(int column, int row)
-{
-    // An air base counts as one deck that never fires.
-    int decks = makeHexRef(column, row).hexHasAirfield() ? 1 : 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) { decks += countUsableCarriers(unit); });
-    return decks;
-}
-// stand-in until the map services provide it
 int hexFiredCarrierCapacity(int column, int row)
 {
     int decks = 0;

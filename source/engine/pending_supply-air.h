@@ -12,9 +12,6 @@
 // stand-in until the data model provides it
 // Whether the unit may react to events at the hex (its orders and posture allow it).
 bool reactsToHex(const CUnitType* unit, int column, int row);
-// stand-in until the map services provide it
-// Carrier decks at the hex (any side), and those already marked as fired this phase.
-int hexNavalAirCapacity(int column, int row);
 int hexFiredCarrierCapacity(int column, int row);
 void markHexCarriersFired(int column, int row);
 // stand-in until the airmobile rules land

@@ -369,7 +369,7 @@ void evacuateThawedHex(int column, int row)
             continue;
         if (unitStatus(unit) != kStatusRetreated)
             setStatusNotifying(unit, kStatusRetreated);
-        attemptRetreat(unit, kOffMap, kOffMap);
+        attemptRetreat(unit, true, 0);
     }
     for (int i = 0; i < count; ++i) {
         CUnitType* unit = units[i];

@@ -54,7 +54,7 @@ int spotMarksAt(int column, int row) { return isOnMap(column, row) ? terrainGrid
 // An air base or carrier deck at a spotted hex that has not launched yet draws every strike.
 bool hasUnspentDeck(int column, int row)
 {
-    const int capacity = hexNavalAirCapacity(column, row);
+    const int capacity = hexNavalAirCapacity(column, row, 3);
     return capacity != 0 && capacity != hexFiredCarrierCapacity(column, row);
 }
 
