@@ -260,7 +260,7 @@ int battlePreparation(const BattleLocation& battle)
         if (rnd(1, 100) > roll)
             ++sum;
         full += unit->fullMovement;
-        used += unit->fullMovement - getUnitUsableMovement(unit);
+        used += static_cast<long long>(unit->fullMovement) - getUnitUsableMovement(unit);
     }
     const long long directions = std::max(1, attackDirectionCount(battle));
     // A hostile file may carry huge or negative allowances: the sums stay in 64 bits and the
