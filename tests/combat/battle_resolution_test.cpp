@@ -1,0 +1,143 @@
+// Tests of the resolution of one battle: the round limits, the blocked retreat, the defence that
+// holds, and a battle whose attackers bring nothing.
+#include "combat/battle_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle_fixture.h"
+#include "combat/battle_table.h"
+#include "model/game_news.h"
+#include "model/hex_map.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+int countNews(const std::vector<NewsLine>& news, int kind, const std::string& tail)
+{
+    int count = 0;
+    for (const NewsLine& line : news)
+        if (line.kind == kind && line.text.size() >= tail.size() &&
+            line.text.compare(line.text.size() - tail.size(), tail.size(), tail) == 0)
+            ++count;
+    return count;
+}
+
+int countLog(const std::string& prefix)
+{
+    int count = 0;
+    for (const HeadlessHost::LogEntry& entry : headlessHost().log)
+        if (entry.line.rfind(prefix, 0) == 0)
+            ++count;
+    return count;
+}
+
+// One attacker next to one defender at (10, 5), opened as the phase would open it.
+BattleLocation& openBattle(BattleFront& front, int tenthsUsed)
+{
+    front.unit(1, 10, 5);
+    CUnitType* attacker = front.unit(0, 9, 5);
+    BattleFront::attack(attacker, 10, 5, kStatusAttack, tenthsUsed);
+    resetBattleTable();
+    addUnitToBattle(attacker, kStatusAttack);
+    return battleTable[0];
+}
+
+TEST(BattleResolution, RoundsStopAtTheTurnsEndOrTheScenarioLimit)
+{
+    struct Case {
+        int tenthsUsed;
+        int maxRounds;
+        int startRound;
+        int rounds;
+    };
+    const Case cases[] = {
+        {0, 99, 0, 10},
+        {8, 99, 8, 2},  // a battle starting at round 8 fights at most 2 rounds
+        {0, 1, 0, 1},
+        {3, 4, 3, 4},
+        {0, 0, 0, 1},   // a file's 0 still fights the first round
+        {0, -5, 0, 1},
+    };
+    for (const Case& c : cases) {
+        BattleFront front;
+        scenarioVariables.maxRoundsPerBattle = c.maxRounds;
+        BattleLocation& battle = openBattle(front, c.tenthsUsed);
+        resolveBattle(battle);
+        EXPECT_EQ(battle.startRound, c.startRound) << c.tenthsUsed << " " << c.maxRounds;
+        EXPECT_EQ(battle.roundsFought, c.rounds) << c.tenthsUsed << " " << c.maxRounds;
+        EXPECT_EQ(battleEndTime(battle), c.startRound + c.rounds);
+    }
+    scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+TEST(BattleResolution, AHeldDefenceIsReportedOnceForItsTown)
+{
+    BattleFront front;
+    scenarioVariables.maxRoundsPerBattle = 1;
+    front.builder.feature(10, 5, kFeatureUrban);
+    for (int i : {0, 1}) {  // two place entries at the hex
+        placeNames[i].column = 10;
+        placeNames[i].row = 5;
+        std::strcpy(placeNames[i].name, i == 0 ? "Harlow" : "Harlow East");
+    }
+    BattleLocation& battle = openBattle(front, 0);
+    (void)takeMessageLog();
+    resolveBattle(battle);
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 9, "successfully defend location 10,5 (Harlow)."), 1);
+    const std::vector<std::string> messages = takeMessageLog();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("successfully defend Harlow."), std::string::npos);
+    EXPECT_EQ(countLog("Begin "), 1);
+    EXPECT_EQ(countLog("End "), 1);
+    scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+TEST(BattleResolution, AttackersWithoutEquipmentFightNothing)
+{
+    BattleFront front;
+    BattleLocation& battle = openBattle(front, 0);
+    for (CUnitType* unit : battle.attackers)
+        if (isBattleAttacker(unit))
+            unit->slots[0].number = 0;
+    resolveBattle(battle);
+    EXPECT_EQ(battle.roundsFought, 0);
+    EXPECT_EQ(countLog("Begin "), 1);
+    EXPECT_EQ(countLog("End "), 0);
+    EXPECT_TRUE(takePostedNews().empty());
+}
+
+TEST(BattleResolution, ABlockedRetreatKeepsTheBattleGoingUntilTheBusiestNeighbourIsDone)
+{
+    BattleFront front;
+    front.unit(1, 10, 5);
+    CUnitType* blocker = front.unit(0, 11, 5);
+    CUnitType* attacker = front.unit(0, 9, 5);
+    CUnitType* far = front.unit(0, 3, 3);
+    BattleFront::attack(attacker, 10, 5, kStatusAttack, 9);
+    blocker->movementLeft = 30;  // 7/10 of its allowance used
+    far->movementLeft = 0;
+    (void)takePostedNews();
+    struct Case {
+        int roundsUsed;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 7}, Case{8, 8}}) {
+        turnRoundsUsed = c.roundsUsed;
+        EXPECT_EQ(blockedRetreatRounds(0, 10, 5), c.expected);
+    }
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 0, "blocked retreat [FC, R7]."), 2);  // the blocker, once per call
+    EXPECT_EQ(countNews(news, 0, "blocked retreat [FC, R9]."), 0);  // the attacker itself is not blocking
+    blocker->fullMovement = 0;
+    turnRoundsUsed = 0;
+    EXPECT_EQ(blockedRetreatRounds(0, 10, 5), 0);
+    EXPECT_EQ(blockedRetreatRounds(3, 10, 5), 0);
+}
+
+}  // namespace
