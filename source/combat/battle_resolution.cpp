@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "combat/battle_roles.h"
 #include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
 #include "combat/pending_combat-battles.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/unit_relations.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
@@ -98,8 +103,10 @@ struct Battle {
     bool veryWeak = false;
     bool calledOff = false;
     int divisor = 1;
-    BombardmentSums attackerProfile{};
-    BombardmentSums defenderProfile{};
+    // The combat support sums by strength kind: 0 air anti-armour, 6 air anti-personnel, 18
+    // entrenchment suppression.
+    std::array<int, kBombardmentSumCount> attackerProfile{};
+    std::array<int, kBombardmentSumCount> defenderProfile{};
     long long fireWeight = 0;
     bool trapped = false;
     bool fought = false;
@@ -124,8 +131,8 @@ void startAssault(Battle& b)
     markAttackDirections(b.record);
     clearCombatInventory();
     withdrawNavalFromBattle(b.column, b.row);
-    commitCombatSupport(b.record, b.attackerProfile, b.attacker, 1, false, false);
-    commitCombatSupport(b.record, b.defenderProfile, b.defender, 0, b.weak, b.veryWeak);
+    commitCombatSupport(b.record, b.attackerProfile.data(), b.attacker, 1, false, false);
+    commitCombatSupport(b.record, b.defenderProfile.data(), b.defender, 0, b.weak, b.veryWeak);
     host.redrawHex(b.column, b.row);
 }
 
@@ -141,8 +148,8 @@ void fightRound(Battle& b)
         host.playSound("airplanes2", 0.0f);
         host.playSound("anti-aircraft multifire", 0.0f);
     }
-    const int supportD = supportFireFromForce(D, c, r, 0, battle.roundsFought, !b.weak, b.veryWeak, 0);
-    const int supportA = supportFireFromForce(A, c, r, 1, battle.roundsFought, true, false, 0);
+    const int supportD = supportFireFromForce(D, c, r, 0, battle.roundsFought != 0, !b.weak, b.veryWeak, 0);
+    const int supportA = supportFireFromForce(A, c, r, 1, battle.roundsFought != 0, true, false, 0);
     if (supportD != 0 || supportA != 0 || hasBombardingAttacker(battle))
         host.playSound("fire2", 0.0f);
     playExplosion();
@@ -337,9 +344,11 @@ void resolveBattle(BattleLocation& record)
     log(kCombatLog, "");
     log(kCombatLog, format("Begin %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
 
-    resetCombatInventoryCounters();
+    // Every counter of both forces starts at 0 for the battle.
+    std::memset(combatInventory, 0, sizeof combatInventory);
+    clearCombatInventory();
     clearEngagedFlags();
-    clearBattleRoleLogged();
+    clearBattleRoles();
 
     b.initialItems[b.attacker] = countAttackerItems(record);
     if (b.initialItems[b.attacker] == 0 && !b.isEvent)
@@ -457,7 +466,7 @@ int artillerySupportAntiArmor(int force, int column, int row)
             continue;
         if (!hasFullCommandPartner(unit, 1, column, row))
             continue;
-        setUnitBattleRole(unit, 1, 0);
+        setUnitBattleRole(unit, true, false);
         sum += getUnitStrength(unit, kStrengthShellWeight, kModePlain,
                                hexDistanceAccumulate(unit->column, unit->row, column, row), 0);
     }

@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "combat/fire_contributions.h"
 #include "combat/pending_combat-battles.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/unit_relations.h"
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
-#include "engine/pending_combat-battles.h"
 #include "engine/play_state.h"
 #include "engine/weather.h"
 #include "model/attack_orders.h"
@@ -27,6 +28,7 @@
 
 BattleLocation battleTable[kBattleRecords];
 int battleCount = 0;
+int currentBattleIndex = 0;
 int phaseEndRound = 0;
 std::uint8_t idleFirstPhase = 0;
 
@@ -361,7 +363,7 @@ bool reserveCanJoinBattle(const CUnitType* unit, int column, int row)
         return cost.effectiveCost <= unit->movementLeft;
     }
     if (status == kStatusLocalReserve)
-        return checkUnitEntry(unit, column, row, 0);
+        return checkUnitEntry(const_cast<CUnitType*>(unit), column, row, 0);
     return false;
 }
 

@@ -55,8 +55,9 @@ struct BattleLocation {
 };
 
 extern BattleLocation battleTable[kBattleRecords];
-// Battles of this phase.
+// Battles of this phase, and the table position of the one being resolved.
 extern int battleCount;
+extern int currentBattleIndex;
 // The phase's start round while the battles run; after them the median end round and then the
 // new value of turnRoundsUsed.
 extern int phaseEndRound;

@@ -331,6 +331,7 @@ int resolveCombatPhase()
     // Largest end time on top; equal ends come out in the order the heap gives them.
     std::priority_queue<std::pair<int, int>> ends;
     for (int i = battleCount - 1; i >= 0; --i) {
+        currentBattleIndex = i;
         resolveBattle(battleTable[i]);
         ends.emplace(battleEndTime(battleTable[i]), i);
     }

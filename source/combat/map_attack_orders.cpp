@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/pending_combat-battles.h"
+#include "combat/pending_combat-fire.h"
 #include "engine/engine_state.h"
 #include "engine/pending_combat-battles.h"
 #include "engine/unit_selection.h"
@@ -264,7 +265,7 @@ void tryOverrun(CUnitType* unit, int column, int row)
         setUnitStatus(unit, kStatusAdvanced);
         if (isAirUnit(unit) || isHelicopterUnit(unit))
             notifyUnitChanged(getUnitIndex(unit));
-        resolveHexEntry(unit, unit, column, row, 3);
+        resolveHexEntry(unit, column, row);  // the overrun entry
         logBattleRoundEnd(column, row, overrunRounds(unit->movementLeft, unit->fullMovement));
         if (unitStatus(unit) == kStatusAdvanced)
             setUnitStatus(unit, kStatusMobile);

@@ -1,9 +1,6 @@
 // Stand-ins for the combat services the battle code calls before their owners land them.
 #include "combat/pending_combat-battles.h"
 
-#include <cstring>
-
-#include "combat/combat_inventory.h"
 #include "engine/engine_state.h"
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
@@ -23,115 +20,7 @@ bool onMapWithEquipment(const CUnitType* unit)
     return isUnitInTable(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
 }
 
-int itemsOf(const CUnitType* unit)
-{
-    long long items = 0;
-    for (const EquipmentSlot& slot : unit->slots)
-        if (slot.number > 0)
-            items += slot.number;
-    return static_cast<int>(std::min<long long>(items, 1000000000));
-}
-
 }  // namespace
-
-// stand-in until combat-fire lands
-int attackDirectionCount(const BattleLocation& battle)
-{
-    int directions[6][2];
-    int count = 0;
-    for (const CUnitType* unit : battle.attackers) {
-        if (!isBattleAttacker(unit) || !areHexesAdjacent(unit->column, unit->row, battle.column, battle.row))
-            continue;
-        bool seen = false;
-        for (int i = 0; i < count; ++i)
-            seen = seen || (directions[i][0] == unit->column && directions[i][1] == unit->row);
-        if (!seen && count < 6) {
-            directions[count][0] = unit->column;
-            directions[count][1] = unit->row;
-            ++count;
-        }
-    }
-    return std::max(count, 1);
-}
-
-// stand-in until combat-fire lands
-int countAttackerItems(const BattleLocation& battle)
-{
-    int items = 0;
-    for (const CUnitType* unit : battle.attackers)
-        if (isBattleAttacker(unit) && onMapWithEquipment(unit))
-            items += itemsOf(unit);
-    return items;
-}
-
-// stand-in until combat-fire lands
-int countHexItems(int column, int row)
-{
-    int items = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (onMapWithEquipment(unit))
-            items += itemsOf(unit);
-    });
-    return items;
-}
-
-// stand-in until combat-fire lands: only the defence kind counts, as items on hand.
-int attackerStrengthOfKind(const BattleLocation& battle, int force, int kind, int, bool adjacentOnly)
-{
-    if (kind != 4)
-        return 0;
-    int sum = 0;
-    for (const CUnitType* unit : battle.attackers)
-        if (isBattleAttacker(unit) && onMapWithEquipment(unit) && unitForce(unit) == force &&
-            (!adjacentOnly || areHexesAdjacent(unit->column, unit->row, battle.column, battle.row)))
-            sum += itemsOf(unit);
-    return sum;
-}
-
-// stand-in until combat-fire lands: only the defence kind counts, as items on hand.
-int defenderStrengthOfKind(const BattleLocation& battle, int kind, bool, bool skipShips, bool airOnly, int)
-{
-    if (kind != 4)
-        return 0;
-    int sum = 0;
-    forEachUnitInHex(battle.column, battle.row, [&](CUnitType* unit) {
-        if (!onMapWithEquipment(unit) || (skipShips && isSeagoingNavalUnit(unit)) || (airOnly && !isAirUnit(unit)))
-            return;
-        sum += itemsOf(unit);
-    });
-    return sum;
-}
-
-// stand-in until combat-fire lands
-int supportFireFromForce(int, int, int, int, int, bool, bool, int) { return 0; }
-void commitCombatSupport(BattleLocation&, BombardmentSums& profile, int, int, bool, bool) { profile.fill(0); }
-void antiAircraftFireOnAttackers(BattleLocation&) {}
-void defensiveFireOnAttackers(BattleLocation&, int, int, int) {}
-void markAttackDirections(BattleLocation&) {}
-void bringCommittedReservesIntoBattle(BattleLocation&, int) {}
-bool battleHasPendingAttacker(const BattleLocation& battle)
-{
-    for (const CUnitType* unit : battle.attackers)
-        if (isBattleAttacker(unit) && hasPendingAttackOrder(unit))
-            return true;
-    return false;
-}
-void spendHexDefenderSupply(BattleLocation&, bool, bool, bool) {}
-void raiseHexUnitsProficiency(BattleLocation&, bool) {}
-void enterHexUnitsInInventory(BattleLocation&, bool) {}
-
-// stand-in until combat-fire lands
-void resetCombatInventoryCounters()
-{
-    std::memset(combatInventory, 0, sizeof combatInventory);
-    clearCombatInventory();
-}
-void computeMaxShotsPerTarget() {}
-int combatLossPercent(int) { return 0; }
-void clearEngagedFlags() {}
-void clearBattleRoleLogged() {}
-void setUnitBattleRole(CUnitType*, int, int) {}
-bool hasFullCommandPartner(const CUnitType*, int, int, int) { return true; }
 
 // stand-in until combat-support lands
 void fireOnHexStack(int, int, int, int, int, bool, bool, bool, bool) {}
@@ -180,7 +69,6 @@ bool noEnemyAttackerReady(int column, int row)
     }
     return true;
 }
-int hexPassivePercent(int, int) { return 0; }
 bool advanceAfterCombat(BattleLocation&, int) { return false; }
 bool hasBombardingAttacker(const BattleLocation&) { return false; }
 bool hasNuclearAttacker(const BattleLocation& battle)
@@ -203,8 +91,6 @@ void resolveNuclearStrike(BattleLocation&, int, std::string&, int) {}
 
 // stand-in until the map display services are built
 void markHexBattle(int, int, int) {}
-int hexNavalAirCapacity(int, int, int) { return 1000000; }
-int countNavalAirUnits(int, int) { return 0; }
 void selectNextUnitOrEndGame()
 {
     CUnitType* unit = firstLiveUnitOnMap(firstLiveFormation(currentSide));

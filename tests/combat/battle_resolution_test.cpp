@@ -11,7 +11,10 @@
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
 #include "model/game_news.h"
+#include "equipment/equipment_record.h"
 #include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_texts.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ int countNews(const std::vector<NewsLine>& news, int kind, const std::string& ta
     return count;
 }
 
+std::string forceTitle(int force) { return prefixedName(forceName(force)); }
+
 int countLog(const std::string& prefix)
 {
     int count = 0;
@@ -36,11 +41,19 @@ int countLog(const std::string& prefix)
     return count;
 }
 
-// One attacker next to one defender at (10, 5), opened as the phase would open it.
-BattleLocation& openBattle(BattleFront& front, int tenthsUsed)
+// One attacker next to one defender at (10, 5), opened as the phase would open it. Sides that can
+// defend but not fire (type 20) fight until the time runs out.
+BattleLocation& openBattle(BattleFront& front, int tenthsUsed, bool unarmed = false)
 {
-    front.unit(1, 10, 5);
+    CUnitType* defender = front.unit(1, 10, 5);
     CUnitType* attacker = front.unit(0, 9, 5);
+    if (unarmed) {
+        constexpr int kEqWall = 20;
+        equipmentTable[kEqWall] = equipmentTable[kEqRifle];
+        equipmentTable[kEqWall].effectiveAntiPersonnel = 0;
+        ScenarioBuilder::giveSlots(defender, {{kEqWall, 10}});
+        ScenarioBuilder::giveSlots(attacker, {{kEqWall, 10}});
+    }
     BattleFront::attack(attacker, 10, 5, kStatusAttack, tenthsUsed);
     resetBattleTable();
     addUnitToBattle(attacker, kStatusAttack);
@@ -66,7 +79,7 @@ TEST(BattleResolution, RoundsStopAtTheTurnsEndOrTheScenarioLimit)
     for (const Case& c : cases) {
         BattleFront front;
         scenarioVariables.maxRoundsPerBattle = c.maxRounds;
-        BattleLocation& battle = openBattle(front, c.tenthsUsed);
+        BattleLocation& battle = openBattle(front, c.tenthsUsed, true);
         resolveBattle(battle);
         EXPECT_EQ(battle.startRound, c.startRound) << c.tenthsUsed << " " << c.maxRounds;
         EXPECT_EQ(battle.roundsFought, c.rounds) << c.tenthsUsed << " " << c.maxRounds;
@@ -94,7 +107,7 @@ TEST(BattleResolution, AHeldDefenceIsReportedOnceForItsTown)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("successfully defend Harlow."), std::string::npos);
     EXPECT_EQ(countLog("Begin "), 1);
-    EXPECT_EQ(countLog("End "), 1);
+    EXPECT_EQ(countLog("End " + forceTitle(0) + " attack on location 10,5."), 1);
     scenarioVariables.maxRoundsPerBattle = 99;
 }
 
@@ -108,7 +121,7 @@ TEST(BattleResolution, AttackersWithoutEquipmentFightNothing)
     resolveBattle(battle);
     EXPECT_EQ(battle.roundsFought, 0);
     EXPECT_EQ(countLog("Begin "), 1);
-    EXPECT_EQ(countLog("End "), 0);
+    EXPECT_EQ(countLog("End " + forceTitle(0) + " attack on location 10,5."), 0);
     EXPECT_TRUE(takePostedNews().empty());
 }
 

@@ -1,0 +1,61 @@
+// Stand-ins for operations of other branches that the fire rules call.
+#include "combat/pending_combat-fire.h"
+
+#include <algorithm>
+
+#include "model/equipment_queries.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+// stand-in until combat-support lands
+void readinessUnderFire(CUnitType*, int, int, int) {}
+// stand-in until combat-support lands
+int hexPassivePercent(int, int) { return 0; }
+
+// stand-in until supply-air lands
+int areaAntiAircraftFire(int, int, int, int) { return 0; }
+// stand-in until supply-air lands
+void airPenetration(CUnitType*, int, int, int, bool) {}
+
+// stand-in until world-events lands
+int communicationsRoll(const CUnitType*) { return 100; }
+
+// stand-in until move-exec lands
+bool checkUnitEntry(CUnitType*, int, int, int) { return false; }
+// stand-in until move-exec lands
+void resolveHexEntry(CUnitType*, int, int) {}
+// stand-in until move-exec lands
+int flankingNeighbourCount(int, int, int) { return 0; }
+
+// stand-in until the turn reports land
+void addCombatNews(int, int, int, int) {}
+// stand-in until the nuclear and chemical rules land
+int nuclearAttrition(int percent, const CUnitType*, int) { return percent; }
+// stand-in until the nuclear and chemical rules land
+int chemicalAttrition(int percent, const CUnitType*, int) { return percent; }
+// stand-in until the map services land
+int hexNavalAirCapacity(int, int, int) { return 0; }
+// stand-in until the map services land
+int countNavalAirUnits(int column, int row)
+{
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (getUnitMovementClass(unit, false) == 9)
+            ++count;
+    });
+    return count;
+}
+// stand-in until the map services land
+int countHexStackOfSide(int column, int row, int force)
+{
+    int count = 0;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (unitForce(unit) == force)
+            ++count;
+    });
+    return count;
+}
+// stand-in until the equipment services land
+int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

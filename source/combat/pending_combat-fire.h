@@ -1,0 +1,41 @@
+// Operations of other branches that the fire rules call, held here until their owners land.
+#pragma once
+
+#include <cstdint>
+
+#include "model/unit_record.h"
+
+// The battle table, the battle being fought and the phase's lead units.
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+
+// stand-in until combat-support lands: readiness lost under fire.
+void readinessUnderFire(CUnitType* unit, int column, int row, int loss);
+// stand-in until combat-support lands: per cent of the hex's items that are not active defenders.
+int hexPassivePercent(int column, int row);
+
+// stand-in until supply-air lands.
+int areaAntiAircraftFire(int force, int column, int row, int radius);
+void airPenetration(CUnitType* unit, int column, int row, int mode, bool outsideBattle);
+
+// stand-in until world-events lands.
+int communicationsRoll(const CUnitType* unit);
+
+// stand-in until move-exec lands.
+bool checkUnitEntry(CUnitType* unit, int column, int row, int mode);
+void resolveHexEntry(CUnitType* unit, int column, int row);
+int flankingNeighbourCount(int column, int row, int force);
+
+// stand-in until the turn reports land: the current report's loss figure.
+void addCombatNews(int force, int type, int count, int lossKind);
+// stand-in until the nuclear and chemical rules land.
+int nuclearAttrition(int percent, const CUnitType* unit, int type);
+int chemicalAttrition(int percent, const CUnitType* unit, int type);
+// stand-in until the map services land.
+int hexNavalAirCapacity(int column, int row, int mode);
+int countNavalAirUnits(int column, int row);
+int countHexStackOfSide(int column, int row, int force);
+// stand-in until the unit actions land (canFireOnHex).
+#include "model/pending_combat-battles.h"
+// stand-in until the equipment services land: accuracy in per cent at the hex.
+int equipmentFireAccuracy(int type, int column, int row);
