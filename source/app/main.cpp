@@ -1,9 +1,12 @@
 // Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
+#include "app/dialog_prompts.h"
+#include "app/function_keys.h"
 #include "app/menu_loading.h"
 #include "app/window_texts.h"
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
 #include "fonts/fonts_ini.h"
+#include "model/player_prompts.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
 #include "platform/main_window.h"
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,8 +42,21 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 {
     switch (message) {
     case platform::WM_COMMAND:
-        if (platform::loWord(wParam) == command_id::exitGame)
+        switch (platform::loWord(wParam)) {
+        case command_id::exitGame:
             platform::destroyWindow(window);
+            break;
+        case command_id::chooseLanguage:
+            chooseLanguage(installFolder(), window, [window](const std::vector<LanguageChoice>& choices) {
+                return askLanguageChoice(window, choices);
+            });
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case platform::WM_KEYDOWN:
+        handleFunctionKey(window, static_cast<int>(wParam));
         return 0;
     case platform::WM_DESTROY:
         platform::postQuitMessage(0);
@@ -76,6 +93,9 @@ void runProgram(int argc, char** argv)
         platform::showFatalErrorBox("Zarvonne IV", "The main window could not be created.");
         return;
     }
+    // The rules' questions to the player go to the program's dialogs from here on.
+    DialogPrompts prompts(window);
+    setPlayerPrompts(&prompts);
     loadMenuByName(window, "ENTRY_MENU");
     platform::showWindow(window, platform::ShowMode::normal);
 
@@ -86,6 +106,7 @@ void runProgram(int argc, char** argv)
     }
     if (platform::isWindow(window))
         platform::destroyWindow(window);
+    setPlayerPrompts(nullptr);
     // Toolkit fonts must not outlive the toolkit.
     releaseFonts();
 }

@@ -17,7 +17,7 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
-#include "model/pending_combat-battles.h"
+#include "model/fire_targets.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"

@@ -25,6 +25,7 @@
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
@@ -69,11 +70,6 @@ std::string format(const char* pattern, Args... args)
 void playExplosion()
 {
     gameHost().playSound("explosion" + std::to_string(rndAlt(0, 3) + 1), 0.0f);
-}
-
-int ownerBit(int column, int row)
-{
-    return isOnMap(column, row) ? terrainGrid[hexIndex(column, row)].ownerAndWeather & kHexOwnerForce2 : 0;
 }
 
 int scaleByLevel(int value, int level) { return static_cast<int>(static_cast<long long>(value) * level / 100); }
@@ -334,10 +330,9 @@ void resolveBattle(BattleLocation& record)
         record.column = event.column;
         record.row = event.row;
         b.strikeStrength = clampToInt(static_cast<long long>(event.value) * 250);
-        markHexBattle(record.column, record.row, 1 - ownerBit(record.column, record.row));
-    } else {
-        markHexBattle(record.column, record.row, b.attacker);
     }
+    // The hex is marked as attacked this turn (the mark does not name the force).
+    markHexBattle(record.column, record.row, 0);
     b.column = battleColumn = record.column;
     b.row = battleRow = record.row;
     record.startRound = battleStartRound(b.attacker, b.column, b.row);

@@ -18,7 +18,7 @@
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-battles.h"
+#include "model/fire_targets.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -106,9 +106,9 @@ bool passesSpecialCheck(const CUnitType* unit, int code, int column, int row)
 {
     switch (code) {
     case 6: return canFireOnHex(unit, column, row);
-    case 7: return canAttackBridgeAt(unit, column, row);
+    case 7: return canAttackBridge(unit, column, row);
     case 8: return canAttackAirfield(unit, column, row);
-    case 9: return canStrikePortAt(unit, column, row);
+    case 9: return canAttackPort(unit, column, row);
     default: return false;
     }
 }

@@ -90,7 +90,6 @@ void postBattleRoundsNews(BattleLocation&, bool, bool, int, int) {}
 void resolveNuclearStrike(BattleLocation&, int, std::string&, int) {}
 
 // stand-in until the map display services are built
-void markHexBattle(int, int, int) {}
 void selectNextUnitOrEndGame()
 {
     CUnitType* unit = firstLiveUnitOnMap(firstLiveFormation(currentSide));

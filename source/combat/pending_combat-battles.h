@@ -33,7 +33,6 @@ void postBattleRoundsNews(BattleLocation& battle, bool attackersRemain, bool def
 void resolveNuclearStrike(BattleLocation& battle, int force, std::string& report, int extraYield);
 
 // ---- stand-in until the map display services are built (not assigned this round) ----
-void markHexBattle(int column, int row, int force);
 void selectNextUnitOrEndGame();
 
 // ---- stand-in until the application shell's reports are built (not assigned this round) ----

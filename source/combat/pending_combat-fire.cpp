@@ -31,10 +31,6 @@ int flankingNeighbourCount(int, int, int) { return 0; }
 
 // stand-in until the turn reports land
 void addCombatNews(int, int, int, int) {}
-// stand-in until the nuclear and chemical rules land
-int nuclearAttrition(int percent, const CUnitType*, int) { return percent; }
-// stand-in until the nuclear and chemical rules land
-int chemicalAttrition(int percent, const CUnitType*, int) { return percent; }
 // stand-in until the map services land
 int hexNavalAirCapacity(int, int, int) { return 0; }
 // stand-in until the map services land
@@ -43,16 +39,6 @@ int countNavalAirUnits(int column, int row)
     int count = 0;
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
         if (getUnitMovementClass(unit, false) == 9)
-            ++count;
-    });
-    return count;
-}
-// stand-in until the map services land
-int countHexStackOfSide(int column, int row, int force)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (unitForce(unit) == force)
             ++count;
     });
     return count;

@@ -28,14 +28,14 @@ int flankingNeighbourCount(int column, int row, int force);
 
 // stand-in until the turn reports land: the current report's loss figure.
 void addCombatNews(int force, int type, int count, int lossKind);
-// stand-in until the nuclear and chemical rules land.
-int nuclearAttrition(int percent, const CUnitType* unit, int type);
-int chemicalAttrition(int percent, const CUnitType* unit, int type);
+// nuclearAttrition, chemicalAttrition.
+#include "combat/nuclear_effects.h"
+// countHexStackOfSide.
+#include "model/hex_stack_queries.h"
 // stand-in until the map services land.
 int hexNavalAirCapacity(int column, int row, int mode);
 int countNavalAirUnits(int column, int row);
-int countHexStackOfSide(int column, int row, int force);
-// stand-in until the unit actions land (canFireOnHex).
-#include "model/pending_combat-battles.h"
+// canFireOnHex.
+#include "model/fire_targets.h"
 // stand-in until the equipment services land: accuracy in per cent at the hex.
 int equipmentFireAccuracy(int type, int column, int row);

@@ -131,12 +131,6 @@ bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
     });
 }
 
-bool isWaterBarrierHex(const HexRef& hex)
-{
-    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
-           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
-}
-
 // The last present of river, super river, canal and Suez canal gives the bits.
 int riverBits(const TerrainTile& tile)
 {
@@ -165,6 +159,12 @@ void logBattleMovement(const char* line)
 }
 
 }  // namespace
+
+bool isWaterBarrierHex(const HexRef& hex)
+{
+    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
+           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
+}
 
 int scenarioRoadCost()
 {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/air_recon_range.h"
 #include "engine/calendar_dates.h"
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
@@ -277,10 +278,7 @@ void seaInterdictionSpotting(int column, int row, int force)
 {
     if (force < 0 || force > 1 || !isOnMap(column, row))
         return;
-    // Incomplete: the air reconnaissance range of the stack comes with the map display's range
-    // figures; until then the stack's first unit spots as a ship would.
-    const CUnitType* first = unitAt(hexUnitHead[hexIndex(column, row)]);
-    const int range = weatherSpottingRange(first, column, row, false, true);
+    const int range = spottingRangeBetween(column, row, force, true);
     tileAt(column, row).sideMarks |= kSpotFull[force];
     if (range < 0)
         return;

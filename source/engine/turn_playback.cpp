@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
+#include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -65,7 +66,11 @@ void startReplay()
     const int side = currentSide;
     saveUndoSnapshot();
     undoAvailable = 0;
-    // The replay dialog runs here once it is built; the state it plays on is thrown away.
+    const int stateBefore = programState;
+    programState = kStateReplay;
+    // The dialog plays on the live tables (PlaybackReplay); the snapshot puts the game back.
+    gameHost().showGameDialog(GameDialog::Replay, side);
+    programState = stateBefore;
     undoLastAction(false);
     currentSide = side;
 }

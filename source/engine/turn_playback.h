@@ -1,7 +1,4 @@
 // The playback records of a phase played by e-mail: what the other player replays.
-//
-// Incomplete: the replay itself (the replay dialog and its walk over the records) belongs to the
-// replay issue; startReplay only restores the state it would leave.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +26,6 @@ void recordPlaybackEvent(int kind, int unit, int fromMarks, int fromColumn, int 
 void recordPlaybackMark(int kind);
 // A new recording for the side to move: its start record and the positions the opponent sees.
 void startPlaybackRecording();
-// Replays the other side's recorded phase.
+// Replays the other side's recorded phase in the replay dialog (PlaybackReplay drives it), on
+// the live tables, then puts the game back as it was.
 void startReplay();

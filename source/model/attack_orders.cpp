@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "engine/engine_state.h"
+#include "engine/movement_costs.h"
 #include "engine/spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/pending_main.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
@@ -86,7 +88,7 @@ bool isAttackingElsewhere(const CUnitType* unit, int column, int row)
     return hasAttackOrder(unit) && (unit->targetColumn != column || unit->targetRow != row);
 }
 
-bool canAssaultHex(CUnitType* unit, int column, int row, bool /*store*/)
+bool canAssaultHex(CUnitType* unit, int column, int row, bool store)
 {
     if (scenarioVariables.scenarioIsOver != 0 || !isActiveOnMap(unit))
         return false;
@@ -105,13 +107,19 @@ bool canAssaultHex(CUnitType* unit, int column, int row, bool /*store*/)
     }
     if (!attacksByAssault(unit) || !areHexesAdjacent(unit->column, unit->row, column, row))
         return false;
-    // Interim move-cost rule: the target is held by the enemy (its first unit is one with
-    // equipment) and its ground can be entered.
-    const CUnitType* occupant = hexOccupant(makeHexStackRef(column, row));
-    if (!unitHasEquipment(occupant) || unitForce(occupant) == force ||
-        !makeHexRef(column, row).hexAllowsLandMovement())
+    // The target must be held by the enemy, and its ground must be enterable.
+    if (landMoveCost(unit->column, unit->row, column, row, unit, force, true, 0, 0, false, 0).cost != kBlockedByEnemy)
         return false;
-    return unit->movementLeft > 0;
+    const MoveCost entry = landMoveCost(unit->column, unit->row, column, row, unit, force, false, 0, 0, false, 0);
+    if (entry.cost == kImpassable || unit->movementLeft <= 0)
+        return false;
+    // Short of the points to enter, only a unit free of commitments may still go in.
+    constexpr std::uint32_t kBusyCharacteristics = 0x7f4;
+    if (entry.effectiveCost > unit->movementLeft && (unit->characteristics & kBusyCharacteristics) != 0)
+        return false;
+    if (store)
+        setAttackPathToHex(unit, column, row);
+    return true;
 }
 
 bool mayOrderFireAt(const CUnitType* unit, int column, int row)
@@ -122,11 +130,16 @@ bool mayOrderFireAt(const CUnitType* unit, int column, int row)
         return false;
     if (!formationIsActive(unit) || scenarioVariables.ceaseFire != 0)
         return false;
+    return statusAllowsRangedOrder(unit);
+}
+
+bool statusAllowsRangedOrder(const CUnitType* unit)
+{
     switch (unitStatus(unit)) {
     case 0: case 1: case 2: case 12: case 13: case 15: case 16: case 21: case 22:
         return false;
     case 23:
-        return !isStatus23Unit(unit);
+        return !isStatus23Unit(unit);  // aircraft over the sea may still fire
     default:
         return true;
     }

@@ -1,8 +1,4 @@
 // Attack orders, the fire and support tests and the fire ranges that the strength sums ask.
-//
-// Incomplete: the rest of the attack order operations (giving and withdrawing orders, strikes,
-// bombardment) belongs to the unit actions issue, which also replaces the interim move-cost rule
-// of canAssaultHex with the turn engine's land move cost.
 #pragma once
 
 #include "model/unit_record.h"
@@ -20,10 +16,12 @@ bool canExecuteAttackOrder(const CUnitType* unit);
 bool findAdjacentAttackHex(CUnitType* unit, int& outColumn, int& outRow, bool allowSearch);
 // On the map with equipment, with an attack order on another hex.
 bool isAttackingElsewhere(const CUnitType* unit, int column, int row);
-// A ground assault on a neighbouring hex; `store` is kept for the actions issue (path display).
+// A ground assault on a neighbouring hex; with `store` the one-hex path to it is written for the map.
 bool canAssaultHex(CUnitType* unit, int column, int row, bool store);
 // The common preconditions of ranged fire at a hex.
 bool mayOrderFireAt(const CUnitType* unit, int column, int row);
+// The last precondition of fire and strikes: not arriving, beaten, gone or riding a transport.
+bool statusAllowsRangedOrder(const CUnitType* unit);
 // Whether a bombardment or headquarters unit fights by assault rather than by fire.
 bool attacksByAssault(const CUnitType* unit);
 bool canSupportAttackOn(const CUnitType* unit, int column, int row);

@@ -265,15 +265,25 @@ void resetFormationIndex(int force)
 
 void sortFormations()
 {
+    std::vector<int> moved[2];
+    sortFormations(moved);
+}
+
+void sortFormations(std::vector<int> (&moved)[2])
+{
     auto scratch = std::make_unique<FormationRecord[]>(kFormationsPerForce);
     std::vector<int> order(kFormationsPerForce);
-    for (auto& force : formationTable) {
+    for (int f = 0; f < 2; ++f) {
+        auto& force = formationTable[f];
         for (int i = 0; i < kFormationsPerForce; ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&force](int a, int b) { return force[a].units[0] < force[b].units[0]; });
-        for (int i = 0; i < kFormationsPerForce; ++i)
+        moved[f].assign(kFormationsPerForce, 0);
+        for (int i = 0; i < kFormationsPerForce; ++i) {
             scratch[i] = force[order[i]];
+            moved[f][static_cast<std::size_t>(order[i])] = i;
+        }
         std::copy_n(scratch.get(), kFormationsPerForce, force);
     }
 }

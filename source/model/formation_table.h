@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "model/formation_record.h"
 #include "model/unit_record.h"
@@ -36,6 +37,8 @@ void removeUnitFromFormation(CUnitType* unit, int index);
 void pruneFormationUnits();
 void resetFormationIndex(int force);
 void sortFormations();
+// The same, telling where each formation went: moved[force][old index] is its new index.
+void sortFormations(std::vector<int> (&moved)[2]);
 
 void cycleFormationOrders(FormationRecord* formation);
 void setFormationOrders(FormationRecord* formation, int orders);

@@ -37,6 +37,7 @@ enum class GameDialog {
     RulePresetsFirstPlayer,
     RulePresetsSecondPlayer,
     EndOfPhasePostures,       // the computer's postures after "Execute Moves"
+    Replay,                   // the replay of the other side's recorded phase (argument: watching side)
 };
 
 // Game code (model to opponent, files, text) never includes the toolkit; the application shell

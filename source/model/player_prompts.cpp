@@ -1,6 +1,8 @@
 // The installed player prompts and the scripted stand-in used until the dialogs exist.
 #include "model/player_prompts.h"
 
+#include <algorithm>
+
 namespace {
 PlayerPrompts* installedPrompts = nullptr;
 }
@@ -17,6 +19,18 @@ int ScriptedPrompts::askChoice(std::string_view title, std::string_view text,
     const int answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+int ScriptedPrompts::askNumber(std::string_view title, std::string_view text, int defaultValue, int minimum,
+                               int maximum)
+{
+    asked.push_back({std::string(title), std::string(text), {}});
+    int answer = defaultValue;
+    if (!numberAnswers.empty()) {
+        answer = numberAnswers.front();
+        numberAnswers.pop_front();
+    }
+    return std::clamp(answer, minimum, std::max(minimum, maximum));
 }
 
 ScriptedPrompts& scriptedPrompts()

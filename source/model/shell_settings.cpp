@@ -5,3 +5,5 @@ int GorrinHandicap = 2;
 int GorrinIntelligence = 2;
 bool loggingEnabled = false;
 bool supplySpendingLog = false;
+bool messageLogOn = true;
+bool debugStatusMessages = false;

@@ -9,3 +9,7 @@ extern int GorrinIntelligence;
 extern bool loggingEnabled;
 // The options-file switch "unitpolog": each unit's supply spending goes to the log.
 extern bool supplySpendingLog;
+// The message log collects the news lines of the player's units.
+extern bool messageLogOn;
+// The debug option: debug status messages are shown in the second status line.
+extern bool debugStatusMessages;

@@ -7,6 +7,7 @@
 #include "model/formation_record.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/helicopter_lift.h"
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/movement_allowance.h"
@@ -22,7 +23,7 @@ constexpr int kInitial = 0;
 constexpr int kLiftStrengthKind = 15;
 constexpr int kLargestLift = 999999999;
 
-enum class Mode { Train, Ships, Aircraft };
+enum class Mode { Train, Ships, Aircraft, Helicopters };
 
 bool isCommitted(const CUnitType* unit) { return (unit->characteristics & kCharCommitted) != 0; }
 
@@ -61,7 +62,9 @@ bool commonBoardingTest(const CUnitType* unit, Mode mode)
 {
     if (scenarioVariables.scenarioIsOver != 0)
         return false;
-    const bool hasClass = mode == Mode::Aircraft ? isAirborneUnit(unit) : isGroundUnit(unit);
+    const bool hasClass = mode == Mode::Aircraft      ? isAirborneUnit(unit)
+                          : mode == Mode::Helicopters ? isAirTransportableUnit(unit)
+                                                      : isGroundUnit(unit);
     if (!hasClass || !isActiveOnMap(unit))
         return false;
     if (unitStatus(unit) != kStatusRetreated && isCommitted(unit))
@@ -81,6 +84,8 @@ bool commonBoardingTest(const CUnitType* unit, Mode mode)
     case Mode::Aircraft:
         if (!hex.hexHasAirfield())
             return false;
+        break;
+    case Mode::Helicopters:
         break;
     }
     return !isUnitEmbarked(unit) && !isStaticUnit(unit, true);
@@ -130,6 +135,66 @@ bool canBoardAircraft(const CUnitType* unit)
     if (!otherUnitOfForceInHex(unit) && findAdjacentForceHex(unit->column, unit->row, 1 - force))
         return false;
     return hasSlotWhere(unit, airliftable);
+}
+
+bool canBoardHelicopters(const CUnitType* unit)
+{
+    if (!commonBoardingTest(unit, Mode::Helicopters))
+        return false;
+    const int need = sumEquipmentValue(unit, kTransportHelicopter);
+    if (scanRadiusForStrength(unit->column, unit->row, unitForce(unit), need) < need)
+        return false;
+    return hasSlotWhere(unit, notArmored);
+}
+
+void dropUnliftableEquipment(CUnitType* unit, int mode)
+{
+    if (!isUnitInTable(unit) || (mode != 2 && mode != 3))
+        return;
+    const int force = unitForce(unit);
+    auto toPool = [&](EquipmentSlot& slot, int count) {
+        if (count <= 0)
+            return;
+        replacementPools[force][slot.type].available += count;
+        slot.number -= count;
+    };
+    for (EquipmentSlot& slot : unit->slots) {
+        if (slot.number <= 0 || !isValidEquipment(slot.type))
+            continue;
+        const EquipmentRecord& r = equipmentTable[slot.type];
+        if (hasEquipmentFlag(r, EquipmentFlag::Armored) &&
+            (mode == 3 || !hasEquipmentFlag(r, EquipmentFlag::AirborneMovementAllowed)))
+            toPool(slot, slot.number);
+    }
+    // Transports stay only as far as there are static items for them to carry.
+    int staticItems = 0;
+    for (const EquipmentSlot& slot : unit->slots)
+        if (slot.number > 0 && isValidEquipment(slot.type) && hasEquipmentFlag(equipmentTable[slot.type], EquipmentFlag::Static))
+            staticItems += slot.number;
+    for (EquipmentSlot& slot : unit->slots) {
+        if (slot.number <= 0 || !isValidEquipment(slot.type))
+            continue;
+        const EquipmentRecord& r = equipmentTable[slot.type];
+        if (!hasEquipmentFlag(r, EquipmentFlag::Transport) || hasEquipmentFlag(r, EquipmentFlag::Armored))
+            continue;
+        const int kept = std::min(slot.number, staticItems);
+        staticItems -= kept;
+        toPool(slot, slot.number - kept);
+    }
+}
+
+int boardHelicopters(CUnitType* unit)
+{
+    if (!mayBeMoved(unit))
+        return 0;
+    unit->fullMovement = helicopterReach(unit);
+    dropUnliftableEquipment(unit, 3);
+    spendHelicopterLift(unit);
+    replaceUnitStatus(unit, kStatusHelicopterLifted);
+    unit->movementLeft = unit->fullMovement;
+    liftOrigin.column = unit->column;
+    liftOrigin.row = unit->row;
+    return sumEquipmentValue(unit, kTransportHelicopter);
 }
 
 int boardTrain(CUnitType* unit)
@@ -200,6 +265,11 @@ void releaseTransportCapacity(CUnitType* unit)
         break;
     case kStatusOnTrain:
         giveBack(forceVariables.globalRailcap[force], sumEquipmentValue(unit, kTransportRailSea));
+        break;
+    case kStatusHelicopterLifted:
+        // A committed lift has flown; only one called off gives the helicopters back.
+        if (!isCommitted(unit))
+            releaseHelicopterLift();
         break;
     default:
         break;

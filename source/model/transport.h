@@ -7,12 +7,19 @@
 bool canBoardTrain(const CUnitType* unit);
 bool canBoardShips(const CUnitType* unit);
 bool canBoardAircraft(const CUnitType* unit);
+bool canBoardHelicopters(const CUnitType* unit);
 
 // Put the unit into the mode and answer the capacity taken (its transport weight); a unit that
 // is not valid, on the map and with equipment is left alone (answer 0).
 int boardTrain(CUnitType* unit);
 int boardShips(CUnitType* unit);
 int boardAircraft(CUnitType* unit);
+// Lifted by the force's helicopters within reach: the allowance becomes the reach, armour stays
+// behind in the replacement pool, the lift is spent and the lift origin is this hex.
+int boardHelicopters(CUnitType* unit);
+// Armour (mode 3; in mode 2 only armour that may not go airborne) and the transports the static
+// items do not need go to the force's replacement pool.
+void dropUnliftableEquipment(CUnitType* unit, int mode);
 
 bool canDisembark(const CUnitType* unit);
 // Rides a train, flies, or is on ships without being able to leave them.

@@ -556,6 +556,16 @@ int countNavalUnitsInHex(int column, int row)
     return countStackedUnits(column, row, [](int c) { return c == 7; });
 }
 
+int countNavalAirUnitsInHex(int column, int row)
+{
+    return countStackedUnits(column, row, [](int c) { return c == 9; });
+}
+
+int countNavalAndSeaborneUnitsInHex(int column, int row)
+{
+    return countStackedUnits(column, row, [](int c) { return c == 7 || c == 14; });
+}
+
 int countAirUnitsInHex(int column, int row)
 {
     return countStackedUnits(column, row, [](int c) { return c == 8 || c == 9; });

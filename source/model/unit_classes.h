@@ -129,3 +129,5 @@ bool isSelectedUnitAirfieldDefender();
 // map or on a hex that is not playable.
 int countNavalUnitsInHex(int column, int row);
 int countAirUnitsInHex(int column, int row);
+int countNavalAirUnitsInHex(int column, int row);
+int countNavalAndSeaborneUnitsInHex(int column, int row);

@@ -2,3 +2,4 @@
 #include "opponent/opponent_state.h"
 
 std::uint8_t computerPlayerActing = 0;
+std::uint8_t computerPlayerRunning = 0;

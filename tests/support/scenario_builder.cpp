@@ -5,6 +5,7 @@
 #include "engine/play_state.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
+#include "engine/unit_paths.h"
 #include "engine/weather.h"
 #include "model/hex_geometry.h"
 #include "equipment/equipment_record.h"
@@ -44,6 +45,8 @@ ScenarioBuilder::ScenarioBuilder(int maxColumn, int maxRow)
     }
     resetMapGrid();
     setMapBounds(maxColumn, maxRow);
+    // The path objects would otherwise answer from a search on the previous test's map.
+    forgetRememberedPaths();
     for (EventRecord& event : eventTable)
         clearEventRecord(event);
     clearSupplyPoints();

@@ -1,0 +1,42 @@
+// Connection tests: whether two hexes are joined by land or by sea, answered by a search of
+// limited reach or from the hexes the last such search expanded.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/path_search.h"
+
+// A search reaches this far (in steps) before a connection test gives up.
+constexpr int kConnectionSearchLimit = 260;
+
+// Land connection: every hex that allows land movement, or a water line the force can cross.
+class CQRLandPath : public CQRPath {
+public:
+    MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request, int& tier,
+                      int spentBefore) override;
+};
+
+// Sea connection: deep water, shallow water without a crossing, and ports of the side to move.
+class CQRNavalPath : public CQRPath {
+public:
+    MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request, int& tier,
+                      int spentBefore) override;
+};
+
+// The last question a connection object searched for.
+struct ConnectionQuery {
+    std::int16_t column = -1;
+    std::int16_t row = -1;
+    std::int16_t column2 = -1;
+    std::int16_t row2 = -1;
+};
+
+CQRLandPath& landConnectionPath();
+CQRNavalPath& seaConnectionPath();
+ConnectionQuery& landConnectionQuery();
+ConnectionQuery& seaConnectionQuery();
+
+// True when the two hexes are joined by land (by sea) within the search limit. Two hexes that
+// the last search of the same object expanded are joined without a new search.
+bool isLandReachable(int column, int row, int column2, int row2);
+bool isSeaReachable(int column, int row, int column2, int row2);

@@ -1,0 +1,22 @@
+// Ranged fire, bombardment and strike targets: who may fire at which hex, and which enemy stack a
+// unit that could fire at several picks.
+#pragma once
+
+#include "model/unit_record.h"
+
+// The common preconditions of strikes (bridge, airfield, port).
+bool mayOrderStrikeAt(const CUnitType* unit, int column, int row);
+// Which unit classes may fire at this kind of hex at all.
+bool canFireAtHexKind(const CUnitType* unit, int column, int row);
+
+// Targeting tests. A true answer writes the one-hex path to the target so that the map shows it.
+bool canFireOnHex(const CUnitType* unit, int column, int row);
+bool canBombardHex(const CUnitType* unit, int column, int row);
+bool canAttackPort(const CUnitType* unit, int column, int row);
+bool canAttackAirfield(const CUnitType* unit, int column, int row);
+bool canAttackBridge(const CUnitType* unit, int column, int row);
+
+// Stacking size of the enemy units the unit can fire on.
+int sumEnemyStackSizeInRange(const CUnitType* unit);
+// Whether the unit fires on the stack at the hex rather than on another one in range (draws rnd).
+bool choosesFireTarget(const CUnitType* unit, int column, int row);

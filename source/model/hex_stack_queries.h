@@ -1,0 +1,40 @@
+// Questions asked of one hex's stack: counts by side and class, air base room, the nine-unit
+// lists the fire rules pick from, rotating the stack, and whether a unit may be placed there.
+#pragma once
+
+#include <array>
+
+#include "model/unit_record.h"
+
+// Nine entries; an empty entry is null.
+using StackList = std::array<CUnitType*, 9>;
+
+// The force owning the hex (0 or 1); 0 off the map.
+int hexOwner(int column, int row);
+// The hex's first unit belongs to the force opposed to the unit's.
+bool hexTopIsEnemyOf(int column, int row, const CUnitType* unit);
+// Stack size up to 9 when the first unit belongs to the side (3 = either), else 0.
+int countHexStackOfSide(int column, int row, int side);
+// Airfield room (3, for the owning side) plus the room of the carriers there; side 3 = either.
+int airBaseCapacity(int column, int row, int side);
+// An air unit may be based here: an airfield of its force with fewer than 3 air units (4 when
+// it already stands there); the deployment editor ignores the owner.
+bool hexHasAirBaseRoom(int column, int row, const CUnitType* unit);
+bool navalAirHasRoom(int column, int row, const CUnitType* unit);
+// Sets the battle mark of the hex (kind 0 attacked, 1 bombarded) this turn.
+bool markHexBattle(int column, int row, int kind);
+
+// The land and/or seaborne units of the stack (coastal artillery in play always), in chain order.
+void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row, StackList& list);
+// A unit of the list drawn at random, weighted by stacking size; null when all weigh 0.
+CUnitType* pickWeightedStackUnit(const StackList& list, bool skipCoastal);
+CUnitType* pickStackUnitAt(int column, int row);
+// Summed stacking size of the seaborne members of the list, at least 1.
+int stackNavalSize(const StackList& list);
+// Moves the first unit to the bottom of the stack; false when the second is not a partner.
+bool rotateHexStack(int column, int row, bool redraw);
+
+// A ground unit active on the map (at sea only as an air unit or attack helicopter).
+bool isActiveGroundUnit(const CUnitType* unit);
+// Whether the unit may be placed in, or enter, the hex; `mode` is passed to the movement class.
+bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode);

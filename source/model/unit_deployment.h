@@ -1,0 +1,11 @@
+// Taking a unit off the map and setting it down again, as the editors and the entry choices do.
+#pragma once
+
+#include "model/unit_record.h"
+
+// Takes the unit off its hex when it has items (on the map only, with `onMapOnly`); outside play
+// it then waits to arrive by turn.
+void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack);
+// Sets the unit on top of the hex's stack when the hex accepts it; the hex becomes its force's
+// and the unit Mobile. Refused with the "Deployment" alert.
+bool deployUnitHere(int column, int row, CUnitType* unit);

@@ -1,0 +1,216 @@
+// Tests of the open lists: the insertion rule of the search list, the supply list's two orders,
+// full lists, and the fast queue against the sorted array.
+#include "engine/path_open_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/path_open_buckets.h"
+#include "engine/path_open_queue.h"
+
+namespace {
+
+OpenEntry entry(int column, int tier, int priority, int stepKey)
+{
+    return {static_cast<std::int16_t>(column), 0, static_cast<std::int16_t>(tier), static_cast<std::int16_t>(priority),
+            static_cast<std::int16_t>(stepKey)};
+}
+
+std::vector<int> columnsOf(const OpenList& list)
+{
+    std::vector<int> columns;
+    for (int i = 0; i < list.count(); ++i)
+        columns.push_back(list.at(i).column);
+    return columns;
+}
+
+TEST(OpenList, InsertionRule)
+{
+    struct Case {
+        const char* what;
+        std::vector<OpenEntry> before;  // inserted in this order
+        OpenEntry added;                // column 9
+        std::vector<int> order;         // columns after the insertion, sentinel (-1) last
+    };
+    const Case cases[] = {
+        {"equal priority goes behind", {entry(1, 6, 10, 3)}, entry(9, 6, 10, 1), {1, 9, -1}},
+        {"one below with a smaller step key goes in front", {entry(1, 6, 10, 3)}, entry(9, 6, 9, 2), {9, 1, -1}},
+        {"one below with the same step key goes behind", {entry(1, 6, 10, 3)}, entry(9, 6, 9, 3), {1, 9, -1}},
+        {"two below goes in front", {entry(1, 6, 10, 0)}, entry(9, 6, 8, 50), {9, 1, -1}},
+        {"above goes behind", {entry(1, 6, 10, 3)}, entry(9, 6, 11, 0), {1, 9, -1}},
+        {"a smaller tier goes in front", {entry(1, 6, 10, 3)}, entry(9, 5, 500, 9), {9, 1, -1}},
+        {"a larger tier goes behind", {entry(1, 6, 10, 3)}, entry(9, 7, 1, 0), {1, 9, -1}},
+        {"in front of a priority 0", {entry(1, 6, 0, 0)}, entry(9, 6, 100, 0), {9, 1, -1}},
+        {"a wrapped priority is small", {entry(1, 6, 10, 3)}, entry(9, 6, -30000, 0), {9, 1, -1}},
+        // The list is only nearly sorted: 9 stays behind the 10 it may not pass and stops in
+        // front of the 12.
+        {"stops at the first entry it may pass",
+         {entry(1, 6, 10, 1), entry(2, 6, 12, 1)},
+         entry(9, 6, 9, 1),
+         {1, 9, 2, -1}},
+        {"an entry kept behind a higher one stays there",
+         {entry(1, 6, 5, 3), entry(2, 6, 4, 3)},
+         entry(9, 6, 4, 0),
+         {9, 1, 2, -1}},
+    };
+    for (const Case& c : cases) {
+        OpenList list;
+        for (const OpenEntry& e : c.before)
+            ASSERT_TRUE(list.insert(e));
+        ASSERT_TRUE(list.insert(c.added));
+        EXPECT_EQ(columnsOf(list), c.order) << c.what;
+    }
+}
+
+TEST(OpenList, RemovePopAndTheSentinel)
+{
+    OpenList list;
+    OpenEntry out{};
+    EXPECT_FALSE(list.pop(out));
+    EXPECT_EQ(list.count(), 1);
+    list.remove(-1, -1);  // the sentinel is never taken out
+    EXPECT_EQ(list.count(), 1);
+    list.insert(entry(1, 6, 10, 1));
+    list.insert(entry(2, 6, 10, 1));
+    list.insert(entry(3, 6, 10, 1));
+    list.remove(2, 0);
+    list.remove(7, 0);  // not there: nothing
+    EXPECT_EQ(columnsOf(list), (std::vector<int>{1, 3, -1}));
+    ASSERT_TRUE(list.pop(out));
+    EXPECT_EQ(out.column, 1);
+    ASSERT_TRUE(list.pop(out));
+    EXPECT_EQ(out.column, 3);
+    EXPECT_FALSE(list.pop(out));
+}
+
+TEST(OpenList, FullListRefusesAndStaysUnchanged)
+{
+    OpenList list(3);
+    FastOpenQueue tree(3);
+    BucketOpenQueue buckets(3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(list.insert(entry(i, 6, 10 - 2 * i, 0)));
+        EXPECT_TRUE(tree.insert(entry(i, 6, 10 - 2 * i, 0)));
+        EXPECT_TRUE(buckets.insert(entry(i, 6, 10 - 2 * i, 0)));
+    }
+    EXPECT_FALSE(list.insert(entry(5, 6, 1, 0)));
+    EXPECT_FALSE(tree.insert(entry(5, 6, 1, 0)));
+    EXPECT_FALSE(buckets.insert(entry(5, 6, 1, 0)));
+    EXPECT_EQ(columnsOf(list), (std::vector<int>{1, 0, -1}));
+    EXPECT_EQ(tree.count(), 3);
+    EXPECT_EQ(buckets.count(), 3);
+    EXPECT_FALSE(buckets.usingTree());
+    EXPECT_EQ(OpenList().room(), kOpenListRoom);
+}
+
+TEST(SupplyOpenList, BothInsertionOrders)
+{
+    auto columns = [](const SupplyOpenList& list) {
+        std::vector<int> out;
+        for (int i = 0; i < list.count(); ++i)
+            out.push_back(list.at(i).column);
+        return out;
+    };
+    SupplyOpenList byFirst;
+    byFirst.insert({1, 0, 5, 3});
+    byFirst.insert({2, 0, 5, 1});  // same first key, smaller second key: in front
+    byFirst.insert({3, 0, 5, 2});  // behind second key 1, in front of 3
+    byFirst.insert({4, 0, 4, 9});  // smaller first key: at the front
+    byFirst.insert({5, 0, 5, 0});  // second key 0: in front of every positive one
+    byFirst.insert({6, 0, 5, 7});  // in front of the first entry whose second key is 0
+    EXPECT_EQ(columns(byFirst), (std::vector<int>{4, 6, 5, 2, 3, 1, -1}));
+
+    SupplyOpenList bySecond;
+    bySecond.insertBySecondKey({1, 0, 0, 5});
+    bySecond.insertBySecondKey({2, 0, 0, 9});
+    bySecond.insertBySecondKey({3, 0, 0, 5});  // equal keys in arrival order
+    bySecond.insertBySecondKey({4, 0, 0, 1});
+    EXPECT_EQ(columns(bySecond), (std::vector<int>{2, 1, 3, 4, -1}));
+
+    bySecond.remove(1, 0);
+    SupplyOpenEntry out{};
+    ASSERT_TRUE(bySecond.pop(out));
+    EXPECT_EQ(out.column, 2);
+    EXPECT_EQ(bySecond.count(), 3);
+
+    SupplyOpenList full(2);
+    EXPECT_TRUE(full.insert({1, 0, 1, 1}));
+    EXPECT_FALSE(full.insert({2, 0, 1, 1}));
+    EXPECT_FALSE(full.insertBySecondKey({2, 0, 1, 1}));
+}
+
+// Random inserts, removals and pops over a few hexes: the tree and the buckets must hold the same
+// list as the sorted array after every operation. The first mix makes the rule's odd cases
+// common (tiers, zero, negative and extreme priorities); the second keeps to what the buckets
+// hold, with a rare odd entry that moves them into the tree partway.
+TEST(FastOpenQueues, KeepTheSortedArraysOrder)
+{
+    struct Mix {
+        const char* what;
+        int oddOneIn;  // an odd tier or priority once in so many entries
+        int farOneIn;  // an entry entered through an impassable step once in so many
+        int priorities;
+        int stepKeys;
+    };
+    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4},
+                         {"bucket entries", 600, 1000000, 40, 9},
+                         {"bucket and far entries", 2000, 6, 30, 9}};
+    for (const Mix& mix : mixes) {
+        std::mt19937 random(20261213);
+        for (int round = 0; round < 40; ++round) {
+            OpenList list;
+            FastOpenQueue tree;
+            BucketOpenQueue buckets;
+            std::vector<bool> queued(64, false);
+            for (int step = 0; step < 400; ++step) {
+                const int hex = static_cast<int>(random() % 64);
+                const int action = static_cast<int>(random() % 10);
+                if (action < 6 && !queued[hex]) {
+                    const bool odd = random() % mix.oddOneIn == 0;
+                    const bool far = random() % mix.farOneIn == 0;
+                    const int tiers[] = {5, 7, 6};
+                    const int extremes[] = {0, -3, 32767, -32768, 16383, 16384, 20000};
+                    const int tier = odd && random() % 2 == 0 ? tiers[random() % 3] : 6;
+                    int priority = 1 + static_cast<int>(random() % mix.priorities);
+                    int stepKey = static_cast<int>(random() % mix.stepKeys);
+                    if (odd)
+                        priority = extremes[random() % 7];
+                    else if (far)
+                        priority = 16384 + static_cast<int>(random() % 5), stepKey = 19999 - static_cast<int>(random() % 2);
+                    const OpenEntry e{static_cast<std::int16_t>(hex), 1, static_cast<std::int16_t>(tier),
+                                      static_cast<std::int16_t>(priority), static_cast<std::int16_t>(stepKey)};
+                    ASSERT_TRUE(list.insert(e));
+                    ASSERT_TRUE(tree.insert(e));
+                    ASSERT_TRUE(buckets.insert(e));
+                    queued[hex] = true;
+                } else if (action < 8) {
+                    list.remove(hex, 1);
+                    tree.remove(hex, 1);
+                    buckets.remove(hex, 1);
+                    queued[hex] = false;
+                } else {
+                    OpenEntry a{}, b{}, c{};
+                    const bool gotA = list.pop(a);
+                    ASSERT_EQ(gotA, tree.pop(b));
+                    ASSERT_EQ(gotA, buckets.pop(c));
+                    if (gotA) {
+                        ASSERT_EQ(a.column, b.column);
+                        ASSERT_EQ(a.column, c.column);
+                        queued[a.column] = false;
+                    }
+                }
+                for (const auto& fast : {tree.entries(), buckets.entries()}) {
+                    ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count());
+                    for (std::size_t i = 0; i < fast.size(); ++i)
+                        ASSERT_EQ(fast[i].column, list.at(static_cast<int>(i)).column)
+                            << mix.what << " round " << round << " step " << step;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// Tests of the unit routes and connection tests: land and naval routes over real movement costs,
+// the computer's budget, exclusion zones, remembered searches, the ship's step costs and the
+// land and sea connection tests with their limit.
+#include "engine/unit_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/connection_paths.h"
+#include "engine/engine_state.h"
+#include "engine/path_step_list.h"
+#include "engine/spotting.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+using Hexes = std::vector<std::pair<int, int>>;
+
+Hexes routeHexes()
+{
+    Hexes hexes;
+    for (int i = 1; i < kPathStepRoom && pathStepList.entry[i].column != kRouteEndColumn; ++i)
+        hexes.emplace_back(pathStepList.entry[i].column, pathStepList.entry[i].row);
+    return hexes;
+}
+
+bool contains(const Hexes& hexes, std::pair<int, int> hex)
+{
+    for (const auto& h : hexes)
+        if (h == hex)
+            return true;
+    return false;
+}
+
+bool isConnectedRoute(int startColumn, int startRow, const Hexes& route)
+{
+    std::pair<int, int> at{startColumn, startRow};
+    for (const auto& hex : route) {
+        if (!areHexesAdjacent(at.first, at.second, hex.first, hex.second))
+            return false;
+        at = hex;
+    }
+    return true;
+}
+
+// A foot unit of force 0 with 100 points on an open 20 x 20 map owned by force 0.
+struct Walker {
+    ScenarioBuilder builder;
+    CUnitType* unit;
+
+    Walker(int column, int row, int movement = 100)
+    {
+        builder.equipScenario();
+        unit = builder.addUnit(0, column, row);
+        unit->fullMovement = 100;
+        unit->movementLeft = movement;
+        unit->transportPercent = 100;
+        unit->characteristics = 0x4;  // has moved: no first-step cap
+        builder.ownAll(0);
+    }
+
+    bool routeTo(int column, int row, bool enemyTest = true, int kind = 0)
+    {
+        return landUnitPathTo(landUnitPathForKind(kind), unit->column, unit->row, column, row, 0, unit, enemyTest,
+                              kind);
+    }
+};
+
+TEST(LandUnitPath, RouteGoesThroughTheGapInAWaterBarrier)
+{
+    Walker walker(4, 10);
+    for (int row = 0; row <= 14; ++row)
+        walker.builder.feature(8, row, kFeatureDeepWater);
+    EXPECT_TRUE(walker.routeTo(12, 10));
+    const Hexes route = routeHexes();
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), std::make_pair(12, 10));
+    EXPECT_TRUE(isConnectedRoute(4, 10, route));
+    bool crossedInTheGap = false;
+    for (const auto& hex : route) {
+        EXPECT_FALSE(hex.first == 8 && hex.second <= 14) << "through water at row " << hex.second;
+        crossedInTheGap = crossedInTheGap || (hex.first == 8 && hex.second >= 15);
+        EXPECT_EQ(pathStepList.entry[1].cost, 1);
+    }
+    EXPECT_TRUE(crossedInTheGap);
+}
+
+TEST(LandUnitPath, MovementLeftBoundsAHumanRouteButNotTheComputers)
+{
+    struct Case {
+        const char* what;
+        int computerSides;
+        bool reached;
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {"human: three points take it three hexes", 2, false, 3},
+        {"computer: twice the distance", 0, true, 8},
+        {"computer playing both", 3, true, 8},
+        {"computer playing the other force", 1, false, 3},
+    };
+    for (const Case& c : cases) {
+        Walker walker(2, 5, 3);
+        computerSides = c.computerSides;
+        EXPECT_EQ(walker.routeTo(10, 5), c.reached) << c.what;
+        EXPECT_EQ(routeHexes().size(), c.steps) << c.what;
+        EXPECT_TRUE(isConnectedRoute(2, 5, routeHexes())) << c.what;
+    }
+}
+
+TEST(LandUnitPath, RouteToAnExclusionZoneEndsJustBeforeIt)
+{
+    Walker walker(2, 5);
+    walker.builder.hexByte(8, 5, 41, kHexExclusionZone2);
+    EXPECT_TRUE(walker.routeTo(8, 5));
+    const Hexes route = routeHexes();
+    ASSERT_FALSE(route.empty());
+    EXPECT_NE(route.back(), std::make_pair(8, 5));
+    EXPECT_TRUE(areHexesAdjacent(route.back().first, route.back().second, 8, 5));
+}
+
+TEST(LandUnitPath, OffMapHexesGiveAnEmptyRoute)
+{
+    Walker walker(2, 5);
+    pathStepList.entry[1] = {3, 5, 1};
+    EXPECT_FALSE(walker.routeTo(20, 5));
+    EXPECT_EQ(pathStepList.entry[1].column, kRouteEndColumn);
+    EXPECT_FALSE(landUnitPathTo(landUnitPathForKind(0), -1, 5, 4, 5, 0, walker.unit, true, 0));
+    EXPECT_EQ(pathStepList.entry[1].column, kRouteEndColumn);
+}
+
+TEST(LandUnitPath, RememberedSearchAnswersForAnyHexItClosed)
+{
+    Walker walker(2, 2);
+    ASSERT_TRUE(walker.routeTo(12, 2));
+    const Hexes first = routeHexes();
+    ASSERT_GE(first.size(), 5u);
+    // The map changes under the remembered search: a hex of the route turns to deep water. The
+    // same unit asking from the same start for a hex that search closed gets the old route; the
+    // remembered search is never forgotten when the map changes.
+    walker.builder.feature(first[1].first, first[1].second, kFeatureDeepWater);
+    ASSERT_TRUE(walker.routeTo(first[3].first, first[3].second));
+    EXPECT_TRUE(contains(routeHexes(), first[1]));
+    // Another path kind has its own object and searches afresh.
+    ASSERT_TRUE(walker.routeTo(first[3].first, first[3].second, true, 3));
+    EXPECT_FALSE(contains(routeHexes(), first[1]));
+    // So does a different enemy test, and the search after forgetting.
+    ASSERT_TRUE(walker.routeTo(first[3].first, first[3].second, false));
+    EXPECT_FALSE(contains(routeHexes(), first[1]));
+    forgetRememberedPaths();
+    ASSERT_TRUE(walker.routeTo(first[3].first, first[3].second));
+    EXPECT_FALSE(contains(routeHexes(), first[1]));
+}
+
+// A ship of force 0 at (5, 5) in deep water, stepping north into (5, 4).
+struct Sailor {
+    ScenarioBuilder builder;
+    CUnitType* ship;
+
+    Sailor()
+    {
+        builder.equipScenario();
+        for (int c = 0; c <= 19; ++c)
+            for (int r = 0; r <= 19; ++r)
+                builder.feature(c, r, kFeatureDeepWater);
+        ship = builder.addUnit(0, 5, 5);
+        ScenarioBuilder::giveSlots(ship, {{kEqShip, 5}});
+        ship->fullMovement = 50;
+        ship->movementLeft = 50;
+        builder.ownAll(0);
+    }
+};
+
+TEST(NavalMoveCost, StepsIntoWaterPortsAndEnemies)
+{
+    using Setup = std::function<void(Sailor&)>;
+    const auto land = [](Sailor& s) { s.builder.hexByte(5, 4, kFeatureDeepWater, 0); };
+    const auto port = [land](Sailor& s) {
+        land(s);
+        s.builder.conditionFlags(5, 4, kHexAnchorage);
+    };
+    const auto enemyPort = [port](Sailor& s) {
+        port(s);
+        s.builder.owner(5, 4, 1);
+    };
+    struct Case {
+        const char* what;
+        Setup setup;
+        bool enemyTest;
+        int cost;
+    };
+    const Case cases[] = {
+        {"deep water", [](Sailor&) {}, true, 1},
+        {"shallow water", [land](Sailor& s) { land(s), s.builder.feature(5, 4, kFeatureShallowWater); }, true,
+         kImpassable},
+        {"land", land, true, kImpassable},
+        {"own port", port, true, 1},
+        {"enemy port not seen", enemyPort, true, kBlockedByEnemy},
+        {"enemy port without the enemy test", enemyPort, false, 1},
+        {"enemy port seen and empty", [enemyPort](Sailor& s) { enemyPort(s), s.builder.spotMarks(5, 4, kSpotFull[0]); },
+         true, 1},
+        {"enemy port seen with enemy ships",
+         [enemyPort](Sailor& s) {
+             enemyPort(s);
+             s.builder.spotMarks(5, 4, kSpotFull[0]);
+             s.builder.addUnit(1, 5, 4);
+         },
+         true, kBlockedByEnemy},
+        {"seen enemy in deep water",
+         [](Sailor& s) {
+             s.builder.spotMarks(5, 4, kSpotFull[0]);
+             s.builder.addUnit(1, 5, 4);
+         },
+         true, kImpassable},
+        {"unseen enemy in deep water", [](Sailor& s) { s.builder.addUnit(1, 5, 4); }, true, 1},
+        {"non-playable", [](Sailor& s) { s.builder.conditionFlags(5, 4, kHexNonPlayable); }, true, kImpassable},
+        {"exclusion zone", [](Sailor& s) { s.builder.hexByte(5, 4, 41, kHexExclusionZone1); }, true, kImpassable},
+        {"full stack of its own",
+         [](Sailor& s) {
+             for (int i = 0; i < 9; ++i)
+                 s.builder.addUnit(0, 5, 4);
+         },
+         true, kImpassable},
+        {"enemy waters in a cease-fire",
+         [](Sailor& s) {
+             s.builder.owner(5, 4, 1);
+             scenarioVariables.ceaseFire = 1;
+         },
+         true, kImpassable},
+        {"no movement left", [](Sailor& s) { s.ship->movementLeft = 0; }, true, kImpassable},
+        {"not adjacent", [](Sailor&) {}, true, kImpassable},
+    };
+    for (const Case& c : cases) {
+        Sailor sailor;
+        c.setup(sailor);
+        const int toRow = std::string_view(c.what) == "not adjacent" ? 3 : 4;
+        EXPECT_EQ(navalMoveCost(5, 5, 5, toRow, sailor.ship, 0, c.enemyTest, 0), c.cost) << c.what;
+    }
+    Sailor sailor;
+    EXPECT_EQ(navalMoveCost(5, 5, 5, 4, sailor.ship, 0, true, 2), kImpassable) << "a foot class sails nowhere";
+}
+
+TEST(NavalUnitPath, ShipSailsRoundAnIslandIntoItsPort)
+{
+    Sailor sailor;
+    for (int c = 8; c <= 10; ++c)
+        for (int r = 0; r <= 12; ++r)
+            sailor.builder.hexByte(c, r, kFeatureDeepWater, 0);
+    sailor.builder.conditionFlags(10, 5, kHexAnchorage);
+    EXPECT_TRUE(navalUnitPathTo(5, 5, 14, 5, 0, sailor.ship, true));
+    Hexes route = routeHexes();
+    EXPECT_TRUE(isConnectedRoute(5, 5, route));
+    for (const auto& hex : route)
+        EXPECT_FALSE(hex.first >= 8 && hex.first <= 10 && hex.second <= 12) << hex.first << "," << hex.second;
+    EXPECT_TRUE(navalUnitPathTo(5, 5, 10, 5, 0, sailor.ship, true));
+    route = routeHexes();
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), std::make_pair(10, 5));
+    EXPECT_EQ(pathStepList.entry[route.size()].cost, 1);
+}
+
+TEST(ConnectionPaths, LandRegionsAndTheirShortcut)
+{
+    ScenarioBuilder builder;
+    for (int row = 0; row <= 19; ++row)
+        builder.feature(10, row, kFeatureDeepWater);
+    EXPECT_TRUE(isLandReachable(2, 2, 8, 8));
+    const ConnectionQuery asked = landConnectionQuery();
+    // Both hexes lie in the region the last search expanded: answered without a search.
+    EXPECT_TRUE(isLandReachable(3, 3, 7, 7));
+    EXPECT_EQ(landConnectionQuery().column, asked.column);
+    EXPECT_EQ(landConnectionQuery().row2, asked.row2);
+    EXPECT_FALSE(isLandReachable(2, 2, 15, 5));
+    // The water next to the region is entered only through an impassable step: not joined.
+    EXPECT_FALSE(isLandReachable(2, 2, 10, 5));
+    EXPECT_TRUE(isLandReachable(4, 4, 4, 4));
+    EXPECT_FALSE(isLandReachable(2, 2, 20, 5));
+    // A bridged water line carries land movement.
+    builder.feature(10, 7, kFeatureDeepWater, 0).feature(10, 7, kFeatureShallowWater);
+    builder.link(kFeatureRoad, 9, 7, 10, 7).link(kFeatureRoad, 10, 7, 11, 7);
+    forgetRememberedPaths();
+    EXPECT_TRUE(isLandReachable(2, 2, 15, 5));
+}
+
+TEST(ConnectionPaths, LandSearchReachesTwoHundredAndSixtySteps)
+{
+    struct Case {
+        int column;
+        bool joined;
+    };
+    // Hexes up to 260 steps out are expanded; the goal one step beyond them is still entered.
+    const Case cases[] = {{250, true}, {261, true}, {262, false}, {300, false}};
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(399, 0);
+        EXPECT_EQ(isLandReachable(0, 0, c.column, 0), c.joined) << c.column;
+    }
+}
+
+TEST(ConnectionPaths, SeaRegionsAndPorts)
+{
+    ScenarioBuilder builder;
+    for (int c = 0; c <= 19; ++c)
+        for (int r = 0; r <= 8; ++r)
+            builder.feature(c, r, kFeatureDeepWater);
+    builder.conditionFlags(4, 9, kHexAnchorage).owner(4, 9, 0);
+    builder.conditionFlags(12, 9, kHexAnchorage).owner(12, 9, 1);
+    currentSide = 0;
+    EXPECT_TRUE(isSeaReachable(1, 1, 18, 7));
+    EXPECT_TRUE(isSeaReachable(1, 1, 4, 9));
+    EXPECT_FALSE(isSeaReachable(1, 1, 12, 9));
+    EXPECT_FALSE(isSeaReachable(1, 1, 6, 15));
+}
+
+}  // namespace

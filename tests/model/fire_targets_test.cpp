@@ -1,0 +1,135 @@
+// Tests of ranged fire and strike targets: which classes may fire at which hex, the strike
+// preconditions, fire on an enemy stack and the choice among several stacks.
+#include "model/fire_targets.h"
+
+#include <gtest/gtest.h>
+
+#include "model/attack_orders.h"
+#include "model/formation_table.h"
+#include "model/hex_stack_queries.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+constexpr int kIconHeadquarters = 0;
+constexpr int kIconInfantry = 10;
+constexpr int kIconArtillery = 16;
+constexpr int kIconCoastalGuns = 62;
+constexpr int kIconDestroyer = 75;
+
+class FireTargets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        builder.equipScenario().spotAll(0x0F);
+        builder.feature(5, 3, kFeatureDeepWater).feature(7, 5, kFeatureDeepWater);
+    }
+    CUnitType* unitOf(int force, int column, int row, int icon, int type = kEqGun)
+    {
+        CUnitType* unit = builder.addUnit(force, column, row, icon);
+        ScenarioBuilder::giveSlots(unit, {{type, 10}});
+        unit->maxRange = -1;
+        builder.inFormation(unit, 0);
+        formationTable[force][0].state = 1;
+        return unit;
+    }
+    ScenarioBuilder builder;
+};
+
+TEST_F(FireTargets, WhichClassesMayFireAtWhichHex)
+{
+    struct Case {
+        int icon;
+        int column;
+        int row;
+        bool answer;
+    };
+    // Every firer stands at (5, 5); (5, 4) is adjacent dry land, (5, 3) deep water two hexes away,
+    // (7, 5) deep water two hexes away.
+    const Case cases[] = {
+        {kIconHeadquarters, 5, 4, true},   // adjacent
+        {kIconHeadquarters, 5, 3, false},  // deep water beyond the neighbours
+        {kIconArtillery, 5, 2, true},      // dry land at range
+        {kIconArtillery, 7, 5, false},
+        {kIconCoastalGuns, 5, 3, true},    // the sea is the coastal guns' own target
+        {kIconCoastalGuns, 5, 2, false},
+        {kIconInfantry, 5, 4, false},
+    };
+    for (const Case& c : cases) {
+        const CUnitType* firer = unitOf(0, 5, 5, c.icon);
+        EXPECT_EQ(canFireAtHexKind(firer, c.column, c.row), c.answer)
+            << "icon " << c.icon << " at " << c.column << "," << c.row;
+    }
+}
+
+TEST_F(FireTargets, BombardmentUnitsAssaultOnlyWithoutRange)
+{
+    CUnitType* guns = unitOf(0, 5, 5, kIconArtillery);
+    guns->maxRange = 0;
+    EXPECT_TRUE(attacksByAssault(guns));
+    guns->maxRange = 3;
+    EXPECT_FALSE(attacksByAssault(guns));
+}
+
+TEST_F(FireTargets, StrikesNeedAdvancedRulesButFireDoesNot)
+{
+    const CUnitType* guns = unitOf(0, 5, 5, kIconArtillery);
+    advancedRulesOff = 1;
+    EXPECT_FALSE(mayOrderStrikeAt(guns, 5, 4));
+    EXPECT_TRUE(mayOrderFireAt(guns, 5, 4));
+    advancedRulesOff = 0;
+    EXPECT_TRUE(mayOrderStrikeAt(guns, 5, 4));
+    EXPECT_FALSE(mayOrderStrikeAt(guns, 99, 4));  // off the map
+}
+
+TEST_F(FireTargets, FireOnHexNeedsAnEnemyWithEquipmentInRange)
+{
+    const CUnitType* guns = unitOf(0, 5, 5, kIconArtillery);
+    EXPECT_FALSE(canFireOnHex(guns, 5, 4));  // empty
+    unitOf(0, 5, 4, kIconInfantry, kEqRifle);
+    EXPECT_FALSE(canFireOnHex(guns, 5, 4));  // own force
+    unitOf(1, 6, 5, kIconInfantry, kEqRifle);
+    EXPECT_TRUE(canFireOnHex(guns, 6, 5));
+    const int range = unitFireRange(guns);
+    unitOf(1, 5, 5 + range + 1, kIconInfantry, kEqRifle);
+    EXPECT_FALSE(canFireOnHex(guns, 5, 5 + range + 1));  // beyond its range
+}
+
+TEST_F(FireTargets, TheOnlyStackInRangeIsAlwaysChosen)
+{
+    // Stacking sizes are those of ships (and troops at sea): coastal guns against one destroyer.
+    const CUnitType* guns = unitOf(0, 5, 4, kIconCoastalGuns);
+    unitOf(1, 5, 3, kIconDestroyer, kEqShip);
+    EXPECT_GT(sumEnemyStackSizeInRange(guns), 0);
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        rndState = seed;
+        EXPECT_TRUE(choosesFireTarget(guns, 5, 3));
+    }
+    // A hex it cannot fire on is never chosen, and nothing is drawn for it.
+    rndState = 9;
+    EXPECT_FALSE(choosesFireTarget(guns, 9, 9));
+    EXPECT_EQ(rndState, 9u);
+}
+
+TEST_F(FireTargets, LandStacksHaveNoStackingSizeToChooseBy)
+{
+    const CUnitType* guns = unitOf(0, 5, 5, kIconArtillery);
+    unitOf(1, 6, 5, kIconInfantry, kEqRifle);
+    EXPECT_EQ(sumEnemyStackSizeInRange(guns), 0);
+    EXPECT_FALSE(choosesFireTarget(guns, 6, 5));
+}
+
+TEST_F(FireTargets, HexOwnerIsTheFirstForceOffTheMap)
+{
+    builder.owner(3, 3, 1);
+    EXPECT_EQ(hexOwner(3, 3), 1);
+    EXPECT_EQ(hexOwner(2, 3), 0);
+    EXPECT_EQ(hexOwner(-1, 3), 0);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Tests of the stack questions: counting, the nine-unit lists, the weighted pick, rotating, and
+// whether a hex accepts a unit.
+#include "model/hex_stack_queries.h"
+
+#include <gtest/gtest.h>
+
+#include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+class HexStackQueries : public ::testing::Test {
+protected:
+    void SetUp() override { builder.equipScenario(); }
+    CUnitType* unitAtHex(int force, int column, int row, int icon = 10, int type = kEqRifle)
+    {
+        CUnitType* unit = builder.addUnit(force, column, row, icon);
+        ScenarioBuilder::giveSlots(unit, {{type, 10}});
+        return unit;
+    }
+    ScenarioBuilder builder;
+};
+
+TEST_F(HexStackQueries, TwelveUnitsCountAsNine)
+{
+    for (int i = 0; i < 12; ++i)
+        unitAtHex(0, 3, 3);
+    EXPECT_EQ(countHexStackOfSide(3, 3, 0), 9);
+    EXPECT_EQ(countHexStackOfSide(3, 3, 3), 9);
+    EXPECT_EQ(countHexStackOfSide(3, 3, 1), 0);
+    EXPECT_EQ(countHexStackOfSide(3, 3, 2), 0);
+    StackList list;
+    collectHexStackUnits(true, false, 3, 3, list);
+    for (CUnitType* entry : list)
+        EXPECT_NE(entry, nullptr);
+}
+
+TEST_F(HexStackQueries, AcceptingAUnit)
+{
+    CUnitType* mover = unitAtHex(0, 2, 2);
+    unitAtHex(1, 4, 4);
+    builder.feature(6, 6, kFeatureDeepWater);
+    for (int i = 0; i < 9; ++i)
+        unitAtHex(0, 8, 8);
+    struct Case {
+        int column;
+        int row;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {3, 3, true},    // open ground
+        {4, 4, false},   // the enemy holds it
+        {6, 6, false},   // deep water for a foot unit
+        {8, 8, false},   // nine units already
+        {2, 2, true},    // its own hex
+        {-1, 2, false},  // off the map
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexAcceptsUnit(c.column, c.row, mover, false), c.accepted) << c.column << "," << c.row;
+}
+
+TEST_F(HexStackQueries, WeightedPickAmongShipsAndNothingAmongLandUnits)
+{
+    unitAtHex(1, 5, 5, 75, kEqShip);  // destroyer, stacking size 1000
+    unitAtHex(1, 5, 5, 77, kEqShip);  // carrier, 150000
+    StackList list;
+    collectHexStackUnits(true, true, 5, 5, list);
+    int carriers = 0;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        rndState = seed * 2654435761u;  // spread: small states give small first draws
+        const CUnitType* picked = pickWeightedStackUnit(list, false);
+        ASSERT_NE(picked, nullptr);
+        carriers += picked == list[1] ? 1 : 0;
+    }
+    EXPECT_GT(carriers, 40);  // the carrier is 150 times the weight
+    EXPECT_EQ(stackNavalSize(list), 151000);
+
+    unitAtHex(0, 7, 7);
+    StackList land;
+    collectHexStackUnits(true, true, 7, 7, land);
+    EXPECT_EQ(pickWeightedStackUnit(land, false), nullptr);
+    EXPECT_EQ(stackNavalSize(land), 1);
+}
+
+TEST_F(HexStackQueries, RotatingMovesTheFirstUnitToTheBottom)
+{
+    CUnitType* a = unitAtHex(0, 4, 4);
+    CUnitType* b = unitAtHex(0, 4, 4);
+    CUnitType* c = unitAtHex(0, 4, 4);
+    ASSERT_TRUE(rotateHexStack(4, 4, false));
+    EXPECT_EQ(hexUnitHead[hexIndex(4, 4)], getUnitIndex(b));
+    EXPECT_EQ(c->next, getUnitIndex(a));
+    EXPECT_EQ(a->next, kNoUnit);
+    EXPECT_FALSE(rotateHexStack(9, 9, false));  // empty hex
+}
+
+}  // namespace
