@@ -343,7 +343,7 @@ void resolveBattle(BattleLocation& record)
     std::memset(combatInventory, 0, sizeof combatInventory);
     clearCombatInventory();
     clearEngagedFlags();
-    clearBattleRoles();
+    clearBattleRoleLogged();
 
     b.initialItems[b.attacker] = countAttackerItems(record);
     if (b.initialItems[b.attacker] == 0 && !b.isEvent)

@@ -13,6 +13,7 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/fire_targets.h"
 #include "model/movement_allowance.h"
 #include "model/random_numbers.h"
 #include "model/unit_status_text.h"
@@ -22,7 +23,7 @@
 
 std::uint8_t battleRoleLogged[kUnitCount + 1];
 
-void clearBattleRoles()
+void clearBattleRoleLogged()
 {
     std::memset(battleRoleLogged, 0, sizeof battleRoleLogged);
 }

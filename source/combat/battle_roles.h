@@ -10,7 +10,7 @@
 // Set when the unit's role line of the current battle has been written; index 20000 is no unit.
 extern std::uint8_t battleRoleLogged[kUnitCount + 1];
 // Before each battle.
-void clearBattleRoles();
+void clearBattleRoleLogged();
 
 // Writes the unit's role line once per battle (unless skipped or not asked to write) and varies
 // its proficiency once.

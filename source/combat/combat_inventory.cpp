@@ -57,14 +57,12 @@ void addToCombatInventory(const CUnitType* unit, int mode)
         CombatInventoryEntry* e = combatInventoryEntry(force, slot.type);
         if (e == nullptr || !isUsableEquipmentType(slot.type) || slot.number <= 0)
             continue;
-        // Vehicles bring their weapons and bulk whatever the task; foot soldiers give less in
-        // supporting fire than when they go in themselves.
+        // Vehicles bring their weapons and bulk whatever the task; foot soldiers and other items
+        // count for less in supporting fire than when they go in themselves.
         int weight = 3;
-        if (isVehicleType(slot.type))
-            weight = 3;
-        else if (isFootType(slot.type))
+        if (isFootType(slot.type))
             weight = mode == 0 ? 2 : 1;
-        else
+        else if (!isVehicleType(slot.type))
             weight = mode == 0 ? 3 : 2;
         const std::int64_t add = static_cast<std::int64_t>(weight) * slot.number;
         const auto grow = [add](std::int32_t& counter) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/attack_path.h"
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "engine/spotting.h"

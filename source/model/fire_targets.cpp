@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/air_recon_range.h"
+#include "engine/attack_path.h"
 #include "engine/calendar_figures.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"

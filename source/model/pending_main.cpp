@@ -1,9 +1,6 @@
 // Operations of the path search and move execution that the unit rules call before those land.
 #include "model/pending_main.h"
 
-// stand-in until path-core lands
-void setAttackPathToHex(const CUnitType*, int, int) {}
-
 // stand-in until move-exec lands
 void placeUnitInHex(CUnitType* unit, int column, int row, bool, bool)
 {

@@ -3,8 +3,6 @@
 
 #include "model/unit_record.h"
 
-// stand-in until path-core lands: writes the one-hex path to the target into the step list.
-void setAttackPathToHex(const CUnitType* unit, int column, int row);
 // stand-in until move-exec lands: places the unit on the hex with the stack checks.
 void placeUnitInHex(CUnitType* unit, int column, int row, bool redeploy, bool keepSelection);
 // stand-in until world-events lands: where a rebuilt unit returns; 999 when nowhere.

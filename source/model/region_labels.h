@@ -1,8 +1,6 @@
 // Region labels of the map: connected non-playable areas, land areas, seas and lakes, and the shore
 // code of every hex outside the seas. Rebuilt whole after every change that can alter them.
-//
-// Incomplete: the reachability tests through the path objects of the turn engine belong to the
-// turn engine's issue.
+// Reachability through the connection searches is in region_reach.h.
 #pragma once
 
 #include <cstdint>

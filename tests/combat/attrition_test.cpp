@@ -201,6 +201,24 @@ TEST_F(AttritionTest, ASmiteRemovesWhatItBooksAndRepeatsUnderTheSameSeed)
     EXPECT_EQ(run(777), first);
 }
 
+TEST_F(AttritionTest, SlotsWithTypesOutsideTheTableTakeFireWithoutHarm)
+{
+    // A damaged file may leave any number in a slot's type.
+    CUnitType* unit = unitAt(1, 5, 5, kEqRifle, 10);
+    ScenarioBuilder::giveSlots(unit, {{-7, 20}, {5000, 20}, {999999, 20}, {kEqRifle, 20}});
+    combatInventoryEntry(0, kEqRifle)->engaged = 1;
+    combatInventoryEntry(0, kEqRifle)->shotsAvailable = 1000;
+    for (int kind : {0, 1, 2, 3, 6, 14, 20, 99}) {
+        rndState = 11;
+        smiteUnit(unit, 5000, kind, false, false, false);
+    }
+    // Every smite begun ends; a unit shot to nothing takes no further fire.
+    EXPECT_GT(countLog("Smite:"), 0);
+    EXPECT_EQ(countLog("End smite..."), countLog("Smite:"));
+    EXPECT_GE(unit->slots[0].number, 0);
+    EXPECT_GE(unit->slots[3].number, 0);
+}
+
 TEST_F(AttritionTest, BombardedAircraftOnTheGroundAreLostWithoutEquipmentTests)
 {
     CUnitType* planes = unitAt(1, 5, 5, kEqPlane, 30, 40);

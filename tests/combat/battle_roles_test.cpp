@@ -53,11 +53,11 @@ TEST_F(BattleRolesTest, TheRoleLineIsWrittenOncePerBattle)
     std::vector<NewsLine> news = takePostedNews();
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].text, getUnitFullName(defender) + " defends [FC].");
-    clearBattleRoles();
+    clearBattleRoleLogged();
     setUnitBattleRole(defender, true, false);
     EXPECT_EQ(takePostedNews().size(), 1u);
     // Skipped or not asked to write: the line is spent without being written.
-    clearBattleRoles();
+    clearBattleRoleLogged();
     setUnitBattleRole(defender, true, true);
     setUnitBattleRole(defender, true, false);
     EXPECT_TRUE(takePostedNews().empty());

@@ -33,7 +33,7 @@ protected:
         // Both forces see every hex, so that attack orders can be carried out.
         scenario.spotAll(0x0F);
         resetCombatInventory();
-        clearBattleRoles();
+        clearBattleRoleLogged();
         takePostedNews();
         for (int force = 0; force < 2; ++force) {
             scenario.formation(force, 0, 0, 10, 10);

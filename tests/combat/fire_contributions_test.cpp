@@ -8,6 +8,7 @@
 #include "combat/flanking.h"
 #include "combat_fixture.h"
 #include "engine/movement_costs.h"
+#include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -95,17 +96,18 @@ TEST_F(FireContributionsTest, DefensiveFireAttritionIsStrengthPerDefence)
 TEST_F(FireContributionsTest, EscarpmentsMultiplyDefensiveFireOnAttackersAcrossThem)
 {
     // Density 100 at the attacker's hex: attrition = root(100 x f) / 10 with f = 400 x factor.
+    // No assault crosses a major escarpment, but beaten attackers still stand below one.
     struct Case {
         bool escarpment;
         bool major;
         int status;
-        int type;
         int attrition;
     };
     const Case cases[] = {
-        {false, false, kStatusAttack, kEqRifle, 20},        {false, true, kStatusAttack, kEqRifle, 34},
-        {true, false, kStatusAttack, kEqRifle, 28},         {true, true, kStatusAttack, kEqRifle, 48},
-        {true, true, kStatusLimitedAttack, kEqRifle, 34},   {false, false, kStatusLimitedAttack, kEqRifle, 14},
+        {false, false, kStatusAttack, 20},   {false, false, kStatusLimitedAttack, 14},
+        {true, false, kStatusAttack, 28},    {true, false, kStatusLimitedAttack, 20},
+        {false, true, kStatusRetreated, 34}, {true, true, kStatusRetreated, 48},
+        {true, true, kStatusRouted, 48},
     };
     for (const Case& c : cases) {
         restart();
@@ -115,7 +117,13 @@ TEST_F(FireContributionsTest, EscarpmentsMultiplyDefensiveFireOnAttackersAcrossT
             scenario.hexByte(5, 5, kFeatureMajorEscarpment, static_cast<std::uint8_t>(hexSideToward(5, 5, 5, 4)));
         ASSERT_EQ(crossesHexsideKind19(5, 5, 5, 4), c.escarpment);
         ASSERT_EQ(crossesHexsideKind20(5, 5, 5, 4), c.major);
-        CUnitType* attacker = attackerFrom(kNorth, c.status, c.type);
+        CUnitType* attacker = nullptr;
+        if (c.status == kStatusAttack || c.status == kStatusLimitedAttack) {
+            attacker = attackerFrom(kNorth, c.status);
+        } else {
+            attacker = attackerAt(0, kNorth[0], kNorth[1], 5, 5);
+            attacker->status = static_cast<std::uint32_t>(c.status);
+        }
         rndState = 9;
         defensiveFireOnAttackers(battleAt(5, 5, {attacker}), 4, kFireAntiPersonnel, 0);
         EXPECT_EQ(firstLog("Attacking unit under fire:"),
@@ -123,6 +131,15 @@ TEST_F(FireContributionsTest, EscarpmentsMultiplyDefensiveFireOnAttackersAcrossT
         EXPECT_NE(firstLog("Smite:").find("attrition%= " + std::to_string(c.attrition) + "."), std::string::npos)
             << firstLog("Smite:");
     }
+}
+
+TEST_F(FireContributionsTest, AttackersWaitingToCrossAreNotUnderFire)
+{
+    scenario.hexByte(5, 5, kFeatureMajorEscarpment, static_cast<std::uint8_t>(hexSideToward(5, 5, 5, 4)));
+    CUnitType* waiting = attackerAt(0, kNorth[0], kNorth[1], 5, 5);
+    ASSERT_TRUE(hasPendingAttackOrder(waiting));
+    defensiveFireOnAttackers(battleAt(5, 5, {waiting}), 4, kFireAntiPersonnel, 0);
+    EXPECT_EQ(countLog("Attacking unit under fire:"), 0);
 }
 
 TEST_F(FireContributionsTest, RoutedAttackersUnderFireBreakOffTheirAttack)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/path_step_list.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_stack_queries.h"
@@ -94,7 +95,12 @@ TEST_F(FireTargets, FireOnHexNeedsAnEnemyWithEquipmentInRange)
     unitOf(0, 5, 4, kIconInfantry, kEqRifle);
     EXPECT_FALSE(canFireOnHex(guns, 5, 4));  // own force
     unitOf(1, 6, 5, kIconInfantry, kEqRifle);
+    pathStepList.entry[1] = {0, 0, 0};
     EXPECT_TRUE(canFireOnHex(guns, 6, 5));
+    // The map shows the order as a one-hex path to the target.
+    EXPECT_EQ(pathStepList.entry[1].column, 6);
+    EXPECT_EQ(pathStepList.entry[1].row, 5);
+    EXPECT_EQ(pathStepList.entry[1].cost, 19998);
     const int range = unitFireRange(guns);
     unitOf(1, 5, 5 + range + 1, kIconInfantry, kEqRifle);
     EXPECT_FALSE(canFireOnHex(guns, 5, 5 + range + 1));  // beyond its range
