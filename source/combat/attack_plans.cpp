@@ -9,6 +9,7 @@
 
 #include "combat/battle_table.h"
 #include "combat/pending_combat-battles.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/spotting.h"
 #include "model/attack_order_commands.h"

@@ -8,11 +8,16 @@
 #include <cstring>
 #include <string>
 
+#include "combat/advance.h"
 #include "combat/battle_roles.h"
+#include "combat/bombardment.h"
 #include "combat/combat_inventory.h"
+#include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
 #include "combat/pending_combat-battles.h"
 #include "combat/pending_combat-fire.h"
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
 #include "combat/unit_relations.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
@@ -23,6 +28,7 @@
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
+#include "model/pending_combat-support.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

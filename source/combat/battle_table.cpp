@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
 #include "combat/pending_combat-battles.h"
 #include "combat/pending_combat-fire.h"

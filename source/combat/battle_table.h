@@ -40,18 +40,18 @@ constexpr int kCooperationPoor = 67;
 // | attackers        | attacker slots; null or a pointer outside the unit table is free    |
 // | kind             | BattleKind                                                          |
 struct BattleLocation {
-    std::int32_t column;
-    std::int32_t row;
-    std::int32_t savedColumn;
-    std::int32_t savedRow;
-    std::int32_t savedPreparation;
-    std::int32_t preparation;
-    std::int32_t roundsFought;
-    std::int32_t startRound;
-    CUnitType* targets[kBattleTargets];
-    std::int32_t targetDamage[kBattleTargets];
-    CUnitType* attackers[kBattleAttackerSlots];
-    std::int32_t kind;
+    std::int32_t column = kOffMap;
+    std::int32_t row = kOffMap;
+    std::int32_t savedColumn = kOffMap;
+    std::int32_t savedRow = kOffMap;
+    std::int32_t savedPreparation = 0;
+    std::int32_t preparation = 0;
+    std::int32_t roundsFought = 0;
+    std::int32_t startRound = 0;
+    CUnitType* targets[kBattleTargets] = {};
+    std::int32_t targetDamage[kBattleTargets] = {};
+    CUnitType* attackers[kBattleAttackerSlots] = {};
+    std::int32_t kind = 0;
 };
 
 extern BattleLocation battleTable[kBattleRecords];

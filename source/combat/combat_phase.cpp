@@ -10,6 +10,7 @@
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
 #include "combat/pending_combat-battles.h"
+#include "combat/pending_combat-fire.h"
 #include "engine/engine_state.h"
 #include "engine/pending_combat-battles.h"
 #include "engine/turn_state.h"

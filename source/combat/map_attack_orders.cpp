@@ -10,6 +10,7 @@
 #include "combat/pending_combat-fire.h"
 #include "engine/engine_state.h"
 #include "engine/pending_combat-battles.h"
+#include "engine/pending_combat-support.h"
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"

@@ -9,11 +9,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-// stand-in until combat-support lands
-void readinessUnderFire(CUnitType*, int, int, int) {}
-// stand-in until combat-support lands
-int hexPassivePercent(int, int) { return 0; }
-
 // stand-in until supply-air lands
 int areaAntiAircraftFire(int, int, int, int) { return 0; }
 // stand-in until supply-air lands
@@ -29,19 +24,5 @@ void resolveHexEntry(CUnitType*, int, int) {}
 // stand-in until move-exec lands
 int flankingNeighbourCount(int, int, int) { return 0; }
 
-// stand-in until the turn reports land
-void addCombatNews(int, int, int, int) {}
-// stand-in until the map services land
-int hexNavalAirCapacity(int, int, int) { return 0; }
-// stand-in until the map services land
-int countNavalAirUnits(int column, int row)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (getUnitMovementClass(unit, false) == 9)
-            ++count;
-    });
-    return count;
-}
 // stand-in until the equipment services land
 int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

@@ -3,16 +3,15 @@
 
 #include <cstdint>
 
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
+#include "model/pending_combat-support.h"
 #include "model/unit_record.h"
 
 // The battle table, the battle being fought and the phase's lead units.
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
 
-// stand-in until combat-support lands: readiness lost under fire.
-void readinessUnderFire(CUnitType* unit, int column, int row, int loss);
-// stand-in until combat-support lands: per cent of the hex's items that are not active defenders.
-int hexPassivePercent(int column, int row);
 
 // stand-in until supply-air lands.
 int areaAntiAircraftFire(int force, int column, int row, int radius);
@@ -26,15 +25,10 @@ bool checkUnitEntry(CUnitType* unit, int column, int row, int mode);
 void resolveHexEntry(CUnitType* unit, int column, int row);
 int flankingNeighbourCount(int column, int row, int force);
 
-// stand-in until the turn reports land: the current report's loss figure.
-void addCombatNews(int force, int type, int count, int lossKind);
 // nuclearAttrition, chemicalAttrition.
 #include "combat/nuclear_effects.h"
 // countHexStackOfSide.
 #include "model/hex_stack_queries.h"
-// stand-in until the map services land.
-int hexNavalAirCapacity(int column, int row, int mode);
-int countNavalAirUnits(int column, int row);
 // canFireOnHex.
 #include "model/fire_targets.h"
 // stand-in until the equipment services land: accuracy in per cent at the hex.

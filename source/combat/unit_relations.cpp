@@ -45,16 +45,6 @@ int unitRelation(const CUnitType* a, const CUnitType* b)
     return std::min(relationByScope(a, a, b), relationByScope(b, a, b));
 }
 
-void evaporateUnit(CUnitType* unit, bool quiet, bool evenWithoutEquipment)
-{
-    if (!isUnitInTable(unit) || (!evenWithoutEquipment && !unitHasEquipment(unit)))
-        return;
-    if (!quiet)
-        postNews(kNewsUnitLost, std::string(unitName(unit)) + " evaporates.");
-    setUnitStatus(unit, kStatusEliminated);
-    unit->characteristics &= ~kCharHeldOutOfPlay;
-}
-
 bool isComputerControlled(int force, bool includeActing)
 {
     if (!isGameInPlay())

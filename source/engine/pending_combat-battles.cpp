@@ -13,8 +13,5 @@ void setUnitMovingStatus(CUnitType* unit, int /*percent*/)
         setUnitStatus(unit, kStatusMoving);
 }
 
-// stand-in until move-exec lands
-void clearPlannedPath() {}
-
 // stand-in until path-core lands
 void cutPathStepListAfterStart() {}

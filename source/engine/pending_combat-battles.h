@@ -8,7 +8,5 @@
 bool resolveOverrun(CUnitType* unit, int column, int row, int kind);
 // stand-in until move-exec lands: status Moving with the allowance recomputed at `percent`.
 void setUnitMovingStatus(CUnitType* unit, int percent);
-// stand-in until move-exec lands: removes the planned route's marks.
-void clearPlannedPath();
 // stand-in until path-core lands: cuts the global step list after its start entry.
 void cutPathStepListAfterStart();

@@ -1,0 +1,64 @@
+// Hex-stack queries and scenario rule values that the combat support rules need from the data
+// model and the map code.
+#pragma once
+
+#include <string>
+
+#include "model/fire_targets.h"       // canFireOnHex
+#include "model/hex_stack_queries.h"  // hexHasAirBaseRoom
+#include "model/unit_classes.h"       // countNavalAndSeaborneUnitsInHex
+#include "model/unit_record.h"
+
+// stand-in until the map display issue lands
+// Units of movement class 9 in the hex's stack; 0 off the map or on a hex that is not playable.
+int countNavalAirUnits(int column, int row);
+// stand-in until the map display issue lands
+// 3 for an air-base hex, plus the serviceable carriers of the stack's carriers and naval task
+// forces; force 3 counts any force, 0 or 1 only that force's hex and units. 0 off the map.
+int hexNavalAirCapacity(int column, int row, int force);
+// stand-in until the map display issue lands
+// Fills `list` with up to 9 units of the hex's stack (the rest null) and answers how many; with
+// `withEquipmentOnly` units without equipment are passed over. `flag` and `mode` are kept for the
+// map code's own filters.
+int collectHexStackUnits(bool flag, bool withEquipmentOnly, int mode, int column, int row, CUnitType* (&list)[9]);
+// stand-in until the map display issue lands
+// Sum of the units' stack sizes (at least 1 a unit) over the list.
+int stackValue(CUnitType* const (&list)[9]);
+// stand-in until the map display issue lands
+// A unit of the list drawn with chance by its size value; with `skipFixed` coastal artillery is
+// passed over. Null for an empty list.
+CUnitType* pickWeightedStackUnit(CUnitType* const* list, int count, bool skipFixed);
+// stand-in until the map display issue lands
+CUnitType* pickWeightedHexUnit(int column, int row);
+
+// stand-in until the data model issue lands
+// The two scenario rule values of readiness under fire: the floor and the loss divisor.
+int readinessUnderFireFloor();
+int readinessLossDivisor();
+// stand-in until the data model issue lands
+bool isReconUnit(const CUnitType* unit);
+// stand-in until the data model issue lands
+// An air unit that can strike the hex (999, 999: strike at all).
+bool airUnitCanStrikeAt(const CUnitType* unit, int column, int row);
+// stand-in until the map display issue lands
+// Sets the destroyed mark of an intact bridge at the hex.
+void destroyBridgeAtHex(int column, int row);
+
+// stand-in until the application shell issue lands
+// The player option "No Delay": no pause after a retreat or a critical naval hit.
+extern bool noDelayOption;
+// stand-in until the application shell issue lands
+// Adds `count` items of a force's type to the current turn report's loss kind (0 engaged,
+// 1 damaged, 2 destroyed, 3 lost, 4 naval damage).
+void addCombatNews(int force, int type, int count, int lossKind);
+
+// stand-in until the data model issue lands
+// The scenario switch of the simplified combat rules (saved with the scenario, no menu).
+extern int simplifiedRulesSwitch;
+
+// stand-in until the map display issue lands
+// A short named animation with its sound at the hex.
+void animateMapEffect(int column, int row, const char* name);
+// stand-in until the application shell issue lands
+// Opens a battle report of the current player turn for the side.
+void openTurnReport(const std::string& head, int side, int round, int column, int row);
