@@ -10,6 +10,7 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
+#include "engine/engine_state.h"
 #include "model/game_news.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_map.h"
@@ -151,6 +152,32 @@ TEST(BattleResolution, ABlockedRetreatKeepsTheBattleGoingUntilTheBusiestNeighbou
     turnRoundsUsed = 0;
     EXPECT_EQ(blockedRetreatRounds(0, 10, 5), 0);
     EXPECT_EQ(blockedRetreatRounds(3, 10, 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvonne::test;
+
+TEST(BattleResolution, AHexLeftWithoutDefendersIsTakenWithoutARound)
+{
+    BattleFront front;
+    computerSides = 2;
+    CUnitType* aircraft = front.unit(1, 10, 5, 0, 41);  // a fighter wing on open ground
+    CUnitType* attacker = front.unit(0, 9, 5);
+    BattleFront::attack(attacker, 10, 5);
+    resetBattleTable();
+    addUnitToBattle(attacker, kStatusAttack);
+    BattleLocation& battle = battleTable[0];
+    (void)takePostedNews();
+    resolveBattle(battle);
+    EXPECT_EQ(battle.roundsFought, 0);
+    EXPECT_FALSE(aircraft->column == 10 && aircraft->row == 5 && unitStatus(aircraft) != kStatusEliminated);
+    // The result goes to the attacker: no defence is reported as held, nobody fired.
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 9, "successfully defend location 10,5."), 0);
+    EXPECT_EQ(countLog("Anti armor combat begins."), 0);
 }
 
 }  // namespace
