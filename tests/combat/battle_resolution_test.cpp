@@ -10,9 +10,11 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "model/game_news.h"
 #include "equipment/equipment_record.h"
+#include "model/attack_orders.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_texts.h"
@@ -178,6 +180,58 @@ TEST(BattleResolution, AHexLeftWithoutDefendersIsTakenWithoutARound)
     const std::vector<NewsLine> news = takePostedNews();
     EXPECT_EQ(countNews(news, 9, "successfully defend location 10,5."), 0);
     EXPECT_EQ(countLog("Anti armor combat begins."), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvonne::test;
+
+// Attackers that bring no fire at all have odds of 0: every start check fails.
+CUnitType* unarmedAttacker(BattleFront& front, int column, int row)
+{
+    constexpr int kEqWall = 20;
+    equipmentTable[kEqWall] = equipmentTable[kEqRifle];
+    equipmentTable[kEqWall].effectiveAntiPersonnel = 0;
+    CUnitType* unit = front.unit(0, column, row);
+    ScenarioBuilder::giveSlots(unit, {{kEqWall, 10}});
+    return unit;
+}
+
+TEST(BattleResolution, WithoutOddsAnAttackIsCalledOffOrFoughtVeryWeakly)
+{
+    struct Case {
+        const char* what;
+        bool withLateAttacker;
+    };
+    for (const Case& c : {Case{"called off", true}, Case{"very weak", false}}) {
+        BattleFront front;
+        computerSides = 2;
+        CUnitType* defender = front.unit(1, 10, 5);
+        defender->supply = 70;
+        CUnitType* ready = unarmedAttacker(front, 9, 5);
+        BattleFront::attack(ready, 10, 5);
+        resetBattleTable();
+        addUnitToBattle(ready, kStatusAttack);
+        if (c.withLateAttacker) {
+            CUnitType* late = unarmedAttacker(front, 7, 5);  // two hexes away: its order waits
+            BattleFront::attack(late, 10, 5);
+            addUnitToBattle(late, kStatusAttack);
+        }
+        ASSERT_EQ(strengthMixPercent(0, 10, 5, 1), 0) << c.what;
+        resolveBattle(battleTable[0]);
+        if (c.withLateAttacker) {
+            // The ready attacker leaves the battle with its order withdrawn.
+            EXPECT_FALSE(hasAttackOrder(ready)) << c.what;
+            EXPECT_EQ(ready->targetColumn, kOffMap) << c.what;
+            EXPECT_EQ(countLog("Anti armor combat begins."), 0) << c.what;
+        } else {
+            // The assault is fought, but the defenders spend no supply on it.
+            EXPECT_GE(countLog("Anti armor combat begins."), 1) << c.what;
+            EXPECT_EQ(defender->supply, 70) << c.what;
+        }
+    }
 }
 
 }  // namespace
