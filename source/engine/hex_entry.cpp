@@ -14,6 +14,7 @@
 #include "engine/movement_costs.h"
 #include "engine/movement_spending.h"
 #include "engine/move_stack_queries.h"
+#include "combat/pending_combat-battles.h"
 #include "engine/pending_move-exec.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"

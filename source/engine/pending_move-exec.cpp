@@ -57,7 +57,6 @@ int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*o
     return count;
 }
 
-void selectNextUnitOrEndGame() {}
 void showHexEffect(const char*, int, int) {}
 
 // stand-in until the turn reports are built

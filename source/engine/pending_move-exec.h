@@ -24,7 +24,6 @@ bool overrunDefendersBreak(int column, int row, int kind, int attackerTotal, int
 void setUnitFacing(CUnitType* unit, int direction);
 // The straight line of hexes from one hex to another, the first hex included; the number written.
 int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);
-void selectNextUnitOrEndGame();
 // An effect such as "explosion1" shown at a hex.
 void showHexEffect(const char* name, int column, int row);
 

@@ -69,6 +69,21 @@ void HeadlessHost::clear()
     mapScreenUp = false;
     interrupt = false;
     ticks = 0;
+    orderCodes.clear();
+    keepSelectionAnswer = false;
+    orderMenus.clear();
+    attackPlanners.clear();
+}
+
+int HeadlessHost::chooseUnitOrder(int menuKind, int, int column, int row, bool& keepSelection)
+{
+    orderMenus.push_back({menuKind, column, row});
+    keepSelection = keepSelectionAnswer;
+    if (orderCodes.empty())
+        return 4;
+    const int code = orderCodes.front();
+    orderCodes.erase(orderCodes.begin());
+    return code;
 }
 
 GameHost& gameHost()

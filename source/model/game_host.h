@@ -1,6 +1,7 @@
 // The game's one way out to the user and the machine: alerts, questions, logs, documents, time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -102,6 +103,13 @@ public:
     virtual void saveMapPicture(const std::string& path, bool wholeMap) = 0;
     virtual void writeNewsToSitrepLog() = 0;
     virtual void pbemEndOfPhase(int kind) = 0;
+
+    // Attack orders on the map: the unit order menu for a unit and a hex (menu kind 0 a click of
+    // a moving unit, 1 and 3 the orders of the unit's current target, 2 a click on an enemy hex);
+    // answers the chosen order code (4 = nothing) and whether the selection must stay. And the
+    // attack-planning dialog for a hex.
+    virtual int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) = 0;
+    virtual void openAttackPlanner(int column, int row) = 0;
 };
 
 // Records everything and answers questions from a script; the default host until the shell
@@ -167,6 +175,15 @@ public:
     void saveMapPicture(const std::string& path, bool) override { mapPictures.push_back(path); }
     void writeNewsToSitrepLog() override {}
     void pbemEndOfPhase(int kind) override { pbemHandOvers.push_back(kind); }
+
+    // Attack orders: the codes the order menu answers, first to last (4 once they run out), the
+    // menus asked for (kind, column, row) and the hexes the attack planner opened on.
+    std::vector<int> orderCodes;
+    bool keepSelectionAnswer = false;
+    std::vector<std::array<int, 3>> orderMenus;
+    std::vector<std::array<int, 2>> attackPlanners;
+    int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override;
+    void openAttackPlanner(int column, int row) override { attackPlanners.push_back({column, row}); }
 
     void clear();
 };

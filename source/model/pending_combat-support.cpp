@@ -37,8 +37,6 @@ int sizeValue(const CUnitType* unit)
 
 
 
-
-
 // stand-in until the map display issue lands
 int collectHexStackUnits(bool, bool withEquipmentOnly, int, int column, int row, CUnitType* (&list)[9])
 {

@@ -1,0 +1,18 @@
+// Stand-ins for the combat services the battle code calls before their owners land them.
+#pragma once
+
+#include <string>
+
+#include "combat/battle_table.h"
+#include "model/unit_record.h"
+
+// ---- stand-in until the nuclear strikes are built (not assigned this round) ----
+void resolveNuclearStrike(BattleLocation& battle, int force, std::string& report, int extraYield);
+
+// ---- stand-in until the map display services are built (not assigned this round) ----
+void selectNextUnitOrEndGame();
+
+// ---- stand-in until the application shell's reports are built (not assigned this round) ----
+// The debug option of the options file (situation-report "DEBUG:" lines).
+bool debugReportsOn();
+void sitrepLog(const std::string& line);

@@ -1,0 +1,237 @@
+// Tests of the resolution of one battle: the round limits, the blocked retreat, the defence that
+// holds, and a battle whose attackers bring nothing.
+#include "combat/battle_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle_fixture.h"
+#include "combat/battle_table.h"
+#include "combat/support_fire.h"
+#include "engine/engine_state.h"
+#include "model/game_news.h"
+#include "equipment/equipment_record.h"
+#include "model/attack_orders.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
+#include "model/unit_texts.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+int countNews(const std::vector<NewsLine>& news, int kind, const std::string& tail)
+{
+    int count = 0;
+    for (const NewsLine& line : news)
+        if (line.kind == kind && line.text.size() >= tail.size() &&
+            line.text.compare(line.text.size() - tail.size(), tail.size(), tail) == 0)
+            ++count;
+    return count;
+}
+
+std::string forceTitle(int force) { return prefixedName(forceName(force)); }
+
+int countLog(const std::string& prefix)
+{
+    int count = 0;
+    for (const HeadlessHost::LogEntry& entry : headlessHost().log)
+        if (entry.line.rfind(prefix, 0) == 0)
+            ++count;
+    return count;
+}
+
+// One attacker next to one defender at (10, 5), opened as the phase would open it. Sides that can
+// defend but not fire (type 20) fight until the time runs out.
+BattleLocation& openBattle(BattleFront& front, int tenthsUsed, bool unarmed = false)
+{
+    CUnitType* defender = front.unit(1, 10, 5);
+    CUnitType* attacker = front.unit(0, 9, 5);
+    if (unarmed) {
+        constexpr int kEqWall = 20;
+        equipmentTable[kEqWall] = equipmentTable[kEqRifle];
+        equipmentTable[kEqWall].effectiveAntiPersonnel = 0;
+        ScenarioBuilder::giveSlots(defender, {{kEqWall, 10}});
+        ScenarioBuilder::giveSlots(attacker, {{kEqWall, 10}});
+    }
+    BattleFront::attack(attacker, 10, 5, kStatusAttack, tenthsUsed);
+    resetBattleTable();
+    addUnitToBattle(attacker, kStatusAttack);
+    return battleTable[0];
+}
+
+TEST(BattleResolution, RoundsStopAtTheTurnsEndOrTheScenarioLimit)
+{
+    struct Case {
+        int tenthsUsed;
+        int maxRounds;
+        int startRound;
+        int rounds;
+    };
+    const Case cases[] = {
+        {0, 99, 0, 10},
+        {8, 99, 8, 2},  // a battle starting at round 8 fights at most 2 rounds
+        {0, 1, 0, 1},
+        {3, 4, 3, 4},
+        {0, 0, 0, 1},   // a file's 0 still fights the first round
+        {0, -5, 0, 1},
+    };
+    for (const Case& c : cases) {
+        BattleFront front;
+        scenarioVariables.maxRoundsPerBattle = c.maxRounds;
+        BattleLocation& battle = openBattle(front, c.tenthsUsed, true);
+        resolveBattle(battle);
+        EXPECT_EQ(battle.startRound, c.startRound) << c.tenthsUsed << " " << c.maxRounds;
+        EXPECT_EQ(battle.roundsFought, c.rounds) << c.tenthsUsed << " " << c.maxRounds;
+        EXPECT_EQ(battleEndTime(battle), c.startRound + c.rounds);
+    }
+    scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+TEST(BattleResolution, AHeldDefenceIsReportedOnceForItsTown)
+{
+    BattleFront front;
+    scenarioVariables.maxRoundsPerBattle = 1;
+    front.builder.feature(10, 5, kFeatureUrban);
+    for (int i : {0, 1}) {  // two place entries at the hex
+        placeNames[i].column = 10;
+        placeNames[i].row = 5;
+        std::strcpy(placeNames[i].name, i == 0 ? "Harlow" : "Harlow East");
+    }
+    BattleLocation& battle = openBattle(front, 0);
+    (void)takeMessageLog();
+    resolveBattle(battle);
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 9, "successfully defend location 10,5 (Harlow)."), 1);
+    const std::vector<std::string> messages = takeMessageLog();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("successfully defend Harlow."), std::string::npos);
+    EXPECT_EQ(countLog("Begin "), 1);
+    EXPECT_EQ(countLog("End " + forceTitle(0) + " attack on location 10,5."), 1);
+    scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+TEST(BattleResolution, AttackersWithoutEquipmentFightNothing)
+{
+    BattleFront front;
+    BattleLocation& battle = openBattle(front, 0);
+    for (CUnitType* unit : battle.attackers)
+        if (isBattleAttacker(unit))
+            unit->slots[0].number = 0;
+    resolveBattle(battle);
+    EXPECT_EQ(battle.roundsFought, 0);
+    EXPECT_EQ(countLog("Begin "), 1);
+    EXPECT_EQ(countLog("End " + forceTitle(0) + " attack on location 10,5."), 0);
+    EXPECT_TRUE(takePostedNews().empty());
+}
+
+TEST(BattleResolution, ABlockedRetreatKeepsTheBattleGoingUntilTheBusiestNeighbourIsDone)
+{
+    BattleFront front;
+    front.unit(1, 10, 5);
+    CUnitType* blocker = front.unit(0, 11, 5);
+    CUnitType* attacker = front.unit(0, 9, 5);
+    CUnitType* far = front.unit(0, 3, 3);
+    BattleFront::attack(attacker, 10, 5, kStatusAttack, 9);
+    blocker->movementLeft = 30;  // 7/10 of its allowance used
+    far->movementLeft = 0;
+    (void)takePostedNews();
+    struct Case {
+        int roundsUsed;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 7}, Case{8, 8}}) {
+        turnRoundsUsed = c.roundsUsed;
+        EXPECT_EQ(blockedRetreatRounds(0, 10, 5), c.expected);
+    }
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 0, "blocked retreat [FC, R7]."), 2);  // the blocker, once per call
+    EXPECT_EQ(countNews(news, 0, "blocked retreat [FC, R9]."), 0);  // the attacker itself is not blocking
+    blocker->fullMovement = 0;
+    turnRoundsUsed = 0;
+    EXPECT_EQ(blockedRetreatRounds(0, 10, 5), 0);
+    EXPECT_EQ(blockedRetreatRounds(3, 10, 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvonne::test;
+
+TEST(BattleResolution, AHexLeftWithoutDefendersIsTakenWithoutARound)
+{
+    BattleFront front;
+    computerSides = 2;
+    CUnitType* aircraft = front.unit(1, 10, 5, 0, 41);  // a fighter wing on open ground
+    CUnitType* attacker = front.unit(0, 9, 5);
+    BattleFront::attack(attacker, 10, 5);
+    resetBattleTable();
+    addUnitToBattle(attacker, kStatusAttack);
+    BattleLocation& battle = battleTable[0];
+    (void)takePostedNews();
+    resolveBattle(battle);
+    EXPECT_EQ(battle.roundsFought, 0);
+    EXPECT_FALSE(aircraft->column == 10 && aircraft->row == 5 && unitStatus(aircraft) != kStatusEliminated);
+    // The result goes to the attacker: no defence is reported as held, nobody fired.
+    const std::vector<NewsLine> news = takePostedNews();
+    EXPECT_EQ(countNews(news, 9, "successfully defend location 10,5."), 0);
+    EXPECT_EQ(countLog("Anti armor combat begins."), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvonne::test;
+
+// Attackers that bring no fire at all have odds of 0: every start check fails.
+CUnitType* unarmedAttacker(BattleFront& front, int column, int row)
+{
+    constexpr int kEqWall = 20;
+    equipmentTable[kEqWall] = equipmentTable[kEqRifle];
+    equipmentTable[kEqWall].effectiveAntiPersonnel = 0;
+    CUnitType* unit = front.unit(0, column, row);
+    ScenarioBuilder::giveSlots(unit, {{kEqWall, 10}});
+    return unit;
+}
+
+TEST(BattleResolution, WithoutOddsAnAttackIsCalledOffOrFoughtVeryWeakly)
+{
+    struct Case {
+        const char* what;
+        bool withLateAttacker;
+    };
+    for (const Case& c : {Case{"called off", true}, Case{"very weak", false}}) {
+        BattleFront front;
+        computerSides = 2;
+        CUnitType* defender = front.unit(1, 10, 5);
+        defender->supply = 70;
+        CUnitType* ready = unarmedAttacker(front, 9, 5);
+        BattleFront::attack(ready, 10, 5);
+        resetBattleTable();
+        addUnitToBattle(ready, kStatusAttack);
+        if (c.withLateAttacker) {
+            CUnitType* late = unarmedAttacker(front, 7, 5);  // two hexes away: its order waits
+            BattleFront::attack(late, 10, 5);
+            addUnitToBattle(late, kStatusAttack);
+        }
+        ASSERT_EQ(strengthMixPercent(0, 10, 5, 1), 0) << c.what;
+        resolveBattle(battleTable[0]);
+        if (c.withLateAttacker) {
+            // The ready attacker leaves the battle with its order withdrawn.
+            EXPECT_FALSE(hasAttackOrder(ready)) << c.what;
+            EXPECT_EQ(ready->targetColumn, kOffMap) << c.what;
+            EXPECT_EQ(countLog("Anti armor combat begins."), 0) << c.what;
+        } else {
+            // The assault is fought, but the defenders spend no supply on it.
+            EXPECT_GE(countLog("Anti armor combat begins."), 1) << c.what;
+            EXPECT_EQ(defender->supply, 70) << c.what;
+        }
+    }
+}
+
+}  // namespace
