@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/pending_side_files.h"
+#include "equipment/equipment_files.h"
+#include "files/data_file_lookup.h"
 #include "files/new_scenario.h"
 #include "files/side_text_files.h"
 #include "files_test_support.h"
@@ -286,6 +288,26 @@ TEST(SideTextFiles, AiFile_LeavesWhatItLacks)
     EXPECT_EQ(std::memcmp(&aiThresholds[1], &expected1, sizeof expected1), 0);
     EXPECT_EQ(formationTable[0][0].objectives[2][4].column, kOffMap);
     EXPECT_EQ(formationTable[0][0].objectives[0][0].column, kept.column);
+}
+
+TEST(SideTextFiles, ScenarioLoad_ReadsTheScenariosAiAndColourFiles)
+{
+    TempFolder folder;
+    ScenarioBuilder builder;
+    buildSideFileScenario(builder);
+    ASSERT_TRUE(writeAiFile((folder / "Sample.ai").string()));
+    ASSERT_TRUE(writeUnitColorFile((folder / "Sample.col").string()));
+    aiThresholds[1] = {};
+    unitColorSets[9] = {};
+    setDataFileFolders({folder.path()});
+    installSideTextFileReaders();
+    readAiFile("Sample");
+    readUnitColorFile("Sample");
+    setScenarioSideFileReaders(nullptr, nullptr);
+    setDataFileFolders({});
+    clearDataFileIndex();
+    EXPECT_EQ(aiThresholds[1].mid, 21);
+    EXPECT_EQ(unitColorSets[9].foreground, 27);
 }
 
 // --- Order-of-battle file --------------------------------------------------------------------
