@@ -225,6 +225,10 @@ bool readOobSideFile(const std::filesystem::path& path)
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();
 
+    takeBothForcesOffMap();
+    // The file may come from anyone: indexes and texts are brought into their ranges (units first,
+    // so that the renumbering below only meets types it knows).
+    checkLoadedUnits();
     // Files of old versions number their equipment as the catalogue of their day did.
     const int version = header[0];
     if (version >= 57 && version <= 63) {
@@ -233,9 +237,6 @@ bool readOobSideFile(const std::filesystem::path& path)
     if (version <= 65) {
         remapPre57Equipment();
     }
-    takeBothForcesOffMap();
-    // The file may come from anyone: indexes and texts are brought into their ranges.
-    checkLoadedUnits();
     checkLoadedFormations();
     terminateLoadedTexts();
     currentSide = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/engine_state.h"
 #include "files/editor_side_files.h"
+#include "files/equipment_renumbering.h"
 #include "files/game_saves.h"
 #include "files_test_support.h"
 #include "model/formation_table.h"
@@ -216,6 +217,36 @@ TEST_P(EditorSideFiles, MapFile_ReplacesTheMapAndClearsDeploymentsAndObjectiveVa
     EXPECT_EQ(terrainGrid[hexIndex(6, 6)].objectiveValue, 9);
     ASSERT_EQ(headlessHost().notices.size(), 1u);
     EXPECT_EQ(headlessHost().notices[0].title, "CAUTION");
+}
+
+// Old files number their equipment as the catalogue of their version did.
+TEST(EditorSideFilesVersions, OobFile_RenumbersEquipmentByItsVersion)
+{
+    struct Case {
+        int version;
+        int expectedType;
+    };
+    const Case cases[] = {
+        {151, 200},
+        {66, 200},
+        {64, equipmentFix1049(200)},
+        {60, equipmentFix1049(201)},  // gains the type the catalogue of 57..63 lacked, then the fix-up
+        {57, equipmentFix1049(201)},
+        {56, equipmentFix1049(200)},
+    };
+    ASSERT_NE(equipmentFix1049(200), equipmentFix1049(201));  // else the cases could not tell 57..63 apart
+    TempFolder folder;
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        const Scenario s = buildScenario(builder);
+        ScenarioBuilder::giveSlots(s.rifles, {{200, 4}});
+        const int index = getUnitIndex(s.rifles);
+        const auto path = folder / "old.ool";
+        ASSERT_TRUE(writeOobSideFile(path));
+        editGzipFile(path, [&c](auto& bytes) { putInt(bytes, 0, c.version); });
+        ASSERT_TRUE(readOobSideFile(path)) << c.version;
+        EXPECT_EQ(unitTable[index].slots[0].type, c.expectedType) << c.version;
+    }
 }
 
 // Damaged and hostile files: each is refused with its message and changes nothing.
