@@ -3,7 +3,6 @@
 #include "files/side_text_files.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -68,7 +67,7 @@ std::vector<pugi::xml_node> childrenById(pugi::xml_node parent, std::string_view
     return found;
 }
 
-bool readIconColorElement(pugi::xml_node game, UnitColorSet (&sets)[kUnitColorSetCount])
+void readIconColorElement(pugi::xml_node game, UnitColorSet (&sets)[kUnitColorSetCount])
 {
     const std::vector<pugi::xml_node> colors =
         childrenById(childElement(game, "ICONCOLOR"), "COLOR", 0, kUnitColorSetCount - 1);
@@ -80,7 +79,6 @@ bool readIconColorElement(pugi::xml_node game, UnitColorSet (&sets)[kUnitColorSe
         set.foreground = getIntAttribute(e, "Foreground", set.foreground);
         set.numbers = getIntAttribute(e, "Numbers", set.numbers);
     }
-    return true;
 }
 
 // What a computer-player file changes: the thresholds and the formations' objective tracks.
