@@ -6,6 +6,7 @@
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
 #include "files/scenario_loading.h"
+#include "files/side_text_files.h"
 #include "fonts/fonts_ini.h"
 #include "model/player_prompts.h"
 #include "platform/crash_guard.h"
@@ -87,6 +88,8 @@ void runProgram(int argc, char** argv)
     setLanguage("", platform::WindowHandle::none);
     setFontsIniFolder(documentFolder());
     loadFontSettings();
+    // A scenario's computer-player and unit colour files are read with its equipment.
+    installSideTextFileReaders();
 
     platform::MainWindowOptions options;
     options.title = mainWindowTitle.get();

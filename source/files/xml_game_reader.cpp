@@ -250,6 +250,36 @@ bool ExchangeRead::fail(std::string text)
     return false;
 }
 
+bool readObjectiveTracks(pugi::xml_node formationElement, FormationRecord& formation, const std::string& where,
+                         std::string& error)
+{
+    const pugi::xml_node e = formationElement;
+    const ChildIndex tracks(e, "OBJECTIVES", kObjectiveTracks, "TRACK");
+    for (const auto& [track, trackElement] : tracks.entries()) {
+        Objective* entries = formation.objectives[track - 1];
+        for (int k = 0; k < kObjectivesPerTrack; ++k) {
+            entries[k].column = kOffMap;
+            entries[k].row = kOffMap;
+        }
+        const ChildIndex objectives(trackElement, "OBJECTIVE", kObjectivesPerTrack);
+        for (const auto& [k, objective] : objectives.entries()) {
+            const std::int32_t x = getIntAttribute(objective, "X", 0);
+            const std::int32_t y = getIntAttribute(objective, "Y", 0);
+            const std::string at = where + ", OBJECTIVE " + std::to_string(k) + " of TRACK " + std::to_string(track);
+            if (!isCoordinate(x) || !isCoordinate(y)) {
+                if (error.empty()) {
+                    error = at + ": " + (isCoordinate(x) ? "Y " + std::to_string(y) : "X " + std::to_string(x)) +
+                            " is out of range";
+                }
+                return false;
+            }
+            entries[k - 1].column = x;
+            entries[k - 1].row = y;
+        }
+    }
+    return true;
+}
+
 bool readHeaderElement(ExchangeRead& read, pugi::xml_node game)
 {
     const pugi::xml_node e = childElement(game, "HEADER");
@@ -553,24 +583,8 @@ bool readFormation(ExchangeRead& read, pugi::xml_node e, int force, int index)
     }
     formation.emphasis = lastNameMatch(emphasisNames, getStringAttribute(e, "EMPHASIS", ""), formation.emphasis);
 
-    const ChildIndex tracks(e, "OBJECTIVES", kObjectiveTracks, "TRACK");
-    for (const auto& [track, trackElement] : tracks.entries()) {
-        Objective* entries = formation.objectives[track - 1];
-        for (int k = 0; k < kObjectivesPerTrack; ++k) {
-            entries[k].column = kOffMap;
-            entries[k].row = kOffMap;
-        }
-        const ChildIndex objectives(trackElement, "OBJECTIVE", kObjectivesPerTrack);
-        for (const auto& [k, objective] : objectives.entries()) {
-            const std::int32_t x = getIntAttribute(objective, "X", 0);
-            const std::int32_t y = getIntAttribute(objective, "Y", 0);
-            const std::string at = where + ", OBJECTIVE " + std::to_string(k) + " of TRACK " + std::to_string(track);
-            if (!isCoordinate(x) || !isCoordinate(y)) {
-                return outOfRange(read, at, isCoordinate(x) ? "Y" : "X", isCoordinate(x) ? y : x);
-            }
-            entries[k - 1].column = x;
-            entries[k - 1].row = y;
-        }
+    if (!readObjectiveTracks(e, formation, where, read.error)) {
+        return false;
     }
 
     std::fill(std::begin(formation.units), std::end(formation.units), kNoUnit);

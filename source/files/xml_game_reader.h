@@ -10,6 +10,8 @@
 
 #include "files/xml_game_tables.h"
 
+struct FormationRecord;
+
 // Reads a game (.gam) or map (.mml) exchange file (path UTF-8) over the scenario in memory:
 // what the file holds replaces what is there, everything else stays. The whole file is read and
 // checked first; a file that cannot be parsed, lacks GAME, or holds a value the game cannot
@@ -39,6 +41,11 @@ bool readVariablesElement(ExchangeRead& read, pugi::xml_node game);
 bool readMapElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild);
 bool readOobElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild);
 bool readFormationElement(ExchangeRead& read, pugi::xml_node forceElement, int force, int index);
+// The OBJECTIVES tracks of a FORMATION element: a track present is reset to off-map entries and
+// filled, a track absent is left. False with `error` set (when empty) on a location off the grid;
+// `where` names the formation in that message.
+bool readObjectiveTracks(pugi::xml_node formationElement, FormationRecord& formation, const std::string& where,
+                         std::string& error);
 bool readUnassignedElement(ExchangeRead& read, pugi::xml_node forceElement, int force);
 // unitIndex 0..19,999: the unit of the force that the element's ID named.
 bool readUnitElement(ExchangeRead& read, int unitIndex, pugi::xml_node unitElement);

@@ -370,20 +370,12 @@ void writeUnitElement(pugi::xml_node parent, const CUnitType* unit)
     }
 }
 
-void writeFormationElement(pugi::xml_node parent, int force, int index)
+void writeObjectiveTracks(pugi::xml_node formationElement, const FormationRecord* formation)
 {
-    const FormationRecord* formation = formationAt(force, index);
     if (formation == nullptr) {
         return;
     }
-    pugi::xml_node e = parent.append_child("FORMATION");
-    addInt(e, "ID", index + 1);
-    addText(e, "NAME", formationName(formation));
-    addInt(e, "PROFICIENCY", formation->proficiency);
-    addInt(e, "SUPPLY", formation->supply);
-    addText(e, "SUPPORTSCOPE", nameOf(supportScopeNames, formation->supportScope));
-    addText(e, "ORDERS", nameOf(formationOrdersNames, formationOrders(formation)));
-    addText(e, "EMPHASIS", nameOf(emphasisNames, formation->emphasis));
+    pugi::xml_node e = formationElement;
     for (int track = 0; track < kObjectiveTracks; ++track) {
         pugi::xml_node t = e.append_child("OBJECTIVES");
         addInt(t, "TRACK", track + 1);
@@ -399,6 +391,23 @@ void writeFormationElement(pugi::xml_node parent, int force, int index)
             addInt(o, "Y", objective.row);
         }
     }
+}
+
+void writeFormationElement(pugi::xml_node parent, int force, int index)
+{
+    const FormationRecord* formation = formationAt(force, index);
+    if (formation == nullptr) {
+        return;
+    }
+    pugi::xml_node e = parent.append_child("FORMATION");
+    addInt(e, "ID", index + 1);
+    addText(e, "NAME", formationName(formation));
+    addInt(e, "PROFICIENCY", formation->proficiency);
+    addInt(e, "SUPPLY", formation->supply);
+    addText(e, "SUPPORTSCOPE", nameOf(supportScopeNames, formation->supportScope));
+    addText(e, "ORDERS", nameOf(formationOrdersNames, formationOrders(formation)));
+    addText(e, "EMPHASIS", nameOf(emphasisNames, formation->emphasis));
+    writeObjectiveTracks(e, formation);
     for (const std::int32_t slot : formation->units) {
         const CUnitType* unit = unitAt(slot);
         if (isUnitInTable(unit) && isValidUnit(unit)) {

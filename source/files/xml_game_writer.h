@@ -9,6 +9,8 @@
 
 #include "model/unit_record.h"
 
+struct FormationRecord;
+
 // Writes the whole scenario (header, settings, map, both orders of battle, events, supply points
 // and replacements) to `path` (UTF-8) with GAME as the top element. The old file is replaced only
 // when the new one is complete. False after telling the user that the file could not be written;
@@ -29,6 +31,8 @@ void writeMapElement(pugi::xml_node parent);
 // forces: 0 force 1 only, 1 force 2 only, 2 both.
 void writeOobElement(pugi::xml_node parent, int forces);
 void writeFormationElement(pugi::xml_node parent, int force, int index);
+// The five OBJECTIVES tracks of a formation, as its FORMATION element holds them.
+void writeObjectiveTracks(pugi::xml_node formationElement, const FormationRecord* formation);
 void writeUnassignedElement(pugi::xml_node parent, int force);
 void writeUnitElement(pugi::xml_node parent, const CUnitType* unit);
 void writeEventsElement(pugi::xml_node parent);

@@ -1,0 +1,327 @@
+// The editor's binary side files: writers over the game-file streams, and readers that take a
+// whole file into scratch tables before the game's tables are replaced.
+#include "files/editor_side_files.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "equipment/equipment_record.h"
+#include "files/equipment_renumbering.h"
+#include "files/game_saves.h"
+#include "files/loaded_game_checks.h"
+#include "files/scenario_file_stream.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/pending_side_files.h"
+#include "model/region_labels.h"
+#include "model/scenario_state.h"
+#include "model/stack_repair.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+#include "text/game_text.h"
+
+CUnitType loadedUnitRecord{};
+
+namespace {
+
+constexpr std::string_view kStartLog = "Start    :";
+constexpr std::int32_t kStoredGridBound = kLargestMapIndex;
+constexpr int kLargestUnitSize = 11;
+
+bool keepDeployments = false;
+
+// The parts of an order-of-battle file, read whole before any of it is taken.
+struct OobTables {
+    CUnitType units[kUnitCount];
+    FormationRecord formations[2][kFormationsPerForce];
+    ForceRecord forces[2];
+    ReplacementNode pools[2][kEquipmentTypeCount];
+};
+
+struct MapTables {
+    TerrainTile grid[kHexCount];
+    PlaceRecord places[kPlaceCount];
+};
+
+static_assert(sizeof(OobTables::units) == 10'000'000);
+static_assert(sizeof(OobTables::formations) == 24'560'000);
+static_assert(sizeof(OobTables::forces) == 128);
+static_assert(sizeof(OobTables::pools) == 200'000);
+static_assert(sizeof(MapTables::grid) == 23'520'000);
+static_assert(sizeof(MapTables::places) == 144'000);
+
+void reportWriteFailure(const std::filesystem::path& path)
+{
+    gameHost().logLine(kStartLog, "Write failed: " + path.string());
+    gameHost().showAlert(WRITE_ERROR_TITLE, WRITE_ERROR_PROMPT);
+}
+
+void reportDamagedFile(const std::filesystem::path& path, std::string_view what)
+{
+    gameHost().logLine(kStartLog, "Side file not read: " + path.string() + ": " + std::string(what));
+    gameHost().showAlert("Read Error", "The file '" + path.filename().string() + "'|was not read:|" +
+                                           std::string(what) + ".");
+}
+
+// Side files never begin with the plain game-file magic, so the magic cannot tell their encodings
+// apart; the gzip header can. A file without it was written plain and its blocks are imploded.
+bool openSideFile(ScenarioFileReader& reader, const std::filesystem::path& path)
+{
+    unsigned char first[2] = {0, 0};
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in || !in.read(reinterpret_cast<char*>(first), sizeof first)) {
+            return false;
+        }
+    }
+    const bool gzip = first[0] == 0x1F && first[1] == 0x8B;
+    return reader.open(path, !gzip);
+}
+
+bool readInt(ScenarioFileReader& reader, std::int32_t& value)
+{
+    return reader.read(&value, sizeof value);
+}
+
+bool writeInt(ScenarioFileWriter& writer, std::int32_t value)
+{
+    return writer.write(&value, sizeof value);
+}
+
+// Stops at the first failed step; the writer then throws the new bytes away on close.
+template <typename... Steps>
+bool writeSideFile(const std::filesystem::path& path, Steps&&... steps)
+{
+    ScenarioFileWriter writer;
+    if (!writer.open(path, useOldSave())) {
+        reportWriteFailure(path);
+        return false;
+    }
+    const bool written = (steps(writer) && ...);
+    if (!written) {
+        writer.discard();
+        reportWriteFailure(path);
+        return false;
+    }
+    if (!writer.close()) {
+        reportWriteFailure(path);
+        return false;
+    }
+    return true;
+}
+
+// A record the game can hold: slot types inside the equipment table (5,000 = no type), a size
+// and an icon colour that index their tables, a terminated name.
+bool isSoundUnitRecord(const CUnitType& unit)
+{
+    for (const EquipmentSlot& slot : unit.slots) {
+        if (slot.type < 0 || slot.type > kEquipmentTypeCount) {
+            return false;
+        }
+    }
+    return unit.size >= 0 && unit.size <= kLargestUnitSize && unit.iconId >= 0 &&
+           unit.iconId / 128 < kUnitColorSetCount && std::memchr(unit.name, 0, sizeof unit.name) != nullptr;
+}
+
+// The unit as the side file keeps it: off the map, not deployed.
+CUnitType offMapCopy(const CUnitType& unit)
+{
+    CUnitType copy = unit;
+    copy.next = kNoUnit;
+    copy.column = kOffMap;
+    const int status = unitStatus(&copy);
+    if (status != kStatusNotDeployed) {
+        copy.status = kStatusNotDeployed;
+        if (status == kStatusAttack || status == kStatusLimitedAttack || status == kStatusNuclearAttack ||
+            status == kStatusBridgeAttack || isAirUnit(&unit) || isHelicopterUnit(&unit)) {
+            notifyUnitChanged(kNoUnit);
+        }
+    }
+    return copy;
+}
+
+void takeBothForcesOffMap()
+{
+    undeployForce(0, false);
+    undeployForce(1, false);
+    repairUnitLocations();
+}
+
+}  // namespace
+
+bool writeUnitSideFile(const std::filesystem::path& path, const CUnitType* unit)
+{
+    if (!isUnitInTable(unit)) {
+        return false;
+    }
+    const CUnitType copy = offMapCopy(*unit);
+    return writeSideFile(path, [](ScenarioFileWriter& w) { return writeInt(w, kSideFileVersion); },
+                         [&copy](ScenarioFileWriter& w) { return w.write(&copy, sizeof copy); });
+}
+
+bool readUnitSideFile(const std::filesystem::path& path)
+{
+    ScenarioFileReader reader;
+    if (!openSideFile(reader, path)) {
+        reportDamagedFile(path, "it cannot be opened");
+        return false;
+    }
+    std::int32_t version = 0;
+    CUnitType unit{};
+    if (!readInt(reader, version) || !reader.read(&unit, sizeof unit)) {
+        reportDamagedFile(path, "it is too short");
+        return false;
+    }
+    if (!isSoundUnitRecord(unit)) {
+        reportDamagedFile(path, "its unit holds values out of range");
+        return false;
+    }
+    loadedUnitRecord = unit;
+    return true;
+}
+
+bool writeOobSideFile(const std::filesystem::path& path)
+{
+    return writeSideFile(
+        path, [](ScenarioFileWriter& w) { return writeInt(w, kSideFileVersion) && writeInt(w, kUnitCount); },
+        [](ScenarioFileWriter& w) { return w.writeBlock(unitTable, sizeof(CUnitType) * kUnitCount); },
+        [](ScenarioFileWriter& w) { return w.writeBlock(formationTable, sizeof formationTable); },
+        [](ScenarioFileWriter& w) { return w.writeBlock(forceNames, sizeof forceNames); },
+        [](ScenarioFileWriter& w) { return w.writeBlock(replacementPools, sizeof replacementPools); });
+}
+
+bool readOobSideFile(const std::filesystem::path& path)
+{
+    ScenarioFileReader reader;
+    std::int32_t header[2] = {0, 0};
+    if (!openSideFile(reader, path)) {
+        reportDamagedFile(path, "it cannot be opened");
+        return false;
+    }
+    if (!reader.read(header, sizeof header) || header[1] != kUnitCount) {
+        gameHost().showNotice(OOB_SIZE_TITLE, OOB_SIZE_PROMPT, CONTINUE_STRING);
+        return false;
+    }
+    auto tables = std::make_unique<OobTables>();
+    if (!reader.readBlock(tables->units, sizeof tables->units) ||
+        !reader.readBlock(tables->formations, sizeof tables->formations) ||
+        !reader.readBlock(tables->forces, sizeof tables->forces) ||
+        !reader.readBlock(tables->pools, sizeof tables->pools)) {
+        reportDamagedFile(path, "it is cut short or damaged");
+        return false;
+    }
+    reader.close();
+
+    // The null unit at index 20,000 stays as it is.
+    std::memcpy(unitTable, tables->units, sizeof tables->units);
+    std::memcpy(formationTable, tables->formations, sizeof tables->formations);
+    std::memcpy(forceNames, tables->forces, sizeof tables->forces);
+    std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
+    tables.reset();
+
+    takeBothForcesOffMap();
+    // The file may come from anyone: indexes and texts are brought into their ranges (units first,
+    // so that the renumbering below only meets types it knows).
+    checkLoadedUnits();
+    // Files of old versions number their equipment as the catalogue of their day did.
+    const int version = header[0];
+    if (version >= 57 && version <= 63) {
+        shiftEquipmentTypes(replacementPools[0], replacementPools[1]);
+    }
+    if (version <= 65) {
+        remapPre57Equipment();
+    }
+    checkLoadedFormations();
+    terminateLoadedTexts();
+    currentSide = 0;
+    pruneFormationUnits();
+    resetFormationIndex(0);
+    resetFormationIndex(1);
+    notifyUnitChanged(kNoUnit);
+    return true;
+}
+
+bool writeMapSideFile(const std::filesystem::path& path)
+{
+    return writeSideFile(
+        path,
+        [](ScenarioFileWriter& w) {
+            return writeInt(w, kSideFileVersion) && writeInt(w, kStoredGridBound) && writeInt(w, kStoredGridBound);
+        },
+        [](ScenarioFileWriter& w) { return w.writeBlock(terrainGrid, sizeof terrainGrid); },
+        [](ScenarioFileWriter& w) { return w.writeBlock(placeNames, sizeof placeNames); },
+        [](ScenarioFileWriter& w) { return writeInt(w, mapMaxColumn) && writeInt(w, mapMaxRow); });
+}
+
+bool readMapSideFile(const std::filesystem::path& path)
+{
+    ScenarioFileReader reader;
+    std::int32_t header[3] = {0, 0, 0};
+    if (!openSideFile(reader, path)) {
+        reportDamagedFile(path, "it cannot be opened");
+        return false;
+    }
+    if (!reader.read(header, sizeof header) || header[1] != kStoredGridBound || header[2] != kStoredGridBound) {
+        gameHost().showNotice(MAP_SIZE_TITLE, MAP_SIZE_PROMPT, CONTINUE_STRING);
+        return false;
+    }
+    if (header[0] < kOldestMapSideFileVersion) {
+        reportDamagedFile(path, "its version " + std::to_string(header[0]) + " is too old");
+        return false;
+    }
+    auto tables = std::make_unique<MapTables>();
+    std::int32_t bounds[2] = {0, 0};
+    if (!reader.readBlock(tables->grid, sizeof tables->grid) ||
+        !reader.readBlock(tables->places, sizeof tables->places) || !reader.read(bounds, sizeof bounds)) {
+        reportDamagedFile(path, "it is cut short or damaged");
+        return false;
+    }
+    reader.close();
+    if (bounds[0] < 0 || bounds[0] > kLargestMapIndex || bounds[1] < 0 || bounds[1] > kLargestMapIndex) {
+        reportDamagedFile(path, "its map bounds " + std::to_string(bounds[0]) + ", " + std::to_string(bounds[1]) +
+                                    " are out of range");
+        return false;
+    }
+
+    std::memcpy(terrainGrid, tables->grid, sizeof tables->grid);
+    std::memcpy(placeNames, tables->places, sizeof tables->places);
+    tables.reset();
+    for (PlaceRecord& place : placeNames) {
+        place.name[sizeof place.name - 1] = 0;
+    }
+    setMapBounds(bounds[0], bounds[1]);
+    // Regions belong to the map: a new map needs them labelled afresh.
+    labelRegions();
+    if (keepDeployments) {
+        gameHost().showNotice("CAUTION", "Marrowby,|check your|deployments.", CONTINUE_STRING);
+    } else {
+        takeBothForcesOffMap();
+        clearHexObjectiveValues();
+    }
+    return true;
+}
+
+void clearHexObjectiveValues()
+{
+    for (int column = 0; column <= std::min(mapMaxColumn, kLargestMapIndex); ++column) {
+        for (int row = 0; row <= std::min(mapMaxRow, kLargestMapIndex); ++row) {
+            terrainGrid[hexIndex(column, row)].objectiveValue = 0;
+        }
+    }
+}
+
+void setKeepDeploymentsOnMapLoad(bool keep)
+{
+    keepDeployments = keep;
+}
+
+bool keepDeploymentsOnMapLoad()
+{
+    return keepDeployments;
+}
