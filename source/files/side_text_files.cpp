@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pending_side_files.h"
+#include "engine/event_rules.h"
 #include "equipment/equipment_files.h"
 #include "files/xml_game_reader.h"
 #include "files/xml_game_tables.h"

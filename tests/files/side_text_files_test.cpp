@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pending_side_files.h"
+#include "engine/event_rules.h"
 #include "equipment/equipment_files.h"
 #include "files/data_file_lookup.h"
 #include "files/new_scenario.h"
