@@ -104,6 +104,7 @@ void runProgram(int argc, char** argv)
     DialogPrompts prompts(window);
     setPlayerPrompts(&prompts);
     loadMenuByName(window, "ENTRY_MENU");
+    installScenarioLanguageSwitch(window);
     // A scenario, saved game or turn file named on the command line is opened at start.
     if (!fileToOpen.empty() && !loadScenarioFile(fileToOpen, kLoadOpenScenario))
         std::fprintf(stderr, "zarvonne: %s could not be opened\n", fileToOpen.c_str());

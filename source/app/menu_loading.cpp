@@ -2,6 +2,8 @@
 #include "app/menu_loading.h"
 
 #include "engine/engine_state.h"
+#include "files/load_settings.h"
+#include "model/loaded_scenario.h"
 #include "platform/main_window.h"
 #include "platform/window_menus.h"
 
@@ -79,4 +81,22 @@ void chooseLanguage(const std::string& folder, platform::WindowHandle window, co
     if (answer >= 1 && static_cast<std::size_t>(answer) <= choices.size())
         installLanguageChoice(choices[static_cast<std::size_t>(answer) - 1]);
     setLanguage({}, window);
+}
+
+void installScenarioLanguageSwitch(platform::WindowHandle window)
+{
+    setScenarioGraphicsSetup([window](std::string_view title, bool reloadEquipment, std::string_view folder,
+                                      std::string_view path) {
+        defaultScenarioGraphicsSetup(title, reloadEquipment, folder, path);
+        // A scenario's own language files lie beside it; the general ones in the install folder.
+        LanguageFolders folders = languageFolders();
+        folders.dataFolders.clear();
+        const std::string scenarioFolder = getScenarioFolder();
+        if (!scenarioFolder.empty())
+            folders.dataFolders.push_back(scenarioFolder);
+        if (!folders.workingFolder.empty())
+            folders.dataFolders.push_back(folders.workingFolder);
+        setLanguageFolders(std::move(folders));
+        setLanguage(title, window);
+    });
 }

@@ -31,6 +31,11 @@ void setMenuInstalledHook(MenuInstalledHook hook);
 // general language), then, when the window exists, the menu of the current program state.
 void setLanguage(std::string_view scenarioName, platform::WindowHandle window);
 
+// Every scenario or saved game read (and every new scenario) switches the language to the
+// scenario's own texts: its folder's "<title>.dll" bundle and "<title>GameText.xml", else the
+// general ones; nothing of the previous scenario's language stays.
+void installScenarioLanguageSwitch(platform::WindowHandle window);
+
 // The language choice: offers English and the text files found in `folder` through `ask`
 // (which returns the 1-based number of the choice, or 0 when the user declined), installs the
 // choice and switches to it. Nothing is asked when no other language is found.

@@ -11,6 +11,7 @@
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "engine/playback_records.h"
+#include "engine/unit_paths.h"
 #include "model/formation_table.h"
 #include "equipment/equipment_record.h"
 #include "files/checksums.h"
@@ -375,6 +376,8 @@ void convertLoadedTexts(ScenarioHeader& header)
 
 void finishLoad(ScenarioFile& file)
 {
+    // Searches remembered from the previous game would answer for the wrong map.
+    forgetRememberedPaths();
     file.header.version = kCurrentFileVersion;
     copyUtf8Cut(file.header.forceName1, sizeof file.header.forceName1, forceName(0));
     copyUtf8Cut(file.header.forceName2, sizeof file.header.forceName2, forceName(1));

@@ -3,6 +3,7 @@
 #include "app/menu_loading.h"
 
 #include "engine/engine_state.h"
+#include "files/load_settings.h"
 #include "platform/main_window.h"
 #include "platform/platform_app.h"
 #include "platform/window_menus.h"
@@ -164,6 +165,24 @@ TEST_F(MenuLoadingTest, ChooseLanguage_InstallsTheChoiceAndSwitchesToIt)
     EXPECT_STREQ(VERSION_STRING, builtInText(0));
     EXPECT_FALSE(std::filesystem::exists(working.file("language.dll")));
     EXPECT_EQ(currentLanguageBundle(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A loaded scenario switches to its own texts and the next one leaves nothing of them behind.
+TEST_F(MenuLoadingTest, ScenarioLoadSwitchesToTheScenariosOwnTexts)
+{
+    installScenarioLanguageSwitch(window);
+    const std::string builtIn = GameTextTable[0];
+    writeFile(scenarioData.file("Border ClashGameText.xml"), textFileWith(1, {{0, "Grenzstreit"}}));
+    const std::string scenarioPath = scenarioData.file("Border Clash.sce");
+    initScenarioGraphics("Border Clash", false, "", scenarioPath);
+    EXPECT_STREQ(GameTextTable[0], "Grenzstreit");
+    initScenarioGraphics("Other", false, "", scenarioData.file("Other.sce"));
+    EXPECT_EQ(std::string(GameTextTable[0]), builtIn);
+    setScenarioGraphicsSetup(nullptr);
 }
 
 }  // namespace
