@@ -117,8 +117,9 @@ TEST(ResolveOverrun, AFirstStrikeCountsTheAttackerTwelveTimes)
         const int total = lastOverrunTotals().attacker;
         EXPECT_GE(total, 7 * c.factor * unscaled / 10) << c.factor;
         EXPECT_LE(total, 13 * c.factor * unscaled / 10) << c.factor;
-        if (c.kind == kOverrunFirstStrike)
+        if (c.kind == kOverrunFirstStrike) {
             EXPECT_EQ(o.attacker->characteristics & kCharAttackedFromAll, kCharAttackedFromAll);
+        }
     }
 }
 
