@@ -101,6 +101,12 @@ TEST(AdvanceAfterCombat, WhoMayFollow)
         if (c.battleHexFeature != 0)
             scene.builder.feature(6, 5, c.battleHexFeature);
         CUnitType* unit = scene.attacker(c.icon, c.status);
+        // Ships sail with naval equipment, and ferry engineers carry the ferries that cross a
+        // wide river: the hex entry judges the unit by what it holds.
+        if (c.icon == kDestroyer)
+            ScenarioBuilder::giveSlots(unit, {{zarvonne::test::kEqShip, 4}});
+        if (c.icon == kFerryEngineers)
+            ScenarioBuilder::giveSlots(unit, {{zarvonne::test::kEqRifle, 10}, {zarvonne::test::kEqFording, 40}});
         EXPECT_EQ(advanceAfterCombat(scene.battle, 0), c.expected) << c.name;
         EXPECT_EQ(standsInBattleHex(unit), c.expected) << c.name;
     }

@@ -70,11 +70,26 @@ TEST(AirPicture, MatchesSummingTheWholeListOverEveryHex)
         b.conditionFlags(33, r, kHexNonPlayable);
 
     std::vector<CUnitType*> lists[2] = {collectAirList(0), collectAirList(1)};
+    // A unit's first battle role varies its proficiency once (with draws): the summing below
+    // starts from the same units as the picture did.
+    struct Saved {
+        CUnitType* unit;
+        std::uint32_t characteristics;
+        int proficiency;
+    };
+    std::vector<Saved> saved;
+    for (const auto& list : lists)
+        for (CUnitType* unit : list)
+            saved.push_back({unit, unit->characteristics, unit->proficiency});
     const std::uint32_t start = rndState;
     std::vector<AirPictureHex> picture;
     buildAirPicture(lists, picture);
     const std::uint32_t afterPicture = rndState;
 
+    for (const Saved& s : saved) {
+        s.unit->characteristics = s.characteristics;
+        s.unit->proficiency = s.proficiency;
+    }
     rndState = start;
     int supported = 0;
     int unsupported = 0;

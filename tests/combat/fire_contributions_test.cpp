@@ -262,6 +262,9 @@ protected:
 
     CUnitType* gunAt(int column, int row)
     {
+        // A signal net this strong makes each gun's communications roll reach 100: every gun
+        // able to fire does.
+        forceVariables.forceCommunication[0] = 1000000;
         CUnitType* gun = unitAt(0, column, row, kEqGun, 10, kArtilleryIcon);
         EXPECT_TRUE(canSupportAttackOn(gun, 5, 5));
         return gun;

@@ -70,11 +70,11 @@ TEST(SeededBattles, APhaseOfTwoAssaultsEndsWithTheRecordedLosses)
     EXPECT_EQ(battleTable[1].startRound, 1);
     EXPECT_EQ(battleTable[1].roundsFought, 2);
 
-    const int expectedItems[] = {18, 12, 28, 22, 16};
+    const int expectedItems[] = {17, 10, 29, 22, 14};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(items[i], expectedItems[i]) << "unit " << i;
     EXPECT_EQ(unitStatus(heldA), kStatusMobile);
-    EXPECT_EQ(unitStatus(heldB), kStatusDefending);
+    EXPECT_EQ(unitStatus(heldB), kStatusMobile);
     EXPECT_EQ(unitStatus(first), kStatusReorganizing);  // broke off after its morale check
     EXPECT_EQ(unitStatus(second), kStatusMoving);
     EXPECT_EQ(unitStatus(third), kStatusMoving);

@@ -123,24 +123,31 @@ TEST(ResolveHexEntry, EngagedUnitStopsWithMessageNewsAndRecord)
         const char* name;
         int mode;
         int computerSides;
+        bool stops;
         bool notice;
     };
     const Case cases[] = {
-        {"player's unit", kEntryMoving, 2, true},
-        {"retreat", kEntryRetreat, 2, false},
-        {"computer's unit", kEntryMoving, 0, false},
+        {"player's unit", kEntryMoving, 2, true, true},
+        {"computer's unit", kEntryMoving, 0, true, false},
+        // A retreating unit that is caught pays and takes the fire, but its way out stays open.
+        {"retreat", kEntryRetreat, 2, false, false},
     };
     for (const Case& c : cases) {
         Entry e;
         gameOptions.option[kOptionActiveDisengagement] = 1;
-        e.builder.addUnit(1, 4, 5);  // the enemy beside the hex left
+        // The enemy beside the hex left watches it closely and is as fast as the unit, so the
+        // unit is caught; with its small allowance the extra cost of pulling out stops it.
+        CUnitType* enemy = e.builder.addUnit(1, 4, 5);
+        ScenarioBuilder::giveSlots(enemy, {{kEqScout, 20}, {kEqTank, 20}});
+        enemy->fullMovement = 10;
+        e.unit->fullMovement = 1;
         e.builder.spotAll(0x0F);
         computerSides = c.computerSides;
         playMode = 'y';
         takePostedNews();
         e.enter(5, 4, c.mode);
-        EXPECT_EQ(e.unit->row, 5) << c.name;
-        EXPECT_TRUE(e.progress.stopRequested) << c.name;
+        EXPECT_EQ(e.unit->row, c.stops ? 5 : 4) << c.name;
+        EXPECT_EQ(e.progress.stopRequested, c.stops) << c.name;
         const auto& notices = headlessHost().notices;
         EXPECT_EQ(notices.size(), c.notice ? 1u : 0u) << c.name;
         if (c.notice && !notices.empty()) {
@@ -148,10 +155,16 @@ TEST(ResolveHexEntry, EngagedUnitStopsWithMessageNewsAndRecord)
             EXPECT_EQ(notices[0].text, "Blue|1st Rifles|is engaged.");
         }
         const auto news = takePostedNews();
+        ASSERT_EQ(playbackRecordCount, 1) << c.name;
+        if (!c.stops) {
+            EXPECT_TRUE(news.empty()) << c.name;
+            EXPECT_LT(e.unit->movementLeft, 8) << c.name;  // the step and the extra cost
+            EXPECT_EQ(playbackRecords[0].code, 2) << c.name;
+            continue;
+        }
         ASSERT_EQ(news.size(), 1u) << c.name;
         EXPECT_EQ(news[0].kind, 15);
         EXPECT_EQ(news[0].text, "Blue, 1st Rifles is engaged.");
-        ASSERT_EQ(playbackRecordCount, 1) << c.name;
         EXPECT_EQ(playbackRecords[0].code, 10);
         EXPECT_EQ(playbackRecords[0].unit2, kNoUnit);
     }

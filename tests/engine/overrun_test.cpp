@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/move_stack_queries.h"
 #include "model/attack_order_commands.h"
@@ -26,6 +27,17 @@ bool logged(const char* line)
     });
 }
 
+// The value of the last overrun log line starting with the label.
+long long loggedValue(const std::string& label)
+{
+    const auto& log = headlessHost().log;
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+        if (it->category == "Overrun  :" && it->line.rfind(label, 0) == 0)
+            return std::stoll(it->line.substr(label.size()));
+    ADD_FAILURE() << "no log line " << label;
+    return 0;
+}
+
 // An attacker of force 1 at (5, 5) beside the defenders of force 2 at (5, 4).
 struct Overrun {
     ScenarioBuilder builder;
@@ -36,6 +48,8 @@ struct Overrun {
     Overrun(std::uint32_t seed, int attackerTanks, int defenderRifles)
     {
         builder.equipScenario().seed(seed);
+        // Riflemen fight back: a hex of passive equipment would be overrun whatever the odds.
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
         attacker = builder.addUnit(0, 5, 5);
         ScenarioBuilder::giveSlots(attacker, {{kEqTank, attackerTanks}});
         attacker->fullMovement = attacker->movementLeft = 10;
@@ -82,14 +96,31 @@ TEST(ResolveOverrun, TheStrengthComparisonDecidesWhetherTheDefendersAreTested)
 
 TEST(ResolveOverrun, AFirstStrikeCountsTheAttackerTwelveTimes)
 {
-    Overrun plain(9, 3, 10);
-    resolveOverrun(plain.attacker, 5, 4, kOverrunAutomatic);
-    const int base = lastOverrunTotals().attacker;
-    Overrun strike(9, 3, 10);
-    resolveOverrun(strike.attacker, 5, 4, kOverrunFirstStrike);
-    // Same seed, same draw of 7..13: only the factor differs.
-    EXPECT_NEAR(lastOverrunTotals().attacker, 12 * base, 12);
-    EXPECT_EQ(strike.attacker->characteristics & kCharAttackedFromAll, kCharAttackedFromAll);
+    // Defenders without anti-personnel fire (trucks only) leave no fire exchange before the
+    // comparison, so the strengths are those of the plain overrun. The support gathered for the
+    // exchange draws from the generator, so the 7..13 draw differs: compare against its range.
+    struct Case {
+        int kind;
+        int factor;
+    };
+    for (const Case& c : {Case{kOverrunAutomatic, 1}, Case{kOverrunFirstStrike, 12}}) {
+        Overrun o(9, 3, 10);
+        ScenarioBuilder::giveSlots(o.defender, {{kEqTruck, 10}});
+        ScenarioBuilder::giveSlots(o.second, {{kEqTruck, 10}});
+        resolveOverrun(o.attacker, 5, 4, c.kind);
+        const long long ratio = loggedValue("Defender armor ratio: ");
+        const long long unscaled = (ratio * loggedValue("Attacker anti armor strength: ") +
+                                    (10 - ratio) * loggedValue("Attacker anti personnel strength: ")) /
+                                       10 +
+                                   loggedValue("Attacker defense strength: ");
+        ASSERT_GT(unscaled, 0);
+        const int total = lastOverrunTotals().attacker;
+        EXPECT_GE(total, 7 * c.factor * unscaled / 10) << c.factor;
+        EXPECT_LE(total, 13 * c.factor * unscaled / 10) << c.factor;
+        if (c.kind == kOverrunFirstStrike) {
+            EXPECT_EQ(o.attacker->characteristics & kCharAttackedFromAll, kCharAttackedFromAll);
+        }
+    }
 }
 
 TEST(ResolveOverrun, RefusedBeforeAnyComparison)
