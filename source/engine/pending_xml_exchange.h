@@ -8,3 +8,6 @@ struct EventRecord;
 bool isEffectValidForTrigger(const EventRecord& event, int effect);
 // stand-in until the event engine lands: every combination is allowed.
 bool isTriggerValidForEffect(const EventRecord& event, int trigger);
+// stand-in until the event engine lands: whether the event's value applies to its trigger and
+// effect (the "Value" field of the editor and the text dump).
+bool eventUsesValue(const EventRecord& event, int trigger);
