@@ -207,8 +207,13 @@ void ScenarioDumpWriter::writeUnitReport(const CUnitType* unit)
 
     // A scenario with no road cost set would divide by zero: its points count as whole hexes.
     const int roadCost = scenarioVariables.roadCost > 0 ? scenarioVariables.roadCost : 1;
-    line(kLineSize, "      %s%d.\r\n", text(MOVEMENT_ALLOWANCE_STRING),
-         computeUnitMovementAllowance(const_cast<CUnitType*>(unit)) / roadCost);
+    // The allowance is computed with the transport share it updates on the unit; a dump changes
+    // nothing in the game, so the stored share is put back.
+    CUnitType* record = const_cast<CUnitType*>(unit);
+    const std::int32_t transportPercent = record->transportPercent;
+    const int allowance = computeUnitMovementAllowance(record);
+    record->transportPercent = transportPercent;
+    line(kLineSize, "      %s%d.\r\n", text(MOVEMENT_ALLOWANCE_STRING), allowance / roadCost);
 
     if ((unit->characteristics & kCharWithdrawn) != 0) {
         line(kLineSize, "      %s %s\r\n", text(RECONSTITUTE_STRING), text(NO_STRING));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "equipment/equipment_texts.h"
 #include "files/scenario_file.h"
@@ -279,6 +280,17 @@ TEST_F(ScenarioDumpTest, Deployment_ListsTenUnitsOfAStackWithGrowingIndent)
         expected += std::string(static_cast<std::size_t>(i) + 1, ' ') + "Red, Stack " + std::to_string(i) + "\r\n";
     EXPECT_EQ(dump.substr(at, expected.size()), expected);
     EXPECT_EQ(dump.find(" Red, Stack 10\r\n", at), std::string::npos);
+}
+
+TEST_F(ScenarioDumpTest, Report_LeavesTheUnitsAsTheyWere)
+{
+    ScenarioBuilder b(9, 9);
+    buildFixture(b);
+    for (CUnitType& unit : unitTable)
+        unit.transportPercent = 37;  // a share the movement allowance would recompute
+    const std::vector<CUnitType> before(unitTable, unitTable + kUnitCount);
+    dumpOf();
+    EXPECT_EQ(std::memcmp(before.data(), unitTable, sizeof(CUnitType) * kUnitCount), 0);
 }
 
 TEST_F(ScenarioDumpTest, UnitReport_WithoutRoadCost_DoesNotDivideByZero)
