@@ -282,6 +282,19 @@ TEST_F(ScenarioDumpTest, Deployment_ListsTenUnitsOfAStackWithGrowingIndent)
     EXPECT_EQ(dump.find(" Red, Stack 10\r\n", at), std::string::npos);
 }
 
+TEST_F(ScenarioDumpTest, TranslatedTable_GivesATranslatedDump)
+{
+    ScenarioBuilder b(9, 9);
+    buildFixture(b);
+    ASSERT_TRUE(setGameText("LANGUAGE", "Deutsch"));
+    ASSERT_TRUE(setGameText("FORCES_STRING_0", "Streitkr\xC3\xA4" "fte der"));
+    ASSERT_TRUE(setGameText("SITREP_FORCE_STRING", "Streitmacht"));
+    const std::string dump = dumpOf();
+    restoreBuiltInTexts();
+    EXPECT_NE(dump.find("Streitmacht:Blue.\r\n(Streitkr\xC3\xA4" "fte der Blue)\r\n"), std::string::npos);
+    EXPECT_EQ(dump.find("pre-conjugated force name needed"), std::string::npos);
+}
+
 TEST_F(ScenarioDumpTest, Report_LeavesTheUnitsAsTheyWere)
 {
     ScenarioBuilder b(9, 9);
