@@ -2,6 +2,7 @@
 // a force.
 #include "combat/unit_relations.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -11,24 +12,37 @@
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 
-int unitRelation(const CUnitType* a, const CUnitType* b)
+namespace {
+
+// The relation seen from one unit's formation support scope.
+int relationByScope(const CUnitType* from, const CUnitType* a, const CUnitType* b)
 {
-    if (advancedRulesOff != 0)
-        return 0;
-    if (!isUnitInTable(a) || !isUnitInTable(b) || unitForce(a) != unitForce(b))
-        return 2;
-    const int formation = getUnitFormationIndex(a);
-    return formation != kNoFormation && formation == getUnitFormationIndex(b) ? 0 : 2;
+    const FormationRecord* formation = getUnitFormation(from);
+    if (formation == nullptr)
+        return 2;  // a unit outside every formation has no support arrangement
+    const bool sameColour = a->iconId / 128 == b->iconId / 128;
+    const bool sameGroup = a->iconId / 640 == b->iconId / 640;
+    switch (formation->supportScope) {
+    case 0: return sameColour ? 1 : 2;
+    case 1: return sameColour ? 0 : (sameGroup ? 1 : 2);
+    case 2: return sameGroup ? 0 : 1;
+    default: return 0;
+    }
 }
 
-void evaporateUnit(CUnitType* unit, bool quiet, bool evenWithoutEquipment)
+}  // namespace
+
+int unitRelation(const CUnitType* a, const CUnitType* b)
 {
-    if (!isUnitInTable(unit) || (!evenWithoutEquipment && !unitHasEquipment(unit)))
-        return;
-    if (!quiet)
-        postNews(kNewsUnitLost, std::string(unitName(unit)) + " evaporates.");
-    setUnitStatus(unit, kStatusEliminated);
-    unit->characteristics &= ~kCharHeldOutOfPlay;
+    if (!isUnitInTable(a) || !isUnitInTable(b) || unitForce(a) != unitForce(b) || !unitHasEquipment(a) ||
+        !unitHasEquipment(b))
+        return 2;
+    if (a == b || advancedRulesOff != 0)
+        return 0;
+    const int formation = getUnitFormationIndex(a);
+    if (formation != kNoFormation && formation == getUnitFormationIndex(b))
+        return 0;
+    return std::min(relationByScope(a, a, b), relationByScope(b, a, b));
 }
 
 bool isComputerControlled(int force, bool includeActing)

@@ -1,17 +1,12 @@
 // Combat services the game model uses: relation of two units, eliminating a unit, and who plays
 // a force.
-//
-// Incomplete: the support-scope relation (answer 1) and the news lists belong to the combat
-// issue; here two units are related only through their formation.
 #pragma once
 
 #include "model/unit_record.h"
 
-// 0 when both belong to the same formation or Advanced Rules are off; 2 when unrelated.
+// Command relation: 0 full (same formation, or by support scope), 1 limited, 2 none (other
+// forces, a unit outside the table or without equipment). 0 while Advanced Rules are off.
 int unitRelation(const CUnitType* a, const CUnitType* b);
-// Posts "<name> evaporates." (unless quiet), sets the status to eliminated and clears the held
-// out of play bit. Without `evenWithoutEquipment`, a unit without equipment is left alone.
-void evaporateUnit(CUnitType* unit, bool quiet, bool evenWithoutEquipment);
 // In play, and the computer plays both forces or this one, or (includeActing) the programmed
 // opponent is giving orders.
 bool isComputerControlled(int force, bool includeActing);

@@ -1,6 +1,8 @@
 // Connection tests by land and by sea.
 #include "engine/connection_paths.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -16,12 +18,6 @@ MoveCost sameCosts(int cost)
 {
     const auto c = static_cast<std::int16_t>(cost);
     return {c, c, c, 0};
-}
-
-bool enterable(int fromColumn, int fromRow, int toColumn, int toRow)
-{
-    return isOnMap(toColumn, toRow) && areHexesAdjacent(fromColumn, fromRow, toColumn, toRow) &&
-           !makeHexRef(toColumn, toRow).isExclusionZoneHex();
 }
 
 bool isConnected(CQRPath& path, ConnectionQuery& query, int column, int row, int column2, int row2)
@@ -56,32 +52,82 @@ bool isConnected(CQRPath& path, ConnectionQuery& query, int column, int row, int
 
 }  // namespace
 
+void EnteredHexMemo::clear()
+{
+    if (marks_.empty())
+        marks_.assign(kHexCount, 0);
+    if (stamp_ == (1u << 15) - 1) {
+        std::fill(marks_.begin(), marks_.end(), std::uint16_t{0});
+        stamp_ = 0;
+    }
+    ++stamp_;
+}
+
 // Both classes price every step 1 or impassable and never read a hex the search has not
 // written, so the whole-grid clear of their reset is left to the stamped marks of the grids.
+
+void CQRLandPath::reset(int startColumn, int startRow, int goalColumn, int goalRow, int force)
+{
+    memo_.clear();
+    CQRPath::reset(startColumn, startRow, goalColumn, goalRow, force);
+}
+
+void CQRNavalPath::reset(int startColumn, int startRow, int goalColumn, int goalRow, int force)
+{
+    memo_.clear();
+    CQRPath::reset(startColumn, startRow, goalColumn, goalRow, force);
+}
+
+namespace {
+
+bool landEnterable(int column, int row, int force)
+{
+    const HexRef to = makeHexRef(column, row);
+    if (to.isExclusionZoneHex())
+        return false;
+    return to.hexAllowsLandMovement() || crossingAvailable(column, row, kAnyCrossing, force);
+}
+
+bool seaEnterable(int column, int row)
+{
+    const HexRef to = makeHexRef(column, row);
+    if (to.isExclusionZoneHex() || !isWaterBarrierHex(to))
+        return false;
+    const bool port = to.isPlayableHex() && (to.tile->conditionFlags & kHexAnchorage) != 0;
+    return !port || (to.tile->ownerAndWeather & kHexOwnerForce2) == currentSide;
+}
+
+// The answer for the entered hex, from the memo of this search when it was asked before.
+// Outside a search the map may have changed since the memo was filled: ask afresh.
+template <typename Test>
+MoveCost priced(EnteredHexMemo& memo, bool searching, int fromColumn, int fromRow, int toColumn, int toRow, Test test)
+{
+    if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return sameCosts(kImpassable);
+    if (!searching)
+        return sameCosts(test() ? 1 : kImpassable);
+    const int index = hexIndex(toColumn, toRow);
+    int enterable = memo.known(index);
+    if (enterable < 0) {
+        enterable = test() ? 1 : 0;
+        memo.remember(index, enterable != 0);
+    }
+    return sameCosts(enterable != 0 ? 1 : kImpassable);
+}
+
+}  // namespace
 
 MoveCost CQRLandPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request,
                                int& /*tier*/, int /*spentBefore*/)
 {
-    if (!enterable(fromColumn, fromRow, toColumn, toRow))
-        return sameCosts(kImpassable);
-    const HexRef to = makeHexRef(toColumn, toRow);
-    if (to.hexAllowsLandMovement() || crossingAvailable(toColumn, toRow, kAnyCrossing, request.force))
-        return sameCosts(1);
-    return sameCosts(kImpassable);
+    return priced(memo_, searching(), fromColumn, fromRow, toColumn, toRow,
+                  [&] { return landEnterable(toColumn, toRow, request.force); });
 }
 
 MoveCost CQRNavalPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
                                 const PathSearchRequest& /*request*/, int& /*tier*/, int /*spentBefore*/)
 {
-    if (!enterable(fromColumn, fromRow, toColumn, toRow))
-        return sameCosts(kImpassable);
-    const HexRef to = makeHexRef(toColumn, toRow);
-    if (!isWaterBarrierHex(to))
-        return sameCosts(kImpassable);
-    const bool port = to.isPlayableHex() && (to.tile->conditionFlags & kHexAnchorage) != 0;
-    if (port && (to.tile->ownerAndWeather & kHexOwnerForce2) != currentSide)
-        return sameCosts(kImpassable);
-    return sameCosts(1);
+    return priced(memo_, searching(), fromColumn, fromRow, toColumn, toRow, [&] { return seaEnterable(toColumn, toRow); });
 }
 
 CQRLandPath& landConnectionPath()

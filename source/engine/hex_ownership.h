@@ -1,12 +1,18 @@
-// Hex ownership: hexes that change hands between the phases.
-//
-// Incomplete: the spreading and random changes of ownership belong to the events issue; these leave
-// the map as it is.
+// Hex ownership: the owner of a hex changing hands, control spreading into empty hexes behind a
+// force's lines, and guerrillas taking empty enemy hexes at random.
 #pragma once
 
-// Gives the hex to the force; with markChanged the hex counts as changed hands this turn.
+#include "model/terrain_tile.h"
+
+// Byte 45, the hex's extra distance set in the editor, also marks the hex as set apart: such a hex
+// neither changes hands at random nor takes rebuilt units.
+inline bool hexHasRegionMark(const TerrainTile& tile) { return tile.extraDistance != 0; }
+
+// Gives the hex to the force. With markChanged the hex is first marked as taken this side (byte 41
+// bit 0x20). A hex that changes owner loses a quarter of its entrenchment and, in play, is marked
+// as changed hands this turn and takes the interdiction level of the force that lost it.
 void updateHexOwnership(int column, int row, int force, bool markChanged);
-// Ownership spreading into empty hexes behind the force's lines.
+// The force's control spreads from the hexes its units hold into the empty open hexes around them.
 void spreadHexOwnership(int force);
-// The random changes of ownership (guerrillas, partisans).
+// Empty, unwatched open hexes of the enemy fall to the force by its guerrilla value.
 void randomHexOwnershipChanges(int force);

@@ -58,5 +58,3 @@ bool isRoadMovementClass(int movementClass);
 bool isWaterBarrierHex(const HexRef& hex);
 // The road cost of the scenario; a value below 1 (from a damaged file) counts as 1.
 int scenarioRoadCost();
-// Deep water, shallow water without a crossing, or a port: water that stops land units.
-bool isWaterBarrierHex(const HexRef& hex);

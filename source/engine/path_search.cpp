@@ -259,6 +259,11 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
 
 bool CQRPath::search(const PathSearchRequest& request)
 {
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(searching_);
     if (queueKind_ == OpenQueueKind::Buckets)
         return runSearch(sharedBucketOpenQueue(), request);
     if (queueKind_ == OpenQueueKind::Tree)

@@ -98,6 +98,8 @@ public:
 protected:
     // The form of reset shared by all classes here.
     void resetCommon(int startColumn, int startRow, int goalColumn, int goalRow);
+    // A search of this object is running: the map cannot change until it ends.
+    bool searching() const { return searching_; }
 
 private:
     template <typename Queue>
@@ -115,4 +117,5 @@ private:
     int nearestDistance_ = 0;
     int lastStartIndex_ = -1;
     int lastGoalIndex_ = -1;
+    bool searching_ = false;
 };

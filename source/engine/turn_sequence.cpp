@@ -208,7 +208,8 @@ void endPhaseInterdiction()
         CUnitType* unit = unitAt(base + (slot % kUnitsPerForce));
         if (!unitIsLiveOnMap(unit) || !isGroundUnit(unit))
             continue;
-        interdictUnit(unit, 16, 1, unit->column, unit->row, unit->column, unit->row, false, true, true);
+        interdictUnit(unit, kEndOfPhaseClass, 1, unit->column, unit->row, unit->column, unit->row, nullptr, nullptr,
+                      true, true);
     }
 }
 

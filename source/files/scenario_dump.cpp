@@ -8,7 +8,7 @@
 
 #include "engine/calendar_dates.h"
 #include "engine/pending_text_dumps.h"
-#include "engine/pending_xml_exchange.h"
+#include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"
 #include "files/scenario_completeness.h"
@@ -268,7 +268,7 @@ void ScenarioDumpWriter::writeEvent(int n)
         writeText(".\r\n");
     }
 
-    if (eventUsesValue(event, trigger))
+    if (eventShowsValue(event))
         line(kLineSize, "  %s: %d.\r\n", text(VALUE_STRING), event.value);
 
     const auto eventLine = [this](const char* label, int number) {

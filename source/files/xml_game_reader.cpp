@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/pending_xml_exchange.h"
+#include "engine/event_rules.h"
 #include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"

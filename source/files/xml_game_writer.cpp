@@ -20,7 +20,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "engine/pending_xml_exchange.h"
+#include "engine/event_rules.h"
 #include "text/game_text.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/pending_main.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -104,6 +104,10 @@ int airBaseCapacity(int column, int row, int side)
     return capacity;
 }
 
+int hexNavalAirCapacity(int column, int row, int force) { return airBaseCapacity(column, row, force); }
+
+int countNavalAirUnits(int column, int row) { return countNavalAirUnitsInHex(column, row); }
+
 bool hexHasAirBaseRoom(int column, int row, const CUnitType* unit)
 {
     const HexRef hex = makeHexRef(column, row);

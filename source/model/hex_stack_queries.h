@@ -21,6 +21,10 @@ int airBaseCapacity(int column, int row, int side);
 // it already stands there); the deployment editor ignores the owner.
 bool hexHasAirBaseRoom(int column, int row, const CUnitType* unit);
 bool navalAirHasRoom(int column, int row, const CUnitType* unit);
+// The same capacity under the name the movement and battle rules use, and their count of
+// naval-air units (movement class 9) in the hex.
+int hexNavalAirCapacity(int column, int row, int force);
+int countNavalAirUnits(int column, int row);
 // Sets the battle mark of the hex (kind 0 attacked, 1 bombarded) this turn.
 bool markHexBattle(int column, int row, int kind);
 

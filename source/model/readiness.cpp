@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "combat/unit_relations.h"
+#include "combat/retreat.h"
 #include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
 #include "model/equipment_queries.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/engine_state.h"
+#include "engine/reconstitution.h"
 #include "engine/unit_selection.h"
 #include "model/engineering.h"
 #include "model/game_host.h"
@@ -12,7 +13,6 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/pending_main.h"
 #include "model/player_prompts.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

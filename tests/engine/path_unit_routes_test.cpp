@@ -11,6 +11,7 @@
 
 #include "engine/connection_paths.h"
 #include "engine/engine_state.h"
+#include "engine/path_open_list.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
@@ -88,9 +89,11 @@ TEST(LandUnitPath, RouteGoesThroughTheGapInAWaterBarrier)
     for (const auto& hex : route) {
         EXPECT_FALSE(hex.first == 8 && hex.second <= 14) << "through water at row " << hex.second;
         crossedInTheGap = crossedInTheGap || (hex.first == 8 && hex.second >= 15);
-        EXPECT_EQ(pathStepList.entry[1].cost, 1);
     }
     EXPECT_TRUE(crossedInTheGap);
+    // Open ground costs the foot unit 1 a hex.
+    for (std::size_t i = 1; i <= route.size(); ++i)
+        EXPECT_EQ(pathStepList.entry[i].cost, 1) << "entry " << i;
 }
 
 TEST(LandUnitPath, MovementLeftBoundsAHumanRouteButNotTheComputers)
@@ -317,6 +320,14 @@ TEST(ConnectionPaths, SeaRegionsAndPorts)
     EXPECT_TRUE(isSeaReachable(1, 1, 4, 9));
     EXPECT_FALSE(isSeaReachable(1, 1, 12, 9));
     EXPECT_FALSE(isSeaReachable(1, 1, 6, 15));
+
+    // Asked outside a search, a step is priced from the map as it is now.
+    int tier = kDefaultTier;
+    const PathSearchRequest none;
+    EXPECT_EQ(seaConnectionPath().stepCost(4, 8, 4, 9, none, tier, 0).cost, 1);
+    builder.owner(4, 9, 1);
+    EXPECT_EQ(seaConnectionPath().stepCost(4, 8, 4, 9, none, tier, 0).cost, kImpassable);
+    EXPECT_EQ(seaConnectionPath().stepCost(4, 8, 4, 10, none, tier, 0).cost, kImpassable) << "not adjacent";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
+#include "engine/supply_paths.h"
 #include "model/formation_table.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
@@ -33,7 +34,10 @@ protected:
         scenarioCalendar.currentTurn = 1;
         forceVariables.globalAirHandicap[0] = forceVariables.globalAirHandicap[1] = 100;
         takePostedNews();
+        // The levels are laid down by hand: the trace must leave them.
+        setSupplyTraceOverride([](int) {});
     }
+    void TearDown() override { setSupplyTraceOverride(nullptr); }
     CUnitType* unitAt(int force, int column, int row, int icon, std::initializer_list<std::pair<int, int>> slots)
     {
         CUnitType* unit = builder.addUnit(force, column, row, icon);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
+#include "engine/supply_paths.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -24,7 +25,10 @@ protected:
         gameOptions.option[kOptionEnvironment] = 0;
         for (auto& grid : forceSupplyGrid)
             std::fill(std::begin(grid), std::end(grid), 0);
+        // The levels are laid down by hand: the trace must leave them.
+        setSupplyTraceOverride([](int) {});
     }
+    void TearDown() override { setSupplyTraceOverride(nullptr); }
     std::uint8_t& levels(int c, int r) { return terrainGrid[hexIndex(c, r)].supplyLevels; }
     std::uint8_t& marks(int c, int r) { return terrainGrid[hexIndex(c, r)].sideMarks; }
     ScenarioBuilder builder;

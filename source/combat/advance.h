@@ -1,0 +1,9 @@
+// Advance after combat: the attackers follow into the hex their assault has cleared.
+#pragma once
+
+#include "combat/pending_combat-support.h"
+
+// Clears the battle hex of its remaining air and naval units, then moves the attackers of
+// `force` able to follow into it: reconnaissance first, then the combat units, support last.
+// True when at least one unit advanced.
+bool advanceAfterCombat(BattleLocation& battle, int force);

@@ -1,0 +1,15 @@
+// Fleet bombardment: ships, coastal guns and aircraft fire at a hex, embarked units turn their
+// damage into lost items, and the targets fire back.
+#pragma once
+
+#include "combat/pending_combat-support.h"
+#include "model/unit_record.h"
+
+// The bombardment of the battle hex by `force`; answers the air counter-attack's result.
+int fleetBombardment(BattleLocation& battle, int force, bool outsideBattle);
+// Clears the battle's targets and their damage and takes up to 9 units of the hex as targets.
+void collectBombardmentTargets(BattleLocation& battle, bool flag, int mode);
+// The damage counter of one of the battle's targets; null for a unit that is not one.
+int* targetDamageOf(BattleLocation& battle, const CUnitType* unit);
+// Embarked targets lose items in proportion to the damage they took; answers the items lost.
+int resolveSeaborneHits(BattleLocation& battle, bool outsideBattle);

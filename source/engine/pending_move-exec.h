@@ -1,0 +1,53 @@
+// Operations of other parts of the turn engine and the map that movement calls, held here until
+// their own code lands. Each is marked with the branch that owns it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/disengagement.h"
+#include "engine/frictional_air.h"
+#include "engine/unit_interdiction.h"
+#include "model/hex_stack_queries.h"
+#include "model/unit_classes.h"
+#include "model/unit_record.h"
+
+// stand-in until the airborne and seaborne landings are built
+void stripForAirLift(CUnitType* unit, int mode);
+void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed);
+// The landing's answer: true when the landing turned into an overrun attempt.
+bool seaborneLanding(CUnitType* unit, int column, int row, bool finalStep);
+void carryNavalAir(int fromColumn, int fromRow, int toColumn, int toRow, int count);
+// True when the defenders of the hex break and the hex is cleared.
+bool overrunDefendersBreak(int column, int row, int kind, int attackerTotal, int defenderTotal, bool outsideBattle);
+
+void setUnitFacing(CUnitType* unit, int direction);
+// The straight line of hexes from one hex to another, the first hex included; the number written.
+int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);
+void selectNextUnitOrEndGame();
+// An effect such as "explosion1" shown at a hex.
+void showHexEffect(const char* name, int column, int row);
+
+// stand-in until the turn reports are built
+// A line of the turn report of a kind (6 engagement, 7 overrun) for the force.
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text);
+// A line of the situation report.
+void addSituationReportLine(const std::string& text);
+// The map display options movement reads.
+struct MoveDisplayOptions {
+    bool movementPaths = true;
+    bool unitVisibility = true;
+    bool formationHighlight = false;
+    bool progressMessages = false;
+    int animationMovementTimer = 10;
+};
+extern MoveDisplayOptions moveDisplayOptions;
+// The game changed since it was last saved.
+extern bool gameChangedMark;
+
+// stand-in until the computer player is built
+bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
+int poCurrentLocalOrders();
+void cancelFriendlyFire(int force);
+void setPoAssaultHex(int column, int row);
+extern bool experimentalAIP[2];

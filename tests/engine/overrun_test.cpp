@@ -1,0 +1,182 @@
+// Tests of the overrun: the strength comparison and what each outcome leaves on the units, the
+// hex and the attack orders.
+#include "engine/overrun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/move_stack_queries.h"
+#include "model/attack_order_commands.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+bool logged(const char* line)
+{
+    const auto& log = headlessHost().log;
+    return std::any_of(log.begin(), log.end(), [&](const HeadlessHost::LogEntry& e) {
+        return e.category == "Overrun  :" && e.line == line;
+    });
+}
+
+// An attacker of force 1 at (5, 5) beside the defenders of force 2 at (5, 4).
+struct Overrun {
+    ScenarioBuilder builder;
+    CUnitType* attacker;
+    CUnitType* defender;
+    CUnitType* second;
+
+    Overrun(std::uint32_t seed, int attackerTanks, int defenderRifles)
+    {
+        builder.equipScenario().seed(seed);
+        attacker = builder.addUnit(0, 5, 5);
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, attackerTanks}});
+        attacker->fullMovement = attacker->movementLeft = 10;
+        defender = builder.addUnit(1, 5, 4);
+        ScenarioBuilder::giveSlots(defender, {{kEqRifle, defenderRifles}});
+        second = builder.addUnit(1, 5, 4);
+        ScenarioBuilder::giveSlots(second, {{kEqRifle, defenderRifles}});
+    }
+};
+
+TEST(ResolveOverrun, TheStrengthComparisonDecidesWhetherTheDefendersAreTested)
+{
+    struct Case {
+        int tanks;
+        int rifles;
+        bool passes;
+    };
+    const Case cases[] = {{30, 2, true}, {1, 40, false}};
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {1u, 77u, 4242u}) {
+            Overrun o(seed, c.tanks, c.rifles);
+            // A standing attack order on the hex stays unless the hex is cleared.
+            setUnitAttackTarget(o.attacker, 5, 4, kStatusAttack);
+            const int orderStatus = unitStatus(o.attacker);
+            EXPECT_FALSE(resolveOverrun(o.attacker, 5, 4, kOverrunInMovement));
+            const OverrunTotals totals = lastOverrunTotals();
+            EXPECT_EQ(totals.attacker > totals.defender, c.passes) << c.tanks << " seed " << seed;
+            EXPECT_TRUE(logged("Overrun check begins."));
+            const bool attacked = (terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked) != 0;
+            EXPECT_EQ(attacked, c.passes) << c.tanks << " seed " << seed;
+            // Held or failed, both defenders are overrun-checked for the rest of the turn.
+            EXPECT_NE(o.defender->characteristics & kCharOverrunChecked, 0u);
+            EXPECT_NE(o.second->characteristics & kCharOverrunChecked, 0u);
+            EXPECT_EQ(o.attacker->characteristics & kCharOverrunChecked, 0u);
+            EXPECT_EQ(unitStatus(o.attacker), orderStatus);
+            // The attacker and the defenders are engaged; the attacker does not move.
+            EXPECT_NE(o.attacker->characteristics & kCharEngaged, 0u);
+            EXPECT_NE(o.attacker->characteristics & kCharInContact, 0u);
+            EXPECT_NE(o.defender->characteristics & kCharEngaged, 0u);
+            EXPECT_EQ(o.attacker->row, 5);
+        }
+    }
+}
+
+TEST(ResolveOverrun, AFirstStrikeCountsTheAttackerTwelveTimes)
+{
+    Overrun plain(9, 3, 10);
+    resolveOverrun(plain.attacker, 5, 4, kOverrunAutomatic);
+    const int base = lastOverrunTotals().attacker;
+    Overrun strike(9, 3, 10);
+    resolveOverrun(strike.attacker, 5, 4, kOverrunFirstStrike);
+    // Same seed, same draw of 7..13: only the factor differs.
+    EXPECT_NEAR(lastOverrunTotals().attacker, 12 * base, 12);
+    EXPECT_EQ(strike.attacker->characteristics & kCharAttackedFromAll, kCharAttackedFromAll);
+}
+
+TEST(ResolveOverrun, RefusedBeforeAnyComparison)
+{
+    struct Case {
+        const char* name;
+        void (*setup)(Overrun&);
+        int column;
+        int row;
+        int kind;
+    };
+    const Case cases[] = {
+        {"all defenders checked",
+         [](Overrun& o) {
+             o.defender->characteristics |= kCharOverrunChecked;
+             o.second->characteristics |= kCharOverrunChecked;
+         },
+         5, 4, kOverrunAutomatic},
+        {"deep water", [](Overrun& o) { o.builder.feature(5, 4, kFeatureDeepWater); }, 5, 4, kOverrunInMovement},
+        {"not adjacent", [](Overrun&) {}, 5, 2, kOverrunInMovement},
+        {"empty hex", [](Overrun&) {}, 4, 4, kOverrunInMovement},
+        {"defender without equipment",
+         [](Overrun& o) { ScenarioBuilder::giveSlots(o.defender, {}); }, 5, 4, kOverrunInMovement},
+    };
+    for (const Case& c : cases) {
+        Overrun o(3, 30, 2);
+        c.setup(o);
+        EXPECT_FALSE(resolveOverrun(o.attacker, c.column, c.row, c.kind)) << c.name;
+        EXPECT_FALSE(logged("Overrun check begins.")) << c.name;
+        EXPECT_EQ(o.attacker->characteristics & kCharEngaged, 0u) << c.name;
+    }
+}
+
+TEST(ResolveOverrun, AHexHeadedByAnEmptiedUnitIsClearedAndItsAttackOrdersEnd)
+{
+    Overrun o(5, 30, 2);
+    // The head of the stack has lost its equipment and was checked; the unit below defends.
+    ScenarioBuilder::giveSlots(o.defender, {});
+    o.defender->characteristics |= kCharOverrunChecked;
+    CUnitType* supporter = o.builder.addUnit(0, 6, 4);
+    setUnitAttackTarget(supporter, 5, 4, kStatusAttack);
+    ASSERT_EQ(unitStatus(supporter), kStatusAttack);
+    EXPECT_TRUE(resolveOverrun(o.attacker, 5, 4, kOverrunInMovement));
+    EXPECT_NE(unitStatus(supporter), kStatusAttack);
+}
+
+TEST(OverrunBestAdjacentHex, ChoosesOnlyHexesNoFartherFromTheTarget)
+{
+    struct Case {
+        const char* name;
+        int targetRow;       // the attacker stands at (5, 5)
+        int attackedRow;     // 999: none chosen
+    };
+    const Case cases[] = {
+        {"toward the north", 1, 4},
+        {"toward the south", 9, 6},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        builder.equipScenario().seed(11).spotAll(0x0F).formation(0, 0, kOrdersManual, 5, c.targetRow);
+        formationAt(0, 0)->state = 1;
+        CUnitType* attacker = builder.addUnit(0, 5, 5);
+        builder.inFormation(attacker, 0);
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 10}});
+        attacker->fullMovement = attacker->movementLeft = 10;
+        builder.addUnit(1, 5, 4);
+        builder.addUnit(1, 5, 6);
+        // The defenders hold (no breaking yet), so no overrun is made, but the chosen hex is marked.
+        EXPECT_FALSE(overrunBestAdjacentHex(attacker, 5, c.targetRow)) << c.name;
+        for (int row : {4, 6}) {
+            const bool attacked = (terrainGrid[hexIndex(5, row)].turnState & kHexAttacked) != 0;
+            EXPECT_EQ(attacked, row == c.attackedRow) << c.name << " row " << row;
+        }
+    }
+}
+
+TEST(OverrunBestAdjacentHex, NothingWithoutAnEnemyToAssault)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario().spotAll(0x0F).formation(0, 0, kOrdersManual, 5, 1);
+    formationAt(0, 0)->state = 1;
+    CUnitType* attacker = builder.addUnit(0, 5, 5);
+    builder.inFormation(attacker, 0);
+    builder.addUnit(0, 5, 4);  // a friend in the way
+    EXPECT_FALSE(overrunBestAdjacentHex(attacker, 5, 1));
+    EXPECT_EQ(terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked, 0);
+    EXPECT_TRUE(headlessHost().log.empty());
+}
+
+}  // namespace
