@@ -118,11 +118,35 @@ void giveSpecialAttack(CUnitType* unit, int column, int row, int status)
 
 bool mayJoin(const CUnitType* unit) { return isUnitInTable(unit) && !formationForbidsAttack(unit); }
 
-// The attack and defence sums of a hex, in 64 bits: large forces overflow 32-bit sums.
+// 64-bit products and sums that stop at the limits instead of wrapping.
+long long mul64(long long a, long long b)
+{
+    long long r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        return (a < 0) != (b < 0) ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return r;
+}
+
+long long add64(long long a, long long b)
+{
+    long long r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        return a < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return r;
+}
+
+// The attack and defence sums of a hex, in 64 bits: the strengths of large forces overflow
+// 32-bit sums.
 struct ProbabilityTerms {
     long long attack = 0;
     long long defence = 0;
 };
+
+// (anti-armour x the other side's armoured share) + (the rest x its soft share) + defence x 100.
+long long weightedSum(long long antiArmor, long long soft, long long defence, long long armouredShare)
+{
+    return add64(add64(mul64(antiArmor, armouredShare), mul64(soft, 100 - armouredShare)), mul64(defence, 100));
+}
 
 ProbabilityTerms probabilityTerms(int column, int row, const StrengthSummary& a)
 {
@@ -135,12 +159,12 @@ ProbabilityTerms probabilityTerms(int column, int row, const StrengthSummary& a)
     const long long a3 = static_cast<long long>(a.defense) + g.defense;
     const long long u = a3 > 0 ? (static_cast<long long>(a.armorDefense) + g.armorDefense) * 100 / a3 : 0;
     ProbabilityTerms t;
-    t.defence = (static_cast<long long>(d.antiArmor) + f.antiArmor) * u +
-                (static_cast<long long>(d.bombardment) + f.bombardment + d.antiPersonnel + f.antiPersonnel) * (100 - u) +
-                d3 * 100;
-    t.attack = (static_cast<long long>(a.antiArmor) + g.antiArmor) * h +
-               (static_cast<long long>(a.bombardment) + g.bombardment + a.antiPersonnel + g.antiPersonnel) * (100 - h) +
-               a3 * 100;
+    t.defence = weightedSum(static_cast<long long>(d.antiArmor) + f.antiArmor,
+                            static_cast<long long>(d.bombardment) + f.bombardment + d.antiPersonnel + f.antiPersonnel,
+                            d3, u);
+    t.attack = weightedSum(static_cast<long long>(a.antiArmor) + g.antiArmor,
+                           static_cast<long long>(a.bombardment) + g.bombardment + a.antiPersonnel + g.antiPersonnel,
+                           a3, h);
     return t;
 }
 
@@ -266,7 +290,7 @@ int potentialAssaultProbability(int column, int row)
     const ProbabilityTerms t = probabilityTerms(column, row, sumAssaultersOnHex(column, row));
     if (t.defence == 0)
         return 0;
-    return clampToInt(t.attack * 100 / t.defence);
+    return clampToInt(mul64(t.attack, 100) / t.defence);
 }
 
 std::string assaultText(const AssaultList& list, int index)
