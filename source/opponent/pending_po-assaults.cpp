@@ -21,7 +21,7 @@ bool pollComputerInterrupt() { return false; }
 // stand-in until po-driver lands
 bool isComputerPlaying(bool withTakeover)
 {
-    return computerPlayerActing != 0 || (withTakeover && computerTakeover != 0);
+    return computerPlayerRunning != 0 || (withTakeover && computerTakeover != 0);
 }
 
 // stand-in until po-moves lands

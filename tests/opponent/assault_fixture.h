@@ -21,6 +21,7 @@ struct AssaultFront : BattleFront {
         GorrinIntelligence = intelligence;
         computerTakeover = 0;
         computerPlayerActing = 0;
+        computerPlayerRunning = 0;
         poAttackStatus = kStatusAttack;
         poGeneralOrders = kPoStand;
         poAfterIdlePhase = false;
@@ -33,6 +34,7 @@ struct AssaultFront : BattleFront {
         GorrinIntelligence = savedIntelligence;
         computerTakeover = 0;
         computerPlayerActing = 0;
+        computerPlayerRunning = 0;
         clearUnitChangeListeners();
     }
     AssaultFront(const AssaultFront&) = delete;
