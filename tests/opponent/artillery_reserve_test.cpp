@@ -88,7 +88,6 @@ TEST(ArtilleryReserve, ConcentrationOrdersAnIdleUnitAgainstTheLastAssaultItCanRe
     // At intelligence 0 the scored list is in time order: the later assault comes last.
     for (const Case& c : {Case{2, 5, 6}, Case{5, 2, 5}}) {
         AssaultFront front;
-        computerPlayerRunning = 1;
         front.unit(1, 10, 5);
         front.unit(1, 10, 6);
         front.attacker(9, 5, 10, 5, c.tenthsNorth);
@@ -111,6 +110,7 @@ TEST(ArtilleryReserve, ConcentrationDoesNothingOutsideAComputerMove)
     CUnitType* idle = front.unit(0, 9, 6);
     CUnitType* guns = battery(front, 8, 5);
     formationAt(0, 0)->emphasis = 1;
+    computerPlayerRunning = 0;
     front.builder.seed(5);
     concentrateForceAssaults();
     EXPECT_FALSE(hasAttackOrder(idle));
@@ -137,7 +137,6 @@ TEST(ArtilleryReserve, AtIntelligenceTwoGunsOfAnEmphaticFormationBombardThePlann
     }
     // At intelligence 1 they stay silent.
     AssaultFront front(1);
-    computerPlayerRunning = 1;
     front.unit(1, 10, 5);
     front.attacker(9, 5, 10, 5);
     CUnitType* guns = battery(front, 8, 5, 7);

@@ -1,6 +1,7 @@
 // A small front for the computer player's assault tests: the combat tests' front with infantry
 // and tanks that count as active attackers, and the computer player's planning state at known
-// values (restored when the front goes).
+// values (restored when the front goes). The steps run as inside a computer run, which is
+// what lets them go on between the polls for a stop.
 #pragma once
 
 #include "combat/battle_fixture.h"
@@ -21,7 +22,7 @@ struct AssaultFront : BattleFront {
         GorrinIntelligence = intelligence;
         computerTakeover = 0;
         computerPlayerActing = 0;
-        computerPlayerRunning = 0;
+        computerPlayerRunning = 1;
         poAttackStatus = kStatusAttack;
         poGeneralOrders = kPoStand;
         poAfterIdlePhase = false;
