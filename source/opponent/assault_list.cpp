@@ -59,7 +59,7 @@ void appendTarget(AssaultList& list, const CUnitType* unit)
     for (int i = 0; i < list.count; ++i)
         if (list.items[i].column == column && list.items[i].row == row)
             return;
-    if (list.count >= kAssaultListSlots)
+    if (list.count >= kAssaultListSlots || list.count >= static_cast<int>(list.items.size()))
         return;
     AssaultItem& item = list.items[list.count++];
     item.column = column;

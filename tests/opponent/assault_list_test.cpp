@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/attack_orders.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
+#include "engine/engine_state.h"
 
 namespace {
 
@@ -387,6 +389,37 @@ TEST(AssaultList, AFormationsTargetsAreAddedWithoutClearingAndOrderedEarliestFir
     EXPECT_EQ(list.items[1].value, 10 - 2);
     EXPECT_EQ(list.items[2].value, 10 - 6);
     EXPECT_EQ(list.items[2].key, 10 - 6);
+}
+
+TEST(AssaultList, NumbersOutsideTheTablesAreIgnored)
+{
+    AssaultFront front;
+    front.unit(1, 10, 5);
+    CUnitType* a = front.attacker(9, 5, 10, 5);
+    const CUnitType blank = *nullUnit;
+    AssaultList list;
+    for (int formation : {-1, kNoFormation, 70000})
+        buildFormationAssaultList(list, formation);
+    EXPECT_EQ(list.count, 0);
+    for (CUnitType* nobody : {static_cast<CUnitType*>(nullptr), nullUnit}) {
+        poAddToBombardment(nobody, 10, 5);
+        poAddToPortAssault(nobody, 10, 5);
+        poAddToAttack(nobody, 10, 5);
+        poAddToAssault(nobody, list, 0);
+    }
+    EXPECT_EQ(std::memcmp(nullUnit, &blank, sizeof blank), 0);
+
+    // No side to move: nothing is listed or cancelled.
+    currentSide = 2;
+    buildAssaultList(list);
+    EXPECT_EQ(list.count, 0);
+    currentSide = 0;
+    buildAssaultList(list);
+    ASSERT_EQ(list.count, 1);
+    currentSide = 2;
+    cancelAssault(list, 0);
+    currentSide = 0;
+    EXPECT_TRUE(canExecuteAttackOrder(a));
 }
 
 }  // namespace
