@@ -1,8 +1,6 @@
 // Objectives of the units of a computer formation by kind of unit and local orders.
 #include "opponent/unit_objectives.h"
 
-PoLocation poAssaultHex{999, 999, 0};
-
 PoLocation unitObjective() { return noPoObjective(); }
 PoLocation groundUnitObjective() { return noPoObjective(); }
 PoLocation consolidationObjective(int) { return noPoObjective(); }

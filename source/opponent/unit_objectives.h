@@ -4,9 +4,6 @@
 
 #include "opponent/opponent_state.h"
 
-// The hex of the assault the selected unit was deployed for in this move; column 999 = none.
-extern PoLocation poAssaultHex;
-
 inline PoLocation noPoObjective() { return PoLocation{999, 999, 0}; }
 
 // Objective of the selected unit; column 999 when it is not to move.
