@@ -21,6 +21,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
+#include "opponent/lift_objectives.h"
 #include "opponent/pending_po-objectives.h"
 
 namespace {
@@ -129,7 +130,7 @@ int firstInsecureSlotOf(int formation, bool contested)
         const Objective& o = track[slot];
         if (!isValidSlot(o) || isSlotAreaSecure(o))
             continue;
-        if (!contested || forceHasGroundUnitsInRegion(enemySide(), o.column, o.row))
+        if (!contested || forceHasGroundUnitsInRegion(o.column, o.row, enemySide()))
             return slot;
     }
     return kNoSlot;

@@ -3,10 +3,6 @@
 
 #include "model/unit_record.h"
 
-// stand-in until po-transport lands
-// Whether the force has ground units on the land region of the hex.
-bool forceHasGroundUnitsInRegion(int force, int column, int row);
-
 // stand-in until the map-input owner lands
 // The formation's current objective slot 0..98 in the side's track; 99 when none.
 int formationObjectiveSlot(int side, int formation);
