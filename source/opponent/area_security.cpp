@@ -389,6 +389,33 @@ bool settleObjectiveOnPath(PoLocation& target)
     return true;
 }
 
+namespace {
+
+// Runs a location test on a track objective; hexes off the 16-bit range are no hexes at all.
+template <typename Test>
+bool onTrackObjective(Objective& target, Test test)
+{
+    const auto narrow = [](std::int32_t v) { return static_cast<std::int16_t>(std::clamp(v, -1, 999)); };
+    PoLocation at{narrow(target.column), narrow(target.row), 0};
+    if (!test(at))
+        return false;
+    target.column = at.column;
+    target.row = at.row;
+    return true;
+}
+
+}  // namespace
+
+bool settleObjectiveOnPath(Objective& target)
+{
+    return onTrackObjective(target, [](PoLocation& at) { return settleObjectiveOnPath(at); });
+}
+
+bool stopShortOnPath(Objective& target, int type)
+{
+    return onTrackObjective(target, [type](PoLocation& at) { return stopShortOnPath(at, type); });
+}
+
 bool isContactHex(int column, int row)
 {
     if (!isOnMap(column, row))

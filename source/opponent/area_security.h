@@ -3,6 +3,7 @@
 // They read the game tables and the last path; none of them changes anything.
 #pragma once
 
+#include "model/formation_record.h"
 #include "model/unit_record.h"
 #include "opponent/opponent_state.h"
 
@@ -33,6 +34,9 @@ bool pathHasFreeFirstStep(int type);
 // cannot get anywhere toward it.
 bool settleObjectiveOnPath(PoLocation& target);
 bool stopShortOnPath(PoLocation& target, int type);
+// The same for an objective in the track's wider form (its value is kept).
+bool settleObjectiveOnPath(Objective& target);
+bool stopShortOnPath(Objective& target, int type);
 
 // Hex tests for the side to move.
 bool isContactHex(int column, int row);
