@@ -102,7 +102,7 @@ bool isSecureWithApproach(const Objective* track, int slot)
     return isAreaSecure(o.column, o.row, from.column, from.row, 3, poSearchRadius);
 }
 
-int lastSecureSlotOf(const Objective* track)
+int lastSecureSlotOnTrack(const Objective* track)
 {
     if (track == nullptr)
         return kNoSlot;
@@ -123,7 +123,7 @@ int firstInsecureSlotOf(int formation, bool contested)
     int first = 0;
     if (formationOrders(record) == kOrdersAdvance) {
         // The formation's own last secure slot; with none secure the search starts at the front.
-        const int secure = lastSecureSlotOf(track);
+        const int secure = lastSecureSlotOnTrack(track);
         first = secure == kNoSlot ? 0 : secure;
     }
     for (int slot = first; slot < kObjectivesPerTrack; ++slot) {
@@ -207,6 +207,8 @@ bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int 
     default:
         break;
     }
+    // No scan reaches past the largest map, whatever a caller passes.
+    radius = std::min(radius, kMapSize);
     // A reference close by says nothing of a direction: look at the whole disc, but nearer.
     if (hexDistanceAccumulate(column, row, refColumn, refRow) <= 3) {
         radius /= 2;
@@ -291,7 +293,9 @@ int firstContestedEnemyLandSlot(int formation) { return firstInsecureSlotOf(form
 
 int firstInsecureSlot(int formation) { return firstInsecureSlotOf(formation, false); }
 
-int lastSecureSlot() { return lastSecureSlotOf(trackOf(selectedFormation)); }
+int lastSecureSlot() { return lastSecureSlotOnTrack(trackOf(selectedFormation)); }
+
+int lastSecureSlotOf(int formation) { return lastSecureSlotOnTrack(trackOfIndex(formation)); }
 
 PoLocation pathStopPoint(int type)
 {

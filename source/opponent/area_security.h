@@ -24,6 +24,8 @@ int firstInsecureOrMarkedSlot();
 int firstContestedEnemyLandSlot(int formation);
 int firstInsecureSlot(int formation);
 int lastSecureSlot();
+// lastSecureSlot of any formation of the side to move.
+int lastSecureSlotOf(int formation);
 
 // Path tests on the last computed path of the selected unit. Types: 0 no stop (the last hex the
 // path reaches); 1 stop next to an enemy; 2 stop in an enemy hex; 3 stop before an open contact

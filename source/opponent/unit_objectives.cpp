@@ -146,7 +146,8 @@ PoLocation finishGroundObjective(CUnitType* u, PoLocation objective)
         return objective;
     if (sameHex(pathStopPoint(0), objective))
         return objective;
-    if (canAssaultHex(u, objective.column, objective.row, false))
+    // With the move test: the one-hex attack path is left for the mover.
+    if (canAssaultHex(u, objective.column, objective.row, true))
         return objective;
     if (!enemyAdjacentTo(u) && avoidConcentration(objective))
         return objective;
@@ -185,7 +186,8 @@ void tryRaid(CUnitType* u, PoLocation& objective)
 int forwardSlot(const FormationRecord* formation, const Objective* track)
 {
     if (formationOrders(formation) == kOrdersSecure) {
-        const int secure = lastSecureSlot();
+        // The guiding formation's own track: for an Independent formation it is not the one moved.
+        const int secure = lastSecureSlotOf(formationIndex(formation));
         if (secure >= kNoSlot)
             return 0;
         if (secure + 1 < kObjectivesPerTrack && validSlot(track[secure + 1]))
@@ -210,10 +212,10 @@ bool defaultPath(CUnitType* u, const Objective* track, int slotM, const PoLocati
     unitPoLogf(9, "     PO unit %s searches for default path.", name.c_str());
     const int unitDistance = hexDistanceAccumulate(u->column, u->row, target.column, target.row);
     const bool supportKind = kind >= 20 && kind <= 22;
-    const auto take = [&](int type, const char* line) {
+    // A stop on the way to a slot carries that slot's value.
+    const auto take = [&](int type, const Objective& toward, const char* line) {
         const PoLocation stop = pathStopPoint(type);
-        objective.column = stop.column;
-        objective.row = stop.row;
+        objective = at(stop.column, stop.row, toward.value);
         unitPoLogf(9, line, name.c_str(), stop.column, stop.row);
     };
     const auto nearer = [&](const Objective& o) {
@@ -226,15 +228,15 @@ bool defaultPath(CUnitType* u, const Objective* track, int slotM, const PoLocati
         computeMovePath(u->column, u->row, o.column, o.row, u, true, supportKind ? 3 : 0);
         const char* freeLine = "      PO unit %s intermediate free objective is set to:%d,%d.";
         if (kind == 20 && pathHasFreeFirstStep(5)) {
-            take(5, freeLine);
+            take(5, o, freeLine);
             return true;
         }
         if ((kind == 21 || kind == 22) && pathHasFreeFirstStep(3)) {
-            take(3, freeLine);
+            take(3, o, freeLine);
             return true;
         }
         if (pathHasFreeFirstStep(1)) {
-            take(1, freeLine);
+            take(1, o, freeLine);
             return true;
         }
     }
@@ -246,7 +248,7 @@ bool defaultPath(CUnitType* u, const Objective* track, int slotM, const PoLocati
             continue;
         computeMovePath(u->column, u->row, o.column, o.row, u, true, 0);
         if (pathHasFreeFirstStep(2)) {
-            take(2, "      PO unit %s intermediate assault objective is set to:%d,%d.");
+            take(2, o, "      PO unit %s intermediate assault objective is set to:%d,%d.");
             return true;
         }
     }
@@ -299,6 +301,8 @@ PoLocation unitObjective()
 PoLocation groundUnitObjective()
 {
     CUnitType* u = unit();
+    if (!isUnitOnMap(u))
+        return noPoObjective();
     PoLocation objective = unitHex(u);
     if (turnRoundsUsed >= 5 && (u->characteristics & kReserveBarringCharacteristics) == 0 && !enemyAdjacentTo(u)) {
         enterTacticalReserve(u);
@@ -385,6 +389,8 @@ bool isThirdUnitForReserve()
 PoLocation consolidationObjective(int orders)
 {
     CUnitType* u = unit();
+    if (!isUnitOnMap(u))
+        return noPoObjective();
     const std::string name = nameOf(u);
     unitPoLogf(9, "PO unit %s seeks consolidation objective.", name.c_str());
 
@@ -561,6 +567,8 @@ PoLocation forwardObjective(int orders)
 PoLocation expandObjective()
 {
     CUnitType* u = unit();
+    if (!isUnitOnMap(u))
+        return noPoObjective();
     Objective special = toObjective(unitHex(u));
     if (isRailroadRepairUnit(u)) {
         railRepairObjective(special);
@@ -582,6 +590,8 @@ PoLocation expandObjective()
 PoLocation reserveLocation(int mode, PoLocation near, PoLocation reference)
 {
     CUnitType* u = unit();
+    if (!isUnitOnMap(u))
+        return near;
     const std::string name = nameOf(u);
     const int radius = formationSpreadRadius();
     unitPoLogf(9, "Seeking PO unit %s primary reserve reaction location near:%d,%d.", name.c_str(), near.column,
