@@ -541,4 +541,65 @@ TEST(StrengthFigures, StackCountsStopAtNine)
     EXPECT_EQ(countStackUnits(-4, 5), 0);
 }
 
+
+TEST(FormationFigures, NeedsGatheringNearTheEnemyOrWhenSpread)
+{
+    using Hex = std::pair<int, int>;
+    struct Case {
+        Hex enemy;  // (-1, -1): none
+        Hex straggler;
+        bool gather;
+    };
+    const Case cases[] = {
+        {{-1, -1}, {11, 10}, false},
+        {{13, 10}, {11, 10}, true},   // enemy three hexes from the slot
+        {{14, 10}, {11, 10}, false},  // four
+        {{-1, -1}, {14, 10}, true},   // a unit four hexes away
+    };
+    for (const Case& c : cases) {
+        Field field;
+        field.builder.formation(0, 0, kOrdersAttack, 10, 10);
+        selectedFormation = formationAt(0, 0);
+        field.builder.inFormation(field.builder.addUnit(0, 10, 10), 0);
+        field.builder.inFormation(field.builder.addUnit(0, c.straggler.first, c.straggler.second), 0);
+        if (c.enemy.first >= 0)
+            field.enemy(c.enemy.first, c.enemy.second);
+        EXPECT_EQ(formationNeedsGathering(), c.gather) << c.enemy.first << "/" << c.straggler.first;
+    }
+}
+
+TEST(AssaultTests, ReachOnlyTheLastOpenSideOfAnAlmostSurroundedHex)
+{
+    struct Case {
+        int surroundingSides;  // of our units round (10, 10); the northern side always open
+        bool ownUnitInside;
+        bool reach;
+    };
+    const Case cases[] = {{5, false, true}, {4, false, false}, {5, true, false}};
+    const std::pair<int, int> around[] = {{9, 10}, {9, 11}, {10, 11}, {11, 10}, {11, 11}};
+    for (const Case& c : cases) {
+        Field field;
+        CUnitType* unit = field.builder.addUnit(0, 10, 4);
+        unit->movementLeft = 1000;
+        unit->fullMovement = 1000;
+        unit->transportPercent = 100;
+        selectedUnit = unit;
+        field.builder.owner(10, 10, 1);
+        for (int i = 0; i < c.surroundingSides; ++i)
+            field.own(around[i].first, around[i].second, 1);
+        if (c.ownUnitInside)
+            field.own(10, 10, 1);
+        EXPECT_EQ(poCanReachAssaultHex(10, 10), c.reach) << c.surroundingSides << (c.ownUnitInside ? " occupied" : "");
+    }
+}
+
+TEST(AssaultTests, AloneNextToTheHexTheUnitDoesNotGo)
+{
+    Field field;
+    CUnitType* unit = field.builder.addUnit(0, 10, 9);
+    selectedUnit = unit;
+    field.builder.owner(10, 10, 1);
+    EXPECT_FALSE(poCanReachAssaultHex(10, 10));
+}
+
 }  // namespace
