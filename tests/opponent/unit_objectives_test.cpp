@@ -101,6 +101,32 @@ TEST(UnitObjective, UnitThatCannotMoveGetsNoObjective)
     EXPECT_EQ(unitObjective().column, 999);
 }
 
+TEST(UnitObjective, HostileTrackAndNoSelectionAreAnsweredWithoutAMove)
+{
+    Field field;
+    CUnitType* unit = field.mover(4, 10);
+    // Slots a damaged file may hold: far outside the map and the 16-bit range.
+    field.formation->objectives[0][0] = {-2147483647, 5, 7};
+    field.formation->objectives[0][1] = {70000, -70000, 7};
+    field.formation->objectives[0][2] = {699, 699, 7};
+    for (int orders = kLocalBugOut; orders <= kLocalDoNothing; ++orders) {
+        poLocalOrders = orders;
+        selectedUnit = unit;
+        EXPECT_EQ(hexOf(unitObjective()), Hex(4, 10)) << "orders " << orders;
+    }
+    // Nothing selected at all.
+    selectedFormation = nullptr;
+    for (int orders = kLocalBugOut; orders <= kLocalDoNothing; ++orders) {
+        poLocalOrders = orders;
+        selectedUnit = unit;
+        EXPECT_TRUE(isOnMap(unitObjective().column, 10)) << "orders " << orders;
+    }
+    selectedUnit = nullUnit;
+    EXPECT_EQ(groundUnitObjective().column, 999);
+    EXPECT_EQ(consolidationObjective(kLocalConsolidate).column, 999);
+    EXPECT_EQ(expandObjective().column, 999);
+}
+
 TEST(UnitObjective, LateInTheTurnIdleUnitsGoIntoTacticalReserve)
 {
     struct Case {
