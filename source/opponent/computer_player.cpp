@@ -6,4 +6,3 @@ bool runComputerPlayer(bool /*firstMove*/, int /*formation*/)
     return false;
 }
 
-void planPoAirMissions() {}
