@@ -71,6 +71,4 @@ void addSituationReportLine(const std::string& text)
 }
 
 // stand-in until the computer player is built
-bool poAvoidsHexEntry(CUnitType*, int, int, int) { return false; }
 int poCurrentLocalOrders() { return 19; }
-void setPoAssaultHex(int, int) {}
