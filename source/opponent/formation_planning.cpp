@@ -27,11 +27,14 @@
 #include "opponent/artillery_reserve.h"
 #include "opponent/assault_adjustments.h"
 #include "opponent/assault_list.h"
+#include "opponent/computer_interrupt.h"
+#include "opponent/engineer_objectives.h"
 #include "opponent/local_orders.h"
 #include "opponent/opponent_state.h"
 #include "opponent/pending_po-formations.h"
 #include "opponent/po_log.h"
 #include "opponent/secondary_assaults.h"
+#include "opponent/transport_boarding.h"
 #include "opponent/unit_queue.h"
 
 namespace {

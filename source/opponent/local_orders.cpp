@@ -23,7 +23,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
-#include "opponent/pending_po-formations.h"
+#include "opponent/computer_interrupt.h"
 #include "opponent/po_log.h"
 #include "opponent/unit_positions.h"
 
@@ -298,42 +298,48 @@ int standDownThreshold(int orders)
     }
 }
 
+std::uint32_t standingOrdersAfterSecurity(std::uint32_t ordersWord, bool anyInsecure, bool needsGathering)
+{
+    const std::uint32_t orders = ordersWord & 0xFFFF;
+    // The orders in force move into the high half, where the previous orders are kept.
+    const auto change = [&](std::uint32_t newOrders) { return (orders << 16) | newOrders; };
+    switch (orders) {
+    case kOrdersDefend:
+        return anyInsecure ? change(kOrdersAttack) : ordersWord;
+    case kOrdersScreen:
+        return anyInsecure ? change(kOrdersSecure) : ordersWord;
+    case kOrdersAttack:
+        return anyInsecure || needsGathering ? ordersWord : change(kOrdersDefend);
+    case kOrdersSecure:
+    case kOrdersAdvance:
+        return anyInsecure || needsGathering ? ordersWord : change(kOrdersScreen);
+    default:
+        return ordersWord;
+    }
+}
+
 void updateFormationOrders(int formation)
 {
     FormationRecord* record = sideFormation(formation);
     if (record == nullptr)
         return;
     const int orders = formationOrders(record);
+    const bool watched = orders == kOrdersDefend || orders == kOrdersScreen || orders == kOrdersAttack ||
+                         orders == kOrdersSecure || orders == kOrdersAdvance;
+    if (!watched)
+        return;
+    // Secure orders hold their ground against a lone enemy unit as well.
+    const int mode = orders == kOrdersSecure ? 2 : 0;
     const Objective* track = sideTrack(record);
-    const auto allSecure = [&](int mode) {
-        for (int i = 0; i < kObjectivesPerTrack; ++i) {
-            const Objective& slot = track[i];
-            if (isOnMap(slot.column, slot.row) &&
-                !isAreaSecure(slot.column, slot.row, slot.column, slot.row, mode, poSearchRadius))
-                return false;
-        }
-        return true;
-    };
-    const auto change = [&](int newOrders) {
-        record->orders = (static_cast<std::uint32_t>(orders) << 16) | static_cast<std::uint32_t>(newOrders);
-    };
-    switch (orders) {
-    case kOrdersDefend:
-    case kOrdersScreen:
-        if (!allSecure(0))
-            change(orders == kOrdersDefend ? kOrdersAttack : kOrdersSecure);
-        return;
-    case kOrdersAttack:
-    case kOrdersAdvance:
-    case kOrdersSecure:
-        if (!allSecure(orders == kOrdersSecure ? 2 : 0))
-            return;
-        if (!formationNeedsGathering())
-            change(orders == kOrdersAttack ? kOrdersDefend : kOrdersScreen);
-        return;
-    default:
-        return;
+    bool anyInsecure = false;
+    for (int i = 0; i < kObjectivesPerTrack && !anyInsecure; ++i) {
+        const Objective& slot = track[i];
+        anyInsecure = isOnMap(slot.column, slot.row) &&
+                      !isAreaSecure(slot.column, slot.row, slot.column, slot.row, mode, poSearchRadius);
     }
+    const bool turnsDefensive = !anyInsecure && orders != kOrdersDefend && orders != kOrdersScreen;
+    const bool needsGathering = turnsDefensive && formationNeedsGathering();
+    record->orders = standingOrdersAfterSecurity(record->orders, anyInsecure, needsGathering);
 }
 
 void setLocalOrdersBias(int formation, int& bias)

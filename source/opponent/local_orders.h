@@ -2,6 +2,7 @@
 // centre and target, decided from the general orders, local strengths and its objectives.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "opponent/opponent_state.h"
@@ -37,6 +38,10 @@ int localBiasFromStrengths(int generalOrders, int own, int enemy, bool landFight
                            std::string& text);
 // One step down for a formation that minimizes losses, one up for one that ignores them.
 int adjustBiasForEmphasis(int emphasis, int bias);
+// The formation's orders word (previous orders in the high half) after its objectives were checked:
+// `anyInsecure` says whether some used slot of the track is not secure, `needsGathering` whether
+// the formation must still gather at its objective.
+std::uint32_t standingOrdersAfterSecurity(std::uint32_t ordersWord, bool anyInsecure, bool needsGathering);
 // The local orders for standing orders and a bias, as localOrdersFromBias gives them.
 int localOrdersForStandingOrders(int standingOrders, int bias);
 // Orders when the flank toward the target is not secure; `idleMayPullBack` says whether Do
