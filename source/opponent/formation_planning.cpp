@@ -230,9 +230,9 @@ void transportRound(int index, int round)
         boardTrainsForFormation(index, round);
 }
 
-void artilleryReserve()
+void artilleryReserve(int formation = -1)
 {
-    step("poArtilleryReserve");
+    step("poArtilleryReserve", formation);
     poArtilleryReserve();
 }
 
@@ -403,7 +403,7 @@ void poMainPass()
             continue;
         selectedFormation = formation;
         restorePoFormationPlan(index);
-        artilleryReserve();
+        artilleryReserve(index);
         step("moveFormationUnits", index);
         moveFormationUnits(index);
         step("joinNearbyAssaults", index);

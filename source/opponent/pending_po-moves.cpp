@@ -30,9 +30,6 @@ bool pathStartsAtSelectedUnit()
 
 }  // namespace
 
-// stand-in until po-driver lands
-bool pollComputerInterrupt() { return false; }
-
 // stand-in until po-objectives lands
 PoLocation poAssaultHex{999, 999, 0};
 
@@ -64,74 +61,6 @@ PoLocation unitObjective()
                     isStatus23Unit(unit) ? kPathKindEmbarked : kPathKindOrdinary);
     return objective;
 }
-
-// stand-in until po-objectives lands
-PoLocation pathStopPoint(int type)
-{
-    const CUnitType* unit = selectedUnit;
-    PoLocation at{static_cast<std::int16_t>(unit->column), static_cast<std::int16_t>(unit->row), 0};
-    for (int d = 1; d < kPathStepsRead - 1; ++d) {
-        const PathStep& step = pathStepList.entry[d];
-        if (!isOnMap(step.column, step.row) || step.cost > 19998)
-            break;
-        at = PoLocation{step.column, step.row, 0};
-        if ((type == 1 && findAdjacentForceHex(step.column, step.row, enemyOfSide())) ||
-            (type == 2 && enemyIn(step.column, step.row)))
-            break;
-    }
-    return at;
-}
-
-// stand-in until po-objectives lands
-bool pathHasFreeFirstStep(int type)
-{
-    if (!pathStartsAtSelectedUnit())
-        return false;
-    const PathStep& first = pathStepList.entry[1];
-    if (type == 2 && first.cost >= 19999)
-        return enemyIn(first.column, first.row);
-    if (first.cost >= 19999 || !isOnMap(first.column, first.row) ||
-        !areHexesAdjacent(pathStepList.entry[0].column, pathStepList.entry[0].row, first.column, first.row))
-        return false;
-    if (type == 2)
-        return !enemyIn(first.column, first.row);
-    if (type == 1)
-        return !findAdjacentForceHex(first.column, first.row, enemyOfSide());
-    return true;
-}
-
-// stand-in until po-objectives lands: every objective is accepted as it stands.
-bool settleObjectiveOnPath(PoLocation&) { return true; }
-
-// stand-in until po-objectives lands
-bool isAreaSecure(int column, int row, int, int, int, int radius)
-{
-    bool enemy = false;
-    for (int r = 1; r <= std::max(radius, 1) && !enemy; ++r)
-        enemy = walkHexRing(column, row, r, [](int c, int w, int) { return enemyIn(c, w); });
-    return !enemy;
-}
-
-// stand-in until po-objectives lands
-bool isDefensiveTerrainForPo(int column, int row)
-{
-    const HexRef hex = makeHexRef(column, row);
-    return hex.hexHasForest() || hex.hexHasHills() || hex.hexHasMountains() || hex.hexHasUrban() ||
-           hex.hexHasDenseUrban() || hex.hexHasFortification();
-}
-
-// stand-in until po-objectives lands
-bool hasStrongEnemyNeighbour(int, int) { return false; }
-
-// stand-in until po-objectives lands
-bool poCanReachAssaultHex(int column, int row)
-{
-    CUnitType* unit = selectedUnit;
-    return isValidUnit(unit) && areHexesAdjacent(unit->column, unit->row, column, row) && enemyIn(column, row);
-}
-
-// stand-in until po-objectives lands
-int formationSpreadRadius() { return 3; }
 
 // stand-in until po-transport lands
 bool supportForwardObjective(PoLocation&, PoLocation) { return false; }

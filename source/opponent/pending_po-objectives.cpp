@@ -8,16 +8,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-// stand-in until po-transport lands
-bool forceHasGroundUnitsInRegion(int force, int column, int row)
-{
-    // Without the region table: a ground unit of the force on the hex itself.
-    if (!isOnMap(column, row))
-        return false;
-    return countHexStackOfSide(column, row, force) > 0 &&
-           isGroundUnit(unitAt(hexUnitHead[hexIndex(column, row)]));
-}
-
 // stand-in until the map-input owner lands
 int formationObjectiveSlot(int side, int formation)
 {
@@ -38,13 +28,4 @@ int formationObjectiveSlot(int side, int formation)
         last = slot;
     }
     return last;
-}
-
-// stand-in until the map-input owner lands
-void enterTacticalReserve(CUnitType* unit)
-{
-    if (!isUnitOnMap(unit) || !isGroundUnit(unit) || isUnitEmbarked(unit))
-        return;
-    if (unitStatus(unit) != kStatusTacticalReserve)
-        unit->status = kStatusTacticalReserve;
 }
