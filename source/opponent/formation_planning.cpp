@@ -113,7 +113,7 @@ int ringDistanceToForce(int column, int row, int force, int rings, bool landOnly
 }
 
 struct FormationSortKeys {
-    int priority = 0;
+    long long priority = 0;  // wide: the support scope comes from the file as it stands
     bool supportHeavy = false;
     int enemyDistance = 0;
     int movement = 0;

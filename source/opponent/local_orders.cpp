@@ -573,8 +573,11 @@ void setFormationLocalOrders(int formation)
     }
 
     // 12: emphasis.
-    if (!emphasisSet)
-        poLocalEmphasis = poGeneralEmphasis == 1 ? record->emphasis : poGeneralEmphasis;
+    if (!emphasisSet) {
+        // An emphasis outside 0..2 (a damaged file) is read as the default, limit losses.
+        const int own = record->emphasis >= 0 && record->emphasis <= 2 ? record->emphasis : 1;
+        poLocalEmphasis = poGeneralEmphasis == 1 ? own : poGeneralEmphasis;
+    }
     logPlan();
 
     // 14: a worn-out formation may stand down for the move, at the start of a phase only.

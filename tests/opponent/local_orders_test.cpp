@@ -209,6 +209,7 @@ TEST(SetFormationLocalOrders, FormationInReserveDoesNothingWithItsEmphasis)
         {kPoFlee, 1, 0, 0},
         {kPoAdvance, 0, 2, 0},
         {kPoStand, 2, 0, 2},
+        {kPoStand, 1, 9, 1},  // a damaged emphasis reads as limit losses
     };
     for (const Case& c : cases) {
         Scene scene(kOrdersAttack);
