@@ -15,21 +15,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-namespace {
-
-int enemyOfSide() { return 1 - currentSide; }
-
-bool enemyIn(int column, int row) { return isHexOfForce(column, row, enemyOfSide()); }
-
-bool pathStartsAtSelectedUnit()
-{
-    const CUnitType* unit = selectedUnit;
-    return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit) &&
-           pathStepList.entry[0].column == unit->column && pathStepList.entry[0].row == unit->row;
-}
-
-}  // namespace
-
 // stand-in until po-objectives lands
 PoLocation poAssaultHex{999, 999, 0};
 

@@ -165,13 +165,14 @@ TEST(LocalOrderOverrides, InsecureFlankSideSecurityAndPressure)
             << "orders " << c.orders << " all secure " << c.allSecure << " hard pressed " << c.hardPressed;
 }
 
-// A small open map owned by the first force, the computer moving it; formation 1 has one unit.
+// A small open map owned by the first force, the computer moving it; formation 1 has one unit
+// (in row 5).
 struct Scene {
     ScenarioBuilder builder;
     FormationRecord* formation = nullptr;
     CUnitType* unit = nullptr;
 
-    explicit Scene(int orders = kOrdersGarrison)
+    explicit Scene(int orders = kOrdersGarrison, int unitColumn = 5)
     {
         builder.equipScenario().ownAll(0);
         poSearchRadius = 5;
@@ -181,7 +182,7 @@ struct Scene {
         computerTakeover = 0;
         turnRoundsUsed = 0;
         builder.formation(0, 1, orders, kOffMap, kOffMap);
-        unit = builder.addUnit(0, 5, 5);
+        unit = builder.addUnit(0, unitColumn, 5);
         unit->characteristics |= kCharInSupply;
         builder.inFormation(unit, 1);
         formation = formationAt(0, 1);
@@ -262,6 +263,37 @@ TEST(SetFormationLocalOrders, LackOfSupplyLungesForAnOwnObjectiveOutsideTheSuppl
     setFormationLocalOrders(1);
     EXPECT_EQ(poLocalOrders, kLocalLungeForward);
     EXPECT_EQ(poLocalEmphasis, 2);
+}
+
+TEST(SetFormationLocalOrders, ConsolidationOverrideMovesTowardTheObjectives)
+{
+    // General orders Flee with no enemy about: the bias stands, so an Attack formation would
+    // consolidate unless the override sends it on.
+    struct Case {
+        const char* what;
+        int unitColumn;
+        int objectiveColumn;
+        bool enemyHeld;
+        int expected;
+    };
+    const Case cases[] = {
+        // Move forward, then Push forward once every formation of the side is secure.
+        {"secure objective beyond the spread", 3, 15, false, kLocalPushForward},
+        {"secure objective within the spread", 3, 5, false, kLocalConsolidate},
+        {"no secure objective, inland", 3, 15, true, kLocalMoveForward},
+        {"no secure objective, on the map edge", 0, 15, true, kLocalConsolidate},
+    };
+    for (const Case& c : cases) {
+        Scene scene(kOrdersAttack, c.unitColumn);
+        scene.formation->objectives[0][0] = {c.objectiveColumn, 5, 10};
+        if (c.enemyHeld) {
+            scene.builder.owner(c.objectiveColumn, 5, 1);
+            scene.builder.addUnit(1, c.objectiveColumn, 5);
+        }
+        poGeneralOrders = kPoFlee;
+        setFormationLocalOrders(1);
+        EXPECT_EQ(poLocalOrders, c.expected) << c.what;
+    }
 }
 
 // Draws r = rnd(1, 100) from a seed and puts the generator back.
