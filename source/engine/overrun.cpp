@@ -25,6 +25,7 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
+#include "opponent/secondary_assaults.h"
 
 namespace {
 

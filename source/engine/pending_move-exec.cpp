@@ -65,7 +65,4 @@ void addSituationReportLine(const std::string& text)
 }
 
 // stand-in until the computer player is built
-bool poAvoidsHexEntry(CUnitType*, int, int, int) { return false; }
 int poCurrentLocalOrders() { return 19; }
-void cancelFriendlyFire(int) {}
-void setPoAssaultHex(int, int) {}

@@ -39,6 +39,5 @@ extern bool gameChangedMark;
 // stand-in until the computer player is built
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
 int poCurrentLocalOrders();
-void cancelFriendlyFire(int force);
 void setPoAssaultHex(int column, int row);
 extern bool experimentalAIP[2];

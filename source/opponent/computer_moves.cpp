@@ -1,8 +1,332 @@
-// Moving a computer unit to its objective.
+// Moving a computer unit to its objective: bombardment from where it stands, lifted moves,
+// overruns, moves along the path with amphibious attacks on arrival, and rail repair.
 #include "opponent/computer_moves.h"
 
-bool movePoUnit(CUnitType*) { return false; }
-bool executePoUnitMove(PoLocation) { return false; }
-void tryPoOverrun() {}
-bool isUnitLateForAssault(const CUnitType*) { return false; }
-bool poAvoidsHexEntry(CUnitType*, int, int, int) { return false; }
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "combat/map_attack_orders.h"
+#include "combat/pending_combat-battles.h"
+#include "engine/engine_state.h"
+#include "engine/hex_entry.h"
+#include "engine/hex_ownership.h"
+#include "engine/move_execution.h"
+#include "engine/move_path.h"
+#include "engine/path_step_list.h"
+#include "engine/pending_move-exec.h"
+#include "engine/play_state.h"
+#include "engine/overrun.h"
+#include "engine/side_start_maintenance.h"
+#include "engine/turn_state.h"
+#include "engine/unit_selection.h"
+#include "model/attack_order_commands.h"
+#include "model/attack_orders.h"
+#include "model/engineering.h"
+#include "model/fire_targets.h"
+#include "model/game_host.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_marks.h"
+#include "model/hex_stack_queries.h"
+#include "model/hex_stacks.h"
+#include "model/hex_texts.h"
+#include "model/pending_combat-support.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/transport.h"
+#include "model/unit_classes.h"
+#include "model/unit_strength.h"
+#include "model/unit_table.h"
+#include "model/unit_texts.h"
+#include "opponent/assault_list.h"
+#include "opponent/pending_po-moves.h"
+#include "opponent/po_log.h"
+#include "opponent/unit_positions.h"
+
+namespace {
+
+// Overruns chain while enemies stay adjacent; every link clears a hex, but a bound keeps a
+// faulty map from looping.
+constexpr int kMaxOverrunChain = 64;
+constexpr int kAmphibiousOrderCode = 30;
+
+std::string nameOf(const CUnitType* unit) { return std::string(unitName(unit)); }
+
+bool enemyAdjacent(const CUnitType* unit)
+{
+    return findAdjacentForceHex(unit->column, unit->row, 1 - unitForce(unit));
+}
+
+PoLocation hexOf(const CUnitType* unit)
+{
+    return PoLocation{static_cast<std::int16_t>(unit->column), static_cast<std::int16_t>(unit->row), 0};
+}
+
+void logOverrunSitrep(int column, int row)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", prefixedName(forceName(currentSide)).c_str(),
+                  scenarioCalendar.currentTurn + 1, locationText(column, row).c_str());
+    sitrepLog(line);
+}
+
+// The combat round by which the unit has used its movement, with a margin so that the mark
+// reads as the end of that round. A unit without any allowance is marked at the start, as a
+// player's overrun is.
+float overrunTime(const CUnitType* unit)
+{
+    if (unit->fullMovement <= 0)
+        return 0.0f;
+    return static_cast<float>(10 - 10 * unit->movementLeft / unit->fullMovement) + 0.09f;
+}
+
+// The ring (1..count) of the nearest land hex whose top unit belongs to the force; count when
+// none is nearer.
+int nearestForceRingOverLand(int column, int row, int force, int count)
+{
+    for (int ring = 1; ring < count; ++ring) {
+        const bool found = walkHexRing(column, row, ring, [force](int c, int r, int) {
+            return makeHexRef(c, r).isDryLandHex() && isHexOfForce(c, r, force);
+        });
+        if (found)
+            return ring;
+    }
+    return count;
+}
+
+// The entry is one of the land movement classes the veto judges.
+bool isVetoedClass(int movementClass) { return (movementClass >= 0 && movementClass <= 6) || movementClass == 11; }
+
+void startAmphibiousAttack(CUnitType* unit, PoLocation objective)
+{
+    const int side = unitForce(unit);
+    if (unitHexRef(unit).isDryLandHex())
+        updateHexOwnership(unit->column, unit->row, side, true);
+
+    AssaultList list;
+    scoreAssaultList(list);
+    shuffleNeighbourOffsets(objective.column, objective.row);
+    auto inBlock = [](int column, int row) {
+        return std::find(std::begin(shuffledColumns), std::end(shuffledColumns), column) != std::end(shuffledColumns) &&
+               std::find(std::begin(shuffledRows), std::end(shuffledRows), row) != std::end(shuffledRows);
+    };
+    const int count = std::clamp(list.count, 0, static_cast<int>(list.items.size()));
+    for (int i = 0; i < count; ++i) {
+        const AssaultItem& item = list.items[i];
+        if (!isOnMap(item.column, item.row) || !inBlock(item.column, item.row))
+            continue;
+        if (canAssaultHex(unit, item.column, item.row, false) && !canExecuteAttackOrder(unit)) {
+            issueAttackOrders(unit, item.column, item.row, kAmphibiousOrderCode);
+            unitPoLogf(2, "     PO unit %s adds to amphibious attack at location %d,%d.", nameOf(unit).c_str(),
+                       item.column, item.row);
+            break;
+        }
+    }
+
+    shuffleNeighbourOffsets(objective.column, objective.row);
+    bool started = false;
+    for (const int column : shuffledColumns) {
+        for (const int row : shuffledRows) {
+            if (started || !isOnMap(column, row))
+                continue;
+            if (canAssaultHex(unit, column, row, false) && !canExecuteAttackOrder(unit)) {
+                issueAttackOrders(unit, column, row, kAmphibiousOrderCode);
+                unitPoLogf(2, "     PO unit %s start amphibious attack at location %d,%d.", nameOf(unit).c_str(),
+                           column, row);
+                started = true;
+            }
+        }
+    }
+    gameHost().redraw(RedrawRequest::SelectedHexBlock);
+}
+
+void repairRailOnArrival(CUnitType* unit)
+{
+    if (!isValidUnit(unit) || !isRailroadRepairUnit(unit) || scenarioVariables.scenarioIsOver != 0 ||
+        simplifiedRulesSwitch != 0 || !isActiveOnMap(unit) || unit->movementLeft <= 0)
+        return;
+    const HexRef hex = unitHexRef(unit);
+    if (!hex.isPlayableHex() || !hex.tile->has(kFeatureBrokenRail))
+        return;
+    if (getUnitStrength(unit, kStrengthRailRepair, kModePlain, 0, 100) <= 0)
+        return;
+    if (tryRepairRail(unit, false)) {
+        restoreRailAtHex(unit->column, unit->row);
+        unitPoLogf(0, "     PO unit %s repairs railroad at location:%d,%d.", nameOf(unit).c_str(), unit->column,
+                   unit->row);
+    }
+}
+
+void overrunChain(int depth)
+{
+    CUnitType* unit = selectedUnit;
+    const PoLocation target = poAssaultHex;
+    if (depth >= kMaxOverrunChain || !isUnitInTable(unit) || !isOnMap(target.column, target.row) ||
+        !canAssaultHex(unit, target.column, target.row, false))
+        return;
+
+    if (!resolveOverrun(unit, target.column, target.row, kOverrunInMovement)) {
+        if (!isUnitLateForAssault(unit))
+            poAddToAttack(unit, target.column, target.row);
+        else
+            unitPoLogf(2, "     PO unit %s is tardy for attack on location %d,%d (%d,%d,%d).", nameOf(unit).c_str(),
+                       target.column, target.row, turnRoundsUsed, unit->movementLeft, unit->fullMovement);
+        return;
+    }
+
+    const int oldStatus = unitStatus(unit);
+    const bool airborne = isAirUnit(unit) || isHelicopterUnit(unit);
+    if (oldStatus != kStatusAdvanced) {
+        unitStatusWord(unit) = kStatusAdvanced;
+        if (oldStatus == kStatusAttack || oldStatus == kStatusLimitedAttack || oldStatus == kStatusNuclearAttack ||
+            oldStatus == kStatusBridgeAttack || airborne)
+            notifyUnitChanged(getUnitIndex(unit));
+    }
+    resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
+    if (unitStatus(unit) == kStatusAdvanced) {
+        unitStatusWord(unit) = kStatusMobile;
+        if (airborne)
+            notifyUnitChanged(getUnitIndex(unit));
+    }
+    unitPoLogf(2, "     PO unit %s overruns location %d,%d.", nameOf(unit).c_str(), target.column, target.row);
+    logOverrunSitrep(target.column, target.row);
+
+    if (isUnitOnMap(unit) && enemyAdjacent(unit)) {
+        PoLocation from = hexOf(unit);
+        deployForAssault(from);
+        overrunChain(depth + 1);
+    }
+}
+
+}  // namespace
+
+bool isUnitLateForAssault(const CUnitType* unit)
+{
+    if (computerTakeover == 0 && poIntelligenceLevel() < 2)
+        return false;
+    if (!isValidUnit(unit) || !unitHasEquipment(unit) || unit->fullMovement == 0 || poAfterIdlePhase)
+        return false;
+    const int full = unit->fullMovement;
+    const int round = (full - unit->movementLeft) * 10 / full;
+    const int used = turnRoundsUsed;
+    // Files may carry any value; the editor offers 1..99.
+    const int perBattle = std::clamp(static_cast<int>(scenarioVariables.maxRoundsPerBattle), 1, 99);
+    if ((used - round) / perBattle != 0)
+        return true;
+    if (used <= 4)
+        return round >= used + 2;
+    if (used <= 6)
+        return round >= used + 3;
+    return false;
+}
+
+bool movePoUnit(CUnitType* unit)
+{
+    if (pollComputerInterrupt())
+        return false;
+    if (!isUnitInTable(unit) || isStaticUnit(unit, false))
+        return false;
+    selectUnit(unit);
+    if (unit->movementLeft <= 0 || !isActiveOnMap(unit))
+        return false;
+    if (!isAirUnit(unit))
+        unit->emphasis = poLocalEmphasis;
+    return executePoUnitMove(unitObjective());
+}
+
+bool executePoUnitMove(PoLocation objective)
+{
+    CUnitType* unit = selectedUnit;
+    if (!isUnitInTable(unit) || !isUnitOnMap(unit))
+        return false;
+    GameHost& host = gameHost();
+    const PoLocation start = hexOf(unit);
+    const int status = unitStatus(unit);
+
+    if (isOnMap(objective.column, objective.row) && canFireOnHex(unit, objective.column, objective.row)) {
+        if (!isUnitLateForAssault(unit))
+            poAddToBombardment(unit, objective.column, objective.row);
+    } else if (status == kStatusAirTransported || status == kStatusHelicopterLifted) {
+        unit->emphasis = 2;
+        moveSelectedUnitTo(objective.column, objective.row, false, kMoveSingle, true);
+        if (unitStatus(unit) == kStatusHelicopterLifted)
+            disembarkUnit(unit, true);
+        host.redraw(RedrawRequest::Screen);
+    } else if (overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+        const PoLocation target = poAssaultHex;
+        resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
+        logBattleRoundEnd(target.column, target.row, overrunTime(unit));
+        objective = target;
+        unitPoLogf(2, "     PO unit %s unconditionally overruns location %d,%d.", nameOf(unit).c_str(), target.column,
+                   target.row);
+        logOverrunSitrep(target.column, target.row);
+        if (isUnitOnMap(unit) && enemyAdjacent(unit)) {
+            PoLocation from = hexOf(unit);
+            deployForAssault(from);
+        }
+    } else if (pathHasFreeFirstStep(0)) {
+        unitPoLogf(9, "      PO unit %s (%d MP) attempts move from %d,%d to %d,%d.", nameOf(unit).c_str(),
+                   unit->movementLeft, start.column, start.row, objective.column, objective.row);
+        // Ships and embarked units take the naval route; moveSelectedUnitTo picks it by class.
+        moveSelectedUnitTo(objective.column, objective.row, false, kMoveSingle, true);
+        if (poLocalOrders >= kLocalBugOut && poLocalOrders <= kLocalConsolidate && isGroundUnit(unit) &&
+            turnRoundsUsed > 6)
+            setUnitStatus(unit, kStatusTacticalReserve);
+        if (isStatus23Unit(unit) && isOnMap(objective.column, objective.row) &&
+            isHexOfForce(objective.column, objective.row, 1 - unitForce(unit)))
+            startAmphibiousAttack(unit, objective);
+        if (unit->column != start.column || unit->row != start.row)
+            unitPoLogf(9, "     PO unit %s is now located at %d,%d.", nameOf(unit).c_str(), unit->column, unit->row);
+    }
+
+    tryPoOverrun();
+    if (selectedUnit != unit)
+        return false;
+    if (canDisembark(unit))
+        disembarkUnit(unit, true);
+    repairRailOnArrival(unit);
+    if (unit->column == start.column && unit->row == start.row)
+        return false;
+    setUnitFacing(unit, 8);
+    return true;
+}
+
+void tryPoOverrun() { overrunChain(0); }
+
+bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row)
+{
+    if (!isVetoedClass(movementClass) || !isUnitInTable(unit) || !isUnitOnMap(unit) || !isOnMap(column, row))
+        return false;
+    const int side = unitForce(unit);
+    const int enemy = 1 - side;
+    if (isSupportOrDefensiveUnit(unit)) {
+        if (unitHexRef(unit).hexHasDeepWater())
+            return false;
+        const HexRef target = makeHexRef(column, row);
+        if (isFerryEngineerUnit(unit) && (target.hexHasSuperRiver() || target.hexHasSuezCanal()))
+            return false;
+        if (hexOwner(column, row) != side && isSupportRoleUnit(unit) && isGroundUnit(unit) &&
+            (unit->characteristics & kCharInSupply) != 0 && !isRailroadRepairUnit(unit) && !isEngineerUnit(unit) &&
+            !isFerryEngineerUnit(unit))
+            return true;
+        int reach = 1;
+        if (isBombardmentUnit(unit)) {
+            reach = std::max(unitRangedSupportReach(unit) - 2, 1);
+            if (reach == 1 && attacksByAssault(unit))
+                return false;
+        } else if (isHeadquartersUnit(unit) || isAntiAircraftUnit(unit)) {
+            reach = 1;
+        } else if (isHelicopterUnit(unit)) {
+            reach = std::max(unitFireRange(unit) - 1, 1);
+        } else if (countHexStackOfSide(column, row, side) != 0) {
+            return false;
+        }
+        const int rings = reach + 1;
+        const int fromTarget = nearestForceRingOverLand(column, row, enemy, rings);
+        const int fromUnit = nearestForceRingOverLand(unit->column, unit->row, enemy, rings);
+        if (reach >= fromTarget && fromTarget < fromUnit)
+            return true;
+    }
+    return !checkUnitEntry(unit, column, row, true);
+}

@@ -2,6 +2,9 @@
 // take part and in what order, their orders, transport rounds, unit moves and the side-wide steps.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 // Fills poFormationList/poFormationCount with the side's formations that take part in this move,
 // sorted for planning; -1 takes every formation, otherwise only the given one.
 void buildPoFormationList(int formation);
@@ -17,3 +20,8 @@ void boardTrainsForFormation(int formation, int round);
 void integrateFormationUnits();
 void divideExpandingUnits();
 void divideUnitsNearEnemy();
+
+// Told the name of every step the pass starts, with its formation (-1 for side-wide steps), so
+// that a run can be followed; none by default.
+using PoPassObserver = std::function<void(std::string_view step, int formation)>;
+void setPoPassObserver(PoPassObserver observer);

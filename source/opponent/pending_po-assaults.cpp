@@ -15,38 +15,6 @@
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 
-// stand-in until po-driver lands
-bool pollComputerInterrupt() { return false; }
-
-// stand-in until po-driver lands
-bool isComputerPlaying(bool withTakeover)
-{
-    return computerPlayerRunning != 0 || (withTakeover && computerTakeover != 0);
-}
-
-// stand-in until po-moves lands
-bool isUnitLateForAssault(const CUnitType* unit)
-{
-    if (computerTakeover == 0 && (GorrinIntelligence & ~4) < 2)
-        return false;
-    if (!isValidUnit(unit) || !unitHasEquipment(unit) || unit->fullMovement == 0 || poAfterIdlePhase)
-        return false;
-    const long long full = unit->fullMovement;
-    const long long r = (full - unit->movementLeft) * 10 / full;
-    const long long u = turnRoundsUsed;
-    const long long battle = scenarioVariables.maxRoundsPerBattle < 1 ? 1 : scenarioVariables.maxRoundsPerBattle;
-    if ((u - r) / battle != 0)
-        return true;
-    if (u <= 4)
-        return r >= u + 2;
-    if (u <= 6)
-        return r >= u + 3;
-    return false;
-}
-
-// stand-in until po-air lands
-void groundStrikeScan() {}
-
 // stand-in until the map code provides it
 void enterTacticalReserve(CUnitType* unit) { visitSetReserveStatus(unit, kStatusTacticalReserve); }
 

@@ -29,12 +29,3 @@ int formationObjectiveSlot(int side, int formation)
     }
     return last;
 }
-
-// stand-in until the map-input owner lands
-void enterTacticalReserve(CUnitType* unit)
-{
-    if (!isUnitOnMap(unit) || !isGroundUnit(unit) || isUnitEmbarked(unit))
-        return;
-    if (unitStatus(unit) != kStatusTacticalReserve)
-        unit->status = kStatusTacticalReserve;
-}

@@ -1,8 +1,6 @@
 // Position choices of the computer player for the selected unit.
 #include "opponent/unit_positions.h"
 
-PoLocation poAssaultHex{999, 0, 0};
-
 PoLocation localRetreatPosition(int, PoLocation) { return PoLocation{999, 999, 0}; }
 PoLocation defensivePosition(PoLocation assembly, PoLocation) { return assembly; }
 bool acceptLocationOnPath(PoLocation&) { return false; }

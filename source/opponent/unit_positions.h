@@ -6,9 +6,6 @@
 
 #include "opponent/opponent_state.h"
 
-// The hex the selected unit will assault directly (column 999 when none).
-extern PoLocation poAssaultHex;
-
 PoLocation localRetreatPosition(int radius, PoLocation reference);
 PoLocation defensivePosition(PoLocation assembly, PoLocation rear);
 // May move location to a reachable stop point of the path.
