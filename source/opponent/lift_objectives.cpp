@@ -22,7 +22,10 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
+#include "opponent/area_security.h"
+#include "opponent/naval_basing.h"
 #include "opponent/opponent_state.h"
+#include "opponent/pending_po-objectives.h"
 #include "opponent/pending_po-transport.h"
 #include "opponent/po_log.h"
 
@@ -54,8 +57,7 @@ private:
     FormationRecord* formation_;
 };
 
-Objective hexObjective(int column, int row, int value = 0) { return Objective{column, row, value}; }
-Objective hexObjective(PoHex hex) { return Objective{hex.column, hex.row, 0}; }
+Objective hexObjective(int column, int row) { return Objective{column, row, 0}; }
 bool onMap(const Objective& o) { return isOnMap(o.column, o.row); }
 bool atUnit(const Objective& o, const CUnitType* unit) { return o.column == unit->column && o.row == unit->row; }
 
@@ -190,7 +192,20 @@ private:
     bool changed_ = false;
 };
 
-Objective stopPoint() { return hexObjective(pathStopPoint(0)); }
+Objective stopPoint()
+{
+    const PoLocation stop = pathStopPoint(0);
+    return hexObjective(stop.column, stop.row);
+}
+
+// The shared path stop works on the planning location type; the slot value stays.
+void stopShort(Objective& objective, int type)
+{
+    PoLocation location{static_cast<std::int16_t>(objective.column), static_cast<std::int16_t>(objective.row), 0};
+    stopShortOnPath(location, type);
+    objective.column = location.column;
+    objective.row = location.row;
+}
 
 const char* nameOf(const CUnitType* unit, std::string& keep)
 {
@@ -635,31 +650,31 @@ bool supportForwardObjective(CUnitType* unit, Objective& objective, const Object
     computeMovePath(unit->column, unit->row, objective.column, objective.row, unit, true, kPathKindOrdinary);
     const int last = pathRouteLength();
     if (last > 0 && pathStepList.entry[last].column == target.column && pathStepList.entry[last].row == target.row) {
-        stopShortOnPath(objective, 5);
+        stopShort(objective, 5);
         return false;
     }
 
     std::string name;
     nameOf(unit, name);
-    PoHex port{objective.column, objective.row};
+    Objective port = objective;
     if (!isPlayablePort(port.column, port.row))
         port = nearestOwnPort();
     if (isOnMap(port.column, port.row)) {
-        objective = hexObjective(port);
+        objective = hexObjective(port.column, port.row);
         unitPoLogf(9, "      PO unit %s boat's support forward objective is set to:%d,%d.", name.c_str(),
                    objective.column, objective.row);
         return true;
     }
     if (!isAirborneUnit(unit) || isHeadquartersUnit(unit) || forceVariables.globalAircap[side][0] == 0)
         return false;
-    PoHex base{objective.column, objective.row};
+    Objective base = objective;
     if (!makeHexRef(base.column, base.row).hexHasAirfield())
         base = nearestOwnAirBase();
     if (!isOnMap(base.column, base.row)) {
-        stopShortOnPath(objective, 5);
+        stopShort(objective, 5);
         return false;
     }
-    objective = hexObjective(base);
+    objective = hexObjective(base.column, base.row);
     unitPoLogf(9, "      PO unit %s plane's support forward objective is set to:%d,%d.", name.c_str(), objective.column,
                objective.row);
     return true;

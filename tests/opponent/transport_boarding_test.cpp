@@ -61,14 +61,14 @@ TEST(HexIsLandForPo, NeedsLandMovementOutsideTheZonesAndALandNeighbour)
 }
 
 // A 20 x 20 open map, the first force holding columns 0..11 and its enemy the rest; formation 0
-// of the first force is ready to move, its first objective (10, 10) is contested by an enemy unit
-// four hexes beyond it, and its units start on an air base at (2, 10).
+// of the first force is ready to move, its first objective (10, 10) is held by the enemy, whose
+// unit stands four hexes beyond it, and its units start on an air base at (2, 10).
 struct Planning {
     ScenarioBuilder builder;
 
     Planning()
     {
-        builder.equipScenario().ownColumns(0, 11, 0).ownColumns(12, 19, 1);
+        builder.equipScenario().ownColumns(0, 11, 0).ownColumns(12, 19, 1).owner(10, 10, 1);
         builder.formation(0, 0, kOrdersAttack, 10, 10);
         formationAt(0, 0)->state = 1;
         builder.addUnit(1, 14, 10);
