@@ -258,25 +258,29 @@ TEST(BoardHelicoptersForFormation, NothingForAFormationWithoutAirTransportableUn
 }
 
 // Land in columns 0..4 and 8..11, deep water between; the first force's unit at a port on the
-// western shore, its formation's first objective on the eastern land.
+// western shore, its formation's first objective on the eastern land that the enemy holds.
 struct Shore {
     ScenarioBuilder builder{11, 7};
     CUnitType* unit;
     std::vector<int> told;
 
-    explicit Shore(int icon = 10)
+    explicit Shore(int icon = 10, int slotColumn = 10)
     {
         builder.equipScenario().ownAll(0);
         for (int c = 5; c <= 7; ++c)
             for (int r = 0; r <= 7; ++r)
                 builder.feature(c, r, kFeatureDeepWater);
         builder.ownColumns(8, 11, 1);
-        builder.formation(0, 0, kOrdersAttack, 10, 3);
+        builder.formation(0, 0, kOrdersAttack, slotColumn, 3);
         formationAt(0, 0)->state = 1;
         forceVariables.globalSeacap[0][0] = forceVariables.globalSeacap[0][1] = 10000;
+        forceVariables.forceMoveBias[0] = 100;
+        poLocalOrders = kLocalPushForward;
+        poGeneralOrders = kPoAdvance;
         builder.conditionFlags(4, 3, kHexAnchorage);
         unit = builder.addUnit(0, 4, 3, icon);
         builder.inFormation(unit, 0);
+        unit->readiness = unit->supply = 100;
         unit->movementLeft = unit->fullMovement = 60;
         poSearchRadius = 8;
         labelRegions();
@@ -303,6 +307,27 @@ TEST(BoardShipsForFormation, EnemyWithinThreeHexesKeepsAUnitAshoreOnlyWhenReacha
         labelRegions();
         boardShipsForFormation(0, 1);
         EXPECT_EQ(s.considered(), c.considered) << c.name;
+    }
+}
+
+TEST(BoardShipsForFormation, BoardsOnlyForASeaborneObjectiveElsewhere)
+{
+    struct Case {
+        const char* name;
+        int slotColumn;
+        bool boards;
+    } cases[] = {
+        {"a coastal objective across the water: ships to the sea before it", 8, true},
+        {"an objective inland across the water: nothing to sail to", 10, false},
+        {"an objective on the unit's own shore", 2, false},
+    };
+    for (const Case& c : cases) {
+        Shore s(10, c.slotColumn);
+        s.builder.addUnit(1, 10, 6);
+        labelRegions();
+        boardShipsForFormation(0, 1);
+        EXPECT_EQ(unitStatus(s.unit) == kStatusAtSea, c.boards) << c.name;
+        EXPECT_TRUE(s.considered()) << c.name;
     }
 }
 
