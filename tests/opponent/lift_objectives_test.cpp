@@ -280,3 +280,79 @@ TEST(SupportForwardObjective, KeepsTheObjectiveWithAReachableEnemyNearIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Land in columns 0..4 of a 12 x 8 map, deep water east of it; a unit of the first force
+// embarked at sea off the coast at (5, 3).
+struct Landing {
+    ScenarioBuilder builder{11, 7};
+    CUnitType* unit;
+
+    Landing()
+    {
+        builder.equipScenario().ownAll(0);
+        for (int c = 5; c <= 11; ++c)
+            for (int r = 0; r <= 7; ++r)
+                builder.feature(c, r, kFeatureDeepWater);
+        builder.formation(0, 0, kOrdersAttack, 2, 3);
+        formationAt(0, 0)->state = 1;
+        forceVariables.forceMoveBias[0] = 100;
+        poSearchRadius = 8;
+        unit = builder.addUnit(0, 5, 3);
+        builder.inFormation(unit, 0);
+        replaceUnitStatus(unit, kStatusAtSea);
+        unit->readiness = unit->supply = 100;
+        unit->movementLeft = unit->fullMovement = 60;
+        labelRegions();
+    }
+};
+
+TEST(FindLandingHex, ShoreBesideTheShipsWhenNothingCanBeEntered)
+{
+    // Without movement left no hex passes the entry test; the last resort is a hex beside the
+    // ships that is not open sea.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Landing l;
+        l.builder.seed(seed);
+        l.unit->movementLeft = 0;
+        int column = 4;
+        int row = 2;
+        ASSERT_TRUE(findLandingHex(l.unit, column, row)) << "seed " << seed;
+        EXPECT_TRUE(areHexesAdjacent(5, 3, column, row)) << "seed " << seed << " got " << column << "," << row;
+        EXPECT_FALSE(makeHexRef(column, row).hexHasDeepWater()) << "seed " << seed;
+        EXPECT_LE(column, 4) << "seed " << seed;
+    }
+}
+
+TEST(FindLandingHex, NoneFarFromTheShipsWithoutAPort)
+{
+    Landing l;
+    l.builder.seed(5);
+    int column = 2;  // inland: nothing around it lies beside the ships
+    int row = 3;
+    EXPECT_FALSE(findLandingHex(l.unit, column, row));
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(row, 3);
+}
+
+TEST(FindLandingHex, NeverAHexBeyondTheMapEdge)
+{
+    // Open sea everywhere and ships at the western edge: the last resort would otherwise take a
+    // hex of the column before the first.
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        ScenarioBuilder b(7, 7);
+        b.seed(seed);
+        for (int c = 0; c <= 7; ++c)
+            for (int r = 0; r <= 7; ++r)
+                b.feature(c, r, kFeatureDeepWater);
+        CUnitType* unit = b.addUnit(0, 0, 3);
+        replaceUnitStatus(unit, kStatusAtSea);
+        int column = 0;
+        int row = 2;
+        const bool found = findLandingHex(unit, column, row);
+        EXPECT_TRUE(!found || isOnMap(column, row)) << "seed " << seed << " got " << column << "," << row;
+    }
+}
+
+}  // namespace
