@@ -160,7 +160,7 @@ bool seesSeaborneObjective(CUnitType* unit)
 void boardAircraftForFormation(int formation, int round)
 {
     FormationRecord* record = formationAt(currentSide, formation);
-    if (record == nullptr || round > 1 || airGateClosed())
+    if (record == nullptr || round < 0 || round > 1 || airGateClosed())
         return;
     const bool airborne = formationHasAirborneUnit(record);
     for (int slot = 0; slot < kUnitsPerFormation; ++slot) {
@@ -178,7 +178,7 @@ void boardAircraftForFormation(int formation, int round)
 void boardHelicoptersForFormation(int formation, int round)
 {
     FormationRecord* record = formationAt(currentSide, formation);
-    if (record == nullptr || airGateClosed() || round > 2 || !formationHasAirTransportableUnit(record))
+    if (record == nullptr || round < 0 || airGateClosed() || round > 2 || !formationHasAirTransportableUnit(record))
         return;
     for (int slot = 0; slot < kUnitsPerFormation; ++slot) {
         CUnitType* unit = candidateUnit(record, slot);
