@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/move_path.h"
+#include "model/movement_allowance.h"
 #include "engine/play_state.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
@@ -211,6 +213,48 @@ TEST(AirLiftObjective, AirBaseBehindTheFrontOnlyBeyondFiveHexes)
         } else {
             EXPECT_TRUE(o.column == 2 && o.row == 10) << c.name << " got " << o.column << "," << o.row;
         }
+    }
+}
+
+// Could the unit walk to the hex this turn (set down, with a foot soldier's full allowance)?
+bool walkable(CUnitType* unit, int column, int row)
+{
+    const CUnitType saved = *unit;
+    replaceUnitStatus(unit, kStatusMobile);
+    unit->movementLeft = computeUnitMovementAllowance(unit);
+    const bool reachable = checkUnitEntry(unit, column, row, false);
+    *unit = saved;
+    return reachable;
+}
+
+TEST(HelicopterLiftObjective, LandsOnlyWhereTheUnitCouldNotWalkTo)
+{
+    struct Case {
+        const char* name;
+        int slotColumn;
+        bool staysPut;
+    } cases[] = {
+        {"a contested slot within a day's march: no lift", 4, true},
+        {"a slot a little beyond the march", 8, false},
+        {"a distant slot", 16, false},
+    };
+    for (const Case& c : cases) {
+        AirLift a(2, 10, c.slotColumn, 10, kStatusHelicopterLifted);
+        a.builder.ownAll(1).seed(11);
+        a.builder.addUnit(1, c.slotColumn + 3, 10);
+        forceVariables.forceMoveBias[0] = 100;
+        scenarioCalendar.turnLength = 4;  // a lift reaches far beyond a march
+        a.unit->readiness = a.unit->supply = 100;
+        a.unit->movementLeft = a.unit->fullMovement = computeUnitMovementAllowance(a.unit);
+        const Objective o = helicopterLiftObjective(a.unit);
+        if (c.staysPut) {
+            EXPECT_TRUE(o.column == 2 && o.row == 10) << c.name << " got " << o.column << "," << o.row;
+            continue;
+        }
+        ASSERT_TRUE(isOnMap(o.column, o.row)) << c.name;
+        EXPECT_FALSE(o.column == 2 && o.row == 10) << c.name;
+        EXPECT_FALSE(walkable(a.unit, o.column, o.row)) << c.name << " got " << o.column << "," << o.row;
+        EXPECT_EQ(unitStatus(a.unit), kStatusHelicopterLifted) << c.name;
     }
 }
 
