@@ -69,7 +69,11 @@ const Objective* chosenTrack(int force, int formation)
     const FormationRecord* record = formationAt(force, formation);
     if (record == nullptr)
         return nullptr;
-    return record->objectives[std::clamp(forceVariables.currentTrack[force], 0, kObjectiveTracks - 1)];
+    // An event may name a track that does not exist; such a force follows no track.
+    const int track = forceVariables.currentTrack[force];
+    if (track < 0 || track >= kObjectiveTracks)
+        return nullptr;
+    return record->objectives[track];
 }
 
 const Objective* unitTrack(const CUnitType* unit) { return chosenTrack(unitForce(unit), getUnitFormationIndex(unit)); }

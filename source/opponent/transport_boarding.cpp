@@ -227,8 +227,10 @@ void boardShipsForFormation(int formation, int round)
     FormationRecord* record = formationAt(currentSide, formation);
     if (record == nullptr || round < 0 || round > 2)
         return;
-    const Objective& first =
-        record->objectives[std::clamp(forceVariables.currentTrack[currentSide], 0, kObjectiveTracks - 1)][0];
+    // A track number out of range (an event may set one) leaves the formation without objective.
+    const int track = forceVariables.currentTrack[currentSide];
+    const Objective first =
+        track >= 0 && track < kObjectiveTracks ? record->objectives[track][0] : Objective{kOffMap, kOffMap, 0};
     for (int slot = 0; slot < kUnitsPerFormation; ++slot) {
         CUnitType* unit = candidateUnit(record, slot);
         if (unit == nullptr || hasAttackOrder(unit))

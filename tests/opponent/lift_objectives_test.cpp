@@ -130,7 +130,10 @@ TEST(LandmassTests, FirstEnemyLandSlotSkipsSlotZeroWaterAndEmptyLand)
     EXPECT_EQ(firstEnemyLandSlot(1, 4), 3);
     forceVariables.currentTrack[1] = 1;  // the empty track
     EXPECT_EQ(firstEnemyLandSlot(1, 4), 99);
-    forceVariables.currentTrack[1] = 7;  // out of range: held to the last track, also empty
+    formationAt(1, 4)->objectives[4][3] = {10, 5, 0};  // the last track holds one
+    forceVariables.currentTrack[1] = 4;
+    EXPECT_EQ(firstEnemyLandSlot(1, 4), 3);
+    forceVariables.currentTrack[1] = 5;  // no such track (an event may set it): no slot
     EXPECT_EQ(firstEnemyLandSlot(1, 4), 99);
     EXPECT_EQ(firstEnemyLandSlot(1, 2000), 99);
     EXPECT_EQ(firstEnemyLandSlot(3, 4), 99);
