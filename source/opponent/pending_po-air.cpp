@@ -1,19 +1,14 @@
 // Stand-ins for operations owned elsewhere (see the header).
 #include "opponent/pending_po-air.h"
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/turn_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/attack_orders.h"
 #include "model/scenario_state.h"
-#include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 // stand-in until the map display's stack queries land
 int countUnitsTargetingHex(int column, int row, int force)
@@ -62,23 +57,4 @@ int contactRingDistance(int column, int row, int force, int rings)
         }
     }
     return found;
-}
-
-// stand-in until po-moves lands
-bool isUnitLateForAssault(const CUnitType* unit)
-{
-    if (computerTakeover == 0 && (GorrinIntelligence & ~4) < 2)
-        return false;
-    if (!isValidUnit(unit) || !unitHasEquipment(unit) || unit->fullMovement == 0 || poAfterIdlePhase)
-        return false;
-    const int used = (unit->fullMovement - unit->movementLeft) * 10 / unit->fullMovement;
-    const int rounds = turnRoundsUsed;
-    const int perBattle = scenarioVariables.maxRoundsPerBattle < 1 ? 1 : scenarioVariables.maxRoundsPerBattle;
-    if ((rounds - used) / perBattle != 0)
-        return true;
-    if (rounds <= 4)
-        return used >= rounds + 2;
-    if (rounds <= 6)
-        return used >= rounds + 3;
-    return false;
 }

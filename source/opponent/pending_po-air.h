@@ -17,7 +17,3 @@ int nuclearAttackStrength(const CUnitType* unit, int column, int row);
 // only while the centre's top unit is a ground unit next to a unit of the other force; `rings`
 // when nothing counts.
 int contactRingDistance(int column, int row, int force, int rings);
-
-// stand-in until po-moves lands
-// The unit would reach its attack too late in the turn.
-bool isUnitLateForAssault(const CUnitType* unit);

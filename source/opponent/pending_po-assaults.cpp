@@ -44,9 +44,6 @@ bool isUnitLateForAssault(const CUnitType* unit)
     return false;
 }
 
-// stand-in until po-air lands
-void groundStrikeScan() {}
-
 // stand-in until the map code provides it
 void enterTacticalReserve(CUnitType* unit) { visitSetReserveStatus(unit, kStatusTacticalReserve); }
 

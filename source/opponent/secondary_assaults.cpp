@@ -22,6 +22,7 @@
 #include "opponent/assault_list.h"
 #include "opponent/opponent_state.h"
 #include "opponent/pending_po-air.h"
+#include "opponent/pending_po-assaults.h"
 #include "opponent/po_log.h"
 
 namespace {
@@ -232,8 +233,9 @@ void reviewWeakAssaults(const AssaultList& list)
     }
 }
 
-// Assaults that would start too many rounds after the first one are cancelled.
-void cancelLateAssaults(AssaultList& list)
+}  // namespace
+
+void cancelLateSecondaryAssaults(AssaultList& list)
 {
     if (poIntelligenceLevel() != 2 || list.count < 1)
         return;
@@ -257,8 +259,6 @@ void cancelLateAssaults(AssaultList& list)
         cancelAssault(list, i);
     }
 }
-
-}  // namespace
 
 void coastalBombardmentScan()
 {
@@ -329,7 +329,7 @@ void secondaryForceAssaults()
     scoreAssaultList(list);
     reviewWeakAssaults(list);
     buildAssaultList(list);
-    cancelLateAssaults(list);
+    cancelLateSecondaryAssaults(list);
     scoreAssaultList(list);
     joinSecondaryForce(list);
 }
