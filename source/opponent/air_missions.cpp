@@ -2,6 +2,7 @@
 #include "opponent/air_missions.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
 #include "model/unit_status_text.h"
@@ -112,10 +114,17 @@ std::vector<CUnitType*> forceAirUnits(int force)
     return units;
 }
 
+// The force's air attack over a hex as the battle's support totals count it: each air unit able to
+// support the hex adds its air-to-air fire. Planning only asks, so the units' battle roles are not
+// recorded: that would vary their proficiency and write their battle role to the news outside any
+// battle.
 int airAttackAt(int force, int column, int row)
 {
-    const std::vector<CUnitType*> units = forceAirUnits(force);
-    return sumSupportStrength(force, column, row, units, kNoUnit, false).airAttack[force];
+    long long total = 0;
+    for (const CUnitType* unit : forceAirUnits(force))
+        if (canSupportHex(unit, column, row, false, false))
+            total += unitFireStrengthAtHex(unit, column, row, kStrengthAntiAirHigh);
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
 // Air strengths of one force: interceptor (kind 10) and fighter (kind 2) sums, each 1 + the sum

@@ -18,6 +18,7 @@
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -339,6 +340,27 @@ TEST_F(AirStaff, BaseStrike_NeverChoosesAnEventProtectedHexAndScoresExclusionZon
     }
     clearStrikeProtection();
     EXPECT_TRUE(strikeCandidateScore(StrikeSearch::Bases, wing, 11, 6, false).has_value());
+}
+
+TEST_F(AirStaff, BaseStrike_WeighingTheAirOverABaseLeavesTheUnitsThereAsTheyWere)
+{
+    CUnitType* wing = unitOf(0, 8, 10, kIconLightBomber, kEqBomber);
+    std::vector<CUnitType*> based;
+    for (auto [c, r] : {std::pair{11, 6}, std::pair{11, 14}, std::pair{12, 10}}) {
+        CUnitType* fighter = unitOf(1, c, r, kIconFighter, kEqFighter);
+        fighter->proficiency = 60;
+        based.push_back(fighter);
+    }
+    takePostedNews();
+    for (bool checkSupport : {false, true}) {
+        rndState = 4;
+        ASSERT_NE(findStrikeTarget(StrikeSearch::Bases, wing, checkSupport).column, kOffMap);
+    }
+    for (const CUnitType* fighter : based) {
+        EXPECT_EQ(fighter->proficiency, 60);
+        EXPECT_EQ(fighter->characteristics, 0u);
+    }
+    EXPECT_TRUE(takePostedNews().empty());
 }
 
 // A larger map, so that the unit's range covers only part of it.
