@@ -9,6 +9,9 @@
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/fire_targets.h"
+#include "model/formation_table.h"
+#include "model/unit_classes.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
@@ -240,6 +243,29 @@ TEST(SecondaryForceAssaults, AtIntelligenceTwoAWeakAssaultOnTheOnlyEnemyNearbyGo
             EXPECT_TRUE(aimsAt(lead, kStatusAttack, 10, 5));
             EXPECT_EQ(lead->emphasis, 0);
         }
+    }
+}
+
+TEST(SecondaryForceAssaults, AtIntelligenceTwoGunsOfFormationsAcceptingLossesBombardPlannedAssaults)
+{
+    struct Case {
+        int emphasis;
+        bool joins;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+        AssaultFront front(2);
+        front.unit(1, 10, 5, 0, kIconInfantry, 1);
+        front.attacker(9, 5, 10, 5, 0, 40);
+        CUnitType* guns = ranged(front, 0, 7, 5, kIconArtillery, kEqGun);
+        formationAt(0, 0)->emphasis = c.emphasis;
+        ASSERT_GE(assaultProbability(10, 5), 200);
+        ASSERT_TRUE(canFireOnHex(guns, 10, 5));
+        ASSERT_TRUE(isBombardmentUnit(guns));
+        computerPlayerActing = 1;
+        secondaryForceAssaults();
+        // Whether the order is a full or a limited attack is the order's own business.
+        const bool joined = hasAttackOrder(guns) && guns->targetColumn == 10 && guns->targetRow == 5;
+        EXPECT_EQ(joined, c.joins) << "emphasis " << c.emphasis;
     }
 }
 
