@@ -77,6 +77,12 @@ bool holdsLiveAssault(CUnitType* unit)
            canAssaultHex(unit, unit->targetColumn, unit->targetRow, false);
 }
 
+// Entries in use; a count beyond the slots is never trusted.
+int usedEntries(const AssaultList& list)
+{
+    return std::clamp(list.count, 0, static_cast<int>(list.items.size()));
+}
+
 void forEachSideUnit(int side, const std::function<void(CUnitType*)>& visit)
 {
     for (int i = side * kUnitsPerForce; i < (side + 1) * kUnitsPerForce; ++i)
@@ -143,7 +149,7 @@ void joinBombardments(AssaultList& list, bool nearContact)
         const FormationRecord* formation = getUnitFormation(unit);
         if (formation == nullptr || (formation->emphasis != 1 && formation->emphasis != 2))
             return;
-        for (int i = 0; i < list.count; ++i) {
+        for (int i = 0; i < usedEntries(list); ++i) {
             const int c = list.items[i].column;
             const int r = list.items[i].row;
             if (hasPendingAttackOrder(unit) || !isOnMap(c, r) || isUnitLateForAssault(unit))
@@ -168,7 +174,7 @@ void joinSecondaryForce(AssaultList& list)
     forEachSideUnit(side, [&](CUnitType* unit) {
         if (!standsOnMapEquipped(unit) || isAirUnit(unit) || holdsLiveAssault(unit))
             return;
-        for (int i = 0; i < list.count; ++i) {
+        for (int i = 0; i < usedEntries(list); ++i) {
             const int c = list.items[i].column;
             const int r = list.items[i].row;
             if (!isOnMap(c, r) || isUnitLateForAssault(unit) || !canAssaultHex(unit, c, r, false))
@@ -186,7 +192,7 @@ void reviewWeakAssaults(const AssaultList& list)
 {
     const int side = sideToMove();
     const int intelligence = poIntelligenceLevel();
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < usedEntries(list); ++i) {
         const AssaultItem& item = list.items[i];
         if (item.value >= 20)
             continue;
@@ -237,12 +243,12 @@ void reviewWeakAssaults(const AssaultList& list)
 
 void cancelLateSecondaryAssaults(AssaultList& list)
 {
-    if (poIntelligenceLevel() != 2 || list.count < 1)
+    if (poIntelligenceLevel() != 2 || usedEntries(list) < 1)
         return;
     // A scenario may carry a value below the editor's range; one round is the least that divides.
     const int perBattle = std::max(1, static_cast<int>(scenarioVariables.maxRoundsPerBattle));
     const int t0 = list.items[0].value;
-    for (int i = 1; i < list.count && !poAfterIdlePhase; ++i) {
+    for (int i = 1; i < usedEntries(list) && !poAfterIdlePhase; ++i) {
         AssaultItem& item = list.items[i];
         if (!isOnMap(item.column, item.row))
             continue;

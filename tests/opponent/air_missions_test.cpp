@@ -507,18 +507,24 @@ TEST_F(AirStaff, Plan_StrikesWithoutEnemyAirAndWithheldAgainstSuperiorIntercepto
         const char* name;
         bool enemyInterceptors;
         int computerSides;
+        int intelligence;
+        int enemySupply;
         bool interdiction;
     };
     const Case cases[] = {
-        {"no enemy air, human side", false, 2, true},
-        {"no enemy air, computer side", false, 0, true},
-        {"enemy interceptors, computer side without fighters", true, 0, false},
-        {"enemy interceptors, human side strikes their bases", true, 2, true},
+        {"no enemy air, human side", false, 2, 0, 100, true},
+        {"no enemy air, computer side", false, 0, 0, 100, true},
+        {"enemy interceptors, computer side without fighters", true, 0, 0, 100, false},
+        {"enemy interceptors, human side strikes their bases", true, 2, 0, 100, true},
+        {"enemy interceptors, computer side at intelligence 2", true, 0, 2, 100, true},
+        {"enemy interceptors short of supply", true, 0, 0, 69, true},
     };
     for (const Case& c : cases) {
         builder = ScenarioBuilder{};
         SetUp();
         computerSides = c.computerSides;
+        GorrinIntelligence = c.intelligence;
+        forceNames[1].supply = c.enemySupply;
         if (c.enemyInterceptors)
             unitOf(1, 18, 18, kIconFighter, kEqInterceptor);
         CUnitType* wing = unitOf(0, 2, 2, kIconLightBomber, kEqBomber);
