@@ -184,9 +184,13 @@ TEST_F(AirStaff, GroundAttackMission_WithEnemyShipsTheSecondDrawChoosesSeaInterd
         std::uint32_t word;
         std::uint32_t seaWord;  // the status word after sea interdiction
     };
+    const auto word = [](int previous, int current) {
+        return static_cast<std::uint32_t>(previous) << 16 | static_cast<std::uint32_t>(current);
+    };
+    // An attack order keeps the status before it; any other status becomes the previous one.
     const Start starts[] = {
-        {static_cast<std::uint32_t>(kStatusMobile) << 16 | kStatusAttack, static_cast<std::uint32_t>(kStatusMobile) << 16 | kStatusAtSea},
-        {kStatusFortified, static_cast<std::uint32_t>(kStatusFortified) << 16 | kStatusAtSea},
+        {word(kStatusMobile, kStatusAttack), word(kStatusMobile, kStatusAtSea)},
+        {word(0, kStatusFortified), word(kStatusFortified, kStatusAtSea)},
     };
     bool sawSea = false;
     bool sawLand = false;
@@ -498,7 +502,8 @@ TEST_F(AirStaff, Plan_FightersCoverTwiceTheEnemyFighterStrengthThenRest)
     EXPECT_EQ(countWithStatus(wings, kStatusEntrenched), expected);
     EXPECT_EQ(countWithStatus(wings, kStatusMobile), 8 - expected);
     for (const CUnitType* w : wings)
-        EXPECT_EQ(w->characteristics2 & kChar2AirMissions, unitStatus(w) == kStatusEntrenched ? kChar2AirSuperiority : 0u);
+        EXPECT_EQ(w->characteristics2 & kChar2AirMissions,
+                  unitStatus(w) == kStatusEntrenched ? kChar2AirSuperiority : 0u);
 }
 
 TEST_F(AirStaff, Plan_StrikesWithoutEnemyAirAndWithheldAgainstSuperiorInterceptors)
