@@ -92,6 +92,12 @@ protected:
     }
     void TearDown() override
     {
+        scenarioCalendar = savedCalendar;
+        turnRoundsUsed = 0;
+        computerTakeover = 0;
+        GorrinIntelligence = 0;
+        poGeneralOrders = kPoStand;
+        poGeneralEmphasis = 1;
         clearStrikeProtection();
         clearUnitCapabilityCache();
         clearUnitChangeListeners();
@@ -114,6 +120,7 @@ protected:
     void bridge(int column, int row) { builder.feature(column, row, kFeatureRoad).feature(column, row, kFeatureRiver); }
 
     ScenarioBuilder builder;
+    ScenarioCalendar savedCalendar = scenarioCalendar;
 };
 
 int countWithStatus(const std::vector<CUnitType*>& units, int status)
