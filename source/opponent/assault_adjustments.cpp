@@ -23,6 +23,7 @@
 #include "opponent/assault_list.h"
 #include "opponent/opponent_state.h"
 #include "opponent/pending_po-assaults.h"
+#include "opponent/secondary_assaults.h"
 #include "opponent/po_log.h"
 
 namespace {

@@ -10,8 +10,6 @@ bool pollComputerInterrupt();
 bool isComputerPlaying(bool withTakeover);
 // stand-in until po-moves lands: the unit would reach its attack too late in the turn.
 bool isUnitLateForAssault(const CUnitType* unit);
-// stand-in until po-air lands: the strike scan of the side's ground bombardment units.
-void groundStrikeScan();
 // stand-in until the map code provides it: status 6 unless the unit's status forbids it.
 void enterTacticalReserve(CUnitType* unit);
 // stand-in until the map code provides it: the force's present attackers of the hex come from

@@ -3,6 +3,8 @@
 // assaults called off, and attacks on hexes that no longer hold an enemy.
 #pragma once
 
+#include "opponent/assault_list.h"
+
 // The whole step for the side to move; runs only while the computer gives the orders.
 void secondaryForceAssaults();
 
@@ -10,6 +12,10 @@ void secondaryForceAssaults();
 void coastalBombardmentScan();
 void navalStrikeScan();
 void groundStrikeScan();
+
+// At intelligence 2, outside a follow-up move after an idle phase: cancels the entries of a list
+// in time order that would start too many rounds after its first entry.
+void cancelLateSecondaryAssaults(AssaultList& list);
 
 // Aborts the attacks of the force's units whose target hex no longer holds an enemy on top.
 void cancelFriendlyFire(int force);
