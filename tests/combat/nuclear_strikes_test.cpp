@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle_resolution.h"
+#include "combat/combat_phase.h"
 #include "combat/bombardment.h"
 #include "combat/nuclear_effects.h"
 #include "engine/engine_state.h"
@@ -361,21 +361,25 @@ TEST_F(NuclearStrike, HugeYieldOnASmallScaleStaysOnTheMap)
     EXPECT_EQ(terrainGrid[hexIndex(0, 19)].byteAt(kFeatureRocky), 64);
 }
 
-TEST_F(NuclearStrike, EventStrikeResolvesAsOneRoundBattle)
+TEST_F(NuclearStrike, ScheduledEventStrikeGoesOffInTheCombatPhase)
 {
+    constexpr int kEffectNuclearAttack = 67;
+    constexpr int kEventStrikePending = 7;
     scenarioEnvironment.scale = kScaleHalfKm;
     builder.ownAll(1).feature(12, 6, kFeatureUrban, 4);
     CUnitType* defender = builder.addUnit(1, 12, 6);
-    builder.event(3, 1, 0, 0, 10);  // a strike value of 10 = 2500 yield units
+    builder.event(3, 1, kEffectNuclearAttack, 0, 10);  // a strike value of 10 = 2500 yield units
     eventTable[3].column = 12;
     eventTable[3].row = 6;
+    eventTable[3].state = kEventStrikePending;
     currentSide = 0;
-    BattleLocation battle = battleAt(kOffMap, 3, kBattleEventStrike);
+    computerSides = 2;
     const int itemsBefore = defender->slots[0].number;
 
-    resolveBattle(battle);
+    resolveCombatPhase();
 
-    EXPECT_EQ(battle.roundsFought, 1);
+    ASSERT_EQ(battleCount, 1);
+    EXPECT_EQ(battleTable[0].roundsFought, 1);
     const TerrainTile& ground = terrainGrid[hexIndex(12, 6)];
     EXPECT_EQ(ground.byteAt(kFeatureUrbanRuin), 4);
     EXPECT_EQ(ground.byteAt(kFeatureRocky), 64);
@@ -386,6 +390,7 @@ TEST_F(NuclearStrike, EventStrikeResolvesAsOneRoundBattle)
     EXPECT_EQ(forceVariables.nukesUsed[0], 1);
     EXPECT_EQ(forceVariables.nukesUsed[1], 0);
     EXPECT_EQ(forceVariables.nukesAvailable[0][1], 2);
+    EXPECT_TRUE(anyContains(takeMessageLog(), "Nuclear weapon used on location 12,6"));
 }
 
 }  // namespace
