@@ -8,7 +8,6 @@
 
 #include "combat/attrition.h"
 #include "combat/bombardment.h"
-#include "combat/fire_kind.h"
 #include "combat/nuclear_effects.h"
 #include "combat/pending_nuclear.h"
 #include "combat/printf_text.h"
@@ -25,7 +24,6 @@
 #include "model/random_numbers.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
-#include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
@@ -71,9 +69,8 @@ void rallyBeatenUnits(int column, int row)
         const int status = unitStatus(unit);
         if (status != kStatusRetreated && status != kStatusRouted)
             continue;
+        // The setter tells the panels about air units and helicopters.
         setUnitStatus(unit, kStatusMobile);
-        if (isAirUnit(unit) || isHelicopterUnit(unit))
-            notifyUnitChanged(getUnitIndex(unit));
     }
 }
 

@@ -29,6 +29,7 @@ using zarvonne::test::ScenarioBuilder;
 using zarvonne::test::kEqGun;
 
 constexpr int kArtillery = 16;
+constexpr int kFighter = 40;
 // Map scale codes: 0.25, 0.5 and 200 km a hex. Below a kilometre a hex's area truncates to 0,
 // so the blast's fire is not divided down and shows in the log as fire x 100.
 constexpr int kScaleQuarterKm = 7;
@@ -186,15 +187,23 @@ TEST_F(NuclearStrike, BlastedUnitsThatFellBackStandAgain)
 {
     scenarioEnvironment.scale = kScaleQuarterKm;
     CUnitType* retreated = builder.addUnit(1, 6, 6);
-    CUnitType* routed = builder.addUnit(1, 6, 7);
+    CUnitType* routed = builder.addUnit(1, 6, 6);
     CUnitType* farAway = builder.addUnit(1, 6, 12);
     setUnitStatus(retreated, kStatusRetreated);
     setUnitStatus(routed, kStatusRouted);
     setUnitStatus(farAway, kStatusRetreated);
-    strike(6, 6, 10);  // too little fire to break anyone
+    CUnitType* aircraft = builder.addUnit(1, 6, 6, kFighter);
+    setUnitStatus(aircraft, kStatusRetreated);
+    std::vector<int> changed;
+    addUnitChangeListener([&](int index) { changed.push_back(index); });
+    strike(6, 6, 5);  // a tenth of it rounds to no fire at all
+    clearUnitChangeListeners();
     EXPECT_EQ(unitStatus(retreated), kStatusMobile);
     EXPECT_EQ(unitStatus(routed), kStatusMobile);
     EXPECT_EQ(unitStatus(farAway), kStatusRetreated);
+    EXPECT_EQ(unitStatus(aircraft), kStatusMobile);
+    // The panels hear of the aircraft standing again.
+    EXPECT_NE(std::find(changed.begin(), changed.end(), getUnitIndex(aircraft)), changed.end());
 }
 
 TEST_F(NuclearStrike, BridgesFallWithTheFireOnlyInsideTheBlast)
