@@ -127,7 +127,13 @@ bool hasStrongEnemyNeighbour(int, int) { return false; }
 bool poCanReachAssaultHex(int column, int row)
 {
     CUnitType* unit = selectedUnit;
-    return isValidUnit(unit) && areHexesAdjacent(unit->column, unit->row, column, row) && enemyIn(column, row);
+    if (!isValidUnit(unit) || !isUnitOnMap(unit) || !isOnMap(column, row) ||
+        countHexStackOfSide(column, row, unitForce(unit)) != 0)
+        return false;
+    if (!computeMovePath(unit->column, unit->row, column, row, unit, true, kPathKindOrdinary))
+        return false;
+    const PoLocation stop = pathStopPoint(2);
+    return stop.column == column && stop.row == row && unit->movementLeft >= sumPathCost(false);
 }
 
 // stand-in until po-objectives lands
