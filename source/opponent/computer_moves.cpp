@@ -253,7 +253,9 @@ bool executePoUnitMove(PoLocation objective)
         if (unitStatus(unit) == kStatusHelicopterLifted)
             disembarkUnit(unit, true);
         host.redraw(RedrawRequest::Screen);
-    } else if (overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+    } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&
+               overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+        // Without an assault hex there is no direction to overrun toward.
         const PoLocation target = poAssaultHex;
         resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
         logBattleRoundEnd(target.column, target.row, overrunTime(unit));
