@@ -230,3 +230,40 @@ TEST_F(ComputerMoves, TheVetoRefusesStepsTheUnitCannotPay)
     u->movementLeft = 0;
     EXPECT_TRUE(poAvoidsHexEntry(u, 2, 4, 5));
 }
+
+TEST_F(ComputerMoves, AnEmbarkedUnitAttacksAnEnemyHeldObjectiveFromTheSea)
+{
+    struct Case {
+        const char* name;
+        bool enemyAtObjective;
+        int status;
+        int targetColumn;
+        int column;
+        int row;
+    };
+    const Case cases[] = {
+        // The port at (5, 4) is held: the ship's troops get an attack order on it and stay aboard.
+        {"enemy at the objective", true, kStatusAttack, 5, 5, 5},
+        // Nobody holds it: the unit just sails in, no attack starts.
+        {"no enemy at the objective", false, kStatusAtSea, 999, 5, 4},
+    };
+    for (const Case& c : cases) {
+        Side side;
+        side.builder.seed(9).feature(5, 5, kFeatureShallowWater).conditionFlags(5, 4, kHexAnchorage);
+        CUnitType* u = side.unit(5, 5, 20);
+        setUnitStatus(u, kStatusAtSea);
+        if (c.enemyAtObjective)
+            side.builder.addUnit(1, 5, 4);
+        selectedUnit = u;
+        computeMovePath(5, 5, 5, 4, u, true, kPathKindEmbarked);
+        executePoUnitMove(PoLocation{5, 4, 0});
+        EXPECT_EQ(unitStatus(u), c.status) << c.name;
+        EXPECT_EQ(u->targetColumn, c.targetColumn) << c.name;
+        EXPECT_EQ(u->column, c.column) << c.name;
+        EXPECT_EQ(u->row, c.row) << c.name;
+        if (c.enemyAtObjective) {
+            EXPECT_EQ(u->targetRow, 4);
+            EXPECT_EQ(u->emphasis, 2) << "an amphibious order ignores losses";
+        }
+    }
+}
