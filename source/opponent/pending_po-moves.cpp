@@ -1,6 +1,8 @@
 // Stand-ins for the computer player's operations owned by other branches (see the header).
 #include "opponent/pending_po-moves.h"
 
+#include "opponent/unit_positions.h"
+
 #include <algorithm>
 
 #include "engine/engine_state.h"
@@ -33,14 +35,6 @@ bool pathStartsAtSelectedUnit()
 // stand-in until po-driver lands
 bool pollComputerInterrupt() { return false; }
 
-// stand-in until po-objectives lands
-PoLocation poAssaultHex{999, 999, 0};
-
-// The engine's overrun of the best neighbouring hex names the hex it cleared.
-void setPoAssaultHex(int column, int row)
-{
-    poAssaultHex = PoLocation{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), 0};
-}
 
 // stand-in until po-objectives lands: the first objective of the unit's formation on the side's
 // track, with the path to it in the step list.

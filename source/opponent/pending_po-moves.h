@@ -10,8 +10,6 @@
 bool pollComputerInterrupt();
 
 // stand-in until po-objectives lands
-// The assault hex the selected unit was deployed for in this move (column 999: none).
-extern PoLocation poAssaultHex;
 // The selected unit's objective; leaves the path to it in the step list.
 PoLocation unitObjective();
 // Tests on the path the last computeMovePath left in the step list.

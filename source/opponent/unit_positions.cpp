@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
+#include "engine/pending_move-exec.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
@@ -105,6 +106,14 @@ int pathKindFor(const CUnitType* unit) { return isStatus23Unit(unit) ? kPathKind
 bool isLunge() { return poLocalOrders == kLocalLungeForward; }
 
 }  // namespace
+
+PoLocation poAssaultHex{999, 999, 0};
+
+// The engine's overrun of the best neighbouring hex names the hex it cleared.
+void setPoAssaultHex(int column, int row)
+{
+    poAssaultHex = at(column, row);
+}
 
 PoLocation localRetreatPosition(int radius, PoLocation reference)
 {

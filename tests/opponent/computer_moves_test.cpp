@@ -15,7 +15,7 @@
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-moves.h"
+#include "opponent/unit_positions.h"
 #include "support/scenario_builder.h"
 
 namespace {
