@@ -95,6 +95,38 @@ int nearestForceRingOverLand(int column, int row, int force, int count)
     return count;
 }
 
+// The last computed route starts at the unit and passes through the objective.
+bool routeReaches(const CUnitType* unit, PoLocation objective)
+{
+    if (pathStepList.entry[0].column != unit->column || pathStepList.entry[0].row != unit->row)
+        return false;
+    for (int i = 1; i < kPathStepsRead; ++i) {
+        const PathStep& step = pathStepList.entry[i];
+        if (step.column >= kRouteEndColumn)
+            return false;
+        if (step.column == objective.column && step.row == objective.row)
+            return true;
+    }
+    return false;
+}
+
+// The move follows the last computed route. The objective routines usually leave the route to
+// the objective there; when they did not, the unit would follow a stale route elsewhere, so the
+// route is found afresh.
+void prepareRoute(CUnitType* unit, PoLocation objective)
+{
+    if (!isOnMap(objective.column, objective.row) || routeReaches(unit, objective))
+        return;
+    computeMovePath(unit->column, unit->row, objective.column, objective.row, unit, true,
+                    isStatus23Unit(unit) ? kPathKindEmbarked : kPathKindOrdinary);
+}
+
+bool hasFreeRouteTo(CUnitType* unit, PoLocation objective)
+{
+    prepareRoute(unit, objective);
+    return pathHasFreeFirstStep(0);
+}
+
 // The entry is one of the land movement classes the veto judges.
 bool isVetoedClass(int movementClass) { return (movementClass >= 0 && movementClass <= 6) || movementClass == 11; }
 
@@ -249,6 +281,7 @@ bool executePoUnitMove(PoLocation objective)
             poAddToBombardment(unit, objective.column, objective.row);
     } else if (status == kStatusAirTransported || status == kStatusHelicopterLifted) {
         unit->emphasis = 2;
+        prepareRoute(unit, objective);
         moveSelectedUnitTo(objective.column, objective.row, false, kMoveSingle, true);
         if (unitStatus(unit) == kStatusHelicopterLifted)
             disembarkUnit(unit, true);
@@ -267,7 +300,7 @@ bool executePoUnitMove(PoLocation objective)
             PoLocation from = hexOf(unit);
             deployForAssault(from);
         }
-    } else if (pathHasFreeFirstStep(0)) {
+    } else if (hasFreeRouteTo(unit, objective)) {
         unitPoLogf(9, "      PO unit %s (%d MP) attempts move from %d,%d to %d,%d.", nameOf(unit).c_str(),
                    unit->movementLeft, start.column, start.row, objective.column, objective.row);
         // Ships and embarked units take the naval route; moveSelectedUnitTo picks it by class.

@@ -134,4 +134,4 @@ bool poCanReachAssaultHex(int column, int row)
 int formationSpreadRadius() { return 3; }
 
 // stand-in until po-transport lands
-bool supportForwardObjective(PoLocation&, PoLocation) { return false; }
+bool supportForwardObjective(Objective&, const Objective&) { return false; }

@@ -2,6 +2,7 @@
 // here until their own code lands. Each is marked with the branch that owns it.
 #pragma once
 
+#include "model/formation_record.h"
 #include "model/unit_record.h"
 #include "opponent/opponent_state.h"
 
@@ -23,4 +24,4 @@ bool poCanReachAssaultHex(int column, int row);
 int formationSpreadRadius();
 
 // stand-in until po-transport lands
-bool supportForwardObjective(PoLocation& objective, PoLocation target);
+bool supportForwardObjective(Objective& objective, const Objective& target);

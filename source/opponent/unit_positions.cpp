@@ -286,8 +286,10 @@ bool assaultMovePath(PoLocation& location)
                         location = probe;
                 }
             }
-            if (supportForwardObjective(probe, location))
-                location = probe;
+            Objective forward{probe.column, probe.row, probe.value};
+            const Objective headedFor{location.column, location.row, location.value};
+            if (supportForwardObjective(forward, headedFor))
+                location = at(forward.column, forward.row, forward.value);
         }
         return isEnemyHex(poAssaultHex.column, poAssaultHex.row, side);
     }

@@ -8,6 +8,7 @@
 #include "engine/move_path.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
+#include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
@@ -112,7 +113,9 @@ TEST_F(ComputerMoves, AUnitMovesToItsObjectiveThroughTheMovement)
     Side side;
     computerSides = 0;
     CUnitType* u = side.unit(2, 5, 20);
-    EXPECT_TRUE(movePoUnit(u));
+    selectUnit(u);
+    // No route was planned: the move finds its own.
+    EXPECT_TRUE(executePoUnitMove(PoLocation{8, 5, 0}));
     EXPECT_EQ(u->column, 8);
     EXPECT_EQ(u->row, 5);
     EXPECT_LT(u->movementLeft, 20);
@@ -157,7 +160,8 @@ TEST_F(ComputerMoves, LateUnitsUnderPullBackGoIntoTacticalReserve)
         CUnitType* u = side.unit(2, 5, 20);
         poLocalOrders = c.orders;
         turnRoundsUsed = c.roundsUsed;
-        ASSERT_TRUE(movePoUnit(u));
+        selectUnit(u);
+        ASSERT_TRUE(executePoUnitMove(PoLocation{8, 5, 0}));
         EXPECT_EQ(unitStatus(u), c.status) << c.orders << " at round " << c.roundsUsed;
     }
 }
@@ -184,7 +188,8 @@ TEST_F(ComputerMoves, ARailRepairUnitRepairsBrokenRailWhereItStops)
         CUnitType* u = side.unit(2, 5, 30, 93);
         ScenarioBuilder::giveSlots(u, {{kEqRailRepair, 60}});
         u->fullMovement = u->movementLeft = 30;
-        ASSERT_TRUE(movePoUnit(u)) << seed;
+        selectUnit(u);
+        ASSERT_TRUE(executePoUnitMove(PoLocation{8, 5, 0})) << seed;
         ASSERT_EQ(u->column, 8) << seed;
         // Trying costs the rest of the move, whatever the outcome.
         EXPECT_EQ(u->movementLeft, 0) << seed;

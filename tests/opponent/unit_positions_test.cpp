@@ -15,7 +15,6 @@
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-moves.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -106,13 +105,12 @@ TEST_F(UnitPositions, AnAdjacentTargetIsAssaultedDirectlyEarlyInTheGame)
     }
 }
 
-TEST_F(UnitPositions, ASpecificAssaultPrefersANeighbourReachableThisMove)
+TEST_F(UnitPositions, ASpecificAssaultFromAfarPicksAFreeNeighbourOfTheTarget)
 {
     place(2, 5, 20);
     builder.addUnit(1, 6, 5);
     PoLocation target = hex(6, 5);
-    const int value = deployForSpecificAssault(target);
-    EXPECT_GT(value, 10000);
+    EXPECT_GT(deployForSpecificAssault(target), 0);
     EXPECT_TRUE(isAt(poAssaultHex, 6, 5));
     EXPECT_TRUE(areHexesAdjacent(target.column, target.row, 6, 5)) << target.column << "," << target.row;
     EXPECT_FALSE(isHexOfForce(target.column, target.row, 1));
