@@ -166,15 +166,30 @@ TEST_F(ComputerMoves, LateUnitsUnderPullBackGoIntoTacticalReserve)
     }
 }
 
-TEST_F(ComputerMoves, NoOverrunWithoutAnAssaultHex)
+TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
 {
-    Side side;
-    CUnitType* attacker = side.unit(5, 5, 10);
-    selectedUnit = attacker;
-    poAssaultHex = PoLocation{999, 999, 0};
-    tryPoOverrun();
-    EXPECT_EQ(attacker->row, 5);
-    EXPECT_EQ(unitStatus(attacker), kStatusDefending);
+    struct Case {
+        const char* name;
+        PoLocation assaultHex;
+    };
+    const Case cases[] = {
+        {"no assault hex", {999, 999, 0}},
+        {"assault hex not adjacent", {5, 2, 0}},
+        {"the defenders hold", {5, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        Side side;
+        side.builder.seed(5);
+        CUnitType* attacker = side.unit(5, 5, 10);
+        side.builder.addUnit(1, 5, 4);
+        side.builder.addUnit(1, 5, 2);
+        selectedUnit = attacker;
+        poAssaultHex = c.assaultHex;
+        tryPoOverrun();
+        EXPECT_EQ(attacker->column, 5) << c.name;
+        EXPECT_EQ(attacker->row, 5) << c.name;
+        EXPECT_EQ(unitStatus(attacker), kStatusDefending) << c.name;
+    }
 }
 
 TEST_F(ComputerMoves, ARailRepairUnitRepairsBrokenRailWhereItStops)
@@ -270,5 +285,29 @@ TEST_F(ComputerMoves, AnEmbarkedUnitAttacksAnEnemyHeldObjectiveFromTheSea)
             EXPECT_EQ(u->targetRow, 4);
             EXPECT_EQ(u->emphasis, 2) << "an amphibious order ignores losses";
         }
+    }
+}
+
+TEST_F(ComputerMoves, TheVetoKeepsSupportUnitsOutOfTheEnemysReach)
+{
+    struct Case {
+        const char* name;
+        int iconType;
+        int fromColumn;
+        int toColumn;
+        bool vetoed;
+    };
+    // The enemy stands at (7, 5); the side owns the whole map.
+    const Case cases[] = {
+        {"headquarters stepping next to the enemy", 0, 5, 6, true},
+        {"headquarters staying two hexes off", 0, 4, 5, false},
+        {"headquarters stepping away", 0, 6, 5, false},
+        {"line unit stepping next to the enemy", 10, 5, 6, false},
+    };
+    for (const Case& c : cases) {
+        Side side;
+        side.builder.addUnit(1, 7, 5);
+        CUnitType* u = side.unit(c.fromColumn, 5, 20, c.iconType);
+        EXPECT_EQ(poAvoidsHexEntry(u, 2, c.toColumn, 5), c.vetoed) << c.name;
     }
 }
