@@ -16,6 +16,7 @@
 #include "engine/move_stack_queries.h"
 #include "combat/pending_combat-battles.h"
 #include "engine/pending_move-exec.h"
+#include "engine/seaborne_landings.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
