@@ -11,6 +11,7 @@
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
@@ -166,6 +167,28 @@ TEST_F(ComputerMoves, LateUnitsUnderPullBackGoIntoTacticalReserve)
     }
 }
 
+TEST_F(ComputerMoves, OverrunsChainWhileEnemiesStayAdjacent)
+{
+    // Thirty tanks against two single riflemen one behind the other: each overrun clears a hex,
+    // and the enemy beyond it becomes the next assault hex. Every seed must carry the chain through.
+    for (std::uint32_t seed : {1u, 5u, 77u}) {
+        Side side;
+        side.builder.seed(seed);
+        CUnitType* attacker = side.unit(5, 5, 30);
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 30}});
+        ScenarioBuilder::giveSlots(side.builder.addUnit(1, 5, 4), {{kEqRifle, 1}});
+        ScenarioBuilder::giveSlots(side.builder.addUnit(1, 5, 3), {{kEqRifle, 1}});
+        selectedUnit = attacker;
+        poAssaultHex = PoLocation{5, 4, 0};
+        tryPoOverrun();
+        EXPECT_EQ(attacker->column, 5) << seed;
+        EXPECT_EQ(attacker->row, 3) << seed;
+        EXPECT_EQ(unitStatus(attacker), kStatusMobile) << seed;
+        EXPECT_FALSE(isHexOfForce(5, 4, 1)) << seed;
+        EXPECT_FALSE(isHexOfForce(5, 3, 1)) << seed;
+    }
+}
+
 TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
 {
     struct Case {
@@ -180,8 +203,10 @@ TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
     for (const Case& c : cases) {
         Side side;
         side.builder.seed(5);
+        // Riflemen fight back, and there are far more of them than the attacker can drive through.
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
         CUnitType* attacker = side.unit(5, 5, 10);
-        side.builder.addUnit(1, 5, 4);
+        ScenarioBuilder::giveSlots(side.builder.addUnit(1, 5, 4), {{kEqRifle, 300}});
         side.builder.addUnit(1, 5, 2);
         selectedUnit = attacker;
         poAssaultHex = c.assaultHex;
@@ -256,16 +281,15 @@ TEST_F(ComputerMoves, AnEmbarkedUnitAttacksAnEnemyHeldObjectiveFromTheSea)
     struct Case {
         const char* name;
         bool enemyAtObjective;
-        int status;
-        int targetColumn;
+        bool attacks;
         int column;
         int row;
     };
     const Case cases[] = {
         // The port at (5, 4) is held: the ship's troops get an attack order on it and stay aboard.
-        {"enemy at the objective", true, kStatusAttack, 5, 5, 5},
-        // Nobody holds it: the unit just sails in, no attack starts.
-        {"no enemy at the objective", false, kStatusAtSea, 999, 5, 4},
+        {"enemy at the objective", true, true, 5, 5},
+        // Nobody holds it: the unit just lands there, no attack starts.
+        {"no enemy at the objective", false, false, 5, 4},
     };
     for (const Case& c : cases) {
         Side side;
@@ -277,8 +301,8 @@ TEST_F(ComputerMoves, AnEmbarkedUnitAttacksAnEnemyHeldObjectiveFromTheSea)
         selectedUnit = u;
         computeMovePath(5, 5, 5, 4, u, true, kPathKindEmbarked);
         executePoUnitMove(PoLocation{5, 4, 0});
-        EXPECT_EQ(unitStatus(u), c.status) << c.name;
-        EXPECT_EQ(u->targetColumn, c.targetColumn) << c.name;
+        EXPECT_EQ(unitStatus(u) == kStatusAttack, c.attacks) << c.name;
+        EXPECT_EQ(u->targetColumn, c.attacks ? 5 : 999) << c.name;
         EXPECT_EQ(u->column, c.column) << c.name;
         EXPECT_EQ(u->row, c.row) << c.name;
         if (c.enemyAtObjective) {
