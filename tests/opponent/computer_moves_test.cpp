@@ -189,6 +189,33 @@ TEST_F(ComputerMoves, OverrunsChainWhileEnemiesStayAdjacent)
     }
 }
 
+TEST_F(ComputerMoves, AUnitDeployedForAnAssaultOverrunsItOnItsWay)
+{
+    struct Case {
+        const char* name;
+        int full;
+        bool marked;
+    };
+    // The battle time of the hex is marked by how much of its allowance the unit has used; a unit
+    // whose record holds no allowance at all (a damaged file) marks nothing and must not fail.
+    const Case cases[] = {{"ordinary allowance", 30, true}, {"no full allowance", 0, false}};
+    for (const Case& c : cases) {
+        Side side;
+        side.builder.seed(5);
+        CUnitType* attacker = side.unit(5, 5, 30);
+        attacker->fullMovement = c.full;
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 30}});
+        ScenarioBuilder::giveSlots(side.builder.addUnit(1, 5, 4), {{kEqRifle, 1}});
+        selectUnit(attacker);
+        poAssaultHex = PoLocation{5, 4, 0};
+        EXPECT_TRUE(executePoUnitMove(PoLocation{5, 1, 0})) << c.name;
+        EXPECT_EQ(attacker->row, 4) << c.name;
+        const int mark = makeHexRef(5, 4).roundsUsedTenths();
+        EXPECT_LE(mark, 101) << c.name;
+        EXPECT_EQ(mark > 0, c.marked) << c.name;
+    }
+}
+
 TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
 {
     struct Case {
