@@ -72,13 +72,14 @@ void logOverrunSitrep(int column, int row)
 }
 
 // The combat round by which the unit has used its movement, with a margin so that the mark
-// reads as the end of that round. A unit without any allowance is marked at the start, as a
-// player's overrun is.
+// reads as the end of that round. A unit without any allowance (a damaged record) leaves no
+// mark, as a player's overrun does.
 float overrunTime(const CUnitType* unit)
 {
     if (unit->fullMovement <= 0)
         return 0.0f;
-    return static_cast<float>(10 - 10 * unit->movementLeft / unit->fullMovement) + 0.09f;
+    const long long used = 10 - 10LL * unit->movementLeft / unit->fullMovement;
+    return static_cast<float>(used) + 0.09f;
 }
 
 // The ring (1..count) of the nearest land hex whose top unit belongs to the force; count when
@@ -239,9 +240,10 @@ bool isUnitLateForAssault(const CUnitType* unit)
         return false;
     if (!isValidUnit(unit) || !unitHasEquipment(unit) || unit->fullMovement == 0 || poAfterIdlePhase)
         return false;
-    const int full = unit->fullMovement;
-    const int round = (full - unit->movementLeft) * 10 / full;
-    const int used = turnRoundsUsed;
+    // Wide arithmetic: a damaged record may hold any allowance.
+    const long long full = unit->fullMovement;
+    const long long round = (full - unit->movementLeft) * 10 / full;
+    const long long used = turnRoundsUsed;
     // Files may carry any value; the editor offers 1..99.
     const int perBattle = std::clamp(static_cast<int>(scenarioVariables.maxRoundsPerBattle), 1, 99);
     if ((used - round) / perBattle != 0)
@@ -286,9 +288,8 @@ bool executePoUnitMove(PoLocation objective)
         if (unitStatus(unit) == kStatusHelicopterLifted)
             disembarkUnit(unit, true);
         host.redraw(RedrawRequest::Screen);
-    } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&
+    } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&  // else no direction to overrun toward
                overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
-        // Without an assault hex there is no direction to overrun toward.
         const PoLocation target = poAssaultHex;
         resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
         logBattleRoundEnd(target.column, target.row, overrunTime(unit));
