@@ -14,6 +14,7 @@
 #include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
 #include "engine/frictional_air.h"
+#include "engine/airborne_landings.h"
 #include "engine/pending_supply-air.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"

@@ -15,6 +15,7 @@
 #include "engine/movement_spending.h"
 #include "engine/move_stack_queries.h"
 #include "combat/pending_combat-battles.h"
+#include "engine/airborne_landings.h"
 #include "engine/pending_move-exec.h"
 #include "engine/seaborne_landings.h"
 #include "engine/spotting.h"

@@ -15,9 +15,6 @@ MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
 bool experimentalAIP[2] = {false, false};
 
-// stand-in until the airborne and seaborne landings are built
-void stripForAirLift(CUnitType*, int) {}
-void airborneLanding(CUnitType*, int, int, bool&) {}
 
 
 void setUnitFacing(CUnitType*, int) {}

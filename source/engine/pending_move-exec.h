@@ -12,9 +12,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 
-// stand-in until the airborne and seaborne landings are built
-void stripForAirLift(CUnitType* unit, int mode);
-void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed);
 
 void setUnitFacing(CUnitType* unit, int direction);
 // The straight line of hexes from one hex to another, the first hex included; the number written.
