@@ -40,7 +40,10 @@
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "opponent/assault_list.h"
-#include "opponent/pending_po-moves.h"
+#include "opponent/area_security.h"
+#include "opponent/computer_interrupt.h"
+#include "opponent/lift_objectives.h"
+#include "opponent/unit_objectives.h"
 #include "opponent/po_log.h"
 #include "opponent/unit_positions.h"
 
@@ -72,13 +75,14 @@ void logOverrunSitrep(int column, int row)
 }
 
 // The combat round by which the unit has used its movement, with a margin so that the mark
-// reads as the end of that round. A unit without any allowance is marked at the start, as a
-// player's overrun is.
+// reads as the end of that round. A unit without any allowance (a damaged record) leaves no
+// mark, as a player's overrun does.
 float overrunTime(const CUnitType* unit)
 {
     if (unit->fullMovement <= 0)
         return 0.0f;
-    return static_cast<float>(10 - 10 * unit->movementLeft / unit->fullMovement) + 0.09f;
+    const long long used = 10 - 10LL * unit->movementLeft / unit->fullMovement;
+    return static_cast<float>(used) + 0.09f;
 }
 
 // The ring (1..count) of the nearest land hex whose top unit belongs to the force; count when
@@ -93,6 +97,38 @@ int nearestForceRingOverLand(int column, int row, int force, int count)
             return ring;
     }
     return count;
+}
+
+// The last computed route starts at the unit and passes through the objective.
+bool routeReaches(const CUnitType* unit, PoLocation objective)
+{
+    if (pathStepList.entry[0].column != unit->column || pathStepList.entry[0].row != unit->row)
+        return false;
+    for (int i = 1; i < kPathStepsRead; ++i) {
+        const PathStep& step = pathStepList.entry[i];
+        if (step.column >= kRouteEndColumn)
+            return false;
+        if (step.column == objective.column && step.row == objective.row)
+            return true;
+    }
+    return false;
+}
+
+// The move follows the last computed route. The objective routines usually leave the route to
+// the objective there; when they did not, the unit would follow a stale route elsewhere, so the
+// route is found afresh.
+void prepareRoute(CUnitType* unit, PoLocation objective)
+{
+    if (!isOnMap(objective.column, objective.row) || routeReaches(unit, objective))
+        return;
+    computeMovePath(unit->column, unit->row, objective.column, objective.row, unit, true,
+                    isStatus23Unit(unit) ? kPathKindEmbarked : kPathKindOrdinary);
+}
+
+bool hasFreeRouteTo(CUnitType* unit, PoLocation objective)
+{
+    prepareRoute(unit, objective);
+    return pathHasFreeFirstStep(0);
 }
 
 // The entry is one of the land movement classes the veto judges.
@@ -207,9 +243,10 @@ bool isUnitLateForAssault(const CUnitType* unit)
         return false;
     if (!isValidUnit(unit) || !unitHasEquipment(unit) || unit->fullMovement == 0 || poAfterIdlePhase)
         return false;
-    const int full = unit->fullMovement;
-    const int round = (full - unit->movementLeft) * 10 / full;
-    const int used = turnRoundsUsed;
+    // Wide arithmetic: a damaged record may hold any allowance.
+    const long long full = unit->fullMovement;
+    const long long round = (full - unit->movementLeft) * 10 / full;
+    const long long used = turnRoundsUsed;
     // Files may carry any value; the editor offers 1..99.
     const int perBattle = std::clamp(static_cast<int>(scenarioVariables.maxRoundsPerBattle), 1, 99);
     if ((used - round) / perBattle != 0)
@@ -249,11 +286,13 @@ bool executePoUnitMove(PoLocation objective)
             poAddToBombardment(unit, objective.column, objective.row);
     } else if (status == kStatusAirTransported || status == kStatusHelicopterLifted) {
         unit->emphasis = 2;
+        prepareRoute(unit, objective);
         moveSelectedUnitTo(objective.column, objective.row, false, kMoveSingle, true);
         if (unitStatus(unit) == kStatusHelicopterLifted)
             disembarkUnit(unit, true);
         host.redraw(RedrawRequest::Screen);
-    } else if (overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+    } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&  // else no direction to overrun toward
+               overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
         const PoLocation target = poAssaultHex;
         resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
         logBattleRoundEnd(target.column, target.row, overrunTime(unit));
@@ -265,7 +304,7 @@ bool executePoUnitMove(PoLocation objective)
             PoLocation from = hexOf(unit);
             deployForAssault(from);
         }
-    } else if (pathHasFreeFirstStep(0)) {
+    } else if (hasFreeRouteTo(unit, objective)) {
         unitPoLogf(9, "      PO unit %s (%d MP) attempts move from %d,%d to %d,%d.", nameOf(unit).c_str(),
                    unit->movementLeft, start.column, start.row, objective.column, objective.row);
         // Ships and embarked units take the naval route; moveSelectedUnitTo picks it by class.

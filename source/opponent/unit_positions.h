@@ -6,6 +6,10 @@
 
 #include "opponent/opponent_state.h"
 
+// The hex the selected unit will assault directly, set by the deployments below and by the
+// overrun of the best neighbouring hex; column 999 when none. Reset before every unit.
+extern PoLocation poAssaultHex;
+
 PoLocation localRetreatPosition(int radius, PoLocation reference);
 PoLocation defensivePosition(PoLocation assembly, PoLocation rear);
 // May move location to a reachable stop point of the path.
