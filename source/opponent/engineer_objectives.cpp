@@ -249,13 +249,18 @@ Objective railObjective(int mode)
     // Without a secure slot no slot can pass the security test below.
     for (int i = std::min(secure, kObjectivesPerTrack - 1); secure < 99 && i >= 0; --i) {
         Objective candidate = track[i];
+        // A slot behind the current one is worth the ride only when it brings the unit nearer
+        // to the slot after it and to the current slot. A reference that is no slot on the map
+        // (past the end of the track, or no current slot) cannot tell, so it does not drop it.
         if (i < current) {
-            const Objective& next = track[i + 1];
-            if (hexDistanceAccumulate(next.column, next.row, candidate.column, candidate.row) >=
-                hexDistanceAccumulate(unit->column, unit->row, next.column, next.row))
+            const bool nextValid = i + 1 < kObjectivesPerTrack && onMap(track[i + 1]);
+            if (nextValid && hexDistanceAccumulate(track[i + 1].column, track[i + 1].row, candidate.column,
+                                                   candidate.row) >=
+                                 hexDistanceAccumulate(unit->column, unit->row, track[i + 1].column, track[i + 1].row))
                 continue;
-            if (hexDistanceAccumulate(eventual.column, eventual.row, candidate.column, candidate.row) >=
-                hexDistanceAccumulate(unit->column, unit->row, eventual.column, eventual.row))
+            if (onMap(eventual) &&
+                hexDistanceAccumulate(eventual.column, eventual.row, candidate.column, candidate.row) >=
+                    hexDistanceAccumulate(unit->column, unit->row, eventual.column, eventual.row))
                 continue;
         }
         if (!onMap(candidate))

@@ -71,12 +71,12 @@ Objective pathStopPoint(int type)
     return result;
 }
 
-bool computeProbe(const Objective& target, int type)
+bool computeProbe(const Objective& target)
 {
     pathStepList.entry[0] = {static_cast<std::int16_t>(selectedUnit->column),
                              static_cast<std::int16_t>(selectedUnit->row), 0};
     return computeMovePath(selectedUnit->column, selectedUnit->row, target.column, target.row, selectedUnit, true,
-                           type == 5 ? kPathKindEmbarked : kPathKindOrdinary);
+                           isStatus23Unit(selectedUnit) ? kPathKindEmbarked : kPathKindOrdinary);
 }
 
 bool slotSecure(const Objective* track, int n)
@@ -202,7 +202,7 @@ bool pathHasFreeFirstStep(int type)
 
 bool stopShortOnPath(Objective& target, int type)
 {
-    computeProbe(target, type);
+    computeProbe(target);
     const Objective stop = pathStopPoint(type);
     if ((stop.column != target.column || stop.row != target.row) && !pathHasFreeFirstStep(type))
         return false;
@@ -215,7 +215,7 @@ bool settleObjectiveOnPath(Objective& target)
 {
     if (isSupportRoleUnit(selectedUnit) && !isSeagoingNavalUnit(selectedUnit) && stopShortOnPath(target, 5))
         return true;
-    computeProbe(target, 4);
+    computeProbe(target);
     const Objective stop3 = pathStopPoint(3);
     if (stop3.column == target.column && stop3.row == target.row)
         return true;
