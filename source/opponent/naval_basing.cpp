@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
 #include "engine/move_path.h"
+#include "engine/movement_costs.h"
 #include "engine/move_placement.h"
 #include "engine/movement_spending.h"
 #include "engine/path_step_list.h"
@@ -124,9 +125,8 @@ int limitedMaxFireRange(const CUnitType* unit) { return unitFireRange(unit); }
 
 int movementRings(const CUnitType* unit)
 {
-    // A stored roadCost below 1 would divide by zero; such a file is read as road cost 1.
-    const int roadCost = std::max(1, scenarioVariables.roadCost);
-    return std::max(0, unit->movementLeft / roadCost);
+    // A stored roadCost below 1 would divide by zero; it counts as road cost 1.
+    return std::max(0, unit->movementLeft / scenarioRoadCost());
 }
 
 Objective navalSupportObjective()
@@ -287,8 +287,7 @@ void poRebaseAirUnit()
     if (unitStatus(unit) != kStatusMoving)
         setUnitStatus(unit, kStatusMoving);
     unit->characteristics |= kCharMovedThisPhase;
-    const int roadCost = std::max(1, scenarioVariables.roadCost);
-    unit->movementLeft -= hexDistance(fromColumn, fromRow, record.column, record.row) * roadCost;
+    unit->movementLeft -= hexDistance(fromColumn, fromRow, record.column, record.row) * scenarioRoadCost();
     gameHost().redrawHex(fromColumn, fromRow);
     gameHost().redrawHex(record.column, record.row);
 }

@@ -39,6 +39,7 @@ struct Fixture {
         forceVariables.currentTrack[0] = 0;
         setFormationOrders(formationAt(0, 0), kOrdersAttack);
         selectedFormation = formationAt(0, 0);
+        selectedFormation->state = 1;  // ready: its units may move
     }
     CUnitType* unit(int column, int row, int icon = 10)
     {
