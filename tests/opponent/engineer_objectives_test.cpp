@@ -16,6 +16,7 @@
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
+#include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
 
 using namespace zarvonne::test;
@@ -303,10 +304,11 @@ TEST(FindNeededFord, PrimarySearchWalksTheLegUpToTheFirstInsecureObjective)
         f.unit(3, 3, 10);
         const Objective got = findNeededFord(true, false, 2);
         EXPECT_EQ(got.column, c.column) << got.column << "," << got.row;
-        if (c.column == 3)
+        if (c.column == 3) {
             EXPECT_EQ(got.row, 3);
-        else
+        } else {
             EXPECT_LE(hexDistance(got.column, got.row, 8, 10), 3) << "a crossing of the leg";
+        }
     }
 }
 
@@ -395,8 +397,10 @@ TEST(RailObjective, NeedsPlanningAndAnOpenRailNetwork)
         forceVariables.interdiction[1] = c.enemyInterdiction;
         const Objective objective = railObjective(2);
         EXPECT_EQ(isOnMap(objective.column, objective.row), c.found) << objective.column << "," << objective.row;
-        if (c.found)
-            EXPECT_TRUE(at(objective, 14, 10)) << "the most advanced secure objective, not " << objective.column << "," << objective.row;
+        if (c.found) {
+            EXPECT_TRUE(at(objective, 14, 10))
+                << "the most advanced secure objective, not " << objective.column << "," << objective.row;
+        }
     }
     GorrinIntelligence = 0;
     computerTakeover = 0;
@@ -423,4 +427,75 @@ TEST(RailObjective, SkipsUnitsOffTheMapOrWithoutEquipment)
     ScenarioBuilder::giveSlots(empty, {});
     EXPECT_EQ(railObjective(2).column, 999);
     computerTakeover = 0;
+}
+
+TEST(RailObjective, BoardingTrialRidesFartherThanAFullMarch)
+{
+    // Rail along row 10 from the unit at (2, 10) to both objectives; (14, 10) lies 12 hexes away.
+    struct Case {
+        int mode;
+        int full;
+        bool found;
+    };
+    const Case cases[] = {{0, 8, true}, {0, 12, false}, {1, 11, true}, {1, 13, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", full allowance " << c.full);
+        RailFixture f;
+        for (int col = 2; col < 16; ++col) {
+            f.b.link(kFeatureRail, col, 10, col + 1, 10);
+            f.b.hexByte(col, 10, 42, 0x01);
+        }
+        f.mover->fullMovement = c.full;
+        const Objective objective = railObjective(c.mode);
+        EXPECT_EQ(isOnMap(objective.column, objective.row), c.found) << objective.column << "," << objective.row;
+        if (c.found) {
+            EXPECT_TRUE(at(objective, 14, 10));
+        }
+    }
+    computerTakeover = 0;
+}
+
+TEST(RailObjective, WithoutACurrentObjectiveOnlyRealSlotsJudgeTheRide)
+{
+    // Every objective is held, so the formation has no current objective slot: the slot after the
+    // last one and the missing current slot are no places to measure the ride against, even for
+    // a unit standing nearer the far corner of the map than the objectives do.
+    RailFixture f;
+    CUnitType* unit = f.unit(18, 18);
+    unit->fullMovement = 20;
+    unit->movementLeft = 7;
+    const Objective objective = railObjective(2);
+    EXPECT_TRUE(at(objective, 14, 10)) << objective.column << "," << objective.row;
+    computerTakeover = 0;
+}
+
+TEST(FerryEngineerObjective, BlownBridgeFirstThenACrossing)
+{
+    struct Case {
+        const char* what;
+        int orders;
+        bool bridge;
+        int column;
+        int row;
+    };
+    const Case cases[] = {
+        {"blown bridge under Consolidate", kLocalConsolidate, true, 9, 12},
+        {"blown bridge under Push forward", kLocalPushForward, true, 9, 12},
+        {"only a river: the crossing", kLocalConsolidate, false, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.b.feature(9, 10, kFeatureRiver);
+        f.b.feature(9, 9, kFeatureRiver);
+        if (c.bridge)
+            blownBridge(f.b, 9, 12);
+        f.track({{9, 10}});
+        CUnitType* ferry = f.unit(9, 3, 84);
+        ScenarioBuilder::giveSlots(ferry, {{kEqFording, 4}});
+        ferry->fullMovement = ferry->movementLeft = 60;
+        Objective objective{999, 999, 0};
+        ASSERT_TRUE(ferryEngineerObjective(c.orders, objective));
+        EXPECT_TRUE(at(objective, c.column, c.row)) << objective.column << "," << objective.row;
+    }
 }

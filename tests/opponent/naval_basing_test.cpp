@@ -301,3 +301,38 @@ TEST(HelicopterBaseSearch, NothingWithoutMovementOrForOtherUnits)
     EXPECT_GT(helicopterBaseQuality(helicopter, base.column, base.row), 0);
     EXPECT_LE(hexDistance(3, 10, base.column, base.row), 10);
 }
+
+TEST(HelicopterObjective, StaysAtASafeBaseWithTargetsElseSearches)
+{
+    struct Case {
+        const char* what;
+        int column;  // the helicopter's hex on row 10
+        bool stays;
+    };
+    const Case cases[] = {
+        {"targets in reach: stays", 6, true},
+        {"no target from its hex: finds a base that has some", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AirField f;
+        computerTakeover = 1;
+        equipmentTable[kEqHeli].ARTY_RNG = 0;
+        CUnitType* helicopter = f.b.addUnit(0, c.column, 10, kHelicopterIcon);
+        ScenarioBuilder::giveSlots(helicopter, {{kEqHeli, 4}});
+        helicopter->maxRange = 0;
+        helicopter->fullMovement = helicopter->movementLeft = 10;
+        selectedUnit = helicopter;
+        const int reach = helicopterBaseQuality(helicopter, c.column, 10);
+        const Objective objective = helicopterObjective();
+        if (c.stays) {
+            EXPECT_GT(reach, 0);
+            EXPECT_TRUE(at(objective, c.column, 10));
+        } else {
+            EXPECT_EQ(reach, 0);
+            ASSERT_TRUE(isOnMap(objective.column, objective.row));
+            EXPECT_GT(helicopterBaseQuality(helicopter, objective.column, objective.row), 0);
+        }
+    }
+    computerTakeover = 0;
+}
