@@ -31,9 +31,11 @@ bool shipsPass(int column, int row)
     return hex.hexHasDeepWater() || hex.hexHasAnchorage() || (hex.hexHasShallowWater() && !hex.isFrozen());
 }
 
-// The figures of a sea hex that every naval score adds up.
+// The ring of the nearest enemy unit over any terrain; r2 + 1 when none lies within r2.
+int enemyDistance(int column, int row, int r2) { return forEachHexAround(column, row, enemySide(), r2 + 1, false); }
+
+// The figures of a sea hex that every naval score adds up besides its distance to the enemy.
 struct SeaTerms {
-    int distanceToEnemy;
     bool ownLandNear;
     bool road;
     int distanceToLand;
@@ -42,7 +44,6 @@ struct SeaTerms {
 SeaTerms seaTerms(int column, int row, int r2)
 {
     SeaTerms terms{};
-    terms.distanceToEnemy = forEachHexAround(column, row, enemySide(), r2 + 1, false);
     terms.ownLandNear = forEachHexAround(column, row, currentSide, r2 + 1, true) <= r2;
     terms.road = makeHexRef(column, row).hexHasAnyUsableRoad();
     terms.distanceToLand = distanceToLand(column, row, r2);
@@ -140,10 +141,11 @@ bool NavalSupportVisitor::operator()(int column, int row, int ring) const
         return true;
     if (!isLabelledSeaHex(column, row) || !isOpenSeaAround(column, row, k))
         return false;
-    const SeaTerms terms = seaTerms(column, row, r2);
-    if (terms.distanceToEnemy > r2)
+    const int distanceToEnemy = enemyDistance(column, row, r2);
+    if (distanceToEnemy > r2)
         return false;
-    const int score = 1980 + 9 * terms.distanceToLand + 4 * terms.distanceToEnemy + r1 - ring +
+    const SeaTerms terms = seaTerms(column, row, r2);
+    const int score = 1980 + 9 * terms.distanceToLand + 4 * distanceToEnemy + r1 - ring +
                       (terms.ownLandNear ? 20 : 0) - (terms.road ? 40 : 0);
     keepBest(*best, column, row, ring, score);
     return false;
@@ -157,15 +159,16 @@ bool NavalSupportDeepVisitor::operator()(int column, int row, int ring) const
         return true;
     if (!isLabelledSeaHex(column, row))
         return false;
-    const SeaTerms terms = seaTerms(column, row, r2);
-    if (terms.distanceToEnemy > r2)
+    const int distanceToEnemy = enemyDistance(column, row, r2);
+    if (distanceToEnemy > r2)
         return false;
+    const SeaTerms terms = seaTerms(column, row, r2);
     // Own land near outweighs the road: the two are not added here.
     const int bonus = terms.ownLandNear ? 20 : (terms.road ? -40 : 0);
     const int underWay = countMovingNavalUnits(column, row);
     const int stacked = countHexStackOfSide(column, row, 3);
     const int score = 1000000 + r2 * (7 * underWay - (stacked > 8 ? 220 : 0)) + 9 * terms.distanceToLand +
-                      4 * terms.distanceToEnemy + r1 - ring + bonus;
+                      4 * distanceToEnemy + r1 - ring + bonus;
     keepBest(*best, column, row, ring, score);
     return false;
 }
