@@ -1,4 +1,4 @@
-// The computer player's entry points that the turn sequence calls.
+// The computer player's driver.
 #include "opponent/computer_player.h"
 
 bool runComputerPlayer(bool /*firstMove*/, int /*formation*/)
@@ -6,4 +6,4 @@ bool runComputerPlayer(bool /*firstMove*/, int /*formation*/)
     return false;
 }
 
-void planPoAirMissions() {}
+bool isComputerPlaying(bool) { return false; }

@@ -1,10 +1,14 @@
-// The computer player's entry points that the turn sequence calls.
-//
-// Incomplete: the computer player belongs to its own issues; until then it gives no orders.
+// The computer player's driver: one call plays the side to move, move after move, and hands each
+// move's orders to the turn engine.
 #pragma once
 
-// Plays the side to move when the computer owns it (formation -1 = all); true while it should be
-// called again.
+// Plays the side to move when the computer owns it (or takes over a human side once); formation
+// -1 plans every formation, an index plans only that one (no whole-side steps). `firstMove` is
+// true when the caller starts the side's turn. False when it refused to run or the scenario ended.
 bool runComputerPlayer(bool firstMove, int formation);
-// Plans the air missions of the side to move.
+
+// A run is in progress; with `withTakeover` also a takeover of a human side.
+bool isComputerPlaying(bool withTakeover);
+
+// Plans the air missions of the side to move (the turn sequence calls it after a human phase).
 void planPoAirMissions();

@@ -1,0 +1,7 @@
+// Whole-side steps of a computer move.
+#include "opponent/side_steps.h"
+
+void disembarkForFirstMove() {}
+void poRepairBridges() {}
+void poDestroyBridges() {}
+void cancelStaleAirStrikes() {}

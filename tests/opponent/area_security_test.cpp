@@ -1,0 +1,544 @@
+// Tests of the computer player's shared tests: area security by strength and ownership, the
+// objective slot choices, where a unit stops along a path, and the formation and hex figures.
+#include "opponent/area_security.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/path_step_list.h"
+#include "engine/play_state.h"
+#include "model/formation_table.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/pending_combat-support.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "opponent/opponent_state.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+// A 20 x 20 open map held by the side to move (force 0), search radius 4.
+struct Field {
+    ScenarioBuilder builder;
+    Field()
+    {
+        builder.equipScenario();
+        builder.ownAll(0);
+        currentSide = 0;
+        poSearchRadius = 4;
+        poGeneralOrders = kPoStand;
+    }
+    CUnitType* enemy(int column, int row, int count = 1)
+    {
+        builder.owner(column, row, 1);
+        CUnitType* first = nullptr;
+        for (int i = 0; i < count; ++i) {
+            CUnitType* unit = builder.addUnit(1, column, row);
+            if (first == nullptr)
+                first = unit;
+        }
+        return first;
+    }
+    void own(int column, int row, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            builder.addUnit(0, column, row);
+    }
+};
+
+TEST(IsAreaSecure, LoneEnemyUnitFailsOnlyTheModesThatDoNotTolerateIt)
+{
+    struct Case {
+        int mode;
+        bool secure;
+    };
+    const Case cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}};
+    for (const Case& c : cases) {
+        Field field;
+        field.own(10, 10, 2);
+        field.enemy(11, 10);
+        EXPECT_EQ(isAreaSecure(10, 10, 10, 10, c.mode, 4), c.secure) << "mode " << c.mode;
+    }
+}
+
+TEST(IsAreaSecure, EnemyHeldAreaIsSecureWhileItsUnitsAreFewAgainstOurs)
+{
+    // The enemy holds nearly every hex round the point; only the unit counts decide.
+    struct Case {
+        int enemyUnits;
+        int ownUnits;
+        bool secure;
+    };
+    const Case cases[] = {
+        {1, 9, true},   // 10% of the units: at most half the threshold of 50
+        {2, 6, true},   // 25%: exactly half
+        {3, 6, false},  // 33%
+        {4, 0, false},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        field.builder.ownAll(1);
+        field.builder.owner(10, 10, 0);
+        field.own(10, 10, c.ownUnits);
+        field.enemy(11, 10, c.enemyUnits);
+        EXPECT_EQ(isAreaSecure(10, 10, 10, 10, 0, 4), c.secure) << c.enemyUnits << " against " << c.ownUnits;
+    }
+}
+
+TEST(IsAreaSecure, EnemyHeldPointWithoutEnemyUnitsIsInsecure)
+{
+    Field field;
+    EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 0, 4));
+    field.builder.owner(10, 10, 1);
+    EXPECT_FALSE(isAreaSecure(10, 10, 10, 10, 0, 4));
+    // Water at the point is no ground to hold.
+    field.builder.feature(10, 10, kFeatureDeepWater);
+    EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 0, 4));
+}
+
+TEST(IsAreaSecure, EnemyHeldObjectiveOfTheMovingFormationIsInsecure)
+{
+    Field field;
+    field.builder.formation(0, 0, kOrdersAttack, 10, 10);
+    selectedFormation = formationAt(0, 0);
+    field.enemy(14, 14);  // far enough to keep the area mostly ours
+    field.builder.owner(10, 10, 1);
+    field.own(9, 10, 3);
+    field.enemy(11, 10);
+    EXPECT_FALSE(isAreaSecure(10, 10, 10, 10, 0, 4));
+    selectedFormation = nullptr;
+    EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 0, 4));
+}
+
+TEST(IsAreaSecure, FarReferenceCountsOnlyTheHalfTowardIt)
+{
+    struct Case {
+        int enemyRow;
+        bool secure;
+    };
+    // Reference (10, 2) lies north: an enemy south of the point is behind it.
+    const Case cases[] = {{13, true}, {7, false}};
+    for (const Case& c : cases) {
+        Field field;
+        field.enemy(10, c.enemyRow);
+        EXPECT_EQ(isAreaSecure(10, 10, 10, 2, 3, 4), c.secure) << "enemy row " << c.enemyRow;
+    }
+}
+
+TEST(IsAreaSecure, NearReferenceLooksAtTheWholeDiscOfHalfTheRadius)
+{
+    struct Case {
+        int enemyRow;
+        bool secure;
+    };
+    // Reference two hexes north: radius 4 becomes 2 round the point, on every side.
+    const Case cases[] = {{13, true}, {12, false}, {8, false}};
+    for (const Case& c : cases) {
+        Field field;
+        field.enemy(10, c.enemyRow);
+        EXPECT_EQ(isAreaSecure(10, 10, 10, 8, 3, 4), c.secure) << "enemy row " << c.enemyRow;
+    }
+}
+
+// A formation of force 0 with slots across the map; the enemy holds columns 12 and beyond with a
+// unit near slot 2.
+struct TrackField : Field {
+    FormationRecord* formation;
+    TrackField(int orders = kOrdersAttack)
+    {
+        builder.formation(0, 0, orders, 3, 10);
+        formation = formationAt(0, 0);
+        formation->objectives[0][1] = {8, 10, 10};
+        formation->objectives[0][2] = {13, 10, 10};
+        formation->objectives[0][3] = {17, 10, 10};
+        builder.inFormation(builder.addUnit(0, 3, 10), 0);
+        builder.ownColumns(12, 19, 1);
+        builder.addUnit(1, 14, 10);
+        selectedFormation = formation;
+    }
+};
+
+TEST(SlotTests, PickTheSlotsAroundTheFront)
+{
+    TrackField field;
+    EXPECT_EQ(lastSecureSlot(), 1);
+    EXPECT_EQ(mostAdvancedSecureSlot(0), 1);
+    EXPECT_EQ(firstInsecureSlot(0), 2);
+    EXPECT_EQ(firstInsecureOrMarkedSlot(), 2);
+    EXPECT_TRUE(isSlotSecure(0, 1));
+    EXPECT_FALSE(isSlotSecure(0, 2));
+    EXPECT_FALSE(isSlotSecure(0, 99));
+}
+
+TEST(SlotTests, CapturedMarkMakesASecureSlotTheNextOne)
+{
+    TrackField field;
+    terrainGrid[hexIndex(8, 10)].turnState |= kHexCaptured;
+    EXPECT_EQ(firstInsecureOrMarkedSlot(), 1);
+    EXPECT_EQ(firstInsecureSlot(0), 2);
+}
+
+TEST(SlotTests, SlotBehindAnInsecureApproachIsNotTheMostAdvanced)
+{
+    TrackField field;
+    // A lone enemy between slots 0 and 1: tolerated round slot 1, but it cuts the approach.
+    field.enemy(6, 10);
+    EXPECT_EQ(lastSecureSlot(), 1);
+    EXPECT_EQ(mostAdvancedSecureSlot(0), 0);
+}
+
+TEST(SlotTests, TrackWithoutSlotOnTheMapAnswersNone)
+{
+    Field field;
+    field.builder.formation(0, 0, kOrdersAdvance, 999, 999);
+    selectedFormation = formationAt(0, 0);
+    EXPECT_EQ(lastSecureSlot(), kNoSlot);
+    EXPECT_EQ(mostAdvancedSecureSlot(0), kNoSlot);
+    EXPECT_EQ(firstInsecureSlot(0), kNoSlot);
+    EXPECT_EQ(firstInsecureOrMarkedSlot(), kNoSlot);
+    EXPECT_EQ(firstContestedEnemyLandSlot(0), kNoSlot);
+    // A current track number from a hostile file reads nothing.
+    forceVariables.currentTrack[0] = 7;
+    EXPECT_EQ(lastSecureSlot(), kNoSlot);
+    EXPECT_EQ(firstInsecureSlot(0), kNoSlot);
+}
+
+TEST(SlotTests, AdvanceWithNoSecureSlotStartsAtTheFirstSlot)
+{
+    TrackField field(kOrdersAdvance);
+    field.builder.ownAll(1);
+    EXPECT_EQ(lastSecureSlot(), kNoSlot);
+    EXPECT_EQ(firstInsecureSlot(0), 0);
+}
+
+TEST(SlotTests, AdvanceSearchesFromItsLastSecureSlot)
+{
+    TrackField field(kOrdersAdvance);
+    // Slot 0 made insecure: an Attack formation would name it, an Advancing one looks ahead.
+    field.builder.owner(3, 10, 1);
+    EXPECT_EQ(lastSecureSlot(), 1);
+    EXPECT_EQ(firstInsecureSlot(0), 2);
+    setFormationOrders(field.formation, kOrdersAttack);
+    EXPECT_EQ(firstInsecureSlot(0), 0);
+}
+
+// The selected unit at (2, 10) with a probe eastward along row 10 to (8, 10).
+struct ProbeField : Field {
+    CUnitType* unit;
+    ProbeField()
+    {
+        unit = builder.addUnit(0, 2, 10);
+        selectedUnit = unit;
+        setProbe({{3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}});
+    }
+    void setProbe(const std::vector<std::pair<int, int>>& steps, int startColumn = 2, int startRow = 10)
+    {
+        pathStepList.entry[0] = {static_cast<std::int16_t>(startColumn), static_cast<std::int16_t>(startRow), 0};
+        int i = 1;
+        for (const auto& [c, r] : steps)
+            pathStepList.entry[i++] = {static_cast<std::int16_t>(c), static_cast<std::int16_t>(r), 10};
+        endPathStepListAt(i);
+    }
+};
+
+std::pair<int, int> stopOf(int type)
+{
+    const PoLocation stop = pathStopPoint(type);
+    return {stop.column, stop.row};
+}
+
+TEST(PathStopPoint, StopsByTypeAroundAnEnemyBesideThePath)
+{
+    ProbeField field;
+    field.enemy(7, 9);  // next to (7, 10) only
+    using Hex = std::pair<int, int>;
+    EXPECT_EQ(stopOf(0), Hex(8, 10));
+    EXPECT_EQ(stopOf(1), Hex(7, 10));
+    EXPECT_EQ(stopOf(2), Hex(8, 10));
+    EXPECT_EQ(stopOf(5), Hex(6, 10));
+    EXPECT_EQ(stopOf(3), Hex(6, 10));
+    // With our own unit on the contact hex it is no longer open.
+    field.own(7, 10, 1);
+    EXPECT_EQ(stopOf(3), Hex(8, 10));
+    EXPECT_EQ(stopOf(5), Hex(6, 10));
+}
+
+TEST(PathStopPoint, StopsByTypeAroundAnEnemyOnThePath)
+{
+    ProbeField field;
+    field.enemy(5, 10);
+    using Hex = std::pair<int, int>;
+    EXPECT_EQ(stopOf(2), Hex(5, 10));
+    EXPECT_EQ(stopOf(1), Hex(4, 10));
+    EXPECT_EQ(stopOf(5), Hex(3, 10));
+}
+
+TEST(PathStopPoint, ContactOnTheFirstStepKeepsTheUnitWhereItIs)
+{
+    ProbeField field;
+    field.enemy(4, 9);  // next to (3, 10), not to the unit
+    const PoLocation stop = pathStopPoint(5);
+    EXPECT_EQ(stop.column, 2);
+    EXPECT_EQ(stop.row, 10);
+}
+
+TEST(PathStopPoint, ImpassableStepEndsTheWalkAndAnEmptyProbeGivesTheUnitHex)
+{
+    ProbeField field;
+    pathStepList.entry[4].cost = 19999;
+    EXPECT_EQ(stopOf(0), std::make_pair(5, 10));
+    field.setProbe({});
+    EXPECT_EQ(stopOf(0), std::make_pair(2, 10));
+}
+
+TEST(PathHasFreeFirstStep, AnswersByTypeAndProbe)
+{
+    struct Case {
+        const char* what;
+        int enemyColumn;  // -1: none
+        int enemyRow;
+        int type;
+        bool free;
+    };
+    const Case cases[] = {
+        {"open step, any type", -1, 0, 0, true},
+        {"open step, type 1", -1, 0, 1, true},
+        {"enemy next to the step, type 1", 4, 9, 1, false},
+        {"enemy next to the step, type 2", 4, 9, 2, true},
+        {"enemy next to the step, type 5", 4, 9, 5, false},
+        {"enemy next to the step, type 0", 4, 9, 0, true},
+        {"enemy on the step, type 2", 3, 10, 2, false},
+    };
+    for (const Case& c : cases) {
+        ProbeField field;
+        if (c.enemyColumn >= 0)
+            field.enemy(c.enemyColumn, c.enemyRow);
+        EXPECT_EQ(pathHasFreeFirstStep(c.type), c.free) << c.what;
+    }
+}
+
+TEST(PathHasFreeFirstStep, RejectsAProbeOfAnotherUnitOrAFirstStepOutOfReach)
+{
+    ProbeField field;
+    field.setProbe({{3, 10}}, 5, 5);
+    EXPECT_FALSE(pathHasFreeFirstStep(0));
+    field.setProbe({{4, 10}});
+    EXPECT_FALSE(pathHasFreeFirstStep(0));
+    // A blocked first step into an enemy hex still counts as a way to assault it.
+    field.enemy(3, 10);
+    field.setProbe({{3, 10}});
+    pathStepList.entry[1].cost = 19999;
+    EXPECT_TRUE(pathHasFreeFirstStep(2));
+    EXPECT_FALSE(pathHasFreeFirstStep(0));
+}
+
+TEST(StopShortOnPath, MovesTheTargetToWhereTheUnitStopsBeforeTheEnemy)
+{
+    ProbeField field;
+    field.unit->movementLeft = 1000;
+    field.unit->fullMovement = 1000;
+    field.enemy(9, 10);
+    PoLocation target{12, 10, 5};
+    ASSERT_TRUE(stopShortOnPath(target, 1));
+    EXPECT_TRUE(findAdjacentForceHex(target.column, target.row, 1));
+    EXPECT_FALSE(target.column == 12 && target.row == 10);
+    EXPECT_EQ(target.value, 5);
+}
+
+TEST(HexTests, ContactAndOwnership)
+{
+    Field field;
+    field.enemy(10, 10);
+    field.builder.owner(15, 15, 1);
+    EXPECT_TRUE(isContactHex(10, 10));
+    EXPECT_TRUE(isContactHex(10, 11));
+    EXPECT_TRUE(isContactHex(15, 15));
+    EXPECT_FALSE(isContactHex(5, 5));
+    EXPECT_FALSE(isContactHex(-1, 5));
+    EXPECT_TRUE(isOpenContactHex(10, 11));
+    field.own(10, 11, 1);
+    EXPECT_FALSE(isOpenContactHex(10, 11));
+    EXPECT_TRUE(isOwnHex(5, 5));
+    EXPECT_FALSE(isOwnHex(15, 15));
+    EXPECT_FALSE(isOwnHex(25, 5));
+}
+
+TEST(HexTests, DistanceUsesTerrainOnlyAcrossDifferentExtraDistances)
+{
+    Field field;
+    field.builder.hexByte(12, 10, 45, 3);
+    EXPECT_EQ(poHexDistance(5, 10, 8, 10), 3);
+    EXPECT_EQ(poHexDistance(10, 10, 12, 10), 2 + 3);
+    field.builder.hexByte(10, 10, 45, 3);
+    EXPECT_EQ(poHexDistance(10, 10, 12, 10), 2);
+    EXPECT_EQ(poHexDistance(10, 10, 30, 10), 20 + 3);
+}
+
+TEST(HexTests, OpenSeaAndDistanceToLand)
+{
+    Field field;
+    for (int c = 0; c <= 19; ++c)
+        for (int r = 0; r <= 19; ++r)
+            field.builder.feature(c, r, kFeatureDeepWater);
+    field.builder.feature(10, 14, kFeatureDeepWater, 0);
+    EXPECT_TRUE(isOpenSeaAround(10, 10, 4));
+    EXPECT_FALSE(isOpenSeaAround(10, 10, 5));
+    EXPECT_EQ(distanceToLand(10, 10, 6), 4);
+    EXPECT_EQ(distanceToLand(10, 10, 3), 3);
+    // Near the map edge the square is cut, not read outside the grid.
+    EXPECT_EQ(distanceToLand(0, 0, 6), 6);
+}
+
+TEST(HexTests, DefensiveTerrain)
+{
+    struct Case {
+        int feature;  // 0: open
+        int entrenchment;
+        bool defensive;
+    };
+    const Case cases[] = {
+        {0, 0, false},           {kFeatureHills, 0, true},  {kFeatureForest, 0, true},
+        {kFeatureUrban, 0, true}, {kFeatureWadi, 0, true},   {kFeatureFortified, 0, true},
+        {0, 51, true},           {0, 50, false},            {kFeatureMarsh, 0, false},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        simplifiedRulesSwitch = 1;
+        if (c.feature != 0)
+            field.builder.feature(10, 10, c.feature);
+        field.builder.hexByte(10, 10, 37, static_cast<std::uint8_t>(c.entrenchment));
+        EXPECT_EQ(isDefensiveTerrainForPo(10, 10), c.defensive) << c.feature << "/" << c.entrenchment;
+    }
+    simplifiedRulesSwitch = 0;
+    EXPECT_FALSE(isDefensiveTerrainForPo(-3, 10));
+}
+
+TEST(FormationFigures, SpreadRadiusFromTheUnitsAndTheSearchRadius)
+{
+    struct Case {
+        int support;
+        int others;
+        int searchRadius;
+        int spread;
+    };
+    const Case cases[] = {
+        {0, 0, 10, 3}, {8, 16, 20, 4}, {12, 16, 20, 5}, {12, 16, 8, 4}, {12, 16, 6, 3}, {2, 2, 20, 3},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        selectedFormation = formationAt(0, 0);
+        for (int i = 0; i < c.support; ++i)
+            field.builder.inFormation(field.builder.addUnit(0, 5, 5, 15), 0);
+        for (int i = 0; i < c.others; ++i)
+            field.builder.inFormation(field.builder.addUnit(0, 6, 6), 0);
+        // Units off the map do not count.
+        field.builder.inFormation(field.builder.addUnitOffMap(0), 0);
+        poSearchRadius = c.searchRadius;
+        EXPECT_EQ(formationSpreadRadius(), c.spread) << c.support << "/" << c.others << "/" << c.searchRadius;
+    }
+}
+
+TEST(FormationFigures, LacksSupplyByShareOfUnitsAndGeneralOrders)
+{
+    struct Case {
+        int orders;
+        int unsupplied;  // of 3 land units
+        bool lacks;
+    };
+    const Case cases[] = {
+        {kPoStand, 0, false},   {kPoStand, 1, true},   {kPoRetreat, 1, false}, {kPoRetreat, 2, true},
+        {kPoFlee, 1, false},    {kPoFlee, 2, true},    {kPoBanzai, 3, false},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        selectedFormation = formationAt(0, 0);
+        for (int i = 0; i < 3; ++i) {
+            CUnitType* unit = field.builder.addUnit(0, 5 + i, 5);
+            if (i >= c.unsupplied)
+                unit->characteristics |= kCharInSupply;
+            field.builder.inFormation(unit, 0);
+        }
+        poGeneralOrders = c.orders;
+        EXPECT_EQ(formationLacksSupply(), c.lacks) << c.orders << "/" << c.unsupplied;
+    }
+}
+
+TEST(FormationFigures, FormationWithoutLandKindsCountsAsAtSea)
+{
+    Field field;
+    selectedFormation = formationAt(0, 0);
+    EXPECT_TRUE(formationAllAtSea());
+    EXPECT_TRUE(formationAllOnDeepWater());
+    EXPECT_FALSE(formationLacksSupply());
+    // Headquarters alone, out of supply on land: still "at sea", so never short of supply.
+    field.builder.inFormation(field.builder.addUnit(0, 5, 5, 0), 0);
+    EXPECT_TRUE(formationAllAtSea());
+    EXPECT_FALSE(formationAllOnDeepWater());
+    EXPECT_FALSE(formationLacksSupply());
+    // A land unit on deep water is at sea; the same on land is not.
+    field.builder.feature(7, 7, kFeatureDeepWater);
+    CUnitType* infantry = field.builder.addUnit(0, 7, 7);
+    field.builder.inFormation(infantry, 0);
+    EXPECT_TRUE(formationAllAtSea());
+    field.builder.inFormation(field.builder.addUnit(0, 8, 8), 0);
+    EXPECT_FALSE(formationAllAtSea());
+    EXPECT_TRUE(formationLacksSupply());
+}
+
+TEST(FormationFigures, AllFormationsSecure)
+{
+    TrackField field;
+    // Slot 1 is the most advanced secure slot and the formation stands at slot 0.
+    EXPECT_TRUE(allFormationsSecure());
+    // A second formation whose only slot is held by the enemy.
+    field.builder.formation(0, 1, kOrdersAttack, 17, 10);
+    field.builder.inFormation(field.builder.addUnit(0, 2, 2), 1);
+    EXPECT_FALSE(allFormationsSecure());
+}
+
+TEST(StrengthFigures, LocalStrengthCountsTheForceHexesWithinTheRadius)
+{
+    Field field;
+    poSearchRadius = 3;
+    CUnitType* near = field.builder.addUnit(0, 10, 12);
+    const int one = stackStrengthAtAlt(near->column, near->row, 0);
+    ASSERT_GT(one, 0);
+    field.builder.addUnit(0, 10, 15);  // four hexes away
+    field.builder.addUnit(0, 11, 10);  // on a hex the other force holds
+    field.builder.owner(11, 10, 1);
+    EXPECT_EQ(localStrength(0, 10, 10, 0), one);
+    // Naval class: no ships, nothing.
+    EXPECT_EQ(localStrength(0, 10, 10, 1), 0);
+}
+
+TEST(StrengthFigures, OutmatchedByAStrongAdjacentEnemy)
+{
+    Field field;
+    CUnitType* unit = field.builder.addUnit(0, 10, 10);
+    EXPECT_FALSE(isOutmatchedByAdjacentEnemy(unit));
+    field.enemy(10, 11, 9);
+    for (int i = 0; i < 9; ++i)
+        unitAt(kUnitsPerForce + i)->slots[0].number = 200;
+    unit->slots[0].number = 1;
+    EXPECT_TRUE(isOutmatchedByAdjacentEnemy(unit));
+    // No strength of its own: always outmatched.
+    CUnitType* empty = field.builder.addUnit(0, 2, 2, 10, 0);
+    EXPECT_TRUE(isOutmatchedByAdjacentEnemy(empty));
+}
+
+TEST(StrengthFigures, StackCountsStopAtNine)
+{
+    Field field;
+    field.own(10, 10, 11);
+    EXPECT_EQ(countStackUnits(10, 10), 9);
+    EXPECT_EQ(countStackUnits(5, 5), 0);
+    EXPECT_EQ(countStackUnits(-4, 5), 0);
+}
+
+}  // namespace
