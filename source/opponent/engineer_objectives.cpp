@@ -16,7 +16,10 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-basing.h"
+#include "opponent/area_security.h"
+#include "opponent/pending_po-objectives.h"
+#include "opponent/unit_positions.h"
+#include "opponent/unit_queue.h"
 #include "opponent/po_log.h"
 #include "opponent/search_visitors.h"
 
@@ -83,6 +86,18 @@ int supportedOrMovedFormation()
     if (selectedFormation != nullptr && formationOrders(selectedFormation) == kOrdersIndependent)
         return chooseSupportedFormation();
     return formationIndex(selectedFormation);
+}
+
+// The forward orders' acceptance along the path, for an objective in the track's form.
+bool acceptOnPath(Objective& target)
+{
+    PoLocation at{static_cast<std::int16_t>(target.column), static_cast<std::int16_t>(target.row),
+                  static_cast<std::int16_t>(target.value)};
+    if (!acceptLocationOnPath(at))
+        return false;
+    target.column = at.column;
+    target.row = at.row;
+    return true;
 }
 
 bool isForwardOrders(int orders)
@@ -316,7 +331,7 @@ bool ferryEngineerObjective(int orders, Objective& objective)
     if (!onMap(ford))
         ford = findNeededFord(true, true, 10);
     if (onMap(ford) && !sameHex(ford, own) &&
-        (isForwardOrders(orders) ? acceptLocationOnPath(ford) : settleObjectiveOnPath(ford))) {
+        (isForwardOrders(orders) ? acceptOnPath(ford) : settleObjectiveOnPath(ford))) {
         objective = ford;
         unitPoLogf(9, "     PO unit %s bridging engineer primary objective is set to:%d,%d.", name.c_str(),
                    ford.column, ford.row);

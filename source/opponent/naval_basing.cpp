@@ -27,6 +27,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
+#include "opponent/area_security.h"
 #include "opponent/pending_po-basing.h"
 #include "opponent/po_log.h"
 #include "opponent/search_visitors.h"

@@ -9,6 +9,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/naval_basing.h"
+#include "opponent/area_security.h"
 #include "opponent/pending_po-basing.h"
 
 namespace {

@@ -455,11 +455,10 @@ TEST(RailObjective, BoardingTrialRidesFartherThanAFullMarch)
     computerTakeover = 0;
 }
 
-TEST(RailObjective, WithoutACurrentObjectiveOnlyRealSlotsJudgeTheRide)
+TEST(RailObjective, OnlySlotsOnTheMapJudgeTheRide)
 {
-    // Every objective is held, so the formation has no current objective slot: the slot after the
-    // last one and the missing current slot are no places to measure the ride against, even for
-    // a unit standing nearer the far corner of the map than the objectives do.
+    // The slot after the last one is no place to measure the ride against, even for a unit that
+    // stands nearer the far corner of the map than the objectives do.
     RailFixture f;
     CUnitType* unit = f.unit(18, 18);
     unit->fullMovement = 20;
