@@ -111,7 +111,7 @@ Objective railRepairTarget(int slack)
 {
     const CUnitType* unit = selectedUnit;
     Objective result = hexOf(unit);
-    if (!isOnMap(unit->column, unit->row) || hasBrokenRail(unit->column, unit->row))
+    if (!isUnitInTable(unit) || !isOnMap(unit->column, unit->row) || hasBrokenRail(unit->column, unit->row))
         return result;
     const int force = unitForce(unit);
     const Objective* track = trackOf(force, unitFormationIndex[getUnitIndex(unit)]);

@@ -498,3 +498,20 @@ TEST(FerryEngineerObjective, BlownBridgeFirstThenACrossing)
         EXPECT_TRUE(at(objective, c.column, c.row)) << objective.column << "," << objective.row;
     }
 }
+
+TEST(EngineerObjectives, NoSelectedUnitFindsNothing)
+{
+    Fixture f;
+    f.track({{8, 10}, {14, 10}});
+    f.brokenRail(5, 5);
+    blownBridge(f.b, 8, 11);
+    selectedUnit = nullUnit;
+    computerTakeover = 1;
+    EXPECT_FALSE(isOnMap(railRepairTarget(10).column, 0));
+    EXPECT_FALSE(isOnMap(railObjective(2).column, 0));
+    Objective objective{999, 999, 0};
+    EXPECT_FALSE(railRepairObjective(objective));
+    EXPECT_FALSE(engineerObjective(objective));
+    EXPECT_EQ(objective.column, 999);
+    computerTakeover = 0;
+}

@@ -336,3 +336,16 @@ TEST(HelicopterObjective, StaysAtASafeBaseWithTargetsElseSearches)
     }
     computerTakeover = 0;
 }
+
+TEST(NavalBasing, NoSelectedUnitStaysOffTheMap)
+{
+    Coast coast;
+    computerTakeover = 1;
+    selectedUnit = nullUnit;
+    for (const Objective& o : {navalSupportObjective(), airUnitObjective(), helicopterObjective(),
+                               helicopterBaseSearch(), nearestOwnAirBase(), nearestOwnPort()})
+        EXPECT_FALSE(isOnMap(o.column, o.row));
+    poRebaseAirUnit();
+    EXPECT_FALSE(isUnitOnMap(nullUnit));
+    computerTakeover = 0;
+}
