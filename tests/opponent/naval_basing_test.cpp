@@ -349,3 +349,39 @@ TEST(NavalBasing, NoSelectedUnitStaysOffTheMap)
     EXPECT_FALSE(isUnitOnMap(nullUnit));
     computerTakeover = 0;
 }
+
+TEST(NearestOwnPort, NearestOwnPortInsideTheSearchSquare)
+{
+    // The ship at (5, 10) with search radius 5 looks at rows 5..14 and columns 0..9.
+    struct Case {
+        const char* what;
+        int row;    // of a port at column 9
+        int owner;
+        bool found;
+    };
+    const Case cases[] = {
+        {"own port in reach", 10, 0, true},
+        {"first row of the square", 5, 0, true},
+        {"the row past the square's upper end", 15, 0, false},
+        {"port held by the enemy", 10, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Coast coast;
+        coast.b.conditionFlags(9, c.row, kHexAnchorage);
+        coast.b.owner(9, c.row, c.owner);
+        coast.ship(5, 10, 75);
+        const Objective port = nearestOwnPort();
+        EXPECT_EQ(at(port, 9, c.row), c.found) << port.column << "," << port.row;
+        EXPECT_EQ(isOnMap(port.column, port.row), c.found);
+    }
+}
+
+TEST(NearestOwnPort, TheNearerOfTwoWins)
+{
+    Coast coast;
+    coast.b.conditionFlags(9, 13, kHexAnchorage);
+    coast.b.conditionFlags(9, 8, kHexAnchorage);
+    coast.ship(7, 12, 75);
+    EXPECT_TRUE(at(nearestOwnPort(), 9, 13));
+}
