@@ -38,23 +38,3 @@ int nuclearAttackStrength(const CUnitType* unit, int column, int row)
     return getUnitStrength(unit, 20, kModePlain, distance, 0);
 }
 
-// stand-in until the map display's ring searches land
-int contactRingDistance(int column, int row, int force, int rings)
-{
-    if (!isOnMap(column, row) || rings < 1 || force < 0 || force > 1)
-        return rings;
-    const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
-    if (!isGroundUnit(top) || !isAnyNeighbourOfForce(column, row, 1 - force))
-        return rings;
-    int found = rings;
-    for (int ring = 1; ring <= rings; ++ring) {
-        const bool hit = walkHexRing(column, row, ring, [&](int c, int r, int) {
-            return makeHexRef(c, r).isDryLandHex() && isHexOfForce(c, r, force);
-        });
-        if (hit) {
-            found = ring;
-            break;
-        }
-    }
-    return found;
-}

@@ -12,8 +12,3 @@ int countUnitsTargetingHex(int column, int row, int force);
 // The unit's nuclear attack strength against the hex; 0 when it cannot make one there.
 int nuclearAttackStrength(const CUnitType* unit, int column, int row);
 
-// stand-in until the map display's ring searches land
-// The ring (1..rings) of the nearest dry-land hex whose top unit belongs to the force, counted
-// only while the centre's top unit is a ground unit next to a unit of the other force; `rings`
-// when nothing counts.
-int contactRingDistance(int column, int row, int force, int rings);

@@ -22,6 +22,7 @@
 #include "opponent/assault_list.h"
 #include "opponent/opponent_state.h"
 #include "opponent/pending_po-air.h"
+#include "opponent/pending_po-basing.h"
 #include "opponent/pending_po-assaults.h"
 #include "opponent/po_log.h"
 
