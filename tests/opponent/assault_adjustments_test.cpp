@@ -6,6 +6,7 @@
 
 #include "assault_fixture.h"
 #include "combat/support_fire.h"
+#include "engine/spotting.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
@@ -35,6 +36,10 @@ CUnitType* battery(AssaultFront& front, int column, int row, int formation = 0)
 TEST(AssaultAdjustments, AdjacentArtilleryStopsBombardingExceptWhereTheAssaultComesFromTheSea)
 {
     AssaultFront front;
+    // The enemy is seen but not identified: the ground strike scan that follows the cancelling
+    // takes only identified hexes, so it cannot hand the guns their bombardment back.
+    gameOptions.option[kOptionFogOfWar] = 1;
+    front.builder.spotAll(kSpotDetect[0] | kSpotFull[1]);
     front.builder.feature(9, 9, kFeatureDeepWater);
     front.unit(1, 10, 5);
     front.unit(1, 10, 9);

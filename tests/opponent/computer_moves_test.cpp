@@ -10,6 +10,7 @@
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
+#include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -218,14 +219,19 @@ TEST_F(ComputerMoves, AUnitDeployedForAnAssaultOverrunsItOnItsWay)
 
 TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
 {
+    // Where the defenders hold, the unit stays and joins the attack on the hex instead, unless it
+    // would come too late for it.
     struct Case {
         const char* name;
         PoLocation assaultHex;
+        bool late;
+        bool joins;
     };
     const Case cases[] = {
-        {"no assault hex", {999, 999, 0}},
-        {"assault hex not adjacent", {5, 2, 0}},
-        {"the defenders hold", {5, 4, 0}},
+        {"no assault hex", {999, 999, 0}, false, false},
+        {"assault hex not adjacent", {5, 2, 0}, false, false},
+        {"the defenders hold", {5, 4, 0}, false, true},
+        {"the defenders hold, the unit is late", {5, 4, 0}, true, false},
     };
     for (const Case& c : cases) {
         Side side;
@@ -235,12 +241,27 @@ TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
         CUnitType* attacker = side.unit(5, 5, 10);
         ScenarioBuilder::giveSlots(side.builder.addUnit(1, 5, 4), {{kEqRifle, 300}});
         side.builder.addUnit(1, 5, 2);
+        if (c.late) {
+            // One round used in one-round battles: a fresh unit is a whole battle behind.
+            computerTakeover = 1;
+            scenarioVariables.maxRoundsPerBattle = 1;
+            turnRoundsUsed = 1;
+        }
         selectedUnit = attacker;
         poAssaultHex = c.assaultHex;
         tryPoOverrun();
         EXPECT_EQ(attacker->column, 5) << c.name;
         EXPECT_EQ(attacker->row, 5) << c.name;
-        EXPECT_EQ(unitStatus(attacker), kStatusDefending) << c.name;
+        EXPECT_EQ(hasAttackOrder(attacker), c.joins) << c.name;
+        if (c.joins) {
+            EXPECT_EQ(unitStatus(attacker), poAttackStatus) << c.name;
+            EXPECT_EQ(attacker->targetColumn, 5) << c.name;
+            EXPECT_EQ(attacker->targetRow, 4) << c.name;
+        } else {
+            EXPECT_EQ(unitStatus(attacker), kStatusDefending) << c.name;
+        }
+        computerTakeover = 0;
+        turnRoundsUsed = 0;
     }
 }
 
