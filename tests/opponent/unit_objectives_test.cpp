@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "engine/engine_state.h"
@@ -11,10 +12,12 @@
 #include "engine/turn_state.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
+#include "opponent/unit_positions.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -40,6 +43,7 @@ struct Field {
         poLocalOrders = kLocalDoNothing;
         poFormationCenter = PoLocation{999, 999, 0};
         formation = formationAt(0, 0);
+        formation->state = 1;  // active, as every formation the computer moves
         setFormationOrders(formation, kOrdersAttack);
         for (auto& slot : formation->objectives[0])
             slot = {999, 999, 0};
@@ -209,11 +213,15 @@ TEST(ConsolidationObjective, StragglerRejoinsTheFormationCentre)
 
 TEST(ConsolidationObjective, InsecureAreaSendsEveryThirdUnitToReserve)
 {
-    // Four units stacked at (6, 10) (indexes 0..3), an enemy two hexes east.
+    // Four units stacked at (6, 10) (indexes 0..3), an enemy two hexes east. The reserve location
+    // is the enemy's hex; a unit sent there deploys next to it to assault it.
     struct Case {
         int index;
         int iconType;
         bool toReserve;
+    };
+    const auto sentToReserve = [](const PoLocation& objective) {
+        return hexOf(poAssaultHex) == Hex(8, 10) && areHexesAdjacent(objective.column, objective.row, 8, 10);
     };
     const Case cases[] = {{0, 10, true}, {1, 10, false}, {2, 10, false}, {3, 0, false}};
     for (const Case& c : cases) {
@@ -225,10 +233,18 @@ TEST(ConsolidationObjective, InsecureAreaSendsEveryThirdUnitToReserve)
         field.builder.addUnit(1, 8, 10);
         selectedUnit = units[c.index];
         ASSERT_EQ(getUnitIndex(selectedUnit), c.index);
-        const Hex expected = c.toReserve ? Hex(8, 10) : Hex(6, 10);
-        EXPECT_EQ(hexOf(consolidationObjective(kLocalConsolidate)), expected) << "unit " << c.index;
+        poAssaultHex = PoLocation{999, 999, 0};
+        const PoLocation consolidate = consolidationObjective(kLocalConsolidate);
+        if (c.toReserve) {
+            EXPECT_TRUE(sentToReserve(consolidate)) << "unit " << c.index;
+        } else {
+            EXPECT_EQ(hexOf(consolidate), Hex(6, 10)) << "unit " << c.index;
+            EXPECT_EQ(poAssaultHex.column, 999) << "unit " << c.index;
+        }
         // Mop up sends every unit to the reserve location.
-        EXPECT_EQ(hexOf(consolidationObjective(kLocalMopUp)), Hex(8, 10)) << "unit " << c.index;
+        poAssaultHex = PoLocation{999, 999, 0};
+        EXPECT_TRUE(sentToReserve(consolidationObjective(kLocalMopUp))) << "unit " << c.index;
+        poAssaultHex = PoLocation{999, 999, 0};
     }
 }
 
@@ -325,14 +341,18 @@ TEST(Raid, NeverLeavesAVictoryHexHeldAloneNorSendsSupportUnits)
 }
 
 // Reserve locations round (10, 10) with the reference to the north at (10, 4): every hex is the
-// enemy's, the unit stands far off at (2, 2) on ground of its own.
+// enemy's, the unit stands at (4, 9) on ground of its own, not next to any hex round the point
+// but within a move of the chosen ones (a step into the enemy's ground costs a tenth of its
+// allowance), so the move path leaves the choice as it is.
 struct ReserveField : Field {
     ReserveField()
     {
         builder.ownAll(1);
-        builder.owner(2, 2, 0);
-        mover(2, 2);
+        builder.owner(4, 9, 0);
+        mover(4, 9);
+        poAssaultHex = PoLocation{999, 999, 0};
     }
+    ~ReserveField() { poAssaultHex = PoLocation{999, 999, 0}; }
     void roads(int column, int row)
     {
         builder.feature(column, row, kFeatureRoad, 1);
@@ -345,15 +365,16 @@ TEST(ReserveLocation, PrefersRoadsOnTheLineAcrossTheReferenceDirection)
     struct Case {
         int mode;
         bool enemyOnRoad;
-        Hex location;
+        Hex chosen;
+        bool assaults;  // an enemy stands in the chosen hex: the unit deploys next to it to assault
     };
     // (12, 10) lies on the line through the point, as far from the reference as from its mirror;
     // (10, 11) does not.
     const Case cases[] = {
-        {0, false, {12, 10}},
-        {1, false, {12, 10}},
-        {0, true, {12, 10}},  // mode 0 likes an enemy to react against
-        {1, true, {10, 10}},  // mode 1 avoids occupied hexes
+        {0, false, {12, 10}, false},
+        {1, false, {12, 10}, false},
+        {0, true, {12, 10}, true},   // mode 0 likes an enemy to react against
+        {1, true, {10, 10}, false},  // mode 1 avoids occupied hexes
     };
     for (const Case& c : cases) {
         ReserveField field;
@@ -362,7 +383,14 @@ TEST(ReserveLocation, PrefersRoadsOnTheLineAcrossTheReferenceDirection)
         if (c.enemyOnRoad)
             field.builder.addUnit(1, 12, 10);
         const PoLocation at = reserveLocation(c.mode, PoLocation{10, 10, 0}, PoLocation{10, 4, 0});
-        EXPECT_EQ(hexOf(at), c.location) << "mode " << c.mode << (c.enemyOnRoad ? " with enemy" : "");
+        const std::string label = "mode " + std::to_string(c.mode) + (c.enemyOnRoad ? " with enemy" : "");
+        if (c.assaults) {
+            EXPECT_EQ(hexOf(poAssaultHex), c.chosen) << label;
+            EXPECT_TRUE(areHexesAdjacent(at.column, at.row, c.chosen.first, c.chosen.second)) << label;
+        } else {
+            EXPECT_EQ(hexOf(at), c.chosen) << label;
+            EXPECT_EQ(poAssaultHex.column, 999) << label;
+        }
     }
 }
 
