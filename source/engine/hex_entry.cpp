@@ -34,6 +34,7 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
+#include "opponent/computer_moves.h"
 
 namespace {
 

@@ -20,12 +20,15 @@
 #include "model/hex_texts.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
+#include "opponent/opponent_state.h"
 #include "opponent/secondary_assaults.h"
+#include "opponent/unit_positions.h"
 
 namespace {
 
@@ -271,10 +274,8 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
 
 bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
 {
-    constexpr int kBugOut = 10;
-    constexpr int kPullBack = 11;
-    const int orders = poCurrentLocalOrders();
-    if (orders == kBugOut || orders == kPullBack || !isUnitInTable(unit) || !isUnitOnMap(unit))
+    if (poLocalOrders == kLocalBugOut || poLocalOrders == kLocalPullBack || !isUnitInTable(unit) ||
+        !isUnitOnMap(unit))
         return false;
     const int force = unitForce(unit);
     const Strengths a = unitStrengths(unit);

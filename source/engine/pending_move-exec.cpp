@@ -13,7 +13,6 @@
 
 MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
-bool experimentalAIP[2] = {false, false};
 
 
 
@@ -63,6 +62,3 @@ void addSituationReportLine(const std::string& text)
 {
     gameHost().logLine("Reports  :", text);
 }
-
-// stand-in until the computer player is built
-int poCurrentLocalOrders() { return 19; }

@@ -35,9 +35,3 @@ struct MoveDisplayOptions {
 extern MoveDisplayOptions moveDisplayOptions;
 // The game changed since it was last saved.
 extern bool gameChangedMark;
-
-// stand-in until the computer player is built
-bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
-int poCurrentLocalOrders();
-void setPoAssaultHex(int column, int row);
-extern bool experimentalAIP[2];

@@ -7,3 +7,5 @@ bool loggingEnabled = false;
 bool supplySpendingLog = false;
 bool messageLogOn = true;
 bool debugStatusMessages = false;
+bool experimentalAIP[2] = {true, true};
+bool visibleAI = false;

@@ -13,3 +13,9 @@ extern bool supplySpendingLog;
 extern bool messageLogOn;
 // The debug option: debug status messages are shown in the second status line.
 extern bool debugStatusMessages;
+// Per force, the experimental pricing of the computer's overrun choice: the mean of a factor's
+// range instead of a draw ("experimentalAIP1" for the first force, "experimentalAIP2" for the
+// second; both on by default).
+extern bool experimentalAIP[2];
+// With Ctrl held, the map follows the formation the computer is planning ("visibleAI").
+extern bool visibleAI;

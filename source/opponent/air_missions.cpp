@@ -22,6 +22,8 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/hex_unit_counts.h"
+#include "model/nuclear_strength.h"
 #include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -33,7 +35,6 @@
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-air.h"
 #include "opponent/po_log.h"
 
 namespace {

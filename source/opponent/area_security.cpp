@@ -10,6 +10,7 @@
 #include "engine/path_step_list.h"
 #include "engine/play_state.h"
 #include "model/formation_figures.h"
+#include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -22,7 +23,6 @@
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
 #include "opponent/lift_objectives.h"
-#include "opponent/pending_po-objectives.h"
 
 namespace {
 

@@ -11,12 +11,14 @@
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/tactical_reserve.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
+#include "opponent/computer_moves.h"
+#include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-assaults.h"
 #include "opponent/po_log.h"
 
 namespace {

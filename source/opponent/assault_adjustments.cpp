@@ -21,10 +21,11 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
+#include "opponent/computer_interrupt.h"
+#include "opponent/computer_moves.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-assaults.h"
-#include "opponent/secondary_assaults.h"
 #include "opponent/po_log.h"
+#include "opponent/secondary_assaults.h"
 
 namespace {
 

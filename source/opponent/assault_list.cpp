@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "combat/battle_table.h"
+#include "combat/converging_attacks.h"
 #include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "model/attack_order_commands.h"
@@ -19,7 +20,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-assaults.h"
 #include "opponent/po_log.h"
 
 namespace {
@@ -215,7 +215,7 @@ void scoreAssaultList(AssaultList& list)
     for (int i = 0; i < list.count; ++i) {
         AssaultItem& item = list.items[i];
         long long p = assaultProbability(item.column, item.row);
-        if (level >= 2 && isTargetHexFlanked(currentSide, item.column, item.row))
+        if (level >= 2 && hexHasConvergingAttacks(item.column, item.row))
             p = p * 15 / 10;
         // An assault from the sea goes ahead of every other one.
         if (isAmphibiousAssaultHex(item.column, item.row))

@@ -9,19 +9,19 @@
 #include "engine/pending_move-exec.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
+#include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stack_queries.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 #include "opponent/area_security.h"
-#include "opponent/pending_po-objectives.h"
-#include "opponent/unit_positions.h"
-#include "opponent/unit_queue.h"
+#include "opponent/opponent_state.h"
 #include "opponent/po_log.h"
 #include "opponent/search_visitors.h"
+#include "opponent/unit_positions.h"
+#include "opponent/unit_queue.h"
 
 namespace {
 

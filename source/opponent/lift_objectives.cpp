@@ -9,9 +9,11 @@
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/play_state.h"
+#include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_rings.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
@@ -25,8 +27,6 @@
 #include "opponent/area_security.h"
 #include "opponent/naval_basing.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-objectives.h"
-#include "opponent/pending_po-transport.h"
 #include "opponent/po_log.h"
 
 namespace {
@@ -61,22 +61,11 @@ Objective hexObjective(int column, int row) { return Objective{column, row, 0}; 
 bool onMap(const Objective& o) { return isOnMap(o.column, o.row); }
 bool atUnit(const Objective& o, const CUnitType* unit) { return o.column == unit->column && o.row == unit->row; }
 
-// The 99 slots of the track that the force has chosen for its formation; null when none.
-const Objective* chosenTrack(int force, int formation)
+// The 99 slots of the track that the unit's force has chosen for its formation; null when none.
+const Objective* unitTrack(const CUnitType* unit)
 {
-    if (force < 0 || force > 1)
-        return nullptr;
-    const FormationRecord* record = formationAt(force, formation);
-    if (record == nullptr)
-        return nullptr;
-    // An event may name a track that does not exist; such a force follows no track.
-    const int track = forceVariables.currentTrack[force];
-    if (track < 0 || track >= kObjectiveTracks)
-        return nullptr;
-    return record->objectives[track];
+    return chosenObjectiveTrack(unitForce(unit), getUnitFormationIndex(unit));
 }
-
-const Objective* unitTrack(const CUnitType* unit) { return chosenTrack(unitForce(unit), getUnitFormationIndex(unit)); }
 
 // A slot of the unit's track, or no objective for an index outside the track.
 Objective slotOf(const CUnitType* unit, int slot)
@@ -527,7 +516,7 @@ bool isOtherLandmass(int column, int row, const CUnitType* unit)
 
 int firstEnemyLandSlot(int force, int formation)
 {
-    const Objective* track = chosenTrack(force, formation);
+    const Objective* track = chosenObjectiveTrack(force, formation);
     if (track == nullptr)
         return 99;
     for (int s = 1; s < kLastSlot; ++s) {

@@ -5,12 +5,13 @@
 
 #include "engine/engine_state.h"
 #include "model/hex_geometry.h"
+#include "model/hex_rings.h"
 #include "model/hex_stack_queries.h"
+#include "model/hex_unit_counts.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/naval_basing.h"
 #include "opponent/area_security.h"
-#include "opponent/pending_po-basing.h"
+#include "opponent/naval_basing.h"
 
 namespace {
 

@@ -14,16 +14,17 @@
 #include "model/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_rings.h"
 #include "model/hex_stacks.h"
+#include "model/hex_unit_counts.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
+#include "opponent/computer_moves.h"
+#include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-air.h"
-#include "opponent/pending_po-basing.h"
-#include "opponent/pending_po-assaults.h"
 #include "opponent/po_log.h"
 
 namespace {
@@ -305,7 +306,7 @@ void groundStrikeScan()
 
 void secondaryForceAssaults()
 {
-    if (computerPlayerActing == 0 && computerTakeover == 0)
+    if (!isComputerPlaying(true))
         return;
     const int side = sideToMove();
     unitPoLog(2, "PO checks for secondary force assaults.");

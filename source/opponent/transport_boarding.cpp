@@ -13,6 +13,7 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_rings.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
 #include "model/scenario_records.h"
@@ -23,7 +24,6 @@
 #include "model/unit_table.h"
 #include "opponent/lift_objectives.h"
 #include "opponent/opponent_state.h"
-#include "opponent/pending_po-transport.h"
 #include "opponent/po_log.h"
 
 namespace {

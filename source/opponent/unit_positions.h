@@ -9,6 +9,8 @@
 // The hex the selected unit will assault directly, set by the deployments below and by the
 // overrun of the best neighbouring hex; column 999 when none. Reset before every unit.
 extern PoLocation poAssaultHex;
+// The overrun of the best neighbouring hex names the hex it cleared.
+void setPoAssaultHex(int column, int row);
 
 PoLocation localRetreatPosition(int radius, PoLocation reference);
 PoLocation defensivePosition(PoLocation assembly, PoLocation rear);

@@ -67,6 +67,7 @@ TEST(ArtilleryReserve, DiggingInTakesMovingUnitsAndAtIntelligenceTwoSettledOnesT
     };
     for (const Case& c : cases) {
         AssaultFront front(c.intelligence);
+        scenarioVariables.entrenchmentRate = 0;  // with a rate the units would dig in instead
         CUnitType* u = front.unit(0, 5, 5);
         u->status = static_cast<std::uint32_t>(c.status);
         CUnitType* enemy = front.unit(1, 15, 5);

@@ -202,10 +202,11 @@ TEST(SecondaryForceAssaults, UncommittedUnitsJoinAStrongAssaultOnlyWhileTheCompu
     ASSERT_TRUE(canAssaultHex(joiner, 10, 5, false));
     ASSERT_GE(assaultProbability(10, 5), 200);  // an entry value of 20 or more
 
+    computerPlayerRunning = 0;  // outside a computer run
     secondaryForceAssaults();
     EXPECT_EQ(unitStatus(joiner), kStatusDefending);
 
-    computerPlayerActing = 1;
+    computerPlayerRunning = 1;
     secondaryForceAssaults();
     EXPECT_TRUE(aimsAt(joiner, kStatusAttack, 10, 5));
     EXPECT_TRUE(aimsAt(lead, kStatusAttack, 10, 5));
@@ -217,7 +218,6 @@ TEST(SecondaryForceAssaults, WeakAssaultsAreCalledOffBelowIntelligenceTwo)
     front.unit(1, 10, 5, 0, kIconInfantry, 60);
     CUnitType* lead = front.attacker(9, 5, 10, 5, 0, 5);
     ASSERT_LT(assaultProbability(10, 5), 200);
-    computerPlayerActing = 1;
     secondaryForceAssaults();
     EXPECT_FALSE(hasAttackOrder(lead));
 }
@@ -235,7 +235,6 @@ TEST(SecondaryForceAssaults, AtIntelligenceTwoAWeakAssaultOnTheOnlyEnemyNearbyGo
         lead->characteristics |= kCharInSupply;
         lead->emphasis = 2;
         ASSERT_LT(assaultProbability(10, 5), 200);
-        computerPlayerActing = 1;
         secondaryForceAssaults();
         if (secondEnemy) {
             EXPECT_FALSE(hasAttackOrder(lead));
@@ -261,7 +260,6 @@ TEST(SecondaryForceAssaults, AtIntelligenceTwoGunsOfFormationsAcceptingLossesBom
         ASSERT_GE(assaultProbability(10, 5), 200);
         ASSERT_TRUE(canFireOnHex(guns, 10, 5));
         ASSERT_TRUE(isBombardmentUnit(guns));
-        computerPlayerActing = 1;
         secondaryForceAssaults();
         // Whether the order is a full or a limited attack is the order's own business.
         const bool joined = hasAttackOrder(guns) && guns->targetColumn == 10 && guns->targetRow == 5;

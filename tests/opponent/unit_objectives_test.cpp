@@ -14,6 +14,7 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
@@ -147,6 +148,7 @@ TEST(UnitObjective, LateInTheTurnIdleUnitsGoIntoTacticalReserve)
     };
     for (const Case& c : cases) {
         Field field;
+        scenarioVariables.entrenchmentRate = 0;  // with a rate the unit would dig in instead
         CUnitType* unit = field.mover(4, 10);
         unit->characteristics = c.characteristics;
         if (c.enemyAdjacent) {

@@ -1,0 +1,28 @@
+// Whether the attacks planned on a hex close in on it from flanking sides.
+#include "combat/converging_attacks.h"
+
+#include <cstdint>
+
+#include "combat/fire_contributions.h"
+#include "combat/flanking.h"
+#include "engine/engine_state.h"
+#include "model/attack_orders.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+
+bool hexHasConvergingAttacks(int column, int row)
+{
+    const int side = currentSide;
+    if (!isOnMap(column, row) || side < 0 || side > 1)
+        return false;
+    std::uint32_t sides = 0;
+    for (int i = side * kUnitsPerForce; i < (side + 1) * kUnitsPerForce; ++i) {
+        const CUnitType* unit = unitAt(i);
+        if (unit->targetColumn != column || unit->targetRow != row || !canExecuteAttackOrder(unit) ||
+            !areHexesAdjacent(column, row, unit->column, unit->row))
+            continue;
+        sides |= defenderDirectionBit(hexDirection(column, row, unit->column, unit->row));
+    }
+    return attackDirectionsFlank(sides, false);
+}
