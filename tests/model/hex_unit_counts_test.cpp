@@ -1,0 +1,74 @@
+// Tests of the counts of units tied to a hex: ships under way in it and units still waiting to
+// carry out an attack on it.
+#include "model/hex_unit_counts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_state.h"
+#include "model/formation_table.h"
+#include "model/terrain_tile.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+namespace {
+
+using namespace zarvonne::test;
+
+constexpr int kIconDestroyer = 75;
+
+TEST(CountMovingNavalUnits, ShipsOfTheSideToMoveThatHaveUsedPartOfTheirMovement)
+{
+    struct Case {
+        const char* name;
+        int side;
+        int left;  // of a full allowance of 100, for each of the three ships
+        int count;
+    };
+    const Case cases[] = {
+        {"under way", 0, 40, 3},
+        {"not yet moved", 0, 100, 0},
+        {"movement used up", 0, 0, 0},
+        {"the other side's ships", 1, 40, 0},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        builder.equipScenario();
+        builder.feature(6, 6, kFeatureDeepWater);
+        for (int i = 0; i < 3; ++i) {
+            CUnitType* ship = builder.addUnit(0, 6, 6, kIconDestroyer);
+            ScenarioBuilder::giveSlots(ship, {{kEqShip, 4}});
+            ship->fullMovement = 100;
+            ship->movementLeft = c.left;
+        }
+        currentSide = c.side;
+        EXPECT_EQ(countMovingNavalUnits(6, 6), c.count) << c.name;
+    }
+    currentSide = 0;
+    EXPECT_EQ(countMovingNavalUnits(999, 6), 0);
+}
+
+TEST(CountUnitsTargetingHex, OnlyOrdersThatCannotBeCarriedOutYet)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario().spotAll(0x0F).ownColumns(0, 9, 0).ownColumns(10, 19, 1);
+    builder.addUnit(1, 10, 5);
+    formationAt(0, 0)->state = 1;
+    auto attacker = [&](int column, int row) {
+        CUnitType* u = builder.addUnit(0, column, row);
+        builder.inFormation(u, 0);
+        u->fullMovement = u->movementLeft = 100;
+        u->targetColumn = 10;
+        u->targetRow = 5;
+        u->status = kStatusAttack;
+        return u;
+    };
+    attacker(9, 5);  // next to the hex: it can attack now
+    attacker(4, 5);  // far off: its order waits
+    attacker(3, 5);
+    EXPECT_EQ(countUnitsTargetingHex(10, 5, 0), 2);
+    EXPECT_EQ(countUnitsTargetingHex(10, 5, 1), 0);
+    EXPECT_EQ(countUnitsTargetingHex(10, 5, 7), 0);
+    EXPECT_EQ(countUnitsTargetingHex(999, 5, 0), 0);
+}
+
+}  // namespace
