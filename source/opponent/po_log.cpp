@@ -99,7 +99,7 @@ std::string vformat(const char* format, std::va_list args)
 
 std::string poLogFileName(std::string_view scenarioName)
 {
-    std::string name(scenarioName.substr(0, std::min(scenarioName.size(), kScenarioNameLimit)));
+    std::string name(scenarioName);
     if (const std::size_t cut = name.find(" v."); cut != std::string::npos && cut > 0)
         name.resize(cut);
     // The name comes from the scenario file: it must not leave the saves folder, name a hidden
