@@ -55,10 +55,8 @@ void apply(const OrdersRow& row)
 // A draw (2) counts as a leader other than this side.
 bool otherSideLeads(int side) { return winningForce() != side; }
 
-const OrdersRow& chooseByStrength(int side)
+const OrdersRow& chooseByStrength(int side, int own, int enemy)
 {
-    const int own = poForceStrength(side);
-    const int enemy = poForceStrength(1 - side);
     poLogf(0, " PO strength %d, enemy strength %d.", own, enemy);
     if (own < enemy / 3)
         return kFlee;
@@ -102,10 +100,16 @@ int poForceStrength(int force)
 void setPoGeneralOrders()
 {
     const int side = currentSide == 1 ? 1 : 0;
+    setPoGeneralOrdersFor(poForceStrength(side), poForceStrength(1 - side));
+}
+
+void setPoGeneralOrdersFor(int ownStrength, int enemyStrength)
+{
+    const int side = currentSide == 1 ? 1 : 0;
     poGeneralOrders = kPoStand;
     poGeneralEmphasis = 1;
     poAttackStatus = kLimitedAttack;
-    apply(chooseByStrength(side));
+    apply(chooseByStrength(side, ownStrength, enemyStrength));
 
     if (otherSideLeads(side) && scenarioCalendar.currentTurn > scenarioCalendar.finalTurn - 3)
         apply(kEndGameBanzai);
