@@ -157,37 +157,36 @@ std::string asTable(const std::vector<int>& values)
     return text;
 }
 
+// Each game is played once per test program, when a test first needs it (the test shards each
+// play only what their tests look at).
 class ComputerGame : public ::testing::Test {
 protected:
-    static PlayedGame first;
-    static PlayedGame again;
-    static PlayedGame logged;
-
-    static void SetUpTestSuite()
+    static const PlayedGame& first()
     {
-        first = playComputerGame(kSeed, false);
-        again = playComputerGame(kSeed, false);
-        logged = playComputerGame(kSeed, true);
+        static const PlayedGame game = playComputerGame(kSeed, false);
+        return game;
     }
-    static void TearDownTestSuite()
+    static const PlayedGame& again()
     {
-        first = again = logged = PlayedGame{};
-        newScenario();
+        static const PlayedGame game = playComputerGame(kSeed, false);
+        return game;
     }
+    static const PlayedGame& logged()
+    {
+        static const PlayedGame game = playComputerGame(kSeed, true);
+        return game;
+    }
+    static void TearDownTestSuite() { newScenario(); }
 };
-
-PlayedGame ComputerGame::first;
-PlayedGame ComputerGame::again;
-PlayedGame ComputerGame::logged;
 
 TEST_F(ComputerGame, PlaysToTheEndOfTheScenario)
 {
-    ASSERT_TRUE(first.loaded);
-    EXPECT_TRUE(first.over);
-    EXPECT_GT(first.phaseStates.size(), 0u);
-    EXPECT_LE(static_cast<int>(first.phaseStates.size()), kPhaseCap) << "the game did not come to its end";
-    EXPECT_GE(first.turn, 11);
-    EXPECT_FALSE(first.save.empty());
+    ASSERT_TRUE(first().loaded);
+    EXPECT_TRUE(first().over);
+    EXPECT_GT(first().phaseStates.size(), 0u);
+    EXPECT_LE(static_cast<int>(first().phaseStates.size()), kPhaseCap) << "the game did not come to its end";
+    EXPECT_GE(first().turn, 11);
+    EXPECT_FALSE(first().save.empty());
 }
 
 // The draws of the game as the computer plays it now: each phase of the first turn, and each
@@ -195,15 +194,15 @@ TEST_F(ComputerGame, PlaysToTheEndOfTheScenario)
 // knowingly and record the new figures (the failure prints them).
 TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
 {
-    ASSERT_TRUE(first.loaded);
-    const std::vector<int> draws = drawsPerPhase(kSeed, first.phaseStates);
-    ASSERT_EQ(draws.size(), first.phaseTurns.size());
+    ASSERT_TRUE(first().loaded);
+    const std::vector<int> draws = drawsPerPhase(kSeed, first().phaseStates);
+    ASSERT_EQ(draws.size(), first().phaseTurns.size());
     std::vector<int> firstTurn;
     std::vector<int> perTurn;
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        if (first.phaseTurns[i] == 0)
+        if (first().phaseTurns[i] == 0)
             firstTurn.push_back(draws[i]);
-        const auto turn = static_cast<std::size_t>(first.phaseTurns[i]);
+        const auto turn = static_cast<std::size_t>(first().phaseTurns[i]);
         if (perTurn.size() <= turn)
             perTurn.resize(turn + 1, 0);
         perTurn[turn] += draws[i];
@@ -220,34 +219,34 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
 
 TEST_F(ComputerGame, EveryRunStartsAtTheSameStackDepth)
 {
-    ASSERT_TRUE(first.loaded);
-    ASSERT_GT(first.runDepths.size(), 1u);
-    for (std::size_t i = 1; i < first.runDepths.size(); ++i) {
-        ASSERT_EQ(first.runDepths[i], first.runDepths[0]) << "run " << i << " started nested inside another";
+    ASSERT_TRUE(first().loaded);
+    ASSERT_GT(first().runDepths.size(), 1u);
+    for (std::size_t i = 1; i < first().runDepths.size(); ++i) {
+        ASSERT_EQ(first().runDepths[i], first().runDepths[0]) << "run " << i << " started nested inside another";
     }
 }
 
 TEST_F(ComputerGame, TheSameSeedGivesTheSameGame)
 {
-    ASSERT_TRUE(first.loaded && again.loaded);
-    EXPECT_EQ(first.phaseStates, again.phaseStates);
-    EXPECT_EQ(first.textLog, again.textLog);
-    EXPECT_TRUE(first.save == again.save) << "the saved games differ";
+    ASSERT_TRUE(first().loaded && again().loaded);
+    EXPECT_EQ(first().phaseStates, again().phaseStates);
+    EXPECT_EQ(first().textLog, again().textLog);
+    EXPECT_TRUE(first().save == again().save) << "the saved games differ";
 }
 
 TEST_F(ComputerGame, TheComputerPlayersLogChangesNothing)
 {
-    ASSERT_TRUE(first.loaded && logged.loaded);
-    EXPECT_TRUE(first.poLog.empty());
-    ASSERT_FALSE(logged.poLog.empty());
-    EXPECT_EQ(logged.poLog.front(), "Open PO log.");
+    ASSERT_TRUE(first().loaded && logged().loaded);
+    EXPECT_TRUE(first().poLog.empty());
+    ASSERT_FALSE(logged().poLog.empty());
+    EXPECT_EQ(logged().poLog.front(), "Open PO log.");
     int moves = 0;
-    for (const std::string& line : logged.poLog)
+    for (const std::string& line : logged().poLog)
         moves += line == "End PO move." ? 1 : 0;
-    EXPECT_EQ(moves, static_cast<int>(logged.phaseStates.size()));
-    EXPECT_EQ(first.phaseStates, logged.phaseStates);
-    EXPECT_EQ(first.textLog, logged.textLog);
-    EXPECT_TRUE(first.save == logged.save) << "the saved games differ";
+    EXPECT_EQ(moves, static_cast<int>(logged().phaseStates.size()));
+    EXPECT_EQ(first().phaseStates, logged().phaseStates);
+    EXPECT_EQ(first().textLog, logged().textLog);
+    EXPECT_TRUE(first().save == logged().save) << "the saved games differ";
 }
 
 }  // namespace
