@@ -6,6 +6,7 @@
 
 #include "combat/battle_table.h"
 #include "engine/engine_state.h"
+#include "engine/play_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/game_host.h"
@@ -163,4 +164,32 @@ bool runComputerPlayer(bool firstMove, int formation)
     if (followedUp && playMode != 'y' && turnState.automatedRunTarget == kRunOneRound)
         turnState.automatedRunTarget = kRunStopReached;
     return !scenarioOver();
+}
+
+namespace {
+
+bool mayTakeOver()
+{
+    return isGameInPlay() && !scenarioOver() && !isComputerPlaying(true) && !computerOwnsSideToMove();
+}
+
+}  // namespace
+
+void executeMovesCommand()
+{
+    if (!mayTakeOver())
+        return;
+    computerTakeover = 1;
+    executeMovesUsed = 1;
+    runComputerPlayer(turnRoundsUsed == 0, -1);
+    computerTakeover = 0;
+}
+
+void moveOneFormationCommand(int formation)
+{
+    if (!mayTakeOver() || formation < 0 || formation >= kFormationsPerForce)
+        return;
+    computerTakeover = 1;
+    runComputerPlayer(turnRoundsUsed == 0, formation);
+    computerTakeover = 0;
 }

@@ -282,6 +282,42 @@ TEST(ComputerPlayer, BridgesAreBlownOnlyWithAnEnemyOnLandWithinFourHexes)
     }
 }
 
+TEST(ComputerPlayer, ExecuteMovesAndMoveOneFormationTakeOverAHumanSideOnce)
+{
+    enum Command { kExecute, kOneFormation };
+    struct Case {
+        const char* what;
+        Command command;
+        int formation;
+        int computerSides;
+        bool running;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"execute moves for a human side", kExecute, -1, 1, false, true},
+        {"one formation of a human side", kOneFormation, 0, 1, false, true},
+        {"no formation", kOneFormation, -1, 1, false, false},
+        {"a formation index out of range", kOneFormation, 2000, 1, false, false},
+        {"the computer's own side", kExecute, -1, 0, false, false},
+        {"while the computer moves", kExecute, -1, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SmallGame game;
+        PoLogCapture log("computer_player_test");
+        computerSides = c.computerSides;
+        computerMoveActive = c.running ? 1 : 0;
+        if (c.command == kExecute)
+            executeMovesCommand();
+        else
+            moveOneFormationCommand(c.formation);
+        EXPECT_EQ(log.has("End PO move."), c.moves) << c.what;
+        EXPECT_EQ(currentSide, 0) << c.what;
+        EXPECT_EQ(computerTakeover, 0) << c.what;
+        EXPECT_EQ(computerMoveActive, c.running ? 1 : 0) << c.what;
+        EXPECT_EQ(executeMovesUsed != 0, c.moves && c.command == kExecute) << c.what;
+    }
+}
+
 TEST(ComputerInterrupt, AClickStopsATakeoverOrOpensTheSidesDialog)
 {
     enum Answer { kNone = 0, kForce1 = 1, kForce2 = 2, kBoth = 3, kNeither = 4 };
