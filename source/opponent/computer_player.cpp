@@ -51,11 +51,11 @@ void showRunStatus(bool running)
 }
 
 // The entry of a run; false when the run is refused (nothing but the idle mark changes then).
-bool enterRun(bool firstMove)
+bool enterRun(bool firstMove, int formation)
 {
     poAfterIdlePhase = !firstMove && idleFirstPhase != 0;
     idleFirstPhase = 0;
-    if (!isGameInPlay() || scenarioOver())
+    if (!isGameInPlay() || scenarioOver() || formation >= kFormationsPerForce)
         return false;
     if (!computerOwnsSideToMove() && computerTakeover == 0)
         return false;
@@ -151,7 +151,7 @@ bool runComputerPlayer(bool firstMove, int formation)
     bool first = firstMove;
     bool followedUp = false;
     for (;;) {
-        if (!enterRun(first))
+        if (!enterRun(first, formation))
             return followedUp && !scenarioOver();
         const AfterMove next = playAndHandOver(first, formation);
         exitRun(next == AfterMove::TakeoverDone);

@@ -82,13 +82,15 @@ TEST(ComputerPlayer, RefusesWithoutChangingAnythingButTheIdleMark)
         int programState;
         int computerSides;
         bool over;
+        int formation;
     };
     const Case cases[] = {
-        {"map editor", kStateMapEditor, 3, false},
-        {"replay", kStateReplay, 3, false},
-        {"a human side without takeover", kStatePlay, 1, false},
-        {"nobody's computer", kStateMovePlanning, 2, false},
-        {"the game is over", kStatePlay, 3, true},
+        {"map editor", kStateMapEditor, 3, false, -1},
+        {"replay", kStateReplay, 3, false, -1},
+        {"a human side without takeover", kStatePlay, 1, false, -1},
+        {"nobody's computer", kStateMovePlanning, 2, false, -1},
+        {"the game is over", kStatePlay, 3, true, -1},
+        {"a formation past the table", kStatePlay, 3, false, 2000},
     };
     for (const Case& c : cases) {
         SmallGame game;
@@ -98,7 +100,7 @@ TEST(ComputerPlayer, RefusesWithoutChangingAnythingButTheIdleMark)
         idleFirstPhase = 1;
         rndState = 99;
         headlessHost().mapScreenUp = true;
-        EXPECT_FALSE(runComputerPlayer(false, -1)) << c.what;
+        EXPECT_FALSE(runComputerPlayer(false, c.formation)) << c.what;
         EXPECT_EQ(idleFirstPhase, 0) << c.what;
         EXPECT_EQ(computerMoveActive, 0) << c.what;
         EXPECT_EQ(computerTakeover, 0) << c.what;
