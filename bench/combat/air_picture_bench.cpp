@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "combat/air_campaign.h"
-#include "combat/pending_supply-air.h"
+#include "combat/combat_inventory.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_map.h"

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "combat/air_log.h"
-#include "combat/pending_supply-air.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/support_fire.h"
 #include "engine/map_scale.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "combat/air_log.h"
-#include "combat/pending_supply-air.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/support_fire.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -14,6 +14,7 @@
 #include "combat/combat_inventory.h"
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
+#include "combat/nuclear_strikes.h"
 #include "combat/pending_combat-battles.h"
 #include "combat/pending_combat-fire.h"
 #include "combat/retreat.h"

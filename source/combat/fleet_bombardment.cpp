@@ -186,3 +186,21 @@ int fleetBombardment(BattleLocation& battle, int force, bool outsideBattle)
     std::string report;
     return airCounterattack(battle, coastalGun, force, report, fireFactor, outsideBattle);
 }
+
+void fireAircraftAtNavalStack(CUnitType* aircraft, int column, int row, double rangeFraction, bool outsideBattle)
+{
+    if (!isUnitInTable(aircraft) || !makeHexRef(column, row).isOnMap())
+        return;
+    BattleLocation battle{};
+    battle.column = column;
+    battle.row = row;
+    battle.kind = kBattleAttack;
+    // The strike has no attackers under orders, but its preparation is taken all the same (a draw).
+    battle.preparation = battlePreparation(battle);
+    collectBombardmentTargets(battle, true, 1);
+    fireUnitAtBattleHex(battle, aircraft, false, false, static_cast<float>(rangeFraction), 0, outsideBattle);
+    while (hexNavalAirCapacity(column, row, 3) < countNavalAirUnits(column, row))
+        if (!evaporateStrandedNavalAir(column, row))
+            break;
+    resolveSeaborneHits(battle, outsideBattle);
+}

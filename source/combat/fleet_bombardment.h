@@ -7,6 +7,9 @@
 
 // The bombardment of the battle hex by `force`; answers the air counter-attack's result.
 int fleetBombardment(BattleLocation& battle, int force, bool outsideBattle);
+// One sea-interdiction aircraft strikes the naval stack of a hex, as a battle of its own: it fires
+// its gunnery at up to nine units there, stranded naval air evaporates, embarked units take losses.
+void fireAircraftAtNavalStack(CUnitType* aircraft, int column, int row, double rangeFraction, bool outsideBattle);
 // Clears the battle's targets and their damage and takes up to 9 units of the hex as targets.
 void collectBombardmentTargets(BattleLocation& battle, bool flag, int mode);
 // The damage counter of one of the battle's targets; null for a unit that is not one.

@@ -6,9 +6,6 @@
 #include "model/game_host.h"
 #include "model/unit_table.h"
 
-// stand-in until the nuclear strikes are built
-void resolveNuclearStrike(BattleLocation&, int, std::string&, int) {}
-
 // stand-in until the map display services are built
 void selectNextUnitOrEndGame()
 {

@@ -6,9 +6,6 @@
 #include "combat/battle_table.h"
 #include "model/unit_record.h"
 
-// ---- stand-in until the nuclear strikes are built (not assigned this round) ----
-void resolveNuclearStrike(BattleLocation& battle, int force, std::string& report, int extraYield);
-
 // ---- stand-in until the map display services are built (not assigned this round) ----
 void selectNextUnitOrEndGame();
 

@@ -5,11 +5,16 @@
 #include <algorithm>
 
 #include "combat/combat_inventory.h"
-#include "combat/pending_supply-air.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/support_fire.h"
 #include "combat/unit_relations.h"
 #include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
 #include "engine/frictional_air.h"
+#include "engine/airborne_landings.h"
 #include "engine/pending_supply-air.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"

@@ -6,7 +6,12 @@
 
 #include "combat/air_log.h"
 #include "combat/air_penetration.h"
-#include "combat/pending_supply-air.h"
+#include "combat/fleet_bombardment.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/support_fire.h"
 #include "engine/map_scale.h"
 #include "engine/pending_supply-air.h"
 #include "model/hex_geometry.h"

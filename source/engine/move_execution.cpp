@@ -7,6 +7,7 @@
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
 #include "engine/pending_move-exec.h"
+#include "model/transport.h"
 #include "engine/unit_selection.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
@@ -117,7 +118,7 @@ bool moveGroupAlongPath(MoveProgress& progress, int toColumn, int toRow, MoveGro
     const int selectedColumn = selectedUnit->column;
     const int selectedRow = selectedUnit->row;
     if (airborne)
-        stripForAirLift(group[0], 2);
+        dropUnliftableEquipment(group[0], 2);
     bool airborneHandled = !airborne;
 
     for (int n = 1; n < length + kMoveGroupSize; ++n) {

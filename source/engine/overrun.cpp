@@ -11,6 +11,7 @@
 #include "engine/move_stack_queries.h"
 #include "engine/path_step_list.h"
 #include "engine/pending_move-exec.h"
+#include "engine/seaborne_landings.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"

@@ -15,12 +15,6 @@ MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
 bool experimentalAIP[2] = {false, false};
 
-// stand-in until the airborne and seaborne landings are built
-void stripForAirLift(CUnitType*, int) {}
-void airborneLanding(CUnitType*, int, int, bool&) {}
-bool seaborneLanding(CUnitType*, int, int, bool) { return false; }
-void carryNavalAir(int, int, int, int, int) {}
-bool overrunDefendersBreak(int, int, int, int, int, bool) { return false; }
 
 
 void setUnitFacing(CUnitType*, int) {}

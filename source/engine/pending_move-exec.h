@@ -12,14 +12,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 
-// stand-in until the airborne and seaborne landings are built
-void stripForAirLift(CUnitType* unit, int mode);
-void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed);
-// The landing's answer: true when the landing turned into an overrun attempt.
-bool seaborneLanding(CUnitType* unit, int column, int row, bool finalStep);
-void carryNavalAir(int fromColumn, int fromRow, int toColumn, int toRow, int count);
-// True when the defenders of the hex break and the hex is cleared.
-bool overrunDefendersBreak(int column, int row, int kind, int attackerTotal, int defenderTotal, bool outsideBattle);
 
 void setUnitFacing(CUnitType* unit, int direction);
 // The straight line of hexes from one hex to another, the first hex included; the number written.

@@ -31,8 +31,6 @@ void markHexCarriersFired(int column, int row)
             unit->characteristics |= 0x400u;
     });
 }
-// stand-in until the airmobile rules land
-bool airmobileFlightFire(CUnitType* unit, int, int, int, int, bool) { return unitHasEquipment(unit); }
 // stand-in until the application shell provides it
 int detailedCombatReportsOption() { return 1; }
 // stand-in until the application shell provides it

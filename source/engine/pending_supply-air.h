@@ -14,8 +14,6 @@
 bool reactsToHex(const CUnitType* unit, int column, int row);
 int hexFiredCarrierCapacity(int column, int row);
 void markHexCarriersFired(int column, int row);
-// stand-in until the airmobile rules land
-bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow, bool outsideBattle);
 // stand-in until the application shell provides it
 // The "Detailed Combat Reports" option (0 off) and whether sound effects are on.
 int detailedCombatReportsOption();

@@ -15,6 +15,7 @@
 #include "engine/turn_sequence.h"
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
+#include "model/region_labels.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -84,8 +85,8 @@ void showProgress(const char* text)
 
 void relabelRegions()
 {
-    // The region table and its labelling passes come with the path search; nothing to relabel
-    // until then.
+    // Frozen rivers, fallen bridges and craters change what connects to what.
+    labelRegions();
 }
 
 void railRepairOrDigIn(CUnitType* unit)

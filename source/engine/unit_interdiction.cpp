@@ -8,7 +8,13 @@
 #include "combat/air_campaign.h"
 #include "combat/air_log.h"
 #include "combat/combat_inventory.h"
-#include "combat/pending_supply-air.h"
+#include "combat/battle_table.h"
+#include "combat/fleet_bombardment.h"
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
+#include "combat/combat_inventory.h"
+#include "combat/fire_contributions.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/frictional_air.h"
 #include "engine/pending_supply-air.h"
@@ -198,7 +204,13 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
         int savedStatus;
     };
     std::vector<Joined> joined;
-    std::vector<CUnitType*> firers;
+    // The strike is a battle of its own at the mover's hex; the combat phase rebuilds its table,
+    // so the record is kept here rather than taken from it.
+    BattleLocation battle{};
+    battle.column = column;
+    battle.row = row;
+    battle.kind = kBattleAttack;
+    int preparation = 0;
     const bool markedByEnemy = hexSideMark(column, row, enemy);
     for (int index = enemy * kUnitsPerForce; index < (enemy + 1) * kUnitsPerForce; ++index) {
         CUnitType* other = unitAt(index);
@@ -213,10 +225,16 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
         joined.push_back({other, static_cast<int>(other->status & 0xFF)});
         setUnitStatus(other, 10);
         setUnitAttackTarget(other, column, row, 10);
-        firers.push_back(other);
+        if (joined.size() <= static_cast<std::size_t>(kBattleAttackerSlots))
+            battle.attackers[joined.size() - 1] = other;
+        preparation = battlePreparation(battle);
+        battle.preparation = preparation;
     }
-    if (joined.empty())
+    if (preparation == 0) {
+        for (const Joined& j : joined)
+            setUnitStatus(j.unit, j.savedStatus);
         return false;
+    }
     for (const Joined& j : joined)
         spotFromHex(j.unit->column, j.unit->row, own, j.unit, kSpotOwnUrban);
     recordPlaybackEvent(9, getUnitIndex(unit), spotMarksAt(column, row), toColumn, toRow, 0, kOffMap, kOffMap, 9,
@@ -226,7 +244,7 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
     clearCombatInventory();
     postNews(2, formatLogText("%s %s %s.", prefixedName(forceName(enemy)).c_str(), "attack location",
                               locationText(column, row).c_str()));
-    fleetBombardmentOfHex(firers, enemy, column, row, outsideBattle);
+    fleetBombardment(battle, enemy, outsideBattle);
     if (computerSides != 3) {
         gameHost().playSound("teletype", 0.0f);
         gameHost().centreMapOn(column, row);

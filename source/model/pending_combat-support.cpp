@@ -16,18 +16,6 @@
 
 namespace {
 
-int countStackUnits(int column, int row, bool (*test)(const CUnitType*))
-{
-    if (!makeHexRef(column, row).isPlayableHex())
-        return 0;
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (test(unit))
-            ++count;
-    });
-    return count;
-}
-
 int sizeValue(const CUnitType* unit)
 {
     return std::max(1, unitStackSize(unit));

@@ -166,20 +166,26 @@ void dropUnliftableEquipment(CUnitType* unit, int mode)
             (mode == 3 || !hasEquipmentFlag(r, EquipmentFlag::AirborneMovementAllowed)))
             toPool(slot, slot.number);
     }
-    // Transports stay only as far as there are static items for them to carry.
-    int staticItems = 0;
+    // Transports stay only as far as there are static items for them to carry: slots short of the
+    // need keep theirs, the first slot that covers it keeps exactly the need (armour keeps all),
+    // and the slots after it are left as they are.
+    int need = 0;
     for (const EquipmentSlot& slot : unit->slots)
         if (slot.number > 0 && isValidEquipment(slot.type) && hasEquipmentFlag(equipmentTable[slot.type], EquipmentFlag::Static))
-            staticItems += slot.number;
+            need += slot.number;
     for (EquipmentSlot& slot : unit->slots) {
         if (slot.number <= 0 || !isValidEquipment(slot.type))
             continue;
         const EquipmentRecord& r = equipmentTable[slot.type];
-        if (!hasEquipmentFlag(r, EquipmentFlag::Transport) || hasEquipmentFlag(r, EquipmentFlag::Armored))
+        if (!hasEquipmentFlag(r, EquipmentFlag::Transport))
             continue;
-        const int kept = std::min(slot.number, staticItems);
-        staticItems -= kept;
-        toPool(slot, slot.number - kept);
+        if (slot.number < need) {
+            need -= slot.number;
+            continue;
+        }
+        if (!hasEquipmentFlag(r, EquipmentFlag::Armored))
+            toPool(slot, slot.number - need);
+        break;
     }
 }
 

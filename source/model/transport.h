@@ -17,8 +17,9 @@ int boardAircraft(CUnitType* unit);
 // Lifted by the force's helicopters within reach: the allowance becomes the reach, armour stays
 // behind in the replacement pool, the lift is spent and the lift origin is this hex.
 int boardHelicopters(CUnitType* unit);
-// Armour (mode 3; in mode 2 only armour that may not go airborne) and the transports the static
-// items do not need go to the force's replacement pool.
+// Leaves behind what cannot fly, before an airborne group move (mode 2) or boarding helicopters
+// (mode 3): armour (in mode 2 only armour that may not go airborne) and the transports beyond what
+// the static items need go to the force's replacement pool.
 void dropUnliftableEquipment(CUnitType* unit, int mode);
 
 bool canDisembark(const CUnitType* unit);

@@ -16,3 +16,9 @@ void prefixReportLines(TurnReport& report)
         line[kReportLineSize - 1] = 0;
     }
 }
+
+TurnReport& battleReportInProgress()
+{
+    static TurnReport report{};  // zero-initialized storage, no code runs for it
+    return report;
+}

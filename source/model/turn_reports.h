@@ -33,6 +33,8 @@ struct TurnReportState {
 
 extern std::array<std::vector<TurnReport>, kTurnReportLists> turnReportLists;
 extern TurnReportState turnReportState;
+// The report of the battle being resolved: lines, line marks and losses zeroed until it is written.
+TurnReport& battleReportInProgress();
 
 // The player's message log: lines of 132 bytes and the number in use.
 extern char messageLogLines[kMessageLogLines][kReportLineSize];

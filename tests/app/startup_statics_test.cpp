@@ -9,14 +9,22 @@
 #include "app/log_streams.h"
 #include "app/private_font_files.h"
 #include "app/window_texts.h"
+#include "combat/battle_table.h"
+#include "dialogs/combat_chart_rows.h"
+#include "dialogs/folder_browser.h"
+#include "editor/editor_buffers.h"
 #include "fonts/font_table.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/loaded_scenario.h"
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"
 #include "panels/button_bar_tables.h"
+#include "panels/status_line.h"
+#include "pbem/online_client_state.h"
 #include "pbem/password_scramble_key.h"
+#include "platform/sound_slots.h"
 #include "text/game_text.h"
+#include "ui/dialog_stack.h"
 
 namespace {
 
@@ -31,7 +39,22 @@ struct StartupSnapshot {
     bool scrambleKeyEmpty = false;
     bool bitmapsEmpty = false;
     bool fontTableComplete = false;
+    bool uiListsEmpty = false;
+    bool statusLineDrawsWithTheMap = false;
+    bool soundSlotsEmpty = false;
+    bool onlineClientFresh = false;
+    bool editorBuffersEmpty = false;
+    bool battleTableFree = false;
 };
+
+bool isAllZero(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
 
 StartupSnapshot takeSnapshot()
 {
@@ -51,6 +74,34 @@ StartupSnapshot takeSnapshot()
     s.fontTableComplete = true;
     for (const FontEntry& e : FontTable)
         s.fontTableComplete = s.fontTableComplete && e.gameFont != nullptr && e.sectionName != nullptr;
+    const RememberedComponents& remembered = rememberedComponents();
+    s.uiListsEmpty = dialogStack().empty() && frameworkComponents().empty() && remembered.hovered.expired() &&
+                     remembered.focused.expired() && remembered.closing.expired() &&
+                     chartAttackerRows().empty() && chartDefenderRows().empty() && folderBrowserFolder().empty();
+    const PanelButtonDrawing& buttons = panelButtonDrawing();
+    s.statusLineDrawsWithTheMap = statusLineDrawDc == currentDrawDc && currentDrawDc == &mapDrawDc &&
+                                  buttons.bar == nullptr && buttons.text.empty() && buttons.left == 0 &&
+                                  buttons.top == 0 && buttons.pressed == 0 && buttons.highlighted == 0 &&
+                                  buttons.buttonSize == 20;
+    s.soundSlotsEmpty = soundDevice == nullptr;
+    for (const SoundSlot& slot : effectSlots())
+        s.soundSlotsEmpty = s.soundSlotsEmpty && slot.stream == nullptr && slot.path.empty();
+    for (const SoundSlot& slot : musicSlots())
+        s.soundSlotsEmpty = s.soundSlotsEmpty && slot.stream == nullptr && slot.path.empty();
+    const OnlineClientState& online = onlineClient();
+    s.onlineClientFresh = online.loginState == 0 && online.loginName.empty() && online.email.empty() &&
+                          online.password.empty() && online.passwordStored == 0 && online.accountName.empty() &&
+                          online.lastUrl.empty() && online.rawReply.empty() && online.resultLine.empty() &&
+                          online.jsonText.empty() && online.errorCode.empty() && online.errorComment.empty() &&
+                          online.pathSegment1 == "DADI2" && online.pathSegment2 == "zarvonne_iv_pc" &&
+                          !onlineRequestLog().is_open();
+    s.editorBuffersEmpty = editedScenarioText().empty() &&
+                           isAllZero(&editedEquipmentRecord(), sizeof(EquipmentRecord)) &&
+                           isAllZero(&savedEquipmentRecord(), sizeof(EquipmentRecord)) &&
+                           isAllZero(&battleReportInProgress(), sizeof(TurnReport));
+    s.battleTableFree = true;
+    for (const BattleLocation& b : battleTable)
+        s.battleTableFree = s.battleTableFree && b.column == 999;
     return s;
 }
 
@@ -68,6 +119,12 @@ TEST(StartupStatics, InTheirStartingStateBeforeMain)
     EXPECT_TRUE(beforeMain.scrambleKeyEmpty);
     EXPECT_TRUE(beforeMain.bitmapsEmpty);
     EXPECT_TRUE(beforeMain.fontTableComplete);
+    EXPECT_TRUE(beforeMain.uiListsEmpty);
+    EXPECT_TRUE(beforeMain.statusLineDrawsWithTheMap);
+    EXPECT_TRUE(beforeMain.soundSlotsEmpty);
+    EXPECT_TRUE(beforeMain.onlineClientFresh);
+    EXPECT_TRUE(beforeMain.editorBuffersEmpty);
+    EXPECT_TRUE(beforeMain.battleTableFree);
 }
 
 TEST(StartupStatics, FontObjectsStartUnconfigured)

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "support/air_war_fixture.h"
-#include "combat/pending_supply-air.h"
+#include "combat/combat_inventory.h"
+#include "combat/support_fire.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"

@@ -165,7 +165,10 @@ TEST(MapAttackOrders, SpecialStrikesKeepTheStatusBeforeTheFirstOfThem)
 TEST(MapAttackOrders, MenusOfTheSelectedUnitAndOfAFailedOverrun)
 {
     BattleFront front;
-    front.unit(1, 10, 5);
+    // A defender far too strong to be overrun, with equipment that defends actively (a passive
+    // stack is overrun whatever its strength).
+    ScenarioBuilder::giveSlots(front.unit(1, 10, 5), {{zarvonne::test::kEqTank, 200}});
+    setEquipmentFlag(equipmentTable[zarvonne::test::kEqTank], EquipmentFlag::ActiveDefender, true);
     CUnitType* a = front.unit(0, 9, 5);
     CUnitType* b = front.unit(0, 9, 5);
     selectedUnit = b;

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "engine/spotting.h"
+#include "model/fire_targets.h"
+#include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "support/air_war_fixture.h"
@@ -107,4 +110,34 @@ TEST(FrictionalAirSupport, NoAircraftGivesZeroTotals)
     for (int kind = 0; kind < 7; ++kind)
         EXPECT_EQ(totals.fireKindTotal[kind], 0);
     EXPECT_FALSE(frictionalNavalAirAttack(1, 5, 5, target, true));
+}
+
+TEST(FrictionalNavalAirAttack, SeaInterdictionAircraftStrikeTheShipsOfTheHex)
+{
+    struct Case {
+        const char* what;
+        bool shipThere;
+    } cases[] = {
+        {"a ship in the hex is fired on", true},
+        {"an empty sea hex is not", false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder b = sureAnswers();
+        b.feature(10, 10, kFeatureDeepWater);
+        // Without a ship the call comes for a unit elsewhere.
+        CUnitType* target = c.shipThere ? b.addUnit(0, 10, 10, 65, 3) : b.addUnit(0, 2, 2, 65, 3);
+        ScenarioBuilder::giveSlots(target, {{kEqShip, 3}});
+        CUnitType* aircraft = addAircraft(b, 1, 10, 12, kMissionSeaInterdiction);
+        // An active formation and a sighted hex let it fire.
+        b.formation(1, 0, 0, 10, 12).inFormation(aircraft, 0);
+        formationAt(1, 0)->state = 1;
+        b.spotMarks(10, 10, kSpotAll);
+        ASSERT_EQ(canFireOnHex(aircraft, 10, 10), c.shipThere) << c.what;
+        headlessHost().log.clear();
+        frictionalNavalAirAttack(1, 10, 10, target, true);
+        bool firedOnShip = false;
+        for (const auto& entry : headlessHost().log)
+            firedOnShip = firedOnShip || entry.line.find("Target Unit") != std::string::npos;
+        EXPECT_EQ(firedOnShip, c.shipThere) << c.what;
+    }
 }

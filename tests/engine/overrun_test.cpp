@@ -188,8 +188,8 @@ TEST(OverrunBestAdjacentHex, ChoosesOnlyHexesNoFartherFromTheTarget)
         attacker->fullMovement = attacker->movementLeft = 10;
         builder.addUnit(1, 5, 4);
         builder.addUnit(1, 5, 6);
-        // The defenders hold (no breaking yet), so no overrun is made, but the chosen hex is marked.
-        EXPECT_FALSE(overrunBestAdjacentHex(attacker, 5, c.targetRow)) << c.name;
+        // Whether the defenders break is their own roll; the chosen hex is marked either way.
+        overrunBestAdjacentHex(attacker, 5, c.targetRow);
         for (int row : {4, 6}) {
             const bool attacked = (terrainGrid[hexIndex(5, row)].turnState & kHexAttacked) != 0;
             EXPECT_EQ(attacked, row == c.attackedRow) << c.name << " row " << row;

@@ -244,6 +244,9 @@ TEST(NavalInterdiction, EnemyShipsThatSeeTheMoverFightAndGetTheirStatusBack)
         }
         EXPECT_EQ(navalInterdiction(mover, 6, 5, true), c.fought) << c.what;
         EXPECT_EQ(logged("Naval Interdict unit"), c.fought) << c.what;
+        // The ships that joined fight a fleet bombardment of the mover's hex.
+        EXPECT_EQ(logged("starts bombard location 5,5"), c.fought) << c.what;
+        EXPECT_EQ(logged("Target Unit 1st Cadre"), c.fought) << c.what;
         EXPECT_EQ(cruiser->status & 0xFFFF, 3u) << c.what;
     }
 }

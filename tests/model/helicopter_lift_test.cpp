@@ -144,3 +144,36 @@ TEST_F(HelicopterLift, ArmourStaysBehindInThePool)
 }
 
 }  // namespace
+
+TEST(DropUnliftableEquipment, TransportsStayAsFarAsTheStaticItemsNeedThem)
+{
+    // Slots: static guns, then two transport slots; the guns need `need` transports.
+    struct Case {
+        const char* what;
+        int guns;
+        int firstTrucks;
+        int secondTrucks;
+        int firstLeft;
+        int secondLeft;
+    } cases[] = {
+        {"no static items: the first transport slot goes, the next stays", 0, 5, 5, 0, 5},
+        {"a slot short of the need keeps all and the next keeps the rest of the need", 7, 5, 5, 5, 2},
+        {"the first slot covers the need exactly", 5, 5, 5, 5, 5},
+        {"the first slot covers more than the need", 3, 5, 5, 3, 5},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder b;
+        b.equipScenario();
+        setEquipmentFlag(equipmentTable[kEqTruck], EquipmentFlag::Transport, true);
+        setEquipmentFlag(equipmentTable[kEqGun], EquipmentFlag::Static, true);
+        CUnitType* unit = b.addUnit(0, 3, 3);
+        ScenarioBuilder::giveSlots(unit, {{kEqGun, c.guns}, {kEqTruck, c.firstTrucks}, {kEqTruck, c.secondTrucks}});
+        const int before = replacementPools[0][kEqTruck].available;
+        dropUnliftableEquipment(unit, 2);
+        EXPECT_EQ(unit->slots[1].number, c.firstLeft) << c.what;
+        EXPECT_EQ(unit->slots[2].number, c.secondLeft) << c.what;
+        EXPECT_EQ(replacementPools[0][kEqTruck].available,
+                  before + c.firstTrucks + c.secondTrucks - c.firstLeft - c.secondLeft)
+            << c.what;
+    }
+}
