@@ -164,14 +164,16 @@ TEST(ComputerPlayer, ATakeoverPlaysOneMoveKeepsItsOrdersAndNeverHandsOver)
     computerSides = 2;
     computerTakeover = 1;
     headlessHost().mapScreenUp = true;
-    // An order on a hex that still holds the enemy.
-    givePendingOrder(game.blue[0], 14, 4);
+    // An order on a hex that still holds the enemy, held by a unit of no formation (the
+    // planning leaves it alone: only the exit could take the order away).
+    CUnitType* holder = game.builder.addUnit(0, 2, 2);
+    givePendingOrder(holder, 14, 4);
 
     EXPECT_TRUE(runComputerPlayer(true, -1));
     EXPECT_EQ(currentSide, 0);
     EXPECT_EQ(computerTakeover, 0);
     EXPECT_EQ(computerMoveActive, 0);
-    EXPECT_TRUE(hasAttackOrder(game.blue[0])) << "the takeover's orders were cleared on exit";
+    EXPECT_TRUE(hasAttackOrder(holder)) << "the takeover's orders were cleared on exit";
     for (const HeadlessHost::LogEntry& entry : headlessHost().log)
         EXPECT_NE(entry.line, "SwitchSides");
     const auto& hints = headlessHost().statusLines[0];
@@ -217,9 +219,11 @@ TEST(ComputerPlayer, OnlyTheWholeSideDisembarksAtTheStartOfItsTurn)
         SmallGame game;
         computerSides = 2;
         computerTakeover = 1;
-        setUnitStatus(game.blue[1], kStatusOnTrain);
+        // A unit of no formation: the formation planning never takes it off the train.
+        CUnitType* rider = game.builder.addUnit(0, 2, 2);
+        setUnitStatus(rider, kStatusOnTrain);
         runComputerPlayer(c.firstMove, c.formation);
-        EXPECT_EQ(unitStatus(game.blue[1]) != kStatusOnTrain, c.disembarks) << c.what;
+        EXPECT_EQ(unitStatus(rider) != kStatusOnTrain, c.disembarks) << c.what;
     }
 }
 
