@@ -19,6 +19,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
+#include "model/unit_helpers.h"
 #include "model/unit_table.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/opponent_state.h"
@@ -322,6 +323,64 @@ TEST(ComputerPlayer, ExecuteMovesAndMoveOneFormationTakeOverAHumanSideOnce)
         EXPECT_EQ(computerMoveActive, c.running ? 1 : 0) << c.what;
         EXPECT_EQ(executeMovesUsed != 0, c.moves && c.command == kExecute) << c.what;
     }
+}
+
+// Interrupts the run inside its first move, once its log is open (every log line asks the
+// time), as a click handled by a planning step's poll would.
+class ClickDuringMove : public HeadlessHost {
+public:
+    int answer = 4;
+    bool clicked = false;
+    int calls = 0;
+    std::uint64_t tickCount() override
+    {
+        if (!clicked && isComputerPlaying(true) && ++calls == 3) {
+            clicked = true;
+            runInputs = {RunInput::LeftClick};
+            scriptedPrompts().answers = {answer};
+            stopped = pollComputerInterrupt();
+        }
+        return 0;
+    }
+    bool stopped = false;
+};
+
+TEST(ComputerInterrupt, NeitherForceDuringARunEndsItAfterTheMoveWithoutAHandOver)
+{
+    SmallGame game;
+    PoLogCapture log("computer_interrupt_test");
+    computerSides = 0;
+    CUnitType* holder = game.builder.addUnit(0, 2, 2);
+    givePendingOrder(holder, 14, 4);
+    ClickDuringMove host;
+    setGameHost(&host);
+    const bool result = runComputerPlayer(true, -1);
+    setGameHost(nullptr);
+    EXPECT_TRUE(host.stopped);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(computerSides, 2);
+    EXPECT_EQ(currentSide, 0) << "the stopped run handed the phase over";
+    EXPECT_FALSE(isComputerPlaying(true));
+    EXPECT_FALSE(hasAttackOrder(holder));
+    for (const HeadlessHost::LogEntry& entry : host.log)
+        EXPECT_NE(entry.line, "SwitchSides");
+    EXPECT_TRUE(log.has("Computer player stopped by external event."));
+    EXPECT_TRUE(log.has("PO assaults have been cleared for external exit."));
+}
+
+TEST(ComputerInterrupt, TheModelAndTheDriverShareTheRunFlags)
+{
+    SmallGame game;
+    GorrinIntelligence = 0;
+    EXPECT_FALSE(isPoAdvantageHigh());
+    computerTakeover = 1;  // the driver's name
+    EXPECT_TRUE(isPoAdvantageHigh());
+    EXPECT_TRUE(isComputerPlaying(true));
+    computerTakeover = 0;
+    computerMoveActive = 1;
+    EXPECT_TRUE(isComputerPlayerRunning(false));  // the model's question
+    computerPlayerRunning = 0;                     // the model's name
+    EXPECT_FALSE(isComputerPlaying(false));
 }
 
 TEST(ComputerInterrupt, AClickStopsATakeoverOrOpensTheSidesDialog)
