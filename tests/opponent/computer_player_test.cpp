@@ -203,6 +203,34 @@ TEST(ComputerPlayer, AComputerSideMovesAndHandsTheTurnOn)
     EXPECT_FALSE(runComputerPlayer(true, -1));
 }
 
+TEST(ComputerPlayer, AnAutomatedOneRoundRunStopsOnceTheFollowUpMovesEnd)
+{
+    struct Case {
+        const char* what;
+        int target;
+        char playMode;
+        bool takeover;
+        int expected;
+    };
+    const Case cases[] = {
+        {"one round", kRunOneRound, 'n', false, kRunStopReached},
+        {"one round, play by e-mail", kRunOneRound, 'y', false, kRunOneRound},
+        {"one round, a takeover", kRunOneRound, 'n', true, kRunOneRound},
+        {"one game", kRunOneGame, 'n', false, kRunOneGame},
+    };
+    for (const Case& c : cases) {
+        SmallGame game;
+        computerSides = c.takeover ? 1 : 0;
+        computerTakeover = c.takeover ? 1 : 0;
+        playMode = c.playMode;
+        turnState.automatedRunTarget = c.target;
+        runComputerPlayer(true, -1);
+        EXPECT_EQ(turnState.automatedRunTarget, c.expected) << c.what;
+        turnState.automatedRunTarget = kRunNone;
+        playMode = 'n';
+    }
+}
+
 TEST(ComputerPlayer, OnlyTheWholeSideDisembarksAtTheStartOfItsTurn)
 {
     struct Case {
