@@ -8,7 +8,11 @@
 #include "files/scenario_loading.h"
 #include "files/side_text_files.h"
 #include "fonts/fonts_ini.h"
+#include "engine/play_state.h"
+#include "model/formation_table.h"
 #include "model/player_prompts.h"
+#include "opponent/computer_interrupt.h"
+#include "opponent/computer_player.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
 #include "platform/main_window.h"
@@ -48,6 +52,15 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
         switch (platform::loWord(wParam)) {
         case command_id::exitGame:
             platform::destroyWindow(window);
+            break;
+        case command_id::computerPlayer:
+            chooseComputerSides();
+            break;
+        case command_id::executeMoves:
+            executeMovesCommand();
+            break;
+        case command_id::moveOneFormation:
+            moveOneFormationCommand(formationIndex(selectedFormation));
             break;
         case command_id::chooseLanguage:
             chooseLanguage(installFolder(), window, [window](const std::vector<LanguageChoice>& choices) {

@@ -233,6 +233,9 @@ bool switchSides(bool fromComputer)
         showBattlesOfPhase();
 
         if (timeRemains != 0) {
+            // The computer player plays its own follow-up moves in its loop.
+            if (fromComputer)
+                return true;
             if (isComputerSide(currentSide) || computerTakeover != 0) {
                 while (runComputerPlayer(false, -1)) {
                     if (playMode != 'y' && turnState.automatedRunTarget == kRunOneRound) {

@@ -73,6 +73,23 @@ void HeadlessHost::clear()
     keepSelectionAnswer = false;
     orderMenus.clear();
     attackPlanners.clear();
+    runInputs.clear();
+    mouseReleaseWaits = 0;
+}
+
+RunInput HeadlessHost::takeComputerRunInput()
+{
+    if (runInputs.empty())
+        return RunInput::None;
+    const RunInput input = runInputs.front();
+    runInputs.pop_front();
+    return input;
+}
+
+void HeadlessHost::discardQueuedMessages(int limit)
+{
+    for (int i = 0; i < limit && !runInputs.empty(); ++i)
+        runInputs.pop_front();
 }
 
 int HeadlessHost::chooseUnitOrder(int menuKind, int, int column, int row, bool& keepSelection)

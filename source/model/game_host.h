@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,14 @@ enum class GameMessage {
 };
 
 enum class HostKey { Control, Shift, CapsLock };
+
+// What the computer player's interrupt poll found waiting for the main window.
+enum class RunInput {
+    None,          // nothing waiting
+    LeftClick,     // a left button press on the game window (not dispatched)
+    WindowClosed,  // the main window is going away
+    Handled,       // anything else: handled by the host (dispatched, or refused while the computer moves)
+};
 
 // Dialogs that the turn sequence opens and waits for.
 enum class GameDialog {
@@ -110,6 +119,13 @@ public:
     // attack-planning dialog for a hex.
     virtual int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) = 0;
     virtual void openAttackPlanner(int column, int row) = 0;
+
+    // The computer player's interrupt poll and its dialog: takes the next message waiting for the
+    // main window (RunInput::None when there is none); waits until the mouse buttons are released
+    // and drops queued input; drops up to `limit` messages still queued for the main window.
+    virtual RunInput takeComputerRunInput() = 0;
+    virtual void waitMouseRelease() = 0;
+    virtual void discardQueuedMessages(int limit) = 0;
 };
 
 // Records everything and answers questions from a script; the default host until the shell
@@ -184,6 +200,13 @@ public:
     std::vector<std::array<int, 2>> attackPlanners;
     int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override;
     void openAttackPlanner(int column, int row) override { attackPlanners.push_back({column, row}); }
+
+    // The computer player's poll: the inputs it finds, first to last (None once they run out).
+    std::deque<RunInput> runInputs;
+    int mouseReleaseWaits = 0;
+    RunInput takeComputerRunInput() override;
+    void waitMouseRelease() override { ++mouseReleaseWaits; }
+    void discardQueuedMessages(int limit) override;
 
     void clear();
 };

@@ -1,5 +1,5 @@
 // Letting the player act while the computer moves: the interrupt poll, the dialog that chooses
-// the computer's forces, and the clean-up of a stopped run.
+// the computer's forces, the clean-up of a stopped run, and which commands wait for the computer.
 #pragma once
 
 // Handles waiting window messages; true means the run must stop now.
@@ -8,3 +8,6 @@ bool pollComputerInterrupt();
 void chooseComputerSides();
 // Aborts the attack orders of the side to move after an interrupted run.
 void clearPoAssaultsForExit();
+// A menu command that would change the game under the computer's feet (open, new, save, end
+// turn, undo, editors ...): refused while a run or a takeover is in progress.
+bool commandRefusedDuringComputerRun(int commandId);

@@ -10,5 +10,11 @@ bool runComputerPlayer(bool firstMove, int formation);
 // A run is in progress; with `withTakeover` also a takeover of a human side.
 bool isComputerPlaying(bool withTakeover);
 
+// The "Execute Moves" and "Move One Formation" commands: the computer moves the human side to
+// move once (all formations, or the one given), without handing the phase over. Nothing happens
+// outside play, after the game, during a run, or for a side the computer plays anyway.
+void executeMovesCommand();
+void moveOneFormationCommand(int formation);
+
 // Plans the air missions of the side to move (the turn sequence calls it after a human phase).
 void planPoAirMissions();

@@ -4,8 +4,7 @@
 #include "engine/turn_state.h"
 #include "model/shell_settings.h"
 
-std::uint8_t computerPlayerActing = 0;
-std::uint8_t computerPlayerRunning = 0;
+std::uint8_t computerMoveActive = 0;
 
 bool poFirstMove = false;
 bool poAfterIdlePhase = false;
