@@ -18,6 +18,8 @@
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/game_host.h"
+#include "model/pending_combat-support.h"
+#include "model/shell_settings.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "opponent/computer_player.h"
@@ -91,9 +93,25 @@ std::string readBytes(const fs::path& path)
     return out.str();
 }
 
+// The player's options as a fresh installation has them, whatever earlier tests of the program set:
+// the game must depend on the seed alone.
+void useDefaultOptions()
+{
+    GorrinHandicap = 2;
+    GorrinIntelligence = 2;
+    experimentalAIP[0] = experimentalAIP[1] = true;
+    visibleAI = false;
+    supplySpendingLog = false;
+    loggingEnabled = false;
+    messageLogOn = true;
+    debugStatusMessages = false;
+    noDelayOption = false;
+}
+
 PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
 {
     PlayedGame game;
+    useDefaultOptions();
     PoLogCapture log("computer_game_test", "Verrin Crossing");
     poLogOn = withPoLog;
     newScenario();
@@ -208,11 +226,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        197468, 10019, 10018, 10017, 10016, 10016, 10017, 10015, 10018, 10017, 10019,  // force 1
-        74666,  10018, 10015, 10016, 10017, 10018, 10017, 10014, 10018, 10016, 10016,  // force 2
+        247989, 240147, 20022, 20021, 20021, 40121, 20019, 20030, 20016, 20016, 20016,  // force 1
+        346029, 120458, 20043, 60221, 20019, 20019, 20019, 20026, 20018, 20017, 20016,  // force 2
     };
-    const std::vector<int> expectedPerTurn = {472471, 515879, 517833, 517634, 515896, 517691,
-                                              517802, 515144, 515816, 517640, 517758, 517749};
+    const std::vector<int> expectedPerTurn = {1375303, 2582082, 2318325, 898879,  1740371, 1979959,
+                                              2078199, 1458342, 1797921, 1120384, 1358463, 1298891};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computer_move_run.h"
+
 #include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/play_state.h"
@@ -28,6 +30,7 @@ using namespace zarvonne::test;
 // The computer player's globals that outlive a ScenarioBuilder, put back after every test.
 class ComputerMoves : public ::testing::Test {
 protected:
+    ComputerMoveRun run;
     void TearDown() override
     {
         computerTakeover = 0;

@@ -177,10 +177,12 @@ TEST(ComputerPlayer, ATakeoverPlaysOneMoveKeepsItsOrdersAndNeverHandsOver)
     EXPECT_TRUE(hasAttackOrder(holder)) << "the takeover's orders were cleared on exit";
     for (const HeadlessHost::LogEntry& entry : headlessHost().log)
         EXPECT_NE(entry.line, "SwitchSides");
+    // The hint goes up first and the line is emptied last; the planning shows the formations
+    // it plans in between.
     const auto& hints = headlessHost().statusLines[0];
-    ASSERT_EQ(hints.size(), 2u);
-    EXPECT_EQ(hints[0], "Click anywhere in the game window to interrupt the computer player.");
-    EXPECT_EQ(hints[1], "");
+    ASSERT_GE(hints.size(), 2u);
+    EXPECT_EQ(hints.front(), "Click anywhere in the game window to interrupt the computer player.");
+    EXPECT_EQ(hints.back(), "");
     const std::string& force = headlessHost().statusLines[1][0];
     EXPECT_NE(force.find(" Blue are moving under computer control."), std::string::npos) << force;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computer_move_run.h"
+
 #include <string>
 
 #include "engine/engine_state.h"
@@ -168,6 +170,7 @@ TEST(LocalOrderOverrides, InsecureFlankSideSecurityAndPressure)
 // A small open map owned by the first force, the computer moving it; formation 1 has one unit
 // (in row 5).
 struct Scene {
+    ComputerMoveRun run;
     ScenarioBuilder builder;
     FormationRecord* formation = nullptr;
     CUnitType* unit = nullptr;

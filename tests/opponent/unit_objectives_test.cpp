@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computer_move_run.h"
+
 #include <string>
 #include <utility>
 
@@ -31,6 +33,7 @@ Hex hexOf(const PoLocation& at) { return {at.column, at.row}; }
 // A 20 x 20 open map held by force 0, the side to move; the computer at intelligence 0 (no raids,
 // no advantage rules) and search radius 5. Formation 0 of force 0 is the one being moved.
 struct Field {
+    ComputerMoveRun run;
     ScenarioBuilder builder;
     FormationRecord* formation;
     Field()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computer_move_run.h"
+
 #include "engine/engine_state.h"
 #include "engine/path_step_list.h"
 #include "engine/play_state.h"
@@ -24,6 +26,7 @@ using namespace zarvonne::test;
 // Force 0 owns and sees a 20 x 20 map; the selected unit is in the active formation 0.
 class UnitPositions : public ::testing::Test {
 protected:
+    ComputerMoveRun run;
     ScenarioBuilder builder;
     CUnitType* unit = nullptr;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "computer_move_run.h"
+
 #include <vector>
 
 #include "engine/engine_state.h"
@@ -30,6 +32,7 @@ constexpr int kDefensive = 12;
 
 class UnitQueue : public ::testing::Test {
 protected:
+    ComputerMoveRun run;
     ScenarioBuilder builder;
 
     UnitQueue()
