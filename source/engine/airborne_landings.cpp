@@ -9,6 +9,7 @@
 #include "combat/air_campaign.h"
 #include "combat/air_penetration.h"
 #include "combat/attrition.h"
+#include "combat/fire_kind.h"
 #include "combat/pending_combat-battles.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
@@ -51,15 +52,6 @@ constexpr int kClassAirborne = 12;
 constexpr int kClassAirmobile = 13;
 constexpr int kPlaybackLanding = 3;
 constexpr int kPlaybackEvaporated = 7;
-constexpr std::uint32_t kCharDemoralized = 0x400000;
-
-bool hexHeld(int column, int row)
-{
-    if (!isOnMap(column, row))
-        return false;
-    const CUnitType* first = getUnitByIndex(hexUnitHead[hexIndex(column, row)]);
-    return isUnitInTable(first) && unitHasEquipment(first);
-}
 
 int spotMarks(int column, int row)
 {
@@ -171,7 +163,7 @@ void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed)
     } else {
         airborneDropLosses(unit, column, row);
         rescaleAllowance(unit, 50);
-        if (hexHeld(column, row)) {
+        if (hexIsHeld(column, row)) {
             landingAssault(unit, column, row, kClassAirborne);
             return;
         }
@@ -353,7 +345,7 @@ bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toCol
     if (flak > rnd(1, 2 * static_cast<int>(k * k))) {
         fire = enemyAir + flak;
         spotFromHex(toColumn, toRow, own, unit, kSpotPartialOnly);
-    } else if (hexHeld(toColumn, toRow) &&
+    } else if (hexIsHeld(toColumn, toRow) &&
                unitForce(getUnitByIndex(hexUnitHead[hexIndex(toColumn, toRow)])) != own) {
         const int density = simplifiedRulesSwitch != 0 ? 100 : hexCombatPercent(toColumn, toRow, nullptr, 0, false, false);
         if (rnd(1, 200) < density) {

@@ -33,12 +33,6 @@ CUnitType* firstUnitOfHex(int column, int row)
     return getUnitByIndex(hexUnitHead[hexIndex(column, row)]);
 }
 
-bool hexHeld(int column, int row)
-{
-    const CUnitType* first = firstUnitOfHex(column, row);
-    return isUnitInTable(first) && unitHasEquipment(first);
-}
-
 // The first unit of the hex and those linked after it, at most `limit`.
 std::vector<CUnitType*> hexStack(int column, int row, int limit)
 {
@@ -72,7 +66,7 @@ bool seaborneLanding(CUnitType* unit, int column, int row, bool landing)
     }
     if (hexOwner(column, row) != force) {
         spotFromHex(column, row, force, unit, kSpotPartialOnly);
-        if (hexHeld(column, row)) {
+        if (hexIsHeld(column, row)) {
             tryOverrun(unit, column, row);
             return true;
         }
@@ -104,7 +98,7 @@ void carryNavalAir(int fromColumn, int fromRow, int toColumn, int toRow, int cou
 
 bool overrunDefendersBreak(int column, int row, int moveMode, int a, int b, bool outsideBattle)
 {
-    if (!hexHeld(column, row))
+    if (!hexIsHeld(column, row))
         return false;
 
     // The stack's average quality, scaled by how the defence compares with the attack.
@@ -121,7 +115,7 @@ bool overrunDefendersBreak(int column, int row, int moveMode, int a, int b, bool
         t = static_cast<long long>(b) * t * 3 / (static_cast<long long>(a) * 2);
 
     clearAirAndNaval(column, row);
-    if (!hexHeld(column, row))
+    if (!hexIsHeld(column, row))
         return true;
 
     long long holdChance = std::max<long long>(1, t);
@@ -158,7 +152,7 @@ bool overrunDefendersBreak(int column, int row, int moveMode, int a, int b, bool
     gameHost().centreMapOn(column, row);
     bool evaporated = false;
     retreatHexStack(column, row, 10, outsideBattle ? 1 : 0, evaporated);
-    return !hexHeld(column, row);
+    return !hexIsHeld(column, row);
 }
 
 bool tryOverrunForward(CUnitType* unit, int column, int row)

@@ -278,3 +278,11 @@ bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode)
                (hex.hexHasSuperRiver() || hex.hexHasSuezCanal());
     }
 }
+
+bool hexIsHeld(int column, int row)
+{
+    if (!isOnMap(column, row))
+        return false;
+    const CUnitType* first = getUnitByIndex(hexUnitHead[hexIndex(column, row)]);
+    return isUnitInTable(first) && unitHasEquipment(first);
+}

@@ -11,6 +11,8 @@ using StackList = std::array<CUnitType*, 9>;
 
 // The force owning the hex (0 or 1); 0 off the map.
 int hexOwner(int column, int row);
+// The hex's first unit has equipment: somebody holds it.
+bool hexIsHeld(int column, int row);
 // The hex's first unit belongs to the force opposed to the unit's.
 bool hexTopIsEnemyOf(int column, int row, const CUnitType* unit);
 // Stack size up to 9 when the first unit belongs to the side (3 = either), else 0.
