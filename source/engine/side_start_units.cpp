@@ -65,12 +65,6 @@ void setOrdersKeepingPrevious(FormationRecord* formation, int orders)
     formation->orders = (static_cast<std::uint32_t>(formationOrders(formation)) << 16) | static_cast<std::uint32_t>(orders);
 }
 
-bool isReserveOrders(int orders)
-{
-    return orders == kOrdersStatic || orders == kOrdersWait || orders == kOrdersHold || orders == kOrdersDelay ||
-           orders == kOrdersManual;
-}
-
 bool notifiesOnStatusChange(const CUnitType* unit) { return isAirUnit(unit) || isHelicopterUnit(unit); }
 
 bool ownHeadquartersNear(const CUnitType* unit)
@@ -212,7 +206,7 @@ void updateFormationCommandState(int force, int index)
         setOrdersKeepingPrevious(formation, kOrdersDefend);
         orders = kOrdersDefend;
     }
-    if (isReserveOrders(orders))
+    if (isStaticTypeOrders(orders))
         formation->state = 3;
     else
         formation->state = formationPassesCommandCheck(force, index) ? 1 : 2;

@@ -10,8 +10,12 @@ const Objective* chosenObjectiveTrack(int force, int formation)
 {
     if (force < 0 || force > 1)
         return nullptr;
-    const FormationRecord* record = formationAt(force, formation);
-    if (record == nullptr)
+    return chosenObjectiveTrack(force, formationAt(force, formation));
+}
+
+const Objective* chosenObjectiveTrack(int force, const FormationRecord* record)
+{
+    if (force < 0 || force > 1 || record == nullptr)
         return nullptr;
     // An event or a file may name a track that does not exist; such a force follows no track.
     const int track = forceVariables.currentTrack[force];

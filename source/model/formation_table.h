@@ -21,6 +21,13 @@ int formationIndex(const FormationRecord* formation);
 
 std::string_view formationName(const FormationRecord* formation);
 inline int formationOrders(const FormationRecord* f) { return static_cast<int>(f->orders & 0xFFFF); }
+// Static, Wait, Hold, Delay and Manual orders keep a formation where the player put it: the
+// computer player leaves it out of its planning and attacks.
+inline bool isStaticTypeOrders(int orders)
+{
+    return orders == kOrdersStatic || orders == kOrdersWait || orders == kOrdersHold || orders == kOrdersDelay ||
+           orders == kOrdersManual;
+}
 
 void resetFormation(int force, int index);
 int formationUnitCount(int force, int index);

@@ -14,6 +14,7 @@
 #include "engine/event_rules.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
+#include "model/formation_table.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/fire_targets.h"
@@ -53,9 +54,7 @@ bool hasStaticTypeOrders(const CUnitType* unit)
     const FormationRecord* formation = getUnitFormation(unit);
     if (formation == nullptr)
         return false;
-    const int orders = static_cast<int>(formation->orders & 0xFFFF);
-    return orders == kOrdersStatic || orders == kOrdersWait || orders == kOrdersHold || orders == kOrdersDelay ||
-           orders == kOrdersManual;
+    return isStaticTypeOrders(formationOrders(formation));
 }
 
 bool isAirOrAttackHelicopter(const CUnitType* unit) { return isAirUnit(unit) || isAttackHelicopterUnit(unit); }

@@ -75,12 +75,7 @@ bool enemyWithEquipmentIn(int column, int row)
 // The side's current track of a formation; null outside the tables.
 const Objective* trackOf(const FormationRecord* formation)
 {
-    if (formation == nullptr || currentSide < 0 || currentSide > 1)
-        return nullptr;
-    const int track = forceVariables.currentTrack[currentSide];
-    if (track < 0 || track >= kObjectiveTracks)
-        return nullptr;
-    return formation->objectives[track];
+    return chosenObjectiveTrack(currentSide, formation);
 }
 
 const Objective* trackOfIndex(int formation) { return trackOf(formationAt(currentSide, formation)); }

@@ -46,16 +46,7 @@ bool formationHoldsStill(const CUnitType* unit)
     const FormationRecord* formation = formationOf(unit);
     if (formation == nullptr)
         return false;
-    switch (formationOrders(formation)) {
-    case kOrdersStatic:
-    case kOrdersWait:
-    case kOrdersHold:
-    case kOrdersDelay:
-    case kOrdersManual:
-        return true;
-    default:
-        return false;
-    }
+    return isStaticTypeOrders(formationOrders(formation));
 }
 
 std::string nameOf(const CUnitType* unit) { return std::string(unitName(unit)); }

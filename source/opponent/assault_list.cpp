@@ -84,16 +84,7 @@ bool formationForbidsAttack(const CUnitType* unit)
     const FormationRecord* formation = formationAt(unitForce(unit), unitFormationIndex[index]);
     if (formation == nullptr)
         return false;
-    switch (formationOrders(formation)) {
-    case kOrdersStatic:
-    case kOrdersWait:
-    case kOrdersHold:
-    case kOrdersDelay:
-    case kOrdersManual:
-        return true;
-    default:
-        return false;
-    }
+    return isStaticTypeOrders(formationOrders(formation));
 }
 
 // The special strikes replace an attack order of the unit and keep the status it had before its

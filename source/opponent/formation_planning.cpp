@@ -72,8 +72,7 @@ bool hasIconType(const CUnitType* unit, int icon)
 
 bool isPlannedFormationOrders(int orders)
 {
-    return orders != kOrdersStatic && orders != kOrdersWait && orders != kOrdersHold &&
-           orders != kOrdersDelay && orders != kOrdersManual;
+    return !isStaticTypeOrders(orders);
 }
 
 // The units of a formation's slots, taken before a step changes them (dividing and recombining

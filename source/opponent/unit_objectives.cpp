@@ -12,6 +12,7 @@
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"
 #include "model/formation_figures.h"
+#include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -84,12 +85,7 @@ const FormationRecord* guidingFormation()
 
 const Objective* sideTrack(const FormationRecord* formation)
 {
-    if (formation == nullptr || currentSide < 0 || currentSide > 1)
-        return nullptr;
-    const int track = forceVariables.currentTrack[currentSide];
-    if (track < 0 || track >= kObjectiveTracks)
-        return nullptr;
-    return formation->objectives[track];
+    return chosenObjectiveTrack(currentSide, formation);
 }
 
 bool validSlot(const Objective& o) { return isOnMap(o.column, o.row); }
