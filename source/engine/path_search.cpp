@@ -63,6 +63,8 @@ bool inExclusionZone(int column, int row)
 
 }  // namespace
 
+PathSearchTotals pathSearchTotals;
+
 bool isSpecialCost(int value)
 {
     return value == kExclusionZoneCost || value == kBlockedByEnemy || value == kImpassable || value == kNotReached;
@@ -72,6 +74,7 @@ void CQRPath::resetCommon(int startColumn, int startRow, int goalColumn, int goa
 {
     grids_.clearMarks();
     expanded_ = 0;
+    ++pathSearchTotals.searches;
     nearestIndex_ = -1;
     nearestDistance_ = 0;
     // A hex outside the grid is left untouched (the search then expands nothing from it).
@@ -146,6 +149,7 @@ void CQRPath::markClosed(int column, int row, int goalColumn, int goalRow)
     const int index = hexIndex(column, row);
     grids_.setClosed(index);
     ++expanded_;
+    ++pathSearchTotals.expanded;
     // The nearest closed hex is kept as the hexes close, in place of a scan of the whole grid
     // from (699, 699) down: among equally near hexes that scan meets the higher index first.
     const int distance = hexDistance(column, row, goalColumn, goalRow);

@@ -53,6 +53,13 @@ struct RememberedPathSearch {
 
 // Base of the unit and connection path objects: the grids, the search loop and the writing of
 // the route. Each class prices a step its own way.
+// Totals over every search of the process, for the benchmarks: searches begun, hexes expanded.
+struct PathSearchTotals {
+    std::uint64_t searches = 0;
+    std::uint64_t expanded = 0;
+};
+extern PathSearchTotals pathSearchTotals;
+
 class CQRPath {
 public:
     virtual ~CQRPath() = default;
