@@ -5,7 +5,7 @@
 
 #include "combat/attrition.h"
 #include "combat/defender_withdrawal.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "engine/movement_costs.h"
 #include "engine/pending_combat-support.h"
 #include "engine/spotting.h"

@@ -1,6 +1,8 @@
 // printf-style lines for the text log of the air war, movement strikes and supply checks.
 #pragma once
 
+#include "model/text_helpers.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -20,17 +22,8 @@ inline std::string formatLogText(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = formatTextV(format, args);
     va_end(args);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        text.resize(static_cast<std::size_t>(length));
-    }
-    va_end(again);
     return text;
 }
 

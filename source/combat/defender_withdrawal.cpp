@@ -8,7 +8,7 @@
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
 #include "combat/fleet_bombardment.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "combat/unit_gunnery.h"
 #include "combat/support_fire.h"

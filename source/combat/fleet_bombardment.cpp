@@ -10,7 +10,7 @@
 #include "combat/bombardment.h"
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "combat/unit_gunnery.h"
 #include "engine/turn_playback.h"

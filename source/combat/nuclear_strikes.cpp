@@ -10,7 +10,7 @@
 #include "combat/bombardment.h"
 #include "combat/nuclear_effects.h"
 #include "combat/pending_nuclear.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "engine/map_scale.h"
 #include "engine/play_state.h"

@@ -11,7 +11,7 @@
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "combat/unit_relations.h"
 #include "engine/movement_costs.h"
 #include "engine/pending_combat-support.h"

@@ -10,7 +10,7 @@
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/fire_contributions.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
 #include "engine/pending_combat-support.h"

@@ -9,7 +9,7 @@
 #include "combat/bombardment.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
-#include "combat/printf_text.h"
+#include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "engine/hex_weather.h"
 #include "engine/map_scale.h"

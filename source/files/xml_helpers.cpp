@@ -1,6 +1,8 @@
 // Small helpers every XML reader and writer of the program uses on top of pugixml.
 #include "files/xml_helpers.h"
 
+#include "model/text_helpers.h"
+
 #include "files/plain_file.h"
 #include "files/replacing_file.h"
 #include "model/game_host.h"
@@ -191,17 +193,9 @@ std::string formatText(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string out;
-    if (length > 0) {
-        out.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(out.data(), out.size() + 1, format, args);
-    }
+    std::string text = formatTextV(format, args);
     va_end(args);
-    return out;
+    return text;
 }
 
 std::string xmlEscapedText(std::string_view text)

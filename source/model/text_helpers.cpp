@@ -80,3 +80,27 @@ void formatOrdinal(char* buffer, std::size_t size, int n, bool english, std::str
     }
     copyBoundedText(buffer, size, text);
 }
+
+std::string formatTextV(const char* format, std::va_list args)
+{
+    std::va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+std::string printfText(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string text = formatTextV(format, args);
+    va_end(args);
+    return text;
+}

@@ -1,6 +1,7 @@
 // Bounded operations on the program's fixed-size texts.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,3 +30,7 @@ bool replaceFirstSubstring(char (&text)[kTextSize], std::string_view find, std::
 void formatOrdinal(char* buffer, std::size_t size, int n, bool english, std::string_view suffix);
 // The same in the current language (the LANGUAGE and NUMBERSUFFIX texts).
 void ordinalText(char* buffer, std::size_t size, int n);
+
+// The text of a printf format, whatever its length (the list is used up).
+std::string formatTextV(const char* format, std::va_list args);
+std::string printfText(const char* format, ...) __attribute__((format(printf, 1, 2)));

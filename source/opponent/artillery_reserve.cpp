@@ -23,18 +23,6 @@
 
 namespace {
 
-template <typename Visit>
-void forEachSideUnitOnMap(Visit visit)
-{
-    if (currentSide < 0 || currentSide > 1)
-        return;
-    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
-}
-
 const FormationRecord* formationOf(const CUnitType* unit)
 {
     const int index = getUnitIndex(unit);

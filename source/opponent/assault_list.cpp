@@ -29,18 +29,6 @@ int clampToInt(long long v)
     return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <typename Visit>
-void forEachSideUnitOnMap(Visit visit)
-{
-    if (currentSide < 0 || currentSide > 1)
-        return;
-    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
-}
-
 bool holdsAttackOrder(const CUnitType* unit) { return canExecuteAttackOrder(unit) || hasPendingAttackOrder(unit); }
 
 bool targets(const CUnitType* unit, int column, int row)

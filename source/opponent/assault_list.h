@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "model/unit_record.h"
+#include "model/unit_table.h"
 
 constexpr int kAssaultListSlots = 10000;
 
@@ -23,6 +25,19 @@ struct AssaultList {
     std::vector<AssaultItem> items = std::vector<AssaultItem>(kAssaultListSlots);
     int count = 0;
 };
+
+// The side to move's units on the map with equipment, in table order.
+template <typename Visit>
+void forEachSideUnitOnMap(Visit visit)
+{
+    if (currentSide < 0 || currentSide > 1)
+        return;
+    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
+        CUnitType* unit = unitAt(i);
+        if (isUnitOnMap(unit) && unitHasEquipment(unit))
+            visit(unit);
+    }
+}
 
 void clearAssaultList(AssaultList& list);
 // The current side's targets ordered by assault time.

@@ -81,20 +81,6 @@ void writeLine(int level, std::string_view text)
     std::fflush(poLogFile);
 }
 
-std::string vformat(const char* format, std::va_list args)
-{
-    std::va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (size <= 0)
-        return {};
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<std::size_t>(size));
-    return text;
-}
-
 }  // namespace
 
 std::string poLogFileName(std::string_view scenarioName)
@@ -163,7 +149,7 @@ void poLogf(int level, const char* format, ...)
         return;
     std::va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    const std::string text = formatTextV(format, args);
     va_end(args);
     writeLine(level, text);
 }
@@ -180,7 +166,7 @@ void unitPoLogf(int level, const char* format, ...)
         return;
     std::va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    const std::string text = formatTextV(format, args);
     va_end(args);
     writeLine(level, text);
 }
