@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/play_world.h"
 #include "combat/air_campaign.h"
 #include "combat/combat_inventory.h"
 #include "combat/support_fire.h"
@@ -23,12 +24,7 @@ void buildAirWar()
     if (built)
         return;
     built = true;
-    resetMapGrid();
-    setMapBounds(699, 699);
-    resetGameOptions();
-    resetScenarioVariables();
-    resetForceSettings();
-    programState = kStatePlay;
+    resetPlayWorld();
     scenarioEnvironment = ScenarioEnvironment{2, 0, 1, 5, 999, 999};  // 10 km hexes
     EquipmentRecord& plane = equipmentTable[6];
     plane = EquipmentRecord{};

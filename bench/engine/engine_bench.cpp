@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "support/play_world.h"
 #include "engine/engine_state.h"
 #include "engine/spotting.h"
 #include "engine/undo_snapshot.h"
@@ -26,12 +27,7 @@ void buildLargeScenario()
     if (built)
         return;
     built = true;
-    resetMapGrid();
-    setMapBounds(699, 699);
-    resetGameOptions();
-    resetScenarioVariables();
-    resetForceSettings();
-    programState = kStatePlay;
+    resetPlayWorld();
     scenarioEnvironment = ScenarioEnvironment{4, 0, 1, 5, 999, 999};
     setupWeatherZones();
     std::uint32_t seed = 12345;

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "support/play_world.h"
 #include "engine/connection_paths.h"
 #include "engine/engine_state.h"
 #include "engine/path_open_buckets.h"
@@ -56,12 +57,7 @@ void buildRandomMap()
 {
     if (mover != nullptr)
         return;
-    resetMapGrid();
-    setMapBounds(699, 699);
-    resetGameOptions();
-    resetScenarioVariables();
-    resetForceSettings();
-    programState = kStatePlay;
+    resetPlayWorld();
     computerSides = 2;
     scenarioEnvironment = ScenarioEnvironment{4, 0, 1, 5, 999, 999};
     setupWeatherZones();

@@ -2,6 +2,7 @@
 // rules (rail, road and supply-unit floods) and by the old rules.
 #include <benchmark/benchmark.h>
 
+#include "support/play_world.h"
 #include "engine/engine_state.h"
 #include "engine/supply_paths.h"
 #include "equipment/equipment_record.h"
@@ -26,12 +27,7 @@ void buildSupplyMap()
     if (built)
         return;
     built = true;
-    resetMapGrid();
-    setMapBounds(699, 699);
-    resetGameOptions();
-    resetScenarioVariables();
-    resetForceSettings();
-    programState = kStatePlay;
+    resetPlayWorld();
     std::uint32_t seed = 777;
     for (int column = 0; column < kMapSize; ++column) {
         for (int row = 0; row < kMapSize; ++row) {

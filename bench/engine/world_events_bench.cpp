@@ -3,6 +3,7 @@
 // processing with many armed events.
 #include <benchmark/benchmark.h>
 
+#include "support/play_world.h"
 #include "engine/engine_state.h"
 #include "engine/reconstitution.h"
 #include "engine/reinforcements.h"
@@ -25,12 +26,7 @@ void buildWorld()
     if (built)
         return;
     built = true;
-    resetMapGrid();
-    setMapBounds(699, 699);
-    resetGameOptions();
-    resetScenarioVariables();
-    resetForceSettings();
-    programState = kStatePlay;
+    resetPlayWorld();
     std::uint32_t seed = 4242;
     for (int column = 0; column < kMapSize; ++column) {
         for (int row = 0; row < kMapSize; ++row) {
