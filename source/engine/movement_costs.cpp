@@ -155,10 +155,33 @@ int minorFording(const CUnitType* unit, int column, int row, int force, bool net
 
 void logBattleMovement(const char* line)
 {
-    gameHost().logLine("OldCombat:", line);
+    writeBattleMovementLine(line);
 }
 
+BattleLineCapture* openCapture = nullptr;
+
 }  // namespace
+
+BattleLineCapture::BattleLineCapture(std::vector<std::string>& lines, bool silent)
+    : outer_(openCapture), lines_(lines), silent_(silent)
+{
+    openCapture = this;
+}
+
+BattleLineCapture::~BattleLineCapture()
+{
+    openCapture = outer_;
+}
+
+void writeBattleMovementLine(const char* line)
+{
+    if (openCapture != nullptr) {
+        openCapture->lines_.emplace_back(line);
+        if (openCapture->silent_)
+            return;
+    }
+    gameHost().logLine("OldCombat:", line);
+}
 
 bool isWaterBarrierHex(const HexRef& hex)
 {

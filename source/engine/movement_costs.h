@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/hex_map.h"
 #include "model/unit_record.h"
@@ -42,6 +44,24 @@ int riverineMoveCost(int toColumn, int toRow, int fromColumn, int fromRow);
 int hexStackingCount(int column, int row, const CUnitType* enteringUnit);
 // The wait for a battle still being fought in the entered hex.
 MoveCost applyBattleDelay(const CUnitType* unit, int toColumn, int toRow, int cost, int spentBefore);
+// Writes one battle-delay line to the log (and to the open capture).
+void writeBattleMovementLine(const char* line);
+// While one is alive, the battle-delay lines go to its list as well: a search that another path
+// object may adopt keeps them, for the adopter to write in their place. A silent capture keeps
+// them from the log (a search run only to be compared).
+class BattleLineCapture {
+public:
+    BattleLineCapture(std::vector<std::string>& lines, bool silent);
+    ~BattleLineCapture();
+    BattleLineCapture(const BattleLineCapture&) = delete;
+    BattleLineCapture& operator=(const BattleLineCapture&) = delete;
+
+private:
+    BattleLineCapture* outer_;
+    std::vector<std::string>& lines_;
+    bool silent_;
+    friend void writeBattleMovementLine(const char* line);
+};
 
 // The side between the two hexes carries the hexside feature on either hex; any feature other than
 // escarpment and major escarpment answers true.

@@ -2,12 +2,14 @@
 #include "engine/path_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/engine_state.h"
 #include "engine/path_open_buckets.h"
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
 #include "engine/path_step_list.h"
+#include "engine/search_caches.h"
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -61,9 +63,79 @@ bool inExclusionZone(int column, int row)
     return (terrainGrid[hexIndex(column, row)].turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0;
 }
 
+// Every result any path object has held. One held by nothing else is a spare: its grids are
+// reused for the next search that needs a result of its own, so sharing allocates no grids once
+// each path object has had one.
+std::vector<std::shared_ptr<PathSearchResult>>& resultPool()
+{
+    static std::vector<std::shared_ptr<PathSearchResult>> pool;
+    return pool;
+}
+
+std::shared_ptr<PathSearchResult> spareResult()
+{
+    for (const auto& result : resultPool())
+        if (result.use_count() == 1) {
+            result->shareable = false;
+            return result;
+        }
+    resultPool().push_back(std::make_shared<PathSearchResult>());
+    return resultPool().back();
+}
+
+bool sameRequest(const PathSearchRequest& a, const PathSearchRequest& b)
+{
+    return a.startColumn == b.startColumn && a.startRow == b.startRow && a.goalColumn == b.goalColumn &&
+           a.goalRow == b.goalRow && a.force == b.force && a.unit == b.unit && a.movementClass == b.movementClass &&
+           a.zocPercent == b.zocPercent && a.enemyTest == b.enemyTest && a.costLimit == b.costLimit;
+}
+
+bool sameKey(const SharedSearchKey& a, const SharedSearchKey& b)
+{
+    return a.version == b.version && a.pricing == b.pricing && sameRequest(a.request, b.request) &&
+           std::memcmp(&a.unitRecord, &b.unitRecord, sizeof(CUnitType)) == 0;
+}
+
+bool sameCell(const PathCell& a, const PathCell& b)
+{
+    return a.totalSearch == b.totalSearch && a.totalCost == b.totalCost && a.totalEffective == b.totalEffective &&
+           a.stepCostIn == b.stepCostIn && a.stepEffectiveIn == b.stepEffectiveIn &&
+           a.parentColumn == b.parentColumn && a.parentRow == b.parentRow;
+}
+
+// The two results hold the same search: the same figures, the same hexes closed and reached with
+// the same totals and parents, and the same battle lines.
+bool sameSearch(const PathSearchResult& a, const PathSearchResult& b)
+{
+    if (a.expanded != b.expanded || a.nearestIndex != b.nearestIndex || a.lastStartIndex != b.lastStartIndex ||
+        a.lastGoalIndex != b.lastGoalIndex || a.battleLines != b.battleLines)
+        return false;
+    for (int index = 0; index < kHexCount; ++index) {
+        const bool closed = a.grids.isClosed(index);
+        const bool reached = a.grids.isReached(index);
+        if (closed != b.grids.isClosed(index) || reached != b.grids.isReached(index))
+            return false;
+        if ((closed || reached || index == a.lastStartIndex || index == a.lastGoalIndex) &&
+            !sameCell(a.grids.cell(index), b.grids.cell(index)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PathSearchTotals pathSearchTotals;
+
+CQRPath::CQRPath() : result_(spareResult()) {}
+
+void CQRPath::takeUnsharedResult()
+{
+    // The pool holds one reference and this object another: nobody else reads these grids.
+    if (result_.use_count() == 2)
+        result_->shareable = false;
+    else
+        result_ = spareResult();
+}
 
 bool isSpecialCost(int value)
 {
@@ -72,14 +144,15 @@ bool isSpecialCost(int value)
 
 void CQRPath::resetCommon(int startColumn, int startRow, int goalColumn, int goalRow)
 {
-    grids_.clearMarks();
-    expanded_ = 0;
+    PathGrids& grid = result_->grids;
+    grid.clearMarks();
+    result_->expanded = 0;
     ++pathSearchTotals.searches;
-    nearestIndex_ = -1;
-    nearestDistance_ = 0;
+    result_->nearestIndex = -1;
+    result_->nearestDistance = 0;
     // A hex outside the grid is left untouched (the search then expands nothing from it).
     if (isInPathGrid(startColumn, startRow)) {
-        PathCell& start = grids_.cell(hexIndex(startColumn, startRow));
+        PathCell& start = grid.cell(hexIndex(startColumn, startRow));
         start.stepCostIn = -1;
         start.stepEffectiveIn = -1;
         start.parentColumn = -1;
@@ -88,7 +161,7 @@ void CQRPath::resetCommon(int startColumn, int startRow, int goalColumn, int goa
         start.totalEffective = 0;
     }
     if (isInPathGrid(goalColumn, goalRow)) {
-        PathCell& goal = grids_.cell(hexIndex(goalColumn, goalRow));
+        PathCell& goal = grid.cell(hexIndex(goalColumn, goalRow));
         goal.stepCostIn = -1;
         goal.stepEffectiveIn = -1;
         goal.parentColumn = -1;
@@ -105,57 +178,62 @@ void CQRPath::reset(int startColumn, int startRow, int goalColumn, int goalRow, 
 
 bool CQRPath::isClosed(int column, int row) const
 {
-    return isInPathGrid(column, row) && grids_.isClosed(hexIndex(column, row));
+    return isInPathGrid(column, row) && grids().isClosed(hexIndex(column, row));
 }
 
 bool CQRPath::isReached(int column, int row) const
 {
-    return isInPathGrid(column, row) && grids_.isReached(hexIndex(column, row));
+    return isInPathGrid(column, row) && grids().isReached(hexIndex(column, row));
 }
 
 bool CQRPath::hasParent(int column, int row) const
 {
-    if (!isInPathGrid(column, row) || !grids_.allocated())
+    const PathGrids& grid = grids();
+    if (!isInPathGrid(column, row) || !grid.allocated())
         return false;
     // The start and the goal of the last search were reset by it; other hexes count only when
     // that search touched them, so stale parents of older searches are never read.
     const int index = hexIndex(column, row);
-    const bool touched = index == lastStartIndex_ || index == lastGoalIndex_ || grids_.isClosed(index) ||
-                         grids_.isReached(index);
-    return touched && grids_.cell(index).parentColumn >= 0;
+    const bool touched = index == result_->lastStartIndex || index == result_->lastGoalIndex ||
+                         grid.isClosed(index) || grid.isReached(index);
+    return touched && grid.cell(index).parentColumn >= 0;
 }
 
 bool CQRPath::nearestClosedHex(int& column, int& row) const
 {
-    if (nearestIndex_ < 0)
+    const int nearest = result_->nearestIndex;
+    if (nearest < 0)
         return false;
-    column = nearestIndex_ / kMapSize;
-    row = nearestIndex_ % kMapSize;
+    column = nearest / kMapSize;
+    row = nearest % kMapSize;
     return true;
 }
 
 void CQRPath::forget()
 {
     remembered = RememberedPathSearch{};
-    if (grids_.allocated())
-        grids_.clearMarks();
-    nearestIndex_ = -1;
-    lastStartIndex_ = -1;
-    lastGoalIndex_ = -1;
+    takeUnsharedResult();
+    if (result_->grids.allocated())
+        result_->grids.clearMarks();
+    result_->nearestIndex = -1;
+    result_->lastStartIndex = -1;
+    result_->lastGoalIndex = -1;
 }
 
 void CQRPath::markClosed(int column, int row, int goalColumn, int goalRow)
 {
+    PathSearchResult& r = *result_;
     const int index = hexIndex(column, row);
-    grids_.setClosed(index);
-    ++expanded_;
+    r.grids.setClosed(index);
+    ++r.expanded;
     ++pathSearchTotals.expanded;
     // The nearest closed hex is kept as the hexes close, in place of a scan of the whole grid
     // from (699, 699) down: among equally near hexes that scan meets the higher index first.
     const int distance = hexDistance(column, row, goalColumn, goalRow);
-    if (nearestIndex_ < 0 || distance < nearestDistance_ || (distance == nearestDistance_ && index > nearestIndex_)) {
-        nearestIndex_ = index;
-        nearestDistance_ = distance;
+    if (r.nearestIndex < 0 || distance < r.nearestDistance ||
+        (distance == r.nearestDistance && index > r.nearestIndex)) {
+        r.nearestIndex = index;
+        r.nearestDistance = distance;
     }
 }
 
@@ -163,9 +241,10 @@ template <typename Queue>
 bool CQRPath::openNode(Queue& queue, int goalColumn, int goalRow, int parentIndex, int column, int row, int tier,
                        const MoveCost& step)
 {
+    PathGrids& grid = result_->grids;
     const int index = hexIndex(column, row);
-    const PathCell& parent = grids_.cell(parentIndex);
-    PathCell& hex = grids_.cell(index);
+    const PathCell& parent = grid.cell(parentIndex);
+    PathCell& hex = grid.cell(index);
     hex.parentColumn = static_cast<std::int16_t>(parentIndex / kMapSize);
     hex.parentRow = static_cast<std::int16_t>(parentIndex % kMapSize);
     hex.totalSearch = wrap16(unsigned16(parent.totalSearch) + step.searchCost);
@@ -173,22 +252,23 @@ bool CQRPath::openNode(Queue& queue, int goalColumn, int goalRow, int parentInde
     hex.totalEffective = wrap16(unsigned16(parent.totalEffective) + step.effectiveCost);
     hex.stepCostIn = step.cost;
     hex.stepEffectiveIn = step.effectiveCost;
-    grids_.setReached(index);
+    grid.setReached(index);
     const std::int16_t priority = wrap16(unsigned16(hex.totalSearch) + hexDistance(column, row, goalColumn, goalRow));
     return queue.insert({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
                          static_cast<std::int16_t>(tier), priority, step.cost});
 }
 
 template <typename Queue>
-bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
+void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
 {
     const int goalColumn = request.goalColumn;
     const int goalRow = request.goalRow;
     reset(request.startColumn, request.startRow, goalColumn, goalRow, request.force);
-    lastStartIndex_ = isInPathGrid(request.startColumn, request.startRow)
-                          ? hexIndex(request.startColumn, request.startRow)
-                          : -1;
-    lastGoalIndex_ = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
+    PathGrids& grid = result_->grids;
+    result_->lastStartIndex = isInPathGrid(request.startColumn, request.startRow)
+                                  ? hexIndex(request.startColumn, request.startRow)
+                                  : -1;
+    result_->lastGoalIndex = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
     queue.reset();
 
     // A total in the special range is never expanded, whatever the limit: a step priced
@@ -212,16 +292,16 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
                     // impassable, and such a step is dropped: skip them before pricing.
                     // Impassable true neighbours are kept, with their 19999 totals, so that the
                     // goal can be reached through a blocked step.
-                    if (index == currentIndex || (c != column && r == cornerRow) || grids_.isClosed(index))
+                    if (index == currentIndex || (c != column && r == cornerRow) || grid.isClosed(index))
                         continue;
-                    const PathCell& current = grids_.cell(currentIndex);
+                    const PathCell& current = grid.cell(currentIndex);
                     int tier = kDefaultTier;
                     const MoveCost step = stepCost(column, row, c, r, request, tier, current.totalEffective);
                     bool queued = true;
-                    if (!grids_.isReached(index)) {
+                    if (!grid.isReached(index)) {
                         queued = openNode(queue, goalColumn, goalRow, currentIndex, c, r, tier, step);
                     } else {
-                        const PathCell& hex = grids_.cell(index);
+                        const PathCell& hex = grid.cell(index);
                         const int search = unsigned16(wrap16(unsigned16(current.totalSearch) + step.searchCost));
                         const int cost = unsigned16(wrap16(unsigned16(current.totalCost) + step.cost));
                         if (search < unsigned16(hex.totalSearch) ||
@@ -244,7 +324,7 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
         OpenEntry next{};
         bool found = false;
         while (queue.pop(next)) {
-            if (unsigned16(grids_.cell(hexIndex(next.column, next.row)).totalEffective) <= limit) {
+            if (unsigned16(grid.cell(hexIndex(next.column, next.row)).totalEffective) <= limit) {
                 found = true;
                 break;
             }
@@ -254,11 +334,26 @@ bool CQRPath::runSearch(Queue& queue, const PathSearchRequest& request)
         column = next.column;
         row = next.row;
     }
+}
 
+void CQRPath::runSearch(const PathSearchRequest& request)
+{
+    if (queueKind_ == OpenQueueKind::Buckets) {
+        runSearchWith(sharedBucketOpenQueue(), request);
+    } else if (queueKind_ == OpenQueueKind::Tree) {
+        runSearchWith(sharedFastOpenQueue(), request);
+    } else {
+        SortedArrayQueue queue(sharedOpenList());
+        runSearchWith(queue, request);
+    }
+}
+
+bool CQRPath::answer(const PathSearchRequest& request)
+{
     if (request.buildRoute)
-        return buildResultPath(request.force, request.startColumn, request.startRow, goalColumn, goalRow,
-                               request.enemyTest);
-    return hasParent(goalColumn, goalRow);
+        return buildResultPath(request.force, request.startColumn, request.startRow, request.goalColumn,
+                               request.goalRow, request.enemyTest);
+    return hasParent(request.goalColumn, request.goalRow);
 }
 
 bool CQRPath::search(const PathSearchRequest& request)
@@ -268,12 +363,58 @@ bool CQRPath::search(const PathSearchRequest& request)
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(searching_);
-    if (queueKind_ == OpenQueueKind::Buckets)
-        return runSearch(sharedBucketOpenQueue(), request);
-    if (queueKind_ == OpenQueueKind::Tree)
-        return runSearch(sharedFastOpenQueue(), request);
-    SortedArrayQueue queue(sharedOpenList());
-    return runSearch(queue, request);
+    if (!sharesSearches() || !searchSharingOpen()) {
+        takeUnsharedResult();
+        runSearch(request);
+        return answer(request);
+    }
+
+    SharedSearchKey key;
+    key.pricing = &typeid(*this);
+    key.request = request;
+    key.request.pathKind = 0;
+    key.request.buildRoute = false;
+    if (isUnitInTable(request.unit))
+        std::memcpy(&key.unitRecord, request.unit, sizeof(CUnitType));
+    key.version = movementStateVersion();
+    for (const auto& finished : resultPool()) {
+        if (!finished->shareable || !sameKey(finished->key, key))
+            continue;
+        std::shared_ptr<PathSearchResult> adopted = finished;
+        ++searchCacheTotals.adopted;
+        if (searchCaches.verifyShared)
+            verifyAdopted(adopted, request);
+        result_ = adopted;
+        for (const std::string& line : adopted->battleLines)
+            writeBattleMovementLine(line.c_str());
+        return answer(request);
+    }
+
+    takeUnsharedResult();
+    result_->battleLines.clear();
+    {
+        BattleLineCapture capture(result_->battleLines, false);
+        runSearch(request);
+    }
+    result_->key = key;
+    result_->shareable = true;
+    return answer(request);
+}
+
+void CQRPath::verifyAdopted(const std::shared_ptr<PathSearchResult>& adopted, const PathSearchRequest& request)
+{
+    ++searchCacheTotals.verified;
+    const std::shared_ptr<PathSearchResult> own = result_;
+    // The adopted result is held here as well, so the scratch result cannot be the same one.
+    result_ = spareResult();
+    result_->battleLines.clear();
+    {
+        BattleLineCapture capture(result_->battleLines, true);
+        runSearch(request);
+    }
+    if (!sameSearch(*result_, *adopted))
+        ++searchCacheTotals.mismatches;
+    result_ = own;
 }
 
 bool CQRPath::buildResultPath(int force, int startColumn, int startRow, int goalColumn, int goalRow, bool enemyTest)
@@ -305,7 +446,7 @@ void CQRPath::writeRoute(int force, int startColumn, int startRow, int endColumn
     auto stepBack = [&](int& column, int& row) {
         if (column == startColumn && row == startRow)
             return false;
-        const PathCell& hex = grids_.cell(hexIndex(column, row));
+        const PathCell& hex = grids().cell(hexIndex(column, row));
         if ((hex.parentColumn == column && hex.parentRow == row) || !isInPathGrid(hex.parentColumn, hex.parentRow))
             return false;
         column = hex.parentColumn;
@@ -332,7 +473,7 @@ void CQRPath::writeRoute(int force, int startColumn, int startRow, int endColumn
 
     endPathStepListAt(length + 1);
     for (int entry = length; entry >= 1; --entry) {
-        const PathCell& hex = grids_.cell(hexIndex(column, row));
+        const PathCell& hex = grids().cell(hexIndex(column, row));
         int cost = hex.stepEffectiveIn;
         if (enemyTest && enemyBlocksRouteHex(column, row, force))
             cost = kBlockedByEnemy;

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/movement_costs.h"
 #include "engine/path_grids.h"
@@ -51,8 +55,6 @@ struct RememberedPathSearch {
     std::int32_t pathKind = 0;
 };
 
-// Base of the unit and connection path objects: the grids, the search loop and the writing of
-// the route. Each class prices a step its own way.
 // Totals over every search of the process, for the benchmarks: searches begun, hexes expanded.
 struct PathSearchTotals {
     std::uint64_t searches = 0;
@@ -60,9 +62,40 @@ struct PathSearchTotals {
 };
 extern PathSearchTotals pathSearchTotals;
 
+// What makes two searches give the same grids: the way steps are priced (the path class), the
+// request less the path kind (no class prices a step by it), the moving unit's whole record, and
+// the version of everything else a step price reads.
+struct SharedSearchKey {
+    const std::type_info* pricing = nullptr;
+    PathSearchRequest request;
+    CUnitType unitRecord{};
+    std::uint64_t version = 0;
+};
+
+// What one search leaves behind: its grids and the figures the queries on the last search read.
+// Path objects that asked the same question in a sharing window point to one of these.
+struct PathSearchResult {
+    PathGrids grids;
+    int expanded = 0;
+    int nearestIndex = -1;
+    int nearestDistance = 0;
+    int lastStartIndex = -1;
+    int lastGoalIndex = -1;
+    // Set once a search in a sharing window has finished: another path object may adopt it.
+    bool shareable = false;
+    SharedSearchKey key;
+    // The battle-delay lines the search wrote, written again by each adopter in their place.
+    std::vector<std::string> battleLines;
+};
+
+// Base of the unit and connection path objects: the grids, the search loop and the writing of
+// the route. Each class prices a step its own way.
 class CQRPath {
 public:
+    CQRPath();
     virtual ~CQRPath() = default;
+    CQRPath(const CQRPath&) = delete;
+    CQRPath& operator=(const CQRPath&) = delete;
 
     // The price of one step; 19999 in `cost` means the hex may not be entered. A step may change
     // the tier it is queued with (it starts at 6). Only ever asked for adjacent hexes: a class
@@ -87,13 +120,13 @@ public:
     // The goal was entered by some step of the last search.
     bool hasParent(int column, int row) const;
     // Expanded hexes of the last search.
-    int expandedCount() const { return expanded_; }
+    int expandedCount() const { return result_->expanded; }
     // The closed hex nearest to the goal of the last search (ties: the higher column, then the
     // higher row); false when nothing was closed.
     bool nearestClosedHex(int& column, int& row) const;
 
-    PathGrids& grids() { return grids_; }
-    const PathGrids& grids() const { return grids_; }
+    PathGrids& grids() { return result_->grids; }
+    const PathGrids& grids() const { return result_->grids; }
 
     // Drops the remembered search and every closed mark.
     void forget();
@@ -103,26 +136,30 @@ public:
     RememberedPathSearch remembered;
 
 protected:
+    // Whether identical searches of this class may be shared between path objects: only where the
+    // price of a step depends on nothing but the request and the map.
+    virtual bool sharesSearches() const { return false; }
     // The form of reset shared by all classes here.
     void resetCommon(int startColumn, int startRow, int goalColumn, int goalRow);
     // A search of this object is running: the map cannot change until it ends.
     bool searching() const { return searching_; }
 
 private:
+    void runSearch(const PathSearchRequest& request);
     template <typename Queue>
-    bool runSearch(Queue& queue, const PathSearchRequest& request);
+    void runSearchWith(Queue& queue, const PathSearchRequest& request);
+    bool answer(const PathSearchRequest& request);
+    // Points this object at a result no other path object holds, for a new search.
+    void takeUnsharedResult();
+    // Runs the request again on a scratch result and counts a difference from the adopted one.
+    void verifyAdopted(const std::shared_ptr<PathSearchResult>& adopted, const PathSearchRequest& request);
     template <typename Queue>
     bool openNode(Queue& queue, int goalColumn, int goalRow, int parentIndex, int column, int row, int tier,
                   const MoveCost& step);
     void markClosed(int column, int row, int goalColumn, int goalRow);
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 
-    PathGrids grids_;
+    std::shared_ptr<PathSearchResult> result_;
     OpenQueueKind queueKind_ = OpenQueueKind::Buckets;
-    int expanded_ = 0;
-    int nearestIndex_ = -1;
-    int nearestDistance_ = 0;
-    int lastStartIndex_ = -1;
-    int lastGoalIndex_ = -1;
     bool searching_ = false;
 };

@@ -11,6 +11,9 @@ class CQRLandUnitPath : public CQRPath {
 public:
     MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request, int& tier,
                       int spentBefore) override;
+
+protected:
+    bool sharesSearches() const override { return true; }
 };
 
 // A ship's movement: navalMoveCost for all three costs.
@@ -18,6 +21,9 @@ class CQRNavalUnitPath : public CQRPath {
 public:
     MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request, int& tier,
                       int spentBefore) override;
+
+protected:
+    bool sharesSearches() const override { return true; }
 };
 
 // Path kinds 3, 4 and 5 have an instance each (5: units in naval transport); every other kind

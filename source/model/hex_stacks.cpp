@@ -205,33 +205,9 @@ void liftUnitFromHex(CUnitType* unit, bool keepLinks, bool checkHead)
     }
 }
 
-void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action)
+void reportCircularStack(const CUnitType* unit)
 {
-    if (!isUnitInTable(unit))
-        return;
-    action(unit);
-    int calls = 1;
-    for (CUnitType* u = getNextUnitInHex(unit); calls < 9 && isUnitInTable(u); u = getNextUnitInHex(u)) {
-        if (unitHasEquipment(u)) {
-            action(u);
-            ++calls;
-        }
-    }
-}
-
-void forEachUnitInHex(int column, int row, const std::function<void(CUnitType*)>& action)
-{
-    const HexStackRef stack = makeHexStackRef(column, row);
-    if (!isOnMap(column, row))
-        return;
-    int steps = 0;
-    for (CUnitType* u = hexOccupant(stack); isUnitInTable(u); u = getNextUnitInHex(u)) {
-        if (++steps > kLongestStackWalk) {
-            logStackFault("Hex stack runs in a circle", u);
-            return;
-        }
-        action(u);
-    }
+    logStackFault("Hex stack runs in a circle", unit);
 }
 
 int getUnitFormationIndex(const CUnitType* unit)

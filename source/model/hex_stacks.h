@@ -1,11 +1,10 @@
 // Hex stacks (the chain of units in one hex), unit lookups and presence on the map.
 #pragma once
 
-#include <functional>
-
 #include "model/formation_record.h"
 #include "model/hex_map.h"
 #include "model/unit_record.h"
+#include "model/unit_table.h"
 
 // A walk along a chain read from a file may meet a cycle: no walk takes more steps than this.
 constexpr int kLongestStackWalk = kUnitCount + 1;
@@ -29,10 +28,43 @@ CUnitType* findStackHead(CUnitType* unit);
 // column becomes 999, else it also leaves the hex's chain (with `checkHead`, the new head of
 // the hex is checked).
 void liftUnitFromHex(CUnitType* unit, bool keepLinks, bool checkHead);
+// Reports a hex chain that runs in a circle to the log.
+void reportCircularStack(const CUnitType* unit);
+
+// The hex walks are templates: movement pricing walks stacks on every step of a route search,
+// and a call through a type-erased function there costs more than the walk itself.
+
 // The unit and each following unit with equipment, at most 9 calls.
-void forEachStackedUnitFrom(CUnitType* unit, const std::function<void(CUnitType*)>& action);
+template <typename Action>
+void forEachStackedUnitFrom(CUnitType* unit, Action&& action)
+{
+    if (!isUnitInTable(unit))
+        return;
+    action(unit);
+    int calls = 1;
+    for (CUnitType* u = getNextUnitInHex(unit); calls < 9 && isUnitInTable(u); u = getNextUnitInHex(u)) {
+        if (unitHasEquipment(u)) {
+            action(u);
+            ++calls;
+        }
+    }
+}
+
 // Every unit of the hex's chain from its head, bounded like every other walk.
-void forEachUnitInHex(int column, int row, const std::function<void(CUnitType*)>& action);
+template <typename Action>
+void forEachUnitInHex(int column, int row, Action&& action)
+{
+    if (!isOnMap(column, row))
+        return;
+    int steps = 0;
+    for (CUnitType* u = unitAt(hexUnitHead[hexIndex(column, row)]); isUnitInTable(u); u = getNextUnitInHex(u)) {
+        if (++steps > kLongestStackWalk) {
+            reportCircularStack(u);
+            return;
+        }
+        action(u);
+    }
+}
 
 // Formation index within the force; 2000 for none or a record outside the table.
 int getUnitFormationIndex(const CUnitType* unit);

@@ -9,6 +9,7 @@
 #include "engine/move_rules.h"
 #include "engine/path_step_list.h"
 #include "engine/play_state.h"
+#include "engine/search_caches.h"
 #include "model/formation_figures.h"
 #include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
@@ -372,6 +373,7 @@ bool stopShortOnPath(PoLocation& target, int type)
 
 bool settleObjectiveOnPath(PoLocation& target)
 {
+    const SharedSearchWindow questionsOnly;
     CUnitType* unit = selectedUnit;
     if (isSupportRoleUnit(unit) && !isSeagoingNavalUnit(unit) && stopShortOnPath(target, 5))
         return true;

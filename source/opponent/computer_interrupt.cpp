@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -66,6 +67,8 @@ bool pollComputerInterrupt()
         const RunInput input = host.takeComputerRunInput();
         if (input == RunInput::None)
             break;
+        // What the player does here may change the game under a planning step's searches.
+        noteMovementStateChange();
         if (input == RunInput::WindowClosed) {
             stopComputer();
             break;

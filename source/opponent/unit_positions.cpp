@@ -14,6 +14,7 @@
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/pending_move-exec.h"
+#include "engine/search_caches.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
@@ -241,6 +242,7 @@ bool acceptLocationOnPath(PoLocation& location)
 
 bool assaultMovePath(PoLocation& location)
 {
+    const SharedSearchWindow questionsOnly;
     CUnitType* unit = selectedUnit;
     if (!isUsableUnit(unit) || !isOnMap(location.column, location.row))
         return false;
@@ -305,6 +307,7 @@ bool assaultMovePath(PoLocation& location)
 
 bool avoidConcentration(PoLocation& location)
 {
+    const SharedSearchWindow questionsOnly;
     CUnitType* unit = selectedUnit;
     if (!isUsableUnit(unit))
         return false;
@@ -372,6 +375,7 @@ bool avoidConcentration(PoLocation& location)
 
 bool deployForAssault(PoLocation& location)
 {
+    const SharedSearchWindow questionsOnly;
     CUnitType* unit = selectedUnit;
     if (!isUsableUnit(unit))
         return false;
@@ -447,6 +451,7 @@ bool deployForAssault(PoLocation& location)
 
 std::int32_t deployForSpecificAssault(PoLocation& target)
 {
+    const SharedSearchWindow questionsOnly;
     CUnitType* unit = selectedUnit;
     if (!isUsableUnit(unit) || !isOnMap(target.column, target.row))
         return 0;
