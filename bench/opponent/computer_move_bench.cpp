@@ -1,59 +1,26 @@
-// One computer move of a side of 2,000 units in 200 formations against 500 enemy units on a
-// 100 x 100 map: the planning pass of a takeover (no hand-over), timed, with the random draws,
-// path searches and hexes expanded it made as counters.
+// One computer move of a side of 2,000 ground units in 200 formations (with headquarters,
+// Independent formations, aircraft and ships) against 500 enemy units on a 100 x 100 map: the
+// planning pass of a takeover (no hand-over), timed with the search caches off and then on, with
+// the random draws, path searches, hexes expanded and steps priced as counters.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdint>
+#include <ctime>
 
 #if ZARVONNE_HAVE_TEST_SUPPORT
 
 #include "engine/engine_state.h"
 #include "engine/path_search.h"
+#include "engine/search_caches.h"
 #include "engine/turn_state.h"
-#include "model/formation_table.h"
 #include "model/random_numbers.h"
-#include "model/unit_table.h"
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
-#include "support/scenario_builder.h"
+#include "support/computer_battlefield.h"
 
 namespace {
-
-using zarvonne::test::ScenarioBuilder;
-
-constexpr int kSideUnits = 2000;
-constexpr int kUnitsPerFormation = 10;
-constexpr int kEnemyUnits = 500;
-
-// Blue holds the western half in columns of stacks and attacks toward the middle of the red half;
-// red defends the east. Every formation is active, and every unit has rifles.
-void buildBattlefield()
-{
-    static ScenarioBuilder* builder = nullptr;
-    delete builder;
-    builder = new ScenarioBuilder(99, 99);
-    builder->equipScenario().ownColumns(0, 49, 0).ownColumns(50, 99, 1).spotAll(0x0F).seed(4242);
-    for (int f = 0; f < kSideUnits / kUnitsPerFormation; ++f) {
-        builder->formation(0, f, kOrdersAttack, 75, 30);
-        formationAt(0, f)->state = 1;
-    }
-    for (int f = 0; f < kEnemyUnits / kUnitsPerFormation; ++f) {
-        builder->formation(1, f, kOrdersDefend, 60, 30);
-        formationAt(1, f)->state = 1;
-    }
-    for (int i = 0; i < kSideUnits; ++i) {
-        CUnitType* unit = builder->addUnit(0, 5 + (i / 50) % 40, 5 + (i % 50) + (i / 2000), 10, 20);
-        ScenarioBuilder::giveSlots(unit, {{zarvonne::test::kEqRifle, 20}});
-        unit->fullMovement = unit->movementLeft = 20;
-        builder->inFormation(unit, i / kUnitsPerFormation);
-    }
-    for (int i = 0; i < kEnemyUnits; ++i) {
-        CUnitType* unit = builder->addUnit(1, 55 + (i / 50) % 40, 5 + (i % 50), 10, 20);
-        ScenarioBuilder::giveSlots(unit, {{zarvonne::test::kEqRifle, 20}});
-        unit->fullMovement = unit->movementLeft = 20;
-        builder->inFormation(unit, i / kUnitsPerFormation);
-    }
-}
 
 int drawsBetween(std::uint32_t from, std::uint32_t to)
 {
@@ -65,32 +32,77 @@ int drawsBetween(std::uint32_t from, std::uint32_t to)
     return -1;
 }
 
+// Processor time of this thread: the machine may be shared, so the per-step figures leave waits out.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The time of the last run with the caches off, for the ratio reported beside the run with them on.
+double secondsWithCachesOff = 0;
+
 void BM_ComputerMove2000Units(benchmark::State& state)
 {
+    const bool caches = state.range(0) != 0;
     double draws = 0;
     double searches = 0;
     double expanded = 0;
+    double priced = 0;
+    double afterGoal = 0;
+    double adopted = 0;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        buildBattlefield();
+        zarvonne::test::buildComputerBattlefield({});
         currentSide = 0;
         computerSides = 2;
         computerTakeover = 1;
+        searchCaches.enabled = caches;
         const std::uint32_t before = rndState;
         const PathSearchTotals pathsBefore = pathSearchTotals;
+        const SearchCacheTotals cachesBefore = searchCacheTotals;
+        const double start = threadSeconds();
         state.ResumeTiming();
         benchmark::DoNotOptimize(runComputerPlayer(true, -1));
         state.PauseTiming();
+        seconds += threadSeconds() - start;
         draws += drawsBetween(before, rndState);
         searches += static_cast<double>(pathSearchTotals.searches - pathsBefore.searches);
         expanded += static_cast<double>(pathSearchTotals.expanded - pathsBefore.expanded);
+        priced += static_cast<double>(pathSearchTotals.priced - pathsBefore.priced);
+        afterGoal +=
+            static_cast<double>(pathSearchTotals.expandedAfterGoalEntered - pathsBefore.expandedAfterGoalEntered);
+        adopted += static_cast<double>(searchCacheTotals.adopted - cachesBefore.adopted);
+        searchCaches.enabled = true;
         state.ResumeTiming();
     }
-    state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
-    state.counters["path_searches"] = benchmark::Counter(searches, benchmark::Counter::kAvgIterations);
-    state.counters["hexes_expanded"] = benchmark::Counter(expanded, benchmark::Counter::kAvgIterations);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["draws"] = benchmark::Counter(draws / runs);
+    state.counters["path_searches"] = benchmark::Counter(searches / runs);
+    state.counters["searches_adopted"] = benchmark::Counter(adopted / runs);
+    state.counters["hexes_expanded"] = benchmark::Counter(expanded / runs);
+    state.counters["expanded_after_goal"] = benchmark::Counter(afterGoal / runs);
+    state.counters["steps_priced"] = benchmark::Counter(priced / runs);
+    state.counters["ns_per_hex"] = benchmark::Counter(expanded > 0 ? seconds * 1e9 / expanded : 0);
+    state.counters["ns_per_step"] = benchmark::Counter(priced > 0 ? seconds * 1e9 / priced : 0);
+    state.counters["cpu_seconds"] = benchmark::Counter(seconds / runs);
+    state.counters["peak_rss_mb"] = benchmark::Counter(peakResidentMegabytes());
+    if (!caches)
+        secondsWithCachesOff = seconds / runs;
+    else if (secondsWithCachesOff > 0 && seconds > 0)
+        state.counters["speedup"] = benchmark::Counter(secondsWithCachesOff / (seconds / runs));
 }
-BENCHMARK(BM_ComputerMove2000Units)->Unit(benchmark::kMillisecond);
+// Off first, so that the run with the caches on reports its speed-up over it.
+BENCHMARK(BM_ComputerMove2000Units)->ArgName("caches")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

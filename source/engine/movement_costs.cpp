@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/hex_weather.h"
 #include "engine/side_start_units.h"
@@ -21,6 +22,8 @@
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
+
+std::uint64_t runningSearchNumber = 0;
 
 namespace {
 
@@ -130,6 +133,47 @@ bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
         return ground;
     });
 }
+
+// Within one route search the map does not change, so whether a hex lies in an enemy zone of
+// control is worked out once per hex and search: a hex is priced from up to six neighbours and
+// again as the hex a step leaves. The marks hold the search's number and the answer.
+class ZocMemo {
+public:
+    bool at(int column, int row, int force, std::uint8_t sightMask)
+    {
+        if (runningSearchNumber == 0)
+            return enemyZocAt(column, row, force, sightMask);
+        if (runningSearchNumber != number_ || force != force_ || sightMask != mask_) {
+            begin(runningSearchNumber);
+            force_ = force;
+            mask_ = sightMask;
+        }
+        std::uint32_t& mark = marks_[hexIndex(column, row)];
+        if ((mark >> 1) != stamp_)
+            mark = (stamp_ << 1) | (enemyZocAt(column, row, force, sightMask) ? 1u : 0u);
+        return (mark & 1u) != 0;
+    }
+
+private:
+    void begin(std::uint64_t number)
+    {
+        if (marks_.empty())
+            marks_.assign(kHexCount, 0);
+        number_ = number;
+        if (++stamp_ >= (1u << 31)) {
+            std::fill(marks_.begin(), marks_.end(), 0u);
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<std::uint32_t> marks_;
+    std::uint64_t number_ = 0;
+    std::uint32_t stamp_ = 0;
+    int force_ = -1;
+    std::uint8_t mask_ = 0;
+};
+
+ZocMemo zocMemo;
 
 // The last present of river, super river, canal and Suez canal gives the bits.
 int riverBits(const TerrainTile& tile)
@@ -258,9 +302,7 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     const int force = unitForce(enteringUnit);
     int vehicles = 0;
     int contributors = 0;
-    int trafficControl = 0;
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0);
         if (!anyForce && unitForce(unit) != force)
             return;
         const int v = vehiclesOf(unit);
@@ -279,6 +321,10 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     const int threshold = vehicleCongestionThreshold();
     if (contributors < 2 || vehicles <= threshold || threshold <= 0)
         return 1;
+    // Traffic control only matters in a congested hex; it is the dearer figure, so it comes last.
+    int trafficControl = 0;
+    forEachUnitInHex(column, row,
+                     [&](CUnitType* unit) { trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
     const long long multiplier =
         (static_cast<long long>(threshold / 2 + vehicles) * (100 - trafficControl)) / (threshold * 100LL);
     return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
@@ -670,10 +716,10 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
         if (enemyTest && status != kStatusAttack && status != kStatusLimitedAttack) {
             const int divisor = std::max(1, 100 + zocPercent);
             const int fullInRoadCost = unit->fullMovement / roadCost;
-            if (status != kStatusAdvanced && ceaseFire == 0 && enemyZocAt(fromColumn, fromRow, force, sightMask)) {
+            if (status != kStatusAdvanced && ceaseFire == 0 && zocMemo.at(fromColumn, fromRow, force, sightMask)) {
                 const int zocCost = forceVariables.ZOCCost[force];
                 long long v = static_cast<long long>(fullInRoadCost) * zocCost * 25 / 100 / divisor;
-                if (enemyZocAt(toColumn, toRow, force, sightMask))
+                if (zocMemo.at(toColumn, toRow, force, sightMask))
                     v *= 2;
                 v = (200 - handicapDifference(force)) * v / 200;
                 const long long step = std::min<long long>(fullInRoadCost, v);

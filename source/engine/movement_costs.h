@@ -9,6 +9,10 @@
 #include "model/hex_map.h"
 #include "model/unit_record.h"
 
+// Each route search is numbered while it runs (0 when none runs). Nothing changes the map
+// during a search, so step prices may keep what they read of a hex for the rest of it.
+extern std::uint64_t runningSearchNumber;
+
 // Special cost values shared by costs, step lists and path grids.
 constexpr int kImpassable = 19999;
 constexpr int kBlockedByEnemy = 19998;

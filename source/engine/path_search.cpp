@@ -115,9 +115,17 @@ bool sameSearch(const PathSearchResult& a, const PathSearchResult& b)
         const bool reached = a.grids.isReached(index);
         if (closed != b.grids.isClosed(index) || reached != b.grids.isReached(index))
             return false;
-        if ((closed || reached || index == a.lastStartIndex || index == a.lastGoalIndex) &&
-            !sameCell(a.grids.cell(index), b.grids.cell(index)))
+        // The start's parent row and an unreached goal's search total are left from older
+        // searches and never read: only what the search wrote is compared.
+        if (index == a.lastStartIndex) {
+            const PathCell& x = a.grids.cell(index);
+            const PathCell& y = b.grids.cell(index);
+            if (x.totalSearch != y.totalSearch || x.totalCost != y.totalCost ||
+                x.totalEffective != y.totalEffective || x.parentColumn != y.parentColumn)
+                return false;
+        } else if ((closed || reached) && !sameCell(a.grids.cell(index), b.grids.cell(index))) {
             return false;
+        }
     }
     return true;
 }
@@ -279,6 +287,8 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
     int column = request.startColumn;
     int row = request.startRow;
     bool listFull = false;
+    const int goalIndex = result_->lastGoalIndex;
+    bool goalEntered = false;
     for (;;) {
         if (isInPathGrid(column, row)) {
             const int currentIndex = hexIndex(column, row);
@@ -296,6 +306,7 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
                         continue;
                     const PathCell& current = grid.cell(currentIndex);
                     int tier = kDefaultTier;
+                    ++pathSearchTotals.priced;
                     const MoveCost step = stepCost(column, row, c, r, request, tier, current.totalEffective);
                     bool queued = true;
                     if (!grid.isReached(index)) {
@@ -318,6 +329,10 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
                 }
             }
             markClosed(column, row, goalColumn, goalRow);
+            if (goalEntered)
+                ++pathSearchTotals.expandedAfterGoalEntered;
+            else if (goalIndex >= 0 && grid.isReached(goalIndex))
+                goalEntered = true;
         }
         if ((column == goalColumn && row == goalRow) || listFull || queue.empty())
             break;
@@ -338,6 +353,11 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
 
 void CQRPath::runSearch(const PathSearchRequest& request)
 {
+    static std::uint64_t searchesRun = 0;
+    struct Numbered {
+        explicit Numbered(std::uint64_t number) { runningSearchNumber = number; }
+        ~Numbered() { runningSearchNumber = 0; }
+    } numbered(++searchesRun);
     if (queueKind_ == OpenQueueKind::Buckets) {
         runSearchWith(sharedBucketOpenQueue(), request);
     } else if (queueKind_ == OpenQueueKind::Tree) {

@@ -55,10 +55,13 @@ struct RememberedPathSearch {
     std::int32_t pathKind = 0;
 };
 
-// Totals over every search of the process, for the benchmarks: searches begun, hexes expanded.
+// Totals over every search of the process, for the benchmarks: searches begun, hexes expanded
+// (and of those, the ones expanded after the goal had been entered), steps priced.
 struct PathSearchTotals {
     std::uint64_t searches = 0;
     std::uint64_t expanded = 0;
+    std::uint64_t expandedAfterGoalEntered = 0;
+    std::uint64_t priced = 0;
 };
 extern PathSearchTotals pathSearchTotals;
 

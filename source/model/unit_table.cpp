@@ -43,35 +43,6 @@ bool anySlot(const CUnitType* unit, bool (*test)(const EquipmentSlot&))
 
 }  // namespace
 
-bool isUnitInTable(const CUnitType* unit)
-{
-    // Compared as addresses: the pointer may come from anywhere.
-    const auto address = reinterpret_cast<std::uintptr_t>(unit);
-    const auto first = reinterpret_cast<std::uintptr_t>(&unitTable[0]);
-    const auto end = reinterpret_cast<std::uintptr_t>(&unitTable[kUnitCount]);
-    return address >= first && address < end && (address - first) % sizeof(CUnitType) == 0;
-}
-
-CUnitType* unitAt(int index)
-{
-    if (index < 0 || index >= kUnitCount)
-        return nullUnit;
-    return &unitTable[index];
-}
-
-int getUnitIndex(const CUnitType* unit)
-{
-    if (!isUnitInTable(unit))
-        return kNoUnit;
-    return static_cast<int>(unit - unitTable);
-}
-
-int unitForce(const CUnitType* unit)
-{
-    if (!isUnitInTable(unit))
-        return 2;
-    return getUnitIndex(unit) / kUnitsPerForce;
-}
 
 std::string_view unitName(const CUnitType* unit)
 {
@@ -91,11 +62,6 @@ bool isValidUnit(const CUnitType* unit)
     if (status == kStatusEliminated || status == kStatusDivided)
         return true;
     return anySlot(unit, [](const EquipmentSlot& s) { return s.max != 0; });
-}
-
-bool unitHasEquipment(const CUnitType* unit)
-{
-    return isUnitInTable(unit) && anySlot(unit, [](const EquipmentSlot& s) { return s.number > 0; });
 }
 
 bool isUnitOnMap(const CUnitType* unit)

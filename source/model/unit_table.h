@@ -12,15 +12,41 @@
 extern CUnitType unitTable[kUnitCount + 1];
 inline CUnitType* const nullUnit = &unitTable[kNoUnit];
 
+// These lookups are inline: route searches ask them for every unit of every hex they price.
+
 // True when the pointer names one of the 20,000 records (the null unit is outside).
-bool isUnitInTable(const CUnitType* unit);
+inline bool isUnitInTable(const CUnitType* unit)
+{
+    // Compared as addresses: the pointer may come from anywhere.
+    const auto address = reinterpret_cast<std::uintptr_t>(unit);
+    const auto first = reinterpret_cast<std::uintptr_t>(&unitTable[0]);
+    const auto end = reinterpret_cast<std::uintptr_t>(&unitTable[kUnitCount]);
+    return address >= first && address < end && (address - first) % sizeof(CUnitType) == 0;
+}
 
 // Index 0..19999 to its record; anything else to the null unit.
-CUnitType* unitAt(int index);
+inline CUnitType* unitAt(int index)
+{
+    if (index < 0 || index >= kUnitCount)
+        return nullUnit;
+    return &unitTable[index];
+}
+
 // Record to index; 20000 for anything outside the table.
-int getUnitIndex(const CUnitType* unit);
+inline int getUnitIndex(const CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return kNoUnit;
+    return static_cast<int>(unit - unitTable);
+}
+
 // 0 or 1; 2 for anything outside the table.
-int unitForce(const CUnitType* unit);
+inline int unitForce(const CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return 2;
+    return getUnitIndex(unit) / kUnitsPerForce;
+}
 
 // Current and previous status of the status word.
 inline int unitStatus(const CUnitType* unit) { return static_cast<int>(unit->status & 0xFFFF); }
@@ -38,7 +64,15 @@ std::string_view unitName(const CUnitType* unit);
 void setUnitName(CUnitType* unit, std::string_view text);
 
 bool isValidUnit(const CUnitType* unit);
-bool unitHasEquipment(const CUnitType* unit);
+inline bool unitHasEquipment(const CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return false;
+    for (const EquipmentSlot& slot : unit->slots)
+        if (slot.number > 0)
+            return true;
+    return false;
+}
 bool isUnitOnMap(const CUnitType* unit);
 bool isWholeUnit(const CUnitType* unit);
 bool isUnitFormedOnMap(const CUnitType* unit);

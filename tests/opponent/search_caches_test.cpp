@@ -1,0 +1,210 @@
+// The search caches change no decision: the computer's move on the benchmark battlefield and a
+// whole turn of the sample game, played once with every cache on (each adopted search checked
+// against a fresh one) and once with them off, end in the same game (the saved game of the sample;
+// the tables of the battlefield, whose builder leaves saved bytes that differ from run to run),
+// the same text and computer-player logs and the same generator state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/play_state.h"
+#include "engine/playback_records.h"
+#include "engine/search_caches.h"
+#include "engine/turn_sequence.h"
+#include "engine/turn_state.h"
+#include "files/game_saves.h"
+#include "files/new_scenario.h"
+#include "files/scenario_loading.h"
+#include "model/formation_table.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "model/pending_combat-support.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/shell_settings.h"
+#include "model/unit_table.h"
+#include "opponent/computer_player.h"
+#include "opponent/opponent_state.h"
+#include "opponent/po_log.h"
+#include "support/computer_battlefield.h"
+#include "support/po_log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zarvonne::test::PoLogCapture;
+
+// Everything a decision of the computer leaves behind.
+struct Outcome {
+    bool played = false;
+    std::string save;
+    std::vector<std::string> textLog;
+    std::vector<std::string> poLog;
+    std::string tables;  // the units, formations, map and playback records as bytes
+    std::uint32_t rnd = 0;
+    std::uint32_t rndAlt = 0;
+    std::uint64_t adopted = 0;
+    std::uint64_t verified = 0;
+    std::uint64_t mismatches = 0;
+};
+
+// Keeps the text log; stops the computer at the end of the first turn.
+class TurnWatcher : public HeadlessHost {
+public:
+    std::vector<std::string> textLog;
+    bool stopAfterFirstTurn = false;
+
+    void logLine(std::string_view category, std::string_view line) override
+    {
+        textLog.push_back(std::string(category) + std::string(line));
+        if (stopAfterFirstTurn && line == "SwitchSides" && scenarioCalendar.currentTurn >= 1) {
+            computerSides = 2;
+            computerMoveActive = 0;
+        }
+    }
+};
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+template <typename T>
+void appendBytes(std::string& to, const T& object)
+{
+    to.append(reinterpret_cast<const char*>(&object), sizeof object);
+}
+
+std::string gameTables()
+{
+    std::string bytes;
+    appendBytes(bytes, unitTable);
+    appendBytes(bytes, formationTable);
+    appendBytes(bytes, terrainGrid);
+    appendBytes(bytes, hexUnitHead);
+    appendBytes(bytes, playbackRecordCount);
+    appendBytes(bytes, playbackRecords);
+    return bytes;
+}
+
+// Sets the caches as asked (on: every adopted search is checked), plays, and keeps the outcome.
+template <typename Play>
+Outcome playWith(bool caches, PoLogCapture& log, TurnWatcher& watcher, Play play)
+{
+    Outcome outcome;
+    searchCaches.enabled = caches;
+    searchCaches.verifyShared = caches;
+    const SearchCacheTotals before = searchCacheTotals;
+    unitPoLogOn = true;
+    setGameHost(&watcher);
+    outcome.played = play();
+    const fs::path save = log.path().parent_path() / "end.sav";
+    if (outcome.played && writeGameFile(1, save))
+        outcome.save = readBytes(save);
+    setGameHost(nullptr);
+    closePoLog();
+    outcome.poLog = log.lines();
+    outcome.textLog = watcher.textLog;
+    outcome.tables = gameTables();
+    outcome.rnd = rndState;
+    outcome.rndAlt = rndAltState;
+    outcome.adopted = searchCacheTotals.adopted - before.adopted;
+    outcome.verified = searchCacheTotals.verified - before.verified;
+    outcome.mismatches = searchCacheTotals.mismatches - before.mismatches;
+    searchCaches = SearchCacheSettings{};
+    return outcome;
+}
+
+Outcome battlefieldMove(bool caches)
+{
+    zarvonne::test::buildComputerBattlefield({60, 20});
+    PoLogCapture log("search_caches_battlefield");
+    TurnWatcher watcher;
+    return playWith(caches, log, watcher, [] {
+        currentSide = 0;
+        computerSides = 2;
+        computerTakeover = 1;
+        runComputerPlayer(true, -1);
+        computerTakeover = 0;
+        return true;
+    });
+}
+
+void expectSameOutcome(const Outcome& on, const Outcome& off)
+{
+    ASSERT_TRUE(on.played && off.played);
+    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
+    EXPECT_EQ(on.verified, on.adopted);
+    EXPECT_EQ(off.adopted, 0u);
+    EXPECT_TRUE(on.tables == off.tables) << "the units, formations, map or playback records differ";
+    EXPECT_EQ(on.rnd, off.rnd);
+    EXPECT_EQ(on.rndAlt, off.rndAlt);
+    EXPECT_EQ(on.textLog, off.textLog);
+    EXPECT_EQ(on.poLog, off.poLog);
+}
+
+TEST(SearchCaches, ComputerMoveOnTheBattlefieldIsTheSameWithCachesOnAndOff)
+{
+    // The builder leaves the computer player's own state as the last run left it (its log names
+    // the emphasis of the previous formation), so both compared runs follow a first one.
+    battlefieldMove(false);
+    const Outcome on = battlefieldMove(true);
+    const Outcome off = battlefieldMove(false);
+    EXPECT_GT(on.adopted, 0u) << "the battlefield should repeat searches";
+    EXPECT_GT(on.poLog.size(), 10u);
+    expectSameOutcome(on, off);
+}
+
+#ifdef ZARVONNE_SCENARIOS_DIR
+Outcome sampleFirstTurn(bool caches)
+{
+    newScenario();
+    GorrinHandicap = 2;
+    GorrinIntelligence = 2;
+    experimentalAIP[0] = experimentalAIP[1] = true;
+    visibleAI = false;
+    loggingEnabled = false;
+    messageLogOn = true;
+    PoLogCapture log("search_caches_turn", "Verrin Crossing");
+    TurnWatcher watcher;
+    watcher.mapScreenUp = true;
+    watcher.stopAfterFirstTurn = true;
+    Outcome outcome = playWith(caches, log, watcher, [] {
+        if (!loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario))
+            return false;
+        programState = kStatePlay;
+        playMode = 'n';
+        computerSides = 3;
+        computerTakeover = 0;
+        computerMoveActive = 0;
+        turnState.automatedRunTarget = kRunNone;
+        rndState = rndAltState = 20261214;
+        startScenarioPlay();
+        return true;
+    });
+    computerSides = 2;
+    newScenario();
+    return outcome;
+}
+
+TEST(SearchCaches, FirstTurnOfTheSampleGameIsTheSameWithCachesOnAndOff)
+{
+    const Outcome on = sampleFirstTurn(true);
+    const Outcome off = sampleFirstTurn(false);
+    EXPECT_GT(on.textLog.size(), 100u);
+    expectSameOutcome(on, off);
+    EXPECT_FALSE(on.save.empty());
+    EXPECT_TRUE(on.save == off.save) << "the saved games differ";
+}
+#endif
+
+}  // namespace
