@@ -119,6 +119,33 @@ int vehiclesOf(const CUnitType* unit)
     return vehicles;
 }
 
+// A unit's vehicles, counted once per unit and route search: its equipment does not change while
+// a search runs, and congestion counts every unit of every hex a route may enter.
+class VehicleMemo {
+public:
+    int of(const CUnitType* unit)
+    {
+        if (runningSearchNumber == 0 || !isUnitInTable(unit))
+            return vehiclesOf(unit);
+        if (searchOf_.empty()) {
+            searchOf_.assign(kUnitCount, 0);
+            vehicles_.assign(kUnitCount, 0);
+        }
+        const int index = getUnitIndex(unit);
+        if (searchOf_[index] != runningSearchNumber) {
+            searchOf_[index] = runningSearchNumber;
+            vehicles_[index] = vehiclesOf(unit);
+        }
+        return vehicles_[index];
+    }
+
+private:
+    std::vector<std::uint64_t> searchOf_;
+    std::vector<int> vehicles_;
+};
+
+VehicleMemo vehicleMemo;
+
 // A neighbour of the hex whose top unit is a seen enemy holding a ground unit.
 bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
 {
@@ -305,21 +332,23 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
         if (!anyForce && unitForce(unit) != force)
             return;
-        const int v = vehiclesOf(unit);
+        const int v = vehicleMemo.of(unit);
         if (v > 0) {
             vehicles += v;
             ++contributors;
         }
     });
     if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
-        const int v = vehiclesOf(enteringUnit);
+        const int v = vehicleMemo.of(enteringUnit);
         if (v > 0) {
             vehicles += v;
             ++contributors;
         }
     }
+    if (contributors < 2)
+        return 1;
     const int threshold = vehicleCongestionThreshold();
-    if (contributors < 2 || vehicles <= threshold || threshold <= 0)
+    if (vehicles <= threshold || threshold <= 0)
         return 1;
     // Traffic control only matters in a congested hex; it is the dearer figure, so it comes last.
     int trafficControl = 0;

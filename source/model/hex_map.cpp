@@ -112,16 +112,6 @@ bool hexsidesCross(int waterCode, int roadCode)
     return ((kCrossingTable[waterCode] >> roadCode) & 1) != 0;
 }
 
-HexRef makeHexRef(int column, int row)
-{
-    HexRef hex;
-    hex.column = column;
-    hex.row = row;
-    if (column >= 0 && row >= 0 && column < kMapSize && row < kMapSize)
-        hex.tile = &terrainGrid[hexIndex(column, row)];
-    return hex;
-}
-
 HexRef unitHexRef(const CUnitType* unit)
 {
     return makeHexRef(unit->column, unit->row);

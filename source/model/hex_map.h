@@ -113,7 +113,15 @@ private:
     bool playableFlag(std::uint8_t flag) const { return isPlayableHex() && (tile->conditionFlags & flag) != 0; }
 };
 
-HexRef makeHexRef(int column, int row);
+inline HexRef makeHexRef(int column, int row)
+{
+    HexRef hex;
+    hex.column = column;
+    hex.row = row;
+    if (column >= 0 && row >= 0 && column < kMapSize && row < kMapSize)
+        hex.tile = &terrainGrid[hexIndex(column, row)];
+    return hex;
+}
 HexRef unitHexRef(const CUnitType* unit);
 
 // A stack handle: the hex and its head entry (null outside the grid).

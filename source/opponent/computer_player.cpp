@@ -21,6 +21,7 @@
 #include "opponent/computer_interrupt.h"
 #include "opponent/general_orders.h"
 #include "opponent/opponent_state.h"
+#include "opponent/unit_queue.h"
 #include "opponent/po_log.h"
 #include "opponent/side_steps.h"
 #include "text/game_text.h"
@@ -148,6 +149,7 @@ bool isComputerPlaying(bool withTakeover)
 // so moves, combat phases, hand-overs and draws come in the same order as nested runs gave them.
 bool runComputerPlayer(bool firstMove, int formation)
 {
+    forgetPathSimilarities();
     bool first = firstMove;
     bool followedUp = false;
     for (;;) {

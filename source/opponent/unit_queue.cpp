@@ -3,12 +3,15 @@
 #include "opponent/unit_queue.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/pending_move-exec.h"
+#include "engine/search_caches.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"
@@ -190,6 +193,90 @@ bool isSupportHeavyFormation(int formationIndex)
     return support >= 3 * others;
 }
 
+namespace {
+
+// The nearest distance from each of a formation's objective slots to a candidate's objective line,
+// kept for the run: an Independent formation's units each compare their formation with every other,
+// and the lines rarely change within a run. Each track seen is copied once with a version that moves
+// when it changes; a pair's distances are used only while both versions are those they were made
+// with. The ownership test that ends the sum is made afresh on every call.
+struct TrackCopy {
+    int version = 0;
+    Objective slots[kObjectivesPerTrack];
+};
+
+struct SimilarityEntry {
+    int ownVersion = 0;
+    int lineVersion = 0;
+    std::int16_t nearest[kObjectivesPerTrack];
+};
+
+struct SimilarityCache {
+    std::map<std::tuple<int, int, int>, TrackCopy> tracks;
+    std::map<std::tuple<int, int, int, int>, SimilarityEntry> pairs;
+};
+
+SimilarityCache& similarityCache()
+{
+    static SimilarityCache cache;
+    return cache;
+}
+
+bool sameTrack(const Objective* a, const Objective* b)
+{
+    for (int s = 0; s < kObjectivesPerTrack; ++s)
+        if (a[s].column != b[s].column || a[s].row != b[s].row)
+            return false;
+    return true;
+}
+
+// The version of the formation's track as it stands now (versions start at 1).
+int trackVersion(int side, int track, int formation, const Objective* slots)
+{
+    TrackCopy& copy = similarityCache().tracks[{side, track, formation}];
+    if (copy.version == 0 || !sameTrack(copy.slots, slots)) {
+        ++copy.version;
+        std::copy(slots, slots + kObjectivesPerTrack, copy.slots);
+    }
+    return copy.version;
+}
+
+// The nearest distance from every slot on the map to the candidate's line (kFarthestSlot when the
+// line is empty).
+template <typename Distance>
+void nearestToLine(const Objective* own, const Objective* line, Distance (&nearest)[kObjectivesPerTrack])
+{
+    std::vector<std::pair<int, int>> polyline;
+    auto leg = std::make_unique<int[][2]>(kLegSteps);
+    for (int i = 0; i + 1 < kObjectivesPerTrack; ++i) {
+        if (!isOnMap(line[i].column, line[i].row) || !isOnMap(line[i + 1].column, line[i + 1].row))
+            continue;
+        const int steps = hexLineBetween(line[i].column, line[i].row, line[i + 1].column, line[i + 1].row,
+                                         leg.get(), kLegSteps);
+        for (int k = i > 0 ? 1 : 0; k < steps && static_cast<int>(polyline.size()) < kPolylineHexes; ++k)
+            polyline.emplace_back(leg[k][0], leg[k][1]);
+    }
+    for (int s = 0; s < kObjectivesPerTrack; ++s) {
+        const Objective& slot = own[s];
+        int distance = kFarthestSlot;
+        if (isOnMap(slot.column, slot.row)) {
+            for (const auto& [c, r] : polyline) {
+                distance = std::min(distance, hexDistanceAccumulate(slot.column, slot.row, c, r));
+                if (distance == 0)
+                    break;
+            }
+        }
+        nearest[s] = static_cast<Distance>(distance);
+    }
+}
+
+}  // namespace
+
+void forgetPathSimilarities()
+{
+    similarityCache() = SimilarityCache{};
+}
+
 std::int32_t pathSimilarity(int formationIndex, int candidateIndex)
 {
     const int side = formationSide();
@@ -201,15 +288,19 @@ std::int32_t pathSimilarity(int formationIndex, int candidateIndex)
     const Objective* line = candidate->objectives[track];
     const Objective* own = formation->objectives[track];
 
-    std::vector<std::pair<int, int>> polyline;
-    auto leg = std::make_unique<int[][2]>(kLegSteps);
-    for (int i = 0; i + 1 < kObjectivesPerTrack; ++i) {
-        if (!isOnMap(line[i].column, line[i].row) || !isOnMap(line[i + 1].column, line[i + 1].row))
-            continue;
-        const int steps = hexLineBetween(line[i].column, line[i].row, line[i + 1].column, line[i + 1].row,
-                                         leg.get(), kLegSteps);
-        for (int k = i > 0 ? 1 : 0; k < steps && static_cast<int>(polyline.size()) < kPolylineHexes; ++k)
-            polyline.emplace_back(leg[k][0], leg[k][1]);
+    std::int16_t nearest[kObjectivesPerTrack];
+    if (searchCaches.enabled) {
+        const int ownVersion = trackVersion(side, track, formationIndex, own);
+        const int lineVersion = trackVersion(side, track, candidateIndex, line);
+        SimilarityEntry& entry = similarityCache().pairs[{side, track, formationIndex, candidateIndex}];
+        if (entry.ownVersion != ownVersion || entry.lineVersion != lineVersion) {
+            entry.ownVersion = ownVersion;
+            entry.lineVersion = lineVersion;
+            nearestToLine(own, line, entry.nearest);
+        }
+        std::copy(entry.nearest, entry.nearest + kObjectivesPerTrack, nearest);
+    } else {
+        nearestToLine(own, line, nearest);
     }
 
     const bool advancing = poGeneralOrders == kPoAdvance || poGeneralOrders == kPoBanzai;
@@ -220,13 +311,7 @@ std::int32_t pathSimilarity(int formationIndex, int candidateIndex)
             continue;
         if (advancing && s > 0 && hexOwner(slot.column, slot.row) != side)
             break;
-        int nearest = kFarthestSlot;
-        for (const auto& [c, r] : polyline) {
-            nearest = std::min(nearest, hexDistanceAccumulate(slot.column, slot.row, c, r));
-            if (nearest == 0)
-                break;
-        }
-        sum += nearest;
+        sum += nearest[s];
     }
     return sum;
 }

@@ -26,5 +26,8 @@ void runUnitQueuePasses();
 std::int32_t chooseSupportedFormation();
 // How far formation's objective line runs from candidate's (lower is closer).
 std::int32_t pathSimilarity(int formation, int candidate);
+// Drops the distances pathSimilarity keeps (at the start of every computer run: the map's extra
+// distances are taken as fixed within one).
+void forgetPathSimilarities();
 // True when formation's support and defensive units number at least three times the others.
 bool isSupportHeavyFormation(int formation);

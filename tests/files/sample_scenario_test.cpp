@@ -71,6 +71,61 @@ TEST(SampleScenario, Loads_WithEveryTerrainFeatureBothForcesAndEvents)
     EXPECT_GE(events, 4);
 }
 
+// The operational-scale sample, generated at build time: a large map and two armies in real
+// formations, with every kind of unit the computer player plans for.
+TEST(SampleScenario, OperationalSample_LoadsAtFullScale)
+{
+    newScenario();
+    headlessHost().clear();
+    ASSERT_TRUE(loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Harrow Front.sce", kLoadOpenScenario));
+    EXPECT_TRUE(headlessHost().alerts.empty());
+    EXPECT_EQ(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name), "Harrow Front");
+    EXPECT_EQ(mapMaxColumn, 149);
+    EXPECT_EQ(mapMaxRow, 149);
+    for (int feature = 1; feature <= kLastTerrainFeature; ++feature) {
+        EXPECT_TRUE(anyHexHasFeature(feature)) << "feature " << feature;
+    }
+    for (int force = 0; force < 2; ++force) {
+        int units = 0;
+        int reinforcements = 0;
+        int formations = 0;
+        for (const FormationRecord& formation : formationTable[force]) {
+            formations += formationHasLiveUnits(&formation, false) ? 1 : 0;
+        }
+        struct Kind {
+            const char* name;
+            bool (*test)(const CUnitType*);
+            int count = 0;
+        };
+        Kind kinds[] = {{"headquarters", isHeadquartersUnit}, {"artillery", isArtilleryUnit},
+                        {"armour", isArmoredIconUnit},        {"air", isAirUnit},
+                        {"naval", isSeagoingNavalUnit},       {"engineers", isEngineerUnit}};
+        for (int i = 0; i < kUnitsPerForce; ++i) {
+            const CUnitType* unit = unitAt(force * kUnitsPerForce + i);
+            if (!unitHasEquipment(unit)) {
+                continue;
+            }
+            ++units;
+            reinforcements += isUnitOnMap(unit) ? 0 : 1;
+            for (Kind& kind : kinds) {
+                kind.count += kind.test(unit) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(units, 1500) << "force " << force;
+        EXPECT_GE(formations, 150) << "force " << force;
+        EXPECT_GE(reinforcements, 20) << "force " << force;
+        for (const Kind& kind : kinds) {
+            EXPECT_GE(kind.count, 10) << kind.name << " of force " << force;
+        }
+    }
+    int events = 0;
+    for (const EventRecord& event : eventTable) {
+        events += eventIsDefined(event) ? 1 : 0;
+    }
+    EXPECT_GE(events, 5);
+    newScenario();
+}
+
 }  // namespace
 
 #endif

@@ -25,6 +25,7 @@
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 #include "opponent/po_log.h"
+#include "support/computer_game_start.h"
 #include "support/po_log_capture.h"
 #include "text/game_text.h"
 
@@ -93,42 +94,18 @@ std::string readBytes(const fs::path& path)
     return out.str();
 }
 
-// The player's options as a fresh installation has them, whatever earlier tests of the program set:
-// the game must depend on the seed alone.
-void useDefaultOptions()
-{
-    GorrinHandicap = 2;
-    GorrinIntelligence = 2;
-    experimentalAIP[0] = experimentalAIP[1] = true;
-    visibleAI = false;
-    supplySpendingLog = false;
-    loggingEnabled = false;
-    messageLogOn = true;
-    debugStatusMessages = false;
-    noDelayOption = false;
-}
-
 PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
 {
     PlayedGame game;
-    useDefaultOptions();
+    zarvonne::test::useDefaultPlayerOptions();
     PoLogCapture log("computer_game_test", "Verrin Crossing");
     poLogOn = withPoLog;
     newScenario();
     GameWatcher watcher;
     watcher.mapScreenUp = true;
     setGameHost(&watcher);
-    game.loaded = loadScenarioFile(kSample, kLoadOpenScenario);
+    game.loaded = zarvonne::test::playComputerGame(kSample, seed);
     if (game.loaded) {
-        programState = kStatePlay;
-        playMode = 'n';
-        computerSides = 3;
-        computerTakeover = 0;
-        computerMoveActive = 0;
-        turnState.automatedRunTarget = kRunNone;
-        rndState = seed;
-        rndAltState = seed;
-        startScenarioPlay();
         game.over = scenarioVariables.scenarioIsOver != 0;
         game.turn = scenarioCalendar.currentTurn;
         const fs::path save = log.path().parent_path() / "end.sav";

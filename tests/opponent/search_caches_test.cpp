@@ -33,6 +33,7 @@
 #include "opponent/opponent_state.h"
 #include "opponent/po_log.h"
 #include "support/computer_battlefield.h"
+#include "support/computer_game_start.h"
 #include "support/po_log_capture.h"
 
 namespace {
@@ -168,28 +169,14 @@ TEST(SearchCaches, ComputerMoveOnTheBattlefieldIsTheSameWithCachesOnAndOff)
 Outcome sampleFirstTurn(bool caches)
 {
     newScenario();
-    GorrinHandicap = 2;
-    GorrinIntelligence = 2;
-    experimentalAIP[0] = experimentalAIP[1] = true;
-    visibleAI = false;
-    loggingEnabled = false;
-    messageLogOn = true;
+    zarvonne::test::useDefaultPlayerOptions();
     PoLogCapture log("search_caches_turn", "Verrin Crossing");
     TurnWatcher watcher;
     watcher.mapScreenUp = true;
     watcher.stopAfterFirstTurn = true;
     Outcome outcome = playWith(caches, log, watcher, [] {
-        if (!loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario))
-            return false;
-        programState = kStatePlay;
-        playMode = 'n';
-        computerSides = 3;
-        computerTakeover = 0;
-        computerMoveActive = 0;
-        turnState.automatedRunTarget = kRunNone;
-        rndState = rndAltState = 20261214;
-        startScenarioPlay();
-        return true;
+        return zarvonne::test::playComputerGame(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce",
+                                                20261214);
     });
     computerSides = 2;
     newScenario();

@@ -10,6 +10,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
+#include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -290,4 +291,29 @@ TEST_F(UnitQueue, AnAdvancingLineCountsOnlyUpToTheFirstSlotNotHeld)
     clearTrack(1);
     poGeneralOrders = kPoStand;
     EXPECT_EQ(pathSimilarity(0, 1), 3 * 990);
+}
+
+TEST_F(UnitQueue, KeptSimilaritiesFollowEveryChangeOfEitherLine)
+{
+    // The same questions with the caches on and off, asked again after each line moves and after
+    // a slot changes hands under advancing orders.
+    const auto both = [](int formation, int candidate) {
+        const int kept = pathSimilarity(formation, candidate);
+        searchCaches.enabled = false;
+        const int fresh = pathSimilarity(formation, candidate);
+        searchCaches.enabled = true;
+        EXPECT_EQ(kept, fresh);
+        return kept;
+    };
+    track(0, {{2, 2}, {2, 6}, {2, 10}});
+    track(1, {{6, 2}, {6, 10}});
+    const int first = both(0, 1);
+    track(1, {{9, 2}, {9, 10}});
+    EXPECT_GT(both(0, 1), first);
+    track(0, {{8, 2}, {8, 6}, {8, 10}});
+    EXPECT_LT(both(0, 1), first);
+    poGeneralOrders = kPoAdvance;
+    const int held = both(0, 1);
+    builder.owner(8, 6, 1);
+    EXPECT_LT(both(0, 1), held);
 }

@@ -1,0 +1,124 @@
+// A whole first turn of the operational sample "Harrow Front" (150 x 150 hexes, about 1,500 units
+// a side), both sides played by the computer through the real turn sequence, with the search
+// caches off and then on. The run with the caches on must end exactly as the one with them off
+// (the generator state and the text log); the benchmark fails otherwise.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#if ZARVONNE_HAVE_TEST_SUPPORT && defined(ZARVONNE_SCENARIOS_DIR)
+
+#include "engine/engine_state.h"
+#include "engine/path_search.h"
+#include "engine/play_state.h"
+#include "engine/search_caches.h"
+#include "engine/turn_sequence.h"
+#include "engine/turn_state.h"
+#include "files/new_scenario.h"
+#include "files/scenario_loading.h"
+#include "model/game_host.h"
+#include "model/pending_combat-support.h"
+#include "model/random_numbers.h"
+#include "model/scenario_state.h"
+#include "model/shell_settings.h"
+#include "opponent/opponent_state.h"
+#include "support/computer_game_start.h"
+
+namespace {
+
+// Hashes the text log; stops the computer when the second turn begins.
+class TurnHost : public HeadlessHost {
+public:
+    std::uint64_t logHash = 1469598103934665603ULL;
+    std::uint64_t lines = 0;
+
+    void logLine(std::string_view category, std::string_view line) override
+    {
+        for (std::string_view part : {category, line})
+            for (char ch : part)
+                logHash = (logHash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+        ++lines;
+        if (line == "SwitchSides" && scenarioCalendar.currentTurn >= 1) {
+            computerSides = 2;
+            computerMoveActive = 0;
+        }
+    }
+};
+
+struct TurnOutcome {
+    bool loaded = false;
+    std::uint32_t rnd = 0;
+    std::uint64_t logHash = 0;
+    std::uint64_t lines = 0;
+};
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TurnOutcome playFirstTurn(double& seconds)
+{
+    TurnOutcome outcome;
+    newScenario();
+    zarvonne::test::useDefaultPlayerOptions();
+    TurnHost host;
+    host.mapScreenUp = true;
+    setGameHost(&host);
+    const double start = threadSeconds();
+    outcome.loaded =
+        zarvonne::test::playComputerGame(std::string(ZARVONNE_SCENARIOS_DIR) + "/Harrow Front.sce", 20261214);
+    seconds += threadSeconds() - start;
+    setGameHost(nullptr);
+    computerSides = 2;
+    outcome.rnd = rndState;
+    outcome.logHash = host.logHash;
+    outcome.lines = host.lines;
+    return outcome;
+}
+
+TurnOutcome outcomeWithCachesOff;
+
+void BM_HarrowFrontFirstTurn(benchmark::State& state)
+{
+    const bool caches = state.range(0) != 0;
+    double seconds = 0;
+    double searches = 0;
+    double adopted = 0;
+    TurnOutcome outcome;
+    for (auto _ : state) {
+        searchCaches.enabled = caches;
+        const PathSearchTotals pathsBefore = pathSearchTotals;
+        const SearchCacheTotals cachesBefore = searchCacheTotals;
+        outcome = playFirstTurn(seconds);
+        searches += static_cast<double>(pathSearchTotals.searches - pathsBefore.searches);
+        adopted += static_cast<double>(searchCacheTotals.adopted - cachesBefore.adopted);
+        searchCaches.enabled = true;
+    }
+    if (!outcome.loaded) {
+        state.SkipWithError("Harrow Front.sce did not load");
+        return;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_seconds"] = benchmark::Counter(seconds / runs);
+    state.counters["path_searches"] = benchmark::Counter(searches / runs);
+    state.counters["searches_adopted"] = benchmark::Counter(adopted / runs);
+    state.counters["log_lines"] = benchmark::Counter(static_cast<double>(outcome.lines));
+    if (!caches) {
+        outcomeWithCachesOff = outcome;
+    } else if (outcomeWithCachesOff.loaded &&
+               (outcome.rnd != outcomeWithCachesOff.rnd || outcome.logHash != outcomeWithCachesOff.logHash)) {
+        state.SkipWithError("the turn with the caches on differs from the turn with them off");
+    }
+}
+BENCHMARK(BM_HarrowFrontFirstTurn)->ArgName("caches")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+#endif
