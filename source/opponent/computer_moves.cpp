@@ -134,6 +134,13 @@ bool hasFreeRouteTo(CUnitType* unit, PoLocation objective)
 // The entry is one of the land movement classes the veto judges.
 bool isVetoedClass(int movementClass) { return (movementClass >= 0 && movementClass <= 6) || movementClass == 11; }
 
+// What a support or defensive unit makes of entering a hex before the move rules are asked.
+enum class SupportEntryAnswer {
+    Refused,
+    Allowed,       // without asking the move rules
+    AskMoveRules,
+};
+
 void startAmphibiousAttack(CUnitType* unit, PoLocation objective)
 {
     const int side = unitForce(unit);
@@ -333,39 +340,64 @@ bool executePoUnitMove(PoLocation objective)
 
 void tryPoOverrun() { overrunChain(0); }
 
+namespace {
+
+SupportEntryAnswer supportUnitEntryAnswer(CUnitType* unit, int column, int row)
+{
+    if (!isSupportOrDefensiveUnit(unit))
+        return SupportEntryAnswer::AskMoveRules;
+    const int side = unitForce(unit);
+    const int enemy = 1 - side;
+    if (unitHexRef(unit).hexHasDeepWater())
+        return SupportEntryAnswer::Allowed;
+    const HexRef target = makeHexRef(column, row);
+    if (isFerryEngineerUnit(unit) && (target.hexHasSuperRiver() || target.hexHasSuezCanal()))
+        return SupportEntryAnswer::Allowed;
+    if (hexOwner(column, row) != side && isSupportRoleUnit(unit) && isGroundUnit(unit) &&
+        (unit->characteristics & kCharInSupply) != 0 && !isRailroadRepairUnit(unit) && !isEngineerUnit(unit) &&
+        !isFerryEngineerUnit(unit))
+        return SupportEntryAnswer::Refused;
+    int reach = 1;
+    if (isBombardmentUnit(unit)) {
+        reach = std::max(unitRangedSupportReach(unit) - 2, 1);
+        if (reach == 1 && attacksByAssault(unit))
+            return SupportEntryAnswer::Allowed;
+    } else if (isHeadquartersUnit(unit) || isAntiAircraftUnit(unit)) {
+        reach = 1;
+    } else if (isHelicopterUnit(unit)) {
+        reach = std::max(unitFireRange(unit) - 1, 1);
+    } else if (countHexStackOfSide(column, row, side) != 0) {
+        return SupportEntryAnswer::Allowed;
+    }
+    const int rings = reach + 1;
+    const int fromTarget = nearestForceRingOverLand(column, row, enemy, rings);
+    const int fromUnit = nearestForceRingOverLand(unit->column, unit->row, enemy, rings);
+    if (reach >= fromTarget && fromTarget < fromUnit)
+        return SupportEntryAnswer::Refused;
+    return SupportEntryAnswer::AskMoveRules;
+}
+
+}  // namespace
+
+bool poSupportUnitShunsHex(CUnitType* unit, int column, int row)
+{
+    if (!isUnitInTable(unit) || !isUnitOnMap(unit) || !isOnMap(column, row) ||
+        !isVetoedClass(getUnitMovementClass(unit, false)))
+        return false;
+    return supportUnitEntryAnswer(unit, column, row) == SupportEntryAnswer::Refused;
+}
+
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row)
 {
     if (!isVetoedClass(movementClass) || !isUnitInTable(unit) || !isUnitOnMap(unit) || !isOnMap(column, row))
         return false;
-    const int side = unitForce(unit);
-    const int enemy = 1 - side;
-    if (isSupportOrDefensiveUnit(unit)) {
-        if (unitHexRef(unit).hexHasDeepWater())
-            return false;
-        const HexRef target = makeHexRef(column, row);
-        if (isFerryEngineerUnit(unit) && (target.hexHasSuperRiver() || target.hexHasSuezCanal()))
-            return false;
-        if (hexOwner(column, row) != side && isSupportRoleUnit(unit) && isGroundUnit(unit) &&
-            (unit->characteristics & kCharInSupply) != 0 && !isRailroadRepairUnit(unit) && !isEngineerUnit(unit) &&
-            !isFerryEngineerUnit(unit))
-            return true;
-        int reach = 1;
-        if (isBombardmentUnit(unit)) {
-            reach = std::max(unitRangedSupportReach(unit) - 2, 1);
-            if (reach == 1 && attacksByAssault(unit))
-                return false;
-        } else if (isHeadquartersUnit(unit) || isAntiAircraftUnit(unit)) {
-            reach = 1;
-        } else if (isHelicopterUnit(unit)) {
-            reach = std::max(unitFireRange(unit) - 1, 1);
-        } else if (countHexStackOfSide(column, row, side) != 0) {
-            return false;
-        }
-        const int rings = reach + 1;
-        const int fromTarget = nearestForceRingOverLand(column, row, enemy, rings);
-        const int fromUnit = nearestForceRingOverLand(unit->column, unit->row, enemy, rings);
-        if (reach >= fromTarget && fromTarget < fromUnit)
-            return true;
+    switch (supportUnitEntryAnswer(unit, column, row)) {
+    case SupportEntryAnswer::Refused:
+        return true;
+    case SupportEntryAnswer::Allowed:
+        return false;
+    case SupportEntryAnswer::AskMoveRules:
+        break;
     }
     return !checkUnitEntry(unit, column, row, true);
 }

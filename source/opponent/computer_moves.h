@@ -15,3 +15,7 @@ void tryPoOverrun();
 bool isUnitLateForAssault(const CUnitType* unit);
 // The veto the hex-entry resolution asks of a computer unit before entering (column,row) in mode.
 bool poAvoidsHexEntry(CUnitType* unit, int mode, int column, int row);
+// The part of that veto a support or defensive unit applies on its own: entering ground the side
+// does not hold, or coming within its reach of the enemy and closer to it. The objective search
+// asks it too, so that such a unit is not sent to a hex it would then refuse to enter.
+bool poSupportUnitShunsHex(CUnitType* unit, int column, int row);

@@ -29,6 +29,7 @@
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
 #include "opponent/computer_interrupt.h"
+#include "opponent/computer_moves.h"
 #include "opponent/lift_objectives.h"
 #include "opponent/unit_objectives.h"
 #include "opponent/po_log.h"
@@ -322,6 +323,7 @@ bool avoidConcentration(PoLocation& location)
     }
     const int spread = formationSpreadRadius();
     if (isOnMap(location.column, location.row) && hexOwner(location.column, location.row) != side &&
+        !poSupportUnitShunsHex(unit, location.column, location.row) &&
         checkUnitEntry(unit, location.column, location.row, true))
         return true;
     const int minorFording = getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 100);
@@ -357,7 +359,9 @@ bool avoidConcentration(PoLocation& location)
                     score += 2;
             }
             score += isKeyHex(c, r) ? 4 : 0;
-            if (score > bestScore || (score == bestScore && !own)) {
+            // A hex the unit would refuse to enter is no place to send it: the move would be
+            // refused, and tried again on every pass.
+            if ((score > bestScore || (score == bestScore && !own)) && (own || !poSupportUnitShunsHex(unit, c, r))) {
                 PoLocation probe = at(c, r);
                 if (settleObjectiveOnPath(probe)) {
                     best = at(c, r);

@@ -203,11 +203,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        247989, 240147, 20022, 20021, 20021, 40121, 20019, 20030, 20016, 20016, 20016,  // force 1
-        346029, 120458, 20043, 60221, 20019, 20019, 20019, 20026, 20018, 20017, 20016,  // force 2
+        268003, 240135, 20020, 20023, 40111, 20030, 20018, 20030, 20015, 20014, 20017,  // force 1
+        565618, 280084, 100290, 20024, 20021, 20019, 20018, 20035, 20018, 20021, 20017,  // force 2
     };
-    const std::vector<int> expectedPerTurn = {1375303, 2582082, 2318325, 898879,  1740371, 1979959,
-                                              2078199, 1458342, 1797921, 1120384, 1358463, 1298891};
+    const std::vector<int> expectedPerTurn = {1814581, 1340901, 1560074, 1939912, 1960467, 1677970,
+                                              2122385, 1541830, 2541623, 1860007, 3222300, 2202063};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }

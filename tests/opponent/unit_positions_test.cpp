@@ -10,12 +10,14 @@
 #include "engine/path_step_list.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
+#include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
+#include "opponent/computer_moves.h"
 #include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
 
@@ -186,4 +188,36 @@ TEST_F(UnitPositions, AtFullIntelligenceAUnitInContactAssaultsFromWhereItStands)
     EXPECT_TRUE(assaultMovePath(location));
     EXPECT_TRUE(isAt(location, 5, 5));
     EXPECT_TRUE(isAt(poAssaultHex, 6, 5));
+}
+
+TEST_F(UnitPositions, AHeadquartersSpreadingOutIsSentOnlyWhereItWillGo)
+{
+    // Two hexes from the enemy at (9, 5), pushing forward: the hexes next to the enemy score
+    // best, but a headquarters refuses to step within its reach of the enemy. Spreading out must
+    // then settle on the best hex it will enter (here its own), where a line unit goes next to
+    // the enemy.
+    struct Case {
+        const char* name;
+        int iconType;
+        int distanceToEnemy;
+    };
+    const Case cases[] = {
+        {"headquarters", 0, 2},
+        {"line unit", 10, 1},
+    };
+    for (const Case& c : cases) {
+        place(7, 5);
+        unit->iconId = c.iconType;
+        builder.addUnit(1, 9, 5);
+        computerTakeover = 1;
+        poLocalOrders = kLocalPushForward;
+        PoLocation location = hex(7, 5);
+        ASSERT_TRUE(avoidConcentration(location)) << c.name;
+        EXPECT_EQ(hexDistance(location.column, location.row, 9, 5), c.distanceToEnemy)
+            << c.name << " sent to " << location.column << "," << location.row;
+        const bool stays = isAt(location, unit->column, unit->row);
+        EXPECT_TRUE(stays || !poAvoidsHexEntry(unit, 2, location.column, location.row))
+            << c.name << ": the move would refuse the objective";
+        computerTakeover = 0;
+    }
 }
