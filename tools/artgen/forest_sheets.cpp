@@ -1,0 +1,5 @@
+// Forest sheets.
+#include "art_families.h"
+
+// Incomplete: the pictures follow; until then the sheet is written transparent.
+void drawForestSheet(ArtSheet&) {}

@@ -1,0 +1,5 @@
+// Water sheets.
+#include "art_families.h"
+
+// Incomplete: the pictures follow; until then the sheet is written transparent.
+void drawWaterSheet(ArtSheet&) {}
