@@ -67,34 +67,83 @@ std::uint32_t nameSeed(std::string_view name)
 
 namespace {
 
-float lattice(std::uint32_t seed, int ix, int iy) { return unitFloat(hashMix(seed, std::uint32_t(ix), std::uint32_t(iy))) * 2 - 1; }
+// The lattice values: one multiply-xorshift round is plenty for noise and keeps it quick.
+float lattice(std::uint32_t seed, int ix, int iy)
+{
+    std::uint32_t h = seed ^ (std::uint32_t(ix) * 0x27D4EB2Du) ^ (std::uint32_t(iy) * 0x165667B1u);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return unitFloat(h) * 2 - 1;
+}
 
 float smooth(float t) { return t * t * (3 - 2 * t); }
 
-int wrap(int i, int n) { return n > 0 ? ((i % n) + n) % n : i; }
+int wrap(int i, int n)
+{
+    if (n <= 0)
+        return i;
+    const int r = i % n;
+    return r < 0 ? r + n : r;
+}
+
 
 }  // namespace
 
-float valueNoise(std::uint32_t seed, double x, double y, double cell, double periodX, double periodY)
+NoiseLayer::NoiseLayer(std::uint32_t seed, double cellX, double cellY, double periodX, double periodY, bool tabled)
+    : seed_(seed), inverseX_(1.0 / cellX), inverseY_(1.0 / cellY), wrapX_(0), wrapY_(0)
 {
-    int nx = 0, ny = 0;
-    double cx = cell, cy = cell;
+    // With a period the lattice is stretched to a whole number of cells and wrapped.
     if (periodX > 0) {
-        nx = std::max(1, int(std::lround(periodX / cell)));
-        cx = periodX / nx;
+        wrapX_ = std::max(1, int(std::lround(periodX / cellX)));
+        inverseX_ = wrapX_ / periodX;
     }
     if (periodY > 0) {
-        ny = std::max(1, int(std::lround(periodY / cell)));
-        cy = periodY / ny;
+        wrapY_ = std::max(1, int(std::lround(periodY / cellY)));
+        inverseY_ = wrapY_ / periodY;
     }
-    const double fx = x / cx, fy = y / cy;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    if (tabled && wrapX_ > 0 && wrapY_ > 0 && wrapX_ * wrapY_ <= (1 << 20)) {
+        table_.resize(size_t(wrapX_) * wrapY_);
+        for (int y = 0; y < wrapY_; ++y)
+            for (int x = 0; x < wrapX_; ++x)
+                table_[size_t(y) * wrapX_ + x] = lattice(seed, x, y);
+    }
+}
+
+namespace {
+int floorInt(double v)
+{
+    const int i = int(v);
+    return v < i ? i - 1 : i;
+}
+}  // namespace
+
+float NoiseLayer::at(double x, double y) const
+{
+    const double fx = x * inverseX_, fy = y * inverseY_;
+    const int ix = floorInt(fx), iy = floorInt(fy);
     const float tx = smooth(float(fx - ix)), ty = smooth(float(fy - iy));
-    const float a = lattice(seed, wrap(ix, nx), wrap(iy, ny));
-    const float b = lattice(seed, wrap(ix + 1, nx), wrap(iy, ny));
-    const float c = lattice(seed, wrap(ix, nx), wrap(iy + 1, ny));
-    const float d = lattice(seed, wrap(ix + 1, nx), wrap(iy + 1, ny));
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+    const int x0 = wrap(ix, wrapX_), y0 = wrap(iy, wrapY_);
+    const int x1 = wrapX_ > 0 && x0 + 1 == wrapX_ ? 0 : x0 + 1;
+    const int y1 = wrapY_ > 0 && y0 + 1 == wrapY_ ? 0 : y0 + 1;
+    float a, b, c, d;
+    if (!table_.empty()) {
+        const float* row0 = &table_[size_t(y0) * wrapX_];
+        const float* row1 = &table_[size_t(y1) * wrapX_];
+        a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+    } else {
+        a = lattice(seed_, x0, y0), b = lattice(seed_, x1, y0);
+        c = lattice(seed_, x0, y1), d = lattice(seed_, x1, y1);
+    }
+    const float top = a + (b - a) * tx;
+    return top + ((c + (d - c) * tx) - top) * ty;
+}
+
+float valueNoise(std::uint32_t seed, double x, double y, double cell, double periodX, double periodY)
+{
+    return NoiseLayer(seed, cell, periodX, periodY).at(x, y);
 }
 
 int detailLevel(int viewMode)
@@ -111,6 +160,15 @@ int detailLevel(int viewMode)
 
 double variantPeriodX(const HexShape& shape) { return 4.0 * shape.columnSpacing; }
 double variantPeriodY(const HexShape& shape) { return 4.0 * shape.rowHeight; }
+
+double stripePhase(const HexShape& shape, double mapX, double mapY, double hugeWaveX, double hugeWaveY)
+{
+    const double px = variantPeriodX(shape), py = variantPeriodY(shape);
+    const double hugePx = px / scaleX(shape), hugePy = py / scaleY(shape);
+    const double cx = hugeWaveX == 0 ? 0 : std::round(hugePx / hugeWaveX);
+    const double cy = hugeWaveY == 0 ? 0 : std::round(hugePy / hugeWaveY);
+    return cx * mapX / px + cy * mapY / py;
+}
 
 QPainterPath hexPath(const HexShape& shape, QPointF at)
 {
@@ -131,6 +189,9 @@ ArtSheet::ArtSheet(const SheetLayout& l, int mode)
       image(geometry.picture.width, geometry.picture.height, QImage::Format_ARGB32_Premultiplied)
 {
     image.fill(Qt::transparent);
+    seed_ = nameSeed(fileName);
+    scaleX_ = scaleX(shape);
+    scaleY_ = scaleY(shape);
 }
 
 QRect ArtSheet::cell(int column, int row) const
@@ -209,4 +270,15 @@ void CellCanvas::finish(bool cutToHex)
         clipToHex(image, image.rect(), sheet.shape);
     QPainter p(&sheet.image);
     p.drawImage(box.topLeft(), image);
+}
+
+float ArtSheet::groundNoise(std::uint32_t salt, double mapX, double mapY, double hugeCellX, double hugeCellY) const
+{
+    const double sx = scaleX_, sy = scaleY_;
+    for (const KeptLayer& kept : layers_)
+        if (kept.salt == salt && kept.hugeCellX == hugeCellX && kept.hugeCellY == hugeCellY)
+            return kept.layer.at(mapX / sx, mapY / sy);
+    layers_.push_back({salt, hugeCellX, hugeCellY,
+                       NoiseLayer(seed_ + salt, hugeCellX, hugeCellY, variantPeriodX(shape) / sx, variantPeriodY(shape) / sy, true)});
+    return layers_.back().layer.at(mapX / sx, mapY / sy);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/hex_shape.h"
 #include "graphics/sheet_layouts.h"
@@ -48,12 +49,33 @@ inline float unitFloat(std::uint32_t h) { return float(h >> 8) * (1.0f / 1677721
 // lattice is wrapped so the noise repeats exactly every period pixels (rounded to whole cells).
 float valueNoise(std::uint32_t seed, double x, double y, double cell, double periodX = 0, double periodY = 0);
 
+// The same noise with its lattice worked out once, for fills that ask it at every pixel.
+class NoiseLayer {
+public:
+    NoiseLayer(std::uint32_t seed, double cell, double periodX = 0, double periodY = 0) : NoiseLayer(seed, cell, cell, periodX, periodY) {}
+    // `tabled`: the lattice of a repeating layer is worked out once, for layers asked many times.
+    NoiseLayer(std::uint32_t seed, double cellX, double cellY, double periodX, double periodY, bool tabled = false);
+    float at(double x, double y) const;
+
+private:
+    std::uint32_t seed_;
+    double inverseX_;
+    double inverseY_;
+    int wrapX_;
+    int wrapY_;
+    std::vector<float> table_;  // the lattice of a repeating layer, wrapX_ by wrapY_
+};
+
 // ---- The views ----
 // How much a view shows: 3 Huge, 2 Large and 3d Large, 1 Small and 3d Small, 0 the tiny views.
 int detailLevel(int viewMode);
 // The map repeat of the 4 x 4 block of full-hex variants, in pixels.
 double variantPeriodX(const HexShape& shape);
 double variantPeriodY(const HexShape& shape);
+// Stripes that repeat with the variant block: the phase (in whole waves) of a wave running
+// `hugeWaveX` Huge pixels per wave across and `hugeWaveY` down (0: none that way), rounded to a
+// whole number of waves over the block.
+double stripePhase(const HexShape& shape, double mapX, double mapY, double hugeWaveX, double hugeWaveY);
 // The hex's outline as a path in box pixels (offset by `at`).
 QPainterPath hexPath(const HexShape& shape, QPointF at = {});
 
@@ -69,7 +91,27 @@ struct ArtSheet {
     ArtSheet(const SheetLayout& layout, int viewMode);
     // The pixel rectangle of cell (column, row); a cell outside the grid stops the build.
     QRect cell(int column, int row) const;
-    std::uint32_t seed() const { return nameSeed(fileName); }
+    std::uint32_t seed() const { return seed_; }
+    // Noise over the 4 x 4 variant block in pixels of 2d Huge (squashed as the view squashes the
+    // ground), seeded by the file name and `salt`; layers are made once per sheet.
+    float groundNoise(std::uint32_t salt, double mapX, double mapY, double hugeCell) const
+    {
+        return groundNoise(salt, mapX, mapY, hugeCell, hugeCell);
+    }
+    // Stretched: lattice cells `hugeCellX` wide and `hugeCellY` high.
+    float groundNoise(std::uint32_t salt, double mapX, double mapY, double hugeCellX, double hugeCellY) const;
+
+private:
+    std::uint32_t seed_;
+    double scaleX_;
+    double scaleY_;
+    struct KeptLayer {
+        std::uint32_t salt;
+        double hugeCellX;
+        double hugeCellY;
+        NoiseLayer layer;
+    };
+    mutable std::vector<KeptLayer> layers_;
 };
 
 // One cell drawn on a picture of its own, so nothing spills into the neighbouring cells. Draw in

@@ -22,7 +22,7 @@ TerrainCell terrainCell(const ArtSheet& sheet, int column, int row)
     return cell;
 }
 
-float areaCover(const HexShape& shape, const TerrainCell& cell, double x, double y, double patch)
+float areaCover(const HexShape& shape, const TerrainCell& cell, double x, double y, double patch, double softness)
 {
     if (cell.mask == 63)
         return 1.0f;
@@ -30,21 +30,25 @@ float areaCover(const HexShape& shape, const TerrainCell& cell, double x, double
     const double t = *std::max_element(reach.begin(), reach.end());
     const double radius = std::min(double(shape.boxWidth), shape.rowHeight * 1.15) / 2.0;
     const HexPoint c = hexCentre(shape);
-    const double angle = std::atan2((y - c.y) / shape.rowHeight, (x - c.x) / shape.boxWidth);
-    // The middle patch: a wobbly ring, the same wobble at the seam of the angle.
-    const double wobble = valueNoise(cell.seed, std::cos(angle) * 2.2 + 10, std::sin(angle) * 2.2 + 10, 1.0) * 0.16 +
-                          valueNoise(cell.seed + 7, x, y, std::max(2.0, radius / 5)) * 0.05;
+    // The middle patch: a wobbly ring, its wobble a function of the direction from the centre.
+    const double dx = (x - c.x) / shape.boxWidth, dy = (y - c.y) / shape.rowHeight;
+    const double len = std::max(1e-9, std::sqrt(dx * dx + dy * dy));
+    const double wobble = valueNoise(cell.seed, dx / len * 1.3 + 10, dy / len * 1.3 + 10, 1.0) * 0.13 +
+                          valueNoise(cell.seed + 7, x, y, std::max(2.0, radius / 3)) * 0.04;
     double field = (patch + wobble - t) * radius;
     const int mask = cell.mask == 64 ? 0 : cell.mask;
     for (int k = 0; k < 6; ++k) {
         if (!(mask & (1 << k)))
             continue;
-        // The wedge toward side k, widening inward; exactly the wedge at the hex's edge.
-        const double n = valueNoise(cell.seed + 31 * (k + 1), x, y, std::max(2.0, radius / 4));
-        const double spread = 1.0 - (1.0 - t) * (0.45 + 0.25 * n);
-        field = std::max(field, (reach[k] - spread * t) * radius * 2.5);
+        // The lobe toward side k, wide inside and exactly the wedge at the hex's edge.
+        const double n = valueNoise(cell.seed + 31 * (k + 1), x, y, std::max(2.0, radius / 2.5));
+        const double spread = 1.0 - (1.0 - t) * (0.8 + 0.25 * n);
+        const double lobe = (reach[k] - spread * t) * radius * 2.5;
+        // A smooth union, so lobes and the patch merge without creases.
+        const double k2 = radius * 0.12;
+        field = 0.5 * (field + lobe + std::sqrt((field - lobe) * (field - lobe) + k2 * k2));
     }
-    return float(std::clamp(field + 0.5, 0.0, 1.0));
+    return float(std::clamp(field / softness + 0.5, 0.0, 1.0));
 }
 
 float paintNoise(const ArtSheet& sheet, std::uint32_t seed, double mapX, double mapY, double largeCell,
@@ -68,3 +72,4 @@ bool insideHexBy(const HexShape& shape, double x, double y, double margin)
     }
     return true;
 }
+
