@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -152,6 +153,12 @@ int main(int argc, char** argv)
             throw ArtError("no picture matches the --only patterns");
         std::filesystem::create_directories(options.out);
 
+        // Largest pictures first, so no thread is left with a big one at the end; the files and
+        // the manifest do not depend on the order.
+        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            const SheetGeometry ga = sheetGeometry(*a.layout, a.viewMode), gb = sheetGeometry(*b.layout, b.viewMode);
+            return ga.picture.width * ga.picture.height > gb.picture.width * gb.picture.height;
+        });
         const int threads = std::max(1, options.threads > 0 ? options.threads
                                                             : int(std::thread::hardware_concurrency()));
         std::vector<ManifestRow> rows(jobs.size());

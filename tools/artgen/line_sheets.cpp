@@ -47,6 +47,29 @@ void alongStrand(const QPainterPath& path, double step, double offset, Visit vis
     }
 }
 
+// A strand bent into a gentle S between its ends: the offset and its slope are zero at the
+// midpoints (and at the centre), so it still meets its neighbours' lines straight on.
+QPainterPath wiggled(const QPainterPath& path, double amplitude, double startFlat, double endFlat)
+{
+    const double length = path.length();
+    const double a = startFlat, b = length - endFlat;
+    QPainterPath out;
+    const int steps = std::max(8, int(length / 1.5));
+    for (int i = 0; i <= steps; ++i) {
+        const double l = length * i / steps;
+        const double t = path.percentAtLength(l);
+        QPointF at = path.pointAtPercent(t);
+        if (l > a && l < b) {
+            const double u = (l - a) / (b - a);
+            const double angle = path.angleAtPercent(t) * 3.14159265 / 180.0;
+            const QPointF n(-std::sin(-angle), std::cos(-angle));
+            at += n * (amplitude * std::sin(3.14159265 * u) * std::sin(3.14159265 * u) * std::sin(6.2831853 * u));
+        }
+        i == 0 ? out.moveTo(at) : out.lineTo(at);
+    }
+    return out;
+}
+
 struct LineCtx {
     QPainter& p;
     const ArtSheet& sheet;
@@ -142,6 +165,12 @@ void railway(LineCtx& c, bool damaged)
 void river(LineCtx& c, double width)
 {
     const Rgb water = rgb(0x4A86AE);
+    if (c.detail >= 1) {
+        const double overrun = 12 * c.u + 2;
+        const bool curve = c.paths.size() == 1 && c.mask != 64 && (c.mask & (c.mask - 1)) != 0;
+        for (QPainterPath& path : c.paths)
+            path = wiggled(path, 3.0 * c.u * (c.mask % 2 ? 1 : -1), curve ? overrun : 0, overrun);
+    }
     if (c.detail == 0) {
         c.stroke(water, std::max(1.0 / c.u, width * 0.5));
         return;
@@ -310,7 +339,8 @@ void drawLineSheet(ArtSheet& sheet)
     for (int mask = 1; mask <= 64; ++mask) {
         CellCanvas canvas(sheet, (mask - 1) / 8, (mask - 1) % 8);
         QPainter p(&canvas.image);
-        p.setRenderHint(QPainter::Antialiasing);
+        // The tiny views get crisp one-pixel lines.
+        p.setRenderHint(QPainter::Antialiasing, detailLevel(sheet.viewMode) > 0);
         LineCtx c{p, sheet, mask, u, detailLevel(sheet.viewMode), strands(sheet.shape, mask, 12 * u + 2, straight)};
         drawKind(c, style->kind);
         if (style->brokenBridge)

@@ -64,7 +64,8 @@ struct HeightField {
     float shade(double px, double py, float strength, double scale) const
     {
         const int x = int(px), y = int(py);
-        return std::clamp((at(x - 1, y - 1) - at(x + 1, y + 1)) * strength / float(scale), -1.0f, 1.0f);
+        // The difference over two pixels grows as the view shrinks: scaled back to Huge pixels.
+        return std::clamp((at(x - 1, y - 1) - at(x + 1, y + 1)) * strength * float(scale), -1.0f, 1.0f);
     }
 };
 
@@ -161,15 +162,33 @@ void paintBadlands(Ctx& c)
     });
 }
 
+// Rounded hills: mounds on a jittered lattice that repeats with the variant block.
 float hillHeight(const Ctx& c, double mx, double my)
 {
-    return c.noise(11, mx, my, 44) * 0.7f + c.noise(12, mx, my, 20) * 0.3f;
+    const double hx = mx / c.sx, hy = my / c.sy;
+    const double px = variantPeriodX(c.sheet.shape) / c.sx, py = variantPeriodY(c.sheet.shape) / c.sy;
+    const int nx = std::max(1, int(std::lround(px / 30))), ny = std::max(1, int(std::lround(py / 26)));
+    const double cx = px / nx, cy = py / ny;
+    const int ix = int(std::floor(hx / cx)), iy = int(std::floor(hy / cy));
+    float height = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int gx = ix + dx, gy = iy + dy;
+            const std::uint32_t h = hashMix(c.sheet.seed() ^ 0x4177u, std::uint32_t(((gx % nx) + nx) % nx),
+                                            std::uint32_t(((gy % ny) + ny) % ny));
+            const double fx = (gx + 0.2 + unitFloat(h) * 0.6) * cx, fy = (gy + 0.2 + unitFloat(hashMix(h, 1)) * 0.6) * cy;
+            const double r = 17 + unitFloat(hashMix(h, 2)) * 8;
+            const double d2 = ((hx - fx) * (hx - fx) + (hy - fy) * (hy - fy)) / (r * r);
+            if (d2 < 1)
+                height += float((1 - d2) * (1 - d2));
+        }
+    return height + c.noise(12, mx, my, 14) * 0.06f;
 }
 
 HeightField hillField(const Ctx& c)
 {
     return heightField(c, [&](double x, double y, double mx, double my) {
-        return (hillHeight(c, mx, my) + 1.2f) * c.smoothCover(x, y);
+        return hillHeight(c, mx, my) * c.smoothCover(x, y);
     });
 }
 
@@ -177,10 +196,10 @@ void paintHills(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double mx, double my) {
-        const float shade = heights.shade(x, y, 2.2f, c.sx);
+        const float shade = heights.shade(x, y, 1.4f, c.sx);
         const float patch = c.noise(3, mx, my, 36);
         Rgb col = mix(kMeadow, kPatches, std::clamp(patch * 2, 0.0f, 1.0f));
-        col = lighten(col, shade * 0.22f + c.noise(4, mx, my, 5) * c.amp(0.05f));
+        col = lighten(col, shade * 0.3f + c.noise(4, mx, my, 5) * c.amp(0.05f));
         // Higher ground a touch drier.
         col = mix(col, rgb(0x96A060), std::clamp(hillHeight(c, mx, my), 0.0f, 1.0f) * 0.3f);
         return PixelColour{col, c.cover(x, y)};
@@ -192,17 +211,17 @@ void paintHillsOverlay(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double, double) {
-        const float shade = heights.shade(x, y, 2.2f, c.sx);
+        const float shade = heights.shade(x, y, 1.4f, c.sx);
         const float height = heights.at(int(x), int(y));
         float contour = 0;
         if (c.detail >= 1) {
-            const float level = height * 4.0f;
+            const float level = height * 3.0f;
             const float frac = level - std::floor(level);
-            const float width = 0.06f / float(c.sx);
+            const float width = 0.05f / float(c.sx);
             contour = frac < width ? 1.0f - frac / width : 0.0f;
         }
         const float cover = c.cover(x, y);
-        if (contour > 0.1f && height > 0.2f)
+        if (contour > 0.1f && height > 0.15f)
             return PixelColour{rgb(0x5A4A30), 0.45f * contour * cover};
         if (shade >= 0)
             return PixelColour{rgb(0xF4EED8), std::min(0.35f, shade * 0.5f) * cover};
@@ -380,7 +399,9 @@ void paintCropland(Ctx& c, bool bocage)
             const auto& w = waves[(f.id >> 4) % 4];
             col = lighten(col, float(std::sin(stripePhase(c.sheet.shape, mx, my, w[0], w[1]) * 6.2832)) * 0.06f);
         }
-        if (bocage && f.border < 1.6 + c.noise(4, mx, my, 5) * 0.6)
+        if (c.detail == 0)
+            col = mix(fields[0], fields[2], 0.5f + c.noise(6, mx, my, 40) * 0.2f);  // the tiny views: one tint
+        else if (bocage && f.border < 1.3 + c.noise(4, mx, my, 5) * 0.5)
             col = lighten(rgb(0x3E5A2A), c.noise(5, mx, my, 2) * 0.12f);  // hedgerow
         else if (!bocage && f.border < 0.7 && c.detail >= 1)
             col = lighten(kMeadow, 0.05f);  // a grass margin between fields
