@@ -167,7 +167,7 @@ float hillHeight(const Ctx& c, double mx, double my)
 {
     const double hx = mx / c.sx, hy = my / c.sy;
     const double px = variantPeriodX(c.sheet.shape) / c.sx, py = variantPeriodY(c.sheet.shape) / c.sy;
-    const int nx = std::max(1, int(std::lround(px / 30))), ny = std::max(1, int(std::lround(py / 26)));
+    const int nx = std::max(1, int(std::lround(px / 42))), ny = std::max(1, int(std::lround(py / 38)));
     const double cx = px / nx, cy = py / ny;
     const int ix = int(std::floor(hx / cx)), iy = int(std::floor(hy / cy));
     float height = 0;
@@ -177,7 +177,7 @@ float hillHeight(const Ctx& c, double mx, double my)
             const std::uint32_t h = hashMix(c.sheet.seed() ^ 0x4177u, std::uint32_t(((gx % nx) + nx) % nx),
                                             std::uint32_t(((gy % ny) + ny) % ny));
             const double fx = (gx + 0.2 + unitFloat(h) * 0.6) * cx, fy = (gy + 0.2 + unitFloat(hashMix(h, 1)) * 0.6) * cy;
-            const double r = 17 + unitFloat(hashMix(h, 2)) * 8;
+            const double r = 24 + unitFloat(hashMix(h, 2)) * 12;
             const double d2 = ((hx - fx) * (hx - fx) + (hy - fy) * (hy - fy)) / (r * r);
             if (d2 < 1)
                 height += float((1 - d2) * (1 - d2));
@@ -196,10 +196,11 @@ void paintHills(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double mx, double my) {
-        const float shade = heights.shade(x, y, 1.4f, c.sx);
+        const float shade = heights.shade(x, y, 5.0f, c.sx);
         const float patch = c.noise(3, mx, my, 36);
         Rgb col = mix(kMeadow, kPatches, std::clamp(patch * 2, 0.0f, 1.0f));
-        col = lighten(col, shade * 0.3f + c.noise(4, mx, my, 5) * c.amp(0.05f));
+        col = shade >= 0 ? mix(col, rgb(0xB8C07A), shade * 0.45f) : mix(col, rgb(0x3E5228), -shade * 0.55f);
+        col = lighten(col, c.noise(4, mx, my, 5) * c.amp(0.05f));
         // Higher ground a touch drier.
         col = mix(col, rgb(0x96A060), std::clamp(hillHeight(c, mx, my), 0.0f, 1.0f) * 0.3f);
         return PixelColour{col, c.cover(x, y)};
@@ -211,7 +212,7 @@ void paintHillsOverlay(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double, double) {
-        const float shade = heights.shade(x, y, 1.4f, c.sx);
+        const float shade = heights.shade(x, y, 5.0f, c.sx);
         const float height = heights.at(int(x), int(y));
         float contour = 0;
         if (c.detail >= 1) {
@@ -240,29 +241,40 @@ float mountainHeight(const Ctx& c, double mx, double my)
 void paintMountains(Ctx& c, bool alpine)
 {
     const Rgb rock = alpine ? rgb(0x8C8E92) : rgb(0x8A8070);
-    const Rgb lit = alpine ? rgb(0xB8BCC2) : rgb(0xB0A890);
-    const Rgb shade = alpine ? rgb(0x55585E) : rgb(0x5E564A);
-    const Rgb snow = rgb(0xF0F2F6);
+    const Rgb lit = alpine ? rgb(0xC4C6CA) : rgb(0xB0A890);
+    const Rgb shade = alpine ? rgb(0x4E525A) : rgb(0x5E564A);
+    const Rgb snow = rgb(0xF0F2F6), snowShade = rgb(0xA8B6CC);
     const HeightField heights = heightField(c, [&](double x, double y, double mx, double my) {
-        return mountainHeight(c, mx, my) * (0.3f + c.smoothCover(x, y));
+        return mountainHeight(c, mx, my) * (0.25f + 0.75f * c.smoothCover(x, y));
     });
     c.paint([&](double x, double y, double mx, double my) {
-        const float s = heights.shade(x, y, 3.0f, c.sx);
+        const float s = heights.shade(x, y, 6.0f, c.sx);
         Rgb col = s >= 0 ? mix(rock, lit, s) : mix(rock, shade, -s);
         col = lighten(col, c.noise(5, mx, my, 4) * c.amp(0.06f));
         const float height = heights.at(int(x), int(y));
-        if (alpine && height > 0.78f + c.noise(6, mx, my, 8) * 0.08f)
-            col = mix(lighten(snow, s * 0.04f), rgb(0xC8D0DC), s < 0 ? -s * 0.8f : 0.0f);
-        else if (!alpine && c.detail >= 2 && c.noise(7, mx, my, 9) > 0.45f)
-            col = mix(col, kPatches, 0.35f);  // scraps of high pasture
+        if (alpine) {
+            // Snow everywhere but on steep slopes turned from the light and on the bare crests.
+            const float crest = 1.0f - std::abs(c.noise(23, mx, my, 26) + c.noise(24, mx, my, 9) * 0.3f);
+            const float bare = std::clamp((-s - 0.35f) * 3.0f, 0.0f, 1.0f) + std::clamp((crest - 0.9f) * 14, 0.0f, 1.0f);
+            const Rgb snowColour = s >= 0 ? lighten(snow, s * 0.02f) : mix(snow, snowShade, std::min(1.0f, -s * 1.2f));
+            col = mix(snowColour, col, std::clamp(bare, 0.0f, 1.0f) * (0.6f + 0.4f * height));
+        } else if (c.detail >= 2) {
+            // Scraps of high pasture on the low, gentle ground.
+            const float pasture = std::clamp((0.45f - height) * 4 + c.noise(7, mx, my, 9) * 0.5f, 0.0f, 1.0f);
+            col = mix(col, kPatches, pasture * 0.45f);
+        }
         return PixelColour{col, c.cover(x, y)};
     });
+    if (c.detail == 0)
+        return;
     QPainter p(&c.canvas.image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double spacing = c.detail == 0 ? 60 : 34;
-    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, spacing, 16, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f))
-        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), (12 + unitFloat(hashMix(s.hash, 3)) * 6) * c.ss, lit, shade,
+    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, 40, 20, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f)) {
+        if (isSlanted(c.sheet.viewMode) && s.y < 22 * c.ss)
+            continue;  // the peak stays inside the box
+        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), (15 + unitFloat(hashMix(s.hash, 3)) * 7) * c.ss, lit, shade,
                  alpine ? &snow : nullptr);
+    }
 }
 
 void paintMarsh(Ctx& c, bool flooded)

@@ -123,15 +123,4 @@ void drawUrbanCell(ArtSheet& sheet, const UrbanStyle& style, int column, int row
 
 }  // namespace
 
-void drawUrbanSheet(ArtSheet& sheet)
-{
-    for (const UrbanStyle& style : kStyles) {
-        if (style.name != sheet.layout.baseName)
-            continue;
-        for (int column = 0; column < 10; ++column)
-            for (int row = 0; row < 8; ++row)
-                drawUrbanCell(sheet, style, column, row);
-        return;
-    }
-    throw ArtError(sheet.fileName + ": no town style");
-}
+void drawUrbanSheet(ArtSheet& sheet) { drawSheetInStyle(sheet, kStyles, drawUrbanCell); }
