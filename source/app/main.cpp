@@ -1,8 +1,10 @@
 // Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
+#include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
 #include "app/window_texts.h"
+#include "equipment/equipment_exports.h"
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
 #include "files/scenario_loading.h"
@@ -99,6 +101,8 @@ void runProgram(int argc, char** argv)
     }
     setLanguageFolders({documentFolder(), installFolder(), {}});
     setLanguage("", platform::WindowHandle::none);
+    // After the language: the reference exports name the equipment in the language in force.
+    startEquipmentDatabase(readDebugOption(documentFolder(), argc, argv), documentFolder());
     setFontsIniFolder(documentFolder());
     loadFontSettings();
     // A scenario's computer-player and unit colour files are read with its equipment.

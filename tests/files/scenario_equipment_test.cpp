@@ -148,6 +148,28 @@ TEST_F(ScenarioEquipmentTest, EquipmentFilesBeside_ApplyOnOpeningAScenarioOnly)
     }
 }
 
+TEST_F(ScenarioEquipmentTest, LanguageSwitch_ComesBeforeTheEquipmentFiles)
+{
+    // The scenario's language is in force before its equipment files are read, so names taken
+    // from the text table are in that language.
+    const auto scenario = folder_ / "game.sce";
+    ASSERT_TRUE(writeGameFile(kFileScenario, scenario));
+    editTables(777, 0.25f);
+    writeEquipmentFilesBeside();
+    std::vector<int> seenBySwitch;
+    setScenarioLanguageSwitch([&](std::string_view title, std::string_view path) {
+        EXPECT_EQ(title, "Loader Scenario");
+        EXPECT_EQ(path, scenario.string());
+        seenBySwitch.push_back(equipmentTable[kEditedRecord].AT);
+    });
+    resetEquipmentTables();
+    const bool loaded = loadScenarioFile(scenario.string(), kLoadOpenScenario);
+    setScenarioLanguageSwitch(nullptr);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(seenBySwitch, std::vector<int>{12345});
+    EXPECT_EQ(equipmentTable[kEditedRecord].AT, 777);
+}
+
 TEST_F(ScenarioEquipmentTest, EquipmentFilesBeside_EqualToTheFileRaiseNoCheck)
 {
     const auto scenario = folder_ / "game.sce";
