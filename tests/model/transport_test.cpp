@@ -7,6 +7,7 @@
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
+#include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
@@ -161,6 +162,23 @@ TEST_F(Transport, HelicopterLandingTakesTheHexOrGoesBackToTheLiftOrigin)
         EXPECT_EQ(lifted->row, c.stays ? 8 : 2) << c.name;
         EXPECT_EQ(hexOwner(8, 8), c.stays ? 0 : c.landingOwner) << c.name;
         EXPECT_NE(terrainGrid[hexIndex(8, 8)].sideMarks & 0x05, 0) << c.name << ": spotted on landing";
+    }
+}
+
+TEST_F(Transport, ComingOffTheSeaSpotsTheHexAndLeavingATrainDoesNot)
+{
+    struct Case {
+        int status;
+        bool spots;
+    };
+    for (const Case c : {Case{kStatusAtSea, true}, Case{kStatusOnTrain, false}}) {
+        CUnitType* u = addInfantry(12, 12);
+        terrainGrid[hexIndex(12, 12)].sideMarks = 0;
+        replaceUnitStatus(u, c.status);
+        disembarkUnit(u, false);
+        EXPECT_EQ(unitStatus(u), kStatusMobile) << c.status;
+        EXPECT_EQ(terrainGrid[hexIndex(12, 12)].sideMarks & 0x05, c.spots ? 0x05 : 0) << c.status;
+        liftUnitFromHex(u, false, false);
     }
 }
 
