@@ -99,10 +99,11 @@ void runProgram(int argc, char** argv)
         platform::showFatalErrorBox("Zarvonne IV", folderError);
         return;
     }
+    // Once the document folder is known, as the preferences are read: the derivation pass and,
+    // with the debug option, the equipment reference files. The language switch comes after it.
+    startEquipmentDatabase(readDebugOption(documentFolder(), argc, argv), documentFolder());
     setLanguageFolders({documentFolder(), installFolder(), {}});
     setLanguage("", platform::WindowHandle::none);
-    // After the language: the reference exports name the equipment in the language in force.
-    startEquipmentDatabase(readDebugOption(documentFolder(), argc, argv), documentFolder());
     setFontsIniFolder(documentFolder());
     loadFontSettings();
     // A scenario's computer-player and unit colour files are read with its equipment.
