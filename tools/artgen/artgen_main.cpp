@@ -194,11 +194,14 @@ int main(int argc, char** argv)
             const std::string text = manifestText(rows);
             writeFileAtomically(options.out + "/art-manifest.tsv", QByteArray(text.data(), qsizetype(text.size())));
         }
+        const auto drawn = std::chrono::steady_clock::now();
         if (!options.review.empty())
-            writeReviewSheets(options.out, options.review, rows);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("artgen: %zu pictures, %.1f MB, %d threads, %.1f s\n", rows.size(), double(bytes) / 1e6,
-                    threads, seconds);
+            writeReviewSheets(options.out, options.review, rows, threads);
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - started).count();
+        const double review = std::chrono::duration<double>(now - drawn).count();
+        std::printf("artgen: %zu pictures, %.1f MB, %d threads, %.1f s (review %.1f s)\n", rows.size(),
+                    double(bytes) / 1e6, threads, seconds, review);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -6,11 +6,14 @@
 #include <QPainter>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "art_canvas.h"
+#include "art_output.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/tile_cells.h"
 
@@ -195,11 +198,21 @@ QImage renderPatch(const std::string& artFolder, int mode)
 
 }  // namespace
 
-void writeReviewPatches(const std::string& artFolder, const std::string& reviewFolder)
+void writeReviewPatches(const std::string& artFolder, const std::string& reviewFolder, int threads)
 {
-    for (int mode = 0; mode < viewModeCount; ++mode) {
-        const std::string_view prefix = viewMetrics(mode).prefix;
-        const std::string name = prefix.empty() ? "large" : std::string(prefix.substr(0, prefix.size() - 1));
-        renderPatch(artFolder, mode).save(QString::fromStdString(reviewFolder + "/patch-" + name + ".png"), "png", 80);
-    }
+    // One view per thread; each patch is a file of its own.
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int mode = next++; mode < viewModeCount; mode = next++) {
+            const std::string_view prefix = viewMetrics(mode).prefix;
+            const std::string name = prefix.empty() ? "large" : std::string(prefix.substr(0, prefix.size() - 1));
+            writeFileAtomically(reviewFolder + "/patch-" + name + ".png", encodeQuickPng(renderPatch(artFolder, mode)));
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
 }

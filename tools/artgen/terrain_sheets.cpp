@@ -174,10 +174,17 @@ float hillHeight(const Ctx& c, double mx, double my)
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int gx = ix + dx, gy = iy + dy;
-            const std::uint32_t h = hashMix(c.sheet.seed() ^ 0x4177u, std::uint32_t(((gx % nx) + nx) % nx),
-                                            std::uint32_t(((gy % ny) + ny) % ny));
-            const double fx = (gx + 0.2 + unitFloat(h) * 0.6) * cx, fy = (gy + 0.2 + unitFloat(hashMix(h, 1)) * 0.6) * cy;
-            const double r = 24 + unitFloat(hashMix(h, 2)) * 12;
+            // One quick hash per mound, its three numbers from its bits.
+            std::uint32_t h = (c.sheet.seed() ^ 0x4177u) + std::uint32_t(((gx % nx) + nx) % nx) * 0x9E3779B1u +
+                              std::uint32_t(((gy % ny) + ny) % ny) * 0x85EBCA77u;
+            h ^= h >> 15;
+            h *= 0x2C1B3C6Du;
+            h ^= h >> 12;
+            h *= 0x297A2D39u;
+            h ^= h >> 15;
+            const double fx = (gx + 0.2 + (h & 0x3FF) / 1023.0 * 0.6) * cx;
+            const double fy = (gy + 0.2 + ((h >> 10) & 0x3FF) / 1023.0 * 0.6) * cy;
+            const double r = 24 + ((h >> 20) & 0x3FF) / 1023.0 * 12;
             const double d2 = ((hx - fx) * (hx - fx) + (hy - fy) * (hy - fy)) / (r * r);
             if (d2 < 1)
                 height += float((1 - d2) * (1 - d2));
