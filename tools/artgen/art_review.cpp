@@ -6,12 +6,11 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <filesystem>
 #include <map>
 
 #include "art_canvas.h"
+#include "art_threads.h"
 #include "review_patch.h"
 
 namespace {
@@ -37,23 +36,6 @@ std::string cellLabel(const SheetLayout& layout, int column, int row)
     if (layout.columns == 10 && layout.rows == 8 && layout.baseName != "tiles_misc")
         label += column < 8 ? " m" + std::to_string(column * 8 + row + 1) : " v" + std::to_string((column - 8) * 8 + row);
     return label;
-}
-
-// Runs work(i) for i in 0 … count - 1 on `threads` threads; the results do not depend on the order.
-template <typename Work>
-void parallelFor(size_t count, int threads, Work work)
-{
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(run);
-    run();
-    for (std::thread& t : pool)
-        t.join();
 }
 
 constexpr int kLabelHeight = 11;

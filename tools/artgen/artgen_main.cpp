@@ -8,14 +8,12 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -24,6 +22,7 @@
 #include "art_families.h"
 #include "art_output.h"
 #include "art_review.h"
+#include "art_threads.h"
 
 namespace {
 
@@ -162,29 +161,7 @@ int main(int argc, char** argv)
         const int threads = std::max(1, options.threads > 0 ? options.threads
                                                             : int(std::thread::hardware_concurrency()));
         std::vector<ManifestRow> rows(jobs.size());
-        std::atomic<size_t> next{0};
-        std::mutex errorLock;
-        std::string firstError;
-        auto work = [&] {
-            for (size_t i = next++; i < jobs.size(); i = next++) {
-                try {
-                    rows[i] = drawAndWrite(jobs[i], options.out);
-                } catch (const std::exception& e) {
-                    std::lock_guard lock(errorLock);
-                    if (firstError.empty())
-                        firstError = e.what();
-                    next = jobs.size();
-                }
-            }
-        };
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool)
-            t.join();
-        if (!firstError.empty())
-            throw ArtError(firstError);
+        parallelFor(jobs.size(), threads, [&](size_t i) { rows[i] = drawAndWrite(jobs[i], options.out); });
 
         long long bytes = 0;
         for (const ManifestRow& r : rows)

@@ -6,14 +6,13 @@
 #include <QPainter>
 
 #include <array>
-#include <atomic>
-#include <thread>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "art_canvas.h"
 #include "art_output.h"
+#include "art_threads.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/tile_cells.h"
 
@@ -200,19 +199,9 @@ QImage renderPatch(const std::string& artFolder, int mode)
 
 void writeReviewPatches(const std::string& artFolder, const std::string& reviewFolder, int threads)
 {
-    // One view per thread; each patch is a file of its own.
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int mode = next++; mode < viewModeCount; mode = next++) {
-            const std::string_view prefix = viewMetrics(mode).prefix;
-            const std::string name = prefix.empty() ? "large" : std::string(prefix.substr(0, prefix.size() - 1));
-            writeFileAtomically(reviewFolder + "/patch-" + name + ".png", encodeQuickPng(renderPatch(artFolder, mode)));
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    parallelFor(viewModeCount, threads, [&](size_t mode) {
+        const std::string_view prefix = viewMetrics(int(mode)).prefix;
+        const std::string name = prefix.empty() ? "large" : std::string(prefix.substr(0, prefix.size() - 1));
+        writeFileAtomically(reviewFolder + "/patch-" + name + ".png", encodeQuickPng(renderPatch(artFolder, int(mode))));
+    });
 }

@@ -252,7 +252,7 @@ void paintMountains(Ctx& c, bool alpine)
     const Rgb shade = alpine ? rgb(0x4E525A) : rgb(0x5E564A);
     const Rgb snow = rgb(0xF0F2F6), snowShade = rgb(0xA8B6CC);
     const HeightField heights = heightField(c, [&](double x, double y, double mx, double my) {
-        return mountainHeight(c, mx, my) * (0.25f + 0.75f * c.smoothCover(x, y));
+        return mountainHeight(c, mx, my) * (0.55f + 0.45f * c.smoothCover(x, y));
     });
     c.paint([&](double x, double y, double mx, double my) {
         const float s = heights.shade(x, y, 6.0f, c.sx);
@@ -276,11 +276,12 @@ void paintMountains(Ctx& c, bool alpine)
         return;
     QPainter p(&c.canvas.image);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, 40, 20, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f)) {
-        if (isSlanted(c.sheet.viewMode) && s.y < 22 * c.ss)
+    const Rgb peakLit = lighten(lit, 0.12f), peakShade = lighten(shade, -0.12f);
+    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, 36, 19, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f)) {
+        const double size = (18 + unitFloat(hashMix(s.hash, 3)) * 8) * c.ss;
+        if (isSlanted(c.sheet.viewMode) && s.y < size * 1.3)
             continue;  // the peak stays inside the box
-        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), (15 + unitFloat(hashMix(s.hash, 3)) * 7) * c.ss, lit, shade,
-                 alpine ? &snow : nullptr);
+        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), size, peakLit, peakShade, alpine ? &snow : nullptr);
     }
 }
 
