@@ -49,7 +49,7 @@ TEST(Artgen, OnlyPatterns_OneAndFourThreads_GiveTheBuildsBytes)
         << readText(one / "log.txt");
     ASSERT_EQ(runArtgen("--out '" + four.path().string() + "' --threads 4 " + only, four / "log.txt"), 0)
         << readText(four / "log.txt");
-    EXPECT_NE(readText(one / "log.txt").find(" s\n"), std::string::npos) << "the run time is printed";
+    EXPECT_NE(readText(one / "log.txt").find(" s (review"), std::string::npos) << "the run time is printed";
     for (const char* file : kSample) {
         const auto built = readWholeFile(fs::path(ZARVONNE_GRAPHICS_DIR) / file);
         ASSERT_FALSE(built.empty()) << file;
