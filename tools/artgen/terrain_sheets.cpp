@@ -232,7 +232,7 @@ void paintHillsOverlay(Ctx& c)
         if (contour > 0.1f && height > 0.15f)
             return PixelColour{rgb(0x5A4A30), 0.45f * contour * cover};
         if (shade >= 0)
-            return PixelColour{rgb(0xF4EED8), std::min(0.35f, shade * 0.5f) * cover};
+            return PixelColour{rgb(0xF4EED8), std::min(0.22f, shade * 0.35f) * cover};
         return PixelColour{rgb(0x2A2418), std::min(0.6f, -shade * 0.75f) * cover};
     });
 }
@@ -411,7 +411,8 @@ void paintCropland(Ctx& c, bool bocage)
     c.paint([&](double x, double y, double mx, double my) {
         const double wx = mx + c.noise(1, mx, my, 20) * 3 * c.sx, wy = my + c.noise(2, mx, my, 20) * 3 * c.sy;
         const FieldHit f = nearestField(c, wx, wy, size);
-        Rgb col = fields[f.id % 3];
+        // Bocage is mostly pasture between its hedges; open cropland a patchwork of all three.
+        Rgb col = bocage ? fields[(f.id % 4) == 0 ? 0 : 2] : fields[f.id % 3];
         col = lighten(col, (unitFloat(hashMix(f.id, 2)) - 0.5f) * 0.1f + c.noise(3, mx, my, 4) * c.amp(0.04f));
         if (c.detail >= 2) {
             // Furrows, each field ploughed its own way.
