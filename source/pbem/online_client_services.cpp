@@ -1,0 +1,16 @@
+// Incomplete: the online service's client arrives with play by e-mail; until then no game is an
+// online game.
+#include "pbem/online_client_services.h"
+
+#include "model/stand_in_calls.h"
+
+void initOnlineClient() { noteStandInCall("initOnlineClient"); }
+void shutdownOnlineClient() { noteStandInCall("shutdownOnlineClient"); }
+
+bool isOnlineGame()
+{
+    noteStandInCall("isOnlineGame");
+    return false;
+}
+
+void reportOnlineGameEnd() { noteStandInCall("reportOnlineGameEnd"); }
