@@ -90,8 +90,8 @@ bool commandLineGamePending = false;
 bool openCommandLineFile(const std::string& commandLine)
 {
     noteStandInCall("openCommandLineFile");
-    // The first double-quoted path, else the whole line.
-    std::string path = commandLine;
+    // The first double-quoted path; option words around it are the options ini's.
+    std::string path;
     if (const auto open = commandLine.find('"'); open != std::string::npos) {
         const auto close = commandLine.find('"', open + 1);
         path = commandLine.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);

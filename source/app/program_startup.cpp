@@ -26,6 +26,7 @@
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
+#include "platform/crash_guard.h"
 #include "platform/cursors.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
@@ -42,6 +43,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 std::string soundFolder;
 std::string musicFolder;
@@ -150,9 +153,42 @@ void shutdown()
     clearDataFileIndex();
 }
 
-bool failScreenBitmapsForTests = false;
+// Incomplete: the crash log file arrives with the shell's diagnostics; until then the report goes
+// to the standard error stream. Runs inside the signal handler: plain writes only.
+void reportCrash(const platform::CrashInfo& info)
+{
+    const auto say = [](const char* text) { ::write(STDERR_FILENO, text, std::strlen(text)); };
+    say("zarvonne: the program stopped after a fatal error: ");
+    say(info.signalName);
+    if (info.text != nullptr && info.text[0] != '\0') {
+        say(": ");
+        say(info.text);
+    }
+    say("\n");
+    platform::writeBacktrace(STDERR_FILENO);
+}
 
 }  // namespace
+
+int runGuardedProgram(const ProgramRequest& request)
+{
+    const bool clean = platform::runGuarded(
+        [&] {
+            runProgram(request);
+            if (platform::isWindow(mainWindow))
+                platform::destroyWindow(mainWindow);
+            mainWindow = platform::WindowHandle::none;
+        },
+        reportCrash);
+    if (clean)
+        return 0;
+    // The crash left runProgram without its shutdown: the window's host is taken out before
+    // anything else may log.
+    setGameHost(nullptr);
+    writeTextLogLine(kStart, "Program stopped after a crash: exit code 1");
+    closeLog();
+    return 1;
+}
 
 void loadPrivateFonts()
 {
@@ -263,7 +299,7 @@ bool initGraphics(bool skipIntro)
                                         "The area inside your window borders should be at least 632 by 481 "
                                         "pixels.\r\nPlease enlarge the window."));
     }
-    if (!loadScreenBitmaps() || failScreenBitmapsForTests)
+    if (!loadScreenBitmaps())
         return false;
     if (!rebuildScreenBuffers(true))
         return false;
@@ -273,9 +309,8 @@ bool initGraphics(bool skipIntro)
 
 int runProgram(const ProgramRequest& request)
 {
-    WindowHost host;
+    static WindowHost host;
     setGameHost(&host);
-    failScreenBitmapsForTests = request.failScreenBitmaps;
     startingUp = true;
 
     std::string folderError;

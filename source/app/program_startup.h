@@ -9,7 +9,6 @@
 struct ProgramRequest {
     std::string programPath;  // the program file, whose folder is the installation
     std::string commandLine;  // option words, and a file to open in double quotes
-    bool failScreenBitmaps = false;  // for tests: the screen pictures count as not loadable
 };
 
 // The folders the sound effects and the music are loaded from.
@@ -18,6 +17,10 @@ extern std::string musicFolder;
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);
+
+// runProgram and the main window's tear-down inside the crash guard. The process's exit code: 0
+// after a clean end, 1 after a caught crash (the crash report written, the log told which).
+int runGuardedProgram(const ProgramRequest& request);
 
 // The main window, its cursors, intro and entry menu, the screen pictures and buffers; false when
 // the window cannot be made or the screen pictures cannot be loaded.

@@ -52,14 +52,12 @@ void redrawMap()
 
 bool loadScreenBitmaps()
 {
-    noteStandInCall("loadScreenBitmaps");
-    return true;
+    return standInAnswer("loadScreenBitmaps", 1) != 0;
 }
 
 bool releaseScreenBitmaps()
 {
-    noteStandInCall("releaseScreenBitmaps");
-    return true;
+    return standInAnswer("releaseScreenBitmaps", 1) != 0;
 }
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
@@ -71,8 +69,7 @@ void updateHoverStatus(std::uint32_t, bool) { noteStandInCall("updateHoverStatus
 
 bool modalPanelOpen()
 {
-    noteStandInCall("modalPanelOpen");
-    return false;
+    return standInAnswer("modalPanelOpen", 0) != 0;
 }
 
 void postWheelZoom(int delta)

@@ -22,15 +22,20 @@ StandInObserver& observer()
 
 }  // namespace
 
-void noteStandInCall(std::string_view name)
+int standInAnswer(std::string_view name, int usual)
 {
     if (namesLogged().emplace(name).second)
         gameHost().logLine("Start    :", std::string(name) + " is not built yet");
-    if (observer()) {
-        // A copy: the observer may replace itself.
-        const StandInObserver o = observer();
-        o(name);
-    }
+    if (!observer())
+        return usual;
+    // A copy: the observer may replace itself.
+    const StandInObserver o = observer();
+    return o(name).value_or(usual);
+}
+
+void noteStandInCall(std::string_view name)
+{
+    standInAnswer(name, 0);
 }
 
 void setStandInObserver(StandInObserver o)

@@ -9,8 +9,7 @@ void shutdownOnlineClient() { noteStandInCall("shutdownOnlineClient"); }
 
 bool isOnlineGame()
 {
-    noteStandInCall("isOnlineGame");
-    return false;
+    return standInAnswer("isOnlineGame", 0) != 0;
 }
 
 void reportOnlineGameEnd() { noteStandInCall("reportOnlineGameEnd"); }

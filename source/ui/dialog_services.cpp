@@ -6,8 +6,7 @@
 
 bool offerMessageToDialogs(platform::WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t)
 {
-    noteStandInCall("offerMessageToDialogs");
-    return false;
+    return standInAnswer("offerMessageToDialogs", 0) != 0;
 }
 
 void refreshFlaggedDialogs() { noteStandInCall("refreshFlaggedDialogs"); }
@@ -20,6 +19,5 @@ void closeAllDialogs() { noteStandInCall("closeAllDialogs"); }
 
 bool topDialogIsModal()
 {
-    noteStandInCall("topDialogIsModal");
-    return false;
+    return standInAnswer("topDialogIsModal", 0) != 0;
 }
