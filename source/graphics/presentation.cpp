@@ -53,6 +53,30 @@ bool copyRect(DrawContext* from, DrawContext* to, int x, int y, int width, int h
     return copyPixels(surfaceOf(to), x, y, surfaceOf(from), x, y, width, height);
 }
 
+// The drawing buffer into the composition buffer, leaving out the map view where the map will
+// cover it anyway: one full-screen copy less per frame when the map takes the whole screen.
+bool copyDrawingAroundMap(int x, int y, int width, int height)
+{
+    const platform::Rect whole = platform::Rect::fromSize(x, y, width, height);
+    const platform::Rect map =
+        platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height)
+            .intersected(whole);
+    if (!isMapState() || map.isEmpty())
+        return copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    // The bands above and below the map view, then the pieces left and right of it.
+    const platform::Rect bands[] = {
+        {whole.left, whole.top, whole.right, map.top},
+        {whole.left, map.bottom, whole.right, whole.bottom},
+        {whole.left, map.top, map.left, map.bottom},
+        {map.right, map.top, whole.right, map.bottom},
+    };
+    bool copied = true;
+    for (const platform::Rect& b : bands)
+        if (!b.isEmpty())
+            copied = copyRect(*currentDrawDc, screenBufferDc, b.left, b.top, b.width(), b.height()) && copied;
+    return copied;
+}
+
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
@@ -96,7 +120,7 @@ bool presentScreen(bool refreshDialogs, bool noPost)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    const bool copied = copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height);
+    const bool copied = copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     if (refreshDialogs) {
         refreshNonModalDialogs(true);
         refreshTopDialog();
@@ -170,26 +194,43 @@ void blitMapView(DrawContext& target)
     }
     // The stretch samples through the hit-test transform itself, so a click always lands on the
     // pixel the player sees under the cursor. Columns are mapped once; pixels outside the buffer
-    // stay as they were.
+    // stay as they were. A row that samples the same source row as the one above is a copy of it.
     const platform::Rect area = platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width,
                                                          mapAreaRect.height)
                                     .intersected(dst->bounds());
     if (area.isEmpty())
         return;
-    std::vector<int> columns(static_cast<std::size_t>(area.width()));
-    for (int x = area.left; x < area.right; ++x)
-        columns[static_cast<std::size_t>(x - area.left)] = screenToMapBuffer(x, area.top).x;
+    const int sourceWidth = src->width();
+    const int sourceHeight = src->height();
+    std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(area.width()));
+    int first = area.left;  // the columns that read inside the buffer: first .. first + size - 1
+    for (int x = area.left; x < area.right; ++x) {
+        const int sx = screenToMapBuffer(x, area.top).x;
+        if (sx < 0)
+            first = x + 1;
+        else if (sx < sourceWidth)
+            columns.push_back(sx);
+        else
+            break;
+    }
+    const std::size_t count = columns.size();
+    int previousSource = -1;
+    const platform::Pixel* previousRow = nullptr;
     for (int y = area.top; y < area.bottom; ++y) {
         const int sy = screenToMapBuffer(area.left, y).y;
-        if (sy < 0 || sy >= src->height())
+        if (sy < 0 || sy >= sourceHeight)
             continue;
-        const platform::Pixel* in = src->row(sy);
-        platform::Pixel* out = dst->row(y) + area.left;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const int sx = columns[i];
-            if (sx >= 0 && sx < src->width())
-                out[i] = in[sx];
+        platform::Pixel* out = dst->row(y) + first;
+        if (sy == previousSource && previousRow != nullptr) {
+            std::memcpy(out, previousRow, count * sizeof(platform::Pixel));
+            continue;
         }
+        const platform::Pixel* in = src->row(sy);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = in[columns[i]];
+        previousSource = sy;
+        previousRow = out;
     }
 }
 
