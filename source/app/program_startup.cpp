@@ -121,12 +121,29 @@ platform::MainWindowOptions mainWindowOptions()
     return options;
 }
 
+// The frame of a 632 by 481 client centred on the primary screen (the size the window returns
+// to from maximised); the halvings truncate.
+platform::WindowRect firstWindowRect()
+{
+    const platform::SystemMetrics m = platform::systemMetrics();
+    const int above = m.frameHeight + m.menuHeight + m.captionHeight;
+    const int left = std::max(m.frameWidth, (m.screenWidth - 640) / 2 + m.frameWidth);
+    const int top = std::max(above, (m.screenHeight - 480) / 2 + above);
+    return platform::WindowRect{left, top, left + kSmallestClient.width + 2 * m.frameWidth,
+                                top + kSmallestClient.height + above};
+}
+
 // The placement the preferences kept; a placement off every screen or of absurd size is refused
 // by the layer and the window opens maximised instead.
 void placeWindow()
 {
     const platform::WindowPlacement* stored = storedWindowPlacement();
-    if (stored == nullptr || !platform::setWindowPlacement(mainWindow, *stored))
+    if (stored != nullptr && platform::setWindowPlacement(mainWindow, *stored))
+        return;
+    platform::WindowPlacement maximised;
+    maximised.showCmd = platform::placementShowMaximized;
+    maximised.normalRect = firstWindowRect();
+    if (!platform::setWindowPlacement(mainWindow, maximised))
         platform::showWindow(mainWindow, platform::ShowMode::maximized);
 }
 

@@ -3,6 +3,8 @@
 // control panel; and the map back buffer's metrics derived from the map view.
 #pragma once
 
+#include "platform/geometry.h"
+
 #include <cstdint>
 
 // Left or x, top or y, width, height, in client pixels.
@@ -14,17 +16,8 @@ struct LayoutRect {
     friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
 };
 
-struct LayoutPoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const LayoutPoint&, const LayoutPoint&) = default;
-};
-
-struct LayoutSize {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const LayoutSize&, const LayoutSize&) = default;
-};
+using LayoutPoint = platform::Point;
+using LayoutSize = platform::Size;
 
 struct ScreenLayout {
     std::uint8_t frameworkPanelsOn = 0;  // 1 after computeMapOnlyLayout, 0 after computePanelLayout
