@@ -2,6 +2,7 @@
 #include "app/main_window_proc.h"
 
 #include "app/command_handlers.h"
+#include "app/computer_run_input.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
@@ -24,6 +25,8 @@
 #include "ui/game_cursors.h"
 #include "text/menu_commands.h"
 #include "ui/tooltip_services.h"
+
+#include <limits>
 
 bool startingUp = true;
 bool sizeMoveIdle = true;
@@ -331,15 +334,10 @@ void runMessageLoop()
 
 void flushUserMessages()
 {
-    platform::Message dropped;
-    const std::pair<std::uint32_t, std::uint32_t> ranges[] = {
-        {platform::WM_USER, platform::WM_USER},
-        {platform::WM_KEYFIRST, platform::WM_KEYLAST},
-        {platform::WM_MOUSEFIRST, platform::WM_MOUSELAST},
-    };
-    for (const auto& [first, last] : ranges)
-        while (platform::peekMessage(dropped, mainWindow, first, last, platform::PM_REMOVE)) {
-        }
+    platform::Message wake;
+    while (platform::peekMessage(wake, mainWindow, platform::WM_USER, platform::WM_USER, platform::PM_REMOVE)) {
+    }
+    discardQueuedInput(mainWindow, std::numeric_limits<int>::max());
     nestedLoopActive = true;
 }
 

@@ -39,11 +39,23 @@ def capture(window, env, out_dir, name):
     return width, height, rows
 
 
-def free_display():
-    for n in range(90, 190):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return n
-    raise SystemExit("smoke test: no free display number")
+def start_xvfb():
+    """Starts Xvfb on a display number it picks itself (so parallel runs never collide)."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            byte = pipe.read(1)
+            if not byte:
+                break
+            number += byte
+    if not number.strip().isdigit():
+        xvfb.terminate()
+        raise SystemExit("smoke test: Xvfb did not start")
+    return xvfb, int(number)
 
 
 def main():
@@ -52,15 +64,12 @@ def main():
         print("smoke test skipped: Xvfb, xdotool or xwd is not installed")
         return SKIP
     os.makedirs(out_dir, exist_ok=True)
-    number = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, number = start_xvfb()
     home = tempfile.mkdtemp(prefix="zarvonne-smoke-")
     env = dict(os.environ, DISPLAY=":%d" % number, QT_QPA_PLATFORM="xcb", HOME=home,
                XDG_RUNTIME_DIR=home, ASAN_OPTIONS="detect_leaks=0")
     game = None
     try:
-        wait_for("the X display", lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 20)
         before = set(visible_windows(env))
         log = open(os.path.join(out_dir, "program.log"), "w")
         game = subprocess.Popen([program, scenario, "nointro"], env=env, stdout=log, stderr=subprocess.STDOUT)
