@@ -199,9 +199,10 @@ int runGuardedProgram(const ProgramRequest& request)
         reportCrash);
     if (clean)
         return 0;
-    // The crash left runProgram without its shutdown: the window's host is taken out before
-    // anything else may log.
+    // The crash left runProgram without its shutdown: the window's host and the prompts (which
+    // lived on its stack) are taken out before anything else may log or ask.
     setGameHost(nullptr);
+    setPlayerPrompts(nullptr);
     writeTextLogLine(kStart, "Program stopped after a crash: exit code 1");
     closeLog();
     return 1;
