@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,10 @@
 #include "engine/engine_state.h"
 #include "engine/path_open_list.h"
 #include "engine/path_step_list.h"
+#include "engine/search_caches.h"
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
+#include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -331,3 +335,49 @@ TEST(ConnectionPaths, SeaRegionsAndPorts)
 }
 
 }  // namespace
+
+// Inside a window of questions, a second path object asking the search another has just made
+// adopts it: the same route, the battle lines of the hex still being fought over written again in
+// their place, and no new search. Outside a window, or with the caches off, it searches afresh.
+TEST(LandUnitPath, IdenticalSearchesAreSharedWithTheirBattleLines)
+{
+    struct Case {
+        const char* name;
+        bool window;
+        bool caches;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"in a window", true, true, true},
+        {"outside a window", false, true, false},
+        {"caches off", true, false, false},
+    };
+    for (const Case& c : cases) {
+        Walker walker(4, 10);
+        terrainGrid[hexIndex(6, 10)].roundsUsedTenths = 50;
+        searchCaches.enabled = c.caches;
+        const SearchCacheTotals before = searchCacheTotals;
+        const PathSearchTotals searchesBefore = pathSearchTotals;
+        std::vector<std::string> lines[2];
+        Hexes routes[2];
+        {
+            std::optional<SharedSearchWindow> window;
+            if (c.window)
+                window.emplace();
+            for (int i = 0; i < 2; ++i) {
+                headlessHost().clear();
+                ASSERT_TRUE(walker.routeTo(8, 10, true, i == 0 ? 4 : 0)) << c.name;
+                routes[i] = routeHexes();
+                for (const auto& entry : headlessHost().log)
+                    if (entry.line.rfind("BattleMovement", 0) == 0)
+                        lines[i].push_back(entry.line);
+            }
+        }
+        searchCaches = SearchCacheSettings{};
+        EXPECT_EQ(routes[0], routes[1]) << c.name;
+        EXPECT_FALSE(lines[0].empty()) << c.name;
+        EXPECT_EQ(lines[0], lines[1]) << c.name;
+        EXPECT_EQ(searchCacheTotals.adopted - before.adopted, c.shared ? 1u : 0u) << c.name;
+        EXPECT_EQ(pathSearchTotals.searches - searchesBefore.searches, c.shared ? 1u : 2u) << c.name;
+    }
+}

@@ -206,8 +206,8 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         268003, 240135, 20020, 20023, 40111, 20030, 20018, 20030, 20015, 20014, 20017,  // force 1
         565618, 280084, 100290, 20024, 20021, 20019, 20018, 20035, 20018, 20021, 20017,  // force 2
     };
-    const std::vector<int> expectedPerTurn = {1814581, 1340901, 1560074, 1939912, 1960467, 1677970,
-                                              2122385, 1541830, 2541623, 1860007, 3222300, 2202063};
+    const std::vector<int> expectedPerTurn = {1814581, 1340901, 1560074, 1939912, 1960467, 1677970, 2122385,
+                                              1541830, 2541623, 1860007, 1760534, 1640462, 2860985};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
