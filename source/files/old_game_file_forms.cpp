@@ -393,15 +393,16 @@ constexpr std::int32_t kFirstForceFlags[64] = {
 void calendarFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
 {
     ScenarioCalendar calendar = get<ScenarioCalendar>(in, 0);
-    if (t.version < 147) {
+    // Values beyond the calendar's ranges stay as stored, for the range check to refuse.
+    if (t.version < 147 && calendar.startHour >= 0 && calendar.startHour < 4) {
         calendar.startHour *= 6;
     }
-    if (t.version < 129 && calendar.startYear < 100) {
+    if (t.version < 129 && calendar.startYear >= 0 && calendar.startYear < 100) {
         calendar.startYear += 1900;
     }
     if (t.version < 57) {
         // The year rule above already gave a two-digit year its century; it is not added twice.
-        calendar.turnLength += 1;
+        calendar.turnLength += calendar.turnLength < 10 ? 1 : 0;
         for (ForceRecord& force : forceNames) {
             if (force.flag >= 0 && force.flag < 64) {
                 force.flag = kFirstForceFlags[force.flag];
