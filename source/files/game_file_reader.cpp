@@ -257,7 +257,9 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
             read = readField(load, field);
         }
         if (!read) {
-            return refuseAt(field, "cannot read");
+            const bool first = lastRead == &tail.front() && field.item == 37;
+            return refuseAt(field, first && load.mode == kLoadOpenScenario ? "bytes after the scenario hold no game at"
+                                                                            : "cannot read");
         }
         lastRead = &field;
         if (field.item == 40 && playbackRecordCount > kPlaybackRecordCount) {
