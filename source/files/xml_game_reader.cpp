@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/event_rules.h"
+#include "files/scenario_completeness.h"
 #include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
@@ -680,7 +680,7 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
             return false;
         }
         if (eventIsDefined(event) &&
-            (!isEffectValidForTrigger(event, event.effect) || !isTriggerValidForEffect(event, event.trigger))) {
+            !eventCombinationAllowed(event)) {
             read.tables.conflictingEvents.push_back(id);
         }
     }
