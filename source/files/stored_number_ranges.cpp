@@ -15,9 +15,8 @@
 
 namespace {
 
-// Wide enough for every sum and product the rules form with such a value in 32 bits.
-constexpr std::int32_t kLargeValue = 999999;
-constexpr std::int32_t kLargestTurn = 9999;
+constexpr std::int32_t kLargeValue = kLargestStoredValue;
+constexpr std::int32_t kLargestTurn = kLargestTurnNumber;
 constexpr std::int32_t kLargestColour = 0xFFFFFF;
 
 template <typename F>

@@ -25,6 +25,10 @@ struct StoredNumberRange {
 
 // Items on hand, authorized and damaged in one equipment slot, and other counts of items.
 inline constexpr std::int32_t kLargestItemCount = 99999;
+// Any other stored amount: wide enough for every sum and product the rules form with it in 32 bits.
+inline constexpr std::int32_t kLargestStoredValue = 999999;
+// Turns, delays and their random widths.
+inline constexpr std::int32_t kLargestTurnNumber = 9999;
 
 // The rows, in table order.
 std::span<const StoredNumberRange> storedNumberRanges();
