@@ -376,7 +376,11 @@ bool marksUtf8(const ScenarioHeader& header)
 void toUtf8(char* field, std::size_t size)
 {
     const std::string_view text = boundedText(field, size);
-    if (!text.empty()) {
+    // Plain ASCII reads the same in both.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return;
+    }
+    {
         const std::string utf8 = ansiToUtf8(text);
         copyUtf8Cut(field, size, utf8);
     }
@@ -463,8 +467,17 @@ std::string folderNameOf(const std::filesystem::path& path)
 
 bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode)
 {
-    auto backup = std::make_unique<GameStateBackup>();
     copyBoundedText(fileName, sizeof fileName, path.filename().string());
+    // What is no game file at all is turned away before the open game is copied or reset.
+    {
+        auto header = std::make_unique<ScenarioHeader>();
+        auto summary = std::make_unique<ScenarioSummary>();
+        const int version = readScenarioHeader(*this, *header, *summary, reader);
+        if (version == 0 || version < kOldestReadableVersion || !reader.rewind()) {
+            return false;
+        }
+    }
+    auto backup = std::make_unique<GameStateBackup>();
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, {}};
     const Outcome outcome = readGame(*this, load);
     if (outcome != Outcome::loaded) {

@@ -2,25 +2,30 @@
 // from a file, and whether a value outside it is brought into range or refuses the whole file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 enum class OutOfRange : std::uint8_t {
     clamp,   // a value of one unit, record or display: the nearest end of the range
     refuse,  // a value the whole game is built on: a file holding it cannot be trusted
 };
 
-// Every value of one kind in the tables in memory, handed out for checking and correcting.
-using NumberVisitor = std::function<void(std::int32_t& value)>;
+// Values of one field in a table in memory: `count` values, `stride` int32 apart.
+struct NumberRun {
+    std::int32_t* first;
+    std::size_t count;
+    std::size_t stride;
+};
 
 struct StoredNumberRange {
     std::string_view kind;  // named in the log line
     std::int32_t low;
     std::int32_t high;
     OutOfRange action;
-    void (*forEach)(const NumberVisitor& visit);
+    std::vector<NumberRun> (*runs)();  // every value of the kind in the tables in memory
 };
 
 // Items on hand, authorized and damaged in one equipment slot, and other counts of items.
