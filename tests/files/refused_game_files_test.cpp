@@ -60,21 +60,9 @@ protected:
         }
     }
 
-    // The open game is the small loader game with one marked unit; after the refusal it still is.
     void expectRefused(const std::filesystem::path& path, int mode, const std::string& what)
     {
-        buildGame();
-        setUnitName(unitAt(7), "Still Here");
-        EXPECT_FALSE(loadScenarioFile(path.string(), mode)) << what;
-        EXPECT_EQ(unitName(unitAt(7)), "Still Here") << what;
-        EXPECT_EQ(mapMaxColumn, 99) << what;
-        EXPECT_EQ(std::string(scenarioFile.header.name), "Loader Scenario") << what;
-        EXPECT_EQ(unitName(unitAt(0)), "First") << what;
-        bool logged = false;
-        for (const auto& entry : headlessHost().log) {
-            logged |= entry.line.find("Not loadable:") != std::string::npos || entry.line.find("out of range") != std::string::npos;
-        }
-        EXPECT_TRUE(logged) << what << ": no log line names where the file went wrong";
+        loader_test::expectRefused(path, mode, what, std::nullopt, true);
     }
 
     std::vector<std::uint8_t> sample_;  // the sample's logical bytes
@@ -165,12 +153,8 @@ TEST_F(RefusedGameFiles, GzipFilesThatGoOnOrStopShort_AreRefused)
 TEST_F(RefusedGameFiles, PlainFilesThatGoOn_AreRefused)
 {
     for (const int type : {kFileScenario, kFileSavedGame}) {
-        buildGame();
-        setUseOldSave(true);
         const auto whole = folder_ / "plain.sal";
-        ASSERT_TRUE(writeGameFile(type, whole));
-        setUseOldSave(false);
-        const std::vector<std::uint8_t> bytes = files_test::readWholeFile(whole);
+        const std::vector<std::uint8_t> bytes = writtenGame(whole, type, true);
         const int mode = type == kFileScenario ? kLoadStartScenario : kLoadOpenSavedGame;
         scrambleGame();
         ASSERT_TRUE(loadScenarioFile(whole.string(), mode)) << type;
