@@ -320,11 +320,8 @@ Outcome readGame(ScenarioFile& file, Load& load)
             continue;
         }
         if (!readField(load, field)) {
+            // What was read so far is thrown away: the open game comes back whole.
             refuseAt(field, "cannot read");
-            // The stacks are repaired on what was read so far, as after every item 8.
-            if (field.item <= 8) {
-                repairUnitLocations();
-            }
             return Outcome::failed;
         }
     }
@@ -481,11 +478,10 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, {}};
     const Outcome outcome = readGame(*this, load);
     if (outcome != Outcome::loaded) {
-        backup->restore();
+        backup->restore();  // the region labels of the open game too
         if (outcome != Outcome::notGameFile) {
             gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
         }
-        labelRegions();
         return false;
     }
     finishLoad(*this);
