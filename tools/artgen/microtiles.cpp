@@ -1,0 +1,5 @@
+// Mini-map tiles.
+#include "art_families.h"
+
+// Incomplete: the pictures follow; until then the sheet is written transparent.
+void drawMicrotiles(ArtSheet&) {}

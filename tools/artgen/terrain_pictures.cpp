@@ -1,0 +1,5 @@
+// Large terrain pictures.
+#include "art_families.h"
+
+// Incomplete: the pictures follow; until then the sheet is written transparent.
+void drawTerrainPicture(ArtSheet&) {}
