@@ -61,7 +61,6 @@ bool releaseScreenBitmaps()
 }
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
-void disposeAllBitmaps() { noteStandInCall("disposeAllBitmaps"); }
 void reloadGraphics() { noteStandInCall("reloadGraphics"); }
 void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
 void updateMenuChecks(bool) { noteStandInCall("updateMenuChecks"); }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "graphics/bitmap_cache.h"
+
 // Draws the screen backdrop into the drawing buffer and sets screenReady (the buffers may be
 // shown from then on). `panelsOnly` leaves the map area alone.
 void redrawBackdrop(bool panelsOnly);
@@ -13,7 +15,6 @@ void redrawMap();
 bool loadScreenBitmaps();
 bool releaseScreenBitmaps();
 void releaseBitmapPalette();
-void disposeAllBitmaps();
 // Reads the picture files again (the "^" key).
 void reloadGraphics();
 // The 110 counter colour schemes restored from their built-in copy.

@@ -157,7 +157,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound", "releaseScreenBitmaps", "disposeAllBitmaps", "closeLog", "releaseCursors"},
+                         "closeSound", "releaseScreenBitmaps", "closeLog", "releaseCursors"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
