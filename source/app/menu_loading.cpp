@@ -1,6 +1,8 @@
 // Menus of the main window: definitions turned into the platform menu model, set by name.
 #include "app/menu_loading.h"
 
+#include "graphics/bitmap_sets.h"
+
 #include "engine/engine_state.h"
 #include "files/load_settings.h"
 #include "model/loaded_scenario.h"
@@ -87,7 +89,7 @@ void installScenarioLanguageSwitch(platform::WindowHandle window)
 {
     setScenarioGraphicsSetup([window](std::string_view title, bool reloadEquipment, std::string_view folder,
                                       std::string_view path) {
-        defaultScenarioGraphicsSetup(title, reloadEquipment, folder, path);
+        setUpScenarioGraphics(title, reloadEquipment, folder, path);
         // A scenario's own language files lie beside it; the general ones in the install folder.
         LanguageFolders folders = languageFolders();
         folders.dataFolders.clear();
