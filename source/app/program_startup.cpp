@@ -3,6 +3,7 @@
 #include "app/program_startup.h"
 
 #include "app/command_handlers.h"
+#include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
@@ -11,6 +12,7 @@
 #include "app/sound_services.h"
 #include "app/window_host.h"
 #include "app/window_texts.h"
+#include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
 #include "files/side_text_files.h"
@@ -337,10 +339,16 @@ int runProgram(const ProgramRequest& request)
         return 0;
     }
     convertTextsToUtf8();
+    // Once the document folder is known, as the preferences are read: the derivation pass and,
+    // with the debug option, the equipment reference files. The language switch comes after it.
+    const char* const arguments[] = {request.programPath.c_str(), request.commandLine.c_str()};
+    startEquipmentDatabase(readDebugOption(documentFolder(), 2, arguments), documentFolder());
     setLanguageFolders({documentFolder(), installFolder(), {}});
     setFontsIniFolder(documentFolder());
     // A scenario's computer-player and unit colour files are read with its equipment.
     installSideTextFileReaders();
+    // A scenario read from now on sets up its pictures too.
+    installScenarioGraphicsSetup();
     loadPreferences();
     loadOptionsIni(request.commandLine);
     openLog();
