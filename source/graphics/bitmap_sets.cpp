@@ -196,10 +196,10 @@ bool loadScreenBitmaps()
 
     if (currentViewMode != 0) {
         loadIconSet(0, false);
-        regenerateCounterBitmaps(kStateMapEditor, 0);
+        regenerateCounterBitmaps(programState == kStateMapEditor, 0);
     }
     loadIconSet(currentViewMode, false);
-    regenerateCounterBitmaps(kStateMapEditor, currentViewMode);
+    regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
     selectCounterVariant(currentViewMode);
 
     popupSaveUnder = platform::Surface(kPopupWidth, kPopupHeight);

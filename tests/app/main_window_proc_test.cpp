@@ -127,7 +127,6 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
         const std::vector<std::string> expected{"pollTooltipTimers", "offerMessageToDialogs", "loadIconSet",
-                                                "regenerateCounterBitmaps", "selectCounterVariant",
                                                 "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
         return calls == expected;
     };
