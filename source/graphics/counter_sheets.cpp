@@ -28,12 +28,6 @@ const UnitColorSet& schemeColours(int scheme)
     return unitColorSets[scheme >= 0 && scheme < kUnitColorSetCount ? scheme : 0];
 }
 
-// Pixel of a picture read at (x, y) of a larger one: its own coordinates taken modulo its size.
-platform::Pixel pixelModulo(const platform::Surface& s, int x, int y)
-{
-    return s.row(y % s.height())[x % s.width()];
-}
-
 void reloadCombatViewStuff()
 {
     if (combatViewStuffBitmap.hasImage())
@@ -85,16 +79,28 @@ void colourizeCounterLayer(platform::Surface& destination, const platform::Surfa
 {
     if (mask.isNull() || background.isNull() || mask.isMask() || background.isMask())
         return;
+    // The blend of every channel value with the colour, once per layer rather than per pixel.
+    std::uint8_t blended[3][256];
+    for (int v = 0; v < 256; ++v)
+        for (int c = 0; c < 3; ++c)
+            blended[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
+    const int maskWidth = mask.width();
+    const int backgroundWidth = background.width();
     for (int y = 0; y < destination.height(); ++y) {
         platform::Pixel* row = destination.row(y);
-        for (int x = 0; x < destination.width(); ++x) {
-            if (channel(pixelModulo(mask, x, y), 16) == 0)
-                continue;
-            const platform::Pixel b = pixelModulo(background, x, y);
-            row[x] = (b & 0xFF000000u) |
-                     (static_cast<platform::Pixel>(overlayBlend(channel(b, 16), channel(rrggbb, 16))) << 16) |
-                     (static_cast<platform::Pixel>(overlayBlend(channel(b, 8), channel(rrggbb, 8))) << 8) |
-                     static_cast<platform::Pixel>(overlayBlend(channel(b, 0), channel(rrggbb, 0)));
+        const platform::Pixel* maskRow = mask.row(y % mask.height());
+        const platform::Pixel* backgroundRow = background.row(y % background.height());
+        for (int x = 0, mx = 0, bx = 0; x < destination.width(); ++x) {
+            if ((maskRow[mx] & 0x00FF0000u) != 0) {
+                const platform::Pixel b = backgroundRow[bx];
+                row[x] = (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
+                         static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
+                         static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
+            }
+            if (++mx == maskWidth)
+                mx = 0;
+            if (++bx == backgroundWidth)
+                bx = 0;
         }
     }
 }
@@ -103,18 +109,23 @@ void overlayCounter(platform::Surface& destination, const platform::Surface& uni
 {
     if (units.isNull() || units.isMask())
         return;
+    const int r = channel(rrggbb, 16), g = channel(rrggbb, 8), b = channel(rrggbb, 0);
+    const int unitsWidth = units.width();
     for (int y = 0; y < destination.height(); ++y) {
         platform::Pixel* row = destination.row(y);
-        for (int x = 0; x < destination.width(); ++x) {
-            const int a = channel(pixelModulo(units, x, y), 24);
-            if (a == 0)
-                continue;
-            const platform::Pixel d = row[x];
-            const auto mix = [&](int shift) {
-                return static_cast<platform::Pixel>((channel(rrggbb, shift) * a + channel(d, shift) * (255 - a)) / 255)
-                       << shift;
-            };
-            row[x] = (d & 0xFF000000u) | mix(16) | mix(8) | mix(0);
+        const platform::Pixel* unitsRow = units.row(y % units.height());
+        for (int x = 0, ux = 0; x < destination.width(); ++x) {
+            const int a = static_cast<int>(unitsRow[ux] >> 24);
+            if (a != 0) {
+                const platform::Pixel d = row[x];
+                const int keep = 255 - a;
+                row[x] = (d & 0xFF000000u) |
+                         static_cast<platform::Pixel>((r * a + channel(d, 16) * keep) / 255) << 16 |
+                         static_cast<platform::Pixel>((g * a + channel(d, 8) * keep) / 255) << 8 |
+                         static_cast<platform::Pixel>((b * a + channel(d, 0) * keep) / 255);
+            }
+            if (++ux == unitsWidth)
+                ux = 0;
         }
     }
 }

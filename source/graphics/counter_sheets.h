@@ -19,6 +19,7 @@ constexpr int overlayBlend(int base, int blend)
 {
     return base < 128 ? 2 * base * blend / 255 : 255 - 2 * (255 - base) * (255 - blend) / 255;
 }
+// Masters smaller than the sheet are read with their coordinates taken modulo their own size.
 // Where the mask's red byte is set: the background's colour overlay-blended with `rrggbb`.
 void colourizeCounterLayer(platform::Surface& destination, const platform::Surface& mask,
                            const platform::Surface& background, std::uint32_t rrggbb);
