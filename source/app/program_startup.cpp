@@ -201,9 +201,10 @@ int runGuardedProgram(const ProgramRequest& request)
         reportCrash);
     if (clean)
         return 0;
-    // The crash left runProgram without its shutdown: the window's host is taken out before
-    // anything else may log.
+    // The crash left runProgram without its shutdown: the window's host and the prompts (which
+    // lived on its stack) are taken out before anything else may log or ask.
     setGameHost(nullptr);
+    setPlayerPrompts(nullptr);
     writeTextLogLine(kStart, "Program stopped after a crash: exit code 1");
     closeLog();
     return 1;
@@ -339,17 +340,21 @@ int runProgram(const ProgramRequest& request)
         return 0;
     }
     convertTextsToUtf8();
-    // Once the document folder is known, as the preferences are read: the derivation pass and,
-    // with the debug option, the equipment reference files. The language switch comes after it.
-    const char* const arguments[] = {request.programPath.c_str(), request.commandLine.c_str()};
-    startEquipmentDatabase(readDebugOption(documentFolder(), 2, arguments), documentFolder());
-    setLanguageFolders({documentFolder(), installFolder(), {}});
     setFontsIniFolder(documentFolder());
     // A scenario's computer-player and unit colour files are read with its equipment.
     installSideTextFileReaders();
     // A scenario read from now on sets up its pictures too.
     installScenarioGraphicsSetup();
     loadPreferences();
+    // Once the document folder is known, as the preferences are read: the derivation pass and,
+    // with the debug option, the equipment reference files. The language switch comes after it.
+    {
+        const std::string arguments[] = {request.programPath, request.commandLine};
+        const char* const argv[] = {arguments[0].c_str(), arguments[1].c_str()};
+        startEquipmentDatabase(readDebugOption(documentFolder(), request.commandLine.empty() ? 1 : 2, argv),
+                               documentFolder());
+    }
+    setLanguageFolders({documentFolder(), installFolder(), {}});
     loadOptionsIni(request.commandLine);
     openLog();
     startLine("Steam not Installed");

@@ -299,3 +299,26 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowProcTest, Maximise_WaitsForTheNewSize_UnlessTheWindowIsMaximisedAlready)
+{
+    send(platform::WM_SYSCOMMAND, platform::SC_MAXIMIZE);
+    EXPECT_EQ(screenReady, 0);
+    EXPECT_TRUE(pending(kMsgApplyResolution));
+    EXPECT_TRUE(pending(kMsgPresent));
+    ASSERT_TRUE(platform::isMaximized(mainWindow));
+    // No size change follows for a window that is maximised already, so its screen stays ready.
+    screenReady = 1;
+    send(platform::WM_SYSCOMMAND, platform::SC_MAXIMIZE);
+    EXPECT_EQ(screenReady, 1);
+}
+
+TEST_F(MainWindowProcTest, AZoomChange_ArmsTheDelayedRedraw)
+{
+    setZoomFactor(1.5f);
+    EXPECT_TRUE(pending(kMsgArmDelayedRedraw));
+}
+
+}  // namespace

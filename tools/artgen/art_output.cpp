@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QImageWriter>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -79,6 +81,53 @@ QByteArray encodePicture(const QImage& image, ArtFormat format)
     if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
         throw ArtError("cannot encode a PNG: " + writer.errorString().toStdString());
     return bytes;
+}
+
+namespace {
+
+void putChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    const unsigned length = unsigned(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((length >> shift) & 0xFF));
+    QByteArray body(type, 4);
+    body.append(data);
+    out.append(body);
+    const unsigned crc = unsigned(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((crc >> shift) & 0xFF));
+}
+
+}  // namespace
+
+QByteArray encodeQuickPng(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    const int w = image.width(), h = image.height();
+    QByteArray raw;
+    raw.reserve(qsizetype(h) * (w * 3 + 1));
+    for (int y = 0; y < h; ++y) {
+        raw.append('\0');  // no filter
+        raw.append(reinterpret_cast<const char*>(image.constScanLine(y)), w * 3);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+                  uLong(raw.size()), 1) != Z_OK)
+        throw ArtError("cannot compress a review sheet");
+    packed.truncate(qsizetype(packedSize));
+    QByteArray header;
+    for (unsigned v : {unsigned(w), unsigned(h)})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(char((v >> shift) & 0xFF));
+    header.append(char(8));  // bits per channel
+    header.append(char(2));  // RGB
+    header.append(3, '\0');  // deflate, adaptive filters, no interlace
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    putChunk(out, "IHDR", header);
+    putChunk(out, "IDAT", packed);
+    putChunk(out, "IEND", {});
+    return out;
 }
 
 void writeFileAtomically(const std::string& path, const QByteArray& bytes)

@@ -12,6 +12,9 @@
 
 // The bytes of a picture in the layout's format.
 QByteArray encodePicture(const QImage& image, ArtFormat format);
+// A quick PNG of an opaque picture (24-bit, light compression), for the review sheets, which are
+// large and looked at once.
+QByteArray encodeQuickPng(const QImage& image);
 // Writes `bytes` to `path` through "<path>.partial" and a rename; no partial file is left on
 // failure. Stops the build (ArtError) when it cannot write.
 void writeFileAtomically(const std::string& path, const QByteArray& bytes);

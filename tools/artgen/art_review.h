@@ -8,4 +8,4 @@
 #include "art_output.h"
 
 void writeReviewSheets(const std::string& artFolder, const std::string& reviewFolder,
-                       const std::vector<ManifestRow>& written);
+                       const std::vector<ManifestRow>& written, int threads);

@@ -7,14 +7,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,6 +22,7 @@
 #include "art_families.h"
 #include "art_output.h"
 #include "art_review.h"
+#include "art_threads.h"
 
 namespace {
 
@@ -152,32 +152,16 @@ int main(int argc, char** argv)
             throw ArtError("no picture matches the --only patterns");
         std::filesystem::create_directories(options.out);
 
+        // Largest pictures first, so no thread is left with a big one at the end; the files and
+        // the manifest do not depend on the order.
+        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            const SheetGeometry ga = sheetGeometry(*a.layout, a.viewMode), gb = sheetGeometry(*b.layout, b.viewMode);
+            return ga.picture.width * ga.picture.height > gb.picture.width * gb.picture.height;
+        });
         const int threads = std::max(1, options.threads > 0 ? options.threads
                                                             : int(std::thread::hardware_concurrency()));
         std::vector<ManifestRow> rows(jobs.size());
-        std::atomic<size_t> next{0};
-        std::mutex errorLock;
-        std::string firstError;
-        auto work = [&] {
-            for (size_t i = next++; i < jobs.size(); i = next++) {
-                try {
-                    rows[i] = drawAndWrite(jobs[i], options.out);
-                } catch (const std::exception& e) {
-                    std::lock_guard lock(errorLock);
-                    if (firstError.empty())
-                        firstError = e.what();
-                    next = jobs.size();
-                }
-            }
-        };
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool)
-            t.join();
-        if (!firstError.empty())
-            throw ArtError(firstError);
+        parallelFor(jobs.size(), threads, [&](size_t i) { rows[i] = drawAndWrite(jobs[i], options.out); });
 
         long long bytes = 0;
         for (const ManifestRow& r : rows)
@@ -187,11 +171,14 @@ int main(int argc, char** argv)
             const std::string text = manifestText(rows);
             writeFileAtomically(options.out + "/art-manifest.tsv", QByteArray(text.data(), qsizetype(text.size())));
         }
+        const auto drawn = std::chrono::steady_clock::now();
         if (!options.review.empty())
-            writeReviewSheets(options.out, options.review, rows);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("artgen: %zu pictures, %.1f MB, %d threads, %.1f s\n", rows.size(), double(bytes) / 1e6,
-                    threads, seconds);
+            writeReviewSheets(options.out, options.review, rows, threads);
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - started).count();
+        const double review = std::chrono::duration<double>(now - drawn).count();
+        std::printf("artgen: %zu pictures, %.1f MB, %d threads, %.1f s (review %.1f s)\n", rows.size(),
+                    double(bytes) / 1e6, threads, seconds, review);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -74,15 +74,4 @@ void drawForestCell(ArtSheet& sheet, const ForestStyle& style, int column, int r
 
 }  // namespace
 
-void drawForestSheet(ArtSheet& sheet)
-{
-    for (const ForestStyle& style : kStyles) {
-        if (style.name != sheet.layout.baseName)
-            continue;
-        for (int column = 0; column < 10; ++column)
-            for (int row = 0; row < 8; ++row)
-                drawForestCell(sheet, style, column, row);
-        return;
-    }
-    throw ArtError(sheet.fileName + ": no forest style");
-}
+void drawForestSheet(ArtSheet& sheet) { drawSheetInStyle(sheet, kStyles, drawForestCell); }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,15 +37,76 @@ std::vector<QPainterPath> strands(const HexShape& shape, int mask, double overru
     return out;
 }
 
-// Points along a strand every `step` pixels with the direction there.
+// A strand flattened once into a polyline, walked by length: Qt's own length queries walk the
+// whole curve for every point asked.
+struct Walk {
+    std::vector<QPointF> points;
+    std::vector<double> lengths;  // from the start to each point
+
+    explicit Walk(const QPainterPath& path)
+    {
+        for (const QPolygonF& polygon : path.toSubpathPolygons())
+            for (const QPointF& p : polygon) {
+                if (!points.empty() && p == points.back())
+                    continue;
+                lengths.push_back(points.empty() ? 0.0 : lengths.back() + std::hypot(p.x() - points.back().x(), p.y() - points.back().y()));
+                points.push_back(p);
+            }
+    }
+    double length() const { return lengths.empty() ? 0.0 : lengths.back(); }
+    // The point at length `l` and the unit direction there.
+    void at(double l, QPointF& point, QPointF& direction) const
+    {
+        if (points.size() < 2) {
+            point = points.empty() ? QPointF() : points[0];
+            direction = QPointF(1, 0);
+            return;
+        }
+        size_t i = size_t(std::upper_bound(lengths.begin(), lengths.end(), l) - lengths.begin());
+        i = std::clamp<size_t>(i, 1, points.size() - 1);
+        const QPointF a = points[i - 1], b = points[i];
+        const double span = lengths[i] - lengths[i - 1];
+        const double t = span > 0 ? std::clamp((l - lengths[i - 1]) / span, 0.0, 1.0) : 0.0;
+        point = a + (b - a) * t;
+        direction = span > 0 ? (b - a) / span : QPointF(1, 0);
+    }
+};
+
+// Points along a strand every `step` pixels, with the unit normal there (the direction turned
+// a quarter to the right on the screen) and the length so far.
 template <typename Visit>
 void alongStrand(const QPainterPath& path, double step, double offset, Visit visit)
 {
-    const double length = path.length();
+    const Walk walk(path);
+    const double length = walk.length();
     for (double l = offset; l < length; l += step) {
-        const double t = path.percentAtLength(l);
-        visit(path.pointAtPercent(t), path.angleAtPercent(t) * 3.14159265 / 180.0, l);
+        QPointF at, d;
+        walk.at(l, at, d);
+        visit(at, QPointF(-d.y(), d.x()), l);
     }
+}
+
+// A strand bent into a gentle S between its ends: the offset and its slope are zero at the
+// midpoints (and at the centre), so it still meets its neighbours' lines straight on.
+QPainterPath wiggled(const QPainterPath& path, double amplitude, double startFlat, double endFlat)
+{
+    const Walk walk(path);
+    const double length = walk.length();
+    const double a = startFlat, b = length - endFlat;
+    QPainterPath out;
+    const int steps = std::max(8, int(length / 1.5));
+    for (int i = 0; i <= steps; ++i) {
+        const double l = length * i / steps;
+        QPointF at, d;
+        walk.at(l, at, d);
+        if (l > a && l < b) {
+            const double u = (l - a) / (b - a);
+            const QPointF n(-d.y(), d.x());
+            at += n * (amplitude * std::sin(3.14159265 * u) * std::sin(3.14159265 * u) * std::sin(6.2831853 * u));
+        }
+        i == 0 ? out.moveTo(at) : out.lineTo(at);
+    }
+    return out;
 }
 
 struct LineCtx {
@@ -86,9 +148,7 @@ void road(LineCtx& c, Rgb surface, bool improved, bool snow)
         c.p.setPen(rut);
         for (const QPainterPath& path : c.paths)
             for (int side = -1; side <= 1; side += 2) {
-                QPainterPathStroker offsetter;
-                alongStrand(path, 1.5 * c.u, 0, [&](QPointF at, double angle, double) {
-                    const QPointF n(-std::sin(-angle), -std::cos(-angle));
+                alongStrand(path, 1.5 * c.u, 0, [&](QPointF at, QPointF n, double) {
                     c.p.drawPoint(at + n * (side * 1.4 * c.u));
                 });
             }
@@ -104,11 +164,9 @@ void railway(LineCtx& c, bool damaged)
     c.stroke(rgb(0x8E887C), 7.5, 0.9f);  // ballast
     const double step = std::max(2.0, 4.2 * c.u);
     for (const QPainterPath& path : c.paths) {
-        alongStrand(path, step, step / 2, [&](QPointF at, double angle, double l) {
+        alongStrand(path, step, step / 2, [&](QPointF at, QPointF n, double l) {
             if (damaged && std::fmod(l / c.u, 26.0) > 18.0)
                 return;
-            const QPointF d(std::cos(-angle), std::sin(-angle));
-            const QPointF n(-d.y(), d.x());
             c.p.setPen(QPen(toColor(rgb(0x5A4632)), std::max(0.8, 1.6 * c.u), Qt::SolidLine, Qt::FlatCap));
             c.p.drawLine(at - n * (4.5 * c.u), at + n * (4.5 * c.u));
         });
@@ -116,8 +174,7 @@ void railway(LineCtx& c, bool damaged)
         for (int side = -1; side <= 1; side += 2) {
             QPainterPath rail;
             bool open = false;
-            alongStrand(path, std::max(0.5, 0.5 * c.u), 0, [&](QPointF at, double angle, double l) {
-                const QPointF n(-std::sin(-angle), std::cos(-angle));
+            alongStrand(path, std::max(0.5, 0.5 * c.u), 0, [&](QPointF at, QPointF n, double l) {
                 const bool gap = damaged && std::fmod(l / c.u, 26.0) > 20.0;
                 QPointF pt = at + n * (side * 2.2 * c.u);
                 if (damaged && std::fmod(l / c.u, 26.0) > 17.0 && !gap)
@@ -142,6 +199,12 @@ void railway(LineCtx& c, bool damaged)
 void river(LineCtx& c, double width)
 {
     const Rgb water = rgb(0x4A86AE);
+    if (c.detail >= 1) {
+        const double overrun = 12 * c.u + 2;
+        const bool curve = c.paths.size() == 1 && c.mask != 64 && (c.mask & (c.mask - 1)) != 0;
+        for (QPainterPath& path : c.paths)
+            path = wiggled(path, 3.0 * c.u * (c.mask % 2 ? 1 : -1), curve ? overrun : 0, overrun);
+    }
     if (c.detail == 0) {
         c.stroke(water, std::max(1.0 / c.u, width * 0.5));
         return;
@@ -182,8 +245,7 @@ void escarpment(LineCtx& c, bool major)
     const double step = (major ? 2.6 : 3.4) * c.u, length = (major ? 8.0 : 5.0) * c.u;
     c.p.setPen(QPen(toColor(rgb(0x5A4A3A), 0.85f), std::max(0.6, 1.1 * c.u), Qt::SolidLine, Qt::FlatCap));
     for (const QPainterPath& path : c.paths)
-        alongStrand(path, std::max(1.5, step), 0, [&](QPointF at, double angle, double) {
-            QPointF n(-std::sin(-angle), std::cos(-angle));
+        alongStrand(path, std::max(1.5, step), 0, [&](QPointF at, QPointF n, double) {
             if (n.x() + n.y() < 0)
                 n = -n;
             c.p.drawLine(at, at + n * length);
@@ -199,8 +261,7 @@ void fortifiedLine(LineCtx& c)
     for (const QPainterPath& path : c.paths) {
         QPainterPath zigzag, wire;
         int i = 0;
-        alongStrand(path, 3.5 * c.u, 0, [&](QPointF at, double angle, double) {
-            const QPointF n(-std::sin(-angle), std::cos(-angle));
+        alongStrand(path, 3.5 * c.u, 0, [&](QPointF at, QPointF n, double) {
             const QPointF z = at + n * ((i % 2 ? 2.6 : -2.6) * c.u);
             const QPointF w = at + n * (6.5 * c.u);
             i == 0 ? zigzag.moveTo(z) : zigzag.lineTo(z);
@@ -215,7 +276,7 @@ void fortifiedLine(LineCtx& c)
         if (c.detail >= 2) {
             c.p.setPen(QPen(toColor(rgb(0x5A5A5E), 0.9f), std::max(0.5, 0.6 * c.u)));
             c.p.drawPath(wire);
-            alongStrand(wire, 3 * c.u, 0, [&](QPointF at, double, double) {
+            alongStrand(wire, 3 * c.u, 0, [&](QPointF at, QPointF, double) {
                 c.p.drawLine(at + QPointF(-1, -1) * c.u, at + QPointF(1, 1) * c.u);
                 c.p.drawLine(at + QPointF(-1, 1) * c.u, at + QPointF(1, -1) * c.u);
             });
@@ -310,7 +371,8 @@ void drawLineSheet(ArtSheet& sheet)
     for (int mask = 1; mask <= 64; ++mask) {
         CellCanvas canvas(sheet, (mask - 1) / 8, (mask - 1) % 8);
         QPainter p(&canvas.image);
-        p.setRenderHint(QPainter::Antialiasing);
+        // The tiny views get crisp one-pixel lines.
+        p.setRenderHint(QPainter::Antialiasing, detailLevel(sheet.viewMode) > 0);
         LineCtx c{p, sheet, mask, u, detailLevel(sheet.viewMode), strands(sheet.shape, mask, 12 * u + 2, straight)};
         drawKind(c, style->kind);
         if (style->brokenBridge)

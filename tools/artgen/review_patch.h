@@ -4,4 +4,4 @@
 
 #include <string>
 
-void writeReviewPatches(const std::string& artFolder, const std::string& reviewFolder);
+void writeReviewPatches(const std::string& artFolder, const std::string& reviewFolder, int threads);

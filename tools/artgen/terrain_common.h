@@ -97,3 +97,19 @@ std::vector<SpriteSpot> spriteSpots(const ArtSheet& sheet, const TerrainCell& ce
     std::stable_sort(spots.begin(), spots.end(), [](const SpriteSpot& a, const SpriteSpot& b) { return a.y < b.y; });
     return spots;
 }
+
+// Draws every cell of a 10 x 8 terrain sheet with the style named as the sheet, found in
+// `styles` by its `name`; a sheet without a style stops the build.
+template <typename Style, size_t N, typename DrawCell>
+void drawSheetInStyle(ArtSheet& sheet, const Style (&styles)[N], DrawCell drawCell)
+{
+    for (const Style& style : styles) {
+        if (style.name != sheet.layout.baseName)
+            continue;
+        for (int column = 0; column < 10; ++column)
+            for (int row = 0; row < 8; ++row)
+                drawCell(sheet, style, column, row);
+        return;
+    }
+    throw ArtError(sheet.fileName + ": no drawing style for this sheet");
+}

@@ -64,7 +64,8 @@ struct HeightField {
     float shade(double px, double py, float strength, double scale) const
     {
         const int x = int(px), y = int(py);
-        return std::clamp((at(x - 1, y - 1) - at(x + 1, y + 1)) * strength / float(scale), -1.0f, 1.0f);
+        // The difference over two pixels grows as the view shrinks: scaled back to Huge pixels.
+        return std::clamp((at(x - 1, y - 1) - at(x + 1, y + 1)) * strength * float(scale), -1.0f, 1.0f);
     }
 };
 
@@ -161,15 +162,40 @@ void paintBadlands(Ctx& c)
     });
 }
 
+// Rounded hills: mounds on a jittered lattice that repeats with the variant block.
 float hillHeight(const Ctx& c, double mx, double my)
 {
-    return c.noise(11, mx, my, 44) * 0.7f + c.noise(12, mx, my, 20) * 0.3f;
+    const double hx = mx / c.sx, hy = my / c.sy;
+    const double px = variantPeriodX(c.sheet.shape) / c.sx, py = variantPeriodY(c.sheet.shape) / c.sy;
+    const int nx = std::max(1, int(std::lround(px / 42))), ny = std::max(1, int(std::lround(py / 38)));
+    const double cx = px / nx, cy = py / ny;
+    const int ix = int(std::floor(hx / cx)), iy = int(std::floor(hy / cy));
+    float height = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int gx = ix + dx, gy = iy + dy;
+            // One quick hash per mound, its three numbers from its bits.
+            std::uint32_t h = (c.sheet.seed() ^ 0x4177u) + std::uint32_t(((gx % nx) + nx) % nx) * 0x9E3779B1u +
+                              std::uint32_t(((gy % ny) + ny) % ny) * 0x85EBCA77u;
+            h ^= h >> 15;
+            h *= 0x2C1B3C6Du;
+            h ^= h >> 12;
+            h *= 0x297A2D39u;
+            h ^= h >> 15;
+            const double fx = (gx + 0.2 + (h & 0x3FF) / 1023.0 * 0.6) * cx;
+            const double fy = (gy + 0.2 + ((h >> 10) & 0x3FF) / 1023.0 * 0.6) * cy;
+            const double r = 24 + ((h >> 20) & 0x3FF) / 1023.0 * 12;
+            const double d2 = ((hx - fx) * (hx - fx) + (hy - fy) * (hy - fy)) / (r * r);
+            if (d2 < 1)
+                height += float((1 - d2) * (1 - d2));
+        }
+    return height + c.noise(12, mx, my, 14) * 0.06f;
 }
 
 HeightField hillField(const Ctx& c)
 {
     return heightField(c, [&](double x, double y, double mx, double my) {
-        return (hillHeight(c, mx, my) + 1.2f) * c.smoothCover(x, y);
+        return hillHeight(c, mx, my) * c.smoothCover(x, y);
     });
 }
 
@@ -177,10 +203,11 @@ void paintHills(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double mx, double my) {
-        const float shade = heights.shade(x, y, 2.2f, c.sx);
+        const float shade = heights.shade(x, y, 5.0f, c.sx);
         const float patch = c.noise(3, mx, my, 36);
         Rgb col = mix(kMeadow, kPatches, std::clamp(patch * 2, 0.0f, 1.0f));
-        col = lighten(col, shade * 0.22f + c.noise(4, mx, my, 5) * c.amp(0.05f));
+        col = shade >= 0 ? mix(col, rgb(0xB8C07A), shade * 0.45f) : mix(col, rgb(0x3E5228), -shade * 0.55f);
+        col = lighten(col, c.noise(4, mx, my, 5) * c.amp(0.05f));
         // Higher ground a touch drier.
         col = mix(col, rgb(0x96A060), std::clamp(hillHeight(c, mx, my), 0.0f, 1.0f) * 0.3f);
         return PixelColour{col, c.cover(x, y)};
@@ -192,20 +219,20 @@ void paintHillsOverlay(Ctx& c)
 {
     const HeightField heights = hillField(c);
     c.paint([&](double x, double y, double, double) {
-        const float shade = heights.shade(x, y, 2.2f, c.sx);
+        const float shade = heights.shade(x, y, 5.0f, c.sx);
         const float height = heights.at(int(x), int(y));
         float contour = 0;
         if (c.detail >= 1) {
-            const float level = height * 4.0f;
+            const float level = height * 3.0f;
             const float frac = level - std::floor(level);
-            const float width = 0.06f / float(c.sx);
+            const float width = 0.05f / float(c.sx);
             contour = frac < width ? 1.0f - frac / width : 0.0f;
         }
         const float cover = c.cover(x, y);
-        if (contour > 0.1f && height > 0.2f)
+        if (contour > 0.1f && height > 0.15f)
             return PixelColour{rgb(0x5A4A30), 0.45f * contour * cover};
         if (shade >= 0)
-            return PixelColour{rgb(0xF4EED8), std::min(0.35f, shade * 0.5f) * cover};
+            return PixelColour{rgb(0xF4EED8), std::min(0.22f, shade * 0.35f) * cover};
         return PixelColour{rgb(0x2A2418), std::min(0.6f, -shade * 0.75f) * cover};
     });
 }
@@ -221,29 +248,41 @@ float mountainHeight(const Ctx& c, double mx, double my)
 void paintMountains(Ctx& c, bool alpine)
 {
     const Rgb rock = alpine ? rgb(0x8C8E92) : rgb(0x8A8070);
-    const Rgb lit = alpine ? rgb(0xB8BCC2) : rgb(0xB0A890);
-    const Rgb shade = alpine ? rgb(0x55585E) : rgb(0x5E564A);
-    const Rgb snow = rgb(0xF0F2F6);
+    const Rgb lit = alpine ? rgb(0xC4C6CA) : rgb(0xB0A890);
+    const Rgb shade = alpine ? rgb(0x4E525A) : rgb(0x5E564A);
+    const Rgb snow = rgb(0xF0F2F6), snowShade = rgb(0xA8B6CC);
     const HeightField heights = heightField(c, [&](double x, double y, double mx, double my) {
-        return mountainHeight(c, mx, my) * (0.3f + c.smoothCover(x, y));
+        return mountainHeight(c, mx, my) * (0.55f + 0.45f * c.smoothCover(x, y));
     });
     c.paint([&](double x, double y, double mx, double my) {
-        const float s = heights.shade(x, y, 3.0f, c.sx);
+        const float s = heights.shade(x, y, 6.0f, c.sx);
         Rgb col = s >= 0 ? mix(rock, lit, s) : mix(rock, shade, -s);
         col = lighten(col, c.noise(5, mx, my, 4) * c.amp(0.06f));
         const float height = heights.at(int(x), int(y));
-        if (alpine && height > 0.78f + c.noise(6, mx, my, 8) * 0.08f)
-            col = mix(lighten(snow, s * 0.04f), rgb(0xC8D0DC), s < 0 ? -s * 0.8f : 0.0f);
-        else if (!alpine && c.detail >= 2 && c.noise(7, mx, my, 9) > 0.45f)
-            col = mix(col, kPatches, 0.35f);  // scraps of high pasture
+        if (alpine) {
+            // Snow everywhere but on steep slopes turned from the light and on the bare crests.
+            const float crest = 1.0f - std::abs(c.noise(23, mx, my, 26) + c.noise(24, mx, my, 9) * 0.3f);
+            const float bare = std::clamp((-s - 0.35f) * 3.0f, 0.0f, 1.0f) + std::clamp((crest - 0.9f) * 14, 0.0f, 1.0f);
+            const Rgb snowColour = s >= 0 ? lighten(snow, s * 0.02f) : mix(snow, snowShade, std::min(1.0f, -s * 1.2f));
+            col = mix(snowColour, col, std::clamp(bare, 0.0f, 1.0f) * (0.6f + 0.4f * height));
+        } else if (c.detail >= 2) {
+            // Scraps of high pasture on the low, gentle ground.
+            const float pasture = std::clamp((0.45f - height) * 4 + c.noise(7, mx, my, 9) * 0.5f, 0.0f, 1.0f);
+            col = mix(col, kPatches, pasture * 0.45f);
+        }
         return PixelColour{col, c.cover(x, y)};
     });
+    if (c.detail == 0)
+        return;
     QPainter p(&c.canvas.image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double spacing = c.detail == 0 ? 60 : 34;
-    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, spacing, 16, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f))
-        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), (12 + unitFloat(hashMix(s.hash, 3)) * 6) * c.ss, lit, shade,
-                 alpine ? &snow : nullptr);
+    const Rgb peakLit = lighten(lit, 0.12f), peakShade = lighten(shade, -0.12f);
+    for (const SpriteSpot& s : spriteSpots(c.sheet, c.cell, 36, 19, [&](double x, double y) { return c.cover(x, y, 0.4); }, 0.9f)) {
+        const double size = (18 + unitFloat(hashMix(s.hash, 3)) * 8) * c.ss;
+        if (isSlanted(c.sheet.viewMode) && s.y < size * 1.3)
+            continue;  // the peak stays inside the box
+        drawPeak(p, c.sheet.viewMode, QPointF(s.x, s.y), size, peakLit, peakShade, alpine ? &snow : nullptr);
+    }
 }
 
 void paintMarsh(Ctx& c, bool flooded)
@@ -372,7 +411,8 @@ void paintCropland(Ctx& c, bool bocage)
     c.paint([&](double x, double y, double mx, double my) {
         const double wx = mx + c.noise(1, mx, my, 20) * 3 * c.sx, wy = my + c.noise(2, mx, my, 20) * 3 * c.sy;
         const FieldHit f = nearestField(c, wx, wy, size);
-        Rgb col = fields[f.id % 3];
+        // Bocage is mostly pasture between its hedges; open cropland a patchwork of all three.
+        Rgb col = bocage ? fields[(f.id % 4) == 0 ? 0 : 2] : fields[f.id % 3];
         col = lighten(col, (unitFloat(hashMix(f.id, 2)) - 0.5f) * 0.1f + c.noise(3, mx, my, 4) * c.amp(0.04f));
         if (c.detail >= 2) {
             // Furrows, each field ploughed its own way.
@@ -380,7 +420,9 @@ void paintCropland(Ctx& c, bool bocage)
             const auto& w = waves[(f.id >> 4) % 4];
             col = lighten(col, float(std::sin(stripePhase(c.sheet.shape, mx, my, w[0], w[1]) * 6.2832)) * 0.06f);
         }
-        if (bocage && f.border < 1.6 + c.noise(4, mx, my, 5) * 0.6)
+        if (c.detail == 0)
+            col = mix(fields[0], fields[2], 0.5f + c.noise(6, mx, my, 40) * 0.2f);  // the tiny views: one tint
+        else if (bocage && f.border < 1.3 + c.noise(4, mx, my, 5) * 0.5)
             col = lighten(rgb(0x3E5A2A), c.noise(5, mx, my, 2) * 0.12f);  // hedgerow
         else if (!bocage && f.border < 0.7 && c.detail >= 1)
             col = lighten(kMeadow, 0.05f);  // a grass margin between fields

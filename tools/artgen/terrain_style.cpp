@@ -2,6 +2,7 @@
 #include "terrain_style.h"
 
 #include <QPainterPath>
+#include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -26,35 +27,44 @@ void drawStone(QPainter& p, QPointF at, double radius, Rgb colour)
 
 void drawPeak(QPainter& p, int viewMode, QPointF at, double size, Rgb lit, Rgb shade, const Rgb* snow)
 {
-    const double height = size * (isSlanted(viewMode) ? 1.25 : 0.95);
-    const QPointF apex = at + QPointF(-size * 0.1, -height);
-    const QPointF left = at + QPointF(-size, 0), right = at + QPointF(size, 0), front = at + QPointF(size * 0.15, size * 0.22);
+    // A jagged ridge rising to one summit: a lit west face and a shaded east face either side of
+    // the ridge line that runs from the summit down toward the viewer.
+    const double height = size * (isSlanted(viewMode) ? 1.3 : 0.9);
+    const QPointF apex = at + QPointF(-size * 0.08, -height);
+    const QPointF left = at + QPointF(-size, 0), right = at + QPointF(size * 0.95, 0);
+    const QPointF front = at + QPointF(size * 0.12, size * 0.18);
+    const QPointF leftShoulder = at + QPointF(-size * 0.55, -height * 0.45);
+    const QPointF rightShoulder = at + QPointF(size * 0.45, -height * 0.55);
     p.setPen(Qt::NoPen);
-    // Shadow thrown to the south-east.
     QPolygonF shadow;
-    shadow << apex + QPointF(size * 0.9, height * 0.9) << right << front;
-    p.setBrush(toColor(kShadow, 0.25f));
+    shadow << apex + QPointF(size * 0.8, height * 0.85) << right + QPointF(size * 0.25, size * 0.1) << front;
+    p.setBrush(toColor(kShadow, 0.22f));
     p.drawPolygon(shadow);
     QPolygonF litFace, shadeFace;
-    litFace << apex << left << front;
-    shadeFace << apex << front << right;
-    p.setBrush(toColor(lit));
+    litFace << apex << leftShoulder << left << front;
+    shadeFace << apex << front << right << rightShoulder;
+    QLinearGradient litGradient(apex, left);
+    litGradient.setColorAt(0, toColor(lighten(lit, 0.12f)));
+    litGradient.setColorAt(1, toColor(lighten(lit, -0.12f)));
+    p.setBrush(litGradient);
     p.drawPolygon(litFace);
-    p.setBrush(toColor(shade));
+    QLinearGradient shadeGradient(apex, right);
+    shadeGradient.setColorAt(0, toColor(lighten(shade, -0.1f)));
+    shadeGradient.setColorAt(1, toColor(lighten(shade, 0.12f)));
+    p.setBrush(shadeGradient);
     p.drawPolygon(shadeFace);
     if (snow != nullptr) {
-        const double t = 0.38;
-        QPolygonF cap;
-        cap << apex << apex + (left - apex) * t << apex + (front - apex) * t * 0.8 + QPointF(0, size * 0.05)
-            << apex + (right - apex) * t;
+        const double t = 0.42;
+        QPolygonF capLit, capShade;
+        const QPointF ridge = apex + (front - apex) * t;
+        capLit << apex << apex + (leftShoulder - apex) * (t * 1.6) << ridge + QPointF(-size * 0.12, -size * 0.04) << ridge;
+        capShade << apex << ridge << ridge + QPointF(size * 0.1, -size * 0.08) << apex + (rightShoulder - apex) * (t * 1.5);
         p.setBrush(toColor(*snow));
-        p.drawPolygon(cap);
-        QPolygonF capShade;
-        capShade << apex << apex + (front - apex) * t * 0.8 + QPointF(0, size * 0.05) << apex + (right - apex) * t;
-        p.setBrush(toColor(rgb(0xC4CCD8)));
+        p.drawPolygon(capLit);
+        p.setBrush(toColor(rgb(0xB4C0D2)));
         p.drawPolygon(capShade);
     }
-    p.setPen(QPen(toColor(lighten(shade, -0.3f), 0.6f), std::max(0.5, size * 0.05)));
+    p.setPen(QPen(toColor(lighten(shade, -0.35f), 0.5f), std::max(0.5, size * 0.045)));
     p.drawLine(apex, front);
 }
 

@@ -372,7 +372,6 @@ void drawTilesMisc(ArtSheet& sheet)
         for (int row = 0; row < 8; ++row)
             paintOpenGround(sheet, column, row);
     paintOffMap(sheet);
-    const bool tiny = detailLevel(sheet.viewMode) == 0;
     {
         MarkPainter m(sheet, 0, 0);  // a destroyed bridge: kept for completeness, the map never shows it
         const double u = m.unit();
@@ -380,21 +379,15 @@ void drawTilesMisc(ArtSheet& sheet)
         m.p.drawLine(m.at(-30, 0), m.at(-6, 2));
         m.p.drawLine(m.at(6, -2), m.at(30, 0));
     }
-    {
-        MarkPainter m(sheet, 0, 1);
-        drawAnchor(m);
-    }
-    {
-        MarkPainter m(sheet, 0, 2);
-        drawAirfield(m);
-    }
-    {
-        MarkPainter m(sheet, 0, 3);
-        drawPeakMark(m);
-    }
-    {
-        MarkPainter m(sheet, 0, 4);
-        drawHazard(m);
+    // The single symbols, each in its cell.
+    const struct {
+        int column, row;
+        void (*draw)(MarkPainter&);
+    } symbols[] = {{0, 1, drawAnchor},    {0, 2, drawAirfield}, {0, 3, drawPeakMark}, {0, 4, drawHazard},
+                   {4, 5, drawStopwatch}, {4, 6, drawSwords},   {4, 7, drawBurst}};
+    for (const auto& symbol : symbols) {
+        MarkPainter m(sheet, symbol.column, symbol.row);
+        symbol.draw(m);
     }
     {
         MarkPainter m(sheet, 0, 5);
@@ -430,23 +423,10 @@ void drawTilesMisc(ArtSheet& sheet)
         drawSupplyHexMark(sheet, 0);
         drawSupplyHexMark(sheet, 1);
     }
-    {
-        MarkPainter m(sheet, 4, 5);
-        drawStopwatch(m);
-    }
-    {
-        MarkPainter m(sheet, 4, 6);
-        drawSwords(m);
-    }
-    {
-        MarkPainter m(sheet, 4, 7);
-        drawBurst(m);
-    }
     for (int zone = 0; zone < 2; ++zone) {
         MarkPainter m(sheet, 5, 6 + zone);
         const Rgb tint = zone == 0 ? rgb(0xD07A20) : rgb(0x8A3CA0);
         fillHexTint(m, toColor(tint, 0.22f));
         hatchHex(m, toColor(tint, 0.6f), std::max(2.0, (zone == 0 ? 7 : 5) * m.sx), std::max(0.5, 1.5 * m.sx));
     }
-    (void)tiny;
 }

@@ -48,6 +48,10 @@ void drawUrbanCell(ArtSheet& sheet, const UrbanStyle& style, int column, int row
         const double fx = hx - std::floor(hx / blockX) * blockX, fy = hy - std::floor(hy / blockY) * blockY;
         const bool street = detail >= 1 && (fx < streetWidth || fy < streetWidth);
         Rgb colour = kStreet;
+        if (detail == 0)  // the tiny views: a clean blob of roofs
+            return PixelColour{lighten(mix(kRedRoof, kSlateRoof, style.dense ? 0.5f : 0.2f),
+                                       style.ruined ? -0.25f : sheet.groundNoise(7, mx, my, 12) * 0.05f),
+                               cover(x, y)};
         if (!street) {
             const Rgb yard = style.dense ? rgb(0x9C968A) : rgb(0x8A9A5E);
             colour = mix(yard, kStreet, 0.2f + 0.2f * sheet.groundNoise(3, mx, my, 6));
@@ -119,15 +123,4 @@ void drawUrbanCell(ArtSheet& sheet, const UrbanStyle& style, int column, int row
 
 }  // namespace
 
-void drawUrbanSheet(ArtSheet& sheet)
-{
-    for (const UrbanStyle& style : kStyles) {
-        if (style.name != sheet.layout.baseName)
-            continue;
-        for (int column = 0; column < 10; ++column)
-            for (int row = 0; row < 8; ++row)
-                drawUrbanCell(sheet, style, column, row);
-        return;
-    }
-    throw ArtError(sheet.fileName + ": no town style");
-}
+void drawUrbanSheet(ArtSheet& sheet) { drawSheetInStyle(sheet, kStyles, drawUrbanCell); }

@@ -67,15 +67,4 @@ void drawWaterCell(ArtSheet& sheet, const WaterStyle& style, int column, int row
 
 }  // namespace
 
-void drawWaterSheet(ArtSheet& sheet)
-{
-    for (const WaterStyle& style : kStyles) {
-        if (style.name != sheet.layout.baseName)
-            continue;
-        for (int column = 0; column < 10; ++column)
-            for (int row = 0; row < 8; ++row)
-                drawWaterCell(sheet, style, column, row);
-        return;
-    }
-    throw ArtError(sheet.fileName + ": no water style");
-}
+void drawWaterSheet(ArtSheet& sheet) { drawSheetInStyle(sheet, kStyles, drawWaterCell); }
