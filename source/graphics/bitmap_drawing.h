@@ -4,8 +4,15 @@
 
 #include <cstdint>
 
+#include "graphics/draw_target.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/draw_context.h"
+
+// The context drawing goes to (the one currentDrawDc designates); null before the buffers exist.
+inline platform::DrawContext* currentDrawContext()
+{
+    return currentDrawDc != nullptr ? *currentDrawDc : nullptr;
+}
 
 // How drawStandardBitmap scales: 1 doubles about the point, 7 and 15 enlarge eight times (15
 // from a single source pixel) four pixels right and down, 8 halves and 16 quarters; any other

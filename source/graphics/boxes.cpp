@@ -40,11 +40,6 @@ constexpr NineSlice kLargeBox{{
                               },
                               30};
 
-platform::DrawContext* drawDc()
-{
-    return currentDrawDc != nullptr ? *currentDrawDc : nullptr;
-}
-
 // One column: the top piece, middle pieces until the bottom cap, the bottom piece.
 void drawSliceColumn(platform::DrawContext& dc, const UberBitmap& sheet, const Piece (&pieces)[3], int x, int y,
                      int columnWidth, int height, int cap, int sourceYOffset, int alpha)
@@ -172,7 +167,7 @@ void drawLargeBox(platform::DrawContext& dc, int x, int y, int width, int height
 
 void drawSmallButton(int x, int y, int icon, int state, bool framed, bool noPresent)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     if (framed) {
@@ -188,7 +183,7 @@ void drawSmallButton(int x, int y, int icon, int state, bool framed, bool noPres
 
 void drawVerticalStretchButton(int x, int y, int width, int height, int icon)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     icon = std::max(icon, 0);
@@ -203,7 +198,7 @@ void drawVerticalStretchButton(int x, int y, int width, int height, int icon)
 
 void drawScrollTrack(int x, int y, int height)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     for (int at = y + 6; at < y + height - 6; at += 6)
@@ -214,7 +209,7 @@ void drawScrollTrack(int x, int y, int height)
 
 void drawScrollThumb(int x, int y, int length)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     for (int at = y; at < y + length; at += 16)
@@ -236,7 +231,7 @@ void fillSwatch(platform::DrawContext& dc, unsigned rrggbb, int x, int y)
 
 void clearRect(int x, int y, int width, int height, bool noPresent)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     if (pictureOptions.textContrast == 2)
@@ -250,7 +245,7 @@ void clearRect(int x, int y, int width, int height, bool noPresent)
 
 void drawRedLine(int x1, int y1, int x2, int y2)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     const platform::Pen previous = dc->selectPen(platform::solidPen(kMarkingRed, 2));

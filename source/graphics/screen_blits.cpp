@@ -8,18 +8,9 @@
 #include "model/text_helpers.h"
 #include "platform/blits.h"
 
-namespace {
-
-platform::DrawContext* drawDc()
-{
-    return currentDrawDc != nullptr ? *currentDrawDc : nullptr;
-}
-
-}  // namespace
-
 void drawBitmapAt(int x, int y, int width, int height, const platform::Surface& bitmap, int sx, int sy)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr || bitmap.isNull())
         return;
     platform::DrawContext source(const_cast<platform::Surface*>(&bitmap));
@@ -28,13 +19,13 @@ void drawBitmapAt(int x, int y, int width, int height, const platform::Surface& 
 
 void alphaBlitRaw(int x, int y, int width, int height, const platform::Surface& bitmap, int sx, int sy)
 {
-    if (platform::DrawContext* dc = drawDc())
+    if (platform::DrawContext* dc = currentDrawContext())
         alphaBlendBlit(*dc, x, y, width, height, bitmap, sx, sy, width, height);
 }
 
 void grabToBitmap(int width, int height, int sx, int sy)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr || captureSurface.isNull())
         return;
     platform::DrawContext capture(&captureSurface);
@@ -43,7 +34,7 @@ void grabToBitmap(int width, int height, int sx, int sy)
 
 void copyWithinDrawing(int sx, int sy, int x, int y, int width, int height)
 {
-    if (platform::DrawContext* dc = drawDc())
+    if (platform::DrawContext* dc = currentDrawContext())
         platform::bitBlt(*dc, x, y, width, height, *dc, sx, sy, platform::RasterOp::SrcCopy);
 }
 
@@ -61,7 +52,7 @@ bool alphaBlendBlit(platform::DrawContext& dc, int x, int y, int width, int heig
 void drawUberBitmapStretched(int x, int y, int width, int height, const UberBitmap& bitmap, int sx, int sy,
                              int sourceWidth, int sourceHeight, bool outline)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     const UberBitmapImage& image = bitmap.current;
     if (dc == nullptr || image.image == nullptr)
         return;
@@ -95,7 +86,7 @@ void drawUberBitmapStretched(int x, int y, int width, int height, const UberBitm
 
 void alphaBlit(const UberBitmap& bitmap, int x, int y, int width, int height, bool useAlpha)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     const UberBitmapImage& image = bitmap.current;
     if (dc == nullptr || image.image == nullptr)
         return;

@@ -20,11 +20,6 @@ constexpr int kBackingFirstX = 28;
 constexpr int kBackingMiddleX = 37;
 constexpr int kBackingLastX = 46;
 
-platform::DrawContext* drawDc()
-{
-    return currentDrawDc != nullptr ? *currentDrawDc : nullptr;
-}
-
 const UberBitmap& glyphSheet(int style)
 {
     switch (style) {
@@ -55,7 +50,7 @@ void renderText(int style, std::string_view utf8, int x, int y, GameFont& font, 
         font.restoreDc();
         return;
     }
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     x += font.OffsetXOverride;
@@ -101,7 +96,7 @@ void drawCentredEquipmentText(std::string_view utf8, int centreX, int y)
 
 void drawCaptionPlate(int x, int y, std::string_view utf8, int style)
 {
-    platform::DrawContext* dc = drawDc();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     drawTextPlate(*dc, 0, x, y, 136, 17);
