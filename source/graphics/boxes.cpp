@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/draw_target.h"
 #include "graphics/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
+#include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 
 namespace {
@@ -214,6 +216,31 @@ void drawScrollThumb(int x, int y, int length)
         return;
     for (int at = y; at < y + length; at += 16)
         piece(*dc, scrollbarBitmap, x, at, 18, std::min(16, y + length - at), 19, 21);
+}
+
+void drawHorizontalTab(int x, int y, int width, int height, bool selected, const char* label, int colourStyle)
+{
+    platform::DrawContext* dc = currentDrawContext();
+    if (dc == nullptr)
+        return;
+    const int body = selected ? 9 : 119;
+    const int cap = selected ? 0 : 110;
+    const auto tile = [&](int at, int top, int w, int h, int sx, int sy) {
+        if (w > 0 && h > 0)
+            alphaBlendBitBlt(*dc, at, top, w, h, tabsBitmap, sx, sy, w, h, 255);
+    };
+    if (height > 22)
+        for (int at = x + 8; at < x + width - 8; at += 14)
+            tile(at, y + 14, std::min(14, x + width - 8 - at), height - 14, body, 12);
+    for (int at = x + 8; at < x + width - 8; at += 14)
+        tile(at, y, std::min(14, x + width - 8 - at), std::min(height, 14), body, 0);
+    tile(x, y, 8, std::min(height, 14), cap, 0);
+    tile(x + width - 8, y, 8, std::min(height, 14), cap + 101, 0);
+    if (label == nullptr || *label == '\0')
+        return;
+    const platform::Size size = measureText(label, ButtonTabFont);
+    renderText(colourStyle == 2 ? 2 : 0, label, x + 4 + (width - size.width) / 2,
+               y + height - 8 - size.height - (selected ? 0 : 4), ButtonTabFont);
 }
 
 void fillRectColour(platform::DrawContext& dc, int x, int y, int width, int height, platform::ColorRef colour,

@@ -33,6 +33,10 @@ void drawVerticalStretchButton(int x, int y, int width, int height, int icon);
 void drawScrollTrack(int x, int y, int height);
 void drawScrollThumb(int x, int y, int length);
 
+// A tab of "tabs" in 14-pixel tiles between 8-pixel caps (a lower band first when taller than
+// 22), with its label in the tab font centred near the bottom; not presented.
+void drawHorizontalTab(int x, int y, int width, int height, bool selected, const char* label, int colourStyle);
+
 // FillRect of (x, y) to (x + width - 1, y + height - 1), its right and bottom edges left out.
 void fillRectColour(platform::DrawContext& dc, int x, int y, int width, int height, platform::ColorRef colour,
                     bool noPresent);

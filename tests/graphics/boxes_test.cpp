@@ -102,3 +102,17 @@ TEST_F(SkinTest, FillRectColour_LeavesTheRightAndBottomEdges)
     EXPECT_EQ(surface_.colorAt(13, 13), platform::rgb(1, 2, 3));
     EXPECT_EQ(surface_.colorAt(14, 14), kGround);
 }
+
+TEST_F(SkinTest, HorizontalTab_BodyAndCapsBySelection)
+{
+    giveSkin(tabsBitmap, 240, 60, 6);
+    drawHorizontalTab(10, 10, 50, 14, true, "", 0);
+    EXPECT_EQ(sourceAt(10, 10), (SourcePoint{0, 0, 6}));
+    EXPECT_EQ(sourceAt(18, 10), (SourcePoint{9, 0, 6}));
+    EXPECT_EQ(sourceAt(32, 12), (SourcePoint{9, 2, 6}));  // the second 14-pixel tile
+    EXPECT_EQ(sourceAt(59, 10), (SourcePoint{108, 0, 6}));
+    drawHorizontalTab(10, 40, 50, 30, false, "", 0);
+    EXPECT_EQ(sourceAt(10, 40), (SourcePoint{110, 0, 6}));
+    EXPECT_EQ(sourceAt(18, 40), (SourcePoint{119, 0, 6}));
+    EXPECT_EQ(sourceAt(18, 60), (SourcePoint{119, 18, 6}));  // the lower band from y 12
+}
