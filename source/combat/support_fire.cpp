@@ -13,7 +13,6 @@
 #include "model/text_helpers.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
-#include "engine/pending_combat-support.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/game_host.h"

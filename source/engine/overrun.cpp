@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
 #include "combat/combat_inventory.h"
-#include "combat/pending_move-exec.h"
+#include "combat/defender_withdrawal.h"
+#include "combat/fire_contributions.h"
+#include "combat/map_attack_orders.h"
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack_queries.h"
 #include "engine/path_step_list.h"
@@ -264,7 +270,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
         cleared = true;
     }
     if (cleared)
-        changeAttackOrders(force, column, row, 2);
+        changeAttackOrders(unit, column, row, 2);
     addSituationReportLine(prefixedName(forceName(currentSide)) + " Turn " +
                            std::to_string(scenarioCalendar.currentTurn + 1) + " Overrun at " +
                            locationText(column, row));

@@ -520,13 +520,13 @@ std::string environmentSummaryText()
     return result;
 }
 
-std::string climateTemperaturesText()
+std::string climateTemperaturesText(int delta)
 {
     std::string result = "Resulting climate area temperatures: ";
     for (int zone = 0; zone <= lastWeatherZone(); ++zone) {
         if (zone > 0)
             result += ", ";
-        result += text(temperatureNames[std::clamp(zoneWeather[zone].temperature, 0, 7)]);
+        result += text(temperatureNames[std::clamp(zoneWeather[zone].temperature + delta, 0, 7)]);
     }
     result += ".";
     return result;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/calendar_dates.h"
-#include "engine/pending_text_dumps.h"
 #include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"

@@ -409,13 +409,13 @@ TEST(HexTests, DefensiveTerrain)
     };
     for (const Case& c : cases) {
         Field field;
-        simplifiedRulesSwitch = 1;
+        advancedRulesOff = 1;
         if (c.feature != 0)
             field.builder.feature(10, 10, c.feature);
         field.builder.hexByte(10, 10, 37, static_cast<std::uint8_t>(c.entrenchment));
         EXPECT_EQ(isDefensiveTerrainForPo(10, 10), c.defensive) << c.feature << "/" << c.entrenchment;
     }
-    simplifiedRulesSwitch = 0;
+    advancedRulesOff = 0;
     EXPECT_FALSE(isDefensiveTerrainForPo(-3, 10));
 }
 

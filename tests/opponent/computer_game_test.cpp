@@ -18,7 +18,6 @@
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/game_host.h"
-#include "model/pending_combat-support.h"
 #include "model/shell_settings.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -226,11 +225,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        247989, 240147, 20022, 20021, 20021, 40121, 20019, 20030, 20016, 20016, 20016,  // force 1
-        346029, 120458, 20043, 60221, 20019, 20019, 20019, 20026, 20018, 20017, 20016,  // force 2
+        268049, 40125,  20023,  20026,  20021,  20031, 20017, 20032, 20014, 20018, 20017,  // force 1
+        385259, 280239, 240102, 280229, 240123, 480257, 500310,                           // force 2
     };
-    const std::vector<int> expectedPerTurn = {1375303, 2582082, 2318325, 898879,  1740371, 1979959,
-                                              2078199, 1458342, 1797921, 1120384, 1358463, 1298891};
+    const std::vector<int> expectedPerTurn = {2894892, 1299556, 1900221, 1458357, 1217916, 1138842,
+                                              1119109, 2760456, 1237550, 838492,  2059007, 1196876};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
