@@ -51,6 +51,41 @@ TEST(AirborneDropLosses, ReadinessByKindAndTheLastItemOfASlotStays)
     }
 }
 
+// A drop holds together with the chance e x readiness / 100 (e = 48 for a six-hour turn at the
+// largest scale); a night drop loses a tenth of it, unless Advanced Rules are off. A unit that
+// cannot be divided and scatters is left reorganizing.
+TEST(AirborneDropScatter, NightCostsATenthOfTheChanceUnderAdvancedRules)
+{
+    struct Case {
+        int turn;  // turn 0 of a midnight start is night, turn 1 day
+        int rulesOff;
+        int chance;
+    };
+    const Case cases[] = {{0, 0, 43}, {0, 1, 48}, {1, 0, 48}};
+    for (const Case& c : cases) {
+        int between = 0;  // draws that only the night's tenth decides
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            Drop d(10, seed);
+            scenarioCalendar.turnLength = 0;
+            scenarioCalendar.startHour = 0;
+            scenarioCalendar.currentTurn = c.turn;
+            scenarioEnvironment.scale = 11;
+            advancedRulesOff = c.rulesOff;
+            d.unit->parent = getUnitIndex(d.unit) + 1;  // a part of another unit: not divided again
+            rndState = seed * 2654435761u;
+            std::uint32_t copy = rndState;
+            const int draw = rndFrom(copy, 1, 100);
+            const bool scatters = draw > c.chance;
+            between += draw > 43 && draw <= 48 ? 1 : 0;
+            airborneDropScatter(d.unit, 2, 2);
+            EXPECT_EQ(unitStatus(d.unit) == kStatusReorganizing, scatters)
+                << c.turn << "/" << c.rulesOff << " seed " << seed;
+        }
+        EXPECT_GT(between, 0);
+    }
+    advancedRulesOff = 0;
+}
+
 TEST(AirborneLanding, OwnAirBaseOwnGroundAndEnemyGround)
 {
     struct Case {
