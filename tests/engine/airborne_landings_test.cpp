@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/spotting.h"
+#include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/lift_log.h"
 #include "model/random_numbers.h"
@@ -146,6 +148,31 @@ TEST(AirmobileFlightFire, TheElectronicContestNeedsTheEnemyStrictlyAhead)
     EXPECT_TRUE(airmobileFlightFire(d.unit, 2, 2, 6, 3, true));
     EXPECT_EQ(d.unit->slots[0].number, 40);
     EXPECT_EQ(d.unit->readiness, 100);
+}
+
+// Over an enemy-held landing hex without flak the lift is seen (and shot at) when rnd(1, 200)
+// falls below the hex's density; with Advanced Rules off the density counts as 100.
+TEST(AirmobileFlightFire, AHeldHexSpotsTheLiftByItsDensityUnderAdvancedRules)
+{
+    for (int rulesOff : {0, 1}) {
+        int seen = 0;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            Drop d(10, seed);
+            advancedRulesOff = rulesOff;
+            d.b.addUnit(1, 6, 3);  // riflemen who do not fight: the hex's density is 0
+            d.b.spotMarks(6, 3, kSpotFull[1]);
+            forceVariables.forceElectronicSupport[1] = 1000;
+            forceVariables.forceElectronicSupport[0] = 0;
+            rndState = seed * 2654435761u;
+            airmobileFlightFire(d.unit, 2, 2, 6, 3, true);
+            seen += (terrainGrid[hexIndex(6, 3)].sideMarks & 0x05) != 0 ? 1 : 0;
+        }
+        if (rulesOff == 0)
+            EXPECT_EQ(seen, 0);
+        else
+            EXPECT_GT(seen, 15);
+    }
+    advancedRulesOff = 0;
 }
 
 TEST(LiftDefence, AtLeastOneAndSharedByLiftGiven)
