@@ -289,6 +289,26 @@ TEST_F(ComputerMoves, ARailRepairUnitRepairsBrokenRailWhereItStops)
     EXPECT_TRUE(repaired);
 }
 
+// With Advanced Rules off the computer repairs no rail: the unit arrives and keeps its movement.
+TEST_F(ComputerMoves, NoRailRepairWithAdvancedRulesOff)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Side side;
+        side.builder.seed(seed).feature(8, 5, kFeatureBrokenRail);
+        advancedRulesOff = 1;
+        computerSides = 0;
+        CUnitType* u = side.unit(2, 5, 30, 93);
+        ScenarioBuilder::giveSlots(u, {{kEqRailRepair, 60}});
+        u->fullMovement = u->movementLeft = 30;
+        selectUnit(u);
+        ASSERT_TRUE(executePoUnitMove(PoLocation{8, 5, 0})) << seed;
+        ASSERT_EQ(u->column, 8) << seed;
+        EXPECT_GT(u->movementLeft, 0) << seed;
+        EXPECT_TRUE(makeHexRef(8, 5).tile->has(kFeatureBrokenRail)) << seed;
+    }
+    advancedRulesOff = 0;
+}
+
 TEST_F(ComputerMoves, TheVetoKeepsSupportUnitsOutOfHexesTheSideDoesNotOwn)
 {
     struct Case {
