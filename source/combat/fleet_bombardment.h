@@ -2,7 +2,9 @@
 // damage into lost items, and the targets fire back.
 #pragma once
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // The bombardment of the battle hex by `force`; answers the air counter-attack's result.

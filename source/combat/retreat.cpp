@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"

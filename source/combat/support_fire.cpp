@@ -6,7 +6,9 @@
 #include <climits>
 #include <cmath>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/fire_contributions.h"
