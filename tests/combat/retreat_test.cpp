@@ -30,30 +30,9 @@ int countLogLines(const std::string& needle)
     return n;
 }
 
-TEST(ReadinessUnderFire, LowersReadinessDownToTheFloor)
-{
-    struct Case {
-        int readiness;
-        int loss;
-        int expected;
-    };
-    const Case cases[] = {
-        {90, 20, 86},    // 90 - 90 * 20 / 400, truncated
-        {35, 1000, 33},  // held at the floor
-        {100, 0, 100},
-        {20, 10, 33},    // a unit below the floor is raised to it
-    };
-    for (const Case& c : cases) {
-        ScenarioBuilder builder;
-        CUnitType* unit = builder.addUnit(0, 5, 5);
-        unit->readiness = c.readiness;
-        readinessUnderFire(unit, 5, 5, c.loss);
-        EXPECT_EQ(unit->readiness, c.expected) << c.readiness << " loss " << c.loss;
-    }
-}
-
-// The floor and the divisor are the scenario's; a divisor of 0 or less counts as 1.
-TEST(ReadinessUnderFire, FloorAndDivisorComeFromTheScenario)
+// The floor and the divisor are the scenario's (33 and 400 by default); a divisor of 0 or less
+// counts as 1.
+TEST(ReadinessUnderFire, LowersReadinessDownToTheScenarioFloor)
 {
     struct Case {
         int floor;
@@ -63,10 +42,13 @@ TEST(ReadinessUnderFire, FloorAndDivisorComeFromTheScenario)
         int expected;
     };
     const Case cases[] = {
-        {33, 400, 90, 20, 86},  // the defaults
+        {33, 400, 90, 20, 86},    // 90 - 90 * 20 / 400, truncated
+        {33, 400, 35, 1000, 33},  // held at the floor
+        {33, 400, 100, 0, 100},
+        {33, 400, 20, 10, 33},    // a unit below the floor is raised to it
         {50, 400, 60, 400, 50},
-        {33, 200, 90, 20, 81},  // 90 - 90 * 20 / 200
-        {10, 0, 90, 1, 10},     // 90 - 90 * 1 / 1, held at the floor
+        {33, 200, 90, 20, 81},    // 90 - 90 * 20 / 200
+        {10, 0, 90, 1, 10},       // 90 - 90 * 1 / 1, held at the floor
         {10, -5, 90, 1, 10},
         {0, 1000, 90, 100, 81},
     };
@@ -77,7 +59,7 @@ TEST(ReadinessUnderFire, FloorAndDivisorComeFromTheScenario)
         CUnitType* unit = builder.addUnit(0, 5, 5);
         unit->readiness = c.readiness;
         readinessUnderFire(unit, 5, 5, c.loss);
-        EXPECT_EQ(unit->readiness, c.expected) << c.floor << "/" << c.divisor;
+        EXPECT_EQ(unit->readiness, c.expected) << c.floor << "/" << c.divisor << " " << c.readiness << " loss " << c.loss;
     }
 }
 
