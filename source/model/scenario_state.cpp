@@ -77,7 +77,7 @@ void clearSupplyPoints()
             point = {999, 999, 0};
 }
 
-int applyEntrenchmentRate(int value)
+std::int64_t applyEntrenchmentRate(std::int64_t value)
 {
     return value * scenarioVariables.entrenchmentRate / 100;
 }
