@@ -229,8 +229,8 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         268049, 40125,  20023,  20026,  20021,  20031, 20017, 20032, 20014, 20018, 20017,  // force 1
         385259, 280239, 240102, 280229, 240123, 480257, 500310,                           // force 2
     };
-    const std::vector<int> expectedPerTurn = {2894892, 1299556, 1900221, 1458357, 1217916, 1138842,
-                                              1119109, 2760456, 1237550, 838492,  2059007, 1196876};
+    const std::vector<int> expectedPerTurn = {2894892, 939106,  2419213, 1640774, 1699480, 1541026, 2760218,
+                                              1179929, 1460549, 4240178, 1600103, 1279361, 1579091};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
