@@ -232,7 +232,8 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
         }
         const bool passed =
             tryDisengage(unit, movementClass, mode, fromColumn, fromRow, column, row, cost, movementAfter, true);
-        if (passed && movementClass != kClassRiverine && wouldMixStacks(unit, column, row)) {
+        if (passed && movementClass != kClassRiverine && programState != kStateReplay &&
+            wouldMixStacks(unit, column, row)) {
             // The move was planned through a hex where the side had not seen the enemy: the
             // enemy there stops the unit (two forces never share a hex), and is seen from now on.
             spotFromHex(column, row, force, unit, kSpotGround);
