@@ -113,7 +113,7 @@ long long attackerBase(const Strengths& a, const Strengths& d)
 
 int densityPercent(int column, int row)
 {
-    const int percent = advancedRulesOff != 0 ? 100 : hexCombatPercent(column, row, nullptr, 1, false, true);
+    const int percent = advancedRulesAreOff() ? 100 : hexCombatPercent(column, row, nullptr, 1, false, true);
     return std::clamp(percent, 1, 100);
 }
 

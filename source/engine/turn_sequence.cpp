@@ -48,7 +48,7 @@ bool scenarioIsOver()
 
 bool airStaffPlans()
 {
-    return advancedRulesOff != 0 || optionAirStaffAssistant;
+    return advancedRulesAreOff() || optionAirStaffAssistant;
 }
 
 // "%s|%s|%s": the force's name, the turn and the date.

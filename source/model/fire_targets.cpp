@@ -68,7 +68,7 @@ bool strikeClosing(const CUnitType* unit, int column, int row)
 
 bool mayOrderStrikeAt(const CUnitType* unit, int column, int row)
 {
-    if (!isOnMap(column, row) || advancedRulesOff != 0 || scenarioVariables.scenarioIsOver != 0 ||
+    if (!isOnMap(column, row) || advancedRulesAreOff() || scenarioVariables.scenarioIsOver != 0 ||
         !isActiveOnMap(unit) || !isFormationActive(unit) || scenarioVariables.ceaseFire != 0)
         return false;
     return statusAllowsRangedOrder(unit);
