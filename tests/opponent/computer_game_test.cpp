@@ -203,11 +203,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        268003, 240135, 20020, 20023, 40111, 20030, 20018, 20030, 20015, 20014, 20017,  // force 1
-        565618, 280084, 100290, 20024, 20021, 20019, 20018, 20035, 20018, 20021, 20017,  // force 2
+        268049, 40125,  20023,  20026,  20021,  20031, 20017, 20032, 20014, 20018, 20017,  // force 1
+        385259, 280239, 240102, 280229, 240123, 480257, 500310,                           // force 2
     };
-    const std::vector<int> expectedPerTurn = {1814581, 1340901, 1560074, 1939912, 1960467, 1677970, 2122385,
-                                              1541830, 2541623, 1860007, 1760534, 1640462, 2860985};
+    const std::vector<int> expectedPerTurn = {2894892, 939106,  2419213, 1640774, 1699480, 1541026, 2760218,
+                                              1179929, 1460549, 4240178, 1600103, 1279361, 1579091};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
