@@ -203,11 +203,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        268049, 40125,  20023,  20026,  20021,  20031, 20017, 20032, 20014, 20018, 20017,  // force 1
-        385259, 280239, 240102, 280229, 240123, 480257, 500310,                           // force 2
+        207735, 240241, 100461, 20022, 20021, 20026, 20018, 20037, 20017, 20016, 20018,  // force 1
+        746001, 180606, 20030,  20030, 20027, 20025, 20049, 20023, 20023, 20022,         // force 2
     };
-    const std::vector<int> expectedPerTurn = {2894892, 939106,  2419213, 1640774, 1699480, 1541026, 2760218,
-                                              1179929, 1460549, 4240178, 1600103, 1279361, 1579091};
+    const std::vector<int> expectedPerTurn = {1795448, 1418176, 1340701, 1038778, 1219329, 2779050, 1820309,
+                                              2160381, 2800867, 1860401, 2561236, 1940276, 1321922, 1199728};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
