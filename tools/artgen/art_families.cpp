@@ -16,6 +16,8 @@ constexpr ArtFamily kFamilies[] = {
     {"symbols", drawMapSymbols},
     {"microtiles", drawMicrotiles},
     {"terrain_pictures", drawTerrainPicture},
+    {"backgrounds", drawBackground},
+    {"frames", drawFrames},
 };
 
 }  // namespace
