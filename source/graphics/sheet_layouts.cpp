@@ -129,6 +129,10 @@ constexpr SheetLayout kLayouts[] = {
     wholePicture("textButtons", "frames", {60, 142}),
     wholePicture("checkBoxSmall", "frames", {16, 30}),
     wholePicture("checkBoxLarge", "frames", {32, 60}),
+    wholePicture("scrollbar", "frames", {71, 56}),
+    wholePicture("tabs", "frames", {220, 64}),
+    wholePicture("screws", "frames", {150, 91}),
+    wholePicture("boxes", "frames", {214, 281}),
     // Normal, pressed, hover.
     {"widebuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({55, 20}), kNone},
     {"widetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},

@@ -53,6 +53,8 @@ constexpr UiPicture kPictures[] = {
     {"textButtons", 60, 142, P},         {"checkBoxSmall", 16, 30, P},
     {"checkBoxLarge", 32, 60, P},        {"widebuttons", 165, 20, O},
     {"widetextbuttons", 480, 34, O},      {"doublewidetextbuttons", 480, 34, O},
+    {"scrollbar", 71, 56, P},            {"tabs", 220, 64, P},
+    {"screws", 150, 91, P},              {"boxes", 214, 281, P},
 };
 
 // A nine-slice plate of 10 x 10 pieces (corners at x 0 and 50, edges and middle at x 20; rows
@@ -170,6 +172,49 @@ TEST(UiArt, NineSlicePlatesAssembleWithoutASeam)
             for (int x = 0; x < width; x += 3)
                 EXPECT_EQ(qAlpha(box.pixel(x, height / 2)), 255) << top << " x " << x;
         }
+    }
+}
+
+// Rows of a picture: `height` rows, row y taken from the sheet's row rowOf(y), columns x0 … x0 + width.
+template <typename RowOf>
+QImage stackRows(const QImage& sheet, int x0, int width, int height, RowOf rowOf)
+{
+    QImage out(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.setPixel(x, y, sheet.pixel(x0 + x, rowOf(y)));
+    return out;
+}
+
+TEST(UiArt, TabsAndScrollBarsAssembleWithoutASeam)
+{
+    const QImage tabs = loadPicture("tabs.png");
+    ASSERT_FALSE(tabs.isNull());
+    // A 60-pixel tab: the left cap, the 14-pixel body repeated, the right cap.
+    for (int left : {0, 110}) {
+        QImage tab(60, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const int from = x < 9 ? left + x : x >= 52 ? left + 101 + (x - 52) : left + 9 + (x - 9) % 14;
+                tab.setPixel(x, y, tabs.pixel(from, y));
+            }
+        for (int y : {6, 30}) {
+            const auto [join, other] = joinSteps(tab, y, 23, 14);
+            EXPECT_LE(join, other * 2 + 3) << "tab at " << left << " row " << y;
+        }
+    }
+    // A scroll bar 120 high: the track tile repeated; a thumb 40 high: caps round the body.
+    // Turned a quarter, so the joins fall along a row (every 16 from 8, every 6 from 4).
+    const QImage bar = loadPicture("scrollbar.png");
+    ASSERT_FALSE(bar.isNull());
+    const QImage track = stackRows(bar, 19, 18, 120, [](int y) { return 21 + y % 16; }).transformed(QTransform().rotate(90));
+    const QImage thumb = stackRows(bar, 0, 18, 40, [](int y) { return y < 6 ? 19 + y : y >= 34 ? 33 + (y - 34) : 26 + (y - 6) % 6; })
+                             .transformed(QTransform().rotate(90));
+    for (int y : {4, 9, 13}) {
+        const auto [trackJoin, trackOther] = joinSteps(track, y, 8, 16);
+        EXPECT_LE(trackJoin, trackOther * 2 + 3) << "track row " << y;
+        const auto [thumbJoin, thumbOther] = joinSteps(thumb, y, 4, 6);
+        EXPECT_LE(thumbJoin, thumbOther * 2 + 3) << "thumb row " << y;
     }
 }
 
