@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "graphics/button_pictures.h"
+
 namespace {
 
 using Sizes = std::array<ArtSize, viewModeCount>;
@@ -45,6 +47,13 @@ constexpr SheetLayout terrainPicture(std::string_view name)
 constexpr SheetLayout wholePicture(std::string_view name, std::string_view family, ArtSize size)
 {
     return {name, family, ArtFormat::Png, ArtViews::Unprefixed, 1, 1, same(size), kNone};
+}
+
+// A sheet of button faces in one state, `cell` pixels a face, by picture number.
+constexpr SheetLayout buttonSheet(std::string_view name, int cell)
+{
+    return {name, "buttons", ArtFormat::Png, ArtViews::Unprefixed, kButtonSheetColumns, kButtonSheetRows,
+            same({cell, cell}), kNone};
 }
 
 constexpr SheetLayout kLayouts[] = {
@@ -133,6 +142,14 @@ constexpr SheetLayout kLayouts[] = {
     wholePicture("tabs", "frames", {220, 64}),
     wholePicture("screws", "frames", {150, 91}),
     wholePicture("boxes", "frames", {214, 281}),
+    // Button faces in four states at three sizes; the plain name is a copy of the normal faces.
+    buttonSheet("Standardbuttons256", 50), buttonSheet("Standardbuttons256-NORMAL", 50),
+    buttonSheet("Standardbuttons256-DOWN", 50), buttonSheet("Standardbuttons256-HOVER", 50),
+    buttonSheet("Standardbuttons256-DOWNHOVER", 50), buttonSheet("Standardbuttons256-smaller-NORMAL", 40),
+    buttonSheet("Standardbuttons256-smaller-DOWN", 40), buttonSheet("Standardbuttons256-smaller-HOVER", 40),
+    buttonSheet("Standardbuttons256-smaller-DOWNHOVER", 40), buttonSheet("Standardbuttons256-25px-NORMAL", 25),
+    buttonSheet("Standardbuttons256-25px-DOWN", 25), buttonSheet("Standardbuttons256-25px-HOVER", 25),
+    buttonSheet("Standardbuttons256-25px-DOWNHOVER", 25),
     // Normal, pressed, hover.
     {"widebuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({55, 20}), kNone},
     {"widetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},

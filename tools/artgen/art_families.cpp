@@ -18,6 +18,7 @@ constexpr ArtFamily kFamilies[] = {
     {"terrain_pictures", drawTerrainPicture},
     {"backgrounds", drawBackground},
     {"frames", drawFrames},
+    {"buttons", drawButtonFaces},
 };
 
 }  // namespace

@@ -30,3 +30,4 @@ void drawMicrotiles(ArtSheet& sheet);
 void drawTerrainPicture(ArtSheet& sheet);
 void drawBackground(ArtSheet& sheet);
 void drawFrames(ArtSheet& sheet);
+void drawButtonFaces(ArtSheet& sheet);
