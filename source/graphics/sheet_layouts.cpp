@@ -142,6 +142,8 @@ constexpr SheetLayout kLayouts[] = {
     wholePicture("tabs", "frames", {220, 64}),
     wholePicture("screws", "frames", {150, 91}),
     wholePicture("boxes", "frames", {214, 281}),
+    {"healthpies", "frames", ArtFormat::Png, ArtViews::Unprefixed, 16, 2, same({33, 30}), kNone},
+    {"arrows", "frames", ArtFormat::Png, ArtViews::Unprefixed, 8, 1, same({16, 16}), kNone},
     // Button faces in four states at three sizes; the plain name is a copy of the normal faces.
     buttonSheet("Standardbuttons256", 50), buttonSheet("Standardbuttons256-NORMAL", 50),
     buttonSheet("Standardbuttons256-DOWN", 50), buttonSheet("Standardbuttons256-HOVER", 50),

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -55,6 +56,7 @@ constexpr UiPicture kPictures[] = {
     {"widetextbuttons", 480, 34, O},      {"doublewidetextbuttons", 480, 34, O},
     {"scrollbar", 71, 56, P},            {"tabs", 220, 64, P},
     {"screws", 150, 91, P},              {"boxes", 214, 281, P},
+    {"healthpies", 528, 60, P},          {"arrows", 128, 16, P},
 };
 
 // A nine-slice plate of 10 x 10 pieces (corners at x 0 and 50, edges and middle at x 20; rows
@@ -261,6 +263,36 @@ TEST(UiArt, WideButtonStatesDifferAndShareTheirOutline)
         EXPECT_LT(middle(1), middle(0)) << name;
         EXPECT_GT(middle(2), middle(0)) << name;
     }
+}
+
+TEST(UiArt, HealthPiesFillInTheirColumnsOrder)
+{
+    const QImage pies = loadPicture("healthpies.png");
+    ASSERT_FALSE(pies.isNull());
+    // Coloured pixels of a cell: the fill, not the dark backing. Within radius 11 and outside it.
+    auto coloured = [&](int column, bool outside) {
+        int n = 0;
+        for (int y = 30; y < 60; ++y)
+            for (int x = column * 33; x < column * 33 + 33; ++x) {
+                const double d = std::hypot(x - (column * 33 + 17), y - 45);
+                const QRgb px = pies.pixel(x, y);
+                if ((d > 12) == outside && qAlpha(px) == 255 && std::max({qRed(px), qGreen(px)}) > 90)
+                    ++n;
+            }
+        return n;
+    };
+    // From about 5 % through 15 %, 25 % … 95 % to full.
+    const int order[] = {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 10};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_GT(coloured(order[i], false), coloured(order[i - 1], false)) << "column " << order[i];
+    EXPECT_EQ(coloured(10, true), 0) << "full has no outer arc";
+    for (int column = 12; column <= 15; ++column)
+        EXPECT_GT(coloured(column, true), coloured(column - 1, true)) << "outer arc of column " << column;
+    // Low is red, full is green; row 0 is empty.
+    EXPECT_GT(qRed(pies.pixel(9 * 33 + 19, 37)), qGreen(pies.pixel(9 * 33 + 19, 37)));
+    EXPECT_GT(qGreen(pies.pixel(10 * 33 + 17, 45)), qRed(pies.pixel(10 * 33 + 17, 45)));
+    for (int x = 0; x < 528; x += 4)
+        EXPECT_EQ(qAlpha(pies.pixel(x, 15)), 0) << x;
 }
 
 #endif

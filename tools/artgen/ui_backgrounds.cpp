@@ -298,11 +298,7 @@ void windowIcon(ArtSheet& sheet)
     drawBrassLettering(p, letteringPath("IV", 40, true, QPointF(128, 220)), 2);
 }
 
-struct Recipe {
-    std::string_view name;
-    void (*draw)(ArtSheet&);
-};
-constexpr Recipe kRecipes[] = {
+constexpr UiRecipe kRecipes[] = {
     {"outerPlaque", outerPlaque},
     {"innerPlaque", innerPlaque},
     {"groupPlaque", groupPlaque},
@@ -322,12 +318,4 @@ constexpr Recipe kRecipes[] = {
 
 }  // namespace
 
-void drawBackground(ArtSheet& sheet)
-{
-    for (const Recipe& r : kRecipes)
-        if (r.name == sheet.layout.baseName) {
-            r.draw(sheet);
-            return;
-        }
-    throw ArtError(sheet.fileName + ": no recipe for this background");
-}
+void drawBackground(ArtSheet& sheet) { drawByRecipe(sheet, kRecipes); }

@@ -331,11 +331,78 @@ void boxes(ArtSheet& sheet)
     }
 }
 
-struct Recipe {
-    std::string_view name;
-    void (*draw)(ArtSheet&);
-};
-constexpr Recipe kRecipes[] = {
+// Health pies: row 1 holds the pies by how full they are, row 0 stays empty. Columns 1 … 9 run
+// from 95 % down to 15 %, column 0 is about 5 %, 10 full, 11 … 14 full with an outer arc for
+// 110 … 149 %, 15 full with the whole ring; red when empty, green when full.
+double pieFraction(int column)
+{
+    if (column == 0)
+        return 0.05;
+    if (column <= 9)
+        return 1.05 - column * 0.1;
+    return 1.0 + std::min(column - 10, 5) * 0.1;  // 15 stands for the whole ring
+}
+
+void healthPies(ArtSheet& sheet)
+{
+    QPainter p(&sheet.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int column = 0; column < 16; ++column) {
+        const QRectF cell = sheet.cell(column, 1);
+        const QPointF c = cell.center() + QPointF(0.5, 0.5);
+        const double r = 10.5, fraction = pieFraction(column);
+        const Rgb colour = fraction < 0.5 ? mix(rgb(0xC83C2C), rgb(0xD8B040), float(fraction * 2))
+                                          : mix(rgb(0xD8B040), rgb(0x4CB040), float(std::min(1.0, fraction * 2 - 1)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150));
+        p.drawEllipse(c + QPointF(1, 1), r + 1, r + 1);
+        p.setBrush(toColor(rgb(0x1E2226)));
+        p.drawEllipse(c, r + 1, r + 1);
+        QLinearGradient shade(c - QPointF(r, r), c + QPointF(r, r));
+        shade.setColorAt(0, toColor(lighten(colour, 0.3f)));
+        shade.setColorAt(1, toColor(lighten(colour, -0.35f)));
+        p.setBrush(shade);
+        const QRectF disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        if (fraction >= 1.0)
+            p.drawEllipse(disc);
+        else
+            p.drawPie(disc, 90 * 16, -int(std::lround(std::min(fraction, 1.0) * 360 * 16)));
+        if (fraction > 1.0) {
+            // The part above full as an arc outside the pie.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(toColor(rgb(0x8CE070)), 2.2, Qt::SolidLine, Qt::FlatCap));
+            const double outer = r + 3;
+            p.drawArc(QRectF(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer), 90 * 16,
+                      -int(std::lround(std::min(fraction - 1.0, 0.5) * 2 * 360 * 16)));
+        }
+        p.setPen(QPen(toColor(rgb(0x0C0E10), 0.9f), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(disc);
+    }
+}
+
+// Eight 16 x 16 arrows, north first and then clockwise.
+void arrows(ArtSheet& sheet)
+{
+    QPainter p(&sheet.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPolygonF arrow({QPointF(0, -6.5), QPointF(5.5, 0), QPointF(2, 0), QPointF(2, 6), QPointF(-2, 6), QPointF(-2, 0), QPointF(-5.5, 0)});
+    for (int k = 0; k < 8; ++k) {
+        const QRectF cell = sheet.cell(k, 0);
+        p.save();
+        p.translate(cell.center());
+        p.rotate(45.0 * k);
+        p.setPen(QPen(toColor(rgb(0x1A140A)), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        QLinearGradient brass(-6, -6, 6, 6);
+        brass.setColorAt(0, toColor(rgb(0xF4DC98)));
+        brass.setColorAt(1, toColor(rgb(0x9C7430)));
+        p.setBrush(brass);
+        p.drawPolygon(arrow);
+        p.restore();
+    }
+}
+
+constexpr UiRecipe kRecipes[] = {
     {"neutralframe256", neutralFrames},
     {"blackframe256", blackFrames},
     {"textButtons", textButtons},
@@ -348,16 +415,10 @@ constexpr Recipe kRecipes[] = {
     {"tabs", tabs},
     {"screws", screws},
     {"boxes", boxes},
+    {"healthpies", healthPies},
+    {"arrows", arrows},
 };
 
 }  // namespace
 
-void drawFrames(ArtSheet& sheet)
-{
-    for (const Recipe& r : kRecipes)
-        if (r.name == sheet.layout.baseName) {
-            r.draw(sheet);
-            return;
-        }
-    throw ArtError(sheet.fileName + ": no recipe for this frame");
-}
+void drawFrames(ArtSheet& sheet) { drawByRecipe(sheet, kRecipes); }

@@ -6,21 +6,30 @@
 #include <cmath>
 #include <mutex>
 
+namespace {
+// A square tile of `size` with each pixel lightened by lift(x, y) times `grain`.
+template <typename Lift>
+QImage liftedTile(int size, Rgb base, float grain, Lift lift)
+{
+    QImage tile(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < size; ++x)
+            line[x] = toArgb(lighten(base, grain * lift(x, y)));
+    }
+    return tile;
+}
+}  // namespace
+
 QImage metalTile(std::uint32_t seed, int size, Rgb base, float grain)
 {
     // Streaks a pixel high and tens long, brushed left to right, over a mottle of a quarter tile.
     const NoiseLayer streaks(hashMix(seed, 1), 48, 1, size, size, true);
     const NoiseLayer mottle(hashMix(seed, 2), size / 4.0, size / 4.0, size, size, true);
-    QImage tile(size, size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < size; ++x) {
-            const float fine = unitFloat(hashMix(seed, std::uint32_t(x), std::uint32_t(y))) * 2 - 1;
-            const float v = 0.55f * streaks.at(x, y) + 0.3f * mottle.at(x, y) + 0.15f * fine;
-            line[x] = toArgb(lighten(base, grain * v));
-        }
-    }
-    return tile;
+    return liftedTile(size, base, grain, [&](int x, int y) {
+        const float fine = unitFloat(hashMix(seed, std::uint32_t(x), std::uint32_t(y))) * 2 - 1;
+        return 0.55f * streaks.at(x, y) + 0.3f * mottle.at(x, y) + 0.15f * fine;
+    });
 }
 
 QImage paperTile(std::uint32_t seed, int size, Rgb base, float grain)
@@ -29,15 +38,9 @@ QImage paperTile(std::uint32_t seed, int size, Rgb base, float grain)
     const NoiseLayer across(hashMix(seed, 3), 9, 2, size, size, true);
     const NoiseLayer down(hashMix(seed, 4), 2, 9, size, size, true);
     const NoiseLayer blotch(hashMix(seed, 5), size / 3.0, size / 3.0, size, size, true);
-    QImage tile(size, size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < size; ++x) {
-            const float v = 0.3f * across.at(x, y) + 0.3f * down.at(x, y) + 0.4f * blotch.at(x, y);
-            line[x] = toArgb(lighten(base, grain * v));
-        }
-    }
-    return tile;
+    return liftedTile(size, base, grain, [&](int x, int y) {
+        return 0.3f * across.at(x, y) + 0.3f * down.at(x, y) + 0.4f * blotch.at(x, y);
+    });
 }
 
 void fillTiled(QImage& image, const QRect& area, const QImage& tile, QPoint origin)
@@ -188,4 +191,14 @@ void drawPlate(QImage& image, const QRect& area, PlateState state, QPoint origin
     }
     p.setPen(toColor(rgb(0x0C0E10)));
     p.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+void drawByRecipe(ArtSheet& sheet, std::span<const UiRecipe> recipes)
+{
+    for (const UiRecipe& r : recipes)
+        if (r.name == sheet.layout.baseName) {
+            r.draw(sheet);
+            return;
+        }
+    throw ArtError(sheet.fileName + ": no recipe to draw this picture");
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRect>
 
+#include <span>
 #include <string_view>
 
 #include "art_canvas.h"
@@ -45,3 +46,11 @@ inline bool plateLit(PlateState s) { return s == PlateState::Hover || s == Plate
 // or sunken bevel and on hover a brass rim inside the outline. The texture is laid from `origin`
 // with a 10-pixel period, so nine-slice pieces cut on a 10-pixel grid from there tile cleanly.
 void drawPlate(QImage& image, const QRect& area, PlateState state, QPoint origin = {});
+
+// A picture drawn by its own function, found by the sheet's base name.
+struct UiRecipe {
+    std::string_view name;
+    void (*draw)(ArtSheet&);
+};
+// Draws the sheet by the recipe of its name; a sheet without one stops the build.
+void drawByRecipe(ArtSheet& sheet, std::span<const UiRecipe> recipes);
