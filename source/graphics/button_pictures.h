@@ -24,6 +24,9 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {9, "erase"},
     {100, "up"},  // list up, earlier turn, expand
     {101, "down"},  // list down, later turn, condense
+    {102, "switchSides"},
+    {105, "veteran"},
+    {107, "unitData"},
     {108, "copy"},  // also divide or recombine
     {109, "cut"},  // also clear the secondary type
     {200, "size0"}, {201, "size1"}, {202, "size2"}, {203, "size3"}, {204, "size4"}, {205, "size5"},
@@ -32,12 +35,17 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {310, "zoomYIn"},
     {311, "zoomYOut"},
     {512, "endTurn"},
+    {805, "formationInfo"},
     {809, "help"},
     {900, "nextUnit"},
     {901, "previousUnit"},
+    {902, "nextFormation"},
+    {903, "previousFormation"},
     {906, "gridOn"},
     {907, "gridOff", true},
     {1010, "cancel"},
+    {1111, "unitInfo"},
+    {1112, "paste"},
     {1203, "save"},
     {1205, "cancelSave"},
     {1208, "unitsVisible"},
@@ -45,7 +53,13 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {1302, "largerView"},
     {1303, "smallerView"},
     {1403, "cancelReport"},
+    {1402, "backToReport"},
     {1404, "options"},
+    {1405, "weatherOff", true},
+    {1406, "weatherOn"},
+    {1812, "legend"},
+    {2009, "drawRiver"},
+    {2010, "drawMajorRiver"},
     {2112, "emptyPlate", true},
 };
 

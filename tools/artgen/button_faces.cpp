@@ -74,6 +74,15 @@ QPainterPath lines(std::initializer_list<QPainterPath> parts)
     return path;
 }
 
+// A chevron pointing up, its point at height y.
+QPainterPath chevron(double y)
+{
+    QPainterPath path(QPointF(14, y + 8));
+    path.lineTo(25, y);
+    path.lineTo(36, y + 8);
+    return path;
+}
+
 QPainterPath hexOutline(QPointF c, double r)
 {
     QPainterPath path;
@@ -206,6 +215,61 @@ QPainterPath pictureOf(std::string_view key)
         ring.addEllipse(c, 11, 11);
         hole.addEllipse(c, 4.5, 4.5);
         return (gear + ring) - hole;
+    }
+    if (key == "switchSides")
+        return triangle({31, 17}, 0, 7) + stroked(line({12, 17}, {27, 17}), 3.5, Qt::FlatCap) + triangle({19, 33}, 180, 7) +
+               stroked(line({23, 33}, {38, 33}), 3.5, Qt::FlatCap);
+    if (key == "veteran")
+        return stroked(lines({chevron(15), chevron(23), chevron(31)}), 3.5, Qt::FlatCap);
+    if (key == "unitData" || key == "paste") {
+        QPainterPath board;
+        board.addRect(QRectF(14, 13, 22, 26));
+        QPainterPath glyph = stroked(board, 3) + polygon({{20, 10}, {30, 10}, {30, 16}, {20, 16}});
+        if (key == "paste")
+            return glyph + triangle({25, 30}, 90, 6) + stroked(line({25, 19}, {25, 27}), 3.5, Qt::FlatCap);
+        return glyph + stroked(lines({line({19, 22}, {31, 22}), line({19, 27}, {31, 27}), line({19, 32}, {27, 32})}), 2,
+                               Qt::FlatCap);
+    }
+    if (key == "formationInfo" || key == "unitInfo") {
+        QPainterPath ring;
+        if (key == "formationInfo")
+            ring.addEllipse(c, 13, 13);
+        else
+            ring.addRect(QRectF(12, 14, 26, 22));
+        return stroked(ring, 3) + letteringPath("i", 20, true, c);
+    }
+    if (key == "nextFormation")
+        return triangle({25, 22}, 90, 9) + stroked(line({15, 35}, {35, 35}), 3.5, Qt::FlatCap);
+    if (key == "previousFormation")
+        return triangle({25, 28}, -90, 9) + stroked(line({15, 15}, {35, 15}), 3.5, Qt::FlatCap);
+    if (key == "backToReport") {
+        QPainterPath hook(QPointF(18, 20));
+        hook.lineTo(30, 20);
+        hook.cubicTo(38, 20, 38, 34, 30, 34);
+        hook.lineTo(22, 34);
+        return stroked(hook, 4, Qt::FlatCap) + triangle({15, 20}, 180, 7);
+    }
+    if (key == "weatherOn" || key == "weatherOff") {
+        QPainterPath sun, cloud;
+        sun.addEllipse(QPointF(20, 19), 7, 7);
+        cloud.addEllipse(QPointF(24, 30), 7, 6);
+        cloud.addEllipse(QPointF(31, 27), 7, 7);
+        cloud.addRoundedRect(QRectF(17, 29, 22, 8), 4, 4);
+        cloud = cloud.simplified();
+        // A gap between the sun's ring and the cloud in front of it.
+        return (stroked(sun, 2.5) - (cloud + stroked(cloud, 4))) + cloud;
+    }
+    if (key == "legend") {
+        QPainterPath marks;
+        for (int i = 0; i < 3; ++i)
+            marks.addRect(QRectF(12, 14 + i * 9, 6, 6));
+        return marks + stroked(lines({line({22, 17}, {38, 17}), line({22, 26}, {38, 26}), line({22, 35}, {34, 35})}), 2.5,
+                               Qt::FlatCap);
+    }
+    if (key == "drawRiver" || key == "drawMajorRiver") {
+        QPainterPath river(QPointF(12, 34));
+        river.cubicTo(20, 22, 26, 40, 38, 16);
+        return stroked(river, key == "drawRiver" ? 3 : 6.5);
     }
     if (key == "emptyPlate")
         return {};
