@@ -343,6 +343,8 @@ int runProgram(const ProgramRequest& request)
     setFontsIniFolder(documentFolder());
     // A scenario's computer-player and unit colour files are read with its equipment.
     installSideTextFileReaders();
+    // A scenario read from now on sets up its pictures too.
+    installScenarioGraphicsSetup();
     loadPreferences();
     // Once the document folder is known, as the preferences are read: the derivation pass and,
     // with the debug option, the equipment reference files. The language switch comes after it.

@@ -8,9 +8,9 @@
 
 #include "engine/calendar_dates.h"
 #include "engine/pending_text_dumps.h"
-#include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"
+#include "engine/event_rules.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
@@ -69,18 +69,13 @@ const EventRecord* existingEvent(int index)
     return eventExists(eventTable[index]) ? &eventTable[index] : nullptr;
 }
 
-bool defaultCombination(const EventRecord& event)
-{
-    return isEffectValidForTrigger(event, event.effect) && isTriggerValidForEffect(event, event.trigger);
-}
-
 }  // namespace
 
 bool stringDumpOption() { return stringDumpOn; }
 void setStringDumpOption(bool on) { stringDumpOn = on; }
 
 ScenarioDumpWriter::ScenarioDumpWriter(EventCombinationCheck combinationAllowed)
-    : combinationAllowed_(combinationAllowed ? std::move(combinationAllowed) : EventCombinationCheck(defaultCombination))
+    : combinationAllowed_(combinationAllowed ? std::move(combinationAllowed) : EventCombinationCheck(eventCombinationAllowed))
 {
 }
 

@@ -50,19 +50,7 @@ void redrawMap()
             mapBackBufferDc->fillRect(platform::Rect::fromSize(x, y, w, h), kMapShades[(row + column) & 1]);
 }
 
-bool loadScreenBitmaps()
-{
-    return standInAnswer("loadScreenBitmaps", 1) != 0;
-}
-
-bool releaseScreenBitmaps()
-{
-    return standInAnswer("releaseScreenBitmaps", 1) != 0;
-}
-
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
-void disposeAllBitmaps() { noteStandInCall("disposeAllBitmaps"); }
-void reloadGraphics() { noteStandInCall("reloadGraphics"); }
 void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
 void updateMenuChecks(bool) { noteStandInCall("updateMenuChecks"); }
 void updateHoverStatus(std::uint32_t, bool) { noteStandInCall("updateHoverStatus"); }

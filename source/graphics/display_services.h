@@ -4,18 +4,15 @@
 
 #include <cstdint>
 
+#include "graphics/bitmap_cache.h"
+#include "graphics/bitmap_sets.h"
+
 // Draws the screen backdrop into the drawing buffer and sets screenReady (the buffers may be
 // shown from then on). `panelsOnly` leaves the map area alone.
 void redrawBackdrop(bool panelsOnly);
 // Draws the whole map into the map back buffer.
 void redrawMap();
-// The screen's picture set; false when a picture the screen cannot do without is missing.
-bool loadScreenBitmaps();
-bool releaseScreenBitmaps();
 void releaseBitmapPalette();
-void disposeAllBitmaps();
-// Reads the picture files again (the "^" key).
-void reloadGraphics();
 // The 110 counter colour schemes restored from their built-in copy.
 void restoreCounterColourSchemes();
 // The check marks and greyed items of the window's menu; with the control panel's buttons.

@@ -105,8 +105,6 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "cycleUnitVisibility",
           "refreshFlaggedDialogs"}},
-        {"caret", kStatePlay, platform::WM_CHAR, '^', 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "reloadGraphics"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
@@ -116,6 +114,23 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         EXPECT_EQ(calls, c.expected) << c.what;
         platform::clearMessageQueue();
     }
+}
+
+// The reload reads the screen set (its icon set and counters), the 3d bases with the atlases,
+// the map sets and the fonts again; in a child process, since the fonts it configures are the
+// process's own.
+TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto reload = [this] {
+        programState = kStatePlay;
+        calls.clear();
+        send(platform::WM_CHAR, '^', 0);
+        const std::vector<std::string> expected{"pollTooltipTimers", "offerMessageToDialogs", "loadIconSet",
+                                                "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
+        return calls == expected;
+    };
+    EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindowProcTest, TheAutomatedRunCheckComesFirst_AndAFinishedOneGameRunEnds)

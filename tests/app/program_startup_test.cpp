@@ -151,13 +151,13 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences", "loadOptionsIni", "openLog", "syncUserFolders", "prepareResolutionChange",
                          "restoreCounterColourSchemes", "applyProcessorAffinity", "storedWindowPlacement",
-                         "releaseCursors", "loadCursors", "setGameCursor", "updateMenuChecks", "loadScreenBitmaps",
+                         "releaseCursors", "loadCursors", "setGameCursor", "updateMenuChecks", "loadIconSet",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound", "releaseScreenBitmaps", "disposeAllBitmaps", "closeLog", "releaseCursors"},
+                         "closeSound", "closeLog", "releaseCursors"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -191,13 +191,16 @@ TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
 
 TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
 {
-    answers["loadScreenBitmaps"] = 0;
+    // The screen cannot be drawn without its outer plaque: a damaged one stops the start.
+    fs::create_directories(root_ / "install" / "Graphics");
+    std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
     std::string missing;
-    EXPECT_TRUE(inOrder(calls, {"loadScreenBitmaps", "closeLog", "releaseCursors"}, &missing)) << missing;
+    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "closeLog", "releaseCursors"}, &missing)) << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
-    EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "Start    :graphicsInit failed",
+    EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
+                                     "Start    :graphicsInit failed",
                                      "Start    :Program ends normally: exit code 0"}));
 }
 
