@@ -144,6 +144,9 @@ constexpr SheetLayout kLayouts[] = {
     wholePicture("boxes", "frames", {214, 281}),
     {"healthpies", "frames", ArtFormat::Png, ArtViews::Unprefixed, 16, 2, same({33, 30}), kNone},
     {"arrows", "frames", ArtFormat::Png, ArtViews::Unprefixed, 8, 1, same({16, 16}), kNone},
+    // Cooperation marks down the left and the commitment frame; the "h_" sheet at double size.
+    wholePicture("combatviewstuff", "frames", {47, 72}),
+    wholePicture("h_combatviewstuff", "frames", {94, 144}),
     // Button faces in four states at three sizes; the plain name is a copy of the normal faces.
     buttonSheet("Standardbuttons256", 50), buttonSheet("Standardbuttons256-NORMAL", 50),
     buttonSheet("Standardbuttons256-DOWN", 50), buttonSheet("Standardbuttons256-HOVER", 50),

@@ -57,6 +57,7 @@ constexpr UiPicture kPictures[] = {
     {"scrollbar", 71, 56, P},            {"tabs", 220, 64, P},
     {"screws", 150, 91, P},              {"boxes", 214, 281, P},
     {"healthpies", 528, 60, P},          {"arrows", 128, 16, P},
+    {"combatviewstuff", 47, 72, P},      {"h_combatviewstuff", 94, 144, P},
 };
 
 // A nine-slice plate of 10 x 10 pieces (corners at x 0 and 50, edges and middle at x 20; rows
@@ -262,6 +263,27 @@ TEST(UiArt, WideButtonStatesDifferAndShareTheirOutline)
         const auto middle = [&](int state) { return qGray(sheet.pixel(state * w + w / 2, h / 2)); };
         EXPECT_LT(middle(1), middle(0)) << name;
         EXPECT_GT(middle(2), middle(0)) << name;
+    }
+}
+
+TEST(UiArt, CooperationMarksGoFromGreenToRedAndTheFrameIsOpen)
+{
+    for (auto [file, scale] : {std::pair{"combatviewstuff.png", 1}, std::pair{"h_combatviewstuff.png", 2}}) {
+        const QImage sheet = loadPicture(file);
+        ASSERT_FALSE(sheet.isNull()) << file;
+        // The summed colour of each level's 14 x 24 mark.
+        long red[3] = {}, green[3] = {};
+        for (int level = 0; level < 3; ++level)
+            for (int y = 24 * level * scale; y < 24 * (level + 1) * scale; ++y)
+                for (int x = 0; x < 14 * scale; ++x) {
+                    const QRgb px = sheet.pixel(x, y);
+                    red[level] += qRed(px) * qAlpha(px) / 255;
+                    green[level] += qGreen(px) * qAlpha(px) / 255;
+                }
+        EXPECT_GT(green[0], red[0]) << file << " free is green";
+        EXPECT_GT(red[2], green[2] * 3 / 2) << file << " poor is red";
+        EXPECT_EQ(qAlpha(sheet.pixel(30 * scale, 16 * scale)), 0) << file << " the frame's middle is clear";
+        EXPECT_EQ(qAlpha(sheet.pixel(15 * scale, 16 * scale)), 255) << file << " the frame's side";
     }
 }
 

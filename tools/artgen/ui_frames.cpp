@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <tuple>
 
 #include "art_families.h"
 #include "ui_skin.h"
@@ -402,6 +403,46 @@ void arrows(ArtSheet& sheet)
     }
 }
 
+// Cooperation marks by level (free, limited, poor: whole chain, one link, a broken link) down the
+// left column and the brass commitment frame beside them; the "h_" sheet is the same at double size.
+void combatViewStuff(ArtSheet& sheet)
+{
+    const double k = sheet.image.width() / 47.0;
+    QPainter p(&sheet.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(k, k);
+    const Rgb colours[3] = {rgb(0x5CC050), rgb(0xE0B040), rgb(0xD04A38)};
+    for (int level = 0; level < 3; ++level) {
+        const double top = 24.0 * level;
+        p.setBrush(Qt::NoBrush);
+        for (int link = 0; link < 2; ++link) {
+            if (level == 1 && link == 1)
+                continue;
+            const QRectF ring(3.5, top + 3 + link * 9, 7, 10);
+            for (const auto& [colour, width, offset] :
+                 {std::tuple{QColor(0, 0, 0, 170), 3.2, 0.6}, std::tuple{toColor(colours[level]), 2.2, 0.0}}) {
+                p.setPen(QPen(colour, width));
+                if (level == 2 && link == 1)
+                    p.drawArc(ring.translated(offset + 1.5, offset + 1), 200 * 16, 220 * 16);  // the broken half
+                else
+                    p.drawEllipse(ring.translated(offset, offset));
+            }
+        }
+    }
+    p.setPen(Qt::NoPen);
+    QPainterPath frame;
+    frame.addRect(QRectF(14, 0, 33, 33));
+    frame.addRect(QRectF(17, 3, 27, 27));
+    frame.setFillRule(Qt::OddEvenFill);
+    QLinearGradient brass(14, 0, 47, 33);
+    brass.setColorAt(0, toColor(rgb(0xF4DC98)));
+    brass.setColorAt(1, toColor(rgb(0x8A6428)));
+    p.fillPath(frame, brass);
+    p.setPen(QPen(toColor(rgb(0x2A1E0C)), 1 / k));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(14, 0, 33, 33).adjusted(0.5 / k, 0.5 / k, -0.5 / k, -0.5 / k));
+}
+
 constexpr UiRecipe kRecipes[] = {
     {"neutralframe256", neutralFrames},
     {"blackframe256", blackFrames},
@@ -417,6 +458,8 @@ constexpr UiRecipe kRecipes[] = {
     {"boxes", boxes},
     {"healthpies", healthPies},
     {"arrows", arrows},
+    {"combatviewstuff", combatViewStuff},
+    {"h_combatviewstuff", combatViewStuff},
 };
 
 }  // namespace
