@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/calendar_dates.h"
-#include "engine/pending_text_dumps.h"
+#include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"
-#include "engine/event_rules.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
