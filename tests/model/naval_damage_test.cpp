@@ -85,17 +85,21 @@ TEST_F(NavalDamage, GroundItemsSoakUpTheirWeight)
         EXPECT_EQ(applyNavalDamage(u, 0, c.points, nullptr, 0), c.answer);
         EXPECT_EQ(u->slots[0].number, c.left);
     }
+    // A unit carried on ships (status 23) passes its points on to the embarked sum and loses
+    // nothing itself; without a sum to add to, its items soak up the points.
     CUnitType* embarked = builder.addUnit(0, 2, 2);
     giveSlots(embarked, {{kTruck, 5}});
-    embarked->status = kStatusEmbarked;
+    embarked->status = kStatusAtSea;
+    ASSERT_TRUE(isShipEmbarked(embarked));
     int sum = 4;
-    if (isShipEmbarked(embarked)) {
-        EXPECT_EQ(applyNavalDamage(embarked, 0, 7, &sum, 0), 0);
-        EXPECT_EQ(sum, 11);
-        EXPECT_EQ(embarked->slots[0].number, 5);
-    }
+    EXPECT_EQ(applyNavalDamage(embarked, 0, 7, &sum, 0), 0);
+    EXPECT_EQ(sum, 11);
+    EXPECT_EQ(embarked->slots[0].number, 5);
+    EXPECT_EQ(applyNavalDamage(embarked, 0, 7, nullptr, 0), 0);
+    EXPECT_EQ(embarked->slots[0].number, 2);
     EXPECT_EQ(applyNavalDamage(nullUnit, 0, 7, &sum, 0), 0);
     EXPECT_EQ(applyNavalDamage(embarked, 24, 7, &sum, 0), 0);
+    EXPECT_EQ(sum, 11);
 }
 
 TEST_F(NavalDamage, FireHits)
