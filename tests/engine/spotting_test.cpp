@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -71,6 +75,116 @@ TEST(Spotting, EnemyGuerrillasAloneAreDetectedNotIdentified)
     EXPECT_TRUE(isGuerrillaOnlyStack(1, 5, 4));
     EXPECT_FALSE(isGuerrillaOnlyStack(0, 5, 4));
     EXPECT_FALSE(isGuerrillaOnlyStack(1, 9, 9));  // an empty hex
+}
+
+// A state after which `before` draws of any kind come first and then rnd(1, 100) gives `draw`.
+std::uint32_t stateBeforeDraw(int before, int draw)
+{
+    std::uint32_t state = 0;
+    for (;; ++state) {
+        std::uint32_t probe = state;
+        if (rndFrom(probe, 1, 100) == draw)
+            break;
+    }
+    for (int i = 0; i < before; ++i)
+        state = (state - 2531011u) * 3115528533u;  // one step back: 214013 * 3115528533 = 1 (mod 2^32)
+    return state;
+}
+
+// How many draws force 1's whole-map spotting pass makes on the map as it stands.
+int drawsOfPass()
+{
+    const std::vector<std::uint8_t> saved = [] {
+        std::vector<std::uint8_t> marks;
+        for (int column = 0; column <= mapMaxColumn; ++column)
+            for (int row = 0; row <= mapMaxRow; ++row)
+                marks.push_back(terrainGrid[hexIndex(column, row)].sideMarks);
+        return marks;
+    }();
+    rndState = 1;
+    std::uint32_t state = rndState;
+    spotSide(0, true);
+    int draws = 0;
+    while (state != rndState && draws < 1000000) {
+        nextRandomBits(state);
+        ++draws;
+    }
+    std::size_t i = 0;
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row)
+            terrainGrid[hexIndex(column, row)].sideMarks = saved[i++];
+    return draws;
+}
+
+TEST(Spotting, TheaterReconnaissanceSpotsOnADrawUpToItsChanceHalvedAtNight)
+{
+    // One hex, held by the other force: the pass makes exactly one draw, force 1's theater
+    // reconnaissance of it. The chance is the stack's size times the force's reconnaissance,
+    // halved at night and in hills; the hex is detected when the chance is at least the draw.
+    struct Case {
+        const char* what;
+        bool night;
+        bool hills;
+        int chance;
+    };
+    const Case cases[] = {
+        {"day", false, false, 60},
+        {"night", true, false, 30},
+        {"hills", false, true, 30},
+        {"hills at night", true, true, 15},
+    };
+    for (const Case& c : cases) {
+        for (int draw : {c.chance, c.chance + 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", draw " << draw);
+            ScenarioBuilder builder(0, 0);
+            builder.equipScenario().ownAll(1);
+            gameOptions.option[kOptionFogOfWar] = 1;
+            gameOptions.option[kOptionEnvironment] = 0;
+            forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+            scenarioCalendar.turnLength = 0;  // six-hour turns from noon: turn 2 is a night turn
+            scenarioCalendar.startHour = 12;
+            scenarioCalendar.currentTurn = c.night ? 2 : 0;
+            ASSERT_EQ(isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn), c.night);
+            if (c.hills)
+                builder.feature(0, 0, kFeatureHills);
+            builder.addUnit(1, 0, 0);
+            const int size = hexStackingCount(0, 0, nullUnit);
+            ASSERT_GT(size, 0);
+            ASSERT_EQ(60 % size, 0);
+            forceVariables.globalRecce[0] = 60 / size;
+            // The theater draw is the pass's last (the shuffle for the helicopters comes first).
+            rndState = stateBeforeDraw(drawsOfPass() - 1, draw);
+            spotSide(0, true);
+            EXPECT_EQ((marks(0, 0) & kSpotDetect[0]) != 0, draw <= c.chance);
+        }
+    }
+}
+
+TEST(Spotting, AReconnaissanceRollUpToTheStacksStrengthLooksIntoTheNextHexes)
+{
+    // The force's own scouts at (0, 0), an enemy next to them at (1, 0): the first draw of the
+    // pass is the scouts' roll. When their reconnaissance strength is at least the draw they see
+    // the next hexes in full, else they only detect them.
+    for (int offset : {0, 1}) {
+        ScenarioBuilder builder(1, 0);
+        builder.equipScenario().ownColumns(0, 0, 0).ownColumns(1, 1, 1);
+        gameOptions.option[kOptionFogOfWar] = 1;
+        gameOptions.option[kOptionEnvironment] = 0;
+        forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+        forceVariables.globalRecce[0] = forceVariables.globalRecce[1] = 0;
+        scenarioCalendar.currentTurn = 0;
+        CUnitType* scouts = builder.addUnit(0, 0, 0);
+        ScenarioBuilder::giveSlots(scouts, {{kEqScout, 2}});
+        scouts->proficiency = scouts->readiness = scouts->supply = 100;
+        builder.addUnit(1, 1, 0);
+        const int recon = getUnitStrength(scouts, kStrengthReconnaissance, kModePlain, 0, 0);
+        ASSERT_GT(recon, 0);
+        ASSERT_LT(recon, 100);
+        // The scouts' roll comes before the two theater draws that end the pass.
+        rndState = stateBeforeDraw(drawsOfPass() - 3, recon + offset);
+        spotSide(0, true);
+        EXPECT_EQ(marks(1, 0) & kSpotFull[0], offset == 0 ? kSpotFull[0] : kSpotDetect[0]) << "draw recon + " << offset;
+    }
 }
 
 TEST(Spotting, AStaticUnitOnceDetectedStaysDetected)
