@@ -309,6 +309,32 @@ TEST(TurnStartSequence, TheClassicFirstTurnWritesMapPicturesAndNoAutosave)
     EXPECT_EQ(currentSide, 0);
 }
 
+TEST(TurnStartSequence, ReadinessRecoversFromTheSecondTurnOnInBothStepOrders)
+{
+    struct Case {
+        int newOrder;
+        int turn;
+        bool recovers;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, false}, {1, 1, true}};
+    for (const Case& c : cases) {
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = c.newOrder;
+        scenarioCalendar.currentTurn = c.turn;
+        scenarioCalendar.turnLength = 4;  // week-long turns: readiness comes back by whole points
+        for (CUnitType* unit : {game.blue[0], game.red[0]}) {
+            unit->readiness = 40;
+            unit->supply = 100;
+        }
+        runTurnStartSequence(turnState);
+        scenarioCalendar.turnLength = 0;
+        // In the new order only the side that starts has had its side start.
+        EXPECT_EQ(game.blue[0]->readiness > 40, c.recovers) << "new order " << c.newOrder << ", turn " << c.turn;
+        if (c.newOrder == 0)
+            EXPECT_EQ(game.red[0]->readiness > 40, c.recovers) << "turn " << c.turn;
+    }
+}
+
 TEST(TurnStartSequence, TheNewTurnOrderLogsItsStates)
 {
     TwoForces game;
