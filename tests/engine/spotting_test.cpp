@@ -10,6 +10,7 @@
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "model/hex_map.h"
+#include "model/terrain_tile.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_strength.h"
@@ -118,20 +119,26 @@ int drawsOfPass()
 
 TEST(Spotting, TheaterReconnaissanceSpotsOnADrawUpToItsChanceHalvedAtNight)
 {
-    // One hex, held by the other force: the pass makes exactly one draw, force 1's theater
-    // reconnaissance of it. The chance is the stack's size times the force's reconnaissance,
-    // halved at night and in hills; the hex is detected when the chance is at least the draw.
+    // One hex, held by the other force: the pass makes one draw, force 1's theater
+    // reconnaissance of it (the last draw of the pass). The chance is the stack's size times the
+    // force's reconnaissance, doubled on a road, halved in hills, at night and in light rain,
+    // quartered in heavy rain; the hex is detected when the chance is at least the draw.
     struct Case {
         const char* what;
-        bool night;
-        bool hills;
+        int base;
+        bool road, hills, night;
+        std::uint8_t precipitation;
         int chance;
     };
     const Case cases[] = {
-        {"day", false, false, 60},
-        {"night", true, false, 30},
-        {"hills", false, true, 30},
-        {"hills at night", true, true, 15},
+        {"day", 60, false, false, false, 0, 60},
+        {"night", 60, false, false, true, 0, 30},
+        {"hills", 60, false, true, false, 0, 30},
+        {"hills at night", 60, false, true, true, 0, 15},
+        {"road", 30, true, false, false, 0, 60},
+        {"road in hills", 60, true, true, false, 0, 60},
+        {"light rain", 60, false, false, false, kHexLightPrecipitation, 30},
+        {"heavy rain", 60, false, false, false, kHexHeavyPrecipitation, 15},
     };
     for (const Case& c : cases) {
         for (int draw : {c.chance, c.chance + 1}) {
@@ -139,7 +146,7 @@ TEST(Spotting, TheaterReconnaissanceSpotsOnADrawUpToItsChanceHalvedAtNight)
             ScenarioBuilder builder(0, 0);
             builder.equipScenario().ownAll(1);
             gameOptions.option[kOptionFogOfWar] = 1;
-            gameOptions.option[kOptionEnvironment] = 0;
+            gameOptions.option[kOptionEnvironment] = c.precipitation != 0 ? 1 : 0;
             forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
             scenarioCalendar.turnLength = 0;  // six-hour turns from noon: turn 2 is a night turn
             scenarioCalendar.startHour = 12;
@@ -147,16 +154,47 @@ TEST(Spotting, TheaterReconnaissanceSpotsOnADrawUpToItsChanceHalvedAtNight)
             ASSERT_EQ(isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn), c.night);
             if (c.hills)
                 builder.feature(0, 0, kFeatureHills);
+            if (c.road)
+                builder.feature(0, 0, kFeatureRoad, 0x3F);
+            terrainGrid[hexIndex(0, 0)].ownerAndWeather |= c.precipitation;
+            ASSERT_EQ(makeHexRef(0, 0).hexHasAnyUsableRoad(), c.road);
             builder.addUnit(1, 0, 0);
             const int size = hexStackingCount(0, 0, nullUnit);
             ASSERT_GT(size, 0);
-            ASSERT_EQ(60 % size, 0);
-            forceVariables.globalRecce[0] = 60 / size;
-            // The theater draw is the pass's last (the shuffle for the helicopters comes first).
+            ASSERT_EQ(c.base % size, 0);
+            forceVariables.globalRecce[0] = c.base / size;
             rndState = stateBeforeDraw(drawsOfPass() - 1, draw);
             spotSide(0, true);
             EXPECT_EQ((marks(0, 0) & kSpotDetect[0]) != 0, draw <= c.chance);
         }
+    }
+}
+
+TEST(Spotting, OwnTerritoryIsWatchedOnlyWhenThePassAsksForIt)
+{
+    // An empty hex of the force's own: detected by the pass with own territory, not without;
+    // a town of its own is always seen in full. Deep water of its own is left to the sea.
+    struct Case {
+        int feature;
+        bool ownTerritory;
+        std::uint8_t marks;
+    };
+    const Case cases[] = {
+        {0, true, kSpotDetect[0]},
+        {0, false, 0},
+        {kFeatureUrban, false, kSpotFull[0]},
+        {kFeatureDeepWater, true, 0},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(0, 0);
+        builder.equipScenario().ownAll(0);
+        gameOptions.option[kOptionFogOfWar] = 1;
+        forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+        forceVariables.globalRecce[0] = forceVariables.globalRecce[1] = 0;
+        if (c.feature != 0)
+            builder.feature(0, 0, c.feature);
+        spotSide(0, c.ownTerritory);
+        EXPECT_EQ(marks(0, 0) & kSpotFull[0], c.marks) << "feature " << c.feature << " own " << c.ownTerritory;
     }
 }
 
