@@ -1,8 +1,10 @@
 // Program entry: starts the toolkit, opens the main window and runs the message loop until it closes.
+#include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
 #include "app/window_texts.h"
+#include "equipment/equipment_exports.h"
 #include "fonts/font_table.h"
 #include "files/program_folders.h"
 #include "files/scenario_loading.h"
@@ -97,6 +99,9 @@ void runProgram(int argc, char** argv)
         platform::showFatalErrorBox("Zarvonne IV", folderError);
         return;
     }
+    // Once the document folder is known, as the preferences are read: the derivation pass and,
+    // with the debug option, the equipment reference files. The language switch comes after it.
+    startEquipmentDatabase(readDebugOption(documentFolder(), argc, argv), documentFolder());
     setLanguageFolders({documentFolder(), installFolder(), {}});
     setLanguage("", platform::WindowHandle::none);
     setFontsIniFolder(documentFolder());

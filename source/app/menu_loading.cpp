@@ -85,13 +85,11 @@ void chooseLanguage(const std::string& folder, platform::WindowHandle window, co
 
 void installScenarioLanguageSwitch(platform::WindowHandle window)
 {
-    setScenarioGraphicsSetup([window](std::string_view title, bool reloadEquipment, std::string_view folder,
-                                      std::string_view path) {
-        defaultScenarioGraphicsSetup(title, reloadEquipment, folder, path);
+    setScenarioLanguageSwitch([window](std::string_view title, std::string_view path) {
         // A scenario's own language files lie beside it; the general ones in the install folder.
         LanguageFolders folders = languageFolders();
         folders.dataFolders.clear();
-        const std::string scenarioFolder = getScenarioFolder();
+        const std::string scenarioFolder = scenarioFolderOf(path);
         if (!scenarioFolder.empty())
             folders.dataFolders.push_back(scenarioFolder);
         if (!folders.workingFolder.empty())

@@ -9,6 +9,9 @@
 void airborneLanding(CUnitType* unit, int column, int row, bool& soundPlayed);
 // The losses of the jump: items by terrain and weather, and readiness.
 void airborneDropLosses(CUnitType* unit, int column, int row);
+// The movement classes a landing comes in by.
+inline constexpr int kLandingAirborne = 12;
+inline constexpr int kLandingAirmobile = 13;
 // A landing into a hex the enemy holds, by an airborne (class 12) or airmobile (13) unit.
 void landingAssault(CUnitType* unit, int column, int row, int movementClass);
 // Removes a landing force that failed.

@@ -141,15 +141,15 @@ int riverBits(const TerrainTile& tile)
     return bits;
 }
 
-int majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
+std::int64_t majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
-    const int own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
+    const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
     return own + hexForceStrengthOfKind(column, row, kStrengthMajorFording, force);
 }
 
-int minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
+std::int64_t minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
-    const int own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
+    const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
     return own + hexForceStrengthOfKind(column, row, kStrengthCrossing, force);
 }
 
@@ -503,7 +503,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 landRules = true;
             } else {
                 if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
-                    const int fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                    const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
                     if (fording >= 30)
                         return applyBattleDelay(unit, toColumn, toRow, 2, spentBefore);
                     if (fording >= 20)
@@ -534,7 +534,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
             const bool mountain = !networkMode && isMountainUnit(unit);
             const int groundClass = hexTemperature(toColumn, toRow);
             if ((to.hexHasSuperRiver() || to.hexHasSuezCanal()) && !amphibious && !to.isFrozen() && !port) {
-                const int fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
                 if (fording >= 30)
                     add(cost, 1);
                 else if (fording >= 20)
@@ -613,7 +613,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 add(cost, cls == kClassFoot ? 1 : 2);
 
             if ((to.hexHasRiver() || to.hexHasCanal()) && !amphibious && !to.isRiverFrozen()) {
-                const int fording = minorFording(unit, toColumn, toRow, force, networkMode);
+                const std::int64_t fording = minorFording(unit, toColumn, toRow, force, networkMode);
                 if (fording <= 10)
                     add(cost, 2);
                 else if (fording <= 20)

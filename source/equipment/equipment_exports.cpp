@@ -196,6 +196,11 @@ std::string weaponsDumpText() {
     return text;
 }
 
+void startEquipmentDatabase(bool debugOption, std::filesystem::path documentFolder) {
+    setEquipmentReferenceExports(debugOption, std::move(documentFolder));
+    writeEquipmentReferenceFiles();
+}
+
 void writeEquipmentReferenceFiles() {
     for (int i = 0; i < kEquipmentTypeCount; ++i) {
         deriveEffectiveValues(i);

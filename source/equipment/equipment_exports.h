@@ -21,6 +21,11 @@ inline constexpr const char* kWeaponsDumpFileName = "zrvnWeapons.txt";
 // entry 0, the invalid mark, is never printed.
 extern const std::array<const char*, 64> characteristicNames;
 
+// The equipment database at program start, once the document folder is known: the reference
+// exports follow the debug option and go to that folder, and the derivation pass runs once over
+// the tables as they stand (writing the reference files when the exports are on).
+void startEquipmentDatabase(bool debugOption, std::filesystem::path documentFolder);
+
 // Derives the effective values of records 0..4999 and, with the reference exports on, writes the
 // units database, the naval file and the weapons dump into the export folder. A file that cannot
 // be written is logged under "Start    :" and the others are still written.

@@ -13,5 +13,7 @@ void resetEquipmentTables()
 
 void loadScenarioEquipmentFiles(std::string_view title, bool reload)
 {
-    loadEquipmentFiles(title, reload, true);
+    // Never a reset here: the tables in memory are the ones the file just brought, or the
+    // catalogue the reader put there before it read a file without tables of its own.
+    loadEquipmentFiles(title, reload, false);
 }

@@ -6,5 +6,6 @@
 
 // The built-in equipment catalogue and naval classes.
 void resetEquipmentTables();
-// The scenario's equipment and naval files when `reload`, then its side files.
+// The scenario's equipment and naval files over the tables in memory when `reload` (records the
+// files name replace those records, the rest stay), then its side files. Never resets the tables.
 void loadScenarioEquipmentFiles(std::string_view title, bool reload);

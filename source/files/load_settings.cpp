@@ -10,6 +10,7 @@ namespace {
 int seedOption = 0;
 PbemPasswordCheck passwordCheck;
 ScenarioGraphicsSetup graphicsSetup;
+ScenarioLanguageSwitch scenarioLanguageSwitch;
 
 }  // namespace
 
@@ -38,6 +39,11 @@ void setScenarioGraphicsSetup(ScenarioGraphicsSetup setup)
     graphicsSetup = std::move(setup);
 }
 
+void setScenarioLanguageSwitch(ScenarioLanguageSwitch languageSwitch)
+{
+    scenarioLanguageSwitch = std::move(languageSwitch);
+}
+
 void initScenarioGraphics(std::string_view title, bool reloadEquipment, std::string_view folder, std::string_view path)
 {
     if (graphicsSetup) {
@@ -51,6 +57,8 @@ void defaultScenarioGraphicsSetup(std::string_view title, bool reloadEquipment, 
                                   std::string_view path)
 {
     selectGraphicsFolder(title, folder);
+    if (scenarioLanguageSwitch)
+        scenarioLanguageSwitch(title, path);
     loadScenarioEquipmentFiles(title, reloadEquipment);
     setLoadedScenarioPath(path);
 }

@@ -28,3 +28,9 @@ void setScenarioGraphicsSetup(ScenarioGraphicsSetup setup);
 void initScenarioGraphics(std::string_view title, bool reloadEquipment, std::string_view folder, std::string_view path);
 void defaultScenarioGraphicsSetup(std::string_view title, bool reloadEquipment, std::string_view folder,
                                   std::string_view path);
+
+// The language switch of a scenario set-up (its title and path), installed by the shell. The
+// set-up runs it after choosing the graphics folders and before the equipment files, so that the
+// equipment names the files and resets take from the text table are in the scenario's language.
+using ScenarioLanguageSwitch = std::function<void(std::string_view title, std::string_view path)>;
+void setScenarioLanguageSwitch(ScenarioLanguageSwitch languageSwitch);

@@ -781,7 +781,9 @@ bool readGameExchangeFile(std::string_view path)
     commitGameTables(*tables);
     finishExchangeRead(*tables);
     const auto [fileName, folderName] = splitScenarioPath(path);
-    initScenarioGraphics(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name), false, folderName,
+    // The exchange file names its equipment but holds no tables: the scenario's equipment files
+    // beside it apply over the tables in memory, which a game read over a loaded scenario keeps.
+    initScenarioGraphics(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name), true, folderName,
                          path);
     return true;
 }

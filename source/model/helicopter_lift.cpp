@@ -155,8 +155,5 @@ void returnUnitToLiftOrigin(CUnitType* unit, bool redraw)
         return;
     if (isGameInPlay() && (computerSides == 3 || computerSides == unitForce(unit)))
         return;
-    for (int c = liftOrigin.column - 1; c <= liftOrigin.column + 1; ++c)
-        for (int r = liftOrigin.row - 1; r <= liftOrigin.row + 1; ++r)
-            if (isOnMap(c, r))
-                gameHost().redrawHex(c, r);
+    redrawAroundHex(liftOrigin.column, liftOrigin.row);
 }

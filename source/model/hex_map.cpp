@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/engine_state.h"
+#include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 
@@ -364,4 +365,12 @@ void resetMapGrid()
         place.column = kOffMap;
         std::memset(place.name, 0, sizeof place.name);
     }
+}
+
+void redrawAroundHex(int column, int row)
+{
+    for (int c = column - 1; c <= column + 1; ++c)
+        for (int r = row - 1; r <= row + 1; ++r)
+            if (isOnMap(c, r))
+                gameHost().redrawHex(c, r);
 }

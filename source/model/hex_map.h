@@ -128,6 +128,8 @@ CUnitType* hexOccupant(const HexStackRef& stack);
 
 // Every hex of the map, columns from the last down and rows from the last down.
 void forEachHex(const std::function<void(HexRef)>& visit);
+// Asks the host to redraw the hex and the hexes of the 3 x 3 block around it that lie on the map.
+void redrawAroundHex(int column, int row);
 bool anyHexHasFeature(int featureIndex);
 // In play, on the entry screen and in move planning as anyHexHasFeature; true in the editors.
 bool featureInUseForState(int featureIndex);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/retreat.h"
 #include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -38,9 +39,10 @@ bool isTransportedByAir(const CUnitType* unit)
     return status == kStatusAirTransported || status == kStatusHelicopterLifted;
 }
 
-// Takes the units of `force` out of the hex of `unit`: eliminated quietly, lifted off the map
-// with their old hex kept as target. The chain is rebuilt from the units that stay, which also
-// breaks any circle in it.
+// Takes the units of `force` out of the hex of `unit`: each evaporates without news (its items
+// booked as lost and back to the pool as damaged, or destroyed when out of supply) and leaves the
+// map with its old hex kept as target, as liftUnitFromHex does. The chain is rebuilt from the
+// units that stay rather than unlinked unit by unit, which also breaks any circle in it.
 void removeForceFromHex(const CUnitType* unit, int force)
 {
     const HexStackRef stack = unitStackRef(unit);
@@ -62,8 +64,7 @@ void removeForceFromHex(const CUnitType* unit, int force)
             std::snprintf(line, sizeof line, "Mixed stack repair removes %s (unit %d) from (%d/%d)", name.c_str(),
                           getUnitIndex(u), u->column, u->row);
             gameHost().logLine(kStackLog, line);
-            setUnitStatus(u, kStatusEliminated);
-            u->characteristics &= ~kCharHeldOutOfPlay;
+            evaporateUnit(u, false, true, true);
             u->targetColumn = u->column;
             u->targetRow = u->row;
             u->column = kOffMap;
@@ -114,7 +115,13 @@ CUnitType* findStackHeadOnce(CUnitType* unit, bool mayRepair)
     gameHost().logLine(kStackLog, mixedCase == 1 ? "MIXED GROUP 1" : "MIXED GROUP 2");
     if (!mayRepair)
         return head;
+    GameHost& host = gameHost();
+    host.saveDebugGame("kq_debugBefore");
     removeForceFromHex(unit, 1 - currentSide);
+    host.saveDebugGame("kq_debugAfter");
+    host.showNotice(mixedCase == 1 ? "MIXED GROUP 1" : "MIXED GROUP 2",
+                    "Please send kq_debug file and crashLog to Orvik", "Thanks");
+    host.redrawHex(unit->column, unit->row);
     return findStackHeadOnce(unit, false);
 }
 

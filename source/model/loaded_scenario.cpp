@@ -17,6 +17,11 @@ const std::string& loadedScenarioPath()
 
 std::string getScenarioFolder()
 {
-    const auto cut = loadedPath.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : loadedPath.substr(0, cut);
+    return scenarioFolderOf(loadedPath);
+}
+
+std::string scenarioFolderOf(std::string_view path)
+{
+    const auto cut = path.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }

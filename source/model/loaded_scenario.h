@@ -10,3 +10,5 @@ void setLoadedScenarioPath(std::string_view path);
 const std::string& loadedScenarioPath();
 // The directory part of that path without the final separator ("\" or "/"); empty when none.
 std::string getScenarioFolder();
+// The directory part of any path, by the same rule.
+std::string scenarioFolderOf(std::string_view path);

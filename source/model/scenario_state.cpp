@@ -76,7 +76,7 @@ void clearSupplyPoints()
             point = {999, 999, 0};
 }
 
-int applyEntrenchmentRate(int value)
+std::int64_t applyEntrenchmentRate(std::int64_t value)
 {
     return value * scenarioVariables.entrenchmentRate / 100;
 }

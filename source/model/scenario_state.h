@@ -84,7 +84,7 @@ bool isSupplyPointHex(int column, int row);
 void clearSupplyPoints();
 
 // value * rate / 100 with the scenario's rates.
-int applyEntrenchmentRate(int value);
+std::int64_t applyEntrenchmentRate(std::int64_t value);
 int applyEngineeringRate(int value);
 int applyAAALethalityRate(int value);
 // The density rate applies only when it is above 100.

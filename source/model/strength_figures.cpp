@@ -76,7 +76,7 @@ void addSummary(StrengthSummary& total, const StrengthSummary& part)
 
 void finishArmorPercent(StrengthSummary& s)
 {
-    s.armorPercent = s.defense != 0 ? static_cast<int>(static_cast<long long>(s.armorDefense) * 100 / s.defense) : 0;
+    s.armorPercent = s.defense != 0 ? s.armorDefense * 100 / s.defense : 0;
 }
 
 // Kinds 0, 1, 4 and 5 of a unit in one mode at distance 1; a ground unit on a limited attack
@@ -218,7 +218,7 @@ StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnl
             return;
         addSummary(total, fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly));
     });
-    total.defense = std::max(total.defense, 1);
+    total.defense = std::max<std::int64_t>(total.defense, 1);
     finishArmorPercent(total);
     return total;
 }
@@ -230,7 +230,7 @@ StrengthSummary sumAssaultersOnHex(int column, int row)
         if (canAssaultHex(unit, column, row, false))
             addSummary(total, fourKinds(unit, kModeAttacking, true));
     });
-    total.defense = std::max(total.defense, 1);
+    total.defense = std::max<std::int64_t>(total.defense, 1);
     finishArmorPercent(total);
     return total;
 }
@@ -273,11 +273,11 @@ int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind)
     return value;
 }
 
-int hexForceStrengthOfKind(int column, int row, int kind, int force)
+std::int64_t hexForceStrengthOfKind(int column, int row, int kind, int force)
 {
     if (kind != kStrengthCrossing && kind != kStrengthMajorFording)
         return 0;
-    int sum = 0;
+    std::int64_t sum = 0;
     forEachUnitInHex(column, row, [&](CUnitType* unit) {
         if (unitForce(unit) == force)
             sum += getUnitStrength(unit, kind, kModePlain, 0, 0);
@@ -285,9 +285,9 @@ int hexForceStrengthOfKind(int column, int row, int kind, int force)
     return sum;
 }
 
-int hexTotalStrengthKind8(int column, int row)
+std::int64_t hexTotalStrengthKind8(int column, int row)
 {
-    int sum = 0;
+    std::int64_t sum = 0;
     forEachUnitInHex(column, row,
                      [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0); });
     return sum;

@@ -9,13 +9,14 @@
 // Divisor of displayed strengths; 0 or less until computed. Saved with the game.
 extern std::int32_t strengthScale;
 
+// Sums run over up to 10,000 units of a force, each worth up to the int32 range: 64 bits.
 struct StrengthSummary {
-    std::int32_t antiArmor = 0;
-    std::int32_t antiPersonnel = 0;
-    std::int32_t bombardment = 0;
-    std::int32_t defense = 0;  // at least 1 when set
-    std::int32_t armorDefense = 0;
-    std::int32_t armorPercent = 0;  // armorDefense * 100 / defense
+    std::int64_t antiArmor = 0;
+    std::int64_t antiPersonnel = 0;
+    std::int64_t bombardment = 0;
+    std::int64_t defense = 0;  // at least 1 when set
+    std::int64_t armorDefense = 0;
+    std::int64_t armorPercent = 0;  // armorDefense * 100 / defense
 };
 
 // strengthScale := the largest unit strength / 30, or 1 when that is below 31.
@@ -45,6 +46,6 @@ int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind);
 
 // Sum over the force's units in the hex of their crossing (11) or major fording (12) strength;
 // 0 for any other kind.
-int hexForceStrengthOfKind(int column, int row, int kind, int force);
+std::int64_t hexForceStrengthOfKind(int column, int row, int kind, int force);
 // Sum over the hex's units of their engineering strength.
-int hexTotalStrengthKind8(int column, int row);
+std::int64_t hexTotalStrengthKind8(int column, int row);

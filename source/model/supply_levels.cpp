@@ -245,7 +245,7 @@ bool crossingAvailable(int column, int row, int type, int force)
         return true;
     if (ownerOf(hex) != force)
         return false;
-    const int g = hexForceStrengthOfKind(column, row, major ? kStrengthMajorFording : kStrengthCrossing, force);
+    const std::int64_t g = hexForceStrengthOfKind(column, row, major ? kStrengthMajorFording : kStrengthCrossing, force);
     if (type == kSupplyType3)
         return g > 66;
     if (type == kSupplyType4)

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 
+#include "engine/airborne_landings.h"
+#include "engine/hex_ownership.h"
+#include "engine/spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_record.h"
+#include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/helicopter_lift.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/movement_allowance.h"
@@ -109,6 +114,30 @@ void giveBack(std::int32_t (&capacity)[3], int weight)
 }
 
 bool mayBeMoved(const CUnitType* unit) { return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit); }
+
+// After a helicopter landing: a headquarters lands only on its own side's ground, a landing on an
+// enemy stack fights its way in, and a unit still on the map then holds the hex or goes back to
+// where the lift started.
+void takeLandingHex(CUnitType* unit)
+{
+    const int force = unitForce(unit);
+    const bool refused = isHeadquartersUnit(unit) && hexOwner(unit->column, unit->row) != force;
+    if (!refused) {
+        const CUnitType* next = unitAt(unit->next);
+        if (isUnitInTable(next) && unitHasEquipment(next) && unitForce(next) != force)
+            landingAssault(unit, unit->column, unit->row, kLandingAirmobile);
+    }
+    if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
+        return;
+    if (!refused && hexAcceptsUnit(unit->column, unit->row, unit, true)) {
+        updateHexOwnership(unit->column, unit->row, force, true);
+        redrawAroundHex(unit->column, unit->row);
+        return;
+    }
+    returnUnitToLiftOrigin(unit, true);
+    gameHost().redrawHex(unit->column, unit->row);
+    gameHost().centreMapOn(unit->column, unit->row);
+}
 
 }  // namespace
 
@@ -240,9 +269,10 @@ bool canDisembark(const CUnitType* unit)
 {
     if (!isUnitInTable(unit) || !isUnitEmbarked(unit))
         return false;
-    // A committed unit in helicopter lift may land only where its hex accepts it; that test
-    // belongs to the map rules, and until it is there such a unit stays in the air.
-    return !isCommitted(unit);
+    if (!isCommitted(unit))
+        return true;
+    // A lift that has flown may still land where its hex takes the unit.
+    return unitStatus(unit) == kStatusHelicopterLifted && hexAcceptsUnit(unit->column, unit->row, unit, true);
 }
 
 bool isTransportLocked(const CUnitType* unit)
@@ -288,11 +318,23 @@ void disembarkUnit(CUnitType* unit, bool releaseCapacity)
         return;
     if (releaseCapacity)
         releaseTransportCapacity(unit);
+    const int oldStatus = unitStatus(unit);
+    const int force = unitForce(unit);
+    const bool landing = oldStatus == kStatusHelicopterLifted;
     int share = movementShare(unit);
-    if (unitStatus(unit) == kStatusHelicopterLifted)
+    if (landing) {
+        spotFromHex(unit->column, unit->row, force, unit, kSpotGround);
+        redrawAroundHex(unit->column, unit->row);
         share = isHelicopterUnit(unit) ? 0 : 50;  // landing costs half the turn; the lift all of it
+    }
     replaceUnitStatus(unit, kStatusMobile);
+    if (oldStatus == kStatusAtSea) {
+        spotFromHex(unit->column, unit->row, force, unit, kSpotGround);
+        redrawAroundHex(unit->column, unit->row);
+    }
     applyMovementShare(unit, share);
+    if (landing)
+        takeLandingHex(unit);
 }
 
 int useHelicopterLift(CUnitType* helicopters, int need)

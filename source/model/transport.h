@@ -22,13 +22,17 @@ int boardHelicopters(CUnitType* unit);
 // the static items need go to the force's replacement pool.
 void dropUnliftableEquipment(CUnitType* unit, int mode);
 
+// An embarked unit that has not acted yet; or a helicopter-lifted one whose hex accepts it.
 bool canDisembark(const CUnitType* unit);
 // Rides a train, flies, or is on ships without being able to leave them.
 bool isTransportLocked(const CUnitType* unit);
 // Gives back the capacity of the unit's current mode.
 void releaseTransportCapacity(CUnitType* unit);
 // Ends any transport (status Mobile), keeping the unit's share of movement (half after a
-// helicopter landing). Spotting and the landing-hex rules are the map's.
+// helicopter landing, none for a helicopter unit). A unit landing from helicopters or coming off
+// the sea spots around its hex. After a helicopter landing a headquarters refuses a hex its side
+// does not own, a landing on an enemy stack assaults it, and a unit still on the map takes the
+// hex for its side when the hex accepts it, else goes back to the lift's origin.
 void disembarkUnit(CUnitType* unit, bool releaseCapacity);
 
 // The lift one helicopter unit offers; with `need` above 0 it is spent (recorded in liftLog).

@@ -6,16 +6,26 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/movement_figures.h"
 #include "model/player_prompts.h"
 #include "model/scenario_state.h"
+#include "model/stack_repair.h"
 #include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
 namespace {
+
+// After a unit divides or recombines: units now sharing a hex with the enemy are sorted out, and
+// the force's selection cycle takes the new units in and lets the old ones go.
+void settleAfterReorganizing(int force)
+{
+    checkAllUnitStacks();
+    rebuildUnitCycle(force);
+}
 
 constexpr int kMostSubUnits = 3;
 // Room the force and the formation must keep for the sub-units.
@@ -211,6 +221,7 @@ CUnitType* divideUnit(CUnitType* unit, bool redraw, bool ask)
         pushOnHexStack(subs[i]);
 
     liftUnitFromHex(unit, false, false);
+    settleAfterReorganizing(unitForce(unit));
     if (redraw)
         notifyUnitChanged(getUnitIndex(subs[0]));
     return subs[0];
@@ -291,6 +302,7 @@ CUnitType* recombineUnit(CUnitType* unit, bool redraw)
     parent->targetColumn = kOffMap;
     parent->emphasis = 1;
     pushOnHexStack(parent);
+    settleAfterReorganizing(force);
     if (redraw)
         notifyUnitChanged(parentIndex);
     return parent;

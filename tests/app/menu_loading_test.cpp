@@ -182,7 +182,7 @@ TEST_F(MenuLoadingTest, ScenarioLoadSwitchesToTheScenariosOwnTexts)
     EXPECT_STREQ(GameTextTable[0], "Grenzstreit");
     initScenarioGraphics("Other", false, "", scenarioData.file("Other.sce"));
     EXPECT_EQ(std::string(GameTextTable[0]), builtIn);
-    setScenarioGraphicsSetup(nullptr);
+    setScenarioLanguageSwitch(nullptr);
 }
 
 }  // namespace

@@ -139,6 +139,26 @@ TEST_F(ReferenceExports, AFolderThatCannotBeWrittenIsLoggedAndTheValuesStillDeri
     EXPECT_TRUE(host().alerts.empty());
 }
 
+TEST_F(ReferenceExports, StartUpDerivesOnceAndExportsOnlyWithTheDebugOption) {
+    for (const bool debugOption : {false, true}) {
+        TempFolder folder;
+        resetEquipmentTable();
+        equipmentTable[7].AP = 12;
+        equipmentTable[7].flagWord1 = 4;
+        equipmentTable[7].effectiveAntiPersonnel = 0;
+        startEquipmentDatabase(debugOption, folder.path());
+        EXPECT_EQ(equipmentTable[7].effectiveAntiPersonnel, 2) << debugOption;
+        EXPECT_EQ(equipmentReferenceExportsEnabled(), debugOption);
+        for (const char* name : {kReferenceEquipmentFileName, kReferenceNavalFileName, kWeaponsDumpFileName}) {
+            EXPECT_EQ(std::filesystem::is_regular_file(folder / name), debugOption) << name;
+        }
+        if (debugOption) {
+            EXPECT_EQ(readText(folder / kWeaponsDumpFileName), weaponsDumpText());
+        }
+        setEquipmentReferenceExports(false, ".");
+    }
+}
+
 TEST(EquipmentExportFileName, ReducesATitleToOnePlainFileName) {
     struct Case {
         const char* title;

@@ -7,6 +7,7 @@
 
 #include "engine/engine_state.h"
 #include "model/formation_table.h"
+#include "model/game_news.h"
 #include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -113,6 +114,38 @@ TEST(HexStacks, MixedStackLosesTheSideNotToMove)
     EXPECT_EQ(enemy->targetColumn, 6);
     EXPECT_TRUE(logMentions("MIXED GROUP 2"));
     EXPECT_TRUE(logMentions("Mixed stack repair removes"));
+}
+
+TEST(HexStacks, MixedStackRepairEvaporatesTheRemovedUnits)
+{
+    // The removed unit's items are booked as evaporation books them: back to the pool as damaged
+    // when the unit was in supply, destroyed when it was not.
+    for (const bool inSupply : {true, false}) {
+        ScenarioBuilder builder;
+        currentSide = 0;
+        CUnitType* enemy = builder.addUnit(1, 6, 6, 10, 7);
+        if (inSupply)
+            enemy->characteristics |= kCharInSupply;
+        else
+            enemy->characteristics &= ~kCharInSupply;
+        enemy->characteristics |= kCharHeldOutOfPlay;
+        CUnitType* own = builder.addUnit(0, 6, 6);
+        const int type = enemy->slots[0].type;
+        const ReplacementNode before = replacementPools[1][type];
+        headlessHost().clear();
+        takePostedNews();
+        findStackHead(own);
+        EXPECT_EQ(unitStatus(enemy), kStatusEliminated);
+        EXPECT_EQ(enemy->characteristics & kCharHeldOutOfPlay, 0u);
+        EXPECT_EQ(enemy->slots[0].number, 0) << inSupply;
+        EXPECT_EQ(replacementPools[1][type].available - before.available, inSupply ? 7 : 0);
+        EXPECT_EQ(replacementPools[1][type].inventory - before.inventory, inSupply ? 0 : 7);
+        EXPECT_TRUE(takePostedNews().empty()) << "no news of a repair";
+        EXPECT_EQ(headlessHost().savedGames, (std::vector<std::string>{"kq_debugBefore", "kq_debugAfter"}));
+        ASSERT_EQ(headlessHost().notices.size(), 1u);
+        EXPECT_EQ(headlessHost().notices[0].title, "MIXED GROUP 2");
+        EXPECT_EQ(stackOf(6, 6), (std::vector<CUnitType*>{own}));
+    }
 }
 
 TEST(HexStacks, ReplayStateSkipsTheMixCheck)

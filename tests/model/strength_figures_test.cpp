@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,42 @@ TEST_F(StrengthFigures, CrossingStrengthOfAForceInAHex)
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthCrossing, 0), 90);
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthMajorFording, 0), 18);
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthDefense, 0), 0);
+}
+
+TEST_F(StrengthFigures, SumsOverAHexGoPast32Bits)
+{
+    // Three units each near the int32 limit: every sum holds their exact total.
+    CUnitType* units[3];
+    for (CUnitType*& unit : units) {
+        unit = fullUnit(0, 4, 4, 55);
+        giveSlots(unit, {{kEngineer, 400000000}, {kTank, 400000000}});
+    }
+    std::int64_t crossing = 0, engineering = 0, defense = 0, antiArmor = 0;
+    for (const CUnitType* unit : units) {
+        crossing += getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
+        engineering += getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0);
+        const StrengthSummary one = unitStrengthSummary(unit, false, false, false, false);
+        defense += one.defense;
+        antiArmor += one.antiArmor;
+    }
+    struct Case {
+        const char* sum;
+        std::int64_t expected;
+        std::int64_t actual;
+    };
+    const StrengthSummary stack = getHexStackSummary(4, 4, false);
+    const Case cases[] = {
+        {"crossing", crossing, hexForceStrengthOfKind(4, 4, kStrengthCrossing, 0)},
+        {"engineering", engineering, hexTotalStrengthKind8(4, 4)},
+        {"stack defense", defense, stack.defense},
+        {"stack anti-armour", antiArmor, stack.antiArmor},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GT(c.expected, std::int64_t{INT32_MAX}) << c.sum;
+        EXPECT_EQ(c.actual, c.expected) << c.sum;
+    }
+    EXPECT_GE(stack.armorPercent, 0);
+    EXPECT_LE(stack.armorPercent, 100);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
+#include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
@@ -122,6 +124,113 @@ TEST_F(Transport, HelicopterLandingKeepsHalf)
     disembarkUnit(unit, false);
     EXPECT_EQ(unitStatus(unit), kStatusMobile);
     EXPECT_EQ(unit->movementLeft, 50 * unit->fullMovement / 100);
+}
+
+TEST_F(Transport, HelicopterLandingTakesTheHexOrGoesBackToTheLiftOrigin)
+{
+    // Lift from (2, 2), force 0's ground, to (8, 8).
+    struct Case {
+        const char* name;
+        int icon;
+        int landingOwner;
+        bool deepWater;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"infantry on enemy ground", 10, 1, false, true},
+        {"headquarters on enemy ground", 1, 1, false, false},
+        {"headquarters on own ground", 1, 0, false, true},
+        {"infantry on deep water", 10, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder fresh;
+        installFixtureEquipment();
+        fresh.owner(2, 2, 0).owner(8, 8, c.landingOwner);
+        if (c.deepWater)
+            fresh.feature(8, 8, kFeatureDeepWater);
+        formationTable[0][0].state = 1;
+        CUnitType* lifted = fresh.addUnit(0, 8, 8, c.icon, 9);
+        giveSlots(lifted, {{kRifle, 9}});
+        fresh.inFormation(lifted, 0);
+        liftOrigin = {2, 2, 0};
+        replaceUnitStatus(lifted, kStatusHelicopterLifted);
+        lifted->characteristics |= kCharCommitted;
+
+        disembarkUnit(lifted, false);
+        EXPECT_EQ(unitStatus(lifted), kStatusMobile) << c.name;
+        EXPECT_EQ(lifted->column, c.stays ? 8 : 2) << c.name;
+        EXPECT_EQ(lifted->row, c.stays ? 8 : 2) << c.name;
+        EXPECT_EQ(hexOwner(8, 8), c.stays ? 0 : c.landingOwner) << c.name;
+        EXPECT_NE(terrainGrid[hexIndex(8, 8)].sideMarks & 0x05, 0) << c.name << ": spotted on landing";
+    }
+}
+
+TEST_F(Transport, ComingOffTheSeaSpotsTheHexAndLeavingATrainDoesNot)
+{
+    struct Case {
+        int status;
+        bool spots;
+    };
+    for (const Case c : {Case{kStatusAtSea, true}, Case{kStatusOnTrain, false}}) {
+        CUnitType* u = addInfantry(12, 12);
+        terrainGrid[hexIndex(12, 12)].sideMarks = 0;
+        replaceUnitStatus(u, c.status);
+        disembarkUnit(u, false);
+        EXPECT_EQ(unitStatus(u), kStatusMobile) << c.status;
+        EXPECT_EQ(terrainGrid[hexIndex(12, 12)].sideMarks & 0x05, c.spots ? 0x05 : 0) << c.status;
+        liftUnitFromHex(u, false, false);
+    }
+}
+
+TEST_F(Transport, HelicopterLandingOnAnEnemyStackAssaultsIt)
+{
+    builder.owner(2, 2, 0).owner(9, 9, 1);
+    CUnitType* lifted = addInfantry(9, 9);
+    CUnitType* defender = builder.addUnit(1, 9, 9);
+    ASSERT_EQ(lifted->next, getUnitIndex(defender));
+    liftOrigin = {2, 2, 0};
+    replaceUnitStatus(lifted, kStatusHelicopterLifted);
+    lifted->emphasis = 0;
+
+    disembarkUnit(lifted, false);
+    EXPECT_EQ(lifted->emphasis, 2);
+    EXPECT_NE(terrainGrid[hexIndex(9, 9)].turnState & 0x02, 0) << "attacked this turn";
+    // Either it drove the defenders out and holds the hex, or it is off it.
+    const bool holds = lifted->column == 9 && lifted->row == 9;
+    if (holds) {
+        EXPECT_EQ(hexOwner(9, 9), 0);
+        EXPECT_FALSE(isUnitOnMap(defender) && defender->column == 9 && defender->row == 9);
+    } else {
+        EXPECT_EQ(hexOwner(9, 9), 1);
+    }
+}
+
+TEST_F(Transport, CanDisembark)
+{
+    builder.feature(7, 7, kFeatureDeepWater);
+    struct Case {
+        const char* name;
+        int status;
+        bool committed;
+        bool onWater;
+        bool can;
+    };
+    const Case cases[] = {
+        {"not embarked", kStatusDefending, false, false, false},
+        {"lifted, not committed", kStatusHelicopterLifted, false, false, true},
+        {"lifted and committed, open ground", kStatusHelicopterLifted, true, false, true},
+        {"lifted and committed, deep water", kStatusHelicopterLifted, true, true, false},
+        {"at sea, not committed", kStatusAtSea, false, true, true},
+        {"at sea and committed", kStatusAtSea, true, true, false},
+        {"on a train and committed", kStatusOnTrain, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CUnitType* u = addInfantry(c.onWater ? 7 : 5, c.onWater ? 7 : 5);
+        replaceUnitStatus(u, c.status);
+        if (c.committed)
+            u->characteristics |= kCharCommitted;
+        EXPECT_EQ(canDisembark(u), c.can) << c.name;
+    }
 }
 
 TEST_F(Transport, HelicopterLiftIsSpentAndLogged)

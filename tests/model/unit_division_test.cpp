@@ -184,6 +184,39 @@ TEST_F(UnitDivision, RecombinesAveragesAndFreesTheSlots)
     EXPECT_EQ(countSubUnits(parent), 0);
 }
 
+TEST_F(UnitDivision, DivideAndRecombineRelinkTheCycleAndRepairMixedStacks)
+{
+    // The unit cycle names every unit of the force on the map in table order; a stack elsewhere
+    // holding both forces is sorted out by the check of every stack.
+    currentSide = 0;
+    CUnitType* other = builder->addUnit(0, 9, 9);
+    CUnitType* enemy = builder->addUnit(1, 12, 12);
+    CUnitType* intruder = builder->addUnit(0, 12, 12);
+    auto cycleOrder = [] {
+        std::vector<int> linked;
+        for (int i = 0; i < kUnitsPerForce; ++i)
+            if (isValidUnit(&unitTable[i]) && isUnitOnMap(&unitTable[i]) && unitHasEquipment(&unitTable[i]))
+                linked.push_back(static_cast<int>(unitTable[i].cycleLink & ~kCycleSetAside));
+        return linked;
+    };
+    divideUnit(unit, false, false);
+    std::vector<CUnitType*> subs = subUnitsOf(unit);
+    ASSERT_EQ(subs.size(), 3u);
+    EXPECT_EQ(unitStatus(enemy), kStatusEliminated) << "the stack of both forces was repaired";
+    EXPECT_EQ(stackAt(12, 12), std::vector<CUnitType*>{intruder});
+    std::vector<int> expected;
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        if (isValidUnit(&unitTable[i]) && isUnitOnMap(&unitTable[i]) && unitHasEquipment(&unitTable[i]))
+            expected.push_back(i);
+    ASSERT_GE(expected.size(), 5u);
+    expected.erase(expected.begin());
+    expected.push_back(kNoUnit);
+    EXPECT_EQ(cycleOrder(), expected);
+
+    recombineUnit(subs[0], false);
+    EXPECT_EQ(cycleOrder(), (std::vector<int>{getUnitIndex(other), getUnitIndex(intruder), kNoUnit}));
+}
+
 TEST_F(UnitDivision, RecombineNeedsEverySubUnitInTheHex)
 {
     CUnitType* first = divideUnit(unit, false, false);
