@@ -330,8 +330,9 @@ TEST(TurnStartSequence, ReadinessRecoversFromTheSecondTurnOnInBothStepOrders)
         scenarioCalendar.turnLength = 0;
         // In the new order only the side that starts has had its side start.
         EXPECT_EQ(game.blue[0]->readiness > 40, c.recovers) << "new order " << c.newOrder << ", turn " << c.turn;
-        if (c.newOrder == 0)
+        if (c.newOrder == 0) {
             EXPECT_EQ(game.red[0]->readiness > 40, c.recovers) << "turn " << c.turn;
+        }
     }
 }
 
