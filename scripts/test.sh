@@ -14,7 +14,8 @@ ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
 
 # Release build: every test again on optimised code, which shows faults the Debug build hides;
 # warnings are errors here so Release stays warning-free at -Wall -Wextra.
-cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF \
+# The benchmarks are built once, in the test build above.
+cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF -DZARVONNE_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-Werror" "${launcher[@]}" >/dev/null
 cmake --build build-release-test -j "$jobs"
 ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
