@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core python3
   libstorm-dev clang libclang-rt-14-dev
   libboost-graph-dev
+  xvfb xdotool x11-apps
 )
 
 missing=()

@@ -32,9 +32,19 @@ RunInput takeComputerRunInput(platform::WindowHandle mainWindow)
     return RunInput::Handled;
 }
 
+int discardQueuedInput(platform::WindowHandle window, int limit)
+{
+    int dropped = 0;
+    platform::Message message;
+    while (dropped < limit &&
+           (platform::peekMessage(message, window, platform::WM_KEYFIRST, platform::WM_KEYLAST, platform::PM_REMOVE) ||
+            platform::peekMessage(message, window, platform::WM_MOUSEFIRST, platform::WM_MOUSELAST,
+                                  platform::PM_REMOVE)))
+        ++dropped;
+    return dropped;
+}
+
 void discardComputerRunInput(platform::WindowHandle mainWindow, int limit)
 {
-    platform::Message message;
-    for (int i = 0; i < limit && platform::peekMessage(message, mainWindow, 0, 0, platform::PM_REMOVE); ++i) {
-    }
+    discardQueuedInput(mainWindow, limit);
 }

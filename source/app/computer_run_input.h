@@ -10,5 +10,9 @@
 // mouse messages are dropped; a game-changing menu command is refused; everything else is
 // translated and dispatched. RunInput::None when nothing is waiting.
 RunInput takeComputerRunInput(platform::WindowHandle mainWindow);
-// Drops up to `limit` messages waiting for the main window (stale clicks after the sides dialog).
+// Drops up to `limit` keyboard and mouse messages waiting for `window`; posted requests (game
+// ended, entry screen, destroy) stay. The number dropped.
+int discardQueuedInput(platform::WindowHandle window, int limit);
+// Drops up to `limit` input messages waiting for the main window (stale clicks after the sides
+// dialog).
 void discardComputerRunInput(platform::WindowHandle mainWindow, int limit);

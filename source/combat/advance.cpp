@@ -7,7 +7,7 @@
 #include "combat/defender_withdrawal.h"
 #include "model/text_helpers.h"
 #include "engine/movement_costs.h"
-#include "engine/pending_combat-support.h"
+#include "engine/move_preview.h"
 #include "engine/spotting.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
@@ -109,7 +109,7 @@ bool advanceAfterCombat(BattleLocation& battle, int force)
             bool goes = unitHexRef(unit).hexHasWater();
             if (!goes)
                 goes = advanced <= rnd(0, candidates) &&
-                       (simplifiedRulesSwitch != 0 || hexCombatPercent(column, row, unit, 100, false, false) <= 100);
+                       (advancedRulesAreOff() || hexCombatPercent(column, row, unit, 100, false, false) <= 100);
             if (!goes)
                 continue;
             advanceInto(unit, battle);

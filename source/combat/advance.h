@@ -1,7 +1,9 @@
 // Advance after combat: the attackers follow into the hex their assault has cleared.
 #pragma once
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 
 // Clears the battle hex of its remaining air and naval units, then moves the attackers of
 // `force` able to follow into it: reconnaissance first, then the combat units, support last.

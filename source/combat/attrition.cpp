@@ -66,7 +66,7 @@ void smiteUnit(CUnitType* unit, int attack, int fireKind, bool moraleFlagA, bool
     }
     const bool flanked = isUnitFlanked(unit) || nuclear;
     const int density =
-        advancedRulesOff != 0 ? 100 : hexCombatPercent(unit->column, unit->row, nullptr, 100, true, true);
+        advancedRulesAreOff() ? 100 : hexCombatPercent(unit->column, unit->row, nullptr, 100, true, true);
     const int a = attritionPercent(density, attack);
     gameHost().logLine(kSmiteLog, "");
     combatLog(kSmiteLog, flanked ? "Smite: %s, (%s), attrition%%= %d. (Flanked)" : "Smite: %s, (%s), attrition%%= %d.",

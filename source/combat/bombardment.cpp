@@ -16,7 +16,6 @@
 #include "combat/support_fire.h"
 #include "combat/unit_gunnery.h"
 #include "combat/unit_relations.h"
-#include "engine/pending_combat-support.h"
 #include "engine/play_state.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
@@ -56,7 +55,7 @@ bool isBombarding(const CUnitType* unit, const BattleLocation& battle)
 
 bool isStrikeAircraft(const CUnitType* unit, int column, int row)
 {
-    return isAirGroundAttackUnit(unit) || isAttackHelicopterUnit(unit) || airUnitCanStrikeAt(unit, column, row);
+    return isAirGroundAttackUnit(unit) || isAttackHelicopterUnit(unit) || isNavalStrikeAirUnit(unit, column, row);
 }
 
 bool isFireSupportUnit(const CUnitType* unit, int column, int row)
@@ -315,7 +314,7 @@ int bombardmentRoundLimit(const BattleLocation& battle)
     for (const CUnitType* unit : battle.attackers) {
         if (!isBombarding(unit, battle) || !hasAttackOrder(unit))
             continue;
-        const bool counts = isAirGroundAttackUnit(unit) || airUnitCanStrikeAt(unit, kOffMap, kOffMap) ||
+        const bool counts = isAirGroundAttackUnit(unit) || isNavalStrikeAirUnit(unit, kOffMap, kOffMap) ||
                             isAttackHelicopterUnit(unit) || isFireSupportUnit(unit, battle.column, battle.row);
         if (counts)
             largest = std::max(largest, std::clamp(unit->emphasis, 0, 2));
@@ -436,7 +435,7 @@ bool hasAirAttacker(const BattleLocation& battle)
 {
     for (const CUnitType* unit : battle.attackers)
         if (isBombarding(unit, battle) && hasAttackOrder(unit) &&
-            (isAirGroundAttackUnit(unit) || isAttackHelicopterUnit(unit) || airUnitCanStrikeAt(unit, kOffMap, kOffMap)))
+            (isAirGroundAttackUnit(unit) || isAttackHelicopterUnit(unit) || isNavalStrikeAirUnit(unit, kOffMap, kOffMap)))
             return true;
     return false;
 }
@@ -464,8 +463,8 @@ void findCounterBatteryTargetHex(const BattleLocation& battle, int force, int& c
             continue;
         if (!hexSideMark(unit->column, unit->row, 1 - force))
             continue;
-        CUnitType* list[9];
-        collectHexStackUnits(true, true, 0, unit->column, unit->row, list);
+        StackList list;
+        collectHexStackUnits(true, true, unit->column, unit->row, list);
         const int value = stackValue(list);
         const int distance = hexDistance(battle.column, battle.row, unit->column, unit->row);
         if (distance < bestDistance || (distance == bestDistance && value > bestValue)) {
@@ -505,8 +504,8 @@ void findStrongestAttackerHex(const BattleLocation& battle, int force, int& colu
         if (!isValidUnit(unit) || !isUnitOnMap(unit) || !unitHasEquipment(unit) ||
             !hexSideMark(unit->column, unit->row, 1 - force))
             continue;
-        CUnitType* list[9];
-        collectHexStackUnits(true, true, 0, unit->column, unit->row, list);
+        StackList list;
+        collectHexStackUnits(true, true, unit->column, unit->row, list);
         const int value = stackValue(list);
         if (value > bestValue) {
             bestValue = value;

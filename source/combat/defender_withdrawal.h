@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // The Retreated and Routed units of the hex fall back; fire units go first, units that cannot

@@ -54,7 +54,7 @@ bool isUnitFlanked(const CUnitType* unit)
         isHelicopterUnit(unit))
         return false;
     // A thinly held hex cannot cover its sides.
-    if (advancedRulesOff == 0 && hexCombatPercent(unit->column, unit->row, nullptr, 0, false, false) < 10)
+    if (!advancedRulesAreOff() && hexCombatPercent(unit->column, unit->row, nullptr, 0, false, false) < 10)
         return true;
     const std::uint32_t bits = unit->characteristics & kAllAttackDirections;
     // The exemption is only asked for when a bit without its opposite comes up.

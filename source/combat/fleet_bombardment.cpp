@@ -64,11 +64,11 @@ std::string equipmentName(int type)
 
 }  // namespace
 
-void collectBombardmentTargets(BattleLocation& battle, bool flag, int mode)
+void collectBombardmentTargets(BattleLocation& battle, bool takeLand, int mode)
 {
     std::fill(std::begin(battle.targets), std::end(battle.targets), nullptr);
     std::fill(std::begin(battle.targetDamage), std::end(battle.targetDamage), 0);
-    collectHexStackUnits(flag, true, mode, battle.column, battle.row, battle.targets);
+    collectHexStackUnits(takeLand, mode != 0, battle.column, battle.row, battle.targets);
 }
 
 int* targetDamageOf(BattleLocation& battle, const CUnitType* unit)

@@ -13,7 +13,7 @@
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_combat-support.h"
+#include "engine/move_preview.h"
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -52,9 +52,6 @@ bool isSpecialAttackStatus(int status)
     return status == kStatusNuclearAttack || status == kStatusBridgeAttack || status == kStatusAirfieldAttack ||
            status == kStatusPortAttack;
 }
-
-// Simplified rules act on the whole stack.
-bool simplifiedRules() { return advancedRulesOff != 0; }
 
 void giveOrder(CUnitType* unit, int column, int row, const AttackOrderCode& order)
 {
@@ -188,7 +185,7 @@ void issueAttackOrders(CUnitType* unit, int column, int row, int code)
     }
     if (!ordersUnits)
         return;
-    forUnitOrStack(unit, order.scope == 1 || simplifiedRules(), [&](CUnitType* u) {
+    forUnitOrStack(unit, order.scope == 1 || advancedRulesAreOff(), [&](CUnitType* u) {
         if (underAttackOrders(u))
             return;
         if (canAssaultHex(u, column, row, true) || canFireOnHex(u, column, row))
@@ -217,7 +214,7 @@ void changeAttackOrders(CUnitType* unit, int column, int row, int code)
         gameHost().openAttackPlanner(column, row);
         return;
     }
-    forUnitOrStack(unit, code == 1 || simplifiedRules(), [&](CUnitType* u) {
+    forUnitOrStack(unit, code == 1 || advancedRulesAreOff(), [&](CUnitType* u) {
         const bool stillPossible = scenarioVariables.scenarioIsOver == 0 && hasAttackOrder(u) &&
                                    canAssaultHex(u, u->targetColumn, u->targetRow, false);
         if (stillPossible || hasPendingAttackOrder(u))

@@ -107,7 +107,7 @@ int nuclearEnvironmentPercent(int column, int row)
 
 int chemicalEnvironmentPercent(int column, int row)
 {
-    if (!isOnMap(column, row) || advancedRulesOff != 0)
+    if (!isOnMap(column, row) || advancedRulesAreOff())
         return 150;
     const int temperature = hexTemperature(column, row);
     int percent = 100;

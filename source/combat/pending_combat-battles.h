@@ -6,9 +6,6 @@
 #include "combat/battle_table.h"
 #include "model/unit_record.h"
 
-// ---- stand-in until the map display services are built (not assigned this round) ----
-void selectNextUnitOrEndGame();
-
 // ---- stand-in until the application shell's reports are built (not assigned this round) ----
 // The debug option of the options file (situation-report "DEBUG:" lines).
 bool debugReportsOn();

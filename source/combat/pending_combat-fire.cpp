@@ -7,10 +7,5 @@
 #include "model/hex_map.h"
 #include "model/unit_table.h"
 
-
-
-
 // stand-in until the turn reports land
 void addCombatNews(int, int, int, int) {}
-// stand-in until the equipment services land
-int equipmentFireAccuracy(int type, int column, int row) { return opticsTargetingChance(type, column, row); }

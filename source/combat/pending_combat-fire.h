@@ -22,5 +22,3 @@
 
 // stand-in until the turn reports land: the current report's loss figure.
 void addCombatNews(int force, int type, int count, int lossKind);
-// stand-in until the equipment services land: accuracy in per cent at the hex.
-int equipmentFireAccuracy(int type, int column, int row);

@@ -7,14 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"
 #include "model/text_helpers.h"
 #include "combat/unit_relations.h"
 #include "engine/movement_costs.h"
-#include "engine/pending_combat-support.h"
+#include "engine/move_placement.h"
+#include "engine/unit_facing.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "engine/weather.h"
@@ -264,8 +267,7 @@ void readinessUnderFire(CUnitType* unit, int column, int row, int loss)
         return;
     if (unitHasEquipment(unit)) {
         const long long l = chemicalWeatherFactor(loss, unit);
-        // A divisor of 0 from a damaged scenario would divide by zero: it counts as 1.
-        const long long divisor = std::max(1, readinessLossDivisor());
+        const long long divisor = readinessLossDivisor();
         const long long r = unit->readiness;
         const long long lowered = std::min(100LL, r - r * l / divisor);
         unit->readiness = static_cast<int>(std::max<long long>(readinessUnderFireFloor(), lowered));

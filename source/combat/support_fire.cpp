@@ -6,14 +6,15 @@
 #include <climits>
 #include <cmath>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/fire_contributions.h"
 #include "model/text_helpers.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
-#include "engine/pending_combat-support.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/game_host.h"

@@ -13,7 +13,6 @@
 #include "combat/retreat.h"
 #include "engine/hex_weather.h"
 #include "engine/map_scale.h"
-#include "engine/pending_combat-support.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "model/equipment_queries.h"
@@ -139,10 +138,10 @@ CUnitType* pickTarget(const ShotContext& s)
 {
     BattleLocation& battle = s.battle;
     if (!s.counterBattery)
-        return pickWeightedStackUnit(battle.targets, 9, s.pickOption != 0);
+        return pickWeightedStackUnit(battle.targets, s.pickOption != 0);
     CUnitType* target = makeHexRef(battle.column, battle.row).hexHasDeepWater()
-                            ? pickWeightedHexUnit(battle.column, battle.row)
-                            : pickWeightedStackUnit(battle.attackers, 72, false);
+                            ? pickStackUnitAt(battle.column, battle.row)
+                            : pickWeightedStackUnit(battle.attackers, false);
     if (target != nullptr)
         markUnitEngaged(target);
     return target;

@@ -37,7 +37,7 @@ int unitRelation(const CUnitType* a, const CUnitType* b)
     if (!isUnitInTable(a) || !isUnitInTable(b) || unitForce(a) != unitForce(b) || !unitHasEquipment(a) ||
         !unitHasEquipment(b))
         return 2;
-    if (a == b || advancedRulesOff != 0)
+    if (a == b || advancedRulesAreOff())
         return 0;
     const int formation = getUnitFormationIndex(a);
     if (formation != kNoFormation && formation == getUnitFormationIndex(b))

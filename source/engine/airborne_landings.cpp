@@ -270,7 +270,7 @@ void airborneDropScatter(CUnitType* unit, int oldColumn, int oldRow)
         chance = chance * 19 / 20;
     else if (precipitation == 2)
         chance = chance * 9 / 10;
-    if (isCurrentTurnNight() && simplifiedRulesSwitch == 0)
+    if (isCurrentTurnNight() && !advancedRulesAreOff())
         chance = chance * 9 / 10;
     if (rnd(1, 100) <= chance)
         return;
@@ -347,7 +347,7 @@ bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toCol
         spotFromHex(toColumn, toRow, own, unit, kSpotPartialOnly);
     } else if (hexIsHeld(toColumn, toRow) &&
                unitForce(getUnitByIndex(hexUnitHead[hexIndex(toColumn, toRow)])) != own) {
-        const int density = simplifiedRulesSwitch != 0 ? 100 : hexCombatPercent(toColumn, toRow, nullptr, 0, false, false);
+        const int density = advancedRulesAreOff() ? 100 : hexCombatPercent(toColumn, toRow, nullptr, 0, false, false);
         if (rnd(1, 200) < density) {
             fire = enemyAir + flak;
             spotFromHex(toColumn, toRow, own, unit, kSpotPartialOnly);

@@ -107,7 +107,7 @@ int hexScreeningStrength(int column, int row, int force)
     if (!hex.isOnMap())
         return 0;
     int factor = screenTerrainFactor(hex);
-    if (isCurrentTurnNight() && advancedRulesOff == 0)
+    if (isCurrentTurnNight() && !advancedRulesAreOff())
         ++factor;
     const int weather = hexWeatherCode(column, row);
     if (weather == 2 || weather == 4)

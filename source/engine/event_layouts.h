@@ -1,6 +1,5 @@
-// Unit and formation references of scenario events in the older 2,000-unit file layout.
-//
-// Incomplete: only the conversions that the writer and the reader of the older file versions need.
+// Unit and formation references of scenario events in the older file layouts (500, 2,000 and
+// 5,000 units per force), converted for the writer and the reader of those file versions.
 #pragma once
 
 struct EventRecord;

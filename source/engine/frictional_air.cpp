@@ -14,6 +14,7 @@
 #include "combat/support_fire.h"
 #include "engine/map_scale.h"
 #include "engine/pending_supply-air.h"
+#include "model/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -113,7 +114,7 @@ bool frictionalNavalAirAttack(int force, int column, int row, CUnitType* target,
         CUnitType* unit = unitAt(index);
         if (!onMapWithEquipment(unit) || !fliesMissions(unit) || unitStatus(unit) != kMissionSeaInterdiction)
             continue;
-        if (!reactsToHex(unit, column, row))
+        if (!choosesFireTarget(unit, column, row))
             continue;
         const int distance = hexDistanceAccumulate(unit->column, unit->row, column, row);
         if (unitFireStrengthAtHex(unit, column, row, 6) == 0 ||

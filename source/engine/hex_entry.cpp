@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "combat/pending_move-exec.h"
 #include "combat/unit_relations.h"
+#include "combat/battle_resolution.h"
+#include "combat/retreat.h"
 #include "engine/engine_state.h"
+#include "engine/unit_selection.h"
 #include "engine/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/move_presentation.h"
@@ -17,6 +19,7 @@
 #include "combat/pending_combat-battles.h"
 #include "engine/airborne_landings.h"
 #include "engine/pending_move-exec.h"
+#include "engine/unit_facing.h"
 #include "engine/seaborne_landings.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
@@ -227,7 +230,19 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
             host.redrawHex(fromColumn, fromRow);
             return 0;
         }
-        if (tryDisengage(unit, movementClass, mode, fromColumn, fromRow, column, row, cost, movementAfter, true)) {
+        const bool passed =
+            tryDisengage(unit, movementClass, mode, fromColumn, fromRow, column, row, cost, movementAfter, true);
+        if (passed && movementClass != kClassRiverine && programState != kStateReplay &&
+            wouldMixStacks(unit, column, row)) {
+            // The move was planned through a hex where the side had not seen the enemy: the
+            // enemy there stops the unit (two forces never share a hex), and is seen from now on.
+            spotFromHex(column, row, force, unit, kSpotGround);
+            stopped = true;
+            if (shown) {
+                host.redrawHex(fromColumn, fromRow);
+                reportEngaged(unit, force, mode, fromColumn, fromRow);
+            }
+        } else if (passed) {
             if (movementClass != kClassRailroad && movementClass != kClassAirmobile && movementClass != kClassAir &&
                 movementClass != kClassRiverine)
                 movementMud(column, row, unit);

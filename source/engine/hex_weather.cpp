@@ -11,7 +11,7 @@ namespace {
 
 bool weatherApplies()
 {
-    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void marchAttrition(CUnitType* unit, int points, int movementClass)
     const long long p = std::max(0, points);
 
     int multiplier = movementClass == kClassFoot || movementClass == kClassMixed ? 2 : 1;
-    if (advancedRulesOff == 0 && isCurrentTurnNight())
+    if (!advancedRulesAreOff() && isCurrentTurnNight())
         multiplier *= 2;
     if (isBeaten(unit))
         multiplier *= 2;

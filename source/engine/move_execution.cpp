@@ -7,6 +7,7 @@
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
 #include "engine/pending_move-exec.h"
+#include "engine/unit_facing.h"
 #include "model/transport.h"
 #include "engine/unit_selection.h"
 #include "model/game_host.h"
@@ -24,7 +25,6 @@ constexpr int kClassNavalAir = 9;
 constexpr int kClassAirborne = 12;
 constexpr int kClassSeaborne = 14;
 constexpr int kNavalAirBasing = 3;
-constexpr int kFacingChosenAnew = 8;
 
 int movementGroupOf(int movementClass)
 {

@@ -81,15 +81,21 @@ void setMixedStackExit(MixedStackExit exit)
     mixedStackExit() = std::move(exit);
 }
 
+bool wouldMixStacks(const CUnitType* unit, int column, int row)
+{
+    if (!isUnitInTable(unit) || !isOnMap(column, row))
+        return false;
+    const CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
+    return top != unit && isValidUnit(top) && isUnitOnMap(top) && unitHasEquipment(top) &&
+           unitForce(top) != unitForce(unit) && !liftedOrFlying(unit) && !liftedOrFlying(top);
+}
+
 void placeUnitInHex(CUnitType* unit, int column, int row, bool redeploy, bool keepSelection)
 {
     if (!isUnitInTable(unit) || !isOnMap(column, row))
         return;
-    CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
-    if (top != unit && isValidUnit(top) && isUnitOnMap(top) && unitHasEquipment(top) &&
-        unitForce(top) != unitForce(unit) && programState != kStateReplay && !liftedOrFlying(unit) &&
-        !liftedOrFlying(top)) {
-        reportMixedStack(unit, top, column, row);
+    if (wouldMixStacks(unit, column, row) && programState != kStateReplay) {
+        reportMixedStack(unit, unitAt(hexUnitHead[hexIndex(column, row)]), column, row);
         return;
     }
 

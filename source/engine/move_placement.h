@@ -10,6 +10,10 @@
 // after the dumps, the repair and the alert the program ends through the mixed-stack exit.
 void placeUnitInHex(CUnitType* unit, int column, int row, bool redeploy, bool keepSelection);
 
+// Placing the unit in the hex would stack it with the other force: the hex's top unit is the
+// other force's, on the map with equipment, and neither is flying or carried by air.
+bool wouldMixStacks(const CUnitType* unit, int column, int row);
+
 // What ends the program after an impossible mixed stack. The default aborts, which the crash
 // guard turns into the crash report; tests install one that throws.
 using MixedStackExit = std::function<void()>;

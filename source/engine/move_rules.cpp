@@ -36,7 +36,7 @@ std::vector<std::pair<int, int>> allNeighbours(int column, int row)
 
 bool activeDisengagementOn()
 {
-    return gameOptions.option[kOptionActiveDisengagement] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionActiveDisengagement] != 0 && !advancedRulesAreOff();
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ bool crossesAnyEscarpment(int column, int row, int otherColumn, int otherRow)
 
 int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
 {
-    if (advancedRulesOff != 0 || !isOnMap(column, row))
+    if (advancedRulesAreOff() || !isOnMap(column, row))
         return 1;
     const bool anyForce = !isUnitInTable(enteringUnit);
     const int force = unitForce(enteringUnit);

@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/attrition.h"
+#include "combat/battle_roles.h"
 #include "combat/combat_inventory.h"
-#include "combat/pending_move-exec.h"
+#include "combat/defender_withdrawal.h"
+#include "combat/fire_contributions.h"
+#include "combat/map_attack_orders.h"
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/move_stack_queries.h"
 #include "engine/path_step_list.h"
@@ -107,7 +113,7 @@ long long attackerBase(const Strengths& a, const Strengths& d)
 
 int densityPercent(int column, int row)
 {
-    const int percent = advancedRulesOff != 0 ? 100 : hexCombatPercent(column, row, nullptr, 1, false, true);
+    const int percent = advancedRulesAreOff() ? 100 : hexCombatPercent(column, row, nullptr, 1, false, true);
     return std::clamp(percent, 1, 100);
 }
 
@@ -264,7 +270,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
         cleared = true;
     }
     if (cleared)
-        changeAttackOrders(force, column, row, 2);
+        changeAttackOrders(unit, column, row, 2);
     addSituationReportLine(prefixedName(forceName(currentSide)) + " Turn " +
                            std::to_string(scenarioCalendar.currentTurn + 1) + " Overrun at " +
                            locationText(column, row));

@@ -15,41 +15,7 @@ MoveDisplayOptions moveDisplayOptions;
 bool gameChangedMark = false;
 
 
-
-void setUnitFacing(CUnitType*, int) {}
-
-int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity)
-{
-    // Steps to the neighbour nearest the goal until it is reached.
-    int count = 0;
-    int c = fromColumn;
-    int r = fromRow;
-    while (count < capacity) {
-        out[count][0] = c;
-        out[count][1] = r;
-        ++count;
-        if (c == toColumn && r == toRow)
-            break;
-        int bestC = c;
-        int bestR = r;
-        int bestD = hexDistance(c, r, toColumn, toRow);
-        anyNeighbour(c, r, [&](int nc, int nr) {
-            const int d = hexDistance(nc, nr, toColumn, toRow);
-            if (d < bestD) {
-                bestD = d;
-                bestC = nc;
-                bestR = nr;
-            }
-            return false;
-        });
-        if (bestC == c && bestR == r)
-            break;
-        c = bestC;
-        r = bestR;
-    }
-    return count;
-}
-
+// stand-in until the map effects are built
 void showHexEffect(const char*, int, int) {}
 
 // stand-in until the turn reports are built

@@ -12,10 +12,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 
-
-void setUnitFacing(CUnitType* unit, int direction);
-// The straight line of hexes from one hex to another, the first hex included; the number written.
-int hexLineBetween(int fromColumn, int fromRow, int toColumn, int toRow, int (*out)[2], int capacity);
+// stand-in until the map effects are built
 // An effect such as "explosion1" shown at a hex.
 void showHexEffect(const char* name, int column, int row);
 

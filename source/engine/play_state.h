@@ -1,8 +1,6 @@
 // Play-state words that a saved game carries besides the tables: first side, combat rounds used,
-// the selections of the map view and the unit panel.
-//
-// Incomplete: only the storage that the game files read and write; the turn engine's and the map
-// view's issues add the rules that change them.
+// the selections of the map view and the unit panel. The turn sequence and the combat phase set
+// them; the game files read and write them.
 #pragma once
 
 #include "model/formation_record.h"

@@ -1,6 +1,5 @@
-// The playback records of the current turn, replayed to the other side and kept in saved games.
-//
-// Incomplete: only the storage; recording and replay belong to the turn engine's issue.
+// The playback records of the current turn, replayed to the other side and kept in saved games;
+// turn_playback records and replays them.
 #pragma once
 
 #include <cstddef>

@@ -91,7 +91,7 @@ void relabelRegions()
 
 void railRepairOrDigIn(CUnitType* unit)
 {
-    if (!scenarioIsOver() && advancedRulesOff == 0 && isActiveOnMap(unit) &&
+    if (!scenarioIsOver() && !advancedRulesAreOff() && isActiveOnMap(unit) &&
         makeHexRef(unit->column, unit->row).tile->has(kFeatureBrokenRail) && unit->movementLeft > 0 &&
         getUnitStrength(unit, kStrengthRailRepair, kModePlain, 0, 0) > 0) {
         // A failed attempt neither repairs nor digs in.
@@ -311,7 +311,7 @@ int sideStart(TurnState& /*state*/)
     }
     rebuildUnitCycle(side);
     gameHost().redraw(RedrawRequest::ObjectiveTrackMenu);
-    if (isGameInPlay() && (advancedRulesOff != 0 || optionAirStaffAssistant))
+    if (isGameInPlay() && (advancedRulesAreOff() || optionAirStaffAssistant))
         planPoAirMissions();
     showProgress("");
     if (!scenarioIsOver())

@@ -92,7 +92,7 @@ float pestilenceRate(const CUnitType* unit, int force)
     const HexRef hex = unitHexRef(unit);
     switch (hexTemperature(unit->column, unit->row)) {
     case 0: {
-        const bool snow = gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0 && hex.isSnowy();
+        const bool snow = gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff() && hex.isSnowy();
         f *= snow ? 1.25f : 1.1f;
         break;
     }

@@ -28,8 +28,6 @@ bool validForce(int force) { return force == 0 || force == 1; }
 
 bool computerOwns(int force) { return computerSides == 3 || computerSides == force; }
 
-bool simplifiedRules() { return advancedRulesOff != 0; }
-
 bool isLiveOnMap(const CUnitType* unit)
 {
     return isUnitInTable(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
@@ -163,7 +161,7 @@ bool formationPassesCommandCheck(int force, int index)
         if (unitStatus(unit) == kStatusAtSea && !isAirUnit(unit) && !isAttackHelicopterUnit(unit))
             embarkedGround = true;
     });
-    if (embarkedGround || (n > 0 && simplifiedRules()))
+    if (embarkedGround || (n > 0 && advancedRulesAreOff()))
         return true;
     if (n == 0)
         return false;
@@ -246,7 +244,7 @@ void updateUnitStatusAtSideStart(CUnitType* unit)
         d += d * 25 / 100;
     if (ownHeadquartersNear(unit))
         d += d * 25 / 100;
-    if (!simplifiedRules() && gameOptions.option[kOptionCommandAndControl] != 0 && d <= rnd(1, 100))
+    if (!advancedRulesAreOff() && gameOptions.option[kOptionCommandAndControl] != 0 && d <= rnd(1, 100))
         return;
     unit->status = kStatusMobile;
     if (notifiesOnStatusChange(unit))

@@ -34,12 +34,12 @@ TerrainTile& tileAt(int column, int row)
 
 bool fogOfWarApplies()
 {
-    return gameOptions.option[kOptionFogOfWar] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionFogOfWar] != 0 && !advancedRulesAreOff();
 }
 
 bool isNight()
 {
-    return isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn) && advancedRulesOff == 0;
+    return isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn) && !advancedRulesAreOff();
 }
 
 bool hexOwnedBy(int column, int row, int force)

@@ -12,6 +12,7 @@
 #include "engine/side_start.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
+#include "engine/unit_facing.h"
 #include "engine/unit_interdiction.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
@@ -47,7 +48,7 @@ bool scenarioIsOver()
 
 bool airStaffPlans()
 {
-    return advancedRulesOff != 0 || optionAirStaffAssistant;
+    return advancedRulesAreOff() || optionAirStaffAssistant;
 }
 
 // "%s|%s|%s": the force's name, the turn and the date.
@@ -70,22 +71,6 @@ void forEachLiveUnitOnMap(Visit visit)
         CUnitType* unit = unitAt(i);
         if (unitIsLiveOnMap(unit))
             visit(unit);
-    }
-}
-
-// The six facing bits by direction code; direction 2 (and anything else) takes the last.
-constexpr std::uint32_t kFacingBits[6] = {0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000};
-constexpr std::uint32_t kAllFacingBits = 0x7E000;
-
-std::uint32_t facingBitOf(int direction)
-{
-    switch (direction) {
-    case 0: return kFacingBits[0];
-    case 1: return kFacingBits[1];
-    case 3: return kFacingBits[2];
-    case 4: return kFacingBits[3];
-    case 5: return kFacingBits[4];
-    default: return kFacingBits[5];
     }
 }
 
@@ -646,8 +631,7 @@ void setInitialFacings()
             walkHexRing(unit->column, unit->row, radius, consider);
         if (bestColumn < 0)
             return;
-        const int direction = hexDirection(bestColumn, bestRow, unit->column, unit->row);
-        unit->characteristics = (unit->characteristics & ~kAllFacingBits) | facingBitOf(direction);
+        setUnitFacing(unit, hexDirection(bestColumn, bestRow, unit->column, unit->row));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/lift_log.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -42,6 +43,10 @@ struct UndoSnapshot {
         std::int32_t seacapCurrent;
     } force[2];
     std::int32_t scenarioIsOver;
+    // Where the last helicopter lift started, which putting a lifted unit back reads, and the
+    // lift it took, which leaving the lift gives back.
+    LiftOrigin liftOrigin;
+    LiftLog liftLog;
     std::uint32_t rnd;
     int selectedUnit;
     int selectedFormation;
@@ -116,6 +121,8 @@ void saveUndoSnapshot()
 
     saveForceValues();
     snapshot.scenarioIsOver = scenarioVariables.scenarioIsOver;
+    snapshot.liftOrigin = liftOrigin;
+    snapshot.liftLog = liftLog;
     snapshot.rnd = rndState;
 }
 
@@ -143,6 +150,8 @@ void undoLastAction(bool interactive)
 
     restoreForceValues();
     scenarioVariables.scenarioIsOver = snapshot.scenarioIsOver;
+    liftOrigin = snapshot.liftOrigin;
+    liftLog = snapshot.liftLog;
     selectedUnit = unitAt(snapshot.selectedUnit);
     selectedFormation = formationAt(currentSide, snapshot.selectedFormation);
     rndState = snapshot.rnd;

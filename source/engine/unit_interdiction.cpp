@@ -220,7 +220,7 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
         const bool seaStriker = (isAirUnit(other) || isAttackHelicopterUnit(other)) && unitStatus(other) == 23;
         if (!coastalGun && !isSeagoingNavalUnit(other) && !seaStriker)
             continue;
-        if (!markedByEnemy || !canFireOnHex(other, column, row) || !reactsToHex(other, column, row))
+        if (!markedByEnemy || !canFireOnHex(other, column, row) || !choosesFireTarget(other, column, row))
             continue;
         joined.push_back({other, static_cast<int>(other->status & 0xFF)});
         setUnitStatus(other, 10);

@@ -3,10 +3,14 @@
 #include "engine/unit_selection.h"
 
 #include "engine/engine_state.h"
+#include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
+#include "model/scenario_state.h"
+#include "model/game_host.h"
 #include "model/unit_table.h"
+#include "text/game_text.h"
 
 FormationRecord* firstLiveFormation(int force)
 {
@@ -68,4 +72,22 @@ void selectUnit(CUnitType* unit)
     selectedUnit = isUnitInTable(unit) ? unit : nullUnit;
     if (isUnitInTable(unit))
         selectedFormation = getUnitFormation(unit);
+}
+
+void selectNextUnitOrEndGame()
+{
+    if (currentSide < 0 || currentSide > 1)
+        return;
+    for (int i = 0; i < kFormationsPerForce; ++i) {
+        FormationRecord* formation = formationAt(currentSide, i);
+        if (formation == nullptr || !formationHasLiveUnits(formation, true))
+            continue;
+        selectUnit(firstFormationUnit(formation));
+        return;
+    }
+    selectUnit(nullUnit);
+    if (!isGameInPlay() || scenarioVariables.scenarioIsOver != 0)
+        return;
+    gameHost().showNotice(END_SCENARIO_QUERY_TITLE, "No friendly|units are on|the map.", CONTINUE_STRING);
+    endGame();
 }

@@ -16,3 +16,6 @@ void bringUnitToStackTop(CUnitType* unit);
 void rebuildUnitCycle(int force);
 // Selects the unit (the null unit for none) and its formation.
 void selectUnit(CUnitType* unit);
+// After a unit of the side to move was lost: selects the side's first unit on the map (formation
+// order); when the side has none left, tells the player ("End Scenario") and ends the game.
+void selectNextUnitOrEndGame();

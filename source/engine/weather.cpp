@@ -212,7 +212,7 @@ const char* text(const TextRef& ref)
 
 bool isWeatherActive()
 {
-    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
 }
 
 int lastWeatherZone()
@@ -427,7 +427,7 @@ int hexWeatherCode(int column, int row)
 int weatherSpottingRange(const CUnitType* unit, int column, int row, bool landSpotting, bool coastal)
 {
     const HexRef hex = makeHexRef(column, row);
-    if (advancedRulesOff != 0 || (landSpotting && hex.hexHasDeepWater()))
+    if (advancedRulesAreOff() || (landSpotting && hex.hexHasDeepWater()))
         return 1;
     const float km = kmPerHex(1.0f);
     const int precipitation = hexPrecipitation(column, row);
@@ -520,13 +520,13 @@ std::string environmentSummaryText()
     return result;
 }
 
-std::string climateTemperaturesText()
+std::string climateTemperaturesText(int delta)
 {
     std::string result = "Resulting climate area temperatures: ";
     for (int zone = 0; zone <= lastWeatherZone(); ++zone) {
         if (zone > 0)
             result += ", ";
-        result += text(temperatureNames[std::clamp(zoneWeather[zone].temperature, 0, 7)]);
+        result += text(temperatureNames[std::clamp(zoneWeather[zone].temperature + delta, 0, 7)]);
     }
     result += ".";
     return result;

@@ -52,5 +52,6 @@ bool movementMud(int column, int row, const CUnitType* enteringUnit);
 
 // "scale, climate area, precipitation, temperature."
 std::string environmentSummaryText();
-// "Resulting climate area temperatures: " and the temperature of every existing zone.
-std::string climateTemperaturesText();
+// "Resulting climate area temperatures: " and the temperature of every existing zone, shifted by
+// `delta` steps (an event's warming or cooling) and held to the temperature names, then ".".
+std::string climateTemperaturesText(int delta = 0);

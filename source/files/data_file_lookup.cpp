@@ -113,9 +113,11 @@ std::vector<Candidate> searchOrder(bool useYearFolders)
 {
     std::vector<Candidate> order;
     if (!testFolders.empty()) {
+        // Test folders rank by their place in the list, so the ranks between them can be tested.
         for (const fs::path& folder : testFolders) {
             const std::u8string text = folder.u8string();
-            order.push_back({0, withSlash(std::string(text.begin(), text.end()))});
+            const int rank = std::min(static_cast<int>(order.size()), 8);
+            order.push_back({rank, withSlash(std::string(text.begin(), text.end()))});
         }
         return order;
     }

@@ -43,7 +43,8 @@ bool bitmapFileExists(std::string_view name);
 // -3000), with "/"; `base` itself when there is none. Reads the folder once.
 std::string yearFolder(const std::string& base);
 
-// Tests: folders searched instead of the graphics folders (empty list: back to them).
+// Tests: folders searched instead of the graphics folders, ranked 0, 1, 2 … by their place
+// (empty list: back to the graphics folders).
 void setDataFileFolders(std::vector<std::filesystem::path> folders);
 // Forgets every remembered answer and folder listing.
 void clearDataFileIndex();

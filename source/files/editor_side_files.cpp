@@ -15,6 +15,7 @@
 #include "files/game_saves.h"
 #include "files/loaded_game_checks.h"
 #include "files/scenario_file_stream.h"
+#include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
@@ -120,10 +121,21 @@ bool writeSideFile(const std::filesystem::path& path, Steps&&... steps)
 // and an icon colour that index their tables, a terminated name.
 bool isSoundUnitRecord(const CUnitType& unit)
 {
+    auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; };
     for (const EquipmentSlot& slot : unit.slots) {
-        if (slot.type < 0 || slot.type > kEquipmentTypeCount) {
+        if (slot.type < 0 || slot.type > kEquipmentTypeCount || !within(slot.number, 0, kLargestItemCount) ||
+            !within(slot.max, 0, kLargestItemCount) || !within(slot.damage, 0, kLargestItemCount)) {
             return false;
         }
+    }
+    // The same ranges as a unit of a game file.
+    for (const std::int32_t percent : {unit.proficiency, unit.readiness, unit.supply, unit.transportPercent}) {
+        if (!within(percent, 0, 100)) {
+            return false;
+        }
+    }
+    if (!within(unit.movementLeft, 0, kLargestStoredValue) || !within(unit.fullMovement, 0, kLargestStoredValue)) {
+        return false;
     }
     return unit.size >= 0 && unit.size <= kLargestUnitSize && unit.iconId >= 0 &&
            unit.iconId / 128 < kUnitColorSetCount && std::memchr(unit.name, 0, sizeof unit.name) != nullptr;
@@ -178,6 +190,10 @@ bool readUnitSideFile(const std::filesystem::path& path)
         reportDamagedFile(path, "it is too short");
         return false;
     }
+    if (!reader.atEnd()) {
+        reportDamagedFile(path, "it goes on after its unit");
+        return false;
+    }
     if (!isSoundUnitRecord(unit)) {
         reportDamagedFile(path, "its unit holds values out of range");
         return false;
@@ -216,6 +232,10 @@ bool readOobSideFile(const std::filesystem::path& path)
         reportDamagedFile(path, "it is cut short or damaged");
         return false;
     }
+    if (!reader.atEnd()) {
+        reportDamagedFile(path, "it goes on after its last table");
+        return false;
+    }
     reader.close();
 
     // The null unit at index 20,000 stays as it is.
@@ -239,6 +259,8 @@ bool readOobSideFile(const std::filesystem::path& path)
     }
     checkLoadedFormations();
     terminateLoadedTexts();
+    // Only the units, forces and pools came from the file: their kinds are all brought into range.
+    checkStoredNumbers(kStartLog);
     currentSide = 0;
     pruneFormationUnits();
     resetFormationIndex(0);
@@ -280,6 +302,10 @@ bool readMapSideFile(const std::filesystem::path& path)
     if (!reader.readBlock(tables->grid, sizeof tables->grid) ||
         !reader.readBlock(tables->places, sizeof tables->places) || !reader.read(bounds, sizeof bounds)) {
         reportDamagedFile(path, "it is cut short or damaged");
+        return false;
+    }
+    if (!reader.atEnd()) {
+        reportDamagedFile(path, "it goes on after its map bounds");
         return false;
     }
     reader.close();

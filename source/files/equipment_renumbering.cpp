@@ -1,10 +1,13 @@
 // The renumbering of equipment types in files below version 102.
 #include "files/equipment_renumbering.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "equipment/equipment_record.h"
+#include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 
@@ -105,11 +108,29 @@ void replacePools(int count, Map map)
     }
 }
 
-void mapNonEmptySlots(int (*map)(int))
+// Old types whose equipment the newer catalogue does not have, in the order first met.
+std::vector<int> droppedTypes;
+
+// A slot whose type has no counterpart is emptied (type 0, no items), as a slot of a reset unit:
+// its items would otherwise count as whatever type the number happens to name.
+void dropSlot(EquipmentSlot& slot, int oldType)
 {
-    forEverySlot([map](EquipmentSlot& slot) {
+    if (std::find(droppedTypes.begin(), droppedTypes.end(), oldType) == droppedTypes.end()) {
+        droppedTypes.push_back(oldType);
+    }
+    slot = {0, 0, 0, 0};
+}
+
+void mapNonEmptySlots(int (*map)(int), int noCounterpart)
+{
+    forEverySlot([map, noCounterpart](EquipmentSlot& slot) {
         if (slot.type != kEmptySlotType) {
-            slot.type = map(slot.type);
+            const int type = map(slot.type);
+            if (type == noCounterpart) {
+                dropSlot(slot, slot.type);
+            } else {
+                slot.type = type;
+            }
         }
     });
 }
@@ -119,10 +140,24 @@ void renumberTo2018Catalogue()
 {
     forEverySlot([](EquipmentSlot& slot) {
         if (catalogueValid(slot.type)) {
-            slot.type = equipmentMap2018ToCurrent(slot.type);
+            const int type = equipmentMap2018ToCurrent(slot.type);
+            if (type == kNoCounterpart) {
+                dropSlot(slot, slot.type);
+            } else {
+                slot.type = type;
+            }
         }
     });
     replacePools(2018, equipmentMap2018ToCurrent);
+}
+
+void logDroppedTypes()
+{
+    for (const int type : droppedTypes) {
+        gameHost().logLine("Start    :", "Equipment type " + std::to_string(type) +
+                                             " of the file has no counterpart: its slots are emptied");
+    }
+    droppedTypes.clear();
 }
 
 }  // namespace
@@ -192,15 +227,15 @@ void renumberOldEquipment(int version, bool zrvpNumbering, std::span<Replacement
     }
     const std::span<ReplacementNode> stored[2] = {stored1, stored2};
     if (version < 57) {
-        mapNonEmptySlots(equipmentMap691To1049);
+        mapNonEmptySlots(equipmentMap691To1049, kNoCounterpart1049);
         for (int force = 0; force < 2; ++force) {
             placePool(force, stored[force], equipmentMap691To1049);
         }
         remapPre57Equipment();
-        mapNonEmptySlots(equipmentMap1049To2018);
+        mapNonEmptySlots(equipmentMap1049To2018, kNoCounterpart);
         replacePools(1049, equipmentMap1049To2018);
     } else if (version < 100 && zrvpNumbering) {
-        mapNonEmptySlots(equipmentMap1049To2018);
+        mapNonEmptySlots(equipmentMap1049To2018, kNoCounterpart);
         for (int force = 0; force < 2; ++force) {
             placePool(force, stored[force], equipmentMap1049To2018);
         }
@@ -208,7 +243,7 @@ void renumberOldEquipment(int version, bool zrvpNumbering, std::span<Replacement
         if (version <= 63) {
             shiftEquipmentTypes(stored1, stored2);
         }
-        mapNonEmptySlots(equipmentMap1219To2018);
+        mapNonEmptySlots(equipmentMap1219To2018, kNoCounterpart);
         for (int force = 0; force < 2; ++force) {
             placePool(force, stored[force], equipmentMap1219To2018);
         }
@@ -220,4 +255,5 @@ void renumberOldEquipment(int version, bool zrvpNumbering, std::span<Replacement
         });
     }
     renumberTo2018Catalogue();
+    logDroppedTypes();
 }

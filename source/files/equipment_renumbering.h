@@ -4,7 +4,8 @@
 // Incomplete: the lookup tables hold the rows that are known (the rest of each table is not);
 // an old type without a known row is treated as a type without counterpart and its slot and pool
 // entry are dropped, except in the fix-up table of the 1,049-type catalogue, where an unknown
-// row keeps its type.
+// row keeps its type. A dropped slot becomes empty (type 0, no items); each such type is logged
+// once.
 #pragma once
 
 #include <span>

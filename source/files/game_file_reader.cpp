@@ -11,6 +11,8 @@
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "engine/playback_records.h"
+#include "engine/spotting.h"
+#include "engine/turn_state.h"
 #include "engine/unit_paths.h"
 #include "model/formation_table.h"
 #include "equipment/equipment_record.h"
@@ -25,6 +27,7 @@
 #include "files/old_game_file_forms.h"
 #include "files/scenario_file_stream.h"
 #include "files/scenario_loading.h"
+#include "files/stored_number_ranges.h"
 #include "files/turn_password_setting.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
@@ -42,6 +45,8 @@ namespace {
 
 constexpr std::string_view kStartLog = "Start    :";
 constexpr int kSmallestMapBound = 19;
+// No encoding packs a block tighter than about 1,032 to 1 (the best deflate does).
+constexpr std::uint64_t kLeastStoredReportBytes = sizeof(TurnReport) / 1100;
 
 enum class Outcome {
     loaded,
@@ -121,18 +126,29 @@ void seedForNewGame()
 // Each list of the file's counts as fresh reports, one block each.
 bool readTurnReports(Load& load)
 {
+    std::uint64_t total = 0;
     for (int list = 0; list < kTurnReportLists; ++list) {
         const int count = turnReportCounts[list];
         if (count < 0 || count > kMaxTurnReportsPerList) {
             gameHost().logLine(kStartLog, "Turn report count out of range: " + std::to_string(count));
             return false;
         }
-        for (int i = 0; i < count; ++i) {
-            auto report = std::make_unique<TurnReport>();
-            if (!load.reader.readBlock(report.get(), sizeof *report)) {
+        total += static_cast<std::uint64_t>(count);
+    }
+    // Memory only for reports the file can hold: even a report of zeros takes this many bytes of
+    // the file in either encoding.
+    if (total * kLeastStoredReportBytes > load.reader.remainingFileBytes()) {
+        gameHost().logLine(kStartLog, "More turn reports than the file holds: " + std::to_string(total));
+        return false;
+    }
+    for (int list = 0; list < kTurnReportLists; ++list) {
+        std::vector<TurnReport>& reports = turnReportLists[list];
+        reports.reserve(reports.size() + static_cast<std::size_t>(turnReportCounts[list]));
+        for (int i = 0; i < turnReportCounts[list]; ++i) {
+            if (!load.reader.readBlock(&reports.emplace_back(), sizeof(TurnReport))) {
+                reports.pop_back();
                 return false;
             }
-            turnReportLists[list].push_back(*report);
         }
     }
     if (load.target.version < 143) {
@@ -200,11 +216,21 @@ void afterItem(Load& load, int item)
     }
 }
 
+// Why a file is refused, for the log: the item where the reading went wrong.
+bool refuseAt(const GameFileField& field, const char* what)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "Not loadable: %s item %d (%.*s)", what, field.item,
+                  static_cast<int>(field.name.size()), field.name.data());
+    gameHost().logLine(kStartLog, line);
+    return false;
+}
+
 // Items 37 to 49 in load modes 0, 1 and 3. False when the load failed.
 bool readGameTail(Load& load, std::span<const GameFileField> tail)
 {
-    bool first = true;
     int previousItem = 36;
+    const GameFileField* lastRead = &tail.front();
     for (const GameFileField& field : tail) {
         if (field.item != previousItem) {
             if (previousItem == 37) {
@@ -212,11 +238,11 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
                 applySelectionIndices(load.target.unitLayout);
             }
             if (previousItem == 39 && load.mode == kLoadOpenScenario && scenarioFile.game.playMode == 'y') {
-                return false;  // a play-by-e-mail game is no scenario
+                return refuseAt(field, "a play-by-e-mail game opened as a scenario, before");  // no scenario
             }
             if (previousItem == 46 && load.target.version == 141) {
                 if (!load.reader.read(unitColorSets, sizeof unitColorSets)) {
-                    return false;
+                    return refuseAt(field, "the unit colours of this version end before");
                 }
             }
             previousItem = field.item;
@@ -230,19 +256,19 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
         } else {
             read = readField(load, field);
         }
-        if (!read && first && load.mode == kLoadOpenScenario) {
-            // The file ends with the scenario.
-            selectedUnit = unitAt(0);
-            return true;
-        }
         if (!read) {
-            return false;
+            const bool first = lastRead == &tail.front() && field.item == 37;
+            return refuseAt(field, first && load.mode == kLoadOpenScenario ? "bytes after the scenario hold no game at"
+                                                                            : "cannot read");
         }
+        lastRead = &field;
         if (field.item == 40 && playbackRecordCount > kPlaybackRecordCount) {
             gameHost().logLine(kStartLog, "Playback record count out of range");
             playbackRecordCount = 0;
         }
-        first = false;
+    }
+    if (!load.reader.atEnd()) {
+        return refuseAt(*lastRead, "bytes follow the last");
     }
     checkLoadedGameCounts();
     seedAfterGameTail();
@@ -294,17 +320,23 @@ Outcome readGame(ScenarioFile& file, Load& load)
             continue;
         }
         if (!readField(load, field)) {
-            // The stacks are repaired on what was read so far, as after every item 8.
-            if (field.item <= 8) {
-                repairUnitLocations();
-            }
+            // What was read so far is thrown away: the open game comes back whole.
+            refuseAt(field, "cannot read");
             return Outcome::failed;
         }
     }
     afterItem(load, previousItem);
 
+    // A file must end right after its last item: one that goes on was written for another version
+    // or size, or carries something that is no part of a game.
+    const GameFileField& lastScenarioField = *(tailStart - 1);
     switch (load.mode) {
     case kLoadOpenScenario:
+        if (load.reader.atEnd()) {
+            selectedUnit = unitAt(0);  // the file ends with the scenario
+            break;
+        }
+        [[fallthrough]];
     case kLoadOpenSavedGame:
     case kLoadOpenTurnFile:
         if (!readGameTail(load, std::span(tailStart, fields.end()))) {
@@ -312,17 +344,20 @@ Outcome readGame(ScenarioFile& file, Load& load)
         }
         break;
     case kLoadStartScenario:
-    case kLoadStartPbemGame: {
-        std::uint8_t more[4];
-        if (load.reader.read(more, sizeof more)) {
-            return Outcome::failed;  // a saved game cannot start as a scenario
+    case kLoadStartPbemGame:
+        if (!load.reader.atEnd()) {
+            refuseAt(lastScenarioField, "bytes follow the last");  // a saved game cannot start as a scenario
+            return Outcome::failed;
         }
         selectedUnit = unitAt(0);
         seedForNewGame();
         break;
-    }
     default:
         break;
+    }
+    if (!checkStoredNumbers(kStartLog)) {
+        gameHost().logLine(kStartLog, "Not loadable: numbers out of range");
+        return Outcome::failed;
     }
     checkLoadedScenarioTables();
     terminateLoadedTexts();
@@ -338,7 +373,11 @@ bool marksUtf8(const ScenarioHeader& header)
 void toUtf8(char* field, std::size_t size)
 {
     const std::string_view text = boundedText(field, size);
-    if (!text.empty()) {
+    // Plain ASCII reads the same in both.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return;
+    }
+    {
         const std::string utf8 = ansiToUtf8(text);
         copyUtf8Cut(field, size, utf8);
     }
@@ -392,6 +431,11 @@ void finishLoad(ScenarioFile& file)
             }
         }
     }
+    // What is derived from the units, not stored, belongs to the new game from its first moment.
+    updateNightAirFlags();
+    // The snapshot holds the previous game: undoing into it would mix two games.
+    undoAvailable = 0;
+    gameHost().centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);
 }
 
 void equipmentCheck(ScenarioFile& file)
@@ -420,16 +464,24 @@ std::string folderNameOf(const std::filesystem::path& path)
 
 bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode)
 {
-    auto backup = std::make_unique<GameStateBackup>();
     copyBoundedText(fileName, sizeof fileName, path.filename().string());
+    // What is no game file at all is turned away before the open game is copied or reset.
+    {
+        auto header = std::make_unique<ScenarioHeader>();
+        auto summary = std::make_unique<ScenarioSummary>();
+        const int version = readScenarioHeader(*this, *header, *summary, reader);
+        if (version == 0 || version < kOldestReadableVersion || !reader.rewind()) {
+            return false;
+        }
+    }
+    auto backup = std::make_unique<GameStateBackup>();
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, {}};
     const Outcome outcome = readGame(*this, load);
     if (outcome != Outcome::loaded) {
-        backup->restore();
+        backup->restore();  // the region labels of the open game too
         if (outcome != Outcome::notGameFile) {
             gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
         }
-        labelRegions();
         return false;
     }
     finishLoad(*this);

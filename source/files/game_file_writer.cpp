@@ -151,7 +151,7 @@ bool ScenarioFile::write(ScenarioFileWriter& writer, int type, std::string_view 
     }
 
     const std::uint32_t flags =
-        computeScenarioFlagWord(boundedText(header.description, sizeof header.description), nullptr);
+        computeScenarioFlagWord(boundedText(header.description, sizeof header.description), eventCombinationAllowed);
     header.fileType = (flags & kCriticalScenarioFlags) != 0 ? 0 : 2;
     compactObjectiveTracks();
 

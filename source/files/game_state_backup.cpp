@@ -9,6 +9,7 @@
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "model/random_numbers.h"
+#include "model/region_labels.h"
 #include "model/scenario_state.h"
 
 namespace {
@@ -39,6 +40,8 @@ GameStateBackup::GameStateBackup()
     regions_.push_back(bytesOf(unitFormationIndex));
     regions_.push_back(bytesOf(selectionIndices));
     regions_.push_back(bytesOf(turnReportCounts));
+    // The labels of the open game's map come back with it, cheaper than labelling it again.
+    regions_.push_back(bytesOf(regionLabels));
     std::size_t total = 0;
     for (const auto& region : regions_) {
         total += region.size();

@@ -145,10 +145,12 @@ std::size_t unitTableSize(const FileTarget& t)
     const int n = unitsPerForceOfLayout(t.unitLayout);
     return n == 0 ? sizeof(CUnitType) * kUnitCount : 2 * static_cast<std::size_t>(n) * unitRecordSize(t);
 }
-// The 380-byte record of the first versions: slots without the damaged count; references as stored.
-CUnitType upgradeFirstUnitRecord(const std::uint8_t* record)
+// The 380-byte record of the first versions into its place in the table: slots without the damaged
+// count; references as stored. The status goes through the table's own setter, which acts only on
+// records of the table.
+void upgradeFirstUnitRecord(const std::uint8_t* record, CUnitType& unit)
 {
-    CUnitType unit{};
+    unit = CUnitType{};
     resetUnitRecord(&unit, false);
     std::memcpy(unit.name, record, 16);
     unit.name[16] = 0;
@@ -178,14 +180,13 @@ CUnitType upgradeFirstUnitRecord(const std::uint8_t* record)
     unit.emphasis = v[15];
     unit.fullMovement = v[16];
     unit.parent = v[17];
-    return unit;
 }
 void unitTableFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
 {
     const std::size_t size = unitRecordSize(t);
     if (t.version < 57) {
         for (int i = 0; i < 1000; ++i) {
-            unitTable[i] = upgradeFirstUnitRecord(in.data() + i * size);
+            upgradeFirstUnitRecord(in.data() + i * size, unitTable[i]);
         }
     } else if (const int n = unitsPerForceOfLayout(t.unitLayout); n == 0) {
         fillLeading(unitTable, in);
@@ -393,15 +394,16 @@ constexpr std::int32_t kFirstForceFlags[64] = {
 void calendarFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
 {
     ScenarioCalendar calendar = get<ScenarioCalendar>(in, 0);
-    if (t.version < 147) {
+    // Values beyond the calendar's ranges stay as stored, for the range check to refuse.
+    if (t.version < 147 && calendar.startHour >= 0 && calendar.startHour < 4) {
         calendar.startHour *= 6;
     }
-    if (t.version < 129 && calendar.startYear < 100) {
+    if (t.version < 129 && calendar.startYear >= 0 && calendar.startYear < 100) {
         calendar.startYear += 1900;
     }
     if (t.version < 57) {
         // The year rule above already gave a two-digit year its century; it is not added twice.
-        calendar.turnLength += 1;
+        calendar.turnLength += calendar.turnLength < 10 ? 1 : 0;
         for (ForceRecord& force : forceNames) {
             if (force.flag >= 0 && force.flag < 64) {
                 force.flag = kFirstForceFlags[force.flag];

@@ -132,6 +132,37 @@ bool PlainFile::rewind()
     return ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 
+bool PlainFile::atEnd()
+{
+    if (fd_ < 0 || writing_) {
+        return false;
+    }
+    if (consumed_ < used_) {
+        return false;
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.get(), kBufferSize);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got > 0) {
+            used_ = static_cast<std::size_t>(got);
+            consumed_ = 0;
+        }
+        return got == 0;
+    }
+}
+
+std::uint64_t PlainFile::remainingBytes() const
+{
+    struct stat info {};
+    const off_t at = fd_ >= 0 && !writing_ ? ::lseek(fd_, 0, SEEK_CUR) : -1;
+    if (at < 0 || ::fstat(fd_, &info) != 0 || info.st_size < at) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(info.st_size - at) + (used_ - consumed_);
+}
+
 bool PlainFile::flush()
 {
     std::size_t done = 0;

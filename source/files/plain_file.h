@@ -31,6 +31,10 @@ public:
     bool skip(std::uint64_t n);
     // Reading: back to the first byte.
     bool rewind();
+    // Reading: true when no byte is left (nothing is consumed); false also on a read error.
+    bool atEnd();
+    // Reading: bytes of the file after the next one to be handed out.
+    std::uint64_t remainingBytes() const;
 
     // Writing: all n bytes, or false.
     bool write(const void* bytes, std::size_t n);

@@ -33,6 +33,9 @@ struct ScenarioCompletenessFacts {
 // for which it answers false set the bad-events bit.
 using EventCombinationCheck = std::function<bool(const EventRecord& event)>;
 
+// The turn engine's rule: the event's trigger and effect may go together.
+bool eventCombinationAllowed(const EventRecord& event);
+
 // Gathers the facts from the scenario in memory (units, formations, supply points, replacement
 // pools, events, the map and the scenario records). The description is the scenario file's own
 // text; without a combination check the bad-events bit stays clear. Reads only.

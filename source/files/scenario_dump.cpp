@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/calendar_dates.h"
-#include "engine/pending_text_dumps.h"
 #include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"
@@ -69,18 +68,13 @@ const EventRecord* existingEvent(int index)
     return eventExists(eventTable[index]) ? &eventTable[index] : nullptr;
 }
 
-bool defaultCombination(const EventRecord& event)
-{
-    return isEffectValidForTrigger(event, event.effect) && isTriggerValidForEffect(event, event.trigger);
-}
-
 }  // namespace
 
 bool stringDumpOption() { return stringDumpOn; }
 void setStringDumpOption(bool on) { stringDumpOn = on; }
 
 ScenarioDumpWriter::ScenarioDumpWriter(EventCombinationCheck combinationAllowed)
-    : combinationAllowed_(combinationAllowed ? std::move(combinationAllowed) : EventCombinationCheck(defaultCombination))
+    : combinationAllowed_(combinationAllowed ? std::move(combinationAllowed) : EventCombinationCheck(eventCombinationAllowed))
 {
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -118,6 +119,83 @@ void ScenarioFileWriter::discard()
     close();
 }
 
+// The gzip side of the reader: one member inflated straight from the plain file, so that the
+// reader knows where the member ends and what follows it (zlib's own file reading would go on into
+// a second member and pass over bytes after the last one).
+struct GzipInput {
+    z_stream stream{};
+    bool started = false;
+    bool ended = false;  // the member and its trailer are through
+    bool failed = false;
+    int peeked = -1;  // a byte the end test inflated, handed out first by the next read
+    std::unique_ptr<std::uint8_t[]> input = std::make_unique<std::uint8_t[]>(kGzipInputSize);
+
+    static constexpr std::size_t kGzipInputSize = 65536;
+
+    GzipInput() { started = inflateInit2(&stream, 16 + MAX_WBITS) == Z_OK; }
+    ~GzipInput()
+    {
+        if (started) {
+            inflateEnd(&stream);
+        }
+    }
+    GzipInput(const GzipInput&) = delete;
+    GzipInput& operator=(const GzipInput&) = delete;
+
+    void reset()
+    {
+        inflateReset(&stream);
+        stream.avail_in = 0;
+        ended = failed = false;
+        peeked = -1;
+    }
+
+    // Inflates into out (avail_out bytes); false when the stream cannot give them all.
+    bool inflateInto(PlainFile& file, std::uint8_t* out, std::size_t n)
+    {
+        if (n > 0 && peeked >= 0) {
+            *out++ = static_cast<std::uint8_t>(peeked);
+            peeked = -1;
+            --n;
+        }
+        while (n > 0) {
+            if (!started || failed || ended) {
+                return false;
+            }
+            const auto piece = static_cast<uInt>(std::min(n, kGzipPiece));
+            stream.next_out = out;
+            stream.avail_out = piece;
+            while (stream.avail_out > 0 && !ended) {
+                if (stream.avail_in == 0) {
+                    const std::size_t got = file.readSome(input.get(), kGzipInputSize);
+                    if (got == 0) {
+                        failed = true;  // the file ends inside the member
+                        return false;
+                    }
+                    stream.next_in = input.get();
+                    stream.avail_in = static_cast<uInt>(got);
+                }
+                const int result = inflate(&stream, Z_NO_FLUSH);
+                if (result == Z_STREAM_END) {
+                    ended = true;
+                } else if (result != Z_OK) {
+                    failed = true;
+                    return false;
+                }
+            }
+            const std::size_t done = piece - stream.avail_out;
+            out += done;
+            n -= done;
+            if (done < piece) {
+                return false;  // the member ended before n bytes
+            }
+        }
+        return true;
+    }
+};
+
+ScenarioFileReader::ScenarioFileReader() = default;
+
 ScenarioFileReader::~ScenarioFileReader()
 {
     close();
@@ -130,58 +208,37 @@ bool ScenarioFileReader::open(const std::filesystem::path& path, bool forcePlain
         return false;
     }
     path_ = path;
+    plainMode_ = true;
     if (forcePlain) {
-        plainMode_ = true;
         return true;
     }
-    char first[3];
+    unsigned char first[3];
     const std::size_t got = plain_.readSome(first, sizeof first);
     if (got < sizeof first || !plain_.rewind()) {
         close();
         return false;
     }
     if (std::memcmp(first, kPlainFileSignature, sizeof first) == 0) {
-        plainMode_ = true;
         return true;
     }
-    const int copy = ::fcntl(plain_.descriptor(), F_DUPFD_CLOEXEC, 0);
-    plain_.close();
-    if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
-        if (copy >= 0) {
-            ::close(copy);
-        }
-        close();
-        return false;
-    }
-    gzip_ = gzdopen(copy, "rb");
-    if (gzip_ == nullptr) {
-        ::close(copy);
-        close();
-        return false;
-    }
     plainMode_ = false;
+    // Anything but gzip data is read as it is.
+    if (first[0] == 0x1F && first[1] == 0x8B) {
+        gzip_ = std::make_unique<GzipInput>();
+        if (!gzip_->started) {
+            close();
+            return false;
+        }
+    }
     return true;
 }
 
 bool ScenarioFileReader::read(void* bytes, std::size_t n)
 {
-    if (plainMode_) {
-        return plain_.readExact(bytes, n);
+    if (gzip_ != nullptr) {
+        return gzip_->inflateInto(plain_, static_cast<std::uint8_t*>(bytes), n);
     }
-    if (gzip_ == nullptr) {
-        return false;
-    }
-    auto* p = static_cast<std::uint8_t*>(bytes);
-    while (n > 0) {
-        const auto piece = static_cast<unsigned>(std::min(n, kGzipPiece));
-        const int got = gzread(gzip_, p, piece);
-        if (got <= 0) {
-            return false;
-        }
-        p += got;
-        n -= static_cast<std::size_t>(got);
-    }
-    return true;
+    return plain_.readExact(bytes, n);
 }
 
 bool ScenarioFileReader::readBlock(void* bytes, std::size_t n)
@@ -194,18 +251,44 @@ bool ScenarioFileReader::readBlock(void* bytes, std::size_t n)
 
 bool ScenarioFileReader::rewind()
 {
-    if (plainMode_) {
-        return plain_.rewind();
+    if (gzip_ != nullptr) {
+        gzip_->reset();
     }
-    return gzip_ != nullptr && gzrewind(gzip_) == 0;
+    return plain_.rewind();
+}
+
+bool ScenarioFileReader::atEnd()
+{
+    if (gzip_ == nullptr) {
+        return plain_.atEnd();
+    }
+    if (gzip_->peeked >= 0) {
+        return false;
+    }
+    if (!gzip_->ended) {
+        // The last data may be out while the trailer is still to be checked: one more byte must
+        // not come, and the member must end. A byte that does come is kept for the next read.
+        std::uint8_t more = 0;
+        if (gzip_->inflateInto(plain_, &more, 1)) {
+            gzip_->peeked = more;
+            return false;
+        }
+        if (!gzip_->ended) {
+            return false;
+        }
+    }
+    return gzip_->stream.avail_in == 0 && plain_.atEnd();
+}
+
+std::uint64_t ScenarioFileReader::remainingFileBytes()
+{
+    return plain_.remainingBytes() + (gzip_ != nullptr ? gzip_->stream.avail_in : 0);
 }
 
 void ScenarioFileReader::close()
 {
     plain_.close();
-    if (gzip_ != nullptr) {
-        gzclose_r(gzip_);
-        gzip_ = nullptr;
-    }
+    gzip_.reset();
+    plainMode_ = false;
     path_.clear();
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 
 // Every magic of a plain game file begins with these three bytes; anything else is read as gzip
 // (zlib reads a file that is not gzip data as it is).
@@ -53,16 +54,18 @@ private:
 };
 
 // Reads a game file in either encoding, told apart by its first three bytes.
+struct GzipInput;
+
 class ScenarioFileReader {
 public:
-    ScenarioFileReader() = default;
+    ScenarioFileReader();
     ScenarioFileReader(const ScenarioFileReader&) = delete;
     ScenarioFileReader& operator=(const ScenarioFileReader&) = delete;
     ~ScenarioFileReader();  // close()
 
     // forcePlain: read as a plain file whatever it begins with. Otherwise a file beginning with
-    // "ZRV" is plain, one beginning with three other bytes goes through zlib, and a file of fewer
-    // than three bytes cannot be opened.
+    // "ZRV" is plain, gzip data is inflated (one member, nothing after it), other bytes are read as
+    // they are, and a file of fewer than three bytes cannot be opened.
     bool open(const std::filesystem::path& path, bool forcePlain = false);
     // Exactly n bytes as they are.
     bool read(void* bytes, std::size_t n);
@@ -72,15 +75,21 @@ public:
     bool readGameBlock(void* bytes) { return readBlock(bytes, kGameBlockSize); }
     // Back to the first byte of the file.
     bool rewind();
+    // True when the file ends exactly here: plain, no byte is left; gzip, the stream ended with its
+    // single member and nothing follows that member. Consumes nothing the next read would get.
+    bool atEnd();
+    // Bytes of the file itself (compressed, for gzip) not read yet: what a declared count may be
+    // weighed against before it costs memory.
+    std::uint64_t remainingFileBytes();
     void close();
 
-    bool isOpen() const { return plain_.isOpen() || gzip_ != nullptr; }
+    bool isOpen() const { return plain_.isOpen(); }
     bool plainMode() const { return plainMode_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
     bool plainMode_ = false;
     PlainFile plain_;
-    gzFile_s* gzip_ = nullptr;
+    std::unique_ptr<GzipInput> gzip_;  // gzip files: the member inflated from plain_
     std::filesystem::path path_;
 };

@@ -9,7 +9,6 @@
 #include "files/scenario_file_stream.h"
 #include "files/utf16_conversion.h"
 #include "model/game_host.h"
-#include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/text_conversion.h"
 #include "model/text_helpers.h"
@@ -232,9 +231,7 @@ bool loadScenarioFile(std::string_view path, int mode)
 {
     ScenarioFileReader reader;
     if (!reader.open(std::filesystem::path(std::u8string(path.begin(), path.end())))) {
-        clearRegionLabels();
-        labelRegions();
-        return false;
+        return false;  // nothing was read: the open game and its region labels stay as they are
     }
     return scenarioFile.read(std::filesystem::path(std::u8string(path.begin(), path.end())), reader, mode);
 }

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/event_rules.h"
+#include "files/scenario_completeness.h"
+#include "files/stored_number_ranges.h"
 #include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kLargestStatus = kLastUnitStatus;
 constexpr int kLargestColor = kUnitColorSetCount - 1;
-constexpr int kLargestItemCount = 99999;
 constexpr int kSmallestMapBound = 19;
 
 const ExchangeNames& namesOf(ExchangeRead& read)
@@ -65,16 +65,31 @@ const ExchangeNames& namesOf(ExchangeRead& read)
 // linear time.
 class ChildIndex {
 public:
-    ChildIndex(pugi::xml_node parent, std::string_view name, int largest, std::string_view key = "ID")
+    // Elements passed over go to `dropped` (when given) as "<NAME ID="x">: why".
+    ChildIndex(pugi::xml_node parent, std::string_view name, int largest, std::vector<std::string>* dropped,
+               std::string_view key = "ID")
     {
+        auto drop = [&](pugi::xml_node child, const char* why) {
+            if (dropped != nullptr) {
+                dropped->push_back("<" + std::string(name) + " " + std::string(key) + "=\"" +
+                                   std::string(getStringAttribute(child, key, "")) + "\">: " + why);
+            }
+        };
         for (pugi::xml_node child = childElement(parent, name); child; child = nextElement(child, name)) {
             const int id = canonicalNumber(getStringAttribute(child, key, ""));
             if (id >= 1 && id <= largest) {
                 entries_.emplace_back(id, child);
+            } else {
+                drop(child, "ID out of range");
             }
         }
         std::stable_sort(entries_.begin(), entries_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < entries_.size(); ++i) {
+            if (entries_[i].first == entries_[i - 1].first) {
+                drop(entries_[i].second, "ID taken by an earlier element");
+            }
+        }
         entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
                        entries_.end());
@@ -254,14 +269,14 @@ bool readObjectiveTracks(pugi::xml_node formationElement, FormationRecord& forma
                          std::string& error)
 {
     const pugi::xml_node e = formationElement;
-    const ChildIndex tracks(e, "OBJECTIVES", kObjectiveTracks, "TRACK");
+    const ChildIndex tracks(e, "OBJECTIVES", kObjectiveTracks, nullptr, "TRACK");
     for (const auto& [track, trackElement] : tracks.entries()) {
         Objective* entries = formation.objectives[track - 1];
         for (int k = 0; k < kObjectivesPerTrack; ++k) {
             entries[k].column = kOffMap;
             entries[k].row = kOffMap;
         }
-        const ChildIndex objectives(trackElement, "OBJECTIVE", kObjectivesPerTrack);
+        const ChildIndex objectives(trackElement, "OBJECTIVE", kObjectivesPerTrack, nullptr);
         for (const auto& [k, objective] : objectives.entries()) {
             const std::int32_t x = getIntAttribute(objective, "X", 0);
             const std::int32_t y = getIntAttribute(objective, "Y", 0);
@@ -342,7 +357,7 @@ bool readWeatherZonesElement(ExchangeRead& read, pugi::xml_node game)
 {
     ExchangeTables& t = read.tables;
     const ZoneTablesRef zones{t.zoneWeather, t.zoneWind, t.zoneWindBefore, t.zoneNextClouds};
-    const ChildIndex index(childElement(game, "WEATHERZONES"), "ZONE", 3);
+    const ChildIndex index(childElement(game, "WEATHERZONES"), "ZONE", 3, &read.tables.droppedElements);
     for (const auto& [id, zone] : index.entries()) {
         for (const auto& f : zoneExchangeFields()) {
             std::int32_t& field = f.field(zones, id - 1);
@@ -354,7 +369,7 @@ bool readWeatherZonesElement(ExchangeRead& read, pugi::xml_node game)
 
 bool readForceVariablesElement(ExchangeRead& read, pugi::xml_node game)
 {
-    const ChildIndex index(childElement(game, "FORCEVARIABLES"), "FORCE", 2);
+    const ChildIndex index(childElement(game, "FORCEVARIABLES"), "FORCE", 2, &read.tables.droppedElements);
     for (int force = 0; force < 2; ++force) {
         const pugi::xml_node e = index.find(force + 1);
         if (!e) {
@@ -410,7 +425,7 @@ bool readMapElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
         readCellBytes(getStringAttribute(cell, "b", ""), t.grid[hexIndex(column, row)]);
     }
 
-    const ChildIndex places(map, "PLACE", kPlaceCount);
+    const ChildIndex places(map, "PLACE", kPlaceCount, &read.tables.droppedElements);
     for (const auto& [id, element] : places.entries()) {
         std::int32_t x = 0;
         std::int32_t y = 0;
@@ -527,7 +542,7 @@ bool readUnitElement(ExchangeRead& read, int unitIndex, pugi::xml_node e)
     unit.replacementPriority = getIntAttribute(e, "REPLACEMENTPRIORITY", 0);
     unit.maxRange = getIntAttribute(e, "MAXRANGE", -1);
 
-    const ChildIndex slots(e, "EQUIPMENT", kSlotsPerUnit);
+    const ChildIndex slots(e, "EQUIPMENT", kSlotsPerUnit, &read.tables.droppedElements);
     for (int s = 0; s < kSlotsPerUnit; ++s) {
         EquipmentSlot& slot = unit.slots[s];
         const pugi::xml_node q = slots.find(s + 1);
@@ -588,7 +603,7 @@ bool readFormation(ExchangeRead& read, pugi::xml_node e, int force, int index)
     }
 
     std::fill(std::begin(formation.units), std::end(formation.units), kNoUnit);
-    const ChildIndex units(e, "UNIT", kUnitsPerForce);
+    const ChildIndex units(e, "UNIT", kUnitsPerForce, &read.tables.droppedElements);
     int used = 0;
     for (const auto& [id, unit] : units.entries()) {
         if (used == kUnitsPerFormation) {
@@ -607,7 +622,7 @@ bool readFormation(ExchangeRead& read, pugi::xml_node e, int force, int index)
 
 bool readFormationElement(ExchangeRead& read, pugi::xml_node forceElement, int force, int index)
 {
-    const pugi::xml_node e = ChildIndex(forceElement, "FORMATION", kFormationsPerForce).find(index + 1);
+    const pugi::xml_node e = ChildIndex(forceElement, "FORMATION", kFormationsPerForce, nullptr).find(index + 1);
     return !e || readFormation(read, e, force, index);
 }
 
@@ -617,7 +632,7 @@ bool readUnassignedElement(ExchangeRead& read, pugi::xml_node forceElement, int 
     if (!e) {
         return true;
     }
-    const ChildIndex units(e, "UNIT", kUnitsPerForce);
+    const ChildIndex units(e, "UNIT", kUnitsPerForce, &read.tables.droppedElements);
     for (const auto& [id, unit] : units.entries()) {
         if (!readUnitElement(read, force * kUnitsPerForce + id - 1, unit)) {
             return false;
@@ -628,7 +643,7 @@ bool readUnassignedElement(ExchangeRead& read, pugi::xml_node forceElement, int 
 
 bool readOobElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild)
 {
-    const ChildIndex forces(ownElement(element, "OOB", lookUpChild), "FORCE", 2);
+    const ChildIndex forces(ownElement(element, "OOB", lookUpChild), "FORCE", 2, &read.tables.droppedElements);
     for (int force = 0; force < 2; ++force) {
         const pugi::xml_node e = forces.find(force + 1);
         if (!e) {
@@ -640,7 +655,7 @@ bool readOobElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
         record.proficiency = getIntAttribute(e, "proficiency", record.proficiency);
         record.supply = getIntAttribute(e, "supply", record.supply);
         record.flag = getIntAttribute(e, "flag", record.flag);
-        const ChildIndex formations(e, "FORMATION", kFormationsPerForce);
+        const ChildIndex formations(e, "FORMATION", kFormationsPerForce, &read.tables.droppedElements);
         for (const auto& [id, formation] : formations.entries()) {
             if (!readFormation(read, formation, force, id - 1)) {
                 return false;
@@ -656,7 +671,7 @@ bool readOobElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
 
 bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild)
 {
-    const ChildIndex events(ownElement(element, "EVENTS", lookUpChild), "EVENT", kEventCount);
+    const ChildIndex events(ownElement(element, "EVENTS", lookUpChild), "EVENT", kEventCount, &read.tables.droppedElements);
     for (const auto& [id, e] : events.entries()) {
         EventRecord& event = read.tables.events[id - 1];
         const std::string where = label("EVENT", id);
@@ -673,6 +688,13 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
         event.turn = getIntAttribute(e, "TURN", 0);
         event.variable = getIntAttribute(e, "VARIABLE", 0);
         event.chance = getIntAttribute(e, "CHANCE", 100);
+        if (!checked(read, where, "X", event.column, 0, kOffMap) || !checked(read, where, "Y", event.row, 0, kOffMap) ||
+            !checked(read, where, "VALUE", event.value, -kLargestStoredValue, kLargestStoredValue) ||
+            !checked(read, where, "TURN", event.turn, 0, kLargestTurnNumber) ||
+            !checked(read, where, "VARIABLE", event.variable, 0, kLargestTurnNumber) ||
+            !checked(read, where, "CHANCE", event.chance, 0, 100)) {
+            return false;
+        }
         storeText(event.news, sizeof event.news, getStringAttribute(e, "NEWS", ""), kTextSize - 1);
         // These effects and the unit trigger take a unit index as their value.
         const bool unitValue = event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15;
@@ -680,7 +702,7 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
             return false;
         }
         if (eventIsDefined(event) &&
-            (!isEffectValidForTrigger(event, event.effect) || !isTriggerValidForEffect(event, event.trigger))) {
+            !eventCombinationAllowed(event)) {
             read.tables.conflictingEvents.push_back(id);
         }
     }
@@ -689,9 +711,9 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
 
 bool readSuppliesElement(ExchangeRead& read, pugi::xml_node game)
 {
-    const ChildIndex forces(childElement(game, "SUPPLIES"), "FORCE", 2);
+    const ChildIndex forces(childElement(game, "SUPPLIES"), "FORCE", 2, &read.tables.droppedElements);
     for (const auto& [force, e] : forces.entries()) {
-        const ChildIndex nodes(e, "NODE", kSupplyPointsPerForce);
+        const ChildIndex nodes(e, "NODE", kSupplyPointsPerForce, &read.tables.droppedElements);
         for (const auto& [id, node] : nodes.entries()) {
             SupplyPoint& point = read.tables.supplyPoints[force - 1][id - 1];
             point.column = getIntAttribute(node, "x", point.column);
@@ -709,9 +731,9 @@ bool readSuppliesElement(ExchangeRead& read, pugi::xml_node game)
 
 bool readReplacementsElement(ExchangeRead& read, pugi::xml_node game)
 {
-    const ChildIndex forces(childElement(game, "REPLACEMENTS"), "FORCE", 2);
+    const ChildIndex forces(childElement(game, "REPLACEMENTS"), "FORCE", 2, &read.tables.droppedElements);
     for (const auto& [force, e] : forces.entries()) {
-        const ChildIndex nodes(e, "NODE", kEquipmentTypeCount);
+        const ChildIndex nodes(e, "NODE", kEquipmentTypeCount, &read.tables.droppedElements);
         for (const auto& [id, element] : nodes.entries()) {
             ReplacementNode& node = read.tables.replacementPools[force - 1][id - 1];
             node.available = getIntAttribute(element, "available", node.available);
@@ -723,6 +745,26 @@ bool readReplacementsElement(ExchangeRead& read, pugi::xml_node game)
     }
     return true;
 }
+
+namespace {
+
+// Each element passed over once in the log, and one alert that says how many.
+void reportDroppedElements(const std::vector<std::string>& dropped)
+{
+    std::vector<std::string> once;
+    for (const std::string& element : dropped) {
+        if (std::find(once.begin(), once.end(), element) == once.end()) {
+            once.push_back(element);
+            gameHost().logLine("Start    :", "Element passed over: " + element);
+        }
+    }
+    if (!once.empty()) {
+        gameHost().showAlert("Elements Passed Over", std::to_string(once.size()) +
+                                                         " elements of the file|were passed over:|see the log.");
+    }
+}
+
+}  // namespace
 
 void finishExchangeRead(const ExchangeTables& tables)
 {
@@ -753,6 +795,7 @@ void finishExchangeRead(const ExchangeTables& tables)
         }
     }
     notifyUnitChanged(kNoUnit);
+    reportDroppedElements(tables.droppedElements);
     for (const int id : tables.conflictingEvents) {
         gameHost().showNotice(std::string(EVENT_CONFLICT_STRING) + " " + std::to_string(id), LAST_EVENT_STRING,
                               CONTINUE_STRING);

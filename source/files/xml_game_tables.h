@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include "files/scenario_file.h"
@@ -41,6 +42,9 @@ struct ExchangeTables {
     // go together; how many forces of the order of battle were read.
     std::vector<std::pair<int, int>> statuses;
     std::vector<int> conflictingEvents;
+    // Elements passed over for an ID outside its range or taken before: what the log and the
+    // summary alert after the read name.
+    std::vector<std::string> droppedElements;
     int forcesRead = 0;
 };
 

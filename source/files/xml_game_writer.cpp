@@ -20,7 +20,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "engine/event_rules.h"
+#include "files/scenario_completeness.h"
 #include "text/game_text.h"
 
 namespace {
@@ -462,7 +462,7 @@ void writeEventsElement(pugi::xml_node parent)
             continue;
         }
         pugi::xml_node e = events.append_child("EVENT");
-        if (!isEffectValidForTrigger(event, event.effect) || !isTriggerValidForEffect(event, event.trigger)) {
+        if (!eventCombinationAllowed(event)) {
             addConflictMarker(e);
         }
         addInt(e, "ID", i + 1);

@@ -1,5 +1,5 @@
-// Where map drawing draws.
+// Where drawing draws.
 #include "graphics/draw_target.h"
 
-constinit DrawContext* mapDrawDc = nullptr;
+constinit DrawContext* drawTargetDc = nullptr;
 constinit DrawContext** currentDrawDc = initialDrawDc();

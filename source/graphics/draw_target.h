@@ -1,14 +1,17 @@
-// Where map drawing draws: the drawing context in use, reached through one pointer so that the
-// map, the status line and the panels can all be pointed at another target (a printer or a
-// picture for a movie) at once.
+// Where drawing draws: the drawing context in use, reached through one pointer so that the same
+// drawing code can target the screen drawing buffer, the map back buffer or a dialog's picture.
 #pragma once
 
+namespace platform {
 class DrawContext;
+}
+using DrawContext = platform::DrawContext;
 
-// The drawing context of the map window; null until the window's surface exists.
-extern DrawContext* mapDrawDc;
-// The variable that drawing reads its context from; starts at mapDrawDc.
+// The context of the screen drawing buffer; null until the buffers exist. Map drawing passes and
+// dialogs put another context here for a while and put this one back.
+extern DrawContext* drawTargetDc;
+// The variable that drawing reads its context from; points at drawTargetDc.
 extern DrawContext** currentDrawDc;
 
-// The value currentDrawDc starts with, for the globals that start where map drawing starts.
-constexpr DrawContext** initialDrawDc() { return &mapDrawDc; }
+// The value currentDrawDc starts with, for the globals that start where drawing starts.
+constexpr DrawContext** initialDrawDc() { return &drawTargetDc; }

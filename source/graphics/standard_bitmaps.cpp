@@ -140,12 +140,12 @@ STANDARD_BITMAP_CONSTINIT UberBitmap counterScratchBitmap;
 STANDARD_BITMAP_CONSTINIT UberBitmap clearedMapBitmap;
 STANDARD_BITMAP_CONSTINIT UberBitmap panelPictureBitmap;
 
-STANDARD_BITMAP_CONSTINIT UberBitmap counterSheets[kCounterColourCount];
-STANDARD_BITMAP_CONSTINIT UberBitmap smallCounterSheets[kCounterColourCount];
-STANDARD_BITMAP_CONSTINIT UberBitmap counterSymbolBases[2];
-STANDARD_BITMAP_CONSTINIT UberBitmap d3IconPictures[kD3IconPictureCount];
-STANDARD_BITMAP_CONSTINIT UberBitmap terrainBackgrounds[kTerrainBackgroundCount];
-STANDARD_BITMAP_CONSTINIT UberBitmap terrainOverlayBackgrounds[kTerrainOverlayBackgroundCount];
+STANDARD_BITMAP_CONSTINIT UberBitmap counterSheets[kCounterColourCount]{};
+STANDARD_BITMAP_CONSTINIT UberBitmap smallCounterSheets[kCounterColourCount]{};
+STANDARD_BITMAP_CONSTINIT UberBitmap counterSymbolBases[2]{};
+STANDARD_BITMAP_CONSTINIT UberBitmap d3IconPictures[kD3IconPictureCount]{};
+STANDARD_BITMAP_CONSTINIT UberBitmap terrainBackgrounds[kTerrainBackgroundCount]{};
+STANDARD_BITMAP_CONSTINIT UberBitmap terrainOverlayBackgrounds[kTerrainOverlayBackgroundCount]{};
 
 const StandardBitmapEntry screenBitmapTable[49] = {
     {&zrvn4MainBackgroundBitmap, BitmapPrefix::None, nullptr},

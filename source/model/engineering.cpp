@@ -17,7 +17,7 @@ namespace {
 
 bool rulesAllowEngineering(const CUnitType* unit)
 {
-    return scenarioVariables.scenarioIsOver == 0 && advancedRulesOff == 0 && isActiveOnMap(unit);
+    return scenarioVariables.scenarioIsOver == 0 && !advancedRulesAreOff() && isActiveOnMap(unit);
 }
 
 bool isInTransport(const CUnitType* unit)
@@ -95,7 +95,7 @@ void digInUnit(CUnitType* unit)
         return;
     }
     const int rate = scenarioVariables.entrenchmentRate;
-    if (advancedRulesOff != 0 || unit->movementLeft <= 0 || rate == 0)
+    if (advancedRulesAreOff() || unit->movementLeft <= 0 || rate == 0)
         return;
     // Draw order: hex roll always, status roll unless defending or entrenched, quality check
     // always, rate roll only after a passed check.

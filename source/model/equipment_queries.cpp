@@ -335,7 +335,7 @@ int opticsLevel(const EquipmentRecord& r)
 
 }  // namespace
 
-int opticsTargetingChance(int type, int column, int row)
+int equipmentFireAccuracy(int type, int column, int row)
 {
     if (!isValidEquipment(type))
         return 0;
@@ -345,6 +345,8 @@ int opticsTargetingChance(int type, int column, int row)
     static constexpr int kOpen[2][5] = {{10, 25, 56, 72, 100}, {25, 40, 71, 87, 115}};
     static constexpr int kConcealing[2][5] = {{50, 75, 85, 85, 85}, {5, 30, 40, 40, 40}};
     static constexpr int kElsewhere[2][5] = {{33, 50, 75, 85, 100}, {13, 30, 55, 65, 80}};
+    // The hex's visibility tests hold the weather rule: low visibility takes away open sight, and
+    // with heavy precipitation conceals like close terrain, only while weather applies.
     const HexRef hex = makeHexRef(column, row);
     int chance = kElsewhere[low][level];
     if (hex.isOpenVisibilityHex())
@@ -356,7 +358,7 @@ int opticsTargetingChance(int type, int column, int row)
 
 int opticsFactor(int type)
 {
-    return opticsTargetingChance(type, kOffMap, kOffMap);
+    return equipmentFireAccuracy(type, kOffMap, kOffMap);
 }
 
 bool isEquipmentRecord(const EquipmentRecord* record)

@@ -45,8 +45,10 @@ bool isArmoredTransport(int type);
 // Percent chance that the weapon pierces the target's armour; with `roll` the angle and the hit
 // are drawn and the answer is 100 or 0.
 int armorPenetrationChance(int target, int weapon, bool roll);
-// The optics factor: percent 0..100 of targeting at the hex (999, 999 for no hex).
-int opticsTargetingChance(int type, int column, int row);
+// Accuracy in per cent (0..100) of a firing equipment type at a hex (999, 999 for no hex), by its
+// optics and the hex's terrain, light and weather: low visibility with heavy precipitation hides
+// like close terrain, and only while weather applies (Environment on, Advanced Rules on).
+int equipmentFireAccuracy(int type, int column, int row);
 // The optics factor with no location (neither open nor concealing ground).
 int opticsFactor(int type);
 

@@ -68,7 +68,7 @@ bool strikeClosing(const CUnitType* unit, int column, int row)
 
 bool mayOrderStrikeAt(const CUnitType* unit, int column, int row)
 {
-    if (!isOnMap(column, row) || advancedRulesOff != 0 || scenarioVariables.scenarioIsOver != 0 ||
+    if (!isOnMap(column, row) || advancedRulesAreOff() || scenarioVariables.scenarioIsOver != 0 ||
         !isActiveOnMap(unit) || !isFormationActive(unit) || scenarioVariables.ceaseFire != 0)
         return false;
     return statusAllowsRangedOrder(unit);
@@ -160,11 +160,12 @@ int sumEnemyStackSizeInRange(const CUnitType* unit)
 
 bool choosesFireTarget(const CUnitType* unit, int column, int row)
 {
-    if (isCurrentTurnNight() && advancedRulesOff == 0 && !isSeagoingNavalUnit(unit) &&
+    if (isCurrentTurnNight() && !advancedRulesAreOff() && !isSeagoingNavalUnit(unit) &&
         !isCoastalArtilleryUnit(unit) && !hasNightCapableEquipment(unit))
         return false;
+    // The targets are what is at sea in the hex: ships and the troops embarked on them.
     StackList listed;
-    collectHexStackUnits(true, true, column, row, listed);
+    collectHexStackUnits(false, true, column, row, listed);
     int targetSize = 0;
     for (const CUnitType* stacked : listed)
         if (stacked != nullptr && isUnitOnMap(stacked) && unitHasEquipment(stacked))

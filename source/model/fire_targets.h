@@ -18,5 +18,8 @@ bool canAttackBridge(const CUnitType* unit, int column, int row);
 
 // Stacking size of the enemy units the unit can fire on.
 int sumEnemyStackSizeInRange(const CUnitType* unit);
-// Whether the unit fires on the stack at the hex rather than on another one in range (draws rnd).
+// Whether the unit reacts to the seaborne stack at the hex (naval interdiction, frictional naval
+// air): at night, outside Advanced Rules off, only ships, coastal guns and night-capable units
+// do; then with the chance of the stack's share of the enemy stacking in its range (for aircraft
+// and helicopters scaled by the naval attrition divider over half the spotting range), one rnd.
 bool choosesFireTarget(const CUnitType* unit, int column, int row);

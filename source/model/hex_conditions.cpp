@@ -8,7 +8,7 @@ namespace {
 // Weather counts only with the Environment option on and Advanced Rules on.
 bool weatherApplies()
 {
-    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
 }
 
 }  // namespace

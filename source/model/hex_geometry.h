@@ -82,6 +82,14 @@ bool anyNeighbour(int column, int row, Visit visit)
     return false;
 }
 
+// The straight line of hexes from (c1, r1) to (c2, r2), both ends included, written to `out` (at
+// most `capacity` hexes, the first ones); answers how many were written. Each step goes to the
+// neighbour, in its own column or the next one toward the end, that is nearer the end and whose
+// slope to the end is nearest the slope of the whole line. Lines are traced from the end with
+// the smaller row, so a line and its reverse hold the same hexes. With an end off the map the
+// line is the start hex alone.
+int hexLineBetween(int c1, int r1, int c2, int r2, int (*out)[2], int capacity);
+
 // Some neighbour's first unit belongs to the force (2 = an empty neighbour).
 bool findAdjacentForceHex(int column, int row, int force);
 // Some neighbour's first unit belongs to the force and is a ground unit.

@@ -95,7 +95,7 @@ bool hasAny(const TerrainTile& tile, std::initializer_list<int> features)
 
 bool weatherApplies()
 {
-    return gameOptions.option[kOptionEnvironment] != 0 && advancedRulesOff == 0;
+    return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
 }
 
 }  // namespace

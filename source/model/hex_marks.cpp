@@ -122,7 +122,7 @@ int findNearestSupplyPoint(int column, int row, int force)
 
 bool HexRef::isOpenToForce(int force) const
 {
-    if (!inPlayAndRunning() || gameOptions.option[kOptionFogOfWar] == 0 || advancedRulesOff != 0 || !isOnMap())
+    if (!inPlayAndRunning() || gameOptions.option[kOptionFogOfWar] == 0 || advancedRulesAreOff() || !isOnMap())
         return true;
     const std::uint8_t marks = tile->sideMarks;
     return force == 0 ? (marks & 0x01) != 0 : force == 1 ? (marks & 0x02) != 0 : true;

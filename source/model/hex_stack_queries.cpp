@@ -1,6 +1,8 @@
 // Questions asked of one hex's stack.
 #include "model/hex_stack_queries.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "model/game_host.h"
@@ -8,6 +10,7 @@
 #include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
+#include "model/unit_helpers.h"
 #include "model/unit_table.h"
 
 namespace {
@@ -144,9 +147,9 @@ bool markHexBattle(int column, int row, int kind)
     return true;
 }
 
-void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row, StackList& list)
+void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row, std::span<CUnitType*, 9> list)
 {
-    list.fill(nullptr);
+    std::fill(list.begin(), list.end(), nullptr);
     CUnitType* unit = firstUnitOf(column, row);
     if (!isPresent(unit))
         return;
@@ -160,33 +163,40 @@ void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row,
     if (!isUnitInTable(unit))
         return;
     list[0] = unit;
-    int filled = 1;
+    std::size_t filled = 1;
     unit = getNextUnitInHex(unit);
-    for (steps = 0; filled < kStackLimit && isUnitInTable(unit) && steps < kLongestStackWalk; ++steps) {
+    for (steps = 0; filled < list.size() && isUnitInTable(unit) && steps < kLongestStackWalk; ++steps) {
         if (wanted(unit))
-            list[static_cast<std::size_t>(filled++)] = unit;
+            list[filled++] = unit;
         unit = getNextUnitInHex(unit);
     }
 }
 
-CUnitType* pickWeightedStackUnit(const StackList& list, bool skipCoastal)
+namespace {
+
+// What a unit of a stack list weighs in the weighted pick and the stack value.
+int stackWeight(const CUnitType* unit, bool skipCoastal)
 {
-    int weights[kStackLimit] = {};
+    if (!isOnMapWithEquipment(unit) || (skipCoastal && isCoastalArtilleryUnit(unit)))
+        return 0;
+    return unitStackSize(unit);
+}
+
+}  // namespace
+
+CUnitType* pickWeightedStackUnit(std::span<CUnitType* const> list, bool skipCoastal)
+{
     int total = 0;
-    for (int i = 0; i < kStackLimit; ++i) {
-        const CUnitType* unit = list[static_cast<std::size_t>(i)];
-        if (!isOnMapWithEquipment(unit) || (skipCoastal && isCoastalArtilleryUnit(unit)))
-            continue;
-        weights[i] = unitStackSize(unit);
-        total += weights[i];
-    }
+    for (const CUnitType* unit : list)
+        total += stackWeight(unit, skipCoastal);
     if (total == 0)
         return nullptr;
     int r = rnd(1, total);
-    for (int i = 0; i < kStackLimit; ++i) {
-        if (weights[i] >= r && weights[i] > 0)
-            return list[static_cast<std::size_t>(i)];
-        r -= weights[i];
+    for (CUnitType* unit : list) {
+        const int weight = stackWeight(unit, skipCoastal);
+        if (weight > 0 && weight >= r)
+            return unit;
+        r -= weight;
     }
     return list[0];
 }
@@ -196,6 +206,29 @@ CUnitType* pickStackUnitAt(int column, int row)
     StackList list;
     collectHexStackUnits(true, true, column, row, list);
     return pickWeightedStackUnit(list, false);
+}
+
+int stackValue(std::span<CUnitType* const> list)
+{
+    int total = 0;
+    for (const CUnitType* unit : list)
+        total += stackWeight(unit, false);
+    return total;
+}
+
+int hexFiredCarrierCapacity(int column, int row)
+{
+    if (!isOnMap(column, row))
+        return 0;
+    int carriers = 0;
+    walkStack(column, row, [&](CUnitType* unit) { carriers += markedCarriers(unit); });
+    return carriers;
+}
+
+void markHexCarriersFired(int column, int row)
+{
+    if (isOnMap(column, row))
+        walkStack(column, row, visitMarkCarriers);
 }
 
 int stackNavalSize(const StackList& list)

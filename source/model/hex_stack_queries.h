@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "model/unit_record.h"
 
@@ -31,10 +32,19 @@ int countNavalAirUnits(int column, int row);
 bool markHexBattle(int column, int row, int kind);
 
 // The land and/or seaborne units of the stack (coastal artillery in play always), in chain order.
-void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row, StackList& list);
-// A unit of the list drawn at random, weighted by stacking size; null when all weigh 0.
-CUnitType* pickWeightedStackUnit(const StackList& list, bool skipCoastal);
+void collectHexStackUnits(bool takeLand, bool takeSeaborne, int column, int row, std::span<CUnitType*, 9> list);
+// A unit of the list drawn at random, weighted by stacking size (units on the map with
+// equipment; with skipCoastal coastal artillery weighs nothing); null when all weigh 0. A
+// stack list has nine entries; a battle's attacker slots are weighed the same way.
+CUnitType* pickWeightedStackUnit(std::span<CUnitType* const> list, bool skipCoastal);
+// The same pick over every unit of the hex, land and seaborne.
 CUnitType* pickStackUnitAt(int column, int row);
+// Summed stacking size of the units the weighted pick would weigh.
+int stackValue(std::span<CUnitType* const> list);
+// Carriers (serviceable carrier items of naval units) of the hex's stack that flew missions
+// this phase (the fired mark), and setting that mark on every unit of the stack with one.
+int hexFiredCarrierCapacity(int column, int row);
+void markHexCarriersFired(int column, int row);
 // Summed stacking size of the seaborne members of the list, at least 1.
 int stackNavalSize(const StackList& list);
 // Moves the first unit to the bottom of the stack; false when the second is not a partner.

@@ -268,7 +268,7 @@ bool isActiveOnMap(const CUnitType* unit)
 bool isUnitShownOnMap(const CUnitType* unit, bool checkRules)
 {
     const bool inPlay = isGameInPlay();
-    if (inPlay && advancedRulesOff != 0 && checkRules)
+    if (inPlay && advancedRulesAreOff() && checkRules)
         return false;
     if (!unitHasEquipment(unit))
         return false;

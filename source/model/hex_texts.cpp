@@ -104,7 +104,7 @@ std::optional<std::string> hexTooltipText(int column, int row)
     if (!hex.isOnMap())
         return std::string();
 
-    const bool rulesOff = advancedRulesOff != 0;
+    const bool rulesOff = advancedRulesAreOff();
     int antiArmor = 10;
     if (hex.hexHasFortification())
         antiArmor = 50;

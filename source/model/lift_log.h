@@ -1,6 +1,5 @@
-// Where the last helicopter lift started and which helicopter units gave lift to it.
-//
-// Incomplete: only the storage, which saved games carry; the lift rules fill it.
+// Where the last helicopter lift started and which helicopter units gave lift to it; boarding
+// helicopters fills both, saved games and the undo snapshot carry them.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Hex-stack queries and scenario rule values that the combat support rules need from the data
-// model and the map code.
+// Map display and application shell services that the combat support rules call before those
+// land.
 #include "model/pending_combat-support.h"
 
 #include <algorithm>
@@ -14,100 +14,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-namespace {
-
-int sizeValue(const CUnitType* unit)
-{
-    return std::max(1, unitStackSize(unit));
-}
-
-}  // namespace
-
-
-
-// stand-in until the map display issue lands
-int collectHexStackUnits(bool, bool withEquipmentOnly, int, int column, int row, CUnitType* (&list)[9])
-{
-    std::fill(std::begin(list), std::end(list), nullptr);
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (count >= 9 || (withEquipmentOnly && !unitHasEquipment(unit)))
-            return;
-        list[count++] = unit;
-    });
-    return count;
-}
-
-// stand-in until the map display issue lands
-int stackValue(CUnitType* const (&list)[9])
-{
-    int total = 0;
-    for (const CUnitType* unit : list)
-        if (isUnitInTable(unit))
-            total += sizeValue(unit);
-    return total;
-}
-
-// stand-in until the map display issue lands
-CUnitType* pickWeightedStackUnit(CUnitType* const* list, int count, bool skipFixed)
-{
-    int total = 0;
-    for (int i = 0; i < count; ++i)
-        if (isUnitInTable(list[i]) && !(skipFixed && isCoastalArtilleryUnit(list[i])))
-            total += sizeValue(list[i]);
-    if (total == 0)
-        return nullptr;
-    int draw = rnd(1, total);
-    for (int i = 0; i < count; ++i) {
-        if (!isUnitInTable(list[i]) || (skipFixed && isCoastalArtilleryUnit(list[i])))
-            continue;
-        draw -= sizeValue(list[i]);
-        if (draw <= 0)
-            return list[i];
-    }
-    return nullptr;
-}
-
-// stand-in until the map display issue lands
-CUnitType* pickWeightedHexUnit(int column, int row)
-{
-    CUnitType* list[9];
-    const int count = collectHexStackUnits(false, false, 0, column, row, list);
-    return pickWeightedStackUnit(list, count, false);
-}
-
-// stand-in until the data model issue lands
-int readinessUnderFireFloor()
-{
-    return 33;
-}
-
-// stand-in until the data model issue lands
-int readinessLossDivisor()
-{
-    return 400;
-}
-
-// stand-in until the data model issue lands
-bool isReconUnit(const CUnitType* unit)
-{
-    if (!isValidUnit(unit))
-        return false;
-    for (const EquipmentSlot& slot : unit->slots)
-        if (slot.number > 0 && equipmentIndexIsValid(slot.type) &&
-            hasEquipmentFlag(equipmentTable[slot.type], EquipmentFlag::Reconnaissance))
-            return true;
-    return false;
-}
-
-// stand-in until the data model issue lands
-bool airUnitCanStrikeAt(const CUnitType* unit, int column, int row)
-{
-    if (!isAirUnit(unit))
-        return false;
-    return isAirGroundAttackUnit(unit) || isNavalStrikeAirUnit(unit, column, row);
-}
-
 // stand-in until the map display issue lands
 void destroyBridgeAtHex(int column, int row)
 {
@@ -118,10 +24,6 @@ void destroyBridgeAtHex(int column, int row)
 
 // stand-in until the application shell issue lands
 bool noDelayOption = false;
-
-
-// stand-in until the data model issue lands
-int simplifiedRulesSwitch = 0;
 
 // stand-in until the map display issue lands
 void animateMapEffect(int, int, const char* name)

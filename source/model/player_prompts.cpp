@@ -1,4 +1,4 @@
-// The installed player prompts and the scripted stand-in used until the dialogs exist.
+// The installed player prompts, and the scripted prompts that answer when none is installed.
 #include "model/player_prompts.h"
 
 #include <algorithm>

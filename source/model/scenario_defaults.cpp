@@ -83,7 +83,7 @@ void resetScenarioVariables()
     v.supplyReadinessRate = 100;
     v.runtime52 = 900;
     v.minimumReadiness = 33;
-    v.runtime60 = 400;
+    v.readinessLossDivisor = 400;
     v.roadCost = 1;
     v.navalAttritionDivider = 10;
     v.newMudRulesScalar = 100;

@@ -147,8 +147,8 @@ struct ScenarioVariables {
     std::int32_t supplyMovementRate;
     std::int32_t supplyReadinessRate;
     std::int32_t runtime52;          // run-time values, neither stored nor exchanged
-    std::int32_t minimumReadiness;   // run-time: the readiness a divided unit needs
-    std::int32_t runtime60;
+    std::int32_t minimumReadiness;   // run-time: the readiness floor (divided and routed units, fire)
+    std::int32_t readinessLossDivisor;  // run-time: divides the readiness lost under fire
     std::int32_t roadCost;           // movement points are held multiplied by it
     std::int32_t navalAttritionDivider;
     std::int32_t newMudRulesScalar;

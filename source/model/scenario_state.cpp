@@ -1,6 +1,7 @@
 // The scenario-wide tables of the game state and their few derived tests.
 #include "model/scenario_state.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/game_host.h"
@@ -107,6 +108,22 @@ int navalAttritionScale()
         return 1000;
     }
     return 1000 / divider;
+}
+
+bool advancedRulesAreOff()
+{
+    return advancedRulesOff != 0;
+}
+
+int readinessUnderFireFloor()
+{
+    return scenarioVariables.minimumReadiness;
+}
+
+int readinessLossDivisor()
+{
+    // A damaged scenario may hold 0 here; readiness under fire must not divide by it.
+    return std::max(1, static_cast<int>(scenarioVariables.readinessLossDivisor));
 }
 
 const std::string& getActiveScenarioFolder()

@@ -24,6 +24,9 @@ extern ScenarioVariables scenarioVariables;
 extern GameOptions gameOptions;
 // Mirror of game option 12 that the rule code tests: non-zero = Advanced Rules off.
 extern std::int32_t advancedRulesOff;
+// Advanced Rules are off: no fog of war, weather or formation limits, every hex supplied, and
+// combat without density limits. The rules ask this rather than reading the word.
+bool advancedRulesAreOff();
 extern DesignerRulePresets designerRulePresets;
 extern TheaterOption theaterOptions[2][kTheaterOptionsPerForce];
 
@@ -93,6 +96,11 @@ int applyCombatDensityRate(int value);
 // 1000 / navalAttritionDivider, the scale of naval supply costs and fire; a divider of 0 or less
 // counts as 1 (and is logged).
 int navalAttritionScale();
+
+// The readiness that fire never lowers a unit below (and a routed unit's readiness), and the
+// divisor of the readiness a unit loses under fire; a divisor of 0 or less counts as 1.
+int readinessUnderFireFloor();
+int readinessLossDivisor();
 
 // The folder of the scenario being browsed or played.
 const std::string& getActiveScenarioFolder();

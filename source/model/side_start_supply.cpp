@@ -32,7 +32,7 @@ bool hasIconType(const CUnitType* unit, int type)
 
 bool weatherApplies()
 {
-    return advancedRulesOff == 0 && gameOptions.option[kOptionEnvironment] != 0;
+    return !advancedRulesAreOff() && gameOptions.option[kOptionEnvironment] != 0;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void updateSupplyLevels(int force)
 {
     if (!validForce(force))
         return;
-    if (advancedRulesOff != 0) {
+    if (advancedRulesAreOff()) {
         forEachMapHex([force](int, int, TerrainTile& tile) {
             tile.sideMarks |= netMark(force);
             tile.supplyLevels |= levelBit(kLevel1, force);

@@ -278,6 +278,8 @@ bool isHeavyNavalUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{
 bool isRiverineUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{{76}}); }
 bool isTransportHelicopterUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{{110}}); }
 bool isReconHelicopterUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{{109}}); }
+// The icon types named for reconnaissance: armoured, airborne and glider recon, recon helicopter.
+bool isReconUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{{9, 38, 53, 109}}); }
 bool isGliderUnit(const CUnitType* unit) { return eitherIcon(unit, [](int t) { return inRange(t, 49, 54); }); }
 bool isSkiUnit(const CUnitType* unit) { return eitherIcon(unit, IconList{{87}}); }
 

@@ -59,6 +59,7 @@ bool isHeavyNavalUnit(const CUnitType* unit);
 bool isRiverineUnit(const CUnitType* unit);
 bool isTransportHelicopterUnit(const CUnitType* unit);
 bool isReconHelicopterUnit(const CUnitType* unit);
+bool isReconUnit(const CUnitType* unit);
 bool isGliderUnit(const CUnitType* unit);
 bool isSkiUnit(const CUnitType* unit);
 bool isMountainUnit(const CUnitType* unit);  // also special forces

@@ -91,7 +91,7 @@ void raiseUnitProficiency(CUnitType* unit)
 
 int getUnitLossTolerance(const CUnitType* unit)
 {
-    if (!isUnitInTable(unit) || !unitHasEquipment(unit) || advancedRulesOff != 0)
+    if (!isUnitInTable(unit) || !unitHasEquipment(unit) || advancedRulesAreOff())
         return 1;
     return unit->emphasis;
 }

@@ -99,7 +99,7 @@ int getDayNightPhase()
 {
     if (scenarioCalendar.turnLength > 1)
         return 0;
-    if (isCurrentTurnNight() && advancedRulesOff == 0)
+    if (isCurrentTurnNight() && !advancedRulesAreOff())
         return 1;
     return 2;
 }
@@ -122,7 +122,7 @@ int airVisibilityPercent(bool allWeather, int mode, int phase)
 
 int lossTolerancePercent(const CUnitType* unit)
 {
-    if (advancedRulesOff != 0 || !unitHasEquipment(unit) || !isGameInPlay())
+    if (advancedRulesAreOff() || !unitHasEquipment(unit) || !isGameInPlay())
         return 50;
     switch (unit->emphasis) {
     case 0: return 25;
@@ -142,7 +142,7 @@ void computeStrengthFactors(StrengthFactors& f, const CUnitType* unit, int kind,
             f = {30, 80, 45, 60, 50};
         } else {
             int status = unitStatus(unit);
-            if (advancedRulesOff != 0 && status != kStatusFortified && status != kStatusEntrenched)
+            if (advancedRulesAreOff() && status != kStatusFortified && status != kStatusEntrenched)
                 status = kStatusDefending;
             // Deployment columns: fortified, entrenched, defending; any other status is neutral.
             const auto deployment = [status](int fortified, int entrenched, int defending) {
@@ -155,7 +155,7 @@ void computeStrengthFactors(StrengthFactors& f, const CUnitType* unit, int kind,
             int antiArmor = 10;
             if (denseUrban || hex.hexHasMountains())
                 antiArmor = 35;
-            else if (hex.hexHasUrban() || hex.hexHasBocage() || hex.hexHasMarsh() || advancedRulesOff != 0)
+            else if (hex.hexHasUrban() || hex.hexHasBocage() || hex.hexHasMarsh() || advancedRulesAreOff())
                 antiArmor = 20;
             const int motorized = denseUrban ? 15 : 10;
             int slow = 10;

@@ -59,7 +59,7 @@ bool hasStaticTypeOrders(const CUnitType* unit)
 
 bool isAirOrAttackHelicopter(const CUnitType* unit) { return isAirUnit(unit) || isAttackHelicopterUnit(unit); }
 
-bool canStrikeShips(const CUnitType* unit) { return airUnitCanStrikeAt(unit, kOffMap, kOffMap); }
+bool canStrikeShips(const CUnitType* unit) { return isNavalStrikeAirUnit(unit, kOffMap, kOffMap); }
 
 bool isGroundAttacker(const CUnitType* unit) { return isAirGroundAttackUnit(unit) || isAttackHelicopterUnit(unit); }
 

@@ -457,7 +457,7 @@ bool isDefensiveTerrainForPo(int column, int row)
     const HexRef hex = makeHexRef(column, row);
     if (!hex.isOnMap())
         return false;
-    if (simplifiedRulesSwitch == 0 && hexCombatPercent(column, row, selectedUnit, 100, false, false) > 100)
+    if (!advancedRulesAreOff() && hexCombatPercent(column, row, selectedUnit, 100, false, false) > 100)
         return false;
     if (hex.hexHasFortification() || hex.tile->entrenchment > 50)
         return true;

@@ -15,6 +15,7 @@
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/pending_move-exec.h"
+#include "engine/unit_facing.h"
 #include "engine/play_state.h"
 #include "engine/overrun.h"
 #include "engine/side_start_maintenance.h"
@@ -180,7 +181,7 @@ void startAmphibiousAttack(CUnitType* unit, PoLocation objective)
 void repairRailOnArrival(CUnitType* unit)
 {
     if (!isValidUnit(unit) || !isRailroadRepairUnit(unit) || scenarioVariables.scenarioIsOver != 0 ||
-        simplifiedRulesSwitch != 0 || !isActiveOnMap(unit) || unit->movementLeft <= 0)
+        advancedRulesAreOff() || !isActiveOnMap(unit) || unit->movementLeft <= 0)
         return;
     const HexRef hex = unitHexRef(unit);
     if (!hex.isPlayableHex() || !hex.tile->has(kFeatureBrokenRail))
@@ -327,7 +328,7 @@ bool executePoUnitMove(PoLocation objective)
     repairRailOnArrival(unit);
     if (unit->column == start.column && unit->row == start.row)
         return false;
-    setUnitFacing(unit, 8);
+    setUnitFacing(unit, kFacingChosenAnew);
     return true;
 }
 

@@ -104,7 +104,7 @@ void playOneMove(bool firstMove, int formation)
     poMainPass();
     if (isPoAdvantageOn() && wholeSide && isComputerPlaying(true) && poGeneralOrders <= kPoRetreat)
         poDestroyBridges();
-    if (simplifiedRulesSwitch == 0 && wholeSide)
+    if (!advancedRulesAreOff() && wholeSide)
         planPoAirMissions();
     cancelStaleAirStrikes();
     poLog(0, "End PO move.");

@@ -455,7 +455,7 @@ std::int32_t deployForSpecificAssault(PoLocation& target)
                target.row);
     if (areHexesAdjacent(unit->column, unit->row, target.column, target.row)) {
         const int density = hexCombatPercent(unit->column, unit->row, nullptr, 100, false, false);
-        if (simplifiedRulesSwitch != 0 || density < (isLunge() ? 250 : 150) || scenarioCalendar.currentTurn < 3) {
+        if (advancedRulesAreOff() || density < (isLunge() ? 250 : 150) || scenarioCalendar.currentTurn < 3) {
             poAssaultHex = target;
             unitPoLogf(2, "     PO unit %s will assault adjacent %d,%d.", nameOf(unit).c_str(), target.column,
                        target.row);
@@ -496,7 +496,7 @@ std::int32_t deployForSpecificAssault(PoLocation& target)
             value -= 5;
         if (!own)
             value -= countHexStackOfSide(c, r, 3);
-        if (simplifiedRulesSwitch == 0) {
+        if (!advancedRulesAreOff()) {
             const int density = hexCombatPercent(c, r, unit, 100, false, false);
             const int limit = isLunge() ? 200 : 100;
             if (density > limit)

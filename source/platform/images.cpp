@@ -30,7 +30,7 @@ bool readFrom(QImageReader& reader, Surface& out, const ImageLoadOptions& option
     reader.setAutoTransform(false);
     const QSize announced = reader.size();
     if (announced.isValid()
-        && (announced.width() > kMaxSurfaceSide || announced.height() > kMaxSurfaceSide
+        && (announced.width() > options.maxSide || announced.height() > options.maxSide
             || static_cast<long long>(announced.width()) * announced.height() > kMaxSurfacePixels)) {
         setError(error, "picture too large");
         return false;
@@ -38,6 +38,10 @@ bool readFrom(QImageReader& reader, Surface& out, const ImageLoadOptions& option
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         setError(error, reader.errorString().toStdString());
+        return false;
+    }
+    if (image.width() > options.maxSide || image.height() > options.maxSide) {
+        setError(error, "picture too large");
         return false;
     }
     Surface s = surfaceFromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), SurfaceFormat::Argb32);

@@ -12,6 +12,8 @@ namespace platform {
 struct ImageLoadOptions {
     // Pure white (0xFFFFFF) pixels become fully transparent: the masked pictures' background.
     bool whiteToTransparent = false;
+    // Pictures whose header announces a longer side are refused before anything is decoded.
+    int maxSide = kMaxSurfaceSide;
 };
 
 // Loads a PNG or BMP (or any format the toolkit reads) into a colour surface with premultiplied

@@ -10,6 +10,8 @@
 #include "platform/window_widgets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -362,6 +364,19 @@ void showWindowPixels(WindowHandle window, const WindowRect& rect)
 {
     if (internal::WindowRecord* record = internal::findWindow(window))
         record->client->flush(toQRect(rect));
+}
+
+void showWindowPixelsNow(WindowHandle window, const WindowRect& rect)
+{
+    internal::WindowRecord* record = internal::findWindow(window);
+    if (record == nullptr)
+        return;
+    const QRect r = toQRect(rect).intersected(record->client->rect());
+    record->client->flush(r);
+    if (!r.isEmpty() && record->client->isVisible())
+        record->client->repaint(r);
+    // Hands the painted picture to the window system now; input stays queued in the toolkit.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 SystemMetrics systemMetrics()

@@ -65,6 +65,9 @@ struct WindowPixels {
 };
 WindowPixels windowPixels(WindowHandle window);
 void showWindowPixels(WindowHandle window, const WindowRect& rect);
+// The same, but on the screen before it returns, also while no message loop runs (a long game
+// step that animates). Only the toolkit's painting runs; no game input is taken.
+void showWindowPixelsNow(WindowHandle window, const WindowRect& rect);
 
 struct SystemMetrics {
     int screenWidth = 0;          // the primary screen

@@ -97,4 +97,18 @@ TEST_F(ComputerRunInputTest, DiscardingDropsAtMostTheLimit)
     EXPECT_EQ(platform::pendingMessageCount(), 0);
 }
 
+TEST_F(ComputerRunInputTest, DiscardKeepsPostedRequests)
+{
+    const platform::WindowHandle window = makeWindow();
+    for (std::uint32_t message : {platform::WM_KEYDOWN, 1025u, platform::WM_RBUTTONDOWN, platform::WM_DESTROY})
+        platform::postMessage(window, message);
+    discardComputerRunInput(window, 100);
+    platform::Message m;
+    ASSERT_TRUE(platform::peekMessage(m, window, 0, 0, platform::PM_REMOVE));
+    EXPECT_EQ(m.message, 1025u);
+    ASSERT_TRUE(platform::peekMessage(m, window, 0, 0, platform::PM_REMOVE));
+    EXPECT_EQ(m.message, platform::WM_DESTROY);
+    EXPECT_FALSE(platform::peekMessage(m, window, 0, 0, platform::PM_REMOVE));
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ StartupSnapshot takeSnapshot()
                      remembered.focused.expired() && remembered.closing.expired() &&
                      chartAttackerRows().empty() && chartDefenderRows().empty() && folderBrowserFolder().empty();
     const PanelButtonDrawing& buttons = panelButtonDrawing();
-    s.statusLineDrawsWithTheMap = statusLineDrawDc == currentDrawDc && currentDrawDc == &mapDrawDc &&
+    s.statusLineDrawsWithTheMap = statusLineDrawDc == currentDrawDc && currentDrawDc == &drawTargetDc &&
                                   buttons.bar == nullptr && buttons.text.empty() && buttons.left == 0 &&
                                   buttons.top == 0 && buttons.pressed == 0 && buttons.highlighted == 0 &&
                                   buttons.buttonSize == 20;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "equipment/equipment_record.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
@@ -137,6 +138,33 @@ TEST(AdvanceAfterCombat, LaterCandidatesPassTheLimitLessOften)
     }
     EXPECT_EQ(firsts, 12);
     EXPECT_LT(thirds, 12);
+}
+
+// A crowded hex takes no further unit unless Advanced Rules are off: the density limit is one of
+// the rules they switch off.
+TEST(AdvanceAfterCombat, TheDensityLimitHoldsOnlyUnderAdvancedRules)
+{
+    for (int rulesOff : {0, 1}) {
+        int seconds = 0;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            AdvanceScene scene(seed);
+            advancedRulesOff = rulesOff;
+            // Riflemen who fight crowd a hex; 3000 of them fill it.
+            setEquipmentFlag(equipmentTable[zarvonne::test::kEqRifle], EquipmentFlag::ActiveDefender, true);
+            CUnitType* a = scene.attacker(kInfantry);
+            CUnitType* b = scene.attacker(kInfantry);
+            ScenarioBuilder::giveSlots(a, {{zarvonne::test::kEqRifle, 3000}});
+            ScenarioBuilder::giveSlots(b, {{zarvonne::test::kEqRifle, 3000}});
+            advanceAfterCombat(scene.battle, 0);
+            ASSERT_TRUE(standsInBattleHex(a));
+            seconds += standsInBattleHex(b);
+        }
+        if (rulesOff == 0)
+            EXPECT_EQ(seconds, 0);
+        else
+            EXPECT_GT(seconds, 25);
+    }
+    advancedRulesOff = 0;
 }
 
 TEST(AdvanceAfterCombat, CapturedTownIsReported)

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/pending_combat-support.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
+#include "combat/pending_combat-fire.h"
 #include "equipment/equipment_record.h"
 #include "model/game_host.h"
 #include "model/hex_stacks.h"

@@ -32,25 +32,58 @@ int countLogLines(const std::string& needle)
     return n;
 }
 
-TEST(ReadinessUnderFire, LowersReadinessDownToTheFloor)
+// The floor and the divisor are the scenario's (33 and 400 by default); a divisor of 0 or less
+// counts as 1.
+TEST(ReadinessUnderFire, LowersReadinessDownToTheScenarioFloor)
 {
     struct Case {
+        int floor;
+        int divisor;
         int readiness;
         int loss;
         int expected;
     };
     const Case cases[] = {
-        {90, 20, 86},    // 90 - 90 * 20 / 400, truncated
-        {35, 1000, 33},  // held at the floor
-        {100, 0, 100},
-        {20, 10, 33},    // a unit below the floor is raised to it
+        {33, 400, 90, 20, 86},    // 90 - 90 * 20 / 400, truncated
+        {33, 400, 35, 1000, 33},  // held at the floor
+        {33, 400, 100, 0, 100},
+        {33, 400, 20, 10, 33},    // a unit below the floor is raised to it
+        {50, 400, 60, 400, 50},
+        {33, 200, 90, 20, 81},    // 90 - 90 * 20 / 200
+        {10, 0, 90, 1, 10},       // 90 - 90 * 1 / 1, held at the floor
+        {10, -5, 90, 1, 10},
+        {0, 1000, 90, 100, 81},
     };
     for (const Case& c : cases) {
         ScenarioBuilder builder;
+        scenarioVariables.minimumReadiness = c.floor;
+        scenarioVariables.readinessLossDivisor = c.divisor;
         CUnitType* unit = builder.addUnit(0, 5, 5);
         unit->readiness = c.readiness;
         readinessUnderFire(unit, 5, 5, c.loss);
-        EXPECT_EQ(unit->readiness, c.expected) << c.readiness << " loss " << c.loss;
+        EXPECT_EQ(unit->readiness, c.expected) << c.floor << "/" << c.divisor << " " << c.readiness << " loss " << c.loss;
+    }
+}
+
+// The escape search is only told: the unit with enemy ground in sight and a way out logs where
+// it would escape to, and still retreats by the usual scores.
+TEST(AttemptRetreat, LogsTheEscapeHexWhenThereIsOne)
+{
+    struct Case {
+        bool enemyGround;
+        int lines;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+        ScenarioBuilder builder;
+        builder.ownAll(0);
+        if (c.enemyGround)
+            builder.owner(5, 2, 1);
+        CUnitType* unit = builder.addUnit(0, 5, 5);
+        setUnitStatus(unit, kStatusRetreated);
+        unit->fullMovement = 10;
+        headlessHost().log.clear();
+        attemptRetreat(unit, true, 0);
+        EXPECT_EQ(countLogLines("escapes to "), c.lines) << c.enemyGround;
     }
 }
 
@@ -180,6 +213,23 @@ TEST(AttemptRetreat, SurroundedUnitStaysAndMayRout)
     // Poor units fail their quality test most of the time.
     EXPECT_GT(routed, 4);
     EXPECT_GT(floored, 4);
+}
+
+TEST(AttemptRetreat, RoutedUnitFallsToTheScenarioFloor)
+{
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        ScenarioBuilder builder;
+        builder.seed(seed);
+        scenarioVariables.minimumReadiness = 45;
+        surround(builder);
+        CUnitType* beaten = builder.addUnit(0, 5, 5);
+        beaten->proficiency = 10;
+        beaten->readiness = 80;
+        beaten->supply = 10;
+        setUnitStatus(beaten, kStatusRouted);
+        attemptRetreat(beaten, true, 0);
+        EXPECT_TRUE(beaten->readiness == 80 || beaten->readiness == 45) << seed;
+    }
 }
 
 TEST(AttemptRetreat, WithoutTheMoveFlagNobodyIsRoutedOrMoved)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/game_news.h"
-#include "engine/pending_combat-support.h"
+#include "engine/move_placement.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "naval_fixture.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/spotting.h"
+#include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/lift_log.h"
 #include "model/random_numbers.h"
@@ -49,6 +51,41 @@ TEST(AirborneDropLosses, ReadinessByKindAndTheLastItemOfASlotStays)
         EXPECT_GE(d.unit->slots[0].number, 30) << c.what;  // about 5 % of the 40 rifles go
         EXPECT_LE(d.unit->slots[0].number, 40) << c.what;
     }
+}
+
+// A drop holds together with the chance e x readiness / 100 (e = 48 for a six-hour turn at the
+// largest scale); a night drop loses a tenth of it, unless Advanced Rules are off. A unit that
+// cannot be divided and scatters is left reorganizing.
+TEST(AirborneDropScatter, NightCostsATenthOfTheChanceUnderAdvancedRules)
+{
+    struct Case {
+        int turn;  // turn 0 of a midnight start is night, turn 1 day
+        int rulesOff;
+        int chance;
+    };
+    const Case cases[] = {{0, 0, 43}, {0, 1, 48}, {1, 0, 48}};
+    for (const Case& c : cases) {
+        int between = 0;  // draws that only the night's tenth decides
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            Drop d(10, seed);
+            scenarioCalendar.turnLength = 0;
+            scenarioCalendar.startHour = 0;
+            scenarioCalendar.currentTurn = c.turn;
+            scenarioEnvironment.scale = 11;
+            advancedRulesOff = c.rulesOff;
+            d.unit->parent = getUnitIndex(d.unit) + 1;  // a part of another unit: not divided again
+            rndState = seed * 2654435761u;
+            std::uint32_t copy = rndState;
+            const int draw = rndFrom(copy, 1, 100);
+            const bool scatters = draw > c.chance;
+            between += draw > 43 && draw <= 48 ? 1 : 0;
+            airborneDropScatter(d.unit, 2, 2);
+            EXPECT_EQ(unitStatus(d.unit) == kStatusReorganizing, scatters)
+                << c.turn << "/" << c.rulesOff << " seed " << seed;
+        }
+        EXPECT_GT(between, 0);
+    }
+    advancedRulesOff = 0;
 }
 
 TEST(AirborneLanding, OwnAirBaseOwnGroundAndEnemyGround)
@@ -111,6 +148,31 @@ TEST(AirmobileFlightFire, TheElectronicContestNeedsTheEnemyStrictlyAhead)
     EXPECT_TRUE(airmobileFlightFire(d.unit, 2, 2, 6, 3, true));
     EXPECT_EQ(d.unit->slots[0].number, 40);
     EXPECT_EQ(d.unit->readiness, 100);
+}
+
+// Over an enemy-held landing hex without flak the lift is seen (and shot at) when rnd(1, 200)
+// falls below the hex's density; with Advanced Rules off the density counts as 100.
+TEST(AirmobileFlightFire, AHeldHexSpotsTheLiftByItsDensityUnderAdvancedRules)
+{
+    for (int rulesOff : {0, 1}) {
+        int seen = 0;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            Drop d(10, seed);
+            advancedRulesOff = rulesOff;
+            d.b.addUnit(1, 6, 3);  // riflemen who do not fight: the hex's density is 0
+            d.b.spotMarks(6, 3, kSpotFull[1]);
+            forceVariables.forceElectronicSupport[1] = 1000;
+            forceVariables.forceElectronicSupport[0] = 0;
+            rndState = seed * 2654435761u;
+            airmobileFlightFire(d.unit, 2, 2, 6, 3, true);
+            seen += (terrainGrid[hexIndex(6, 3)].sideMarks & 0x05) != 0 ? 1 : 0;
+        }
+        if (rulesOff == 0)
+            EXPECT_EQ(seen, 0);
+        else
+            EXPECT_GT(seen, 15);
+    }
+    advancedRulesOff = 0;
 }
 
 TEST(LiftDefence, AtLeastOneAndSharedByLiftGiven)

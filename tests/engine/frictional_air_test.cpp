@@ -132,6 +132,9 @@ TEST(FrictionalNavalAirAttack, SeaInterdictionAircraftStrikeTheShipsOfTheHex)
         b.formation(1, 0, 0, 10, 12).inFormation(aircraft, 0);
         formationAt(1, 0)->state = 1;
         b.spotMarks(10, 10, kSpotAll);
+        // Whether an aircraft answers is a random test whose chance grows with the naval
+        // attrition divider; at 1000 the one ship in reach is always answered.
+        scenarioVariables.navalAttritionDivider = 1000;
         ASSERT_EQ(canFireOnHex(aircraft, 10, 10), c.shipThere) << c.what;
         headlessHost().log.clear();
         frictionalNavalAirAttack(1, 10, 10, target, true);

@@ -170,6 +170,33 @@ TEST(ResolveHexEntry, EngagedUnitStopsWithMessageNewsAndRecord)
     }
 }
 
+// A move planned through a hex where the side had not seen the enemy stops there: the unit stays
+// out, is engaged, and the side now sees the hex. Two forces never end up in one hex.
+TEST(ResolveHexEntry, AnUnseenEnemyInTheHexStopsTheUnit)
+{
+    Entry e;
+    bool exited = false;
+    setMixedStackExit([&exited] { exited = true; throw std::runtime_error("mixed stack"); });
+    CUnitType* enemy = e.builder.addUnit(1, 5, 4);
+    ASSERT_EQ(terrainGrid[hexIndex(5, 4)].sideMarks & 0x0F, 0);
+    takePostedNews();
+    EXPECT_NO_THROW(e.enter(5, 4));
+    setMixedStackExit(nullptr);
+    EXPECT_FALSE(exited);
+    EXPECT_EQ(e.unit->column, 5);
+    EXPECT_EQ(e.unit->row, 5);
+    EXPECT_EQ(enemy->row, 4);
+    EXPECT_TRUE(unitHasEquipment(enemy));
+    EXPECT_EQ(hexUnitHead[hexIndex(5, 4)], getUnitIndex(enemy));
+    EXPECT_TRUE(e.progress.stopRequested);
+    EXPECT_NE(terrainGrid[hexIndex(5, 4)].sideMarks, 0);
+    const auto news = takePostedNews();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].text, "Blue, 1st Rifles is engaged.");
+    ASSERT_EQ(headlessHost().notices.size(), 1u);
+    EXPECT_EQ(headlessHost().notices[0].title, "ENGAGED");
+}
+
 TEST(ResolveHexEntry, PlaybackRecordsOnlyInPlayByEmail)
 {
     struct Case {

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/support_fire.h"
 #include "engine/move_stack_queries.h"
 #include "model/attack_order_commands.h"
+#include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
@@ -168,6 +170,32 @@ TEST(ResolveOverrun, AHexHeadedByAnEmptiedUnitIsClearedAndItsAttackOrdersEnd)
     ASSERT_EQ(unitStatus(supporter), kStatusAttack);
     EXPECT_TRUE(resolveOverrun(o.attacker, 5, 4, kOverrunInMovement));
     EXPECT_NE(unitStatus(supporter), kStatusAttack);
+}
+
+// Clearing the hex ends every order of the attacker's force on it, whatever its kind; orders on
+// other hexes and the other force's stay.
+TEST(ResolveOverrun, ClearingTheHexEndsEveryKindOfOrderOnIt)
+{
+    Overrun o(5, 30, 2);
+    ScenarioBuilder::giveSlots(o.defender, {});
+    o.defender->characteristics |= kCharOverrunChecked;
+    const int statuses[] = {kStatusAttack,      kStatusLimitedAttack,  kStatusNuclearAttack,
+                            kStatusBridgeAttack, kStatusAirfieldAttack, kStatusPortAttack};
+    std::vector<CUnitType*> onHex;
+    for (int status : statuses) {
+        CUnitType* unit = o.builder.addUnit(0, 6, 6);
+        unit->targetColumn = 5;
+        unit->targetRow = 4;
+        setUnitStatus(unit, status);
+        ASSERT_TRUE(hasAttackOrder(unit)) << status;
+        onHex.push_back(unit);
+    }
+    CUnitType* elsewhere = o.builder.addUnit(0, 6, 6);
+    setUnitAttackTarget(elsewhere, 7, 4, kStatusAttack);
+    EXPECT_TRUE(resolveOverrun(o.attacker, 5, 4, kOverrunInMovement));
+    for (std::size_t i = 0; i < onHex.size(); ++i)
+        EXPECT_FALSE(hasAttackOrder(onHex[i])) << statuses[i];
+    EXPECT_EQ(unitStatus(elsewhere), kStatusAttack);
 }
 
 TEST(OverrunBestAdjacentHex, ChoosesOnlyHexesNoFartherFromTheTarget)

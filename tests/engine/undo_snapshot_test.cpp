@@ -14,7 +14,11 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/helicopter_lift.h"
 #include "model/hex_stacks.h"
+#include "model/lift_log.h"
+#include "model/transport.h"
+#include "engine/move_placement.h"
 #include "model/random_numbers.h"
 #include "model/text_helpers.h"
 #include "model/scenario_state.h"
@@ -143,4 +147,44 @@ TEST(UndoSnapshot, CopiesTheEightBlocks)
     EXPECT_EQ(undoSnapshotBytes(), 61072104u);
 }
 
+// Undoing a helicopter lift brings back where the lift before it started and whose lift it took,
+// which a unit still lifted needs to be put back and to give its lift back.
+TEST(UndoSnapshot, UndoingALiftRestoresItsOriginAndLog)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    scenarioEnvironment.scale = 10;  // a helicopter reach of 2 hexes
+    auto unitWith = [&](int column, int row, int type, int items) {
+        CUnitType* unit = builder.addUnit(0, column, row);
+        ScenarioBuilder::giveSlots(unit, {{type, items}});
+        builder.inFormation(unit, 0);
+        formationTable[0][0].state = 1;
+        return unit;
+    };
+    CUnitType* first = unitWith(5, 5, kEqRifle, 10);
+    CUnitType* firstLift = unitWith(6, 5, kEqHeli, 100);
+    CUnitType* second = unitWith(12, 12, kEqRifle, 10);
+    unitWith(12, 13, kEqHeli, 100);
+    ASSERT_GT(boardHelicopters(first), 0);
+    ASSERT_EQ(liftLog.count, 1);
+
+    saveUndoSnapshot();
+    ASSERT_GT(boardHelicopters(second), 0);
+    EXPECT_EQ(liftOrigin.column, 12);
+    EXPECT_NE(liftLog.entries[0].unit, getUnitIndex(firstLift));
+
+    undoLastAction(false);
+    EXPECT_EQ(unitStatus(second), kStatusDefending);
+    EXPECT_EQ(liftOrigin.column, 5);
+    EXPECT_EQ(liftOrigin.row, 5);
+    EXPECT_EQ(liftLog.count, 1);
+    EXPECT_EQ(liftLog.entries[0].unit, getUnitIndex(firstLift));
+    // The first unit, still lifted, goes back to its own origin.
+    placeUnitInHex(first, 6, 6, false, false);
+    returnUnitToLiftOrigin(first, false);
+    EXPECT_EQ(first->column, 5);
+    EXPECT_EQ(first->row, 5);
+}
+
 }  // namespace
+

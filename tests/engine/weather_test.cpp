@@ -434,6 +434,10 @@ TEST(WeatherTexts, SummaryAndZoneTemperatures)
     scenarioEnvironment.temperature = 2;
     setupWeatherZones();
     EXPECT_EQ(climateTemperaturesText(), "Resulting climate area temperatures: frozen 1, cold.");
+    // An event's warming or cooling shifts every zone, held to the ends of the names.
+    EXPECT_EQ(climateTemperaturesText(1), "Resulting climate area temperatures: cold, cool.");
+    EXPECT_EQ(climateTemperaturesText(-1), "Resulting climate area temperatures: frozen 2, frozen 1.");
+    EXPECT_EQ(climateTemperaturesText(-9), "Resulting climate area temperatures: frozen 3, frozen 3.");
 }
 
 TEST(WeatherDefaults, DefaultEnvironment)

@@ -14,3 +14,9 @@ if(TARGET sample_scenarios)
   add_dependencies(${target} sample_scenarios)
   target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}")
 endif()
+
+# The command-line file check: its tests run the built program.
+if(TARGET zarvonne-check)
+  add_dependencies(${target} zarvonne-check)
+  target_compile_definitions(${target} PRIVATE ZARVONNE_CHECK_PROGRAM="$<TARGET_FILE:zarvonne-check>")
+endif()

@@ -39,38 +39,18 @@ protected:
         }
     }
 
-    // Loads and checks that nothing of the open game changed when the load fails.
-    void expectRefused(const std::filesystem::path& path, int mode, const char* what, std::optional<bool> withAlert = true)
-    {
-        buildGame();
-        setUnitName(unitAt(7), "Still Here");
-        EXPECT_FALSE(loadScenarioFile(path.string(), mode)) << what;
-        EXPECT_EQ(unitName(unitAt(7)), "Still Here") << what;
-        EXPECT_EQ(mapMaxColumn, 99) << what;
-        EXPECT_EQ(std::string(scenarioFile.header.name), "Loader Scenario") << what;
-        if (withAlert.has_value()) {
-            EXPECT_EQ(!headlessHost().alerts.empty(), *withAlert) << what;
-        }
-    }
-
     TempFolder folder_;
 };
 
 TEST_F(DamagedGameFiles, TruncatedFiles_FailAtEveryOffset)
 {
     for (const bool plain : {false, true}) {
-        buildGame();
-        setUseOldSave(plain);
-        const auto whole = folder_ / "whole.sal";
-        ASSERT_TRUE(writeGameFile(kFileSavedGame, whole));
-        setUseOldSave(false);
-        const auto bytes = files_test::readWholeFile(whole);
+        const auto bytes = writtenGame(folder_ / "whole.sal", kFileSavedGame, plain);
         const auto cut = folder_ / "cut.sal";
         for (const double fraction : {0.0001, 0.2, 0.6, 0.9999}) {
             const std::size_t length = static_cast<std::size_t>(static_cast<double>(bytes.size()) * fraction);
             files_test::writeWholeFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(length)));
-            expectRefused(cut, kLoadOpenSavedGame, (std::string(plain ? "plain " : "gzip ") + std::to_string(fraction)).c_str(),
-                          std::nullopt);
+            expectRefused(cut, kLoadOpenSavedGame, std::string(plain ? "plain " : "gzip ") + std::to_string(fraction));
         }
     }
 }
@@ -126,7 +106,7 @@ TEST_F(DamagedGameFiles, HostileCounts_AreRefusedOrCorrected)
         put(copy, copy.fieldOffset.at(c.field) + c.offset, c.value);
         ASSERT_TRUE(writeGzip(path, copy.bytes));
         if (!c.loads) {
-            expectRefused(path, kLoadOpenSavedGame, c.field);
+            expectRefused(path, kLoadOpenSavedGame, c.field, true);
             continue;
         }
         ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame)) << c.field;

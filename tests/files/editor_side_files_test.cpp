@@ -304,6 +304,26 @@ TEST(EditorSideFilesDamaged, AreReportedAndChangeNothing)
          },
          "Read Error"},
         {"empty file", Unit, [](const auto& p) { writeWholeFile(p, std::string()); }, "Read Error"},
+        {"unit slot count past any unit", Unit,
+         [&](const auto& p) {
+             writeWholeFile(p, goodUnit);
+             editGzipFile(p, [](auto& bytes) {
+                 putInt(bytes, 4 + offsetof(CUnitType, slots) + offsetof(EquipmentSlot, number), 99999999);
+             });
+         },
+         "Read Error"},
+        {"unit readiness below zero", Unit,
+         [&](const auto& p) {
+             writeWholeFile(p, goodUnit);
+             editGzipFile(p, [](auto& bytes) { putInt(bytes, 4 + offsetof(CUnitType, readiness), -7); });
+         },
+         "Read Error"},
+        {"unit side file with bytes after the unit", Unit,
+         [&](const auto& p) {
+             writeWholeFile(p, goodUnit);
+             editGzipFile(p, [](auto& bytes) { bytes.push_back(0); });
+         },
+         "Read Error"},
     };
     for (const Case& c : cases) {
         const auto path = folder / "damaged";

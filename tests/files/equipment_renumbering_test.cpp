@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "equipment/equipment_record.h"
 #include "files/equipment_setup.h"
+#include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -42,12 +45,44 @@ protected:
 TEST_F(RenumberFiles, Version101_MapsSlotsAndPools)
 {
     unitAt(0)->slots[0].type = 4;
-    unitAt(0)->slots[1].type = 1932;
     replacementPools[1][4].available = 9;
     renumberOldEquipment(101, false, {}, {});
     EXPECT_EQ(unitAt(0)->slots[0].type, 8);
-    EXPECT_EQ(unitAt(0)->slots[1].type, 2018);
     EXPECT_EQ(replacementPools[1][8].available, 9);
+}
+
+// A type the newer catalogue lacks empties its slot instead of naming a type by accident: below
+// version 100 it would end as the catalogue's header row, at 100 and 101 as type 2,018.
+TEST_F(RenumberFiles, TypesWithoutCounterpart_EmptyTheirSlotsLoggedOncePerType)
+{
+    struct Case {
+        int version;
+        bool zrvp;
+        int oldType;
+    };
+    for (const Case c : {Case{60, false, 1200}, Case{80, true, 27}, Case{100, false, 1932}, Case{101, false, 1940}}) {
+        resetEquipmentTables();
+        headlessHost().clear();
+        for (const int unit : {0, 5}) {
+            unitAt(unit)->slots[1] = {c.oldType, 12, 14, 2};
+        }
+        unitAt(0)->slots[2] = {4, 3, 3, 0};
+        std::vector<ReplacementNode> stored(c.zrvp ? 1049 : 1219);
+        renumberOldEquipment(c.version, c.zrvp, c.version < 100 ? std::span(stored) : std::span<ReplacementNode>(),
+                             c.version < 100 ? std::span(stored) : std::span<ReplacementNode>());
+        for (const int unit : {0, 5}) {
+            const EquipmentSlot& slot = unitAt(unit)->slots[1];
+            EXPECT_EQ(slot.type, 0) << c.version;
+            EXPECT_EQ(slot.number, 0) << c.version;
+            EXPECT_EQ(slot.max, 0) << c.version;
+        }
+        EXPECT_EQ(unitAt(0)->slots[2].number, 3) << c.version;
+        int lines = 0;
+        for (const auto& entry : headlessHost().log) {
+            lines += entry.line.find("Equipment type " + std::to_string(c.oldType) + " ") == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(lines, 1) << c.version;
+    }
 }
 
 TEST_F(RenumberFiles, Version100_EmptySlotsBecomeNoType)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@
 #include "engine/play_state.h"
 #include "engine/playback_records.h"
 #include "files/game_file_layout.h"
+#include "files/game_saves.h"
+#include "files/load_settings.h"
+#include "files/scenario_loading.h"
+#include "files_test_support.h"
+#include "model/hex_map.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
@@ -184,6 +190,43 @@ inline bool writeGzip(const std::filesystem::path& path, const std::vector<std::
 inline bool writeGzip(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     return writeGzip(path, bytes, bytes.size());
+}
+
+// The small game written as `type` in the plain or gzip encoding: the file's bytes.
+inline std::vector<std::uint8_t> writtenGame(const std::filesystem::path& path, int type, bool plain)
+{
+    buildGame();
+    setUseOldSave(plain);
+    const bool written = writeGameFile(type, path);
+    setUseOldSave(false);
+    EXPECT_TRUE(written);
+    return files_test::readWholeFile(path);
+}
+
+// Loads `path` over the small game with one marked unit and checks that the load fails and the
+// game stays; with `withAlert` whether the failure showed an alert, with `logged` that a log line
+// names where the file went wrong.
+inline void expectRefused(const std::filesystem::path& path, int mode, const std::string& what,
+                          std::optional<bool> withAlert = std::nullopt, bool logged = false)
+{
+    buildGame();
+    setUnitName(unitAt(7), "Still Here");
+    EXPECT_FALSE(loadScenarioFile(path.string(), mode)) << what;
+    EXPECT_EQ(unitName(unitAt(7)), "Still Here") << what;
+    EXPECT_EQ(unitName(unitAt(0)), "First") << what;
+    EXPECT_EQ(mapMaxColumn, 99) << what;
+    EXPECT_EQ(std::string(scenarioFile.header.name), "Loader Scenario") << what;
+    if (withAlert.has_value()) {
+        EXPECT_EQ(!headlessHost().alerts.empty(), *withAlert) << what;
+    }
+    if (logged) {
+        bool named = false;
+        for (const auto& entry : headlessHost().log) {
+            named |= entry.line.find("Not loadable:") != std::string::npos ||
+                     entry.line.find("out of range") != std::string::npos;
+        }
+        EXPECT_TRUE(named) << what << ": no log line names where the file went wrong";
+    }
 }
 
 }  // namespace loader_test

@@ -2,11 +2,16 @@
 // exchange file loads as a scenario with everything a new player expects to find in it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
+#include "files/game_saves.h"
 #include "files/new_scenario.h"
+#include "files/scenario_completeness.h"
+#include "files/scenario_file_stream.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "model/formation_table.h"
@@ -69,6 +74,38 @@ TEST(SampleScenario, Loads_WithEveryTerrainFeatureBothForcesAndEvents)
         events += eventIsDefined(event) ? 1 : 0;
     }
     EXPECT_GE(events, 4);
+}
+
+// The header's file kind as stored: 2 for a complete scenario.
+int storedFileType(const std::string& path)
+{
+    ScenarioFileReader reader;
+    std::uint8_t head[292];
+    std::int32_t type = -1;
+    if (reader.open(path) && reader.read(head, sizeof head)) {
+        std::memcpy(&type, head + 288, sizeof type);
+    }
+    return type;
+}
+
+TEST(SampleScenario, IsCompleteByTheGamesOwnRules_AndABadEventMarksItIncomplete)
+{
+    newScenario();
+    ASSERT_TRUE(loadScenarioFile(kSample, kLoadOpenScenario));
+    const std::string_view description = boundedText(scenarioFile.header.description, sizeof scenarioFile.header.description);
+    EXPECT_EQ(computeScenarioFlagWord(description, eventCombinationAllowed) & kCriticalScenarioFlags, 0u);
+    EXPECT_EQ(storedFileType(kSample), 2);
+
+    // An occupation trigger reads its value as a radius: a victory effect cannot share it.
+    EventRecord& event = eventTable[1];
+    ASSERT_TRUE(eventIsDefined(event));
+    event.trigger = 2;
+    event.effect = 2;
+    EXPECT_NE(computeScenarioFlagWord(description, eventCombinationAllowed) & (1u << 24), 0u);
+    const std::string saved = std::string(ZARVONNE_SCENARIOS_DIR) + "/../bad-event-check.sce";
+    ASSERT_TRUE(writeGameFile(kFileScenario, saved));
+    EXPECT_EQ(storedFileType(saved), 0);
+    std::remove(saved.c_str());
 }
 
 }  // namespace

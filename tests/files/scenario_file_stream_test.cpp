@@ -324,3 +324,29 @@ TEST(ScenarioFileStream, PlainBlocksAreImplodedInBinaryModeWithDictionary4096)
     ASSERT_EQ(explode(Bytes(file.begin() + 4, file.end()), out), DclResult::ok);
     EXPECT_TRUE(out == data);
 }
+
+// The end test looks ahead without taking anything from the next read, in both encodings.
+TEST(ScenarioFileStream, EndTest_KeepsTheNextByteAndSeesTheRealEnd)
+{
+    TempFolder folder;
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain" : "gzip");
+        const auto path = folder / "end.sce";
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(path, plain));
+        const std::string text = "ZRV end test";
+        ASSERT_TRUE(writer.write(text.data(), text.size()));
+        ASSERT_TRUE(writer.close());
+        ScenarioFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        std::string back(4, '\0');
+        ASSERT_TRUE(reader.read(back.data(), 4));
+        EXPECT_FALSE(reader.atEnd());
+        EXPECT_FALSE(reader.atEnd());
+        back.assign(text.size() - 4, '\0');
+        ASSERT_TRUE(reader.read(back.data(), back.size()));
+        EXPECT_EQ(back, text.substr(4));
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(reader.remainingFileBytes(), 0u);
+    }
+}

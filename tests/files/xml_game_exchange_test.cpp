@@ -15,6 +15,7 @@
 #include "files/equipment_setup.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
+#include "files/side_text_files.h"
 #include "files/xml_game_reader.h"
 #include "files/xml_game_writer.h"
 #include "files_test_support.h"
@@ -533,7 +534,7 @@ TEST(XmlGameExchange, Unit_StatusKeepsThePreviousOneAsTheStatusRuleSays)
     }
 }
 
-TEST(XmlGameExchange, Events_UnknownNamesAreUndefinedAndRaiseNoAlert)
+TEST(XmlGameExchange, Events_UnknownNamesAreUndefined_OnlyTheElementWithoutAnIdIsReported)
 {
     TempFolder folder;
     buildExchangeScenario();
@@ -548,7 +549,52 @@ TEST(XmlGameExchange, Events_UnknownNamesAreUndefinedAndRaiseNoAlert)
     EXPECT_FALSE(eventIsDefined(eventTable[6]));
     EXPECT_TRUE(eventIsDefined(eventTable[2]));  // not in the file: unchanged
     EXPECT_TRUE(headlessHost().notices.empty());
-    EXPECT_TRUE(headlessHost().alerts.empty());
+    ASSERT_EQ(headlessHost().alerts.size(), 1u);
+    EXPECT_EQ(headlessHost().alerts[0].title, "Elements Passed Over");
+    EXPECT_EQ(headlessHost().alerts[0].text.rfind("1 elements", 0), 0u);
+}
+
+// Elements whose ID is out of range or taken are passed over, each named once in the log, with one
+// alert after the read; everything else of the file is taken.
+TEST(XmlGameExchange, DroppedElements_AreLoggedOnceWithOneAlert)
+{
+    TempFolder folder;
+    buildExchangeScenario();
+    headlessHost().clear();
+    writeWholeFile(folder / "d.gam", "<GAME><MAP maxx=\"29\" maxy=\"24\"/><EVENTS>"
+                                     "<EVENT ID=\"4\" TRIGGER=\"Turn\" EFFECT=\"News only\" NEWS=\"first\"/>"
+                                     "<EVENT ID=\"4\" TRIGGER=\"Turn\" EFFECT=\"News only\" NEWS=\"second\"/>"
+                                     "<EVENT ID=\"10001\" TRIGGER=\"Turn\"/><EVENT ID=\"-7\"/></EVENTS>"
+                                     "<SUPPLIES><FORCE ID=\"3\"/></SUPPLIES></GAME>");
+    ASSERT_TRUE(readGameExchangeFile((folder / "d.gam").string()));
+    EXPECT_EQ(std::string(eventTable[3].news), "first");
+    std::vector<std::string> named;
+    for (const auto& entry : headlessHost().log) {
+        if (entry.line.rfind("Element passed over: ", 0) == 0) {
+            named.push_back(entry.line.substr(21));
+        }
+    }
+    const std::vector<std::string> expected = {
+        "<EVENT ID=\"10001\">: ID out of range", "<EVENT ID=\"-7\">: ID out of range",
+        "<EVENT ID=\"4\">: ID taken by an earlier element", "<FORCE ID=\"3\">: ID out of range"};
+    EXPECT_EQ(named, expected);
+    ASSERT_EQ(headlessHost().alerts.size(), 1u);
+    EXPECT_EQ(headlessHost().alerts[0].text.rfind("4 elements", 0), 0u);
+}
+
+TEST(XmlGameExchange, EventFile_WithNumbersOutOfRange_IsRefused)
+{
+    TempFolder folder;
+    for (const char* number : {"99999999", "-7"}) {
+        buildExchangeScenario();
+        const std::string before(eventTable[2].news);
+        const std::string n = number;
+        writeWholeFile(folder / "e.evt", "<EVENTS><EVENT ID=\"3\" TRIGGER=\"Turn\" EFFECT=\"News only\" X=\"" + n +
+                                             "\" Y=\"" + n + "\" VALUE=\"" + n + "\" TURN=\"" + n + "\" VARIABLE=\"" +
+                                             n + "\" CHANCE=\"" + n + "\" NEWS=\"changed\"/></EVENTS>");
+        EXPECT_FALSE(readEventFile((folder / "e.evt").string())) << number;
+        EXPECT_EQ(std::string(eventTable[2].news), before) << number;
+    }
 }
 
 TEST(XmlGameExchange, SuggestedFileName_IsTheTitleWithoutItsVersion)

@@ -58,6 +58,20 @@ TEST(StandardBitmaps, EveryObjectIsEmptyBeforeAnyLoader)
     }
 }
 
+TEST(StandardBitmaps, EveryObjectTakesANameAndGivesItBack)
+{
+    // The arrays as much as the single objects are complete objects before main: a name can be
+    // set on every one (a merely zero-filled string would not survive this under the sanitizers).
+    for (const UberBitmap* b : allStandardBitmaps()) {
+        auto* bitmap = const_cast<UberBitmap*>(b);
+        bitmap->current.name = "a name longer than the short-string buffer of the library";
+        bitmap->saved[6].name = "short";
+        EXPECT_EQ(bitmap->name().size(), 57u);
+        bitmap->current = UberBitmapImage{};
+        bitmap->saved[6] = UberBitmapImage{};
+    }
+}
+
 TEST(StandardBitmaps, SingleObjectsAreDistinct)
 {
     const std::size_t singles = std::size(screenBitmapTable) + std::size(mapBitmapTable) +

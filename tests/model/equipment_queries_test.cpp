@@ -162,13 +162,37 @@ TEST_F(EquipmentQueries, OpticsByGround)
     EquipmentRecord& scope = equipmentTable[kPlane];
     setEquipmentFlag(scope, EquipmentFlag::LowAltitudeAircraft, true);
     setEquipmentFlag(scope, EquipmentFlag::Optics4, true);
-    EXPECT_EQ(opticsTargetingChance(kPlane, 2, 2), 100);  // 115 on open ground, held at 100
+    EXPECT_EQ(equipmentFireAccuracy(kPlane, 2, 2), 100);  // 115 on open ground, held at 100
     EXPECT_EQ(opticsFactor(kPlane), 80);
     EXPECT_EQ(opticsFactor(kRifle), 33);
     builder.feature(3, 3, kFeatureForest);
-    EXPECT_EQ(opticsTargetingChance(kRifle, 3, 3), 50);
-    EXPECT_EQ(opticsTargetingChance(kRifle, 2, 2), 10);
-    EXPECT_EQ(opticsTargetingChance(kInvalid, 2, 2), 0);
+    EXPECT_EQ(equipmentFireAccuracy(kRifle, 3, 3), 50);
+    EXPECT_EQ(equipmentFireAccuracy(kRifle, 2, 2), 10);
+    EXPECT_EQ(equipmentFireAccuracy(kInvalid, 2, 2), 0);
+}
+
+// Low visibility spoils open sight and, with heavy precipitation, hides like close terrain; only
+// while weather applies (Environment on, Advanced Rules on).
+TEST_F(EquipmentQueries, FireAccuracyInTheWeather)
+{
+    struct Case {
+        int environment;
+        int rulesOff;
+        std::uint8_t weather;  // hex byte 39: 0x80 low visibility, 0x02 heavy precipitation
+        int expected;
+    };
+    const Case cases[] = {
+        {1, 0, 0x00, 10}, {1, 0, 0x80, 33}, {1, 0, 0x82, 50}, {1, 0, 0x02, 10},
+        {0, 0, 0x82, 10}, {1, 1, 0x82, 10}, {0, 0, 0x80, 10}, {1, 1, 0x80, 10},
+    };
+    for (const Case& c : cases) {
+        gameOptions.option[kOptionEnvironment] = c.environment;
+        advancedRulesOff = c.rulesOff;
+        builder.hexByte(2, 2, 39, c.weather);
+        EXPECT_EQ(equipmentFireAccuracy(kRifle, 2, 2), c.expected)
+            << c.environment << "/" << c.rulesOff << "/" << int(c.weather);
+    }
+    advancedRulesOff = 0;
 }
 
 TEST_F(EquipmentQueries, UnitClassOfAnItem)

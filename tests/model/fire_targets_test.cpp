@@ -122,6 +122,73 @@ TEST_F(FireTargets, TheOnlyStackInRangeIsAlwaysChosen)
     EXPECT_EQ(rndState, 9u);
 }
 
+// Two ships in reach of the coastal guns: each is chosen with the chance of its share of the
+// stacking in range, by one rnd(1, 100) against the share in per cent.
+TEST_F(FireTargets, ChoiceByShareOfTheShipsInRange)
+{
+    const CUnitType* guns = unitOf(0, 5, 4, kIconCoastalGuns);
+    unitOf(1, 5, 3, kIconDestroyer, kEqShip);  // 1000
+    unitOf(1, 7, 5, 74, kEqShip);              // a cruiser, 5000
+    ASSERT_EQ(sumEnemyStackSizeInRange(guns), 6000);
+    struct Case {
+        int column;
+        int row;
+        double share;
+    };
+    const Case cases[] = {{5, 3, 1000.0 / 6000}, {7, 5, 5000.0 / 6000}};
+    for (const Case& c : cases) {
+        int chosen = 0;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            rndState = seed * 2654435761u;
+            std::uint32_t copy = rndState;
+            const bool expected = c.share * 100 >= rndFrom(copy, 1, 100);
+            EXPECT_EQ(choosesFireTarget(guns, c.column, c.row), expected) << seed;
+            EXPECT_EQ(rndState, copy) << "one draw";
+            chosen += expected ? 1 : 0;
+        }
+        EXPECT_NEAR(chosen / 60.0, c.share, 0.15) << c.column;
+    }
+}
+
+// At night only ships, coastal guns and units with night-capable equipment react, unless
+// Advanced Rules are off; the refusal draws nothing.
+TEST_F(FireTargets, NightKeepsOrdinaryGunsQuiet)
+{
+    const CUnitType* guns = unitOf(0, 5, 4, kIconArtillery);
+    const CUnitType* coastal = unitOf(0, 4, 4, kIconCoastalGuns);
+    unitOf(1, 5, 3, kIconDestroyer, kEqShip);
+    scenarioCalendar.turnLength = 0;
+    scenarioCalendar.startHour = 0;
+    struct Case {
+        int turn;  // turn 0 of a midnight start is night, turn 1 day
+        int rulesOff;
+        bool artilleryReacts;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}, {1, 1, true}};
+    for (const Case& c : cases) {
+        scenarioCalendar.currentTurn = c.turn;
+        advancedRulesOff = c.rulesOff;
+        rndState = 77;
+        EXPECT_EQ(choosesFireTarget(guns, 5, 3), c.artilleryReacts) << c.turn << "/" << c.rulesOff;
+        if (!c.artilleryReacts)
+            EXPECT_EQ(rndState, 77u);
+        EXPECT_EQ(sumEnemyStackSizeInRange(coastal), 1000);
+        EXPECT_TRUE(choosesFireTarget(coastal, 5, 3));  // the only ship in reach
+    }
+    advancedRulesOff = 0;
+}
+
+// The land units of a hex are no target: only what is at sea there is counted.
+TEST_F(FireTargets, LandUnitsAtTheHexAreNotTargets)
+{
+    const CUnitType* guns = unitOf(0, 5, 4, kIconCoastalGuns);
+    unitOf(1, 5, 3, kIconInfantry, kEqRifle);
+    unitOf(1, 7, 5, kIconDestroyer, kEqShip);
+    rndState = 5;
+    EXPECT_FALSE(choosesFireTarget(guns, 5, 3));
+    EXPECT_EQ(rndState, 5u);
+}
+
 TEST_F(FireTargets, LandStacksHaveNoStackingSizeToChooseBy)
 {
     const CUnitType* guns = unitOf(0, 5, 5, kIconArtillery);

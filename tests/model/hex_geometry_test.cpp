@@ -181,4 +181,51 @@ TEST(IsCoastalHex, DeepOrShallowNeighbours)
     EXPECT_FALSE(makeHexRef(5, 6).isCoastalHex(false));
 }
 
+Hexes lineOf(int c1, int r1, int c2, int r2, int capacity = 64)
+{
+    int out[64][2];
+    const int count = hexLineBetween(c1, r1, c2, r2, out, capacity);
+    Hexes line;
+    for (int i = 0; i < count; ++i)
+        line.emplace_back(out[i][0], out[i][1]);
+    return line;
+}
+
+// Each step goes to the nearer neighbour whose slope to the end is nearest the whole line's, not
+// simply to the first nearer neighbour; a line traced from either end holds the same hexes.
+TEST(HexLineBetween, FollowsTheSlopeOfTheWholeLine)
+{
+    struct Case {
+        int c1, r1, c2, r2;
+        Hexes expected;
+    };
+    const Case cases[] = {
+        {5, 5, 5, 5, {{5, 5}}},
+        {4, 2, 4, 8, {{4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}}},
+        {4, 8, 4, 2, {{4, 8}, {4, 7}, {4, 6}, {4, 5}, {4, 4}, {4, 3}, {4, 2}}},
+        // The first step takes (2, 1), slope 214 against the line's 187, over (2, 0) at 285.
+        {1, 1, 9, 4, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 4}}},
+        {9, 4, 1, 1, {{9, 4}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 2}, {3, 2}, {2, 1}, {1, 1}}},
+        {0, 0, 2, 6, {{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 4}, {2, 5}, {2, 6}}},
+        {10, 3, 4, 9, {{10, 3}, {9, 4}, {9, 5}, {8, 5}, {7, 6}, {7, 7}, {6, 7}, {5, 8}, {5, 9}, {4, 9}}},
+    };
+    ScenarioBuilder builder;
+    for (const Case& c : cases) {
+        const Hexes line = lineOf(c.c1, c.r1, c.c2, c.r2);
+        EXPECT_EQ(line, c.expected) << c.c1 << "," << c.r1 << " to " << c.c2 << "," << c.r2;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            EXPECT_TRUE(areHexesAdjacent(line[i - 1].first, line[i - 1].second, line[i].first, line[i].second));
+    }
+}
+
+TEST(HexLineBetween, OffTheMapOrShortOfRoom)
+{
+    ScenarioBuilder builder;
+    EXPECT_EQ(lineOf(3, 3, 30, 3), (Hexes{{3, 3}}));
+    EXPECT_EQ(lineOf(-1, 3, 5, 3), (Hexes{{-1, 3}}));
+    // Room for three: the first three hexes of the line.
+    EXPECT_EQ(lineOf(4, 2, 4, 8, 3), (Hexes{{4, 2}, {4, 3}, {4, 4}}));
+    EXPECT_EQ(lineOf(4, 2, 4, 8, 0), Hexes{});
+}
+
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
+#include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -84,6 +87,94 @@ TEST_F(HexStackQueries, WeightedPickAmongShipsAndNothingAmongLandUnits)
     collectHexStackUnits(true, true, 7, 7, land);
     EXPECT_EQ(pickWeightedStackUnit(land, false), nullptr);
     EXPECT_EQ(stackNavalSize(land), 1);
+}
+
+// The lists keep the land units, the seaborne ones (ships, troops embarked on them), or both;
+// coastal artillery in play is always kept.
+TEST_F(HexStackQueries, CollectingFiltersLandAndSeaborneUnits)
+{
+    CUnitType* rifles = unitAtHex(0, 5, 5);
+    CUnitType* ship = unitAtHex(0, 5, 5, 75, kEqShip);
+    CUnitType* embarked = unitAtHex(0, 5, 5);
+    replaceUnitStatus(embarked, kStatusAtSea);
+    CUnitType* coastal = unitAtHex(0, 5, 5, 62, kEqGun);
+    struct Case {
+        bool takeLand;
+        bool takeSeaborne;
+        std::vector<CUnitType*> expected;
+    };
+    const Case cases[] = {
+        {true, false, {rifles, coastal}},
+        {false, true, {ship, embarked, coastal}},
+        {true, true, {rifles, ship, embarked, coastal}},
+        {false, false, {coastal}},
+    };
+    for (const Case& c : cases) {
+        StackList list;
+        collectHexStackUnits(c.takeLand, c.takeSeaborne, 5, 5, list);
+        std::vector<CUnitType*> got;
+        for (CUnitType* unit : list)
+            if (unit != nullptr)
+                got.push_back(unit);
+        EXPECT_EQ(got, c.expected) << c.takeLand << "/" << c.takeSeaborne;
+    }
+}
+
+// Each unit weighs its stacking size: ships by class, troops at sea and coastal guns by their
+// items, land units nothing. Skipping coastal artillery takes its weight away.
+TEST_F(HexStackQueries, WeightsAndStackValue)
+{
+    CUnitType* coastal = unitAtHex(0, 5, 5, 62, kEqGun);
+    CUnitType* destroyer = unitAtHex(0, 5, 5, 75, kEqShip);
+    unitAtHex(0, 5, 5);
+    StackList list;
+    collectHexStackUnits(true, true, 5, 5, list);
+    const int coastalSize = unitStackSize(coastal);
+    ASSERT_GT(coastalSize, 0);
+    EXPECT_EQ(stackValue(list), coastalSize + 1000);
+
+    // rnd(1, total) lands in the coastal guns' share when it is at most their size (they come
+    // first in the list); with them skipped the destroyer is the only choice.
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        rndState = seed * 2654435761u;
+        std::uint32_t copy = rndState;
+        const int draw = rndFrom(copy, 1, coastalSize + 1000);
+        EXPECT_EQ(pickWeightedStackUnit(list, false), draw <= coastalSize ? coastal : destroyer) << seed;
+        EXPECT_EQ(rndState, copy);
+        EXPECT_EQ(pickWeightedStackUnit(list, true), destroyer);
+    }
+}
+
+// A battle's 72 attacker slots are weighed whole: a ship in a late slot is found.
+TEST_F(HexStackQueries, WeighsLongListsWhole)
+{
+    CUnitType* slots[72] = {};
+    CUnitType* ship = unitAtHex(1, 6, 6, 74, kEqShip);
+    slots[40] = ship;
+    slots[3] = unitAtHex(1, 7, 7);  // a land unit weighs nothing
+    EXPECT_EQ(pickWeightedStackUnit(slots, false), ship);
+    EXPECT_EQ(stackValue(slots), 5000);
+    CUnitType* none[72] = {};
+    EXPECT_EQ(pickWeightedStackUnit(none, false), nullptr);
+}
+
+// Carriers that flew this phase carry the fired mark; the hex's fired capacity counts their
+// serviceable carrier items only.
+TEST_F(HexStackQueries, FiredCarrierCapacity)
+{
+    setEquipmentFlag(equipmentTable[kEqShip], EquipmentFlag::CarrierNaval, true);
+    CUnitType* carrier = unitAtHex(0, 5, 5, 77, kEqShip);
+    ScenarioBuilder::giveSlots(carrier, {{kEqShip, 2}});
+    CUnitType* rifles = unitAtHex(0, 5, 5);
+    EXPECT_EQ(hexFiredCarrierCapacity(5, 5), 0);
+    markHexCarriersFired(5, 5);
+    EXPECT_NE(carrier->characteristics & 0x400u, 0u);
+    EXPECT_EQ(rifles->characteristics & 0x400u, 0u);
+    EXPECT_EQ(hexFiredCarrierCapacity(5, 5), 2);
+    carrier->slots[0].damage = 67;  // one carrier no longer serviceable
+    EXPECT_EQ(hexFiredCarrierCapacity(5, 5), 1);
+    EXPECT_EQ(hexFiredCarrierCapacity(-1, 5), 0);
+    markHexCarriersFired(-1, 5);
 }
 
 TEST_F(HexStackQueries, RotatingMovesTheFirstUnitToTheBottom)

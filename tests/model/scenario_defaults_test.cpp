@@ -70,7 +70,7 @@ TEST(ResetScenarioVariables, RatesAndRunTimeValues)
     EXPECT_EQ(scenarioVariables.entrenchmentRate, 100);
     EXPECT_EQ(scenarioVariables.runtime52, 900);
     EXPECT_EQ(scenarioVariables.minimumReadiness, 33);
-    EXPECT_EQ(scenarioVariables.runtime60, 400);
+    EXPECT_EQ(scenarioVariables.readinessLossDivisor, 400);
     EXPECT_EQ(scenarioVariables.roadCost, 1);
     scenarioVariables.entrenchmentRate = 150;
     EXPECT_EQ(applyEntrenchmentRate(10), 15);

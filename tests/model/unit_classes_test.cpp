@@ -124,6 +124,11 @@ TEST(UnitClasses, IconPredicatesByType)
         {"railbound", isRailboundUnit, 80, 79},
         {"fighter", isFighterUnit, 70, 71},
         {"heavy bomber", isHeavyBomberUnit, 72, 71},
+        {"armoured recon", isReconUnit, 9, 8},
+        {"airborne recon", isReconUnit, 38, 37},
+        {"glider recon", isReconUnit, 53, 52},
+        {"recon helicopter", isReconUnit, 109, 110},
+        {"cavalry is not recon", isReconUnit, 9, 13},
     };
     for (const Case& c : cases) {
         ScenarioBuilder builder;

@@ -17,6 +17,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
+#include "equipment/equipment_record.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -409,14 +410,32 @@ TEST(HexTests, DefensiveTerrain)
     };
     for (const Case& c : cases) {
         Field field;
-        simplifiedRulesSwitch = 1;
+        advancedRulesOff = 1;
         if (c.feature != 0)
             field.builder.feature(10, 10, c.feature);
         field.builder.hexByte(10, 10, 37, static_cast<std::uint8_t>(c.entrenchment));
         EXPECT_EQ(isDefensiveTerrainForPo(10, 10), c.defensive) << c.feature << "/" << c.entrenchment;
     }
-    simplifiedRulesSwitch = 0;
+    advancedRulesOff = 0;
     EXPECT_FALSE(isDefensiveTerrainForPo(-3, 10));
+}
+
+// Hills crowded past the density limit are no defensive terrain under Advanced Rules; with them
+// off the limit does not apply.
+TEST(HexTests, CrowdedDefensiveTerrainOnlyWithAdvancedRulesOff)
+{
+    for (int rulesOff : {0, 1}) {
+        Field field;
+        advancedRulesOff = rulesOff;
+        field.builder.feature(10, 10, kFeatureHills);
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        CUnitType* crowd = field.builder.addUnit(0, 10, 10);
+        ScenarioBuilder::giveSlots(crowd, {{kEqRifle, 3000}});
+        selectedUnit = field.builder.addUnit(0, 12, 12);
+        EXPECT_EQ(isDefensiveTerrainForPo(10, 10), rulesOff == 1) << rulesOff;
+    }
+    advancedRulesOff = 0;
+    selectedUnit = nullUnit;
 }
 
 TEST(FormationFigures, SpreadRadiusFromTheUnitsAndTheSearchRadius)

@@ -226,11 +226,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        247989, 240147, 20022, 20021, 20021, 40121, 20019, 20030, 20016, 20016, 20016,  // force 1
-        346029, 120458, 20043, 60221, 20019, 20019, 20019, 20026, 20018, 20017, 20016,  // force 2
+        268049, 40125,  20023,  20026,  20021,  20031, 20017, 20032, 20014, 20018, 20017,  // force 1
+        385259, 280239, 240102, 280229, 240123, 480257, 500310,                           // force 2
     };
-    const std::vector<int> expectedPerTurn = {1375303, 2582082, 2318325, 898879,  1740371, 1979959,
-                                              2078199, 1458342, 1797921, 1120384, 1358463, 1298891};
+    const std::vector<int> expectedPerTurn = {2894892, 939106,  2419213, 1640774, 1699480, 1541026, 2760218,
+                                              1179929, 1460549, 4240178, 1600103, 1279361, 1579091};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }

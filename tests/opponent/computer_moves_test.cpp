@@ -268,25 +268,50 @@ TEST_F(ComputerMoves, AnOverrunThatCannotBeMadeLeavesTheUnitInPlace)
     }
 }
 
+namespace {
+
+// A railroad repair unit of the computer's side moved onto the broken rail at (8, 5); answers
+// whether the rail was repaired.
+bool railRepairedOnArrival(std::uint32_t seed, int rulesOff, int& movementLeft)
+{
+    Side side;
+    side.builder.seed(seed).feature(8, 5, kFeatureBrokenRail);
+    advancedRulesOff = rulesOff;
+    computerSides = 0;
+    CUnitType* u = side.unit(2, 5, 30, 93);
+    ScenarioBuilder::giveSlots(u, {{kEqRailRepair, 60}});
+    u->fullMovement = u->movementLeft = 30;
+    selectUnit(u);
+    EXPECT_TRUE(executePoUnitMove(PoLocation{8, 5, 0})) << seed;
+    EXPECT_EQ(u->column, 8) << seed;
+    movementLeft = u->movementLeft;
+    advancedRulesOff = 0;
+    return !makeHexRef(8, 5).tile->has(kFeatureBrokenRail);
+}
+
+}  // namespace
+
 TEST_F(ComputerMoves, ARailRepairUnitRepairsBrokenRailWhereItStops)
 {
     // The repair succeeds with a draw below the repair strength; some seed gives one.
     bool repaired = false;
     for (std::uint32_t seed = 1; seed <= 200 && !repaired; ++seed) {
-        Side side;
-        side.builder.seed(seed).feature(8, 5, kFeatureBrokenRail);
-        computerSides = 0;
-        CUnitType* u = side.unit(2, 5, 30, 93);
-        ScenarioBuilder::giveSlots(u, {{kEqRailRepair, 60}});
-        u->fullMovement = u->movementLeft = 30;
-        selectUnit(u);
-        ASSERT_TRUE(executePoUnitMove(PoLocation{8, 5, 0})) << seed;
-        ASSERT_EQ(u->column, 8) << seed;
+        int movementLeft = -1;
+        repaired = railRepairedOnArrival(seed, 0, movementLeft);
         // Trying costs the rest of the move, whatever the outcome.
-        EXPECT_EQ(u->movementLeft, 0) << seed;
-        repaired = !makeHexRef(8, 5).tile->has(kFeatureBrokenRail);
+        EXPECT_EQ(movementLeft, 0) << seed;
     }
     EXPECT_TRUE(repaired);
+}
+
+// With Advanced Rules off the computer repairs no rail: the unit arrives and keeps its movement.
+TEST_F(ComputerMoves, NoRailRepairWithAdvancedRulesOff)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        int movementLeft = -1;
+        EXPECT_FALSE(railRepairedOnArrival(seed, 1, movementLeft)) << seed;
+        EXPECT_GT(movementLeft, 0) << seed;
+    }
 }
 
 TEST_F(ComputerMoves, TheVetoKeepsSupportUnitsOutOfHexesTheSideDoesNotOwn)

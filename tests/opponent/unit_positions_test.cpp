@@ -17,6 +17,7 @@
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
+#include "equipment/equipment_record.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -106,6 +107,26 @@ TEST_F(UnitPositions, AnAdjacentTargetIsAssaultedDirectlyEarlyInTheGame)
         // The unit assaults from where it stands.
         EXPECT_TRUE(isAt(target, 5, 5));
     }
+}
+
+// Late in the game a crowded hex assaults its neighbour directly only with Advanced Rules off,
+// where the density limits do not apply.
+TEST_F(UnitPositions, ACrowdedHexAssaultsDirectlyOnlyWithAdvancedRulesOff)
+{
+    for (int rulesOff : {0, 1}) {
+        place(5, 5);
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        // Two stacks of riflemen who fight crowd the hex past 150 per cent.
+        ScenarioBuilder::giveSlots(unit, {{kEqRifle, 6000}});
+        ScenarioBuilder::giveSlots(builder.addUnit(0, 5, 5), {{kEqRifle, 6000}});
+        builder.addUnit(1, 5, 4);
+        scenarioCalendar.currentTurn = 8;
+        advancedRulesOff = rulesOff;
+        PoLocation target = hex(5, 4);
+        const std::int32_t value = deployForSpecificAssault(target);
+        EXPECT_EQ(value == 100000, rulesOff == 1) << rulesOff;
+    }
+    advancedRulesOff = 0;
 }
 
 TEST_F(UnitPositions, ASpecificAssaultFromAfarPicksAFreeNeighbourOfTheTarget)

@@ -1,0 +1,412 @@
+// Start-up and shutdown of the program, in their fixed order; every step writes a Start line so a
+// failed start can be read from the text log alone.
+#include "app/program_startup.h"
+
+#include "app/command_handlers.h"
+#include "app/debug_option.h"
+#include "app/dialog_prompts.h"
+#include "app/main_window_proc.h"
+#include "app/menu_loading.h"
+#include "app/private_font_files.h"
+#include "app/shell_settings.h"
+#include "app/sound_services.h"
+#include "app/window_host.h"
+#include "app/window_texts.h"
+#include "equipment/equipment_exports.h"
+#include "files/data_file_lookup.h"
+#include "files/program_folders.h"
+#include "files/side_text_files.h"
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
+#include "graphics/display_services.h"
+#include "graphics/graphics_release.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "model/game_host.h"
+#include "model/player_prompts.h"
+#include "panels/map_side_panel_services.h"
+#include "pbem/online_client_services.h"
+#include "platform/blits.h"
+#include "platform/crash_guard.h"
+#include "platform/cursors.h"
+#include "platform/folders.h"
+#include "platform/fonts.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/window_placement.h"
+#include "text/game_text.h"
+#include "ui/dialog_services.h"
+#include "ui/game_cursors.h"
+#include "ui/tooltip_services.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
+
+std::string soundFolder;
+std::string musicFolder;
+
+namespace {
+
+constexpr std::string_view kStart = "Start    :";
+// The smallest client area the screens are laid out for.
+constexpr platform::WindowSize kSmallestClient{632, 481};
+constexpr const char* kIntroMovies[] = {"Tolmar Games.wmv", "Brisantel.avi", "ZRVD.wmv", "ZRVN_Studio.avi",
+                                        "ZRVN3 Intro.wmv"};
+
+platform::WindowSize lastClientSize;
+
+void startLine(const std::string& text)
+{
+    gameHost().logLine(kStart, text);
+}
+
+void screenMetricsLine()
+{
+    const platform::SystemMetrics m = platform::systemMetrics();
+    startLine("X, Y, XVirtual, YVirtual : " + std::to_string(m.screenWidth) + ", " + std::to_string(m.screenHeight) +
+              ", " + std::to_string(m.virtualScreenWidth) + ", " + std::to_string(m.virtualScreenHeight));
+}
+
+// The cursor to a client point, with the mouse move the window would have seen.
+void moveCursorTo(platform::WindowPoint client)
+{
+    platform::setCursorPos(platform::clientToScreen(mainWindow, client));
+    platform::postMessage(mainWindow, platform::WM_MOUSEMOVE, 0, platform::makeLParam(client.x, client.y));
+}
+
+// Lets the window system carry out the placement and the menu bar before the client is measured:
+// toolkit events only join the queue, nothing is dispatched. A window that is not maximised grows
+// to the smallest client the screens need when the menu bar took part of it; so does one that a
+// desktop without a window manager never maximised.
+void settleWindow()
+{
+    platform::Message ignored;
+    platform::peekMessage(ignored, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+    const platform::WindowSize client = platform::clientSize(mainWindow);
+    if (client.width < kSmallestClient.width || client.height < kSmallestClient.height) {
+        platform::setClientSize(mainWindow, {std::max(client.width, kSmallestClient.width),
+                                             std::max(client.height, kSmallestClient.height)});
+        platform::peekMessage(ignored, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+    }
+}
+
+void fillWindowBlack()
+{
+    const platform::WindowPixels pixels = platform::windowPixels(mainWindow);
+    if (pixels.pixels == nullptr)
+        return;
+    for (int y = 0; y < pixels.height; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(pixels.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * pixels.strideBytes),
+                    pixels.width, 0xFF000000u);
+    platform::showWindowPixels(mainWindow, platform::WindowRect{0, 0, pixels.width, pixels.height});
+}
+
+// The first client size: 632 by 481, which the window centres on the primary screen.
+platform::MainWindowOptions mainWindowOptions()
+{
+    platform::MainWindowOptions options;
+    options.title = mainWindowTitle.get();
+    options.clientSize = kSmallestClient;
+    options.proc = mainWindowProc;
+    const std::string icon = installFolderPath() + "Graphics/ZRVN2_ICON.png";
+    if (platform::fileExists(icon))
+        options.iconPath = icon;
+    else
+        startLine("Window icon not found: " + icon);
+    return options;
+}
+
+// The frame of a 632 by 481 client centred on the primary screen (the size the window returns
+// to from maximised); the halvings truncate.
+platform::WindowRect firstWindowRect()
+{
+    const platform::SystemMetrics m = platform::systemMetrics();
+    const int above = m.frameHeight + m.menuHeight + m.captionHeight;
+    const int left = std::max(m.frameWidth, (m.screenWidth - 640) / 2 + m.frameWidth);
+    const int top = std::max(above, (m.screenHeight - 480) / 2 + above);
+    return platform::WindowRect{left, top, left + kSmallestClient.width + 2 * m.frameWidth,
+                                top + kSmallestClient.height + above};
+}
+
+// The placement the preferences kept; a placement off every screen or of absurd size is refused
+// by the layer and the window opens maximised instead.
+void placeWindow()
+{
+    const platform::WindowPlacement* stored = storedWindowPlacement();
+    if (stored != nullptr && platform::setWindowPlacement(mainWindow, *stored))
+        return;
+    platform::WindowPlacement maximised;
+    maximised.showCmd = platform::placementShowMaximized;
+    maximised.normalRect = firstWindowRect();
+    if (!platform::setWindowPlacement(mainWindow, maximised))
+        platform::showWindow(mainWindow, platform::ShowMode::maximized);
+}
+
+// Steps 8 to 11 of the shutdown, also after a failed start.
+void finalSteps()
+{
+    startLine("Program ends normally: exit code 0");
+    closeLog();
+    releaseCursors();
+    // The language bundle and the toolkit's fonts are ours to drop before the toolkit goes.
+    releaseFonts();
+}
+
+void shutdown()
+{
+    closeAllDialogs();
+    closeMapSidePanels();
+    shutdownOnlineClient();
+    destroyTooltipWindow();
+    startLine("Closing Sound");
+    closeSound();
+    startLine("Closing Graphics");
+    releaseGraphics();
+    clearDataFileIndex();
+}
+
+// Incomplete: the crash log file arrives with the shell's diagnostics; until then the report goes
+// to the standard error stream. Runs inside the signal handler: plain writes only.
+void reportCrash(const platform::CrashInfo& info)
+{
+    const auto say = [](const char* text) { ::write(STDERR_FILENO, text, std::strlen(text)); };
+    say("zarvonne: the program stopped after a fatal error: ");
+    say(info.signalName);
+    if (info.text != nullptr && info.text[0] != '\0') {
+        say(": ");
+        say(info.text);
+    }
+    say("\n");
+    platform::writeBacktrace(STDERR_FILENO);
+}
+
+}  // namespace
+
+int runGuardedProgram(const ProgramRequest& request)
+{
+    const bool clean = platform::runGuarded(
+        [&] {
+            runProgram(request);
+            if (platform::isWindow(mainWindow))
+                platform::destroyWindow(mainWindow);
+            mainWindow = platform::WindowHandle::none;
+        },
+        reportCrash);
+    if (clean)
+        return 0;
+    // The crash left runProgram without its shutdown: the window's host and the prompts (which
+    // lived on its stack) are taken out before anything else may log or ask.
+    setGameHost(nullptr);
+    setPlayerPrompts(nullptr);
+    writeTextLogLine(kStart, "Program stopped after a crash: exit code 1");
+    closeLog();
+    return 1;
+}
+
+void loadPrivateFonts()
+{
+    const std::string folder = userFontsFolder();
+    for (const std::string& name : platform::findFiles(folder, "*.ttf")) {
+        const std::string path = folder + name;
+        if (platform::addPrivateFont(path))
+            privateFontFiles().push_back(path);
+    }
+}
+
+void setSoundFolders()
+{
+    soundFolder = userSoundFolder();
+    musicFolder = soundFolder;
+}
+
+void requestEntryScreen()
+{
+    platform::postMessage(mainWindow, kMsgEntryScreen);
+}
+
+bool clientSizeUnchanged(std::intptr_t lParam, std::uintptr_t wParam)
+{
+    const platform::WindowSize size{platform::loWord(static_cast<std::uintptr_t>(lParam)),
+                                    platform::hiWord(static_cast<std::uintptr_t>(lParam))};
+    if (wParam == platform::SIZE_MINIMIZED || size.width <= 0 || size.height <= 0)
+        return true;
+    return size == lastClientSize;
+}
+
+bool rebuildScreenBuffers(bool create)
+{
+    screenReady = 0;
+    if (create)
+        releaseScreenBuffers();
+    const platform::WindowSize client = platform::clientSize(mainWindow);
+    lastClientSize = client;
+    screenSize = LayoutSize{client.width, client.height};
+    startLine("Resized:" + std::to_string(client.height) + "," + std::to_string(client.width));
+    const bool mapOnly = screenLayout.frameworkPanelsOn != 0;
+    computeMapOnlyLayout();
+    if ((create || !screenBuffersExist()) && !createScreenBuffers())
+        return false;
+    if (create)
+        loadFontSettings();
+    // The layout caps the size it was given; the next one starts from the client again.
+    screenSize = LayoutSize{client.width, client.height};
+    if (mapOnly) {
+        computeMapOnlyLayout();
+        placeMapSidePanels();
+    } else {
+        computePanelLayout();
+    }
+    redrawScreen();
+    return true;
+}
+
+bool initGraphics(bool skipIntro)
+{
+    startLine("Startup 1");
+    restoreCounterColourSchemes();
+    startLine("Before setAffinity");
+    applyProcessorAffinity();
+    startLine("After setAffinity");
+    setLanguage("", platform::WindowHandle::none);
+    selectGraphicsFolder("", "");
+    startLine("Startup 2");
+
+    mainWindow = platform::createMainWindow(mainWindowOptions());
+    if (mainWindow == platform::WindowHandle::none) {
+        startLine("failed with error 0: the main window could not be created");
+        return false;
+    }
+    installScenarioLanguageSwitch(mainWindow);
+    placeWindow();
+
+    startLine("Startup 3");
+    if (cursorShown)
+        platform::showCursor(false);
+    const platform::WindowSize client = platform::clientSize(mainWindow);
+    screenSize = LayoutSize{client.width, client.height};
+    moveCursorTo({0, 0});
+    releaseCursors();
+    loadCursors();
+    setGameCursor();
+    platform::showCursor(true);
+    startLine("Startup 4");
+
+    if (!skipIntro && !shellOptions.restart300) {
+        platform::showCursor(false);
+        for (const char* movie : kIntroMovies)
+            playIntroMovie(movie);
+        platform::showCursor(true);
+    }
+    fillWindowBlack();
+    platform::setCursor(nullptr);
+
+    loadMenuByName(mainWindow, "ENTRY_MENU");
+    updateMenuChecks(false);
+
+    settleWindow();
+    const platform::WindowSize now = platform::clientSize(mainWindow);
+    moveCursorTo({now.width / 2, now.height / 2});
+    if (now.height < kSmallestClient.height || now.width < kSmallestClient.width) {
+        startLine("Bottom Error");
+        showFatalErrorBox(textOrDefault("CLIENT_ERROR_STRING",
+                                        "The area inside your window borders should be at least 632 by 481 "
+                                        "pixels.\r\nPlease enlarge the window."));
+    }
+    if (!loadScreenBitmaps())
+        return false;
+    if (!rebuildScreenBuffers(true))
+        return false;
+    platform::updateWindow(mainWindow);
+    return true;
+}
+
+int runProgram(const ProgramRequest& request)
+{
+    static WindowHost host;
+    setGameHost(&host);
+    startingUp = true;
+
+    std::string folderError;
+    if (!setupFolders(request.programPath, folderError)) {
+        showFatalErrorBox(folderError);
+        setGameHost(nullptr);
+        return 0;
+    }
+    convertTextsToUtf8();
+    setFontsIniFolder(documentFolder());
+    // A scenario's computer-player and unit colour files are read with its equipment.
+    installSideTextFileReaders();
+    // A scenario read from now on sets up its pictures too.
+    installScenarioGraphicsSetup();
+    loadPreferences();
+    // Once the document folder is known, as the preferences are read: the derivation pass and,
+    // with the debug option, the equipment reference files. The language switch comes after it.
+    {
+        const std::string arguments[] = {request.programPath, request.commandLine};
+        const char* const argv[] = {arguments[0].c_str(), arguments[1].c_str()};
+        startEquipmentDatabase(readDebugOption(documentFolder(), request.commandLine.empty() ? 1 : 2, argv),
+                               documentFolder());
+    }
+    setLanguageFolders({documentFolder(), installFolder(), {}});
+    loadOptionsIni(request.commandLine);
+    openLog();
+    startLine("Steam not Installed");
+    startLine("Document Directory : '" + documentFolder() + "'");
+    if (shellOptions.debugSwitch)
+        startLine("Before Copy");
+    syncUserFolders();
+    if (shellOptions.debugSwitch)
+        startLine("After Copy");
+    screenMetricsLine();
+    prepareResolutionChange();
+    screenMetricsLine();
+    loadPrivateFonts();
+
+    startLine("Before InitGraphics");
+    if (!initGraphics(shellOptions.noIntro)) {
+        startLine("graphicsInit failed");
+        finalSteps();
+        setGameHost(nullptr);
+        return 0;
+    }
+    startLine("After InitGraphics");
+    startLine(VERSION_STRING);
+    // The rules' questions to the player go to the program's dialogs from here on.
+    DialogPrompts prompts(mainWindow);
+    setPlayerPrompts(&prompts);
+
+    setSoundFolders();
+    openSoundDevice();
+    playMusic("", platform::WindowHandle::none);
+    const bool opened = openCommandLineFile(request.commandLine);
+    cursorPos.x = 9999;
+    startingUp = false;
+    createTooltipWindow();
+    initOnlineClient();
+    if (!opened) {
+        computeMapOnlyLayout();
+        createStatusLinePanel();
+        flagMapSidePanelsForRedraw();
+        placeMapSidePanels();
+        if (mapBackBufferDc != nullptr && drawingBufferDc() != nullptr)
+            platform::bitBlt(*mapBackBufferDc, 0, 0, backBufferSize.width, backBufferSize.height, *drawingBufferDc(),
+                             0, 0, platform::RasterOp::SrcCopy);
+        // Shown again with the new content.
+        platform::invalidateWindow(mainWindow);
+    }
+    requestEntryScreen();
+    runMessageLoop();
+
+    shutdown();
+    setPlayerPrompts(nullptr);
+    finalSteps();
+    setGameHost(nullptr);
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The spine of the process: the start-up sequence (folders, texts, options, log, the main window
+// with its buffers, sound, the command-line file, the first screen), the message loop, and the
+// shutdown that releases everything in a fixed order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ProgramRequest {
+    std::string programPath;  // the program file, whose folder is the installation
+    std::string commandLine;  // option words, and a file to open in double quotes
+};
+
+// The folders the sound effects and the music are loaded from.
+extern std::string soundFolder;
+extern std::string musicFolder;
+
+// Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
+int runProgram(const ProgramRequest& request);
+
+// runProgram and the main window's tear-down inside the crash guard. The process's exit code: 0
+// after a clean end, 1 after a caught crash (the crash report written, the log told which).
+int runGuardedProgram(const ProgramRequest& request);
+
+// The main window, its cursors, intro and entry menu, the screen pictures and buffers; false when
+// the window cannot be made or the screen pictures cannot be loaded.
+bool initGraphics(bool skipIntro);
+
+// Reads the client size, lays the screen out again and redraws it; with `create` the buffers are
+// made anew and the font settings loaded. False when a buffer cannot be made.
+bool rebuildScreenBuffers(bool create);
+
+// A WM_SIZE that needs no rebuild: the client size last read, or an empty client (minimised).
+bool clientSizeUnchanged(std::intptr_t lParam, std::uintptr_t wParam);
+
+// Adds every "*.ttf" of the user's "My Fonts" folder as a private font; the files that add a font
+// are kept in privateFontFiles.
+void loadPrivateFonts();
+void setSoundFolders();
+// Posts message 1031 (the entry screen) to the main window.
+void requestEntryScreen();

@@ -1,0 +1,13 @@
+// Sound and movies as the start-up and the window procedure use them.
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <string>
+
+void openSoundDevice();
+// Waits a moment for the last effect and stops everything.
+void closeSound();
+// Starts the named track, or the next one for an empty name.
+void playMusic(const std::string& name, platform::WindowHandle window);
+void playIntroMovie(const std::string& name);

@@ -1,0 +1,123 @@
+// The game host of the windowed program.
+#include "app/window_host.h"
+
+#include "app/computer_run_input.h"
+#include "app/shell_settings.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "platform/choice_dialogs.h"
+#include "platform/desktop_services.h"
+#include "platform/input_state.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
+#include "platform/virtual_keys.h"
+#include "text/game_text.h"
+
+void WindowHost::showAlert(std::string_view title, std::string_view text)
+{
+    platform::askButtonChoice({std::string(title), std::string(text), {"OK"}}, mainWindow);
+}
+
+bool WindowHost::askYesNo(std::string_view title, std::string_view text)
+{
+    return platform::askButtonChoice({std::string(title), std::string(text), {"Yes", "No"}}, mainWindow) == 1;
+}
+
+void WindowHost::logLine(std::string_view category, std::string_view line)
+{
+    writeTextLogLine(category, line);
+}
+
+bool WindowHost::openDocument(const std::string& path)
+{
+    return platform::openWithDesktop(path);
+}
+
+std::uint64_t WindowHost::tickCount()
+{
+    return platform::tickCount64();
+}
+
+bool WindowHost::isMapScreenUp()
+{
+    return screenLayout.screenLayoutReady != 0;
+}
+
+bool WindowHost::pumpOneMessage()
+{
+    platform::Message message;
+    if (!platform::peekMessage(message, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE))
+        return false;
+    if (message.message == platform::WM_QUIT) {
+        // The outer loop must still see it.
+        platform::postQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    platform::translateMessage(message);
+    platform::dispatchMessage(message);
+    return true;
+}
+
+bool WindowHost::interruptRequested()
+{
+    platform::Message click;
+    return platform::peekMessage(click, mainWindow, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONDOWN,
+                                 platform::PM_REMOVE);
+}
+
+void WindowHost::postGameMessage(GameMessage message)
+{
+    switch (message) {
+    case GameMessage::GameOver:
+        platform::postMessage(mainWindow, kMsgGameEnded);
+        break;
+    case GameMessage::RefreshAfterMove:
+        requestPresent();
+        break;
+    }
+}
+
+void WindowHost::presentScreen()
+{
+    // The computer's move animates inside one long call: the window must show it now.
+    ::presentScreen(false, true);
+    copyScreenToWindow(true, true);
+}
+
+void WindowHost::sleepMs(int milliseconds)
+{
+    if (skipAnimations || milliseconds <= 0)
+        return;
+    platform::sleepWhilePainting(static_cast<std::uint32_t>(milliseconds));
+}
+
+bool WindowHost::isKeyDown(HostKey key)
+{
+    switch (key) {
+    case HostKey::Control:
+        return platform::isKeyDown(platform::asyncKeyState(platform::VK_CONTROL));
+    case HostKey::Shift:
+        return platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT));
+    case HostKey::CapsLock:
+        // Caps Lock counts while it is toggled on.
+        return (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
+    }
+    return false;
+}
+
+void WindowHost::showNotice(std::string_view title, std::string_view text, std::string_view button)
+{
+    platform::askButtonChoice({std::string(title), std::string(text), {std::string(button)}}, mainWindow);
+}
+
+RunInput WindowHost::takeComputerRunInput()
+{
+    return ::takeComputerRunInput(mainWindow);
+}
+
+void WindowHost::discardQueuedMessages(int limit)
+{
+    discardComputerRunInput(mainWindow, limit);
+}

@@ -1,0 +1,61 @@
+// The game host of the windowed program: how the game core reaches the player through the main
+// window (boxes, questions, the log, documents, time, messages and the screen).
+#pragma once
+
+#include "model/game_host.h"
+
+// Services whose window side is not built yet keep the headless host's behaviour.
+class WindowHost : public GameHost {
+public:
+    void showAlert(std::string_view title, std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text) override;
+    void logLine(std::string_view category, std::string_view line) override;
+    bool openDocument(const std::string& path) override;
+    std::uint64_t tickCount() override;
+
+    void showStatusLine(int line, std::string_view text) override { headlessHost().showStatusLine(line, text); }
+    void showProgressText(std::string_view text) override { headlessHost().showProgressText(text); }
+    void setBusyCursor(bool busy) override { headlessHost().setBusyCursor(busy); }
+    void showBusyNotice() override { headlessHost().showBusyNotice(); }
+    bool isMapScreenUp() override;
+
+    bool pumpOneMessage() override;
+    bool interruptRequested() override;
+    void postGameMessage(GameMessage message) override;
+
+    void redraw(RedrawRequest what) override { headlessHost().redraw(what); }
+    void centreMapOn(int column, int row) override { headlessHost().centreMapOn(column, row); }
+    void redrawHex(int column, int row) override { headlessHost().redrawHex(column, row); }
+    void presentScreen() override;
+
+    void playSound(std::string_view name, float pan) override { headlessHost().playSound(name, pan); }
+    void sleepMs(int milliseconds) override;
+    bool isKeyDown(HostKey key) override;
+
+    void showNotice(std::string_view title, std::string_view text, std::string_view button) override;
+    int showGameDialog(GameDialog dialog, int argument) override
+    {
+        return headlessHost().showGameDialog(dialog, argument);
+    }
+
+    void saveDebugGame(std::string_view tag) override { headlessHost().saveDebugGame(tag); }
+    void saveMapPicture(const std::string& path, bool wholeMap) override
+    {
+        headlessHost().saveMapPicture(path, wholeMap);
+    }
+    void writeNewsToSitrepLog() override { headlessHost().writeNewsToSitrepLog(); }
+    void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
+
+    int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override
+    {
+        return headlessHost().chooseUnitOrder(menuKind, unitIndex, column, row, keepSelection);
+    }
+    void openAttackPlanner(int column, int row) override { headlessHost().openAttackPlanner(column, row); }
+
+    RunInput takeComputerRunInput() override;
+    void waitMouseRelease() override { headlessHost().waitMouseRelease(); }
+    void discardQueuedMessages(int limit) override;
+
+    // Animations are skipped: the host's pauses return at once.
+    bool skipAnimations = false;
+};

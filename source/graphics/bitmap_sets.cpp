@@ -1,0 +1,330 @@
+// The picture sets: which pictures are loaded when, for which view prefixes, and how each set is
+// emptied; the set-up of a scenario's graphics.
+#include "graphics/bitmap_sets.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "files/data_file_lookup.h"
+#include "files/load_settings.h"
+#include "fonts/fonts_ini.h"
+#include "graphics/bitmap_cache.h"
+#include "graphics/counter_sheets.h"
+#include "graphics/icon_sets.h"
+#include "graphics/picture_options.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/game_host.h"
+#include "model/hex_map.h"
+#include "platform/main_window.h"
+
+bool hillsOverlayLoaded = false;
+int d3BaseCellWidth = 56;
+int d3BaseCellHeight = 32;
+platform::Surface popupSaveUnder;
+platform::Surface captureSurface;
+
+const std::array<UberBitmap*, kMicrotileFeatureCount> microtileSheets = [] {
+    std::array<UberBitmap*, kMicrotileFeatureCount> sheets{};
+    sheets.fill(&microtilesMiscBitmap);  // 0, 12, 13, 18 to 34
+    sheets[1] = &microtilesAridBitmap;
+    sheets[2] = sheets[3] = &microtilesSandyBitmap;
+    sheets[4] = sheets[5] = &microtilesHillsBitmap;
+    sheets[6] = sheets[7] = &microtilesMountainBitmap;
+    sheets[8] = sheets[9] = &microtilesMarshBitmap;
+    sheets[10] = &microtilesWaterBitmap;
+    sheets[11] = &microtilesDeepWaterBitmap;
+    sheets[14] = sheets[16] = &microtilesLUrbanBitmap;
+    sheets[15] = sheets[17] = &microtilesHUrbanBitmap;
+    return sheets;
+}();
+
+namespace {
+
+constexpr int kSmallSlot = 1;
+constexpr int kHugeSlot = 5;
+constexpr int kPopupWidth = 632;
+constexpr int kPopupHeight = 481;
+constexpr int kCaptureSide = 160;
+// A full-screen plaque whose file is in no folder is drawn as this plain ground.
+constexpr platform::ColorRef kPlaqueGround = platform::rgb(52, 56, 46);
+
+void startLine(std::string_view line)
+{
+    gameHost().logLine("Start    :", line);
+}
+
+std::span<const StandardBitmapEntry> screenEntries(std::size_t first, std::size_t last)
+{
+    return std::span<const StandardBitmapEntry>(screenBitmapTable).subspan(first, last - first);
+}
+
+int alphaOption(const char* name)
+{
+    const std::string_view option = name != nullptr ? name : "";
+    if (option == "OuterBackgroundAlpha")
+        return pictureOptions.outerBackgroundAlpha;
+    if (option == "InnerBackgroundAlpha")
+        return pictureOptions.innerBackgroundAlpha;
+    if (option == "GroupBackgroundAlpha")
+        return pictureOptions.groupBackgroundAlpha;
+    return 255;
+}
+
+// A plaque found in no folder: a plain ground so the screen can be drawn until its art lands.
+// A file that is present but unreadable stays empty.
+void loadPlaque(UberBitmap& plaque, int alpha)
+{
+    plaque.LoadFile(plaque.baseName(), true, alpha);
+    if (plaque.hasImage() || plaque.name() != "missing")
+        return;
+    auto ground = std::make_shared<platform::Surface>(kMinimumBackBufferSize.width, kMinimumBackBufferSize.height);
+    if (ground->isNull())
+        return;
+    ground->fill(platform::pixelFromColor(kPlaqueGround));
+    plaque.current.image = ground;
+    plaque.current.width = ground->width();
+    plaque.current.height = ground->height();
+    plaque.current.name = std::string(kPlaceholderName);
+}
+
+// The map-set pictures drawn only where a hex has one of their terrain features (in play).
+struct ConditionalSheet {
+    const UberBitmap* bitmap;
+    int features[2];
+};
+const ConditionalSheet kConditionalSheets[] = {
+    {&tilesHillsBitmap, {5, 5}},          {&tilesHillsOverlayBitmap, {5, 5}},
+    {&tilesCForestBitmap, {26, 26}},      {&tilesDForestBitmap, {27, 27}},
+    {&tilesMForestBitmap, {28, 28}},      {&tilesTForestBitmap, {29, 29}},
+    {&tilesFloodedMarshBitmap, {9, 8}},   {&tilesMarshBitmap, {9, 8}},
+    {&tilesMountainousBitmap, {6, 6}},    {&tilesImpassableBitmap, {7, 7}},
+    {&tilesLCultivatedBitmap, {12, 12}},  {&tilesHCultivatedBitmap, {13, 13}},
+    {&tilesSandyBitmap, {2, 2}},          {&tilesEscarpmentBitmap, {19, 19}},
+    {&tilesFortifiedLineBitmap, {30, 30}}, {&tilesMajorEscarpmentBitmap, {20, 20}},
+    {&tilesBadlandsBitmap, {4, 4}},       {&tilesDryRiverBitmap, {21, 21}},
+    {&tilesRiverBitmap, {22, 22}},        {&tilesMajorRiverBitmap, {23, 23}},
+    {&tilesCanalBitmap, {24, 24}},        {&tilesMajorCanalBitmap, {25, 25}},
+    {&tilesRSandyBitmap, {3, 3}},         {&tilesAridBitmap, {1, 1}},
+    {&tilesRockyBitmap, {18, 18}},
+};
+
+bool mapSheetWanted(const UberBitmap* bitmap)
+{
+    for (const ConditionalSheet& c : kConditionalSheets)
+        if (c.bitmap == bitmap)
+            return featureInUseForState(c.features[0]) || featureInUseForState(c.features[1]);
+    return true;
+}
+
+// The counter parts keep their Huge variant cached beside the view's own.
+void makeWithHugeVariant(UberBitmap& bitmap, std::string_view prefix, int slot)
+{
+    bitmap.Make(bitmap.baseName(), prefix);
+    if (slot == kHugeSlot)
+        return;
+    bitmap.Restore(kHugeSlot, true);
+    bitmap.Make(bitmap.baseName(), "h_");
+    bitmap.Restore(slot, true);
+}
+
+}  // namespace
+
+void loadFrame()
+{
+    frameBitmap.deleteCurrentImage();
+    frameBitmap.current = UberBitmapImage{};
+    frameBitmap.Make(pictureOptions.textContrast == 2 ? "blackframe256" : "neutralframe256", "");
+}
+
+void loadMicrotiles()
+{
+    for (const StandardBitmapEntry& e : microtileBitmapTable)
+        e.bitmap->Make(e.bitmap->baseName(), "");
+}
+
+void releaseMicrotiles()
+{
+    for (const StandardBitmapEntry& e : microtileBitmapTable)
+        e.bitmap->current = UberBitmapImage{};
+}
+
+bool loadScreenBitmaps()
+{
+    const platform::SystemMetrics metrics = platform::systemMetrics();
+    const int maxX = pictureOptions.maxScreenX != 0 ? pictureOptions.maxScreenX
+                                                    : std::max(metrics.screenWidth, metrics.virtualScreenWidth);
+    const int maxY = pictureOptions.maxScreenY != 0 ? pictureOptions.maxScreenY
+                                                    : std::max(metrics.screenHeight, metrics.virtualScreenHeight);
+    // Backgrounds and logos, then the plaques with their opacity.
+    for (const StandardBitmapEntry& e : screenEntries(0, 3))
+        e.bitmap->Make(e.bitmap->baseName(), "");
+    for (const StandardBitmapEntry& e : screenEntries(3, 11))
+        loadPlaque(*e.bitmap, alphaOption(e.alphaOption));
+    chooseBackBufferSize(maxX, maxY, [](int width, int height) {
+        bool all = true;
+        for (UberBitmap* plaque : {&outerPlaqueBitmap, &innerPlaqueBitmap, &groupPlaqueBitmap})
+            all = plaque->resizeBitmap(width, height) && all;
+        return all;
+    });
+    loadFrame();
+    for (const StandardBitmapEntry& e : screenEntries(11, 31))
+        e.bitmap->Make(e.bitmap->baseName(), "");
+    // The flags in three sizes and the roundels in two; the 2d Large variants end current.
+    for (std::string_view prefix : {"h_", "", "s_"}) {
+        flagsBitmap.Restore(prefixToViewMode(prefix), true);
+        flagsBitmap.Make(flagsBitmap.baseName(), prefix);
+    }
+    flagsBitmap.Restore(0, true);
+    flagRoundelsBitmap.Make(flagRoundelsBitmap.baseName(), "h_");
+    flagRoundelsBitmap.Make(flagRoundelsBitmap.baseName(), "");
+    flagRoundelsBitmap.Restore(0, true);
+    for (const StandardBitmapEntry& e : screenEntries(33, 40))
+        e.bitmap->Make(e.bitmap->baseName(), e.prefix == BitmapPrefix::Small ? "s_" : "");
+    for (int f = 0; f < kTerrainBackgroundCount; ++f)
+        terrainBackgrounds[f].Make(terrainBackgroundNames[f], "");
+    for (int i = 0; i < kTerrainOverlayBackgroundCount; ++i)
+        if (terrainOverlayBackgroundNames[i] != nullptr)
+            terrainOverlayBackgrounds[i].Make(terrainOverlayBackgroundNames[i], "");
+    for (const StandardBitmapEntry& e : screenEntries(40, 48))
+        e.bitmap->Make(e.bitmap->baseName(), "");
+    loadMicrotiles();
+    equipment256Bitmap.Make(equipment256Bitmap.baseName(), "");
+
+    if (currentViewMode != 0) {
+        loadIconSet(0, false);
+        regenerateCounterBitmaps(programState == kStateMapEditor, 0);
+    }
+    loadIconSet(currentViewMode, false);
+    regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
+    selectCounterVariant(currentViewMode);
+
+    popupSaveUnder = platform::Surface(kPopupWidth, kPopupHeight);
+    captureSurface = platform::Surface(kCaptureSide, kCaptureSide);
+    return outerPlaqueBitmap.hasImage();
+}
+
+void releaseMapBitmaps()
+{
+    for (const StandardBitmapEntry& e : mapBitmapTable)
+        e.bitmap->current = UberBitmapImage{};
+}
+
+bool releaseScreenBitmaps()
+{
+    for (const StandardBitmapEntry& e : screenBitmapTable)
+        e.bitmap->current = UberBitmapImage{};
+    for (UberBitmap& b : terrainBackgrounds)
+        b.current = UberBitmapImage{};
+    for (UberBitmap& b : terrainOverlayBackgrounds)
+        b.current = UberBitmapImage{};
+    frameBitmap.current = UberBitmapImage{};
+    releaseMicrotiles();
+    popupSaveUnder = platform::Surface{};
+    captureSurface = platform::Surface{};
+    releaseMapBitmaps();
+    if (combatViewStuffBitmap.hasImage())
+        combatViewStuffBitmap.current = UberBitmapImage{};
+    d3BasesBitmap.current = UberBitmapImage{};
+    return true;
+}
+
+void loadMapBitmaps(std::string_view prefix)
+{
+    const int slot = prefixToViewMode(prefix);
+    tilesMiscBitmap.Restore(slot, true);
+    if (tilesMiscBitmap.hasImage())
+        releaseMapBitmaps();
+    mapNumbersBitmap.Make(mapNumbersBitmap.baseName(), prefix);
+    makeWithHugeVariant(counterPipsBitmap, prefix, slot);
+    makeWithHugeVariant(counterBackgroundShadowBitmap, prefix, slot);
+    for (const StandardBitmapEntry& e : std::span<const StandardBitmapEntry>(mapBitmapTable).subspan(3))
+        if (mapSheetWanted(e.bitmap))
+            e.bitmap->Make(e.bitmap->baseName(), prefix);
+    hillsOverlayLoaded = tilesHillsOverlayBitmap.hasImage();
+}
+
+void load3dBaseBitmaps()
+{
+    d3BasesBitmap.current = UberBitmapImage{};
+    d3BasesBitmap.Make(d3BasesBitmap.baseName(), "");
+    const int viewMode = currentViewMode;
+    currentViewMode = 3;
+    d3BasesBitmap.Make(d3BasesBitmap.baseName(), "s_", true, true);
+    currentViewMode = viewMode;
+    if (currentViewMode == 3) {
+        d3BaseCellWidth = 28;
+        d3BaseCellHeight = 16;
+        d3BasesBitmap.Restore(kSmallSlot);
+    } else {
+        d3BaseCellWidth = 56;
+        d3BaseCellHeight = 32;
+        d3BasesBitmap.Restore(0);
+    }
+    build3dEquipmentAtlas(0);
+    build3dEquipmentAtlas(1);
+}
+
+bool loadSplashBackground(UberBitmap& bitmap, std::string_view name)
+{
+    if (pictureOptions.textContrast == 2)
+        return false;
+    bitmap.deleteCurrentImage();
+    bitmap.current = UberBitmapImage{};
+    bitmap.LoadFile(name, false, 255);
+    bitmap.current.name = "splashBackground";
+    registerBitmap(bitmap);
+    bitmap.Clone(0);
+    return bitmap.hasImage();
+}
+
+void reloadGraphics()
+{
+    clearDataFileIndex();
+    disposeAllBitmaps();
+    loadScreenBitmaps();
+    load3dBaseBitmaps();
+    loadMapBitmaps("h_");
+    loadMapBitmaps("");
+    loadMapBitmaps(iconSetPrefix(currentViewMode));
+    loadFontSettings();
+}
+
+void setUpScenarioGraphics(std::string_view title, bool reloadEquipment, std::string_view folder,
+                           std::string_view path)
+{
+    selectGraphicsFolder(title, folder);
+    disposeAllBitmaps();
+    clearDataFileIndex();
+    defaultScenarioGraphicsSetup(title, reloadEquipment, folder, path);
+
+    startLine("releaseStandardBitmaps");
+    disposeAllBitmaps();
+    startLine("getStandardBitmaps");
+    // On the entry screen without a scenario the counters are built for no colour scheme; with
+    // one they are built for the schemes its forces use, as in play.
+    const int state = programState;
+    if (programState != kStateEntryScreen || !title.empty())
+        programState = kStatePlay;
+    loadScreenBitmaps();
+    programState = state;
+    startLine("get_3dGraphics");
+    load3dBaseBitmaps();
+    startLine("getMapviewBitmaps");
+    loadMapBitmaps("h_");
+    loadMapBitmaps("");
+    if (currentViewMode == 0)
+        loadMapBitmaps("h_");
+    loadMapBitmaps(iconSetPrefix(currentViewMode));
+    if (currentViewMode != 0)
+        resetCounterBitmaps(currentViewMode);
+    startLine("initScenarioGraphics done");
+}
+
+void installScenarioGraphicsSetup()
+{
+    setScenarioGraphicsSetup(setUpScenarioGraphics);
+}

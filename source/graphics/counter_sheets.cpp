@@ -1,0 +1,275 @@
+// Counter sheets composed per colour scheme, and the numbers sheet.
+#include "graphics/counter_sheets.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/engine_state.h"
+#include "graphics/bitmap_cache.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/game_host.h"
+#include "model/scenario_state.h"
+#include "model/stand_in_calls.h"
+#include "model/text_helpers.h"
+#include "model/unit_table.h"
+
+UberBitmap counterNumbers("CounterNumbers");
+
+namespace {
+
+constexpr int kHugeSlot = 5;
+constexpr int kLargeSlot = 0;
+constexpr int kSmallSlot = 1;
+
+int channel(std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); }
+
+const UnitColorSet& schemeColours(int scheme)
+{
+    return unitColorSets[scheme >= 0 && scheme < kUnitColorSetCount ? scheme : 0];
+}
+
+void reloadCombatViewStuff()
+{
+    if (combatViewStuffBitmap.hasImage())
+        combatViewStuffBitmap.current = UberBitmapImage{};
+    combatViewStuffBitmap.Make(combatViewStuffBitmap.baseName(), "");
+}
+
+// The sheet of one scheme from the current images of the four masters; empty while one is.
+void compose(UberBitmap& sheet, int slot, UberBitmap& background, UberBitmap& inside, UberBitmap& outside,
+             UberBitmap& units, int scheme)
+{
+    sheet.current.hasAlpha = true;
+    sheet.current.iconSet = slot;
+    if (background.current.image && inside.current.image && outside.current.image && units.current.image) {
+        const UnitColorSet& colours = schemeColours(scheme);
+        auto canvas = std::make_shared<platform::Surface>(units.current.image->width(), units.current.image->height());
+        if (!canvas->isNull()) {
+            canvas->fill(0);
+            colourizeCounterLayer(*canvas, *outside.current.image, *background.current.image,
+                                  static_cast<std::uint32_t>(colours.mainBackground));
+            colourizeCounterLayer(*canvas, *inside.current.image, *background.current.image,
+                                  static_cast<std::uint32_t>(colours.background));
+            overlayCounter(*canvas, *units.current.image, static_cast<std::uint32_t>(colours.foreground));
+            sheet.current.image = canvas;
+        }
+    }
+    sheet.current.width = units.current.width;
+    sheet.current.height = units.current.height;
+    sheet.trace("Clone");
+    sheet.saved[slot] = sheet.current;
+}
+
+}  // namespace
+
+bool colourSchemeInUse(int scheme)
+{
+    if (programState == kStateEntryScreen)
+        return false;
+    for (int i = 0; i < kUnitCount; ++i) {
+        const CUnitType* unit = &unitTable[i];
+        if (isValidUnit(unit) && unit->iconId / 128 == scheme)
+            return true;
+    }
+    return false;
+}
+
+void colourizeCounterLayer(platform::Surface& destination, const platform::Surface& mask,
+                           const platform::Surface& background, std::uint32_t rrggbb)
+{
+    if (mask.isNull() || background.isNull() || mask.isMask() || background.isMask())
+        return;
+    // The blend of every channel value with the colour, once per layer rather than per pixel.
+    std::uint8_t blended[3][256];
+    for (int v = 0; v < 256; ++v)
+        for (int c = 0; c < 3; ++c)
+            blended[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
+    const int maskWidth = mask.width();
+    const int backgroundWidth = background.width();
+    for (int y = 0; y < destination.height(); ++y) {
+        platform::Pixel* row = destination.row(y);
+        const platform::Pixel* maskRow = mask.row(y % mask.height());
+        const platform::Pixel* backgroundRow = background.row(y % background.height());
+        for (int x = 0, mx = 0, bx = 0; x < destination.width(); ++x) {
+            if ((maskRow[mx] & 0x00FF0000u) != 0) {
+                const platform::Pixel b = backgroundRow[bx];
+                row[x] = (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
+                         static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
+                         static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
+            }
+            if (++mx == maskWidth)
+                mx = 0;
+            if (++bx == backgroundWidth)
+                bx = 0;
+        }
+    }
+}
+
+void overlayCounter(platform::Surface& destination, const platform::Surface& units, std::uint32_t rrggbb)
+{
+    if (units.isNull() || units.isMask())
+        return;
+    const int r = channel(rrggbb, 16), g = channel(rrggbb, 8), b = channel(rrggbb, 0);
+    const int unitsWidth = units.width();
+    for (int y = 0; y < destination.height(); ++y) {
+        platform::Pixel* row = destination.row(y);
+        const platform::Pixel* unitsRow = units.row(y % units.height());
+        for (int x = 0, ux = 0; x < destination.width(); ++x) {
+            const int a = static_cast<int>(unitsRow[ux] >> 24);
+            if (a != 0) {
+                const platform::Pixel d = row[x];
+                const int keep = 255 - a;
+                row[x] = (d & 0xFF000000u) |
+                         static_cast<platform::Pixel>((r * a + channel(d, 16) * keep) / 255) << 16 |
+                         static_cast<platform::Pixel>((g * a + channel(d, 8) * keep) / 255) << 8 |
+                         static_cast<platform::Pixel>((b * a + channel(d, 0) * keep) / 255);
+            }
+            if (++ux == unitsWidth)
+                ux = 0;
+        }
+    }
+}
+
+bool cloneNumbers(const UberBitmap& source)
+{
+    counterNumbers.deleteCurrentImage();
+    const UberBitmapImage& from = source.current;
+    if (from.image == nullptr || from.image->isMask()) {
+        gameHost().logLine("General  :", printfText("CloneNumbers srcBitmap is null:(%08x) %s %d/%d.", 0u,
+                                                    from.name.c_str(), from.width, from.height));
+        return false;
+    }
+    const int w = from.image->width();
+    const int h = from.image->height();
+    auto sheet = std::make_shared<platform::Surface>(w, kUnitColorSetCount * h);
+    if (sheet->isNull())
+        return false;
+    for (int r = 0; r < sheet->height(); ++r) {
+        // Band 0 at the top belongs to scheme 0.
+        const std::uint32_t numbers = static_cast<std::uint32_t>(schemeColours(r / h).numbers);
+        const platform::Pixel* in = from.image->row(r % h);
+        platform::Pixel* out = sheet->row(r);
+        for (int x = 0; x < w; ++x) {
+            const platform::Pixel p = in[x];
+            if (channel(p, 16) == 0) {
+                out[x] = p;
+                continue;
+            }
+            const auto scaled = [&](int shift) {
+                const int v = channel(numbers, shift) * channel(p, shift) / 119;
+                return static_cast<platform::Pixel>(std::clamp(v, 0, 255)) << shift;
+            };
+            out[x] = (p & 0xFF000000u) | scaled(16) | scaled(8) | scaled(0);
+        }
+    }
+    counterNumbers.current.image = sheet;
+    counterNumbers.current.mask.reset();
+    counterNumbers.current.hasAlpha = from.hasAlpha;
+    counterNumbers.current.hasMask = from.hasMask;
+    counterNumbers.current.width = w;
+    counterNumbers.current.height = sheet->height();
+    counterNumbers.current.iconSet = from.iconSet;
+    counterNumbers.current.name = from.name;
+    return true;
+}
+
+void selectCounterVariant(int viewMode)
+{
+    const int slot = viewMode == kHugeSlot ? kHugeSlot : kLargeSlot;
+    for (UberBitmap& sheet : counterSheets)
+        if (sheet.saved[slot].image != nullptr)
+            sheet.Restore(slot);
+    counterNumbers.Restore(viewMode, true);
+}
+
+void buildCounterSheets(bool allSchemes)
+{
+    UberBitmap background("CounterBackground");
+    UberBitmap inside("CounterInsideColorMask");
+    UberBitmap outside("CounterOutsideColorMask");
+    UberBitmap units("CounterUnits");
+    UberBitmap* masters[] = {&background, &inside, &outside, &units};
+    for (UberBitmap* m : masters) {
+        m->Restore(kSmallSlot, true);
+        m->Make(m->baseName(), "s_", false);
+        m->Restore(kLargeSlot, true);
+        m->Make(m->baseName(), "", false);
+        m->Restore(kHugeSlot, true);
+        m->Make(m->baseName(), "h_", false);
+    }
+    const auto restoreMasters = [&](int slot) {
+        for (UberBitmap* m : masters)
+            m->Restore(slot, true);
+    };
+    for (int s = 0; s < kCounterColourCount; ++s) {
+        if (!allSchemes && !colourSchemeInUse(s))
+            continue;
+        UberBitmap& sheet = counterSheets[s];
+        restoreMasters(kHugeSlot);
+        sheet.disposeBitmaps();
+        sheet.Restore(kHugeSlot, true);
+        compose(sheet, kHugeSlot, background, inside, outside, units, s);
+        restoreMasters(kLargeSlot);
+        sheet.Restore(kLargeSlot, true);
+        compose(sheet, kLargeSlot, background, inside, outside, units, s);
+    }
+    for (int s = 0; s < kCounterColourCount; ++s) {
+        if (!allSchemes && !colourSchemeInUse(s))
+            continue;
+        UberBitmap& sheet = smallCounterSheets[s];
+        restoreMasters(kSmallSlot);
+        sheet.disposeBitmaps();
+        sheet.Restore(kSmallSlot, true);
+        compose(sheet, kSmallSlot, background, inside, outside, units, s);
+    }
+    regenerateCounterNumbers();
+    // The masters go with this call; their pictures go with them.
+    for (UberBitmap* m : masters)
+        m->disposeBitmaps();
+}
+
+void regenerateCounterNumbers()
+{
+    counterNumbers.disposeBitmaps();
+    const struct {
+        int slot;
+        const char* prefix;
+    } bands[] = {{kHugeSlot, "h_"}, {kLargeSlot, ""}, {kSmallSlot, ""}};
+    for (const auto& band : bands) {
+        counterNumbers.Restore(band.slot, true);
+        UberBitmap source("CounterNumbers");
+        source.Make("CounterNumbers", band.prefix, false);
+        if (!cloneNumbers(source))
+            continue;
+        if (counterNumbers.current.image != nullptr)
+            applyOpacityAndColour(*counterNumbers.current.image, false, 255);
+        if (band.slot == kSmallSlot) {
+            counterNumbers.MakeScaled(4, kSmallSlot, true);
+        } else {
+            counterNumbers.current.iconSet = band.slot;
+            counterNumbers.trace("Clone");
+            counterNumbers.saved[band.slot] = counterNumbers.current;
+        }
+        source.disposeBitmaps();
+    }
+    registerBitmap(counterNumbers);
+}
+
+void regenerateCounterBitmaps(bool allSchemes, int viewMode)
+{
+    reloadCombatViewStuff();
+    gameHost().logLine("Start    :", printfText("RegenerateCounterBitmaps(%d).", viewMode));
+    buildCounterSheets(allSchemes);
+    selectCounterVariant(viewMode);
+}
+
+void resetCounterBitmaps(int viewMode)
+{
+    reloadCombatViewStuff();
+    gameHost().logLine("Start    :", printfText("Begin ResetCounterBitmaps(%d).", viewMode));
+    selectCounterVariant(viewMode);
+}
+
+// Incomplete: the 3d equipment atlas arrives with the 3d pictures' name table; until then the 3d
+// views draw no equipment figures.
+void build3dEquipmentAtlas(int) { noteStandInCall("build3dEquipmentAtlas"); }

@@ -1,0 +1,40 @@
+// The composed counter sheets: one sheet of the 128 unit symbols per colour scheme in use and per
+// counter size, and one sheet of counter numbers with a band per scheme, made once per graphics
+// load from the counter masters and the scenario's colour sets.
+#pragma once
+
+#include <cstdint>
+
+#include "graphics/uber_bitmap.h"
+#include "platform/surface.h"
+
+// The numbers sheet: a band per colour scheme; its variants by view slot 5, 0 and 1.
+extern UberBitmap counterNumbers;
+
+// True when a unit of either force has the scheme (never on the entry screen).
+bool colourSchemeInUse(int scheme);
+
+// Overlay blend of a background channel with a colour channel.
+constexpr int overlayBlend(int base, int blend)
+{
+    return base < 128 ? 2 * base * blend / 255 : 255 - 2 * (255 - base) * (255 - blend) / 255;
+}
+// Masters smaller than the sheet are read with their coordinates taken modulo their own size.
+// Where the mask's red byte is set: the background's colour overlay-blended with `rrggbb`.
+void colourizeCounterLayer(platform::Surface& destination, const platform::Surface& mask,
+                           const platform::Surface& background, std::uint32_t rrggbb);
+// The unit symbols laid over the sheet in `rrggbb` by the symbols' alpha.
+void overlayCounter(platform::Surface& destination, const platform::Surface& units, std::uint32_t rrggbb);
+// The numbers sheet of a source numbers picture: 110 bands; red-bearing pixels scaled so that a
+// channel of 119 gives the scheme's numbers colour.
+bool cloneNumbers(const UberBitmap& source);
+
+// Rebuilds the counter sheets (all schemes, or the ones in use) and selects the view's variant.
+void regenerateCounterBitmaps(bool allSchemes, int viewMode);
+// Selects the counter variants of a view mode.
+void resetCounterBitmaps(int viewMode);
+void selectCounterVariant(int viewMode);
+void buildCounterSheets(bool allSchemes);
+void regenerateCounterNumbers();
+// Builds the 3d equipment atlas of a force (0 or 1) into its picture.
+void build3dEquipmentAtlas(int force);

@@ -1,0 +1,297 @@
+// Presentation of the screen buffers: every picture the program shows is composed in memory and
+// copied to the window in one piece.
+#include "graphics/presentation.h"
+
+#include "graphics/display_services.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/map_zoom.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/game_host.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/surface.h"
+#include "ui/dialog_services.h"
+#include "engine/engine_state.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+platform::Surface* surfaceOf(const DrawContext* dc)
+{
+    return dc != nullptr ? dc->target() : nullptr;
+}
+
+// A rectangle of whole pixels between two colour surfaces, cut to both; a plain row copy, which is
+// what a SRCCOPY between same-format buffers comes to.
+bool copyPixels(platform::Surface* dst, int dx, int dy, const platform::Surface* src, int sx, int sy, int width,
+                int height)
+{
+    if (dst == nullptr || src == nullptr || dst->format() != platform::SurfaceFormat::Argb32 ||
+        src->format() != platform::SurfaceFormat::Argb32)
+        return false;
+    // Cut the rectangle to the source, then to the destination.
+    const int left = std::max({0, -sx, -dx});
+    const int top = std::max({0, -sy, -dy});
+    const int right = std::min({width, src->width() - sx, dst->width() - dx});
+    const int bottom = std::min({height, src->height() - sy, dst->height() - dy});
+    if (right <= left || bottom <= top)
+        return width > 0 && height > 0;
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(platform::Pixel);
+    for (int y = top; y < bottom; ++y)
+        std::memmove(dst->row(dy + y) + dx + left, src->row(sy + y) + sx + left, bytes);
+    return true;
+}
+
+bool copyRect(DrawContext* from, DrawContext* to, int x, int y, int width, int height)
+{
+    return copyPixels(surfaceOf(to), x, y, surfaceOf(from), x, y, width, height);
+}
+
+// The drawing buffer into the composition buffer, leaving out the map view where the map will
+// cover it anyway: one full-screen copy less per frame when the map takes the whole screen.
+bool copyDrawingAroundMap(int x, int y, int width, int height)
+{
+    const platform::Rect whole = platform::Rect::fromSize(x, y, width, height);
+    const platform::Rect map =
+        platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height)
+            .intersected(whole);
+    if (!isMapState() || map.isEmpty())
+        return copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    // The bands above and below the map view, then the pieces left and right of it.
+    const platform::Rect bands[] = {
+        {whole.left, whole.top, whole.right, map.top},
+        {whole.left, map.bottom, whole.right, whole.bottom},
+        {whole.left, map.top, map.left, map.bottom},
+        {map.right, map.top, whole.right, map.bottom},
+    };
+    bool copied = true;
+    for (const platform::Rect& b : bands)
+        if (!b.isEmpty())
+            copied = copyRect(*currentDrawDc, screenBufferDc, b.left, b.top, b.width(), b.height()) && copied;
+    return copied;
+}
+
+// Steps 4 and 5 of every composition: the map view, then the dialogs over it.
+void composeMapAndDialogs()
+{
+    if (isMapState() && screenBufferDc != nullptr)
+        blitMapView(*screenBufferDc);
+    presentNonModalDialogs();
+    presentModalDialogs();
+}
+
+// The composition buffer's pixels in `r` into the window's client image, then shown. False when
+// nothing was copied.
+bool copyBufferToWindow(const platform::Rect& r, bool immediate)
+{
+    const platform::Surface* buffer = surfaceOf(screenBufferDc);
+    const platform::WindowPixels window = platform::windowPixels(mainWindow);
+    if (buffer == nullptr || window.pixels == nullptr)
+        return false;
+    const platform::Rect cut = r.intersected(platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height))
+                                   .intersected(platform::Rect::fromSize(0, 0, window.width, window.height))
+                                   .intersected(buffer->bounds());
+    if (cut.isEmpty())
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(cut.width()) * sizeof(platform::Pixel);
+    for (int row = cut.top; row < cut.bottom; ++row)
+        std::memcpy(reinterpret_cast<char*>(window.pixels) + static_cast<std::ptrdiff_t>(row) * window.strideBytes +
+                        static_cast<std::ptrdiff_t>(cut.left) * static_cast<std::ptrdiff_t>(sizeof(platform::Pixel)),
+                    buffer->row(row) + cut.left, bytes);
+    const platform::WindowRect shown{cut.left, cut.top, cut.right, cut.bottom};
+    if (immediate)
+        platform::showWindowPixelsNow(mainWindow, shown);
+    else
+        platform::showWindowPixels(mainWindow, shown);
+    return true;
+}
+
+bool arrowsMissingLogged = false;
+
+}  // namespace
+
+bool presentScreen(bool refreshDialogs, bool noPost)
+{
+    if (screenReady == 0 || !screenBuffersExist())
+        return false;
+    const bool copied = copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
+    if (refreshDialogs) {
+        refreshNonModalDialogs(true);
+        refreshTopDialog();
+    }
+    composeMapAndDialogs();
+    if (!noPost)
+        requestPresent();
+    return copied;
+}
+
+bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
+{
+    if (screenReady == 0 || !screenBuffersExist())
+        return false;
+    const bool copied = copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    if (screenLayout.frameworkPanelsOn != 0)
+        drawEdgeArrows(*mapBackBufferDc, 2);
+    if (refreshDialogs) {
+        refreshNonModalDialogs(true);
+        refreshTopDialog();
+    }
+    composeMapAndDialogs();
+    const bool shown = copyBufferToWindow(platform::Rect::fromSize(x, y, width, height), true);
+    return copied || shown;
+}
+
+bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
+{
+    if (screenReady == 0 || !screenBuffersExist())
+        return false;
+    const bool copied = whole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
+                              : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    drawEdgeArrows(*screenBufferDc, 4);
+    refreshNonModalDialogs(true);
+    refreshTopDialog();
+    composeMapAndDialogs();
+    return copied;
+}
+
+void redrawScreen()
+{
+    redrawBackdrop(false);
+    refreshNonModalDialogs(false);
+    presentScreen(false, false);
+    if (screenReady != 0)
+        copyScreenToWindow(true, true);
+}
+
+void repaintAllPanels()
+{
+    presentDialogPictures();
+    requestPresent();
+}
+
+void requestPresent()
+{
+    screenDirty = 1;
+    platform::postMessage(mainWindow, kMsgPresent);
+}
+
+void blitMapView(DrawContext& target)
+{
+    platform::Surface* dst = target.target();
+    const platform::Surface* src = surfaceOf(mapBackBufferDc);
+    if (dst == nullptr || src == nullptr || mapAreaRect.width <= 0 || mapAreaRect.height <= 0)
+        return;
+    if (mapZoom == 1.0f) {
+        copyPixels(dst, mapAreaRect.x, mapAreaRect.y, src, mapBufferRect.x, mapBufferRect.y, mapAreaRect.width,
+                   mapAreaRect.height);
+        return;
+    }
+    // The stretch samples through the hit-test transform itself, so a click always lands on the
+    // pixel the player sees under the cursor. Columns are mapped once; pixels outside the buffer
+    // stay as they were. A row that samples the same source row as the one above is a copy of it.
+    const platform::Rect area = platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width,
+                                                         mapAreaRect.height)
+                                    .intersected(dst->bounds());
+    if (area.isEmpty())
+        return;
+    const int sourceWidth = src->width();
+    const int sourceHeight = src->height();
+    std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(area.width()));
+    int first = area.left;  // the columns that read inside the buffer: first .. first + size - 1
+    for (int x = area.left; x < area.right; ++x) {
+        const int sx = screenToMapBuffer(x, area.top).x;
+        if (sx < 0)
+            first = x + 1;
+        else if (sx < sourceWidth)
+            columns.push_back(sx);
+        else
+            break;
+    }
+    const std::size_t count = columns.size();
+    int previousSource = -1;
+    const platform::Pixel* previousRow = nullptr;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int sy = screenToMapBuffer(area.left, y).y;
+        if (sy < 0 || sy >= sourceHeight)
+            continue;
+        platform::Pixel* out = dst->row(y) + first;
+        if (sy == previousSource && previousRow != nullptr) {
+            std::memcpy(out, previousRow, count * sizeof(platform::Pixel));
+            continue;
+        }
+        const platform::Pixel* in = src->row(sy);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = in[columns[i]];
+        previousSource = sy;
+        previousRow = out;
+    }
+}
+
+void drawEdgeArrows(DrawContext& dc, int inset)
+{
+    if (programState == kStateEntryScreen)
+        return;
+    const LayoutRect& f = mapViewFrame;
+    const int left = f.x + 3 * inset;
+    const int top = f.y + 3 * inset;
+    const int right = f.x + f.width - 4 * inset - 10;
+    const int bottom = f.y + f.height - 4 * inset - 10;
+    const int centreX = f.x + (f.width - 10) / 2;
+    const int centreY = f.y + (f.height - 10) / 2;
+    // North, north-east, east, south-east, south, south-west, west, north-west: the order of the
+    // cells in the picture, 10 pixels apart downwards.
+    const platform::Point places[8] = {{centreX, top},    {right, top},   {right, centreY}, {right, bottom},
+                                       {centreX, bottom}, {left, bottom}, {left, centreY},  {left, top}};
+    const BitmapHandle& picture = screenArrowheadsBitmap.current.image;
+    if (picture == nullptr || picture->width() < 10 || picture->height() < 80) {
+        if (!arrowsMissingLogged) {
+            arrowsMissingLogged = true;
+            gameHost().logLine("Start    :", "Picture \"arrowheads\" missing: plain arrow marks drawn");
+        }
+        for (const platform::Point& p : places)
+            dc.fillRect(platform::Rect::fromSize(p.x + 3, p.y + 3, 4, 4), platform::rgb(230, 220, 160));
+        return;
+    }
+    platform::DrawContext source(picture.get());
+    for (int i = 0; i < 8; ++i)
+        platform::alphaBlend(dc, places[i].x, places[i].y, 10, 10, source, 0, i * 10, 10, 10);
+}
+
+void clearDrawClip()
+{
+    if (DrawContext* dc = *currentDrawDc)
+        dc->clearClip();
+}
+
+void clipDrawToRect(int x, int y, int width, int height)
+{
+    if (DrawContext* dc = *currentDrawDc)
+        dc->setClipRect(platform::Rect::fromSize(x, y, width, height));
+}
+
+void clipDrawToMapBuffer()
+{
+    // The region runs from (x, y) to (x + width - 1, y + height - 1), the last row and column left out.
+    clipDrawToRect(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width - 1, mapBufferRect.height - 1);
+}
+
+void copyScreenToWindow(bool force, bool immediate)
+{
+    if (screenReady == 0 || (screenDirty == 0 && !force))
+        return;
+    copyBufferToWindow(platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height), immediate);
+    screenDirty = 0;
+}
+
+void copyScreenRectToWindow(int x, int y, int width, int height)
+{
+    if (screenReady != 0)
+        copyBufferToWindow(platform::Rect::fromSize(x, y, width, height), true);
+}

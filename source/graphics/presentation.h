@@ -1,0 +1,38 @@
+// Presentation: composing the drawing buffer, the zoomed map view and the dialogs into the
+// composition buffer, and copying that to the main window.
+#pragma once
+
+#include "graphics/draw_target.h"
+
+// Composes the screen: drawing buffer, the map view (in map states), the non-modal and then the
+// modal dialogs; unless `noPost`, marks the screen dirty and asks the window to show it. False
+// while the buffers are not ready.
+bool presentScreen(bool refreshDialogs, bool noPost);
+// The same for one rectangle, shown in the window at once; sets no flag and posts nothing.
+bool presentRect(int x, int y, int width, int height, bool refreshDialogs);
+// Composes (the whole screen or a rectangle) with the edge-scroll arrows; no window copy, no post.
+bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height);
+// The full redraw after mode changes, loads and dialog closes: shown at once.
+void redrawScreen();
+// The dialogs draw their existing pictures over the composition buffer again.
+void repaintAllPanels();
+// Marks the screen dirty and asks the main window to show it.
+void requestPresent();
+
+// The visible part of the map back buffer into the map view of `target`: a plain copy at zoom
+// 1.0, else a nearest-pixel stretch that samples exactly the pixel screenToMapBuffer names.
+void blitMapView(DrawContext& target);
+
+// The eight edge-scroll arrows around the map view frame (not on the entry screen).
+void drawEdgeArrows(DrawContext& dc, int inset);
+
+// The clip of the current drawing context: none, the map buffer rectangle, a rectangle.
+void clearDrawClip();
+void clipDrawToMapBuffer();
+void clipDrawToRect(int x, int y, int width, int height);
+
+// Copies the composition buffer to the window when it is ready and dirty (or `force`), and clears
+// the dirty mark. `immediate` shows it before returning, also while no message loop runs.
+void copyScreenToWindow(bool force, bool immediate = false);
+// Copies one rectangle of the composition buffer to the window at once, whatever the dirty mark.
+void copyScreenRectToWindow(int x, int y, int width, int height);

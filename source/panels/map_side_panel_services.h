@@ -1,0 +1,12 @@
+// The map-side panels as the shell opens, lays out and closes them.
+#pragma once
+
+void createStatusLinePanel();
+void flagMapSidePanelsForRedraw();
+// Places the panels anew for the current layout.
+void placeMapSidePanels();
+// Closes and reopens the panels unless the dialog stack holds exactly the ten of them.
+void reopenMapSidePanelsIfIncomplete();
+// Clears the map panels' flags and shows the entry-screen panel.
+void showEntryScreenPanel();
+void closeMapSidePanels();

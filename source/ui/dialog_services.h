@@ -1,0 +1,26 @@
+// What the main window and the presentation ask of the dialog framework: offering messages to the
+// stack of open dialogs, refreshing them and drawing them over the screen.
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <cstdint>
+
+// Offers a message to the open dialogs, top first; true when one of them consumed it.
+bool offerMessageToDialogs(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam);
+// Refreshes every visible dialog whose refresh flag is set (after a consumed message).
+void refreshFlaggedDialogs();
+// Refreshes the visible non-modal dialogs, bottom to top; with `onlyScreenFlagged` only those that
+// ask to be refreshed with the screen.
+void refreshNonModalDialogs(bool onlyScreenFlagged);
+void refreshTopDialog();
+// Every visible dialog draws its picture over the composition buffer: map-side panels first.
+void presentNonModalDialogs();
+void presentModalDialogs();
+// The dialogs draw their existing pictures again without rebuilding them.
+void presentDialogPictures();
+// Closes every open dialog, the top one first.
+void closeAllDialogs();
+// The top dialog of the stack is modal.
+bool topDialogIsModal();

@@ -1,0 +1,8 @@
+# The smoke test runs the real program on its own Xvfb display (skipped when Xvfb is missing).
+add_test(NAME app_xvfb_smoke
+  COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/xvfb_smoke.py" $<TARGET_FILE:zarvonne>
+          "${CMAKE_BINARY_DIR}/source/Scenarios/Verrin Crossing.sce" "${CMAKE_BINARY_DIR}/smoke")
+set_tests_properties(app_xvfb_smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+if(TARGET sample_scenarios)
+  add_dependencies(${target} sample_scenarios zarvonne)
+endif()

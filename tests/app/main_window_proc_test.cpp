@@ -1,0 +1,324 @@
+// The main window procedure: the order in which a message meets the automated-run check, the
+// tooltip, the dialogs, the screen copy and the handlers; the private messages; the input-only
+// discard before nested loops.
+#include "graphics/screen_fixture.h"
+
+#include "app/main_window_proc.h"
+#include "app/program_startup.h"
+#include "app/shell_settings.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/presentation.h"
+#include "model/scenario_state.h"
+#include "text/menu_commands.h"
+
+namespace {
+
+class MainWindowProcTest : public ScreenTest {
+protected:
+    platform::WindowProc windowProc() override { return mainWindowProc; }
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        startingUp = false;
+        cursorShown = true;
+        sizeMoveIdle = true;
+        shellOptions.wheelZoomAllowed = true;
+        ASSERT_TRUE(rebuildScreenBuffers(false));
+        platform::clearMessageQueue();
+        calls.clear();
+    }
+
+    void TearDown() override
+    {
+        startingUp = true;
+        nestedLoopActive = false;
+        ScreenTest::TearDown();
+    }
+
+    std::intptr_t send(std::uint32_t message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0)
+    {
+        return platform::sendMessage(mainWindow, message, wParam, lParam);
+    }
+};
+
+TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
+{
+    struct Case {
+        const char* what;
+        int state;
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+        std::map<std::string, int> answers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"command", kStatePlay, platform::WM_COMMAND, 1, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleCommand"}},
+        {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, 1, 0, {{"topDialogIsModal", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+        {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, 1, 0,
+         {{"topDialogIsModal", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleCommand"}},
+        {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+        {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "closeGameCommand", "tellTooltipMouse"}},
+        {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "closeGameCommand", "quitProgram",
+          "tellTooltipMouse"}},
+        {"a dialog takes the message", kStatePlay, platform::WM_COMMAND, 1, 0, {{"offerMessageToDialogs", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "refreshFlaggedDialogs", "tellTooltipMouse"}},
+        {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "handleKeyDown", "tellTooltipMouse"}},
+        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"modalPanelOpen", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+        {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse", "updateHoverStatus",
+          "tellTooltipMouse"}},
+        {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
+        {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
+        {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "setGameCursor", "tellTooltipMouse"}},
+        {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "updateHoverStatus", "tellTooltipMouse"}},
+        {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
+         {"hideTooltip", "pollTooltipTimers", "offerMessageToDialogs"}},
+        {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
+         {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers", "offerMessageToDialogs"}},
+        {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "zoomIn", "tellTooltipMouse"}},
+        {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"modalPanelOpen", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+        {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+        {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "updateMenuChecks", "showVictoryDialog", "isOnlineGame",
+          "reportOnlineGameEnd", "tellTooltipMouse"}},
+        {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "playMusic", "tellTooltipMouse"}},
+        {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "applyResolution", "tellTooltipMouse"}},
+        {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
+         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "cycleUnitVisibility",
+          "refreshFlaggedDialogs"}},
+    };
+    for (const Case& c : cases) {
+        programState = c.state;
+        answers = c.answers;
+        calls.clear();
+        send(c.message, c.wParam, c.lParam);
+        EXPECT_EQ(calls, c.expected) << c.what;
+        platform::clearMessageQueue();
+    }
+}
+
+// The reload reads the screen set (its icon set and counters), the 3d bases with the atlases,
+// the map sets and the fonts again; in a child process, since the fonts it configures are the
+// process's own.
+TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto reload = [this] {
+        programState = kStatePlay;
+        calls.clear();
+        send(platform::WM_CHAR, '^', 0);
+        const std::vector<std::string> expected{"pollTooltipTimers", "offerMessageToDialogs", "loadIconSet",
+                                                "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
+        return calls == expected;
+    };
+    EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MainWindowProcTest, TheAutomatedRunCheckComesFirst_AndAFinishedOneGameRunEnds)
+{
+    turnState.automatedRunTarget = kRunOneGame;
+    scenarioVariables.scenarioIsOver = 1;
+    send(platform::WM_COMMAND, 1);
+    scenarioVariables.scenarioIsOver = 0;
+    EXPECT_EQ(turnState.automatedRunTarget, kRunStopReached);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "exitAutomatedRun");
+    EXPECT_TRUE(called("handleCommand"));
+    turnState.automatedRunTarget = kRunNone;
+}
+
+TEST_F(MainWindowProcTest, ADirtyScreenIsCopiedBeforeTheHandlerRuns)
+{
+    fill(platform::rgb(9, 99, 199));
+    screenDirty = 1;
+    std::uint8_t dirtyInHandler = 2;
+    actions["handleCommand"] = [&] { dirtyInHandler = screenDirty; };
+    send(platform::WM_COMMAND, 1);
+    EXPECT_EQ(dirtyInHandler, 0);
+    EXPECT_EQ(windowPixel(3, 3), opaque(platform::rgb(9, 99, 199)));
+}
+
+TEST_F(MainWindowProcTest, APresentRequestWithACleanScreen_CopiesNothing)
+{
+    fill(platform::rgb(9, 99, 199));
+    screenDirty = 0;
+    send(kMsgPresent);
+    EXPECT_NE(windowPixel(3, 3), opaque(platform::rgb(9, 99, 199)));
+}
+
+TEST_F(MainWindowProcTest, SizeMessages_RebuildOnlyForANewSize)
+{
+    struct Case {
+        const char* what;
+        std::uintptr_t kind;
+        int width, height;
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"same size", platform::SIZE_RESTORED, kClient.width, kClient.height, false},
+        {"minimised", platform::SIZE_MINIMIZED, 0, 0, false},
+        {"empty client", platform::SIZE_RESTORED, 0, 0, false},
+        {"new size", platform::SIZE_RESTORED, 500, 350, true},
+    };
+    for (const Case& c : cases) {
+        nestedLoopActive = true;
+        screenDirty = 0;
+        calls.clear();
+        send(platform::WM_SIZE, c.kind, platform::makeLParam(c.width, c.height));
+        EXPECT_EQ(called("redrawBackdrop"), c.rebuilds) << c.what;
+        EXPECT_EQ(nestedLoopActive, !c.rebuilds) << c.what;
+        EXPECT_EQ(screenDirty, 1) << c.what;
+        EXPECT_TRUE(pending(kMsgPresent)) << c.what;
+        platform::clearMessageQueue();
+    }
+}
+
+TEST_F(MainWindowProcTest, ExtraButtonsAndTheWheel_PostZoomRequests)
+{
+    struct Case {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::uint32_t posted;
+    };
+    const Case cases[] = {
+        {platform::WM_XBUTTONDOWN, platform::makeWParam(platform::MK_XBUTTON1, platform::XBUTTON1), kMsgZoomIn},
+        {platform::WM_XBUTTONDOWN, platform::makeWParam(platform::MK_XBUTTON2, platform::XBUTTON2), kMsgZoomOut},
+        {platform::WM_MOUSEWHEEL, platform::makeWParam(0, 120), kMsgZoomIn},
+        {platform::WM_MOUSEWHEEL, platform::makeWParam(0, -120), kMsgZoomOut},
+    };
+    for (const Case& c : cases) {
+        send(c.message, c.wParam);
+        platform::Message m;
+        ASSERT_TRUE(platform::peekMessage(m, mainWindow, 0, 0, platform::PM_REMOVE));
+        EXPECT_EQ(m.message, c.posted);
+        platform::clearMessageQueue();
+    }
+}
+
+TEST_F(MainWindowProcTest, SlashAndQuestionMark_PostTheFormationPathCommands)
+{
+    for (const auto& [character, command] : {std::pair{'/', command_id::formationPath},
+                                             std::pair{'?', command_id::allFormationPaths}}) {
+        send(platform::WM_CHAR, static_cast<std::uintptr_t>(character));
+        platform::Message m;
+        ASSERT_TRUE(platform::peekMessage(m, mainWindow, 0, 0, platform::PM_REMOVE));
+        EXPECT_EQ(m.message, platform::WM_COMMAND);
+        EXPECT_EQ(m.wParam, static_cast<std::uintptr_t>(command));
+    }
+}
+
+TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRefreshed)
+{
+    send(kMsgArmDelayedRedraw);
+    calls.clear();
+    platform::Message m;
+    ASSERT_TRUE(platform::getMessage(m));  // the test clock jumps to the timer
+    EXPECT_EQ(m.message, platform::WM_TIMER);
+    EXPECT_EQ(m.wParam, kTimerDelayedRedraw);
+    platform::dispatchMessage(m);
+    EXPECT_EQ(callsAmong({"refreshNonModalDialogs", "refreshTopDialog", "presentModalDialogs", "pollTooltipTimers"}),
+              (std::vector<std::string>{"refreshNonModalDialogs", "refreshNonModalDialogs", "refreshTopDialog",
+                                        "presentModalDialogs"}));
+    EXPECT_EQ(screenDirty, 1);
+    // One shot: the timer is gone.
+    EXPECT_FALSE(platform::killTimer(mainWindow, kTimerDelayedRedraw));
+}
+
+TEST_F(MainWindowProcTest, DestroyWakesNestedLoopsAndQuits)
+{
+    send(platform::WM_DESTROY);
+    EXPECT_TRUE(pending(platform::WM_USER));
+    platform::Message m;
+    while (platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE) &&
+           m.message != platform::WM_QUIT) {
+    }
+    EXPECT_EQ(m.message, platform::WM_QUIT);
+}
+
+TEST_F(MainWindowProcTest, PaintDuringASizeOrMove_WaitsForItsEnd)
+{
+    send(platform::WM_ENTERSIZEMOVE);
+    EXPECT_FALSE(sizeMoveIdle);
+    platform::invalidateWindow(mainWindow);
+    calls.clear();
+    send(platform::WM_PAINT);
+    EXPECT_FALSE(called("presentModalDialogs"));
+    EXPECT_FALSE(platform::hasInvalidArea(mainWindow));
+    send(platform::WM_EXITSIZEMOVE);
+    EXPECT_TRUE(sizeMoveIdle);
+    EXPECT_TRUE(platform::hasInvalidArea(mainWindow));
+    send(platform::WM_PAINT);
+    EXPECT_TRUE(called("presentModalDialogs"));
+}
+
+TEST_F(MainWindowProcTest, FlushUserMessages_DropsInputAndWakes_KeepsPostedRequests)
+{
+    for (std::uint32_t message : {kMsgGameEnded, platform::WM_KEYDOWN, platform::WM_USER, kMsgEntryScreen,
+                                  platform::WM_LBUTTONDOWN, platform::WM_MOUSEMOVE, platform::WM_DESTROY})
+        platform::postMessage(mainWindow, message);
+    nestedLoopActive = false;
+    flushUserMessages();
+    EXPECT_TRUE(nestedLoopActive);
+    std::vector<std::uint32_t> left;
+    platform::Message m;
+    while (platform::peekMessage(m, mainWindow, 0, 0, platform::PM_REMOVE))
+        left.push_back(m.message);
+    EXPECT_EQ(left, (std::vector<std::uint32_t>{kMsgGameEnded, kMsgEntryScreen, platform::WM_DESTROY}));
+}
+
+TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
+{
+    programState = kStatePlay;
+    send(kMsgEntryScreen);
+    EXPECT_EQ(programState, kStateEntryScreen);
+    EXPECT_EQ(previousProgramState, kStatePlay);
+    EXPECT_EQ(callsAmong({"closeAllDialogs", "reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
+                          "pushStartDialog", "redrawBackdrop"}),
+              (std::vector<std::string>{"closeAllDialogs", "reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
+                                        "pushStartDialog", "redrawBackdrop"}));
+    EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowProcTest, Maximise_WaitsForTheNewSize_UnlessTheWindowIsMaximisedAlready)
+{
+    send(platform::WM_SYSCOMMAND, platform::SC_MAXIMIZE);
+    EXPECT_EQ(screenReady, 0);
+    EXPECT_TRUE(pending(kMsgApplyResolution));
+    EXPECT_TRUE(pending(kMsgPresent));
+    ASSERT_TRUE(platform::isMaximized(mainWindow));
+    // No size change follows for a window that is maximised already, so its screen stays ready.
+    screenReady = 1;
+    send(platform::WM_SYSCOMMAND, platform::SC_MAXIMIZE);
+    EXPECT_EQ(screenReady, 1);
+}
+
+TEST_F(MainWindowProcTest, AZoomChange_ArmsTheDelayedRedraw)
+{
+    setZoomFactor(1.5f);
+    EXPECT_TRUE(pending(kMsgArmDelayedRedraw));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The real start-up and shutdown in a temporary document folder: their order, the Start lines of
+// the log, the exit codes, and the final steps after a failed start.
+#include "app/program_startup.h"
+
+#include "app/log_streams.h"
+#include "app/main_window_proc.h"
+#include "app/shell_settings.h"
+#include "engine/engine_state.h"
+#include "files/program_folders.h"
+#include "graphics/screen_buffers.h"
+#include "model/game_host.h"
+#include "model/stand_in_calls.h"
+#include "platform/crash_guard.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/platform_app.h"
+#include "platform/timers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramStartupDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::ensureToolkit();
+        platform::clearMessageQueue();
+        workingFolder_ = fs::current_path();
+        // Named after the test, so a death test's child process finds the same folder.
+        root_ = fs::temp_directory_path() /
+                (std::string("zarvonne-startup-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "install");
+        fs::create_directories(root_ / "home");
+        savedRoot_ = documentsRoot();
+        setDocumentsRoot((root_ / "home").string());
+        shellOptions = ShellOptions{};
+        programState = kStateEntryScreen;
+        setStandInObserver([this](std::string_view name) -> std::optional<int> {
+            calls.emplace_back(name);
+            // The entry screen is up: the user closes the window.
+            if (name == "pushStartDialog")
+                platform::postMessage(mainWindow, platform::WM_CLOSE);
+            if (const auto action = actions.find(std::string(name)); action != actions.end())
+                action->second();
+            if (const auto answer = answers.find(std::string(name)); answer != answers.end())
+                return answer->second;
+            return std::nullopt;
+        });
+    }
+
+    void TearDown() override
+    {
+        setStandInObserver(nullptr);
+        setGameHost(nullptr);
+        if (platform::isWindow(mainWindow))
+            platform::destroyWindow(mainWindow);
+        mainWindow = platform::WindowHandle::none;
+        releaseScreenBuffers();
+        if (textLogStream().is_open())
+            textLogStream().close();
+        platform::clearMessageQueue();
+        shellOptions = ShellOptions{};
+        programState = kStateEntryScreen;
+        startingUp = true;
+        setDocumentsRoot(savedRoot_);
+        fs::current_path(workingFolder_);
+        fs::remove_all(root_);
+    }
+
+    // Runs the program in a child process, so the fonts, folders and other globals it sets stay
+    // the child's; the calls it made are read back from a file. Expects `exitCode`.
+    void runInChild(const std::string& commandLine, int exitCode, const char* stderrPattern = "")
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        const fs::path callsFile = root_ / "calls.txt";
+        // The run's objects (and after a crash whatever it left) are the child's: it ends without
+        // the leak check.
+        EXPECT_EXIT(
+            {
+                const int code = runGuardedProgram(
+                    ProgramRequest{(root_ / "install" / "zarvonne").string(), commandLine});
+                std::ofstream out(callsFile);
+                for (const std::string& c : calls)
+                    out << c << '\n';
+                out.close();
+                std::_Exit(code);
+            },
+            ::testing::ExitedWithCode(exitCode), stderrPattern);
+        calls.clear();
+        std::ifstream in(callsFile);
+        for (std::string line; std::getline(in, line);)
+            calls.push_back(line);
+    }
+
+    fs::path logPath() const { return root_ / "home" / "Documents" / "My Games" / "Zarvonne IV" / "zrvnlog.txt"; }
+    fs::path documentsLogPath() const { return root_ / "home" / "My Games" / "Zarvonne IV" / "zrvnlog.txt"; }
+
+    std::vector<std::string> logLines() const
+    {
+        std::vector<std::string> lines;
+        for (const fs::path& p : {logPath(), documentsLogPath()}) {
+            std::ifstream in(p);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Whether `wanted` appear in `seen` in this order (others may come between).
+    static bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted,
+                        std::string* missing = nullptr)
+    {
+        auto at = seen.begin();
+        for (const std::string& w : wanted) {
+            at = std::find_if(at, seen.end(), [&](const std::string& s) { return s.rfind(w, 0) == 0; });
+            if (at == seen.end()) {
+                if (missing != nullptr)
+                    *missing = w;
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    }
+
+    std::vector<std::string> calls;
+    std::map<std::string, int> answers;
+    std::map<std::string, std::function<void()>> actions;
+    fs::path root_;
+    fs::path workingFolder_;
+    std::string savedRoot_;
+};
+
+TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndEndsWithCodeZero)
+{
+    runInChild("zrvnlog nointro", 0);
+    std::string missing;
+    EXPECT_TRUE(inOrder(calls,
+                        {"loadPreferences", "loadOptionsIni", "openLog", "syncUserFolders", "prepareResolutionChange",
+                         "restoreCounterColourSchemes", "applyProcessorAffinity", "storedWindowPlacement",
+                         "releaseCursors", "loadCursors", "setGameCursor", "updateMenuChecks", "loadIconSet",
+                         "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
+                         "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
+                         "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
+                         "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
+                         "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
+                         "closeSound", "closeLog", "releaseCursors"},
+                        &missing))
+        << "missing or out of order: " << missing;
+    EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(inOrder(lines,
+                        {"Start    :Steam not Installed", "Start    :Document Directory : '",
+                         "Start    :X, Y, XVirtual, YVirtual : ", "Start    :X, Y, XVirtual, YVirtual : ",
+                         "Start    :Before InitGraphics", "Start    :Startup 1", "Start    :Before setAffinity",
+                         "Start    :After setAffinity", "Start    :Startup 2", "Start    :Startup 3",
+                         "Start    :Startup 4", "Start    :Resized:", "Start    :After InitGraphics",
+                         "Start    :Version ", "Start    :Closing Sound", "Start    :Closing Graphics",
+                         "Start    :Program ends normally: exit code 0"},
+                        &missing))
+        << "missing or out of order: " << missing;
+}
+
+TEST_F(ProgramStartupDeathTest, WithoutNoIntro_TheFiveMoviesPlay)
+{
+    runInChild("", 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playIntroMovie"), 5);
+}
+
+TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
+{
+    runInChild("nointro", 0);
+    EXPECT_FALSE(fs::exists(logPath()));
+    EXPECT_FALSE(fs::exists(documentsLogPath()));
+}
+
+TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
+{
+    // The screen cannot be drawn without its outer plaque: a damaged one stops the start.
+    fs::create_directories(root_ / "install" / "Graphics");
+    std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
+    runInChild("zrvnlog nointro", 0);
+    std::string missing;
+    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "closeLog", "releaseCursors"}, &missing)) << missing;
+    EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
+    EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
+    EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
+                                     "Start    :graphicsInit failed",
+                                     "Start    :Program ends normally: exit code 0"}));
+}
+
+TEST_F(ProgramStartupDeathTest, ACrashInTheRun_EndsWithCodeOne_AndTheLogSaysSo)
+{
+    actions["pushStartDialog"] = [] { platform::fatal(3, "entry screen failed"); };
+    runInChild("zrvnlog nointro", 1, "stopped after a fatal error: fatal: entry screen failed");
+    const std::vector<std::string> lines = logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Start    :Program stopped after a crash: exit code 1");
+}
+
+}  // namespace

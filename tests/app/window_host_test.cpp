@@ -1,0 +1,121 @@
+// The game host of the windowed program: questions, message pumping, the computer's poll, the
+// game-over message and the waits.
+#include "graphics/screen_fixture.h"
+
+#include "app/window_host.h"
+#include "graphics/main_window_messages.h"
+#include "platform/choice_dialogs.h"
+
+namespace {
+
+class WindowHostTest : public ScreenTest {
+protected:
+    platform::WindowProc windowProc() override
+    {
+        return [this](platform::WindowHandle, std::uint32_t message, std::uintptr_t, std::intptr_t) {
+            dispatched.push_back(message);
+            return std::intptr_t{0};
+        };
+    }
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        dispatched.clear();
+    }
+    void TearDown() override
+    {
+        platform::setChoiceDialogScript(nullptr);
+        ScreenTest::TearDown();
+    }
+    WindowHost host;
+    std::vector<std::uint32_t> dispatched;
+};
+
+TEST_F(WindowHostTest, AskYesNo_IsAnsweredByTheChoiceDialog)
+{
+    for (const auto& [button, yes] : {std::pair{1, true}, std::pair{2, false}, std::pair{0, false}}) {
+        std::vector<std::string> asked;
+        platform::setChoiceDialogScript([&](const platform::ChoiceRequest& r) {
+            asked = r.buttons;
+            return button;
+        });
+        EXPECT_EQ(host.askYesNo("Title", "Really?"), yes) << button;
+        EXPECT_EQ(asked.size(), 2u);
+    }
+}
+
+TEST_F(WindowHostTest, PumpOneMessage_DispatchesExactlyOne)
+{
+    platform::postMessage(mainWindow, kMsgPanelRedraw);
+    platform::postMessage(mainWindow, kMsgInputDrained);
+    EXPECT_TRUE(host.pumpOneMessage());
+    EXPECT_EQ(dispatched, (std::vector<std::uint32_t>{kMsgPanelRedraw}));
+    EXPECT_TRUE(host.pumpOneMessage());
+    EXPECT_FALSE(host.pumpOneMessage());
+    EXPECT_EQ(dispatched.size(), 2u);
+}
+
+TEST_F(WindowHostTest, PumpOneMessage_LeavesAQuitForTheMainLoop)
+{
+    platform::postQuitMessage(0);
+    EXPECT_FALSE(host.pumpOneMessage());
+    platform::Message m;
+    EXPECT_FALSE(platform::getMessage(m));
+}
+
+TEST_F(WindowHostTest, AQueuedLeftClick_ReachesTheComputersPoll)
+{
+    platform::postMessage(mainWindow, platform::WM_LBUTTONDOWN, 0, platform::makeLParam(5, 5));
+    EXPECT_EQ(host.takeComputerRunInput(), RunInput::LeftClick);
+    EXPECT_EQ(host.takeComputerRunInput(), RunInput::None);
+    EXPECT_TRUE(dispatched.empty());
+}
+
+TEST_F(WindowHostTest, AQueuedLeftClick_InterruptsALongStep)
+{
+    EXPECT_FALSE(host.interruptRequested());
+    platform::postMessage(mainWindow, platform::WM_LBUTTONDOWN);
+    EXPECT_TRUE(host.interruptRequested());
+    EXPECT_FALSE(host.interruptRequested());
+}
+
+TEST_F(WindowHostTest, GameOver_PostsTheGameEndedMessage)
+{
+    host.postGameMessage(GameMessage::GameOver);
+    EXPECT_TRUE(pending(kMsgGameEnded));
+}
+
+TEST_F(WindowHostTest, PresentScreen_ReachesTheWindowAtOnce)
+{
+    fill(drawTargetDc, platform::rgb(1, 2, 3));
+    programState = kStateEntryScreen;
+    host.presentScreen();
+    EXPECT_EQ(windowPixel(7, 7), opaque(platform::rgb(1, 2, 3)));
+    EXPECT_EQ(screenDirty, 0);
+}
+
+TEST_F(WindowHostTest, Sleep_WaitsUnlessAnimationsAreSkipped)
+{
+    const std::uint64_t start = host.tickCount();
+    host.sleepMs(250);
+    EXPECT_EQ(host.tickCount(), start + 250);
+    host.skipAnimations = true;
+    host.sleepMs(250);
+    EXPECT_EQ(host.tickCount(), start + 250);
+    EXPECT_TRUE(dispatched.empty()) << "no game input is handled while the host sleeps";
+}
+
+TEST_F(WindowHostTest, MapScreenUp_FollowsTheLayout)
+{
+    screenLayout.screenLayoutReady = 0;
+    EXPECT_FALSE(host.isMapScreenUp());
+    computeMapOnlyLayout();
+    EXPECT_TRUE(host.isMapScreenUp());
+}
+
+TEST_F(WindowHostTest, OpenDocument_RefusesAMissingFile)
+{
+    EXPECT_FALSE(host.openDocument("/nonexistent/manual.pdf"));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The picture sets: terrain sheets only for features the map has (in play), the map set's
+// variants restored on a view switch, the screen set's frame by contrast, and the order of a
+// scenario's graphics set-up.
+#include "graphics/bitmap_sets.h"
+
+#include "engine/engine_state.h"
+#include "graphics/screen_layout.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/hex_map.h"
+#include "picture_fixture.h"
+
+namespace {
+
+class PictureSetTest : public PictureTest {
+protected:
+    void SetUp() override
+    {
+        PictureTest::SetUp();
+        savedState_ = programState;
+        savedView_ = currentViewMode;
+        resetMapGrid();
+        currentViewMode = 0;
+    }
+    void TearDown() override
+    {
+        releaseScreenBitmaps();
+        programState = savedState_;
+        currentViewMode = savedView_;
+        resetMapGrid();
+        PictureTest::TearDown();
+    }
+
+    int savedState_ = 0;
+    int savedView_ = 0;
+};
+
+std::vector<std::string> startLines()
+{
+    std::vector<std::string> lines;
+    for (const HeadlessHost::LogEntry& e : headlessHost().log)
+        if (e.category == "Start    :")
+            lines.push_back(e.line);
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(PictureSetTest, MarshSheets_OnlyInPlayWhenAHexHasMarsh_AlwaysInTheEditor)
+{
+    struct Case {
+        int state;
+        int marshFeature;  // 0: none on the map
+        bool loaded;
+    };
+    const Case cases[] = {
+        {kStatePlay, 0, false},
+        {kStateMovePlanning, 0, false},
+        {kStateEntryScreen, 0, false},
+        {kStatePlay, 8, true},
+        {kStatePlay, 9, true},  // flooded marsh brings both sheets
+        {kStateMapEditor, 0, true},
+        {kStateReplay, 0, true},
+    };
+    for (const Case& c : cases) {
+        disposeAllBitmaps();
+        resetMapGrid();
+        if (c.marshFeature != 0)
+            terrainGrid[hexIndex(3, 4)].features[c.marshFeature - 1] = 63;
+        programState = c.state;
+        loadMapBitmaps("");
+        EXPECT_EQ(tilesMarshBitmap.hasImage(), c.loaded) << c.state << " " << c.marshFeature;
+        EXPECT_EQ(tilesFloodedMarshBitmap.hasImage(), c.loaded) << c.state << " " << c.marshFeature;
+        EXPECT_TRUE(tilesMiscBitmap.hasImage());  // always loaded (its placeholder here)
+        EXPECT_TRUE(supplyTilesBitmap.hasImage());
+    }
+}
+
+TEST_F(PictureSetTest, LargeToHugeAndBack_ReadsNoFile)
+{
+    programState = kStateMapEditor;
+    writeSheet("tiles_road", 0, "tiles_road.png");
+    writeSheet("tiles_road", 5, "h_tiles_road.png");
+    loadMapBitmaps("");
+    const BitmapHandle large = tilesRoadBitmap.current.image;
+    loadMapBitmaps("h_");
+    EXPECT_EQ(tilesRoadBitmap.width(), 1020);
+    const BitmapHandle huge = tilesRoadBitmap.current.image;
+    removeFile("tiles_road.png");
+    removeFile("h_tiles_road.png");
+    loadMapBitmaps("");
+    EXPECT_EQ(tilesRoadBitmap.current.image, large);
+    loadMapBitmaps("h_");
+    EXPECT_EQ(tilesRoadBitmap.current.image, huge);
+    // The counter parts keep their Huge variant beside the view's own.
+    EXPECT_NE(counterPipsBitmap.saved[5].image, nullptr);
+    EXPECT_NE(counterPipsBitmap.saved[0].image, nullptr);
+}
+
+TEST_F(PictureSetTest, HillsOverlayFlag_FollowsTheOverlaySheet)
+{
+    programState = kStatePlay;
+    loadMapBitmaps("");
+    EXPECT_FALSE(hillsOverlayLoaded);
+    terrainGrid[hexIndex(1, 1)].features[5 - 1] = 63;
+    loadMapBitmaps("s_");
+    EXPECT_TRUE(hillsOverlayLoaded);
+}
+
+TEST_F(PictureSetTest, ScreenSet_FrameByContrast_PlaquesStandInWhileMissing)
+{
+    struct Case {
+        int contrast;
+        const char* frame;
+    };
+    const Case cases[] = {{0, "neutralframe256"}, {1, "neutralframe256"}, {2, "blackframe256"}};
+    for (const Case& c : cases) {
+        disposeAllBitmaps();
+        headlessHost().clear();
+        pictureOptions.textContrast = c.contrast;
+        EXPECT_TRUE(loadScreenBitmaps());
+        EXPECT_EQ(logLinesStarting(std::string("UberBitmap : ") + c.frame + " (missing)"), 1) << c.contrast;
+        EXPECT_EQ(outerPlaqueBitmap.name(), kPlaceholderName);
+        EXPECT_EQ(popupSaveUnder.width(), 632);
+        EXPECT_EQ(captureSurface.height(), 160);
+    }
+    UberBitmap splash;
+    EXPECT_FALSE(loadSplashBackground(splash, "titleBackground"));  // contrast 2: none
+}
+
+TEST_F(PictureSetTest, ScreenSet_ADamagedOuterPlaque_FailsTheLoad)
+{
+    writeBytes("outerPlaque.bmp", {'B', 'M', 0, 1, 2});
+    EXPECT_FALSE(loadScreenBitmaps());
+    EXPECT_EQ(logLinesStarting("UberBitmap : unreadable picture"), 1);
+}
+
+TEST_F(PictureSetTest, ScenarioSetUp_LogsItsStepsInOrder_AndRestoresTheState)
+{
+    programState = kStateEntryScreen;
+    setUpScenarioGraphics("", false, "", "");
+    const std::vector<std::string> expected{"releaseStandardBitmaps", "getStandardBitmaps", "get_3dGraphics",
+                                            "getMapviewBitmaps", "initScenarioGraphics done"};
+    std::vector<std::string> seen;
+    for (const std::string& line : startLines())
+        if (std::find(expected.begin(), expected.end(), line) != expected.end())
+            seen.push_back(line);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(programState, kStateEntryScreen);
+    EXPECT_EQ(d3BaseCellWidth, 56);
+    EXPECT_TRUE(tilesMiscBitmap.hasImage());
+}

@@ -1,0 +1,236 @@
+// Presentation: map drawing passes, the composition of drawing buffer, map view and dialogs, the
+// zoomed copy against the hit-test transform, and the fatal stop when resources run out.
+#include "graphics/screen_fixture.h"
+
+#include "files/program_folders.h"
+#include "graphics/graphics_release.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/presentation.h"
+#include "platform/crash_guard.h"
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+using PresentationTest = ScreenTest;
+
+constexpr platform::ColorRef kDrawingColour = platform::rgb(200, 30, 30);
+constexpr platform::ColorRef kMapColour = platform::rgb(30, 200, 30);
+constexpr platform::ColorRef kDialogColour = platform::rgb(30, 30, 200);
+
+TEST_F(PresentationTest, NestedMapDrawPasses_OnlyTheOuterEndRestoresMarksAndPosts)
+{
+    DrawContext* const before = *currentDrawDc;
+    {
+        MapDrawPass outer;
+        EXPECT_EQ(*currentDrawDc, mapBackBufferDc);
+        {
+            MapDrawPass inner;
+            EXPECT_EQ(mapDrawNesting, 2);
+        }
+        EXPECT_EQ(mapDrawNesting, 1);
+        EXPECT_EQ(*currentDrawDc, mapBackBufferDc);
+        EXPECT_EQ(screenDirty, 0);
+        EXPECT_FALSE(pending(kMsgPresent));
+    }
+    EXPECT_EQ(mapDrawNesting, 0);
+    EXPECT_EQ(*currentDrawDc, before);
+    EXPECT_EQ(screenDirty, 1);
+    EXPECT_TRUE(pending(kMsgPresent));
+}
+
+TEST_F(PresentationTest, MapDrawPassOutsideTheMapStates_DoesNothing)
+{
+    for (int state : {kStateForceEditor, kStateEntryScreen}) {
+        programState = state;
+        DrawContext* const before = *currentDrawDc;
+        {
+            MapDrawPass pass;
+            EXPECT_EQ(*currentDrawDc, before) << state;
+            EXPECT_EQ(mapDrawNesting, 0) << state;
+        }
+        EXPECT_EQ(screenDirty, 0) << state;
+        EXPECT_FALSE(pending(kMsgPresent)) << state;
+    }
+}
+
+TEST_F(PresentationTest, PresentScreen_ShowsTheMapInItsArea_TheDrawingElsewhere_AndDialogsOverBoth)
+{
+    computePanelLayout();
+    fill(drawTargetDc, kDrawingColour);
+    fill(mapBackBufferDc, kMapColour);
+    // A modal dialog whose picture covers a corner of the map view and some of the panel beside it.
+    const platform::Rect dialog =
+        platform::Rect::fromSize(mapAreaRect.x + mapAreaRect.width - 20, mapAreaRect.y + 10, 60, 30);
+    actions["presentModalDialogs"] = [&] { screenBufferDc->fillRect(dialog, kDialogColour); };
+
+    ASSERT_TRUE(presentScreen(false, false));
+    EXPECT_EQ(screenDirty, 1);
+    EXPECT_TRUE(pending(kMsgPresent));
+    copyScreenToWindow(false);
+    EXPECT_EQ(screenDirty, 0);
+
+    struct Probe {
+        int x, y;
+        platform::ColorRef colour;
+    };
+    const Probe probes[] = {
+        {mapAreaRect.x, mapAreaRect.y + 100, kMapColour},
+        {mapAreaRect.x + mapAreaRect.width - 21, mapAreaRect.y + 10, kMapColour},
+        {mapAreaRect.x + mapAreaRect.width - 1, mapAreaRect.y + mapAreaRect.height - 1, kMapColour},
+        {mapAreaRect.x - 1, mapAreaRect.y, kDrawingColour},
+        {mapAreaRect.x + mapAreaRect.width, mapAreaRect.y + 100, kDrawingColour},
+        {kClient.width - 1, kClient.height - 1, kDrawingColour},
+        {dialog.left, dialog.top, kDialogColour},
+        {dialog.right - 1, dialog.bottom - 1, kDialogColour},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(windowPixel(p.x, p.y), opaque(p.colour)) << p.x << "," << p.y;
+}
+
+TEST_F(PresentationTest, PresentScreenWithNoPost_RefreshesDialogsButLeavesTheScreenClean)
+{
+    EXPECT_TRUE(presentScreen(true, true));
+    EXPECT_EQ(screenDirty, 0);
+    EXPECT_FALSE(pending(kMsgPresent));
+    EXPECT_EQ(callsAmong({"refreshNonModalDialogs", "refreshTopDialog", "presentNonModalDialogs",
+                          "presentModalDialogs"}),
+              (std::vector<std::string>{"refreshNonModalDialogs", "refreshTopDialog", "presentNonModalDialogs",
+                                        "presentModalDialogs"}));
+}
+
+TEST_F(PresentationTest, PresentationBeforeTheScreenIsReady_DoesNothing)
+{
+    screenReady = 0;
+    EXPECT_FALSE(presentScreen(false, false));
+    EXPECT_FALSE(presentRect(0, 0, 10, 10, false));
+    EXPECT_FALSE(presentWithEdgeArrows(true, 0, 0, 0, 0));
+    EXPECT_EQ(screenDirty, 0);
+    EXPECT_FALSE(pending(kMsgPresent));
+}
+
+TEST_F(PresentationTest, CopyToTheWindow_OnlyWhenDirtyOrForced)
+{
+    fill(screenBufferDc, kDialogColour);
+    copyScreenToWindow(false);
+    EXPECT_EQ(windowPixel(5, 5), opaque(platform::rgb(0, 0, 0)));
+    copyScreenToWindow(true);
+    EXPECT_EQ(windowPixel(5, 5), opaque(kDialogColour));
+}
+
+TEST_F(PresentationTest, PresentRect_ShowsOnlyItsRectangleAtOnce_WithoutPosting)
+{
+    fill(drawTargetDc, kDrawingColour);
+    programState = kStateForceEditor;  // no map view over the drawing
+    ASSERT_TRUE(presentRect(10, 10, 20, 20, false));
+    EXPECT_EQ(windowPixel(10, 10), opaque(kDrawingColour));
+    EXPECT_EQ(windowPixel(29, 29), opaque(kDrawingColour));
+    EXPECT_EQ(windowPixel(30, 30), opaque(platform::rgb(0, 0, 0)));
+    EXPECT_EQ(screenDirty, 0);
+    EXPECT_FALSE(pending(kMsgPresent));
+}
+
+// A different colour for every pixel of the map back buffer, so a probe names the pixel it saw.
+platform::ColorRef pixelName(int x, int y)
+{
+    return platform::rgb(x & 255, y & 255, ((x >> 8) & 15) | ((y >> 8) << 4));
+}
+
+class ZoomedCopyTest : public PresentationTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ZoomedCopyTest, EveryWindowPixelIsTheBufferPixelTheHitTestNames)
+{
+    computePanelLayout();
+    platform::Surface& map = surfaceOf(mapBackBufferDc);
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            map.setColorAt(x, y, pixelName(x, y));
+    setZoomFactor(GetParam());
+    ASSERT_TRUE(presentScreen(false, false));
+    copyScreenToWindow(false);
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> column(mapAreaRect.x, mapAreaRect.x + mapAreaRect.width - 1);
+    std::uniform_int_distribution<int> row(mapAreaRect.y, mapAreaRect.y + mapAreaRect.height - 1);
+    std::vector<std::pair<int, int>> points{{mapAreaRect.x, mapAreaRect.y},
+                                            {mapAreaRect.x + mapAreaRect.width - 1,
+                                             mapAreaRect.y + mapAreaRect.height - 1}};
+    for (int i = 0; i < 400; ++i)
+        points.emplace_back(column(random), row(random));
+    for (const auto& [x, y] : points) {
+        const LayoutPoint b = screenToMapBuffer(x, y);
+        ASSERT_EQ(windowPixel(x, y), map.pixelAt(b.x, b.y)) << "zoom " << GetParam() << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedCopyTest, ::testing::Values(1.0f, 1.37f, 2.0f));
+
+TEST_F(PresentationTest, EdgeArrows_AreDrawnAroundTheFrame_ButNotOnTheEntryScreen)
+{
+    fill(screenBufferDc, kDrawingColour);
+    programState = kStateEntryScreen;
+    drawEdgeArrows(*screenBufferDc, 4);
+    const int northX = mapViewFrame.x + (mapViewFrame.width - 10) / 2 + 5;
+    const int northY = mapViewFrame.y + 12 + 5;
+    EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(northX, northY), opaque(kDrawingColour));
+    programState = kStatePlay;
+    drawEdgeArrows(*screenBufferDc, 4);
+    EXPECT_NE(surfaceOf(screenBufferDc).pixelAt(northX, northY), opaque(kDrawingColour));
+}
+
+TEST_F(PresentationTest, ClipToTheMapBuffer_LeavesOutTheLastRowAndColumn)
+{
+    computePanelLayout();
+    DrawContext* const saved = *currentDrawDc;
+    *currentDrawDc = mapBackBufferDc;
+    clipDrawToMapBuffer();
+    fill(mapBackBufferDc, kMapColour);
+    clearDrawClip();
+    *currentDrawDc = saved;
+    const platform::Surface& map = surfaceOf(mapBackBufferDc);
+    EXPECT_EQ(map.pixelAt(mapBufferRect.x, mapBufferRect.y), opaque(kMapColour));
+    EXPECT_EQ(map.pixelAt(mapBufferRect.x + mapBufferRect.width - 2, mapBufferRect.y), opaque(kMapColour));
+    EXPECT_NE(map.pixelAt(mapBufferRect.x + mapBufferRect.width - 1, mapBufferRect.y), opaque(kMapColour));
+    EXPECT_NE(map.pixelAt(mapBufferRect.x - 1, mapBufferRect.y), opaque(kMapColour));
+}
+
+TEST(BackBufferSize, GrowsOnlyWhenThePlaquesCanBeResized)
+{
+    const LayoutSize saved = backBufferSize;
+    chooseBackBufferSize(1024, 768, [](int, int) { return true; });
+    EXPECT_EQ(backBufferSize, kMinimumBackBufferSize);
+    chooseBackBufferSize(1920, 1080, [](int, int) { return false; });
+    EXPECT_EQ(backBufferSize, kMinimumBackBufferSize);
+    chooseBackBufferSize(1920, 1080, [](int, int) { return true; });
+    EXPECT_EQ(backBufferSize, (LayoutSize{1920, 1080}));
+    // The map back buffer is the back buffer plus the largest hex box, not twice its size.
+    EXPECT_EQ(mapBackBufferSize(), (LayoutSize{1920 + 102, 1080 + 88}));
+    backBufferSize = saved;
+}
+
+void crashReport(const platform::CrashInfo& info)
+{
+    std::fprintf(stderr, "crash report: %s %s\n", info.signalName, info.text);
+}
+
+TEST(FailOutOfResourcesDeathTest, SavesTheGameReportsAndEndsWithCodeOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "zarvonne-resource-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Saves");
+    const std::filesystem::path save = root / "Saves" / (std::string(kResourceErrorSaveName) + ".sal");
+    EXPECT_EXIT(
+        {
+            platform::ensureToolkit();
+            setProgramFolders(root.string(), root.string());
+            programState = kStatePlay;
+            const bool clean = platform::runGuarded([] { failOutOfResources(12, "bitmap 640x480"); }, crashReport);
+            std::exit(clean ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(1), "crash report: fatal .*Error # 12 \\(bitmap 640x480\\)");
+    EXPECT_TRUE(std::filesystem::exists(save));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

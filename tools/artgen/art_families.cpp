@@ -1,0 +1,30 @@
+// The table of families and their drawing functions.
+#include "art_families.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr ArtFamily kFamilies[] = {
+    {"terrain", drawTerrainSheet},
+    {"forest", drawForestSheet},
+    {"urban", drawUrbanSheet},
+    {"water", drawWaterSheet},
+    {"lines", drawLineSheet},
+    {"tiles_misc", drawTilesMisc},
+    {"marks", drawHexMarks},
+    {"symbols", drawMapSymbols},
+    {"microtiles", drawMicrotiles},
+    {"terrain_pictures", drawTerrainPicture},
+};
+
+}  // namespace
+
+std::span<const ArtFamily> artFamilies() { return kFamilies; }
+
+const ArtFamily* findArtFamily(std::string_view name)
+{
+    const auto it = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                 [&](const ArtFamily& f) { return f.name == name; });
+    return it == std::end(kFamilies) ? nullptr : &*it;
+}

@@ -1,0 +1,187 @@
+// artgen: draws the program's pictures from code into the "Graphics" folder, with a manifest and
+// (on request) contact sheets for review. Every picture is a pure function of the source: noise
+// comes from our own hash of the file name, cell and pixel; no clock, and the order the threads
+// finish in changes nothing.
+//
+// artgen --out <folder> [--review <folder>] [--only <pattern>]… [--threads <n>] [--fonts <folder>]
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fnmatch.h>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "art_families.h"
+#include "art_output.h"
+#include "art_review.h"
+#include "art_threads.h"
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string review;
+    std::string fonts = ZARVONNE_ASSETS_DIR "/fonts";
+    std::vector<std::string> only;
+    int threads = 0;
+};
+
+struct Job {
+    const SheetLayout* layout;
+    int viewMode;
+    std::string fileName;
+};
+
+bool matches(const std::vector<std::string>& patterns, const Job& job)
+{
+    if (patterns.empty())
+        return true;
+    const std::string base(job.layout->baseName);
+    const std::string family(job.layout->family);
+    for (const std::string& p : patterns)
+        for (const std::string* name : {&job.fileName, &base, &family})
+            if (fnmatch(p.c_str(), name->c_str(), 0) == 0)
+                return true;
+    return false;
+}
+
+// Every file the table names, checked: each family drawable, no two files of one name.
+std::vector<Job> plannedJobs()
+{
+    std::vector<Job> jobs;
+    std::set<std::string> names;
+    for (const SheetLayout& layout : sheetLayouts()) {
+        if (findArtFamily(layout.family) == nullptr)
+            throw ArtError(std::string(layout.baseName) + ": no drawing for family \"" + std::string(layout.family) +
+                           "\"");
+        for (int mode : sheetViewModes(layout)) {
+            Job job{&layout, mode, sheetFileName(layout, mode)};
+            std::string folded = job.fileName;
+            for (char& c : folded)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            // The lookup ignores case, so two names differing only in case are one file.
+            if (!names.insert(folded).second)
+                throw ArtError(job.fileName + ": two pictures of this name in the layout table");
+            jobs.push_back(std::move(job));
+        }
+    }
+    return jobs;
+}
+
+ManifestRow drawAndWrite(const Job& job, const std::string& outFolder)
+{
+    ArtSheet sheet(*job.layout, job.viewMode);
+    findArtFamily(job.layout->family)->draw(sheet);
+    const QByteArray bytes = encodePicture(sheet.image, job.layout->format);
+    writeFileAtomically(outFolder + "/" + job.fileName, bytes);
+    return {job.fileName,
+            std::string(job.layout->family),
+            job.layout->format == ArtFormat::Bmp ? "bmp" : "png",
+            sheet.geometry.picture,
+            sheet.geometry.cell,
+            job.layout->columns,
+            job.layout->rows,
+            sha256Hex(bytes),
+            std::string(job.layout->baseName),
+            job.viewMode};
+}
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: artgen --out <folder> [--review <folder>] [--only <pattern>]... [--threads <n>] "
+                 "[--fonts <folder>]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
+        if (arg == "--out")
+            options.out = value;
+        else if (arg == "--review")
+            options.review = value;
+        else if (arg == "--only")
+            options.only.push_back(value);
+        else if (arg == "--fonts")
+            options.fonts = value;
+        else if (arg == "--threads")
+            options.threads = std::atoi(value.c_str());
+        else
+            return usage();
+    }
+    if (options.out.empty())
+        return usage();
+
+    // Pictures only: the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    try {
+        // Fonts from explicit files only, never by family name from the system.
+        for (const char* font : {"DejaVuSans.ttf"}) {
+            const std::string path = options.fonts + "/" + font;
+            if (!std::filesystem::is_regular_file(path) ||
+                QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0)
+                throw ArtError("missing font " + path);
+        }
+        std::vector<Job> jobs;
+        for (Job& job : plannedJobs())
+            if (matches(options.only, job))
+                jobs.push_back(std::move(job));
+        if (jobs.empty())
+            throw ArtError("no picture matches the --only patterns");
+        std::filesystem::create_directories(options.out);
+
+        // Largest pictures first, so no thread is left with a big one at the end; the files and
+        // the manifest do not depend on the order.
+        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            const SheetGeometry ga = sheetGeometry(*a.layout, a.viewMode), gb = sheetGeometry(*b.layout, b.viewMode);
+            return ga.picture.width * ga.picture.height > gb.picture.width * gb.picture.height;
+        });
+        const int threads = std::max(1, options.threads > 0 ? options.threads
+                                                            : int(std::thread::hardware_concurrency()));
+        std::vector<ManifestRow> rows(jobs.size());
+        parallelFor(jobs.size(), threads, [&](size_t i) { rows[i] = drawAndWrite(jobs[i], options.out); });
+
+        long long bytes = 0;
+        for (const ManifestRow& r : rows)
+            bytes += std::filesystem::file_size(options.out + "/" + r.path);
+        // A partial run leaves the manifest of the full one alone.
+        if (options.only.empty()) {
+            const std::string text = manifestText(rows);
+            writeFileAtomically(options.out + "/art-manifest.tsv", QByteArray(text.data(), qsizetype(text.size())));
+        }
+        const auto drawn = std::chrono::steady_clock::now();
+        if (!options.review.empty())
+            writeReviewSheets(options.out, options.review, rows, threads);
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - started).count();
+        const double review = std::chrono::duration<double>(now - drawn).count();
+        std::printf("artgen: %zu pictures, %.1f MB, %d threads, %.1f s (review %.1f s)\n", rows.size(),
+                    double(bytes) / 1e6, threads, seconds, review);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+}
