@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "graphics/button_pictures.h"
+
 namespace {
 
 using Sizes = std::array<ArtSize, viewModeCount>;
@@ -39,6 +41,19 @@ constexpr SheetLayout microtiles(std::string_view name)
 constexpr SheetLayout terrainPicture(std::string_view name)
 {
     return {name, "terrain_pictures", ArtFormat::Png, ArtViews::Unprefixed, 1, 1, same({152, 102}), kNone};
+}
+
+// A picture of the windows and dialogs, drawn whole.
+constexpr SheetLayout wholePicture(std::string_view name, std::string_view family, ArtSize size)
+{
+    return {name, family, ArtFormat::Png, ArtViews::Unprefixed, 1, 1, same(size), kNone};
+}
+
+// A sheet of button faces in one state, `cell` pixels a face, by picture number.
+constexpr SheetLayout buttonSheet(std::string_view name, int cell)
+{
+    return {name, "buttons", ArtFormat::Png, ArtViews::Unprefixed, kButtonSheetColumns, kButtonSheetRows,
+            same({cell, cell}), kNone};
 }
 
 constexpr SheetLayout kLayouts[] = {
@@ -100,6 +115,50 @@ constexpr SheetLayout kLayouts[] = {
     terrainPicture("bk_forest_t"), terrainPicture("bk_road"), terrainPicture("bk_road_improved"),
     terrainPicture("bk_railroad"),
     {"h_TerrainInfoOutline", "terrain_pictures", ArtFormat::Png, ArtViews::Unprefixed, 1, 1, same({132, 116}), kNone},
+    // Backgrounds and plaques of the windows and dialogs, the title and about pictures, logos.
+    wholePicture("outerPlaque", "backgrounds", {1920, 1200}),
+    wholePicture("innerPlaque", "backgrounds", {1920, 1200}),
+    wholePicture("groupPlaque", "backgrounds", {1920, 1200}),
+    wholePicture("ZRVN4_mainbackground", "backgrounds", {1920, 1080}),
+    // 18 rows of 37 characters of the document font, with 10 pixels round them.
+    wholePicture("descriptionBackground", "backgrounds", {320, 300}),
+    wholePicture("combatBackground1", "backgrounds", {160, 110}),
+    wholePicture("combatBackground2", "backgrounds", {160, 110}),
+    wholePicture("combatBackground3", "backgrounds", {380, 56}),
+    wholePicture("combatBackground4", "backgrounds", {109, 295}),
+    wholePicture("kdts_bitmap", "backgrounds", {440, 400}),
+    wholePicture("kdtitle", "backgrounds", {580, 276}),
+    wholePicture("kdzrv_about", "backgrounds", {400, 278}),
+    wholePicture("ZRVN4_logo", "backgrounds", {600, 300}),
+    wholePicture("TolmarLogo", "backgrounds", {200, 100}),
+    wholePicture("ZRVN2_ICON", "backgrounds", {256, 256}),
+    // Frames, plates and component parts, cut at fixed places by the components that use them.
+    wholePicture("neutralframe256", "frames", {99, 162}),
+    wholePicture("blackframe256", "frames", {99, 162}),
+    wholePicture("textButtons", "frames", {60, 142}),
+    wholePicture("checkBoxSmall", "frames", {16, 30}),
+    wholePicture("checkBoxLarge", "frames", {32, 60}),
+    wholePicture("scrollbar", "frames", {71, 56}),
+    wholePicture("tabs", "frames", {220, 64}),
+    wholePicture("screws", "frames", {150, 91}),
+    wholePicture("boxes", "frames", {214, 281}),
+    {"healthpies", "frames", ArtFormat::Png, ArtViews::Unprefixed, 16, 2, same({33, 30}), kNone},
+    {"arrows", "frames", ArtFormat::Png, ArtViews::Unprefixed, 8, 1, same({16, 16}), kNone},
+    // Cooperation marks down the left and the commitment frame; the "h_" sheet at double size.
+    wholePicture("combatviewstuff", "frames", {47, 72}),
+    wholePicture("h_combatviewstuff", "frames", {94, 144}),
+    // Button faces in four states at three sizes; the plain name is a copy of the normal faces.
+    buttonSheet("Standardbuttons256", 50), buttonSheet("Standardbuttons256-NORMAL", 50),
+    buttonSheet("Standardbuttons256-DOWN", 50), buttonSheet("Standardbuttons256-HOVER", 50),
+    buttonSheet("Standardbuttons256-DOWNHOVER", 50), buttonSheet("Standardbuttons256-smaller-NORMAL", 40),
+    buttonSheet("Standardbuttons256-smaller-DOWN", 40), buttonSheet("Standardbuttons256-smaller-HOVER", 40),
+    buttonSheet("Standardbuttons256-smaller-DOWNHOVER", 40), buttonSheet("Standardbuttons256-25px-NORMAL", 25),
+    buttonSheet("Standardbuttons256-25px-DOWN", 25), buttonSheet("Standardbuttons256-25px-HOVER", 25),
+    buttonSheet("Standardbuttons256-25px-DOWNHOVER", 25),
+    // Normal, pressed, hover.
+    {"widebuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({55, 20}), kNone},
+    {"widetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
+    {"doublewidetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
 };
 
 constexpr int kEveryViewModes[viewModeCount] = {0, 1, 2, 3, 4, 5, 6};

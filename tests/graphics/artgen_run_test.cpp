@@ -35,7 +35,9 @@ std::string readText(const fs::path& path)
 }
 
 const char* const kSample[] = {"tiles_road.png", "s_tiles_d_forest.png", "t_tiles_misc.png", "d3_supply.bmp",
-                               "h_tiles_hills_overlay.png", "bk_hills.png", "u_mapOptional3.png"};
+                               "h_tiles_hills_overlay.png", "bk_hills.png", "u_mapOptional3.png",
+                               "innerPlaque.png", "ZRVN4_logo.png", "textButtons.png",
+                               "Standardbuttons256-25px-DOWN.png", "Standardbuttons256-HOVER.png"};
 
 }  // namespace
 
@@ -44,7 +46,7 @@ TEST(Artgen, OnlyPatterns_OneAndFourThreads_GiveTheBuildsBytes)
     TempFolder one, four;
     const std::string only =
         "--only tiles_road --only s_tiles_d_forest.png --only 't_tiles_misc*' --only supply --only 'h_tiles_hills_o*' "
-        "--only bk_hills --only 'mapOptional3'";
+        "--only bk_hills --only 'mapOptional3' --only innerPlaque --only ZRVN4_logo --only textButtons --only '*-25px-DOWN' --only Standardbuttons256-HOVER";
     ASSERT_EQ(runArtgen("--out '" + one.path().string() + "' --threads 1 " + only, one / "log.txt"), 0)
         << readText(one / "log.txt");
     ASSERT_EQ(runArtgen("--out '" + four.path().string() + "' --threads 4 " + only, four / "log.txt"), 0)

@@ -163,10 +163,10 @@ TEST_F(PictureTest, Make_MissingPicture_GivesThePlaceholderAndOneLogLine)
     EXPECT_EQ(logLinesStarting("UberBitmap : tiles_marsh"), 1);
 
     // A picture outside the layout table stays empty.
-    UberBitmap logo("ZRVN4_logo");
-    logo.Make("ZRVN4_logo", "");
+    UberBitmap logo("unlisted_picture");
+    logo.Make("unlisted_picture", "");
     EXPECT_FALSE(logo.hasImage());
-    EXPECT_EQ(logLinesStarting("UberBitmap : ZRVN4_logo (missing) : (00000000)"), 1);
+    EXPECT_EQ(logLinesStarting("UberBitmap : unlisted_picture (missing) : (00000000)"), 1);
 }
 
 TEST_F(PictureTest, HostileFiles_LeaveThePictureEmpty_WithOneLogLine)

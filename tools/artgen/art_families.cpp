@@ -16,6 +16,9 @@ constexpr ArtFamily kFamilies[] = {
     {"symbols", drawMapSymbols},
     {"microtiles", drawMicrotiles},
     {"terrain_pictures", drawTerrainPicture},
+    {"backgrounds", drawBackground},
+    {"frames", drawFrames},
+    {"buttons", drawButtonFaces},
 };
 
 }  // namespace

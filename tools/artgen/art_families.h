@@ -28,3 +28,6 @@ void drawHexMarks(ArtSheet& sheet);
 void drawMapSymbols(ArtSheet& sheet);
 void drawMicrotiles(ArtSheet& sheet);
 void drawTerrainPicture(ArtSheet& sheet);
+void drawBackground(ArtSheet& sheet);
+void drawFrames(ArtSheet& sheet);
+void drawButtonFaces(ArtSheet& sheet);

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
 
     try {
         // Fonts from explicit files only, never by family name from the system.
-        for (const char* font : {"DejaVuSans.ttf"}) {
+        for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
             const std::string path = options.fonts + "/" + font;
             if (!std::filesystem::is_regular_file(path) ||
                 QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0)

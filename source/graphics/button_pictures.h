@@ -1,0 +1,81 @@
+// The pictures on the button faces. One number names one picture in every size and state of the
+// button sheets; component tables name a picture by its key here and never by a bare number.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct ButtonPicture {
+    int number;
+    std::string_view key;
+    // Drawn dimmed and struck through: the "hidden" or "off" half of a pair.
+    bool off = false;
+};
+
+inline constexpr ButtonPicture kButtonPictures[] = {
+    {0, "done"},
+    {1, "left"},  // previous, minus, panel hidden
+    {2, "right"},  // next, plus, panel shown
+    {4, "undo"},
+    {5, "drawPoint"},
+    {6, "drawBlob"},
+    {7, "drawLine"},
+    {8, "drawFill"},
+    {9, "erase"},
+    {100, "up"},  // list up, earlier turn, expand
+    {101, "down"},  // list down, later turn, condense
+    {102, "switchSides"},
+    {105, "veteran"},
+    {107, "unitData"},
+    {108, "copy"},  // also divide or recombine
+    {109, "cut"},  // also clear the secondary type
+    {200, "size0"}, {201, "size1"}, {202, "size2"}, {203, "size3"}, {204, "size4"}, {205, "size5"},
+    {206, "size6"}, {207, "size7"}, {208, "size8"}, {209, "size9"}, {210, "size10"}, {211, "size11"},
+    {212, "openFolder"},
+    {310, "zoomYIn"},
+    {311, "zoomYOut"},
+    {512, "endTurn"},
+    {805, "formationInfo"},
+    {809, "help"},
+    {900, "nextUnit"},
+    {901, "previousUnit"},
+    {902, "nextFormation"},
+    {903, "previousFormation"},
+    {906, "gridOn"},
+    {907, "gridOff", true},
+    {1010, "cancel"},
+    {1111, "unitInfo"},
+    {1112, "paste"},
+    {1203, "save"},
+    {1205, "cancelSave"},
+    {1208, "unitsVisible"},
+    {1209, "unitsInvisible", true},
+    {1302, "largerView"},
+    {1303, "smallerView"},
+    {1403, "cancelReport"},
+    {1402, "backToReport"},
+    {1404, "options"},
+    {1405, "weatherOff", true},
+    {1406, "weatherOn"},
+    {1812, "legend"},
+    {2009, "drawRiver"},
+    {2010, "drawMajorRiver"},
+    {2112, "emptyPlate", true},
+};
+
+// The number of the picture with `key`; a key not in the table does not compile.
+consteval int buttonPicture(std::string_view key)
+{
+    for (const ButtonPicture& p : kButtonPictures)
+        if (p.key == key)
+            return p.number;
+    throw "no button picture of this key";
+}
+
+// Where a number's cell is in a sheet of `cellSize` pixels: column number / 100, row
+// number % 100 + 1 (the top row stays empty). False for a number outside the 26 x 14 sheet.
+inline constexpr int kButtonSheetColumns = 26;
+inline constexpr int kButtonSheetRows = 14;
+bool buttonPictureCell(int number, int& column, int& row);
+// Null for a number without a picture.
+const ButtonPicture* findButtonPicture(int number);

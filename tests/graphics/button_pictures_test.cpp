@@ -1,0 +1,145 @@
+// The button picture table and the button sheets drawn from it: one number, one cell, every size;
+// the four states share the plate's outline and differ inside it, and pressed moves the picture
+// one pixel right and down.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <set>
+#include <string>
+
+#include "graphics/button_pictures.h"
+#include "graphics/sheet_layouts.h"
+
+namespace {
+
+struct CellCase {
+    int number;
+    bool inside;
+    int column, row;
+};
+
+}  // namespace
+
+TEST(ButtonPictures, NumbersNameTheirCell)
+{
+    const CellCase cases[] = {
+        {0, true, 0, 1},     {2, true, 0, 3},      {101, true, 1, 2},   {2112, true, 21, 13},
+        {2506, true, 25, 7}, {2600, false, 0, 0},  {13, false, 0, 0},   {-1, false, 0, 0},
+    };
+    for (const CellCase& c : cases) {
+        int column = -7, row = -7;
+        EXPECT_EQ(buttonPictureCell(c.number, column, row), c.inside) << c.number;
+        if (c.inside) {
+            EXPECT_EQ(column, c.column) << c.number;
+            EXPECT_EQ(row, c.row) << c.number;
+        }
+    }
+    static_assert(buttonPicture("done") == 0 && buttonPicture("nextUnit") == 900);
+}
+
+TEST(ButtonPictures, EveryEntryHasOneCellAndOneKey)
+{
+    std::set<int> numbers;
+    std::set<std::string_view> keys;
+    for (const ButtonPicture& p : kButtonPictures) {
+        int column = 0, row = 0;
+        EXPECT_TRUE(buttonPictureCell(p.number, column, row)) << p.number;
+        EXPECT_TRUE(numbers.insert(p.number).second) << "number twice: " << p.number;
+        EXPECT_TRUE(keys.insert(p.key).second) << "key twice: " << p.key;
+        EXPECT_EQ(findButtonPicture(p.number), &p);
+    }
+    EXPECT_EQ(findButtonPicture(3), nullptr);
+}
+
+#ifdef ZARVONNE_GRAPHICS_DIR
+
+namespace {
+
+QImage loadSheet(const std::string& name)
+{
+    return QImage(QString::fromStdString(std::string(ZARVONNE_GRAPHICS_DIR) + "/" + name + ".png"))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+struct SizeCase {
+    const char* prefix;
+    int cell;
+};
+constexpr SizeCase kSizes[] = {{"Standardbuttons256-", 50}, {"Standardbuttons256-smaller-", 40}, {"Standardbuttons256-25px-", 25}};
+constexpr const char* kStates[] = {"NORMAL", "DOWN", "HOVER", "DOWNHOVER"};
+
+// The picture's light pixels inside the plate's bevel, shifted by (dx, dy).
+std::set<std::pair<int, int>> lightPixels(const QImage& sheet, const QRect& cell, int dx, int dy)
+{
+    std::set<std::pair<int, int>> light;
+    for (int y = cell.top() + 4; y <= cell.bottom() - 4; ++y)
+        for (int x = cell.left() + 4; x <= cell.right() - 4; ++x)
+            if (qGray(sheet.pixel(x, y)) > 170)
+                light.insert({x - cell.left() - dx, y - cell.top() - dy});
+    return light;
+}
+
+}  // namespace
+
+TEST(ButtonFaces, EveryNumberHasAPlateInEveryStateAndSize)
+{
+    for (const SizeCase& size : kSizes)
+        for (const char* state : kStates) {
+            const std::string name = std::string(size.prefix) + state;
+            const SheetLayout* layout = findSheetLayout(name);
+            ASSERT_NE(layout, nullptr) << name;
+            const QImage sheet = loadSheet(name);
+            ASSERT_EQ(sheet.size(), QSize(26 * size.cell, 14 * size.cell)) << name;
+            EXPECT_EQ(sheetGeometry(*layout, 0).cell, (ArtSize{size.cell, size.cell})) << name;
+            for (const ButtonPicture& p : kButtonPictures) {
+                int column = 0, row = 0;
+                ASSERT_TRUE(buttonPictureCell(p.number, column, row));
+                EXPECT_EQ(qAlpha(sheet.pixel(column * size.cell + size.cell / 2, row * size.cell + size.cell / 2)), 255)
+                    << name << " " << p.number;
+            }
+            // The top row holds no picture.
+            EXPECT_EQ(qAlpha(sheet.pixel(size.cell / 2, size.cell / 2)), 0) << name;
+        }
+    // The plain sheet is the normal one.
+    EXPECT_EQ(loadSheet("Standardbuttons256"), loadSheet("Standardbuttons256-NORMAL"));
+}
+
+TEST(ButtonFaces, StatesShareTheOutlineDifferInsideAndPressedMovesThePicture)
+{
+    for (const SizeCase& size : kSizes) {
+        QImage sheets[4];
+        for (int s = 0; s < 4; ++s)
+            sheets[s] = loadSheet(std::string(size.prefix) + kStates[s]);
+        for (const ButtonPicture& p : kButtonPictures) {
+            int column = 0, row = 0;
+            ASSERT_TRUE(buttonPictureCell(p.number, column, row));
+            const QRect cell(column * size.cell, row * size.cell, size.cell, size.cell);
+            for (int s = 1; s < 4; ++s) {
+                int outlineDiffers = 0, insideDiffers = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        const bool outline = x == cell.left() || x == cell.right() || y == cell.top() || y == cell.bottom();
+                        (outline ? outlineDiffers : insideDiffers) += sheets[0].pixel(x, y) != sheets[s].pixel(x, y);
+                    }
+                EXPECT_EQ(outlineDiffers, 0) << size.cell << " " << p.number << " " << kStates[s];
+                EXPECT_GT(insideDiffers, size.cell * size.cell / 3) << size.cell << " " << p.number << " " << kStates[s];
+            }
+            // Pressed: the same light pixels one step right and down.
+            const auto normal = lightPixels(sheets[0], cell, 0, 0);
+            if (normal.size() < 8)
+                continue;  // a plate without a bright picture
+            for (int s : {1, 3}) {
+                const auto pressed = lightPixels(sheets[s], cell, 1, 1);
+                size_t shared = 0;
+                for (const auto& px : normal)
+                    shared += pressed.count(px);
+                EXPECT_GE(shared * 10, normal.size() * 8) << size.cell << " " << p.number << " " << kStates[s];
+                const auto unshifted = lightPixels(sheets[s], cell, 0, 0);
+                EXPECT_NE(unshifted, normal) << size.cell << " " << p.number << " " << kStates[s] << " did not move";
+            }
+        }
+    }
+}
+
+#endif
