@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer test build and runs every test; then the fuzz targets briefly.
+# Installs what is missing, builds the sanitizer test build and the Release build and runs every test in
+# each; then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,14 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_SANITIZE=O
 cmake --build build-test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+
+# Release build: every test again on optimised code, which shows faults the Debug build hides;
+# warnings are errors here so Release stays warning-free at -Wall -Wextra.
+# The benchmarks are built once, in the test build above.
+cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF -DZARVONNE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-Werror" "${launcher[@]}" >/dev/null
+cmake --build build-release-test -j "$jobs"
+ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
 
 # Fuzz targets: built with clang's libFuzzer in their own tree, each run for a short bounded time.
 if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then

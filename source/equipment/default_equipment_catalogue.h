@@ -42,8 +42,8 @@ enum class CatalogueField : std::uint8_t {
 };
 
 // What the data file says of one row besides its values: its text keys ("" for a zero row), its
-// English name, which values were chosen for the game rather than taken from the record of the
-// real catalogue, and whether the row is filled in at all yet.
+// English name, which values were chosen by us rather than given by the game's reference tables,
+// and whether the row is filled in at all yet.
 struct DefaultEquipmentRowSource {
     const char* nameKey;
     const char* groupKey;

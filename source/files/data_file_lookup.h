@@ -1,6 +1,6 @@
 // The graphics folders of the scenario in play and the lookup of a data file (bitmap, sound,
 // equipment file) by its name through them, remembered per graphics set. Names are matched
-// ignoring case, as the file system of the original program did. Paths are UTF-8 with "/".
+// ignoring case, so that names written on a case-blind file system still resolve. Paths are UTF-8 with "/".
 #pragma once
 
 #include <filesystem>

@@ -181,9 +181,11 @@ void ScenarioDumpWriter::writeUnitReport(const CUnitType* unit)
     } else if (status == kStatusArrivingOnTurn || status == kStatusArrivingByEvent) {
         const std::string place = getPlaceNameAt(unit->targetColumn, unit->targetRow);
         const bool onTurn = status == kStatusArrivingOnTurn;
-        const std::string when = std::string(text(onTurn ? TURN_STRING : EVENT_STRING)) + ":" +
-                                 std::to_string(unit->entry + 1) + "." +
-                                 (onTurn ? std::string() : " " + newsOfEvent(unit->entry));
+        // Appended piece by piece: GCC's -Wrestrict misfires on `" " + string` in a longer chain.
+        std::string when = std::string(text(onTurn ? TURN_STRING : EVENT_STRING)) + ":" +
+                           std::to_string(unit->entry + 1) + ".";
+        if (!onTurn)
+            when.append(" ").append(newsOfEvent(unit->entry));
         if (!place.empty())
             line(kLineSize, "      %s%d,%d (%s) %s\r\n", text(ENTERS_STRING), unit->targetColumn, unit->targetRow,
                  place.c_str(), when.c_str());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_state.h"
@@ -71,8 +72,11 @@ public:
     {
         auto drop = [&](pugi::xml_node child, const char* why) {
             if (dropped != nullptr) {
-                dropped->push_back("<" + std::string(name) + " " + std::string(key) + "=\"" +
-                                   std::string(getStringAttribute(child, key, "")) + "\">: " + why);
+                // Appended piece by piece: GCC's -Wrestrict misfires on `"<" + string` chains.
+                std::string line(1, '<');
+                line.append(name).append(" ").append(key).append("=\"");
+                line.append(getStringAttribute(child, key, "")).append("\">: ").append(why);
+                dropped->push_back(std::move(line));
             }
         };
         for (pugi::xml_node child = childElement(parent, name); child; child = nextElement(child, name)) {

@@ -110,7 +110,10 @@ T settingValue(std::string_view section, std::string_view key, std::string_view 
     T value{};
     if (read(text, value))
         return value;
-    reportUnusable(section, key, text, "\"" + std::string(defaultText) + "\"");
+    // Built by appending: GCC's -Wrestrict misfires on a literal + string + literal chain.
+    std::string quoted(1, '"');
+    quoted.append(defaultText).push_back('"');
+    reportUnusable(section, key, text, quoted);
     read(defaultText, value);
     return value;
 }

@@ -16,6 +16,7 @@
 #include "equipment/equipment_record.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"
+#include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_texts.h"
 
@@ -232,6 +233,59 @@ TEST(BattleResolution, WithoutOddsAnAttackIsCalledOffOrFoughtVeryWeakly)
             EXPECT_EQ(defender->supply, 70) << c.what;
         }
     }
+}
+
+// The attrit figure of the first bombardment line of the battle's log; -1 when there is none.
+int firstBombardmentAttrit()
+{
+    bool begun = false;
+    for (const HeadlessHost::LogEntry& entry : headlessHost().log) {
+        if (entry.line.find("Bombardment combat begins") != std::string::npos)
+            begun = true;
+        const std::size_t at = entry.line.find("(attrit: ");
+        if (begun && at != std::string::npos)
+            return std::stoi(entry.line.substr(at + 9));
+    }
+    return -1;
+}
+
+TEST(BattleResolution, AWeakAttackBombardsWithATenthOfItsFire)
+{
+    // The same guns behind one infantry attacker: a strong attacker has the odds and bombards
+    // with the guns' whole fire; one without fire of its own (odds 0) always makes a weak attack
+    // and bombards with a tenth of it.
+    struct Case {
+        const char* what;
+        bool armed;
+    };
+    const Case cases[] = {{"strong", true}, {"weak", false}};
+    long long sums[2] = {0, 0};
+    constexpr int kSeeds = 6;
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            BattleFront front;
+            scenarioVariables.maxRoundsPerBattle = 1;
+            forceVariables.forceCommunication[0] = 30000;  // the guns answer the call
+            setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);  // counts in the odds
+            front.unit(1, 10, 5, 0, 10, 60);
+            CUnitType* attacker = c.armed ? front.unit(0, 9, 5, 0, 10, 2000) : unarmedAttacker(front, 9, 5);
+            CUnitType* guns = front.unit(0, 8, 5, 0, 16, 4000);
+            ScenarioBuilder::giveSlots(guns, {{kEqGun, 4000}});
+            BattleFront::attack(attacker, 10, 5);
+            resetBattleTable();
+            addUnitToBattle(attacker, kStatusAttack);
+            ASSERT_EQ(strengthMixPercent(0, 10, 5, 1), c.armed ? 3337 : 0) << c.what;
+            rndState = seed;
+            headlessHost().log.clear();
+            resolveBattle(battleTable[0]);
+            const int attrit = firstBombardmentAttrit();
+            ASSERT_GT(attrit, 0) << c.what << " seed " << seed;
+            sums[c.armed ? 0 : 1] += attrit;
+        }
+    }
+    scenarioVariables.maxRoundsPerBattle = 99;
+    // About a tenth; the defenders' figures vary a little with the draws.
+    EXPECT_NEAR(static_cast<double>(sums[0]) / static_cast<double>(sums[1]), 10.0, 0.5);
 }
 
 }  // namespace

@@ -158,6 +158,75 @@ TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)
     scenarioVariables.maxRoundsPerBattle = 99;
 }
 
+// Puts the generator in a chosen state just before the end-of-phase check: the news of the
+// resolved assaults is followed by the formation highlight, then the check's draws.
+class CheckDrawHost : public HeadlessHost {
+public:
+    void redraw(RedrawRequest request) override
+    {
+        if (request == RedrawRequest::FormationHighlight)
+            rndState = stateBeforeCheck;
+    }
+    std::uint32_t stateBeforeCheck = 0;
+};
+
+// A state whose next draw r makes rnd(1, m) answer 1 for every m up to 10 when `checked` (r a
+// multiple of 2520), or never (r one above such a multiple), and whose draw after it makes
+// rnd(1, 100) answer `draw`.
+std::uint32_t stateForCheck(bool checked, int draw)
+{
+    for (std::uint32_t s = 0;; ++s) {
+        std::uint32_t t = s;
+        if (nextRandomBits(t) % 2520 != (checked ? 0 : 1))
+            continue;
+        if (rndFrom(t, 1, 100) == draw)
+            return s;
+    }
+}
+
+TEST(CombatPhase, TheProficiencyCheckFailsOnADrawNotBelowTheForcesProficiency)
+{
+    struct Case {
+        int proficiency;
+        bool checked;  // the 1-in-(10 - end round) draw asks for the check
+        int draw;
+        bool fails;
+    };
+    const Case cases[] = {
+        {40, true, 39, false}, {40, true, 40, true}, {40, true, 100, true}, {100, true, 99, false},
+        {100, true, 100, true}, {1, true, 1, true},  {40, false, 100, false},
+    };
+    CheckDrawHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "proficiency " << c.proficiency << " draw " << c.draw
+                                        << (c.checked ? "" : " unchecked"));
+        BattleFront front;
+        setGameHost(&host);
+        host.clear();
+        host.stateBeforeCheck = stateForCheck(c.checked, c.draw);
+        computerSides = 2;
+        scenarioVariables.maxRoundsPerBattle = 1;
+        forceNames[0].proficiency = c.proficiency;
+        front.unit(1, 10, 5);
+        CUnitType* a = front.unit(0, 9, 5);
+        BattleFront::attack(a, 10, 5, kStatusAttack, 2);  // ends well before round 9
+        turnRoundsUsed = 0;
+        const int result = resolveCombatPhase();
+        ASSERT_EQ(host.notices.size(), 1u);
+        if (c.fails) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(turnRoundsUsed, 0);
+            EXPECT_EQ(host.notices[0].text, "Failed force|proficiency check");
+        } else {
+            EXPECT_EQ(result, 1);
+            EXPECT_GT(turnRoundsUsed, 0);
+            EXPECT_EQ(host.notices[0].title, "TIME REMAINING");
+        }
+        setGameHost(nullptr);
+    }
+    scenarioVariables.maxRoundsPerBattle = 99;
+}
+
 TEST(CombatPhase, APhaseThatEndsLateEndsTheTurn)
 {
     BattleFront front;

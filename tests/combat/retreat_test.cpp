@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -310,6 +312,87 @@ TEST(AttemptRetreat, EqualScoresAreSharedByChance)
     }
     EXPECT_GT(upper, 0);
     EXPECT_GT(lower, 0);
+}
+
+// Remembers the hex the map was centred on: a retreat without the move flag shows its choice there.
+class CentringHost : public HeadlessHost {
+public:
+    void centreMapOn(int column, int row) override
+    {
+        centredColumn = column;
+        centredRow = row;
+    }
+    int centredColumn = -1;
+    int centredRow = -1;
+};
+
+// The value 1..100 of the last rnd(1, 100) between two generator states.
+int lastPercentDraw(std::uint32_t from, std::uint32_t to)
+{
+    std::uint32_t state = from;
+    for (int steps = 0; steps < 100000 && state != to; ++steps)
+        nextRandomBits(state);
+    EXPECT_EQ(state, to);
+    const std::uint32_t last = (to - 2531011u) * 3115528533u;  // one step back: 214013 * 3115528533 = 1 (mod 2^32)
+    std::uint32_t replay = last;
+    return 1 + nextRandomBits(replay) % 100;
+}
+
+TEST(AttemptRetreat, EqualScoresTakeTheLaterHexOnADrawBelowFifty)
+{
+    // Two open neighbours (6,4) and (6,5), the others closed by exclusion zones; the scores come
+    // from the supply node, plus one for an enemy next to a candidate.
+    enum Expect { Tie, Earlier, Later };
+    struct Case {
+        const char* name;
+        int enemyColumn, enemyRow;  // -1: no enemy
+        int nodeColumn, nodeRow;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"equal distances", -1, -1, 15, 5, Tie},
+        {"enemy next to the earlier hex", 6, 3, 15, 5, Later},
+        {"enemy next to the later hex", 6, 6, 15, 5, Earlier},
+        {"enemy next to both", 7, 5, 15, 5, Tie},
+        {"one nearer to the node but next to an enemy", 6, 3, 6, 1, Tie},
+        {"one nearer to the node", -1, -1, 6, 1, Earlier},
+    };
+    CentringHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioBuilder builder;  // installs the headless host; ours follows
+        setGameHost(&host);
+        builder.ownAll(0).equipScenario();
+        for (const auto& [column, row] : {std::pair{4, 4}, {4, 5}, {5, 4}, {5, 6}})
+            builder.hexByte(column, row, 41, kHexExclusionZone1);
+        if (c.enemyColumn >= 0)
+            builder.addUnit(1, c.enemyColumn, c.enemyRow);
+        builder.supplyPoint(0, c.nodeColumn, c.nodeRow, 100);
+        CUnitType* unit = builder.addUnit(0, 5, 5);
+        setUnitStatus(unit, kStatusRetreated);
+        unit->fullMovement = 10;
+        bool seen49 = false;
+        bool seen50 = false;
+        for (std::uint32_t seed = 1; seed <= 3000 && !(seen49 && seen50); ++seed) {
+            rndState = seed;
+            host.centredColumn = host.centredRow = -1;
+            EXPECT_FALSE(attemptRetreat(unit, false, 0));
+            ASSERT_EQ(host.centredColumn, 6);
+            const int draw = lastPercentDraw(seed, rndState);
+            int later = 0;
+            if (c.expect == Tie) {
+                later = draw < 50;
+                seen49 = seen49 || draw == 49;
+                seen50 = seen50 || draw == 50;
+            } else {
+                later = c.expect == Later;
+                seen49 = seen50 = seed >= 20;
+            }
+            ASSERT_EQ(host.centredRow, later ? 5 : 4) << "seed " << seed << " draw " << draw;
+        }
+        EXPECT_TRUE(seen49 && seen50);
+    }
+    setGameHost(nullptr);
 }
 
 TEST(AttemptRetreat, ExclusionZonesAndUnplayableHexesAreClosed)

@@ -258,6 +258,75 @@ TEST(LandMoveCost, ZonesOfControlAndEnemyGround)
     EXPECT_EQ(intruder.cost(kFoot), kImpassable);
 }
 
+TEST(LandMoveCost, LeavingAZoneOfControlByItsFormula)
+{
+    // A spotted enemy at (6, 4) holds a zone over (5, 5), (5, 4) and (6, 5), not over (5, 6).
+    // Leaving it adds x z 25 / 100 / (100 + zocPercent), x = allowance / road cost, z the
+    // force's zone cost; doubled into another zone, scaled by (200 - handicap difference) / 200,
+    // at most x, at least 1 when z is 100; times the road cost.
+    struct Case {
+        const char* what;
+        int toColumn, toRow;
+        int zocCost, zocPercent, roadCost, allowance, handicap, status;
+        int expected;
+    };
+    const Case cases[] = {
+        {"out of the zone", 5, 6, 100, 0, 1, 100, 100, kStatusDefending, 26},
+        {"into another zone", 6, 5, 100, 0, 1, 100, 100, kStatusDefending, 51},
+        {"zone percent", 5, 6, 100, 100, 1, 100, 100, kStatusDefending, 13},
+        {"zone percent into a zone", 6, 5, 100, 100, 1, 100, 100, kStatusDefending, 25},
+        {"half zone cost", 5, 6, 50, 0, 1, 100, 100, kStatusDefending, 13},
+        {"tiny zone cost gives nothing", 5, 6, 2, 0, 1, 100, 100, kStatusDefending, 1},
+        {"full zone cost gives at least one", 5, 6, 100, 0, 1, 2, 100, kStatusDefending, 2},
+        {"at most the allowance", 6, 5, 400, 0, 1, 20, 100, kStatusDefending, 21},
+        {"road cost", 5, 6, 100, 0, 2, 100, 100, kStatusDefending, 2 + 12 * 2},
+        {"handicap", 5, 6, 100, 0, 1, 100, 150, kStatusDefending, 19},
+        {"advanced units", 5, 6, 100, 0, 1, 100, 100, kStatusAdvanced, 1},
+    };
+    for (const Case& c : cases) {
+        Mover mover;
+        mover.builder.addUnit(1, 6, 4);
+        mover.builder.spotMarks(6, 4, 0x04);
+        forceVariables.ZOCCost[0] = c.zocCost;
+        forceVariables.globalHandicap[0] = c.handicap;
+        forceVariables.globalHandicap[1] = 100;
+        scenarioVariables.roadCost = c.roadCost;
+        mover.unit->fullMovement = c.allowance;
+        mover.unit->movementLeft = c.allowance;
+        replaceUnitStatus(mover.unit, c.status);
+        EXPECT_EQ(landMoveCost(5, 5, c.toColumn, c.toRow, mover.unit, 0, true, kFoot, c.zocPercent, false, 0).cost,
+                  c.expected)
+            << c.what;
+    }
+    forceVariables.ZOCCost[0] = 100;
+    forceVariables.globalHandicap[0] = 100;
+    scenarioVariables.roadCost = 1;
+}
+
+TEST(LandMoveCost, MudDoublesARoadButNotAnImprovedRoad)
+{
+    struct Case {
+        int road;
+        bool muddy;
+        int motorized, foot;
+    };
+    const Case cases[] = {
+        {kFeatureRoad, false, 1, 1},
+        {kFeatureRoad, true, 2, 2},
+        {kFeatureImprovedRoad, false, 1, 1},
+        {kFeatureImprovedRoad, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Mover mover;
+        gameOptions.option[kOptionEnvironment] = 1;
+        mover.builder.feature(5, 4, kFeatureForest).link(c.road, 5, 5, 5, 4);
+        if (c.muddy)
+            mover.builder.conditionFlags(5, 4, kHexMuddy);
+        EXPECT_EQ(mover.cost(kMotorized), c.motorized) << c.road << " muddy " << c.muddy;
+        EXPECT_EQ(mover.cost(kFoot), c.foot) << c.road << " muddy " << c.muddy;
+    }
+}
+
 TEST(LandMoveCost, ARoadCostBelowOneCountsAsOne)
 {
     Mover mover;

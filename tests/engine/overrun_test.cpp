@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "combat/support_fire.h"
 #include "engine/move_stack_queries.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
@@ -262,4 +264,63 @@ TEST(OverrunBestAdjacentHex, NothingWithoutAnEnemyToAssault)
     EXPECT_TRUE(headlessHost().log.empty());
 }
 
+// A state whose first draw rnd(lo, hi) is `value`.
+std::uint32_t stateForFirstDraw(int lo, int hi, int value)
+{
+    for (std::uint32_t state = 0;; ++state) {
+        std::uint32_t probe = state;
+        if (rndFrom(probe, lo, hi) == value)
+            return state;
+    }
+}
+
+TEST(ResolveOverrun, AnAttackerOnlyEqualToTheDefendersIsHeld)
+{
+    // 6 tanks against 2 x 5 riflemen: the attacker's base is 210 and the defenders' total 168,
+    // so the strength draw rnd(7, 13) gives 147, 168 or 189 for 7, 8 and 9; the overrun needs
+    // more than the defenders.
+    struct Case {
+        int draw;
+        bool attacked;
+    };
+    for (const Case& c : {Case{7, false}, Case{8, false}, Case{9, true}}) {
+        Overrun o(0, 6, 5);
+        rndState = stateForFirstDraw(7, 13, c.draw);
+        resolveOverrun(o.attacker, 5, 4, kOverrunInMovement);
+        const OverrunTotals totals = lastOverrunTotals();
+        ASSERT_EQ(totals.defender, 168);
+        ASSERT_EQ(totals.attacker, c.draw * 210 / 10) << "draw " << c.draw;
+        EXPECT_EQ((terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked) != 0, c.attacked) << "draw " << c.draw;
+    }
+}
+
+TEST(ResolveOverrun, AHexOfMoreThanNinetyPercentPassiveItemsIsOverrunWhateverTheOdds)
+{
+    // One tank against riflemen and armoured trucks: far too weak, unless more than 90 % of the
+    // hex's items do not fight back.
+    struct Case {
+        int trucks;
+        int rifles;
+        int passive;
+        bool attacked;
+    };
+    const Case cases[] = {{9, 1, 90, false}, {19, 1, 95, true}, {0, 10, 0, false}};
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {1u, 77u}) {
+            Overrun o(seed, 1, 1);
+            equipmentTable[kEqTruck].effectiveDefense = 100;
+            ScenarioBuilder::giveSlots(o.defender, {{c.trucks > 0 ? kEqTruck : kEqRifle, c.trucks > 0 ? c.trucks : 10}});
+            ScenarioBuilder::giveSlots(o.second, {{kEqRifle, c.rifles}});
+            ASSERT_EQ(hexPassivePercent(5, 4), c.passive);
+            resolveOverrun(o.attacker, 5, 4, kOverrunInMovement);
+            const OverrunTotals totals = lastOverrunTotals();
+            ASSERT_GT(totals.attacker, 0) << c.passive;
+            ASSERT_LE(totals.attacker, totals.defender) << c.passive;
+            EXPECT_EQ((terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked) != 0, c.attacked)
+                << c.passive << "% passive, " << totals.attacker << " against " << totals.defender;
+        }
+    }
+}
+
 }  // namespace
+

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/calendar_figures.h"
 #include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "model/hex_map.h"
+#include "model/terrain_tile.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -71,6 +76,153 @@ TEST(Spotting, EnemyGuerrillasAloneAreDetectedNotIdentified)
     EXPECT_TRUE(isGuerrillaOnlyStack(1, 5, 4));
     EXPECT_FALSE(isGuerrillaOnlyStack(0, 5, 4));
     EXPECT_FALSE(isGuerrillaOnlyStack(1, 9, 9));  // an empty hex
+}
+
+// A state after which `before` draws of any kind come first and then rnd(1, 100) gives `draw`.
+std::uint32_t stateBeforeDraw(int before, int draw)
+{
+    std::uint32_t state = 0;
+    for (;; ++state) {
+        std::uint32_t probe = state;
+        if (rndFrom(probe, 1, 100) == draw)
+            break;
+    }
+    for (int i = 0; i < before; ++i)
+        state = (state - 2531011u) * 3115528533u;  // one step back: 214013 * 3115528533 = 1 (mod 2^32)
+    return state;
+}
+
+// How many draws force 1's whole-map spotting pass makes on the map as it stands.
+int drawsOfPass()
+{
+    const std::vector<std::uint8_t> saved = [] {
+        std::vector<std::uint8_t> marks;
+        for (int column = 0; column <= mapMaxColumn; ++column)
+            for (int row = 0; row <= mapMaxRow; ++row)
+                marks.push_back(terrainGrid[hexIndex(column, row)].sideMarks);
+        return marks;
+    }();
+    rndState = 1;
+    std::uint32_t state = rndState;
+    spotSide(0, true);
+    int draws = 0;
+    while (state != rndState && draws < 1000000) {
+        nextRandomBits(state);
+        ++draws;
+    }
+    std::size_t i = 0;
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row)
+            terrainGrid[hexIndex(column, row)].sideMarks = saved[i++];
+    return draws;
+}
+
+TEST(Spotting, TheaterReconnaissanceSpotsOnADrawUpToItsChanceHalvedAtNight)
+{
+    // One hex, held by the other force: the pass makes one draw, force 1's theater
+    // reconnaissance of it (the last draw of the pass). The chance is the stack's size times the
+    // force's reconnaissance, doubled on a road, halved in hills, at night and in light rain,
+    // quartered in heavy rain; the hex is detected when the chance is at least the draw.
+    struct Case {
+        const char* what;
+        int base;
+        bool road, hills, night;
+        std::uint8_t precipitation;
+        int chance;
+    };
+    const Case cases[] = {
+        {"day", 60, false, false, false, 0, 60},
+        {"night", 60, false, false, true, 0, 30},
+        {"hills", 60, false, true, false, 0, 30},
+        {"hills at night", 60, false, true, true, 0, 15},
+        {"road", 30, true, false, false, 0, 60},
+        {"road in hills", 60, true, true, false, 0, 60},
+        {"light rain", 60, false, false, false, kHexLightPrecipitation, 30},
+        {"heavy rain", 60, false, false, false, kHexHeavyPrecipitation, 15},
+    };
+    for (const Case& c : cases) {
+        for (int draw : {c.chance, c.chance + 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", draw " << draw);
+            ScenarioBuilder builder(0, 0);
+            builder.equipScenario().ownAll(1);
+            gameOptions.option[kOptionFogOfWar] = 1;
+            gameOptions.option[kOptionEnvironment] = c.precipitation != 0 ? 1 : 0;
+            forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+            scenarioCalendar.turnLength = 0;  // six-hour turns from noon: turn 2 is a night turn
+            scenarioCalendar.startHour = 12;
+            scenarioCalendar.currentTurn = c.night ? 2 : 0;
+            ASSERT_EQ(isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn), c.night);
+            if (c.hills)
+                builder.feature(0, 0, kFeatureHills);
+            if (c.road)
+                builder.feature(0, 0, kFeatureRoad, 0x3F);
+            terrainGrid[hexIndex(0, 0)].ownerAndWeather |= c.precipitation;
+            ASSERT_EQ(makeHexRef(0, 0).hexHasAnyUsableRoad(), c.road);
+            builder.addUnit(1, 0, 0);
+            const int size = hexStackingCount(0, 0, nullUnit);
+            ASSERT_GT(size, 0);
+            ASSERT_EQ(c.base % size, 0);
+            forceVariables.globalRecce[0] = c.base / size;
+            rndState = stateBeforeDraw(drawsOfPass() - 1, draw);
+            spotSide(0, true);
+            EXPECT_EQ((marks(0, 0) & kSpotDetect[0]) != 0, draw <= c.chance);
+        }
+    }
+}
+
+TEST(Spotting, OwnTerritoryIsWatchedOnlyWhenThePassAsksForIt)
+{
+    // An empty hex of the force's own: detected by the pass with own territory, not without;
+    // a town of its own is always seen in full. Deep water of its own is left to the sea.
+    struct Case {
+        int feature;
+        bool ownTerritory;
+        std::uint8_t marks;
+    };
+    const Case cases[] = {
+        {0, true, kSpotDetect[0]},
+        {0, false, 0},
+        {kFeatureUrban, false, kSpotFull[0]},
+        {kFeatureDeepWater, true, 0},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(0, 0);
+        builder.equipScenario().ownAll(0);
+        gameOptions.option[kOptionFogOfWar] = 1;
+        forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+        forceVariables.globalRecce[0] = forceVariables.globalRecce[1] = 0;
+        if (c.feature != 0)
+            builder.feature(0, 0, c.feature);
+        spotSide(0, c.ownTerritory);
+        EXPECT_EQ(marks(0, 0) & kSpotFull[0], c.marks) << "feature " << c.feature << " own " << c.ownTerritory;
+    }
+}
+
+TEST(Spotting, AReconnaissanceRollUpToTheStacksStrengthLooksIntoTheNextHexes)
+{
+    // The force's own scouts at (0, 0), an enemy next to them at (1, 0): the first draw of the
+    // pass is the scouts' roll. When their reconnaissance strength is at least the draw they see
+    // the next hexes in full, else they only detect them.
+    for (int offset : {0, 1}) {
+        ScenarioBuilder builder(1, 0);
+        builder.equipScenario().ownColumns(0, 0, 0).ownColumns(1, 1, 1);
+        gameOptions.option[kOptionFogOfWar] = 1;
+        gameOptions.option[kOptionEnvironment] = 0;
+        forceVariables.forceElectronicSupport[0] = forceVariables.forceElectronicSupport[1] = 33;
+        forceVariables.globalRecce[0] = forceVariables.globalRecce[1] = 0;
+        scenarioCalendar.currentTurn = 0;
+        CUnitType* scouts = builder.addUnit(0, 0, 0);
+        ScenarioBuilder::giveSlots(scouts, {{kEqScout, 2}});
+        scouts->proficiency = scouts->readiness = scouts->supply = 100;
+        builder.addUnit(1, 1, 0);
+        const int recon = getUnitStrength(scouts, kStrengthReconnaissance, kModePlain, 0, 0);
+        ASSERT_GT(recon, 0);
+        ASSERT_LT(recon, 100);
+        // The scouts' roll comes before the two theater draws that end the pass.
+        rndState = stateBeforeDraw(drawsOfPass() - 3, recon + offset);
+        spotSide(0, true);
+        EXPECT_EQ(marks(1, 0) & kSpotFull[0], offset == 0 ? kSpotFull[0] : kSpotDetect[0]) << "draw recon + " << offset;
+    }
 }
 
 TEST(Spotting, AStaticUnitOnceDetectedStaysDetected)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/side_start.h"
@@ -110,6 +111,55 @@ TEST(TurnSequence, PlayByEmailStopsAtTheHandOver)
     EXPECT_FALSE(switchSides(false));
     EXPECT_EQ(headlessHost().pbemHandOvers.back(), 1);
     EXPECT_EQ(scenarioCalendar.currentTurn, 0);
+}
+
+TEST(TurnSequence, TheFirstPlayerMovesFirstInEveryTurnInBothStepOrders)
+{
+    // Two whole turns: the header's first player, then the other side, then the next turn with
+    // the first player again; the same in the classic and the new order of turn steps.
+    struct Case {
+        int newOrder;
+        int firstPlayer;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "new order " << c.newOrder << ", first player " << c.firstPlayer);
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = c.newOrder;
+        gameOptions.option[kOptionVariableInitiative] = 0;
+        scenarioFile.header.firstPlayer = c.firstPlayer;
+        startScenarioPlay();
+        ASSERT_EQ(scenarioCalendar.currentTurn, 0);
+        EXPECT_EQ(currentSide, c.firstPlayer);
+        EXPECT_EQ(firstSide, c.firstPlayer);
+        EXPECT_FALSE(switchSides(false));
+        EXPECT_EQ(currentSide, 1 - c.firstPlayer);
+        EXPECT_EQ(scenarioCalendar.currentTurn, 0) << "the second side moves in the same turn";
+        EXPECT_FALSE(switchSides(false));
+        EXPECT_EQ(scenarioCalendar.currentTurn, 1);
+        EXPECT_EQ(currentSide, c.firstPlayer);
+        EXPECT_EQ(firstSide, c.firstPlayer);
+        EXPECT_EQ(scenarioVariables.scenarioIsOver, 0);
+        if (c.newOrder != 0) {
+            // The steps of the new order, as logged (without the date): each side ends before
+            // the turn ends, and a turn starts, under the side that moved last, before its first
+            // side is chosen and starts.
+            const std::string first = c.firstPlayer == 0 ? "Blue" : "Red";
+            const std::string second = c.firstPlayer == 0 ? "Red" : "Blue";
+            const std::vector<std::string> steps = {
+                "SetState:TurnStart Blue|Turn 1|",          "SetState:SideStart " + first + "|Turn 1|",
+                "SetState:SideEnd " + first + "|Turn 1|",   "SetState:SideStart " + second + "|Turn 1|",
+                "SetState:SideEnd " + second + "|Turn 1|",  "SetState:TurnEnd " + second + "|Turn 1|",
+                "SetState:TurnStart " + second + "|Turn 2|", "SetState:SideStart " + first + "|Turn 2|",
+            };
+            std::vector<std::string> logged;
+            for (const HeadlessHost::LogEntry& entry : headlessHost().log)
+                if (entry.line.rfind("SetState:", 0) == 0)
+                    logged.push_back(entry.line.substr(0, entry.line.rfind('|') + 1));
+            EXPECT_EQ(logged, steps);
+        }
+    }
+    scenarioFile.header.firstPlayer = 0;
 }
 
 TEST(TurnSequence, TheEndOfTheTurnAdvancesAndStopsAnAutomatedRun)
@@ -257,6 +307,33 @@ TEST(TurnStartSequence, TheClassicFirstTurnWritesMapPicturesAndNoAutosave)
     EXPECT_EQ(game.blue[0]->movementLeft, computeUnitMovementAllowance(game.blue[0]));
     EXPECT_FALSE(logHas("SetState:"));
     EXPECT_EQ(currentSide, 0);
+}
+
+TEST(TurnStartSequence, ReadinessRecoversFromTheSecondTurnOnInBothStepOrders)
+{
+    struct Case {
+        int newOrder;
+        int turn;
+        bool recovers;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, false}, {1, 1, true}};
+    for (const Case& c : cases) {
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = c.newOrder;
+        scenarioCalendar.currentTurn = c.turn;
+        scenarioCalendar.turnLength = 4;  // week-long turns: readiness comes back by whole points
+        for (CUnitType* unit : {game.blue[0], game.red[0]}) {
+            unit->readiness = 40;
+            unit->supply = 100;
+        }
+        runTurnStartSequence(turnState);
+        scenarioCalendar.turnLength = 0;
+        // In the new order only the side that starts has had its side start.
+        EXPECT_EQ(game.blue[0]->readiness > 40, c.recovers) << "new order " << c.newOrder << ", turn " << c.turn;
+        if (c.newOrder == 0) {
+            EXPECT_EQ(game.red[0]->readiness > 40, c.recovers) << "turn " << c.turn;
+        }
+    }
 }
 
 TEST(TurnStartSequence, TheNewTurnOrderLogsItsStates)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -193,6 +194,94 @@ TEST(HexWeather, NewRulesKeepMudAtColdAndFreezeItBelow)
         updateHexWeather();
         EXPECT_EQ(terrainGrid[hexIndex(4, 4)].conditionFlags & (kHexMuddy | kHexSnowy), c.after)
             << c.zoneTemperature << " " << int(c.before);
+    }
+}
+
+// The weather of two open hexes, (0, 0) and (1, 0), drawn the documented way from one state:
+// per hex its temperature bits, c = rnd(0, visibility), the western neighbour's precipitation
+// (heavy counts, light counts on rnd(1, 100) < 51), d = rnd(1, 200) / (N + 1) against the
+// thresholds of c, wet ground by rnd(1, 100) against the zone's precipitation, and mud or snow on
+// wet ground when rnd(1, 3) is 1. No fronts, storms, arid or special terrain.
+struct ExpectedHex {
+    std::uint8_t weather;
+    std::uint8_t flags;
+};
+
+std::array<ExpectedHex, 2> expectedOpenHexWeather(std::uint32_t state, const ZoneWeather& zone)
+{
+    static constexpr int kHeavyUpTo[3] = {10, 20, 30};
+    static constexpr int kLightUpTo[3] = {20, 70, 90};
+    static constexpr int kWetBelow[4] = {51, 34, 26, 11};
+    std::array<ExpectedHex, 2> out{};
+    for (int column = 0; column < 2; ++column) {
+        ExpectedHex& hex = out[static_cast<std::size_t>(column)];
+        const int level = zone.temperature;
+        hex.weather = level <= 2 ? kHexVeryCold : level <= 4 ? kHexCold : level == 6 ? kHexWarm : level == 7 ? kHexHot : 0;
+        const int c = rndFrom(state, 0, zone.visibility);
+        int wetNeighbours = 0;
+        if (column == 1) {
+            const std::uint8_t west = out[0].weather;
+            if ((west & kHexHeavyPrecipitation) != 0)
+                ++wetNeighbours;
+            else if ((west & kHexLightPrecipitation) != 0 && rndFrom(state, 1, 100) < 51)
+                ++wetNeighbours;
+        }
+        const int d = rndFrom(state, 1, 200) / (wetNeighbours + 1);
+        if (d <= kHeavyUpTo[c])
+            hex.weather |= kHexHeavyPrecipitation;
+        else if (d <= kLightUpTo[c])
+            hex.weather |= kHexLightPrecipitation;
+        const bool precipitation = (hex.weather & (kHexHeavyPrecipitation | kHexLightPrecipitation)) != 0;
+        if (precipitation && zone.precipitation != 4 && rndFrom(state, 1, 100) < kWetBelow[zone.precipitation])
+            hex.weather |= kHexLowVisibility;
+        const bool frozen = level <= 2;
+        if ((hex.weather & kHexLowVisibility) != 0 && rndFrom(state, 1, 3) == 1)
+            hex.flags = frozen ? kHexSnowy : precipitation ? kHexMuddy : 0;
+    }
+    return out;
+}
+
+TEST(HexWeather, EachHexDrawsItsPrecipitationWetGroundAndMudInTheDocumentedOrder)
+{
+    ScenarioBuilder builder(1, 0);
+    weatherOn();
+    gameOptions.option[kOptionNewMudAndSnowRules] = 0;
+    stormPending = 0;
+    struct Case {
+        int precipitation, temperature, visibility;
+    };
+    const Case cases[] = {{0, 5, 0}, {0, 5, 2}, {1, 3, 1}, {2, 7, 2}, {3, 6, 1}, {0, 1, 2}, {1, 0, 0}, {4, 5, 2}};
+    for (const Case& c : cases) {
+        const ZoneWeather zone{c.precipitation, c.temperature, c.visibility};
+        for (int z = 0; z < 3; ++z) {
+            zoneWeather[z] = zone;
+            zoneWindBefore[z] = {8, 1};  // steady: no front line
+        }
+        std::array<int, 4> seen{};  // none, light, heavy, wet
+        for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+            for (int column = 0; column < 2; ++column) {
+                terrainGrid[hexIndex(column, 0)].ownerAndWeather = 0;
+                terrainGrid[hexIndex(column, 0)].conditionFlags = 0;
+            }
+            rndState = seed;
+            updateHexWeather();
+            const std::array<ExpectedHex, 2> expected = expectedOpenHexWeather(seed, zone);
+            for (int column = 0; column < 2; ++column) {
+                const TerrainTile& tile = terrainGrid[hexIndex(column, 0)];
+                const ExpectedHex& e = expected[static_cast<std::size_t>(column)];
+                ASSERT_EQ(tile.ownerAndWeather, e.weather)
+                    << "hex " << column << " seed " << seed << " zone " << c.precipitation << "/" << c.temperature
+                    << "/" << c.visibility;
+                ASSERT_EQ(tile.conditionFlags & (kHexMuddy | kHexSnowy), e.flags) << "hex " << column << " seed " << seed;
+                ++seen[(e.weather & kHexHeavyPrecipitation) != 0 ? 2 : (e.weather & kHexLightPrecipitation) != 0];
+                seen[3] += (e.weather & kHexLowVisibility) != 0;
+            }
+        }
+        // Every outcome of the draws is met, so each threshold is tried.
+        EXPECT_GT(seen[0], 0);
+        EXPECT_GT(seen[1], 0);
+        EXPECT_GT(seen[2], 0);
+        EXPECT_EQ(seen[3] > 0, c.precipitation != 4);
     }
 }
 

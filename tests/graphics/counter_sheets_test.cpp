@@ -109,8 +109,9 @@ TEST_F(PictureTest, CounterSheets_ForTheSchemesInUseInPlay_AllInTheEditor)
             EXPECT_NE(counterSheets[s].saved[5].image, nullptr) << "scheme " << s;
             EXPECT_NE(smallCounterSheets[s].saved[1].image, nullptr) << "scheme " << s;
             EXPECT_EQ(counterSheets[s].saved[5].width, 124);
-            if (s == 3)
+            if (s == 3) {
                 EXPECT_EQ(counterSheets[s].saved[0].image->pixelAt(30, 30), 0xFF123456u);
+            }
         }
         for (int s : c.notBuilt)
             EXPECT_EQ(counterSheets[s].saved[0].image, nullptr) << "scheme " << s << " state " << c.state;

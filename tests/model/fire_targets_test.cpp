@@ -170,8 +170,9 @@ TEST_F(FireTargets, NightKeepsOrdinaryGunsQuiet)
         advancedRulesOff = c.rulesOff;
         rndState = 77;
         EXPECT_EQ(choosesFireTarget(guns, 5, 3), c.artilleryReacts) << c.turn << "/" << c.rulesOff;
-        if (!c.artilleryReacts)
+        if (!c.artilleryReacts) {
             EXPECT_EQ(rndState, 77u);
+        }
         EXPECT_EQ(sumEnemyStackSizeInRange(coastal), 1000);
         EXPECT_TRUE(choosesFireTarget(coastal, 5, 3));  // the only ship in reach
     }

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "engine/map_scale.h"
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
+#include "model/hex_geometry.h"
 #include "model/lift_log.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
@@ -102,6 +106,34 @@ TEST_F(HelicopterLift, SpendingTakesTheNearestFirstAndReleaseGivesItBack)
     EXPECT_EQ(liftLog.count, 1);  // the log stays
 }
 
+TEST_F(HelicopterLift, SpendingWalksTheRingsNearestFirstColumnsThenRows)
+{
+    // Single helicopters all around the rider at (5, 5), each too small alone; the log lists
+    // them in the order they gave lift: the rider's hex, then ring 1 and ring 2, each by
+    // ascending column and, within a column, ascending row.
+    const std::pair<int, int> expected[] = {
+        {5, 5},                                                  // ring 0
+        {4, 4}, {4, 5}, {5, 4}, {5, 6}, {6, 4}, {6, 5},          // ring 1
+        {3, 4}, {3, 6}, {5, 3}, {7, 4}, {7, 6},                  // ring 2, one hex per column
+    };
+    // Placed in another order, so the stacking order cannot give the answer.
+    const int placement[] = {11, 3, 7, 0, 9, 5, 1, 10, 6, 2, 8, 4};
+    CUnitType* helicopters[std::size(expected)] = {};
+    for (int i : placement) {
+        helicopters[i] = helicoptersAt(0, expected[i].first, expected[i].second, 1);
+        ASSERT_EQ(hexDistance(5, 5, expected[i].first, expected[i].second), i == 0 ? 0 : i < 7 ? 1 : 2) << i;
+    }
+    const int perItem = useHelicopterLift(helicopters[0], 0);
+    ASSERT_GT(perItem, 0);
+    rider->slots[0].number = 1000;  // more than all of them together can carry
+    ASSERT_GT(sumEquipmentValue(rider, kTransportHelicopter), static_cast<int>(std::size(expected)) * perItem);
+    spendHelicopterLift(rider);
+    ASSERT_EQ(liftLog.count, static_cast<int>(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(liftLog.entries[i].unit, getUnitIndex(helicopters[i]))
+            << "entry " << i << " should be " << expected[i].first << "," << expected[i].second;
+}
+
 TEST_F(HelicopterLift, TwentyFirstHelicopterGivesLiftButIsNotLogged)
 {
     // 21 single helicopters in the rider's hex, each too small to cover the need alone.
@@ -111,8 +143,7 @@ TEST_F(HelicopterLift, TwentyFirstHelicopterGivesLiftButIsNotLogged)
     const int perItem = useHelicopterLift(last, 0);
     rider->slots[0].number = 21 * perItem;  // need grows with the items
     need = sumEquipmentValue(rider, kTransportHelicopter);
-    if (need < 21 * perItem)
-        GTEST_SKIP() << "the rider's lift weight does not grow per item here";
+    ASSERT_GE(need, 21 * perItem);
     spendHelicopterLift(rider);
     EXPECT_EQ(liftLog.count, 20);
     EXPECT_GT(last->liftUsed, 0);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "model/movement_figures.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
@@ -85,17 +86,21 @@ TEST_F(NavalDamage, GroundItemsSoakUpTheirWeight)
         EXPECT_EQ(applyNavalDamage(u, 0, c.points, nullptr, 0), c.answer);
         EXPECT_EQ(u->slots[0].number, c.left);
     }
+    // A unit carried on ships (status 23) passes its points on to the embarked sum and loses
+    // nothing itself; without a sum to add to, its items soak up the points.
     CUnitType* embarked = builder.addUnit(0, 2, 2);
     giveSlots(embarked, {{kTruck, 5}});
-    embarked->status = kStatusEmbarked;
+    embarked->status = kStatusAtSea;
+    ASSERT_TRUE(isShipEmbarked(embarked));
     int sum = 4;
-    if (isShipEmbarked(embarked)) {
-        EXPECT_EQ(applyNavalDamage(embarked, 0, 7, &sum, 0), 0);
-        EXPECT_EQ(sum, 11);
-        EXPECT_EQ(embarked->slots[0].number, 5);
-    }
+    EXPECT_EQ(applyNavalDamage(embarked, 0, 7, &sum, 0), 0);
+    EXPECT_EQ(sum, 11);
+    EXPECT_EQ(embarked->slots[0].number, 5);
+    EXPECT_EQ(applyNavalDamage(embarked, 0, 7, nullptr, 0), 0);
+    EXPECT_EQ(embarked->slots[0].number, 2);
     EXPECT_EQ(applyNavalDamage(nullUnit, 0, 7, &sum, 0), 0);
     EXPECT_EQ(applyNavalDamage(embarked, 24, 7, &sum, 0), 0);
+    EXPECT_EQ(sum, 11);
 }
 
 TEST_F(NavalDamage, FireHits)
@@ -147,6 +152,34 @@ TEST_F(NavalDamage, WeightedSlotAndSums)
     sumNavalNumberAndDamage(u, damage, number);
     EXPECT_EQ(number, 2);
     EXPECT_EQ(damage, 30);
+}
+
+TEST_F(NavalDamage, WeightedSlotTakesTheFirstSlotWhoseWeightReachesTheDraw)
+{
+    // Slots: empty riflemen, 4 trucks, 2 ships; the draw r of rnd(1, total) picks the first slot
+    // whose weight is at least what is left of r.
+    CUnitType* u = builder.addUnit(0, 2, 2);
+    giveSlots(u, {{kRifle, 0}, {kTruck, 4}, {kShip, 2}});
+    const int trucks = equipmentStackSize(kTruck, 4);
+    const int ships = equipmentStackSize(kShip, 2);
+    ASSERT_GT(trucks, 1);
+    ASSERT_GT(ships, 0);
+    struct Case {
+        int draw;
+        int slot;
+    };
+    const Case cases[] = {{1, 1}, {trucks, 1}, {trucks + 1, 2}, {trucks + ships, 2}};
+    for (const Case& c : cases) {
+        // A state whose next rnd(1, total) is the draw.
+        std::uint32_t state = 0;
+        for (;; ++state) {
+            std::uint32_t probe = state;
+            if (rndFrom(probe, 1, trucks + ships) == c.draw)
+                break;
+        }
+        rndState = state;
+        EXPECT_EQ(pickWeightedSlot(u), c.slot) << "draw " << c.draw << " of " << trucks + ships;
+    }
 }
 
 }  // namespace

@@ -69,6 +69,26 @@ TEST(Rnd, WideRangeAboveZero_IsSkewedAsSavedGamesExpect)
         EXPECT_EQ(rnd(1000, 200000), value);
 }
 
+TEST(Rnd, RangeOf32767IsTheFirstWideRange)
+{
+    // d = hi - lo below 32767 takes lo + r % (d + 1); from 32767 the stepped formula (step 2).
+    // The states give the draws r = 20001, 32766 and 32767.
+    struct Case {
+        std::uint32_t state;
+        int lo, hi, expected;
+    };
+    const Case cases[] = {
+        {6113, 0, 32766, 20001},  {10022, 0, 32766, 32766}, {30091, 0, 32766, 0},
+        {6113, 10, 32776, 20011}, {30091, 10, 32776, 10},
+        {6113, 0, 32767, 7238},   {10022, 0, 32767, 2},     {30091, 0, 32767, 4},
+        {6113, 10, 32777, 7258},  {30091, 10, 32777, 24},
+    };
+    for (const Case& c : cases) {
+        rndState = c.state;
+        EXPECT_EQ(rnd(c.lo, c.hi), c.expected) << c.state << ": " << c.lo << ".." << c.hi;
+    }
+}
+
 TEST(Rnd, AlternateGenerator_LeavesThePrimaryAlone)
 {
     rndState = 77;

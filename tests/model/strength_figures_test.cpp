@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "model/formation_table.h"
@@ -101,6 +103,46 @@ TEST_F(StrengthFigures, StackSummaryStopsAtAUnitWithoutEquipment)
     EXPECT_EQ(stack.defense, one.defense);
     EXPECT_EQ(stack.armorDefense, one.armorDefense);
     EXPECT_EQ(stack.armorPercent, 100);
+}
+
+TEST_F(StrengthFigures, StackSummaryAddsTheArmourDefenceOfEveryUnit)
+{
+    // Mixed stacks: each unit's defence and armour defence add up, and the armour share comes
+    // from the totals; the first nine units count.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> units;  // equipment type, items
+        int counted;
+    };
+    const Case cases[] = {
+        {"tanks and riflemen", {{kTank, 2}, {kRifle, 10}}, 2},
+        {"two tank units", {{kTank, 1}, {kTank, 3}}, 2},
+        {"riflemen under tanks", {{kRifle, 10}, {kTank, 4}, {kRifle, 5}}, 3},
+        {"ten tank units", std::vector<std::pair<int, int>>(10, {kTank, 1}), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioBuilder fresh;
+        builder = fresh;
+        SetUp();
+        long long defense = 0;
+        long long armor = 0;
+        int n = 0;
+        for (const auto& [type, items] : c.units) {
+            CUnitType* unit = fullUnit(0, 5, 5);
+            giveSlots(unit, {{type, items}});
+            if (n++ < c.counted) {
+                const StrengthSummary one = unitStrengthSummary(unit, false, false, false, false);
+                defense += one.defense;
+                armor += one.armorDefense;
+            }
+        }
+        const StrengthSummary stack = getHexStackSummary(5, 5, false);
+        ASSERT_GT(armor, 0);
+        EXPECT_EQ(stack.defense, defense);
+        EXPECT_EQ(stack.armorDefense, armor);
+        EXPECT_EQ(stack.armorPercent, armor * 100 / defense);
+    }
 }
 
 TEST_F(StrengthFigures, LimitedAttackCountsHalfUnlessActiveOnly)

@@ -119,6 +119,35 @@ TEST_F(SupplyLevels, HexSupplyPercent)
     EXPECT_EQ(hexSupplyPercent(5, 5, 0), 45);
 }
 
+TEST_F(SupplyLevels, HexSupplyPercentByLevelAndTerrain)
+{
+    // P = 90: level 1 keeps it, level 2 takes 3/4, levels 3 and 4 take 1/2 and 1/4 and then
+    // 2/3 of that in marsh, flooded marsh or mountains; the best level of the force counts.
+    struct Case {
+        std::uint8_t levels;
+        int feature;  // 0: open ground
+        int force;
+        int expected;
+    };
+    const Case cases[] = {
+        {0x01, 0, 0, 90},  {0x01, kFeatureMountains, 0, 90},  {0x04, 0, 0, 67},
+        {0x04, kFeatureMountains, 0, 67},  {0x10, 0, 0, 45},  {0x10, kFeatureMountains, 0, 30},
+        {0x10, kFeatureFloodedMarsh, 0, 30}, {0x40, 0, 0, 22},  {0x40, kFeatureMountains, 0, 14},
+        {0x40, kFeatureMarsh, 0, 14},       {0x41, kFeatureMountains, 0, 90},  {0x50, 0, 0, 45},
+        {0x80, 0, 1, 22},                   {0x80, kFeatureMountains, 1, 14},  {0x02, 0, 1, 90},
+        {0x80, 0, 0, 0},
+    };
+    forceNames[0].supply = 90;
+    forceNames[1].supply = 90;
+    for (const Case& c : cases) {
+        levels(5, 5) = c.levels;
+        for (int feature : {kFeatureMountains, kFeatureMarsh, kFeatureFloodedMarsh})
+            builder.feature(5, 5, feature, feature == c.feature ? 1 : 0);
+        EXPECT_EQ(hexSupplyPercent(5, 5, c.force), c.expected)
+            << "levels " << int(c.levels) << " feature " << c.feature << " force " << c.force;
+    }
+}
+
 TEST_F(SupplyLevels, DeliveryAndTransport)
 {
     forceNames[0].supply = 90;

@@ -241,8 +241,7 @@ TEST_F(Transport, HelicopterLiftIsSpentAndLogged)
     helicopters->movementLeft = 10;
     liftLog.count = 0;
     const int available = useHelicopterLift(helicopters, 0);
-    if (available == 0)
-        GTEST_SKIP() << "the fixture helicopters give no lift";
+    ASSERT_GT(available, 0);
     EXPECT_EQ(helicopters->movementLeft, 10);  // asking spends nothing
     EXPECT_EQ(useHelicopterLift(helicopters, 1), available);
     EXPECT_EQ(liftLog.count, 1);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/engine_state.h"
+#include "equipment/equipment_record.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -199,6 +202,40 @@ TEST_F(UnitStrength, EngineeringByMovementLeftAndRate)
     EXPECT_EQ(getUnitStrength(unit, kStrengthEngineering, kModeRaw, 0, 0), 180);
     computerSides = 0;  // the computer's handicap: (2 + 8) / 10
     EXPECT_EQ(getUnitStrength(unit, kStrengthEngineering, kModeRaw, 0, 0), 180);
+}
+
+TEST_F(UnitStrength, AntiAirKindsByTheKindOfEquipment)
+{
+    // AA 30, 7 items. High (kind 2): AA x N for high-altitude AA, aircraft and high/low AA, else
+    // 0; its active form (kind 10) only for active defenders. All-round (kind 3): AA x N for
+    // aircraft, AA x N / 3 for high-altitude AA, else 2 x AA x N / 5.
+    using F = EquipmentFlag;
+    struct Case {
+        const char* what;
+        std::vector<F> flags;
+        int high, active, all;
+    };
+    const Case cases[] = {
+        {"plain gun", {}, 0, 0, 84},
+        {"plain gun, active", {F::ActiveDefender}, 0, 0, 84},
+        {"high-altitude AA", {F::HighAltitudeAA}, 210, 0, 70},
+        {"high-altitude AA, active", {F::HighAltitudeAA, F::ActiveDefender}, 210, 210, 70},
+        {"high/low AA", {F::HighLowAltitudeAA}, 210, 0, 84},
+        {"low-altitude aircraft", {F::LowAltitudeAircraft}, 210, 0, 210},
+        {"high-altitude aircraft", {F::HighAltitudeAircraft}, 210, 0, 210},
+    };
+    constexpr int kType = 25;
+    for (const Case& c : cases) {
+        equipmentTable[kType] = EquipmentRecord{};
+        equipmentTable[kType].AA = 30;
+        for (F flag : c.flags)
+            setEquipmentFlag(equipmentTable[kType], flag, true);
+        CUnitType* unit = fullUnit(0, 2, 2);
+        giveSlots(unit, {{kType, 7}});
+        EXPECT_EQ(getUnitStrength(unit, kStrengthAntiAirHigh, kModeRaw, 0, 0), c.high) << c.what;
+        EXPECT_EQ(getUnitStrength(unit, kStrengthActiveAntiAirHigh, kModeRaw, 0, 0), c.active) << c.what;
+        EXPECT_EQ(getUnitStrength(unit, kStrengthAntiAir, kModeRaw, 0, 0), c.all) << c.what;
+    }
 }
 
 TEST_F(UnitStrength, VisibilityAndPhase)

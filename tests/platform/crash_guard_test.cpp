@@ -112,17 +112,27 @@ TEST_F(CrashGuardTest, FatalStopCallsTheHandlerWithItsCodeAndText)
     EXPECT_NE(readReport().find("caught fatal code 8 failed with error 8: no bitmap"), std::string::npos);
 }
 
+void markedHandler(int) {}
+
 TEST_F(CrashGuardTest, NormalRunReturnsTrueAndRestoresSignalHandling)
 {
-    struct sigaction before{};
-    sigaction(SIGFPE, nullptr, &before);
+    // A handler of our own with flags of our own; the C library may add bits of its own
+    // (SA_RESTORER) when it installs any handler, so only the flags set here are compared.
+    constexpr int ourFlags = SA_RESTART | SA_NODEFER;
+    constexpr int userFlags = SA_SIGINFO | SA_ONSTACK | SA_RESTART | SA_NODEFER | SA_RESETHAND;
+    struct sigaction mine{};
+    mine.sa_handler = markedHandler;
+    mine.sa_flags = ourFlags;
+    struct sigaction outer{};
+    ASSERT_EQ(sigaction(SIGFPE, &mine, &outer), 0);
     int ran = 0;
     EXPECT_TRUE(runGuarded([&] { ++ran; }, writeReport));
     EXPECT_EQ(ran, 1);
     struct sigaction now{};
     sigaction(SIGFPE, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, before.sa_handler);
-    EXPECT_EQ(now.sa_flags, before.sa_flags);
+    sigaction(SIGFPE, &outer, nullptr);
+    EXPECT_EQ(now.sa_handler, &markedHandler);
+    EXPECT_EQ(now.sa_flags & userFlags, ourFlags);
 }
 
 TEST_F(CrashGuardTest, FaultOnAnotherThreadIsNotTakenForTheGuardedRun)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +54,26 @@ TEST(BuiltInMenusTest, AllSevenExistWithoutRepeatedIdsAndAtMostThreeLevelsDeep)
     EXPECT_FALSE(builtInMenu("MAIN_MENU", menu));
     EXPECT_EQ(canonicalMenuName("oob_menu"), "OOB_MENU");
     EXPECT_EQ(canonicalMenuName("oob"), "");
+}
+
+TEST(BuiltInMenusTest, EveryCommandHasAnIdOfItsOwnAcrossTheSevenMenus)
+{
+    // The program acts on a command by its id alone, in whichever menu it stands: the named
+    // commands must have distinct ids, and every item of the seven menus must be one of them.
+    std::ifstream header(std::string(ZARVONNE_SOURCE_DIR) + "/source/text/menu_commands.h");
+    ASSERT_TRUE(header.is_open());
+    const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+    const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
+    std::map<int, std::string> commands;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+        const int id = std::stoi((*it)[2]);
+        const auto [at, added] = commands.emplace(id, (*it)[1]);
+        EXPECT_TRUE(added) << (*it)[1] << " and " << at->second << " share the id " << id;
+    }
+    ASSERT_GT(commands.size(), 200u);
+    for (std::string_view name : kMenuNames)
+        for (int id : idsOf(name))
+            EXPECT_TRUE(commands.count(id) == 1) << name << " has an item with the unnamed id " << id;
 }
 
 TEST(BuiltInMenusTest, VcrAndLoadGameMenusAreExactlyAsGiven)

@@ -34,8 +34,11 @@ std::string describe(const std::vector<MenuEntry>& entries)
     std::string out;
     for (const MenuEntry& entry : entries) {
         out += std::to_string(static_cast<int>(entry.kind)) + ":" + std::to_string(entry.id) + ":" + entry.text;
-        if (entry.kind == MenuEntry::Kind::popup)
-            out += "{" + describe(entry.children) + "}";
+        if (entry.kind == MenuEntry::Kind::popup) {
+            out += '{';
+            out += describe(entry.children);
+            out += '}';
+        }
         out += ";";
     }
     return out;
