@@ -54,7 +54,7 @@ bool enemyBlocksRouteHex(int column, int row, int force)
     if (unitForce(unitAt(hexUnitHead[index])) != 1 - force)
         return false;
     const bool fogApplies = isGameInPlay() && gameOptions.option[kOptionFogOfWar] != 0 &&
-                            scenarioVariables.scenarioIsOver == 0 && advancedRulesOff == 0;
+                            scenarioVariables.scenarioIsOver == 0 && !advancedRulesAreOff();
     return !fogApplies || (terrainGrid[index].sideMarks & kSpotFull[force]) != 0;
 }
 

@@ -93,8 +93,18 @@ def main():
             raise SystemExit("smoke test: the main window is one flat colour")
 
         shown = set(visible_windows(env)) | before | {window}
-        subprocess.run(["xdotool", "mousemove", "--window", window, "20", "9", "click", "1"], env=env, check=True)
-        popup = wait_for("the menu popup", lambda: next(iter(set(visible_windows(env)) - shown), None), 20)
+        # A click that lands while the window is still settling is lost: click again until the menu shows.
+        popup = None
+        for attempt in range(4):
+            subprocess.run(["xdotool", "mousemove", "--window", window, "20", "9", "click", "1"], env=env,
+                           check=True)
+            try:
+                popup = wait_for("the menu popup", lambda: next(iter(set(visible_windows(env)) - shown), None),
+                                 8)
+                break
+            except SystemExit:
+                if attempt == 3:
+                    raise
         time.sleep(1)
         _, _, popup_rows = capture(popup, env, out_dir, "first_menu")
         popup_colours = xwd_image.distinct_colours(popup_rows)
