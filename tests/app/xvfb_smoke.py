@@ -3,7 +3,7 @@ the first menu with a synthetic click, captures the main window and the popup me
 window id, keeps both pictures as PNG in the output folder and checks that neither is one flat
 colour. Exits 77 (skipped) when Xvfb, xdotool or xwd is not installed."""
 import os
-import random
+import select
 import shutil
 import subprocess
 import sys
@@ -41,22 +41,27 @@ def capture(window, env, out_dir, name):
 
 
 def start_xvfb():
-    """Starts Xvfb on a free display and waits until a client can connect; another display number
-    is tried when one is taken meanwhile."""
-    rng = random.Random(os.getpid())
-    for _ in range(10):
-        number = rng.randrange(100, 1000)
-        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    """Starts Xvfb on a display it picks itself (so two runs never share one) and waits until a
+    client can connect to it."""
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        env = dict(os.environ, DISPLAY=":%d" % number)
-        end = time.time() + 20
-        while time.time() < end and xvfb.poll() is None:
-            probe = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True)
-            if probe.returncode == 0:
-                return xvfb, number
-            time.sleep(0.2)
+        os.close(write_end)
+        number = None
+        with os.fdopen(read_end, "rb") as announced:
+            if select.select([announced], [], [], 20)[0]:
+                line = announced.readline().strip()
+                number = int(line) if line.isdigit() else None
+        if number is not None:
+            env = dict(os.environ, DISPLAY=":%d" % number)
+            end = time.time() + 20
+            while time.time() < end and xvfb.poll() is None:
+                probe = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True)
+                if probe.returncode == 0:
+                    return xvfb, number
+                time.sleep(0.2)
         xvfb.terminate()
         xvfb.wait(10)
     raise SystemExit("smoke test: Xvfb did not start")
