@@ -4,11 +4,13 @@
 #include "graphics/display_services.h"
 
 #include "graphics/main_window_messages.h"
+#include "graphics/menu_checks.h"
 #include "graphics/screen_buffers.h"
 #include "model/stand_in_calls.h"
 #include "platform/draw_context.h"
 #include "platform/message_queue.h"
 #include "platform/surface.h"
+#include "platform/window_menus.h"
 #include "text/game_text.h"
 
 namespace {
@@ -52,7 +54,11 @@ void redrawMap()
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
 void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
-void updateMenuChecks(bool) { noteStandInCall("updateMenuChecks"); }
+
+void updateMenuChecks(bool refreshControlPanel)
+{
+    updateMenuChecks(platform::windowMenu(mainWindow).get(), refreshControlPanel, 0);
+}
 void updateHoverStatus(std::uint32_t, bool) { noteStandInCall("updateHoverStatus"); }
 
 bool modalPanelOpen()

@@ -9,3 +9,6 @@ void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
 void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfIncomplete"); }
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
+void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
+void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
+void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }

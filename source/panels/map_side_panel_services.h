@@ -10,3 +10,9 @@ void reopenMapSidePanelsIfIncomplete();
 // Clears the map panels' flags and shows the entry-screen panel.
 void showEntryScreenPanel();
 void closeMapSidePanels();
+// Refreshes the open map-side panels (with `rebuild`, their contents anew).
+void refreshMapSidePanels(bool rebuild);
+// Clears the panels' state for a replay (with `rebuild`, their contents anew).
+void resetMapSidePanels(bool rebuild);
+// Makes the status-line panel visible.
+void showStatusLinePanel();

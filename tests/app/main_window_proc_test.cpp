@@ -96,7 +96,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "updateMenuChecks", "showVictoryDialog", "isOnlineGame",
+         {"pollTooltipTimers", "offerMessageToDialogs", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd", "tellTooltipMouse"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "playMusic", "tellTooltipMouse"}},
@@ -126,7 +126,9 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         programState = kStatePlay;
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
-        const std::vector<std::string> expected{"pollTooltipTimers", "offerMessageToDialogs", "loadIconSet",
+        // The icon set lays the screen out for play again: the map-side panels follow.
+        const std::vector<std::string> expected{"pollTooltipTimers",     "offerMessageToDialogs",
+                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
                                                 "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
         return calls == expected;
     };
