@@ -3,6 +3,7 @@
 // map a neutral grid of hex boxes, and the other services do nothing.
 #include "graphics/display_services.h"
 
+#include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/menu_checks.h"
 #include "graphics/screen_buffers.h"
@@ -12,6 +13,7 @@
 #include "platform/surface.h"
 #include "platform/window_menus.h"
 #include "text/game_text.h"
+#include "ui/dialog_services.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void updateHoverStatus(std::uint32_t, bool) { noteStandInCall("updateHoverStatus
 
 bool modalPanelOpen()
 {
-    return standInAnswer("modalPanelOpen", 0) != 0;
+    return popupBoxOpen != 0 || topDialogIsModal();
 }
 
 void postWheelZoom(int delta)
