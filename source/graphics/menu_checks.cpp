@@ -146,13 +146,13 @@ MenuCheckState currentMenuCheckState()
     MenuCheckState state;
     state.programState = programState;
     state.playMode = playMode;
-    state.unitIconKind = mapOptions.unitIconKind;
+    state.unitIconKind = mapOptions.unitIconMode;
     state.unitVisibility = mapOptions.unitVisibility;
-    state.bases3d = mapOptions.bases3d;
+    state.bases3d = mapOptions.unit3dBases;
     state.possession = mapOptions.possession;
     state.placeNames = mapOptions.placeNames;
     state.formationHighlight = mapOptions.formationHighlight;
-    state.grid = mapOptions.grid;
+    state.grid = mapOptions.locationGrid;
     state.supply = mapOptions.supply;
     state.movementPaths = mapOptions.movementPaths;
     state.weather = mapOptions.weather;
