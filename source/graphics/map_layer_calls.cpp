@@ -2,6 +2,9 @@
 // their own files as they land; until then each layer here draws nothing.
 #include "graphics/map_layer_calls.h"
 
+#include "graphics/map_geometry.h"
+#include "model/stand_in_calls.h"
+
 void drawOwnerFlagLayer(int, int, int, int) {}
 void drawPossessionBordersLayer(int, int, int, int) {}
 void drawObjectiveMarkLayer(int, int, int, int) {}
@@ -11,5 +14,11 @@ void drawSupplySourceLayer(int, int, int, int) {}
 void drawWaterRegionLabelLayer(int, int, int, int) {}
 void drawPlaceLabelLayer(int, int, int, int) {}
 void drawFormationOverlaysLayer(int, int, int, int) {}
-void drawViewOverlays() {}
+void drawViewOverlays()
+{
+    if (mapView.rangeRingMode != 0)
+        noteStandInCall("drawCropCircles");
+    if (mapView.formationLineMode != 0)
+        noteStandInCall("drawFormationLines");
+}
 bool battleReportedAt(int, int) { return false; }
