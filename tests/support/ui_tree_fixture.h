@@ -102,6 +102,18 @@ protected:
         sheets_.push_back(&bitmap);
     }
 
+    // Gives a picture one opaque colour all over (pictures outside the sheet table, like the
+    // 8 x 8 glyph sheets).
+    void giveSolid(UberBitmap& bitmap, int width, int height, platform::ColorRef colour)
+    {
+        auto image = std::make_shared<platform::Surface>(width, height);
+        image->fill(platform::pixelFromColor(colour));
+        bitmap.current.width = width;
+        bitmap.current.height = height;
+        bitmap.current.image = std::move(image);
+        sheets_.push_back(&bitmap);
+    }
+
     // The sheet cell a drawn pixel came from, or nothing for the ground or a colour no cell has.
     std::optional<PlaceholderCell> cellAt(int x, int y) const
     {
