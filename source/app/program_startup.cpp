@@ -331,6 +331,7 @@ int runProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
+    installMenuCheckServices();
     startingUp = true;
 
     std::string folderError;

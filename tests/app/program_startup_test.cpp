@@ -151,11 +151,6 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences", "loadOptionsIni", "openLog", "syncUserFolders", "prepareResolutionChange",
                          "restoreCounterColourSchemes", "applyProcessorAffinity", "storedWindowPlacement",
-<<<<<<< HEAD
-                         "releaseCursors", "loadCursors", "setGameCursor",
-=======
-                         "updateMenuChecks", "loadIconSet",
->>>>>>> i42-ui
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",

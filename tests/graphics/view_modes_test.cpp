@@ -1,6 +1,9 @@
 // Tests of the view modes' picture sets: the mode and its metrics, the map sets loaded (2d Huge's
 // first for 2d Large), the screen layout by program state; and the view-mode switch.
 #include "graphics/icon_sets.h"
+#include "graphics/view_modes.h"
+
+#include "app/menu_loading.h"
 
 #include "engine/engine_state.h"
 #include "graphics/bitmap_sets.h"
@@ -9,7 +12,11 @@
 #include "graphics/standard_bitmaps.h"
 #include "model/hex_map.h"
 #include "model/stand_in_calls.h"
+#include "graphics/map_geometry.h"
+#include "platform/window_menus.h"
 #include "picture_fixture.h"
+#include "screen_fixture.h"
+#include "ui/game_cursors.h"
 
 #include <algorithm>
 
@@ -117,6 +124,84 @@ TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
         // The layout is made with the new view's metrics.
         EXPECT_EQ(visibleHexColumns, mapAreaRect.width / 21) << c.state;
     }
+}
+
+// The switch runs on a real window with a menu bar; the loader is recorded.
+class ViewSwitchTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        savedView = currentViewMode;
+        savedOrigin = mapScrollOrigin;
+        currentViewMode = 0;
+        setMapBounds(199, 199);
+        platform::setWindowMenu(mainWindow, buildMenuByName("GAME_MENU"));
+    }
+    void TearDown() override
+    {
+        currentViewMode = savedView;
+        mapScrollOrigin = savedOrigin;
+        setMapBounds(0, 0);
+        ScreenTest::TearDown();
+    }
+    ViewModeLoader recordingLoader()
+    {
+        return [this](int mode) {
+            loaded.push_back(mode);
+            loadIconSet(mode, false);
+        };
+    }
+    bool menuChecks(int id) const { return platform::windowMenu(mainWindow)->isChecked(id); }
+
+    std::vector<int> loaded;
+    int savedView = 0;
+    MapHex savedOrigin;
+};
+
+TEST_F(ViewSwitchTest, SwitchingToTheCurrentModeLoadsNothing_UnlessForced)
+{
+    EXPECT_FALSE(switchMapViewMode(0, true, false, false, recordingLoader()));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(switchMapViewMode(0, false, true, false, recordingLoader()));
+    EXPECT_EQ(loaded, std::vector<int>{0});
+}
+
+TEST_F(ViewSwitchTest, TheNewModeIsLoaded_MarkedInTheMenu_AndThe3dViewsGetTheirBases)
+{
+    struct Case {
+        int mode;
+        int menuItem;
+        bool bases;
+    };
+    const Case cases[] = {{1, 40261, false}, {2, 40264, true}, {3, 40265, true}, {5, 40259, false}, {0, 40260, false}};
+    for (const Case& c : cases) {
+        loaded.clear();
+        calls.clear();
+        ASSERT_TRUE(switchMapViewMode(c.mode, false, false, false, recordingLoader()));
+        EXPECT_EQ(loaded, std::vector<int>{c.mode});
+        EXPECT_EQ(currentViewMode, c.mode);
+        EXPECT_TRUE(menuChecks(c.menuItem)) << c.mode;
+        EXPECT_EQ(called("build3dEquipmentAtlas"), c.bases) << c.mode;
+    }
+}
+
+TEST_F(ViewSwitchTest, AnInteractiveSwitchKeepsTheCentreHex)
+{
+    mapScrollOrigin = MapHex{40, 30};
+    const MapHex centre = mapViewCenterHex();
+    for (int mode : {1, 5, 4, 0}) {
+        ASSERT_TRUE(switchMapViewMode(mode, true, false, false, recordingLoader()));
+        EXPECT_EQ(mapViewCenterHex(), centre) << mode;
+    }
+    EXPECT_FALSE(busyCursorShown());
+}
+
+TEST_F(ViewSwitchTest, AnEmptyLoaderSwitchesNothing)
+{
+    EXPECT_FALSE(switchMapViewMode(2, true, false, false, ViewModeLoader{}));
+    EXPECT_EQ(currentViewMode, 0);
 }
 
 }  // namespace
