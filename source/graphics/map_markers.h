@@ -33,8 +33,18 @@ void drawObjectiveMark(int column, int row, int x, int y);
 // "Obj n" for the hex's slot in the selected formation's track (deployment editor and planning).
 void drawObjectiveSlotLabel(int x, int y, int column, int row);
 
-// The last applicable text of the hex's water-region labels, centred in the box.
-std::string waterRegionDebugText(int column, int row);
+// The water-region values of one hex: the two labels of the labelling passes, the water body,
+// the lake number and the coast kind (1 shallow, 2 deep, 3 lake).
+struct WaterRegionValues {
+    int firstLabel = 0;
+    int secondLabel = 0;
+    int waterBody = 0;
+    int lake = 0;
+    int kind = 0;
+};
+WaterRegionValues waterRegionsAt(int column, int row);
+// The last applicable label of a hex's water regions ("" when none applies); drawn centred.
+std::string waterRegionDebugText(const WaterRegionValues& regions, const TerrainTile& tile);
 void drawWaterRegionDebugLabel(int column, int row, int x, int y);
 
 // "Round n: " for an on-map, playable hex where combat rounds were used this turn; else "".

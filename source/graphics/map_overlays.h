@@ -12,11 +12,6 @@ namespace platform {
 class DrawContext;
 }
 
-// 0 off, 1 the selected unit (or its formation), 2 everything of the side to move. The outermost
-// view pass keeps and zeroes them so the overlays are drawn once, after the pass.
-extern int formationLineMode;
-extern int rangeRingMode;
-
 // The options the overlays read; filled from the options ini at start-up.
 struct OverlayOptions {
     bool noUpdate = false;           // "noupdate": no overlay is drawn
@@ -32,7 +27,8 @@ struct OverlayOptions {
 };
 extern OverlayOptions overlayOptions;
 
-// Stores the mode and writes "OneFormationLine" and "AllFormationLines"; redraws nothing.
+// The two modes live in mapView (map_geometry.h).
+// Stores the formation-line mode and writes "OneFormationLine" and "AllFormationLines"; redraws nothing.
 void setFormationLineMode(int mode);
 
 // Whether the overlays may be drawn now: no modal panel, "noupdate" off, and in play the computer

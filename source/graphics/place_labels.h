@@ -7,8 +7,6 @@
 
 class GameFont;
 
-inline constexpr int kPlaceSlots = 4000;
-
 // The font of a place's label in a view mode: by the name's font code 1 to 3 or without one,
 // in the small, huge or ordinary family; a name that asks to be left as it is uses
 // "PlaceNameFont". An index outside the table answers "PlaceNameFont".
