@@ -2,7 +2,7 @@
 #include "graphics/flag_icons.h"
 
 #include "graphics/bitmap_drawing.h"
-#include "graphics/screen_layout.h"
+#include "graphics/map_geometry.h"
 #include "graphics/standard_bitmaps.h"
 
 namespace {
@@ -30,7 +30,7 @@ void drawFlagIcon(int flag, int x, int y, bool small)
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr || flag < 0 || flag >= kFlagCount)
         return;
-    const FlagCut& cut = !small ? kNormalFlag : currentViewMode == 5 ? kHugeSmallFlag : kSmallFlag;
+    const FlagCut& cut = !small ? kNormalFlag : mapViewMode() == 5 ? kHugeSmallFlag : kSmallFlag;
     // Each size is its own variant of the sheet; one not loaded leaves the flag out rather than
     // cutting the wrong size.
     if (!flagsBitmap.Restore(cut.slot))

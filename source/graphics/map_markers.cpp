@@ -11,12 +11,14 @@
 #include "graphics/bitmap_drawing.h"
 #include "graphics/flag_icons.h"
 #include "graphics/hexside_bits.h"
+#include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/view_metrics.h"
 #include "model/formation_table.h"
+#include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
 #include "text/game_text.h"
@@ -125,7 +127,7 @@ void drawSupplySourceMark(int column, int row, int x, int y, int side)
     const int sheetRow = supplySourceRow(hex.tile->sideMarks);
     if (sheetRow < 0)
         return;
-    const int view = currentViewMode;
+    const int view = mapViewMode();
     const ViewMetrics& m = viewMetrics(view);
     // Our "supply" sheet is cut in each view's own box size (2d Huge's is 102 x 88), so it is
     // drawn at its size everywhere; 3d Large puts the opaque sheet's mark two pixels in.
@@ -164,7 +166,7 @@ void drawPossessionBorders(int column, int row, int x, int y)
         return;
     const int owner = hexOwner(hex);
     const int sheetColumn = forceIconColour(owner) != 0 ? 1 : 0;
-    const ViewMetrics& m = viewMetrics(currentViewMode);
+    const ViewMetrics& m = viewMetrics(mapViewMode());
     for (int side = 0; side < kHexSideCount; ++side) {
         const auto [nc, nr] = neighbourAcross(column, row, side);
         const HexRef neighbour = makeHexRef(nc, nr);
@@ -177,7 +179,7 @@ void drawPossessionBorders(int column, int row, int x, int y)
 
 void drawPossessionFlag(int column, int row, int x, int y)
 {
-    const ViewMetrics& m = viewMetrics(currentViewMode);
+    const ViewMetrics& m = viewMetrics(mapViewMode());
     drawFlagIcon(forceNames[hexOwner(makeHexRef(column, row))].flag, x + (m.boxWidth - 12) / 2,
                  y + (m.boxHeight - 7) / 2, true);
 }
@@ -200,7 +202,7 @@ void drawObjectiveMark(int column, int row, int x, int y)
     const HexRef hex = makeHexRef(column, row);
     if (!isObjectiveHex(hex))
         return;
-    const int view = currentViewMode;
+    const int view = mapViewMode();
     const ViewMetrics& m = viewMetrics(view);
     const int flag = forceNames[hexOwner(hex)].flag;
     if (view == kHugeView || view == 0 || view == k3dLargeView)
@@ -218,7 +220,7 @@ void drawObjectiveSlotLabel(int x, int y, int column, int row)
 {
     if (programState != kStateDeploymentEditor && programState != kStateMovePlanning)
         return;
-    const int view = currentViewMode;
+    const int view = mapViewMode();
     if (view == 4 || view == 6)
         return;
     const int slot = objectiveIndexAt(selectedFormation, column, row, currentSide);
@@ -230,6 +232,15 @@ void drawObjectiveSlotLabel(int x, int y, int column, int row)
     const platform::Size size = measureText(text, ObjectiveFont, kFullHeight);
     const int ty = y + (m.boxHeight - size.height) / 2 - (view == kHugeView ? 8 : 1);
     drawCentred(2, text, x, m.boxWidth, ty, ObjectiveFont);
+}
+
+WaterRegionValues waterRegionsAt(int column, int row)
+{
+    if (!isOnMap(column, row))
+        return {};
+    const int i = hexIndex(column, row);
+    return {regionLabels[kNonPlayableRegion][i], regionLabels[kLandRegion][i], regionLabels[kSeaRegion][i],
+            regionLabels[kLakeRegion][i], regionLabels[kShoreCode][i]};
 }
 
 std::string waterRegionDebugText(const WaterRegionValues& w, const TerrainTile& tile)
@@ -267,9 +278,8 @@ void drawWaterRegionDebugLabel(int column, int row, int x, int y)
     const std::string text = waterRegionDebugText(waterRegionsAt(column, row), *hex.tile);
     if (text.empty())
         return;
-    const int view = currentViewMode;
-    GameFont& font = view == kHugeView ? HugeMapFont : (view == 1 || view == 3) ? SmallMapFont : MapFont;
-    const ViewMetrics& m = viewMetrics(view);
+    GameFont& font = mapLabelFont();
+    const ViewMetrics& m = viewMetrics(mapViewMode());
     const platform::Size size = measureText(text, font, kFullHeight);
     drawCentred(2, text, x, m.boxWidth, y + (m.boxHeight - size.height) / 2, font);
 }

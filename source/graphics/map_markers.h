@@ -33,8 +33,9 @@ void drawObjectiveMark(int column, int row, int x, int y);
 // "Obj n" for the hex's slot in the selected formation's track (deployment editor and planning).
 void drawObjectiveSlotLabel(int x, int y, int column, int row);
 
-// The water-region values of one hex: the two labels of the labelling passes, the water body,
-// the lake number and the coast kind (1 shallow, 2 deep, 3 lake).
+// The region labels of one hex (model/region_labels.h): the two labels of the labelling passes
+// (non-playable and land areas), the water body, the lake number and the coast kind (1 shallow,
+// 2 deep, 3 lake). All 0 off the map.
 struct WaterRegionValues {
     int firstLabel = 0;
     int secondLabel = 0;
