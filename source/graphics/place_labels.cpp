@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/hex_shape.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -133,7 +135,8 @@ void rebuildPlaceIndex(int viewMode)
         column.clear();
     for (int i = 0; i < kPlaceCount; ++i) {
         const PlaceRecord& place = placeNames[i];
-        // Places outside the grid can reach no hex of it; the full check skips them the same way.
+        // Only places on the map have a label (placeLabelBox); the grid's columns hold every one
+        // that can be on it, whatever the map's size at the time.
         if (!placeIsSet(place) || place.column < 0 || place.column >= kMapSize)
             continue;
         index.byColumn[place.column].push_back(static_cast<short>(i));
@@ -177,7 +180,32 @@ void nearbyPlaces(int column, int row, int viewMode, std::vector<int>& out)
     std::sort(out.begin(), out.end());
 }
 
-platform::Rect boxRect(int x, int y, int width, int height) { return platform::Rect{x, y, x + width, y + height}; }
+// The pixels of a view's box that belong to its hex, as a region at the box's origin. Terrain
+// pictures cover exactly these, and neighbouring hexes share none of them.
+const platform::Region& hexPixelRegion(int viewMode)
+{
+    static std::array<std::optional<platform::Region>, viewModeCount> regions;
+    std::optional<platform::Region>& region = regions[viewMetrics(viewMode).mode];
+    if (!region) {
+        const HexShape shape = hexShapeFor(viewMode);
+        platform::Region r;
+        for (int y = 0; y < shape.boxHeight; ++y) {
+            int x = 0;
+            while (x < shape.boxWidth) {
+                if (!hexOwnsPixel(shape, x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < shape.boxWidth && hexOwnsPixel(shape, x, y))
+                    ++x;
+                r = r.united(platform::Region(platform::Rect{start, y, x, y + 1}));
+            }
+        }
+        region = std::move(r);
+    }
+    return *region;
+}
 
 bool rectsOverlap(const platform::Rect& a, const platform::Rect& b)
 {
@@ -205,6 +233,9 @@ PlaceLabelBox placeLabelBox(int place, int viewMode)
     if (place < 0 || place >= kPlaceCount || !placeIsSet(placeNames[place]))
         return box;
     const PlaceRecord& record = placeNames[place];
+    // A place off the map (a hostile file, or a map made smaller) has nowhere to be shown.
+    if (!isOnMap(record.column, record.row))
+        return box;
     box.font = &placeNameFont(place, viewMode);
     box.text = std::string(skipTextCodes(placeName(record)));
     const std::vector<int> symbols = placeSymbols(placeName(record));
@@ -269,10 +300,12 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
             renderText(2, box.text, box.x, box.y, *box.font, kFullHeight);
             continue;
         }
-        // Each hex draws the piece of the label inside its own box, so redrawing any one hex
-        // puts its piece back. The caller's clip still holds.
-        const platform::Region piece = callerClip.intersected(boxRect(x, y, m.boxWidth, m.boxHeight))
-                                           .intersected(buffer);
+        // Each hex draws the piece of the label over its own pixels, so redrawing any one hex puts
+        // its piece back. Clipped to the hex rather than its box: where boxes overlap, text
+        // blended twice would darken its edges and change again at every redraw. The caller's
+        // clip still holds.
+        const platform::Region piece =
+            callerClip.intersected(hexPixelRegion(viewMode).translated(x, y)).intersected(buffer);
         if (piece.isEmpty())
             continue;
         dc->setClipRegion(piece);

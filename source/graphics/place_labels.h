@@ -14,8 +14,8 @@ GameFont& placeNameFont(int place, int viewMode);
 
 // The label of a place: its text without markup, font, symbol number and rectangle in map back
 // buffer pixels. x is 9999 (and width and height 0) when there is nothing to draw: an index
-// outside the table, an empty slot or name, or a place outside the visible columns and rows
-// widened by half the label.
+// outside the table, an empty slot or name, a place off the map, or a place outside the visible
+// columns and rows widened by half the label.
 struct PlaceLabelBox {
     int x = 9999;
     int y = 0;
@@ -29,7 +29,7 @@ struct PlaceLabelBox {
 PlaceLabelBox placeLabelBox(int place, int viewMode);
 
 // The pieces of every place label that overlap the hex's box at (x, y). Place-name option 3
-// draws whole labels unclipped; any other option draws each piece clipped to this hex and to the
+// draws whole labels unclipped; any other option draws each piece clipped to the hex's own pixels and the
 // map buffer. Nothing in 2d Tiny and 2d Ultra Tiny.
 void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNamesOption);
 

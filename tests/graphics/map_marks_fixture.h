@@ -42,6 +42,9 @@ protected:
         mapBufferRect = {0, 0, surface_.width(), surface_.height()};
         mapPixelOffset = {0, 0};
         mapScrollOrigin = {0, 0};
+        // Map drawing passes draw into the test's surface.
+        savedBackBuffer_ = mapBackBufferDc;
+        mapBackBufferDc = &dc_;
         setView(0);
     }
 
@@ -50,6 +53,7 @@ protected:
         for (GameFont* font : configured_)
             font->releaseGdiFonts();
         drawTargetDc = savedDc_;
+        mapBackBufferDc = savedBackBuffer_;
         mapBufferRect = savedBuffer_;
         mapPixelOffset = savedOffset_;
         mapScrollOrigin = savedOrigin_;
@@ -114,6 +118,7 @@ protected:
 
 private:
     DrawContext* savedDc_ = nullptr;
+    DrawContext* savedBackBuffer_ = nullptr;
     LayoutRect savedBuffer_;
     LayoutPoint savedOffset_;
     MapHex savedOrigin_;
