@@ -8,7 +8,12 @@
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
 #include "app/private_font_files.h"
+#include "app/options_ini.h"
+#include "app/preferences.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/text_log.h"
+#include "app/window_title.h"
 #include "app/sound_services.h"
 #include "app/window_host.h"
 #include "app/window_texts.h"
@@ -272,7 +277,7 @@ bool initGraphics(bool skipIntro)
     startLine("Startup 1");
     restoreCounterColourSchemes();
     startLine("Before setAffinity");
-    applyProcessorAffinity();
+    restrictProcessAffinity();
     startLine("After setAffinity");
     setLanguage("", platform::WindowHandle::none);
     selectGraphicsFolder("", "");
@@ -356,7 +361,7 @@ int runProgram(const ProgramRequest& request)
     }
     setLanguageFolders({documentFolder(), installFolder(), {}});
     loadOptionsIni(request.commandLine);
-    openLog();
+    openLog(request.commandLine);
     startLine("Steam not Installed");
     startLine("Document Directory : '" + documentFolder() + "'");
     if (shellOptions.debugSwitch)
