@@ -1,6 +1,6 @@
 // Incomplete: the picture sets, the map drawing, the hover status and the menu check marks arrive
-// with the map display; until then the backdrop is a plain colour with the program's title, the
-// map a neutral grid of hex boxes, and the other services do nothing.
+// with the map display; until then the backdrop is a plain colour with the program's title and
+// the other services do nothing.
 #include "graphics/display_services.h"
 
 #include "graphics/main_window_messages.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr platform::ColorRef kBackdropColour = platform::rgb(40, 44, 36);
 constexpr platform::ColorRef kTitleColour = platform::rgb(214, 200, 150);
-constexpr platform::ColorRef kMapShades[2] = {platform::rgb(96, 120, 72), platform::rgb(108, 134, 80)};
 
 }  // namespace
 
@@ -34,20 +33,6 @@ void redrawBackdrop(bool)
         }
     }
     screenReady = 1;
-}
-
-void redrawMap()
-{
-    noteStandInCall("redrawMap");
-    MapDrawPass pass;
-    if (!isMapState() || mapBackBufferDc == nullptr)
-        return;
-    const int w = hexColumnSpacingOf(currentViewMode);
-    const int h = hexRowHeightOf(currentViewMode);
-    platform::Surface* target = mapBackBufferDc->target();
-    for (int y = 0, row = 0; y < target->height(); y += h, ++row)
-        for (int x = 0, column = 0; x < target->width(); x += w, ++column)
-            mapBackBufferDc->fillRect(platform::Rect::fromSize(x, y, w, h), kMapShades[(row + column) & 1]);
 }
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }

@@ -6,12 +6,11 @@
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
+#include "graphics/map_redraws.h"
 
 // Draws the screen backdrop into the drawing buffer and sets screenReady (the buffers may be
 // shown from then on). `panelsOnly` leaves the map area alone.
 void redrawBackdrop(bool panelsOnly);
-// Draws the whole map into the map back buffer.
-void redrawMap();
 void releaseBitmapPalette();
 // The 110 counter colour schemes restored from their built-in copy.
 void restoreCounterColourSchemes();

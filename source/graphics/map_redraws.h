@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graphics/map_geometry.h"
+#include "graphics/view_metrics.h"
 
 // Which positions a view pass draws.
 enum MapRedrawKind : int {
@@ -37,16 +38,14 @@ void redrawMap(int kind = kRedrawAll, bool onlyWithUnitOverlay = false);
 // asked in the 3d views; the mini-map and unit panels follow unless `noPanels`. Nothing while
 // "noupdate" is set or for a hex off the map.
 void redrawHex(int column, int row, bool noPresent = false, bool with3dCounters = false, bool noPanels = false);
-// The hex and its six neighbours.
-void redrawAroundHex(int column, int row);
+// A hex with the hexes around it: redrawAroundHex of the model (hex_map.h), through redrawHex.
 // Moves the brass cursor frame; with `redraw`, repaints the old and the new hex.
 void setCursorHex(int column, int row, bool redraw);
 // Centres the view on an on-map hex and shows the whole screen.
 void centerMapOnHex(int column, int row);
-// Six frames of a named effect over the hex with its sound; nothing off the map.
-void animateMapEffect(int column, int row, const char* soundName);
-// The effect the turn engine shows at a hex (such as "explosion1"): the same animation.
-void showHexEffect(const char* name, int column, int row);
+// Six frames of a named effect over the hex with its sound; nothing off the map. The rules reach
+// it as animateMapEffect and showHexEffect.
+void playHexAnimation(int column, int row, const char* soundName);
 // Scrolls while a direction key is held (source 1..7, other values the up key) or while the
 // mouse rests on a map edge (source 8).
 void scrollMapWhileHeld(int source);
