@@ -83,7 +83,7 @@ TEST_F(MapHexesTest, OptionMarks_UnderTheCountersAtOneOverThemAtTwo)
     paint(4, 4);
     EXPECT_EQ(cellNameAt(inCounter.x, inCounter.y), cellName("tiles_misc", 0, 2));
 
-    mapOptions.locationGrid = 1;
+    mapOptions.grid = 1;
     builder->hexByte(5, 5, 45, 3);
     paint(5, 5);
     EXPECT_EQ(cornerCell(), cellName("tiles_misc", 1, 2));
