@@ -6,6 +6,7 @@
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
+#include "app/preferences.h"
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "files/program_folders.h"
@@ -81,7 +82,13 @@ void closeGameCommand()
 
 void quitProgram() { noteStandInCall("quitProgram"); }
 void exitAutomatedRun() { noteStandInCall("exitAutomatedRun"); }
-void loadPreferences() { noteStandInCall("loadPreferences"); }
+void loadPreferences()
+{
+    // The back buffer's size and the first run's language choice are still to come.
+    noteStandInCall("loadPreferences");
+    if (!readPreferencesFile())
+        resetPreferences();
+}
 
 namespace {
 bool commandLineGamePending = false;

@@ -15,6 +15,9 @@ struct ProgramRequest {
 extern std::string soundFolder;
 extern std::string musicFolder;
 
+// Points the rules' calls into the windowed game (news, reports, options) at the shell.
+void registerShellHooks();
+
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);
 

@@ -3,7 +3,10 @@
 
 #include "app/computer_run_input.h"
 #include "app/menu_loading.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/turn_reports.h"
+#include "app/window_title.h"
 #include "engine/engine_state.h"
 #include "graphics/display_services.h"
 #include "graphics/hover_status.h"
@@ -42,6 +45,16 @@ bool WindowHost::askYesNo(std::string_view title, std::string_view text)
 void WindowHost::logLine(std::string_view category, std::string_view line)
 {
     writeTextLogLine(category, line);
+}
+
+void WindowHost::saveDebugGame(std::string_view tag)
+{
+    ::saveDebugGame(tag);
+}
+
+void WindowHost::writeNewsToSitrepLog()
+{
+    writeNewsToSitrep();
 }
 
 bool WindowHost::openDocument(const std::string& path)
@@ -149,8 +162,7 @@ void WindowHost::redraw(RedrawRequest what)
         redrawMap(kRedrawSideToMoveUnitHexes);
         break;
     case RedrawRequest::WindowTitle:
-        // Incomplete: the window title routine arrives with the shell's options work.
-        noteStandInCall("updateMainWindowTitle");
+        updateMainWindowTitle();
         break;
     case RedrawRequest::ObjectiveTrackMenu:
         // Incomplete: the objective-track mark arrives with the window title routines.

@@ -40,12 +40,12 @@ public:
         return headlessHost().showGameDialog(dialog, argument);
     }
 
-    void saveDebugGame(std::string_view tag) override { headlessHost().saveDebugGame(tag); }
+    void saveDebugGame(std::string_view tag) override;
     void saveMapPicture(const std::string& path, bool wholeMap) override
     {
         headlessHost().saveMapPicture(path, wholeMap);
     }
-    void writeNewsToSitrepLog() override { headlessHost().writeNewsToSitrepLog(); }
+    void writeNewsToSitrepLog() override;
     void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
 
     int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override

@@ -9,7 +9,6 @@ void drawPossessionBordersLayer(int column, int row, int x, int y);
 void drawObjectiveMarkLayer(int column, int row, int x, int y);
 void drawObjectiveSlotLabelLayer(int column, int row, int x, int y);
 void drawSupplyStateLayer(int column, int row, int x, int y);
-void drawSupplySourceLayer(int column, int row, int x, int y);
 void drawWaterRegionLabelLayer(int column, int row, int x, int y);
 void drawPlaceLabelLayer(int column, int row, int x, int y);
 // The formation lines and range rings that pass through a hex, after it is painted.

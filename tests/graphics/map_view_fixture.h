@@ -38,10 +38,10 @@ protected:
         disposeAllBitmaps();
         builder = std::make_unique<zarvonne::test::ScenarioBuilder>(11, 9);
         clearRegionLabels();
-        mapOptions = MapDisplayOptions{};
+        mapOptions = MapOptions{};
         mapView = MapViewOverlays{};
         cursorHex = MapHex{kNoCursorHex, 0};
-        noUpdateOption = false;
+        playerOptions.noUpdate = false;
         useView(0);
     }
 
@@ -52,7 +52,7 @@ protected:
         clearDataFileIndex();
         currentViewMode = 0;
         mapScrollOrigin = {};
-        mapOptions = MapDisplayOptions{};
+        mapOptions = MapOptions{};
         cursorHex = MapHex{kNoCursorHex, 0};
         builder.reset();
         std::error_code ignored;
