@@ -5,9 +5,11 @@
 #pragma once
 
 #include "fonts/display_settings.h"
+#include "fonts/font_table.h"
 #include "fonts/game_font.h"
 #include "graphics/draw_target.h"
 #include "graphics/placeholder_sheets.h"
+#include "graphics/sheet_layouts.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_layout.h"
 #include "graphics/uber_bitmap.h"
@@ -39,6 +41,9 @@ protected:
         screenSize = LayoutSize{800, 600};
         setUiScaleFactor(1.0F);
         font.windowsFont = false;
+        // The named fonts the components use measure without metrics too: 8 x 8 per character.
+        for (GameFont* named : {&TextButtonFont, &WideButtonFont, &TitleScreenFont, &DialogMediumFont})
+            named->windowsFont = false;
         headlessHost().clear();
         surface_.fill(platform::pixelFromColor(kGround));
         savedDc_ = drawTargetDc;
@@ -115,6 +120,12 @@ protected:
     }
 
     // The sheet cell a drawn pixel came from, or nothing for the ground or a colour no cell has.
+    // The placeholder cell (column, row) of a named sheet, to compare with cellAt.
+    static PlaceholderCell sheetCell(const char* baseName, int column, int row)
+    {
+        return {sheetLayoutIndex(*findSheetLayout(baseName)), column, row};
+    }
+
     std::optional<PlaceholderCell> cellAt(int x, int y) const
     {
         return placeholderCellOf(surface_.colorAt(x, y));
