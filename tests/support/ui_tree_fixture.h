@@ -120,6 +120,33 @@ protected:
     }
 
     // The sheet cell a drawn pixel came from, or nothing for the ground or a colour no cell has.
+    // Gives a picture pixels that name their own place (pictures outside the sheet table): red
+    // and green the low bytes of x and y, blue their high bits. sourceAt reads a place back.
+    void giveCoordinates(UberBitmap& bitmap, int width, int height)
+    {
+        auto image = std::make_shared<platform::Surface>(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image->setColorAt(x, y, platform::rgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+        bitmap.current.width = width;
+        bitmap.current.height = height;
+        bitmap.current.image = std::move(image);
+        sheets_.push_back(&bitmap);
+    }
+    struct SourcePlace {
+        int x;
+        int y;
+        bool operator==(const SourcePlace&) const = default;
+    };
+    std::optional<SourcePlace> sourceAt(int x, int y) const
+    {
+        const platform::ColorRef c = colourAt(x, y);
+        if (c == kGround)
+            return std::nullopt;
+        const int high = platform::getB(c);
+        return SourcePlace{platform::getR(c) | ((high >> 4) << 8), platform::getG(c) | ((high & 0xF) << 8)};
+    }
+
     // The placeholder cell (column, row) of a named sheet, to compare with cellAt.
     static PlaceholderCell sheetCell(const char* baseName, int column, int row)
     {
