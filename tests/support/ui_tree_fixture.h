@@ -5,9 +5,11 @@
 #pragma once
 
 #include "fonts/display_settings.h"
+#include "fonts/font_table.h"
 #include "fonts/game_font.h"
 #include "graphics/draw_target.h"
 #include "graphics/placeholder_sheets.h"
+#include "graphics/sheet_layouts.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_layout.h"
 #include "graphics/uber_bitmap.h"
@@ -39,6 +41,9 @@ protected:
         screenSize = LayoutSize{800, 600};
         setUiScaleFactor(1.0F);
         font.windowsFont = false;
+        // The named fonts the components use measure without metrics too: 8 x 8 per character.
+        for (GameFont* named : {&TextButtonFont, &WideButtonFont, &TitleScreenFont, &DialogMediumFont})
+            named->windowsFont = false;
         headlessHost().clear();
         surface_.fill(platform::pixelFromColor(kGround));
         savedDc_ = drawTargetDc;
@@ -115,6 +120,39 @@ protected:
     }
 
     // The sheet cell a drawn pixel came from, or nothing for the ground or a colour no cell has.
+    // Gives a picture pixels that name their own place (pictures outside the sheet table): red
+    // and green the low bytes of x and y, blue their high bits. sourceAt reads a place back.
+    void giveCoordinates(UberBitmap& bitmap, int width, int height)
+    {
+        auto image = std::make_shared<platform::Surface>(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image->setColorAt(x, y, platform::rgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+        bitmap.current.width = width;
+        bitmap.current.height = height;
+        bitmap.current.image = std::move(image);
+        sheets_.push_back(&bitmap);
+    }
+    struct SourcePlace {
+        int x;
+        int y;
+        bool operator==(const SourcePlace&) const = default;
+    };
+    std::optional<SourcePlace> sourceAt(int x, int y) const
+    {
+        const platform::ColorRef c = colourAt(x, y);
+        if (c == kGround)
+            return std::nullopt;
+        const int high = platform::getB(c);
+        return SourcePlace{platform::getR(c) | ((high >> 4) << 8), platform::getG(c) | ((high & 0xF) << 8)};
+    }
+
+    // The placeholder cell (column, row) of a named sheet, to compare with cellAt.
+    static PlaceholderCell sheetCell(const char* baseName, int column, int row)
+    {
+        return {sheetLayoutIndex(*findSheetLayout(baseName)), column, row};
+    }
+
     std::optional<PlaceholderCell> cellAt(int x, int y) const
     {
         return placeholderCellOf(surface_.colorAt(x, y));

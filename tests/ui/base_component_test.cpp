@@ -3,6 +3,8 @@
 #include "ui/base_component.h"
 
 #include "support/ui_tree_fixture.h"
+#include "ui/decorations.h"
+#include "ui/text_components.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,49 @@ TEST_F(ComponentBase, AReleasedComponentSimplyStopsBeingHovered)
     component->handleMouse(component, 1, 1, component, nullptr);
     component.reset();
     EXPECT_TRUE(rememberedComponents().hovered.expired());
+}
+
+TEST_F(ComponentBase, EveryClassNamesItsTypeAsTheLayoutDumpShowsIt)
+{
+    struct Case {
+        std::unique_ptr<BaseComponent> component;
+        const char* typeName;
+    };
+    Case cases[] = {
+        {std::make_unique<BaseComponent>(), "BaseComponent"},
+        {std::make_unique<StaticStackPanel>(true, 0, -1, -1, -1, -1, 0, "Row"), "StaticStack"},
+        {std::make_unique<DialogStackPanel>(true, 0, -1, -1, -1, -1, 0, "Root"), "DialogStackPanel"},
+        {std::make_unique<DialogStackPanel2>(true, 0, -1, -1, -1, -1, 0, "Root"), "DialogStackPanel2"},
+        {std::make_unique<TextComponent>(0, font, "Text", "t"), "String"},
+        {std::make_unique<TitleComponent>(0, font, "Title", "t"), "String"},
+        {std::make_unique<SubtitleComponent>(0, font, "Sub", "t"), "String"},
+        {std::make_unique<TextListComponent>("t", 0, font, "Cell"), "ListString"},
+        {std::make_unique<StandardButtonComponent>(1), "StdButton"},
+        {std::make_unique<StandardLargeButtonComponent>(1, false), "StdButton"},
+        {std::make_unique<StandardSecondUnitIconComponent>(1, false), "SecondUnitIcon"},
+        {std::make_unique<StandardScrollButtonComponent>(true), "ScrollButton"},
+        {std::make_unique<StretchScrollButtonComponent>(), "StretchButton"},
+        {std::make_unique<WideButtonComponent>("Wide", "w"), "WideButton"},
+        {std::make_unique<WideTextButtonComponent>(false, "w", false, "Wide"), "WideTextButton"},
+        {std::make_unique<StartTextButtonComponent>("s", "Start"), "WideTextButton"},
+        {std::make_unique<CheckBoxComponent>(0, false, "Box"), "CheckBoxComponent"},
+        {std::make_unique<LargeCheckBoxComponent>(), "LargeCheckBoxComponent"},
+        {std::make_unique<TitleDividerComponent>(), "TitleDivider"},
+        {std::make_unique<SubTitleFixedDividerComponent>(), "SubTitleFixedDivider"},
+        {std::make_unique<TopFixedDividerComponent>(), "FixedDivider"},
+        {std::make_unique<BottomFixedDividerComponent>(5), "FixedDivider"},
+        {std::make_unique<VarDividerComponent>(), "VarDivider"},
+        {std::make_unique<FullDividerComponent>(7), "FullDivider"},
+        {std::make_unique<RoundelComponent>(1, 0), "Roundel"},
+        {std::make_unique<FlagComponent>(-1, 1, false, 0), "Flag"},
+        {std::make_unique<ColorSwatchComponent>(0U, "Swatch"), "ColorSwatchComponent"},
+        {std::make_unique<CooperationComponent>(0, 0), "Cooperation"},
+        {std::make_unique<HealthpieComponent>(50), "UnitViewNew"},
+        {std::make_unique<ProgressComponent>(0, false, false), "Progress"},
+        {std::make_unique<CustomDrawComponent>(), "CustomDraw"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.component->typeName(), c.typeName);
 }
 
 }  // namespace
