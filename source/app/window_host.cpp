@@ -222,6 +222,5 @@ void WindowHost::discardQueuedMessages(int limit)
 
 void installMenuCheckServices()
 {
-    setShellMenuSettingsReader([](MenuCheckState& state) { state.noIntro = shellOptions.noIntro ? 1 : 0; });
     setMenuInstalledHook([](platform::WindowHandle, platform::Menu& menu) { updateMenuChecks(&menu, false, 0); });
 }

@@ -3,6 +3,7 @@
 #include "graphics/screen_fixture.h"
 
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
@@ -164,7 +165,6 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     const Case cases[] = {
         {RedrawRequest::UnitPanels, "refreshUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
-        {RedrawRequest::WindowTitle, "updateMainWindowTitle"},
         {RedrawRequest::ObjectiveTrackMenu, "checkObjectiveTrackMenuItem"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
@@ -173,6 +173,9 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         host.redraw(c.request);
         EXPECT_TRUE(called(c.part)) << c.part;
     }
+    platform::setWindowTitle(mainWindow, "old");
+    host.redraw(RedrawRequest::WindowTitle);
+    EXPECT_EQ(platform::windowTitle(mainWindow), mainWindowTitleText());
 }
 
 }  // namespace
