@@ -9,6 +9,7 @@
 #include "model/shell_settings.h"
 #include "panels/status_line.h"
 #include "platform/choice_dialogs.h"
+#include "ui/game_cursors.h"
 
 namespace {
 
@@ -154,6 +155,14 @@ TEST_F(WindowHostTest, TheStatusLinesShowAtTheBottomOfTheMap)
     const platform::Surface& screen = surfaceOf(screenBufferDc);
     EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height - 2), opaque(platform::rgb(24, 24, 24)));
     EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height / 2), opaque(platform::rgb(0, 200, 0)));
+}
+
+TEST_F(WindowHostTest, TheBusyCursorIsTheGamesBusySection)
+{
+    host.setBusyCursor(true);
+    EXPECT_TRUE(busyCursorShown());
+    host.setBusyCursor(false);
+    EXPECT_FALSE(busyCursorShown());
 }
 
 TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
