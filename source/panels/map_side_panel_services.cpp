@@ -9,3 +9,4 @@ void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
 void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfIncomplete"); }
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
+void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }

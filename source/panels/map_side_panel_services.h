@@ -10,3 +10,5 @@ void reopenMapSidePanelsIfIncomplete();
 // Clears the map panels' flags and shows the entry-screen panel.
 void showEntryScreenPanel();
 void closeMapSidePanels();
+// Redraws the panels that show the selected unit (after its counter values changed).
+void refreshSelectedUnitPanels();
