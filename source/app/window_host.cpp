@@ -152,7 +152,7 @@ void WindowHost::redraw(RedrawRequest what)
             redrawAroundHex(selectedUnit->column, selectedUnit->row);
         break;
     case RedrawRequest::UnitPanels:
-        refreshUnitPanels();
+        refreshSelectedUnitPanels();
         break;
     case RedrawRequest::ControlPanel:
         if (screenLayout.screenLayoutReady != 0)

@@ -1,6 +1,7 @@
 // The hover update and the animation switch.
 #include "graphics/hover_status.h"
 
+#include "app/player_options.h"
 #include "dialogs/title_screen_hover.h"
 #include "editor/force_editor_hover.h"
 #include "engine/engine_state.h"
@@ -10,7 +11,6 @@
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
 #include "graphics/screen_buffers.h"
-#include "model/pending_combat-support.h"
 #include "model/stack_repair.h"
 #include "model/text_conversion.h"
 #include "panels/hover_texts.h"
@@ -93,7 +93,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
 
 bool skipAnimations()
 {
-    return platform::isMinimized(mainWindow) || noDelayOption ||
+    return platform::isMinimized(mainWindow) || playerOptions.noDelay ||
            platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT)) ||
            (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
 }

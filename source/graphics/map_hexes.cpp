@@ -10,15 +10,10 @@
 #include "graphics/map_options.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/unit_layer.h"
-#include "graphics/standard_bitmaps.h"
-#include "graphics/view_metrics.h"
 #include "model/hex_map.h"
-#include "model/hex_marks.h"
 #include "model/scenario_state.h"
 #include "model/unit_helpers.h"
 #include "model/unit_table.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -64,27 +59,6 @@ void drawUnderCounterMarks(platform::DrawContext& dc, const HexRef& hex, int x, 
         misc(dc, 4, 6, x, y);
     if (mapOptions.battleTimeStamps == 1 && hex.isPlayableHex() && tile.roundsUsedTenths != 0)
         misc(dc, 4, 5, x, y);
-}
-
-// The supply points of the forces: the "supply" picture in the row of the force that has one
-// here (a force's colour quarter), or row 2 when both have one.
-void drawSupplyPoints(platform::DrawContext& dc, int column, int row, int x, int y)
-{
-    const bool first = isForceSupplyPoint(column, row, 0);
-    const bool second = isForceSupplyPoint(column, row, 1);
-    if (!first && !second)
-        return;
-    const int colourRow = std::clamp(forceVariables.microUnitIcon[second ? 1 : 0] / 4, 0, 1);
-    const int sheetRow = first && second ? 2 : colourRow;
-    const int mode = mapViewMode();
-    const int w = hexBoxWidth(), h = hexBoxHeight();
-    if (mode == 5) {
-        drawStandardBitmap(dc, x, y + 3, w, h, supplyTilesBitmap, 0, sheetRow * h, true, kSizeKindPlain);
-        return;
-    }
-    const int width = isView3d(mode) ? w / 2 : w;
-    const int at = mode == 3 ? x + 12 : mode == 2 ? x + 25 : x;
-    drawStandardBitmap(dc, at, y, width, h, supplyTilesBitmap, 0, sheetRow * h, false, kSizeKindPlain);
 }
 
 // While a nested pass draws directly, drawing goes to the screen drawing buffer.
@@ -162,7 +136,7 @@ void drawMapHexes(int column, int row, int x, int y, bool terrainOnly, bool draw
         drawSupplyStateLayer(column, row, x, y);
     if (programState == kStateDeploymentEditor ||
         ((programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 1))
-        drawSupplyPoints(dc, column, row, x, y);
+        drawSupplySourceLayer(column, row, x, y);
     if (showWaterRegionLabels == 1)
         drawWaterRegionLabelLayer(column, row, x, y);
     if ((tile.turnState & kHexExclusionZone1) != 0)

@@ -18,6 +18,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "graphics/view_metrics.h"
 #include "model/formation_table.h"
+#include "model/hex_marks.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
@@ -177,11 +178,42 @@ void drawPossessionBorders(int column, int row, int x, int y)
     }
 }
 
-void drawPossessionFlag(int column, int row, int x, int y)
+void drawOwnerFlag(int column, int row, int x, int y)
 {
-    const ViewMetrics& m = viewMetrics(mapViewMode());
-    drawFlagIcon(forceNames[hexOwner(makeHexRef(column, row))].flag, x + (m.boxWidth - 12) / 2,
-                 y + (m.boxHeight - 7) / 2, true);
+    drawFlagIcon(forceNames[hexOwner(makeHexRef(column, row))].flag, x, y, true);
+}
+
+void drawSupplyPointMarks(int column, int row, int x, int y, int side)
+{
+    const bool first = isForceSupplyPoint(column, row, 0);
+    const bool second = isForceSupplyPoint(column, row, 1);
+    if (!first && !second)
+        return;
+    const int view = mapViewMode();
+    const ViewMetrics& m = viewMetrics(view);
+    const int sheetRow = first && second ? 2 : supplyRowOfForce(first ? 0 : 1);
+    platform::DrawContext* dc = currentDrawContext();
+    if (dc == nullptr)
+        return;
+    // 2d Huge takes the row of both forces like every other view.
+    if (view == kHugeView)
+        drawCell(supplyTilesBitmap, x, y + 3, m.boxWidth, m.boxHeight, 0, sheetRow, true);
+    else if (isView3d(view))
+        // The 3d sheets centre their mark in the left half; that half is drawn a quarter in.
+        drawStandardBitmap(*dc, x + m.boxWidth / 4, y, m.boxWidth / 2, m.boxHeight, supplyTilesBitmap, 0,
+                           sheetRow * m.boxHeight, false, kSizeKindPlain);
+    else
+        drawCell(supplyTilesBitmap, x, y, m.boxWidth, m.boxHeight, 0, sheetRow);
+
+    if (gameOptions.option[kOptionNewSupplyRules] == 0 || side < 0 || side > 1)
+        return;
+    const int value = hexSupplyValueForDrawing(column, row, side);
+    if (value == 0)
+        return;
+    GameFont& font = (view == 1 || view == 3) ? SmallMapFont : MapFont;
+    const std::string text = formatNumber(value);
+    const platform::Size size = measureText(text, font, kFullHeight);
+    drawCentred(2, text, x, m.boxWidth, y + (m.boxHeight - size.height) / 2, font);
 }
 
 bool isObjectiveHex(const HexRef& hex)

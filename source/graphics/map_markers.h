@@ -22,8 +22,12 @@ void drawSupplySourceMark(int column, int row, int x, int y, int side);
 // One segment of "borders" on each side of the hex that faces a playable dry neighbour owned by
 // the other force; the neighbour draws the other half of the line.
 void drawPossessionBorders(int column, int row, int x, int y);
-// The flag of the hex's owner (the first force off the map), centred in the box.
-void drawPossessionFlag(int column, int row, int x, int y);
+// The small flag of the hex's owner (the first force off the map) at (x, y).
+void drawOwnerFlag(int column, int row, int x, int y);
+
+// The supply points of the two forces on a hex: the "supply" picture of the force that has one
+// (row 2 when both have), and under the new supply rules the side's supply value.
+void drawSupplyPointMarks(int column, int row, int x, int y, int side);
 
 // Whether the hex carries an objective: in play a dry, playable hex with an objective value; in
 // the deployment editor a hex holding an objective slot below 99 of any formation.

@@ -3,7 +3,8 @@
 // option steps of the map-side panel buttons.
 #pragma once
 
-#include "platform/color.h"
+#include <vector>
+
 #include "platform/geometry.h"
 #include "platform/pen_brush.h"
 
@@ -12,31 +13,21 @@ namespace platform {
 class DrawContext;
 }
 
-// The options the overlays read; filled from the options ini at start-up.
-struct OverlayOptions {
-    bool noUpdate = false;           // "noupdate": no overlay is drawn
-    bool hexagonalRings = true;      // "hexagonalCropCircles"
-    // The ini writes them as 0xRRGGBB.
-    platform::ColorRef currentUnit = platform::colorFromRrggbb(0xFFFFFF);
-    platform::ColorRef artillery = platform::colorFromRrggbb(0xFF0000);
-    platform::ColorRef inactiveArtillery = platform::colorFromRrggbb(0x000001);
-    platform::ColorRef air = platform::colorFromRrggbb(0xFFFF00);
-    platform::ColorRef antiAircraft = platform::colorFromRrggbb(0x00FFFF);
-    platform::ColorRef navalSpotting = platform::colorFromRrggbb(0x00FF00);
-    platform::ColorRef maxRange = platform::colorFromRrggbb(0xFFFFFE);
-};
-extern OverlayOptions overlayOptions;
-
-// The two modes live in mapView (map_geometry.h).
-// Stores the formation-line mode and writes "OneFormationLine" and "AllFormationLines"; redraws nothing.
+// The two modes live in mapView (map_geometry.h); "noupdate", "hexagonalCropCircles" and the ring
+// colours are player options (app/player_options.h).
+// Stores the formation-line mode and writes "OneFormationLine" and "AllFormationLines"; redraws
+// nothing.
 void setFormationLineMode(int mode);
 
 // Whether the overlays may be drawn now: no modal panel, "noupdate" off, and in play the computer
 // neither plays both sides, nor the side to move, nor is carrying out the human's planned moves.
 bool overlaysAllowed();
-// Each in its own map drawing pass, after every view pass.
+// Each in its own map drawing pass, after every view pass and after a hex drawn on its own.
 void drawFormationLines();
 void drawCropCircles();
+// The ring kinds a unit gets under a ring mode, in drawing order; none for a unit the viewing
+// side may not see.
+std::vector<int> rangeRingKindsOf(const CUnitType* unit, int mode);
 
 enum RangeRingKind : int {
     kRingFire = 0,
@@ -69,4 +60,8 @@ constexpr int toggledFloatingOption(int value) { return value == 2 ? 0 : 2; }
 void toggleBattleTimeStamps();
 void toggleBattleResultMarkers();
 void togglePlannedBattleMarkers();
+// The counter value set before `iconMode` (1 to 6, from 1 round to 6): 6 only when the sixth set
+// is enabled, and user sets 2 to 4 that repeat set 1's values are passed over.
+int previousCounterValueSet(int iconMode);
+// In the 3d views the bases go on or off; in the 2d views the previous counter value set.
 void stepCounterValueSet();

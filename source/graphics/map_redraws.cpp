@@ -139,8 +139,9 @@ void scrollWithKeys(int digit)
         platform::Message dropped;
         platform::peekMessage(dropped, mainWindow, platform::WM_KEYDOWN, platform::WM_KEYDOWN + 9,
                               platform::PM_REMOVE);
+        // A window that loses the keyboard forgets its pressed keys, which ends the loop too.
         const int direction = keyScrollDirection(digit);
-        if (direction == kNoScrollDirection || platform::activeWindow() != mainWindow)
+        if (direction == kNoScrollDirection)
             break;
         const std::uint64_t now = platform::tickCount64();
         if (!first && now - last < static_cast<std::uint64_t>(delay)) {
@@ -149,9 +150,10 @@ void scrollWithKeys(int digit)
         }
         showScrollStep(direction);
         last = platform::tickCount64();
-        first = false;
-        if (delay >= 100)
+        // The first step comes at once; the waits after it are 200, 150, 100, then 50 ms.
+        if (!first && delay >= 100)
             delay -= 50;
+        first = false;
     }
 }
 

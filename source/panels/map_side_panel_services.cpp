@@ -12,5 +12,5 @@ void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
 void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
 void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
 void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }
-void refreshUnitPanels() { noteStandInCall("refreshUnitPanels"); }
 void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
+void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }

@@ -172,7 +172,7 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         std::string part;
     };
     const Case cases[] = {
-        {RedrawRequest::UnitPanels, "refreshUnitPanels"},
+        {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
         {RedrawRequest::ObjectiveTrackMenu, "checkObjectiveTrackMenuItem"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},

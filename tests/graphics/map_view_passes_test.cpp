@@ -76,40 +76,37 @@ TEST_F(MapViewPassTest, All_DrawsOffMapPositionsAndEveryHex)
     EXPECT_TRUE(pending(kMsgPresent));
 }
 
-TEST_F(MapViewPassTest, UnitHexes_OnAMapWithoutUnits_DrawsNothingButStillDrawsOverlays)
+TEST_F(MapViewPassTest, UnitHexes_OnAMapWithoutUnits_DrawsNothingButAsksForPresentation)
 {
-    mapView.formationLineMode = 2;
     scribble();
+    platform::clearMessageQueue();
     const platform::ColorRef before = mapBuffer().colorAt(100, 100);
     drawMapView(kRedrawUnitHexes);
     EXPECT_EQ(mapBuffer().colorAt(100, 100), before);
-    EXPECT_EQ(callsAmong({"drawFormationLines"}).size(), 1u);
+    EXPECT_TRUE(pending(kMsgPresent));
 }
 
-TEST_F(MapViewPassTest, NestedPasses_DrawTheOverlaysOnceAtTheOutermost)
+TEST_F(MapViewPassTest, OverlayModes_ZeroWhileAnyPassDrawsHexes_BackWhenTheOutermostEnds)
 {
-    mapView.rangeRingMode = 1;
-    mapView.formationLineMode = 1;
-    {
-        MapDrawPass outer;
-        drawMapView(kRedrawAll);
-    }
-    EXPECT_EQ(callsAmong({"drawCropCircles", "drawFormationLines"}),
-              (std::vector<std::string>{"drawCropCircles", "drawFormationLines"}));
-    calls.clear();
-    // A pass started while a hex is drawn (a counter here) is nested: it draws no overlays.
+    // While hexes are drawn the overlay modes read 0, so neither a hex nor a nested pass draws the
+    // overlays; the outermost pass puts them back and draws them once at its end.
     builder->addUnit(0, 3, 3);
-    int nested = 0;
-    actions["drawUnitCounter"] = [&nested] {
-        if (nested++ == 0)
-            drawMapView(kRedrawUnitHexes);
+    mapView.rangeRingMode = 1;
+    mapView.formationLineMode = 2;
+    std::vector<std::pair<int, int>> seen;
+    int counters = 0;
+    actions["drawUnitCounter"] = [&] {
+        seen.emplace_back(mapView.rangeRingMode, mapView.formationLineMode);
+        if (counters++ == 0)
+            drawMapView(kRedrawUnitHexes);  // nested in the outer pass
     };
     drawMapView(kRedrawAll);
-    EXPECT_GT(nested, 1);
-    EXPECT_EQ(callsAmong({"drawCropCircles", "drawFormationLines"}),
-              (std::vector<std::string>{"drawCropCircles", "drawFormationLines"}));
+    ASSERT_GE(seen.size(), 2u);
+    for (const auto& modes : seen)
+        EXPECT_EQ(modes, (std::pair<int, int>{0, 0}));
     EXPECT_EQ(mapView.rangeRingMode, 1);
-    EXPECT_EQ(mapView.formationLineMode, 1);
+    EXPECT_EQ(mapView.formationLineMode, 2);
+    EXPECT_EQ(drawMapViewNesting, 0);
 }
 
 TEST_F(MapViewPassTest, ThreeDViews_FiguresOverlapTheHexesDrawnAfterThem)
