@@ -120,6 +120,11 @@ public:
     ClickFunction onClick;
     ClickFunction onDrag;
     HoverTestFunction onHoverTest;
+
+protected:
+    // A visible component under the point: hovered, clicked when it has a click function, and
+    // the root it was reached through is the panel under the pointer. True when it claimed it.
+    bool claimPoint(const ComponentPtr& self, const ComponentPtr& root, const DialogPtr& dialog);
 };
 
 // A size read for layout, drawing or hit testing: scaled by the interface scale when `scaled`
