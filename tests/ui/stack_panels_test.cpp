@@ -362,6 +362,25 @@ TEST_F(StackPanels, OverlaysLieOnTopInTwoLayerRoots_AndHiddenPanelsStillDrawThei
     }
 }
 
+TEST_F(StackPanels, ABackgroundPictureGivesItsSizeAndIsDrawnStretched)
+{
+    giveSolid(picture, 60, 40, platform::rgb(9, 8, 7));
+    auto root = makeRoot();
+    auto* sized = root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, 30, 0, "Picture"));
+    sized->setBackground(&picture, false);
+    EXPECT_EQ(sized->preferredWidth, 60);
+    EXPECT_EQ(sized->preferredHeight, 30) << "an asked-for height stays";
+    root->layoutTree();
+    dialogLines();
+    root->drawTree(true);
+    EXPECT_EQ(colourAt(15, 15), platform::rgb(9, 8, 7));
+    EXPECT_EQ(colourAt(74, 44), platform::rgb(9, 8, 7));
+    EXPECT_EQ(colourAt(75, 44), kGround);
+    EXPECT_EQ(dialogLines(), std::vector<std::string>{"BitmapDrawBitmap: (15+0, 15+0)/(60, 30)"});
+    EXPECT_TRUE(root->setDefaultToolTips("Text", "Status"));
+    EXPECT_FALSE(root->setDefaultToolTips("Text", "Status"));
+}
+
 TEST_F(StackPanels, ANamedBackgroundIsReadOnceAndLoggedAtEveryDraw)
 {
     auto root = makeRoot();
