@@ -114,6 +114,10 @@ std::shared_ptr<const platform::Cursor> loadCursorFile(std::string_view name, co
 
 void loadCursors()
 {
+    // Loading again drops the old set the proper way first, so nothing keeps showing a cursor
+    // that is gone.
+    if (loadedCursors().loaded)
+        releaseCursors();
     LoadedCursors& cursors = loadedCursors();
     for (const CursorEntry& entry : cursorEntries()) {
         const auto index = static_cast<std::size_t>(entry.id);

@@ -135,6 +135,18 @@ TEST_F(GameCursors, LoadCursorsFillsTheTableAndAReplacementFileWins)
     EXPECT_EQ(platform::currentCursor(), currentCursor);
 }
 
+TEST_F(GameCursors, LoadingAgainNeverLeavesAGoneCursorShown)
+{
+    put(first_, "cursor1.cur", cursorFile(curSpot.x, curSpot.y));
+    loadCursors();
+    setGameCursor(gameCursor(CursorId::finger));
+    loadCursors();
+    EXPECT_EQ(platform::currentCursor(), platform::systemCursor(platform::SystemCursor::arrow));
+    EXPECT_EQ(currentCursor, gameCursor(CursorId::arrow));
+    ASSERT_NE(gameCursor(CursorId::finger), nullptr);
+    EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), curSpot);
+}
+
 TEST_F(GameCursors, WithoutAReplacementTheFingerIsTheBuiltInOne)
 {
     loadCursors();
