@@ -191,6 +191,40 @@ TEST_F(Buttons, AFramedLargeButtonSitsOnThePlaqueInItsFrame_AndScalesOnlyItsImag
     EXPECT_EQ(colourAt(100 + 76, 100 + 40), kGround);
 }
 
+TEST_F(Buttons, CheckBoxesShowTheirStateAndDoNotToggleThemselves)
+{
+    giveCoordinates(checkBoxSmallBitmap, 16, 30);
+    giveCoordinates(checkBoxLargeBitmap, 32, 60);
+    CheckBoxComponent small(0, true, "Box");
+    small.x = small.y = 0;
+    small.draw(10, 10, 0);
+    EXPECT_EQ(sourceAt(10, 10), (SourcePlace{2, 17}));
+    small.isChecked = false;
+    small.draw(10, 10, 0);
+    EXPECT_EQ(sourceAt(10, 10), (SourcePlace{2, 2}));
+    EXPECT_EQ(sourceAt(24, 10), std::nullopt) << "14 pixels wide";
+    LargeCheckBoxComponent large;
+    large.x = large.y = 0;
+    large.draw(50, 50, 0);
+    EXPECT_EQ(sourceAt(50, 50), (SourcePlace{4, 4}));
+    EXPECT_FALSE(large.isChecked);
+}
+
+TEST_F(Buttons, MissingOrTooSmallSheetsDrawNothing)
+{
+    StandardButtonComponent far(2599);
+    far.x = far.y = 0;
+    far.draw(0, 0, 0);  // no picture at all
+    giveSolid(standardButtonsSmallerNormalBitmap, 30, 30, platform::rgb(5, 5, 5));
+    far.draw(0, 0, 0);  // a picture without that cell
+    StandardButtonComponent negative(-7);
+    negative.x = negative.y = 0;
+    negative.draw(0, 0, 0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(colourAt(x, y), kGround) << x << "," << y;
+}
+
 TEST_F(Buttons, ScrollArrowPiecesByDirectionAndState)
 {
     struct Case {
