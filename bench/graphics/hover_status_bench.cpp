@@ -15,13 +15,11 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/platform_app.h"
+#include "support/bench_screen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -31,22 +29,12 @@ constexpr int kHeight = 1080;
 struct HoverWorld {
     HoverWorld()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::ensureToolkit();
-        platform::MainWindowOptions options;
-        options.title = "bench";
-        options.clientSize = platform::WindowSize{kWidth, kHeight};
-        mainWindow = platform::createMainWindow(options);
+        openBenchScreen(kWidth, kHeight);
+        // The hover update does nothing while the program is not the active one.
         platform::showWindow(mainWindow, platform::ShowMode::normal);
         platform::Message m;
         for (int i = 0; i < 50 && platform::activeWindow() != mainWindow; ++i)
             platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-        chooseBackBufferSize(kWidth, kHeight, [](int, int) { return true; });
-        createScreenBuffers();
-        screenSize = LayoutSize{kWidth, kHeight};
-        programState = kStatePlay;
-        computeMapOnlyLayout();
-        screenReady = 1;
         setMapBounds(699, 699);
         // 4,000 places spread over the map, none at the hexes the mouse visits.
         for (int i = 0; i < kPlaceCount; ++i) {
@@ -55,7 +43,6 @@ struct HoverWorld {
             std::snprintf(placeNames[i].name, sizeof placeNames[i].name, "Place %d", i);
         }
         mapScrollOrigin = MapHex{300, 300};
-        setStandInObserver([](std::string_view) { return std::nullopt; });
     }
     // The mouse over the middle of a hex's box.
     static void pointAt(int column, int row)
@@ -75,13 +62,7 @@ HoverWorld& world()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    measureFrameMemcpy(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 
