@@ -276,6 +276,10 @@ void playHexAnimation(int column, int row, const char* soundName)
     presentHexBox(box);
 }
 
+void animateMapEffect(int column, int row, const char* name) { playHexAnimation(column, row, name); }
+
+void showHexEffect(const char* name, int column, int row) { playHexAnimation(column, row, name); }
+
 void scrollMapWhileHeld(int source)
 {
     const int digit = scrollDigit(source);
