@@ -1,6 +1,7 @@
 // The player's options file: one table of keys with their kinds, defaults and the variables they
 // fill, read in its order at start-up and written back in the save order.
 #include "app/options_ini.h"
+#include "model/stand_in_calls.h"
 
 #include "app/ini_file.h"
 #include "app/player_options.h"
@@ -544,3 +545,11 @@ void chooseDefaultOptions()
         mainWindow);
     applyDefaultOptionsPreset(pressed - 1);
 }
+
+// Incomplete: the rules' debug and combat-report switches are read with the options file's keys
+// of their own when those land; until then the defaults.
+bool noDelayOption = false;
+
+bool debugReportsOn() { return standInAnswer("debugReportsOn", 0) != 0; }
+
+int detailedCombatReportsOption() { return standInAnswer("detailedCombatReportsOption", 1); }

@@ -1,5 +1,6 @@
 // The battle and news reports of the player turns, and the message log.
 #include "app/turn_reports.h"
+#include "model/stand_in_calls.h"
 
 #include "app/player_options.h"
 #include "app/shell_settings.h"
@@ -418,3 +419,15 @@ void writeNewsToSitrep()
     for (int line = 0; line < messageLogCount(); ++line)
         sitrepLog(messageLogLine(line));
 }
+
+// Incomplete: the rules' report lines go to the text log, and their loss figures and new reports
+// are dropped, until the report lists take them.
+void addTurnReportLine(int kind, int, int, int, const std::string& text)
+{
+    noteStandInCall("addTurnReportLine");
+    gameHost().logLine("Reports  :", std::to_string(kind) + " " + text);
+}
+
+void addCombatNews(int, int, int, int) { noteStandInCall("addCombatNews"); }
+
+void openTurnReport(const std::string&, int, int, int, int) { noteStandInCall("openTurnReport"); }

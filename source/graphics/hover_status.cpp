@@ -1,6 +1,7 @@
 // The hover update and the animation switch.
 #include "graphics/hover_status.h"
 
+#include "app/options_ini.h"
 #include "app/player_options.h"
 #include "dialogs/title_screen_hover.h"
 #include "editor/force_editor_hover.h"
@@ -93,7 +94,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
 
 bool skipAnimations()
 {
-    return platform::isMinimized(mainWindow) || playerOptions.noDelay ||
+    return platform::isMinimized(mainWindow) || playerOptions.noDelay || noDelayOption ||
            platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT)) ||
            (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
 }
