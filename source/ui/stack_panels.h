@@ -69,6 +69,8 @@ public:
         requires std::is_base_of_v<BaseComponent, T>
     std::shared_ptr<T> addChildPanel(std::shared_ptr<T> child)
     {
+        if (child == nullptr)
+            return child;  // nothing to hold; the tree never carries empty children
         child->parent = this;
         children.push_back(child);
         return child;

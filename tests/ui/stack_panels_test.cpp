@@ -247,6 +247,30 @@ TEST_F(StackPanels, TheDumpWritesOneLinePerComponentWithItsIndentation)
     EXPECT_EQ(dump(*root), want);
 }
 
+TEST_F(StackPanels, AnAlertShapedDialogLaysOutAsItsDumpSays)
+{
+    auto root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AlertDialog");
+    root->addChildPanel(new TitleComponent(0, font, "Title", "Warning"));
+    root->addChildPanel(new TitleDividerComponent);
+    root->addChildPanel(new TextComponent(0, font, "Text", "Line one"));
+    auto* buttons = root->addChildPanel(new StaticStackPanel(true, 0, -1, -1, -1, -1, 0, "ButtonRow"));
+    buttons->addChildPanel(new WideTextButtonComponent(true, "OK", false, "OK"));
+    buttons->addChildPanel(new WideTextButtonComponent(false, "Cancel", false, "Cancel"));
+    root->layoutTree();
+    const std::vector<std::string> want{
+        "DialogStackPanel TL(   0,   0) DXY( 404, 108) RB( 404, 108)/in30,30/out 0, 0 AlertDialog",
+        " String TL( 174,  30) DXY(  56,   8) RB( 230,  38)/out15, 0 Title",
+        " TitleDivider TL(  42,  42) DXY( 320,   2) RB( 362,  44)/out12, 4 fixedDivider",
+        " String TL( 170,  48) DXY(  64,   8) RB( 234,  56)/out 0, 0 Text",
+        " StaticStack TL(  30,  56) DXY( 272,  22) RB( 302,  78)/in 0, 0/out 0, 0 ButtonRow",
+        "  WideTextButton TL(  30,  56) DXY( 136,  22) RB( 166,  78)/out 0, 0 OK",
+        "  WideTextButton TL( 166,  56) DXY( 136,  22) RB( 302,  78)/out 0, 0 Cancel",
+    };
+    EXPECT_EQ(dump(*root), want);
+    EXPECT_EQ(root->originX, (800 - 404) / 2);
+    EXPECT_EQ(root->originY, (600 - 108) / 2);
+}
+
 TEST_F(StackPanels, DumpIndentationStopsAtNine)
 {
     BaseComponent leaf("leaf");
