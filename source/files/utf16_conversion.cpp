@@ -1,6 +1,8 @@
 // Conversions between UTF-8 (the program's texts) and UTF-16 (the platform's wide strings).
 #include "files/utf16_conversion.h"
 
+#include "model/text_conversion.h"
+
 #include <cstdint>
 
 namespace {
@@ -53,25 +55,6 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i)
         ++i;
     }
     return value;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace

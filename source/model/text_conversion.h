@@ -23,6 +23,9 @@ bool tryUtf8ToAnsi(std::string_view utf8, std::string& out);
 // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view text);
 
+// Appends a code point (a valid one: not a surrogate, at most U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 // The length of the longest prefix of `text` of at most `maxBytes` bytes that does not end inside
 // a UTF-8 sequence. Bytes that are not part of a valid sequence count as one character each, so a
 // text that is not UTF-8 is cut as plain bytes.

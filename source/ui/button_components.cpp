@@ -86,7 +86,7 @@ void setHoveredComponent(const ComponentPtr& component, const DialogPtr& dialog)
     if (auto* button = dynamic_cast<BaseButtonComponent*>(previous.get())) {
         button->buttonState = 0;
         if (dialog != nullptr)
-            dialog->needsRedraw = true;
+            dialog->dirty = true;
     }
     remembered.hovered = component;
     if (auto* button = dynamic_cast<BaseButtonComponent*>(component.get()))

@@ -11,9 +11,9 @@ bool offerMessageToDialogs(platform::WindowHandle window, std::uint32_t message,
                            std::intptr_t lParam);
 // Refreshes every visible dialog whose refresh flag is set (after a consumed message).
 void refreshFlaggedDialogs();
-// Refreshes the visible non-modal dialogs, bottom to top; with `onlyScreenFlagged` only those that
-// ask to be refreshed with the screen.
-void refreshNonModalDialogs(bool onlyScreenFlagged);
+// Refreshes the visible non-modal dialogs, bottom to top; with `onlyDirty` only those that need it.
+void refreshNonModalDialogs(bool onlyDirty);
+// Refreshes the top dialog when it is modal (the status lines emptied first).
 void refreshTopDialog();
 // Every visible dialog draws its picture over the composition buffer: map-side panels first.
 void presentNonModalDialogs();

@@ -1,8 +1,30 @@
-// The dialog framework's lists, made on first use so any global may reach them.
+// The stack of open dialogs: showing, the nested modal loop, closing with its follow-ups, the
+// queries and the refresh and present passes the screen presentation calls.
 #include "ui/dialog_stack.h"
 
+#include "engine/engine_state.h"
+#include "engine/move_preview.h"
+#include "graphics/display_services.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/map_geometry.h"
+#include "graphics/map_redraws.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "panels/status_line.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
 #include "ui/base_component.h"
 #include "ui/base_dialog.h"
+#include "ui/game_cursors.h"
+#include "ui/input_component.h"
+#include "ui/stack_panels.h"
+#include "ui/tooltip_services.h"
+
+#include <algorithm>
+
+std::shared_ptr<BaseDialog> pendingDialog;
 
 std::vector<std::shared_ptr<BaseDialog>>& dialogStack()
 {
@@ -20,4 +42,275 @@ RememberedComponents& rememberedComponents()
 {
     static RememberedComponents remembered;
     return remembered;
+}
+
+DialogSounds& dialogSounds()
+{
+    static DialogSounds sounds;
+    return sounds;
+}
+
+ClientPoint mousePosition()
+{
+    const platform::WindowPoint screen = platform::cursorPos();
+    if (mainWindow == platform::WindowHandle::none)
+        return ClientPoint{screen.x, screen.y};
+    const platform::WindowPoint client = platform::screenToClient(mainWindow, screen);
+    return ClientPoint{client.x, client.y};
+}
+
+void postToMainWindow(std::uint32_t message, std::uintptr_t wParam)
+{
+    if (mainWindow != platform::WindowHandle::none)
+        platform::postMessage(mainWindow, message, wParam, 0);
+}
+
+void postCommand(int id) { postToMainWindow(platform::WM_COMMAND, static_cast<std::uintptr_t>(id)); }
+
+namespace {
+
+void showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
+{
+    clearPlannedPath();
+    saveGameCursorForBuild();
+    if (asPanel) {
+        dialog->beginDialogDraw(true);
+        dialog->buildPanels();
+        dialog->endDialogDraw();
+    } else {
+        dialog->beginDirectDraw();
+        dialog->buildPanels();
+        dialog->endDirectDraw();
+    }
+    if (dialog->root == nullptr) {
+        // A dialog that built nothing cannot be shown; it leaves the stack as it came.
+        removeDialog(dialog);
+        restoreSavedGameCursor();
+        return;
+    }
+    dialog->root->layoutTree();
+    if (asPanel)
+        dialog->placeAsPanel();
+    else
+        dialog->placeDialog();
+    dialog->keepAnchorVisible();
+    dialog->saveBackground();
+    dialog->placeCloseBox();
+    dialog->beginDialogDraw(true);
+    dialog->dirty = false;
+    dialog->root->drawTree(true);
+    dialog->endDialogDraw();
+    const platform::WindowPoint pointer = platform::cursorPos();
+    dialog->pointerAtShowX = pointer.x;
+    dialog->pointerAtShowY = pointer.y;
+    if (dialog->freshShow)
+        dialog->root->moveCursorHere(dialog->root->originX, dialog->root->originY, dialog->pointerTargetId);
+    dialog->afterShow();
+    dialog->onShow();
+}
+
+}  // namespace
+
+void pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
+{
+    if (dialog == nullptr)
+        return;
+    auto keep = dialog;
+    dialogStack().push_back(dialog);
+    if (onClosed)
+        dialog->onClosed = std::move(onClosed);
+    showOnStack(dialog, false);
+    // Only input queued before the dialog opened goes; quits, timers and requests stay.
+    if (dialogSounds().flushUserInput)
+        dialogSounds().flushUserInput();
+}
+
+void showPanelDialog(const std::shared_ptr<BaseDialog>& dialog)
+{
+    if (dialog == nullptr)
+        return;
+    auto keep = dialog;
+    dialogStack().push_back(dialog);
+    showOnStack(dialog, true);
+}
+
+void showDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
+{
+    const bool wait = !onClosed;
+    pushDialog(dialog, std::move(onClosed));
+    if (wait)
+        runModalLoop();
+}
+
+void runModalLoop()
+{
+    const int atEntry = countModalDialogs();
+    if (atEntry == 0)
+        return;
+    platform::runNestedLoop([atEntry](const platform::Message&) { return countModalDialogs() < atEntry; });
+}
+
+int dialogCount() { return static_cast<int>(dialogStack().size()); }
+
+int countModalDialogs()
+{
+    return static_cast<int>(std::count_if(dialogStack().begin(), dialogStack().end(),
+                                          [](const auto& d) { return d != nullptr && d->modal; }));
+}
+
+bool isTopDialogModal() { return !dialogStack().empty() && dialogStack().back() != nullptr && dialogStack().back()->modal; }
+bool topDialogIsModal() { return isTopDialogModal(); }
+
+bool anyDialogDragging()
+{
+    return std::any_of(dialogStack().begin(), dialogStack().end(),
+                       [](const auto& d) { return d != nullptr && d->dragging; });
+}
+
+namespace {
+
+// Close follow-ups: the tooltip hidden, the selected unit brought into view in play, the panels
+// refreshed.
+void closeFollowUps(bool recentre)
+{
+    if (mainWindow != platform::WindowHandle::none && platform::activeWindow() == mainWindow)
+        hideTooltip();
+    if (recentre && isGameInPlay() && selectedUnit != nullptr &&
+        !isHexWhollyVisible(selectedUnit->column, selectedUnit->row))
+        centerMapOnHex(selectedUnit->column, selectedUnit->row);
+    refreshNonModalDialogs(false);
+}
+
+}  // namespace
+
+void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t message, std::uintptr_t wParam)
+{
+    releaseInputFocus();
+    auto& stack = dialogStack();
+    std::shared_ptr<BaseDialog> closed;
+    bool wasModal = false;
+    if (stack.empty()) {
+        closeFollowUps(true);
+    } else {
+        const auto entry = dialog == nullptr ? stack.end() - 1 : std::find(stack.begin(), stack.end(), dialog);
+        if (entry != stack.end()) {
+            closed = *entry;
+            wasModal = closed->modal;
+            closed->onHide();
+            closed->deleteBitmaps();
+            if (!closed->modal)
+                presentScreen(true, false);
+            // The closed dialog's own flag and position: a lower dialog closed under another
+            // puts the pointer where it was when that lower one opened.
+            if (closed->restorePointerOnClose) {
+                platform::setCursorPos(platform::WindowPoint{closed->pointerAtShowX, closed->pointerAtShowY});
+                postToMainWindow(platform::WM_MOUSEMOVE);
+            }
+            // The entry may have moved while onHide ran; find it again.
+            const auto again = std::find(stack.begin(), stack.end(), closed);
+            if (again != stack.end())
+                stack.erase(again);
+        }
+        updateDialogHover();
+        if (closed != nullptr && !isTopDialogModal() && closed->freshShow &&
+            (closed->refreshPanelsOnClose || closed->recentreOnClose))
+            closeFollowUps(closed->recentreOnClose);
+    }
+    if (pendingDialog != nullptr) {
+        if (programState == kStateEntryScreen)
+            redrawBackdrop(false);
+        presentScreen(false, false);
+        closed.reset();
+        auto next = std::move(pendingDialog);
+        pendingDialog.reset();
+        pushDialog(next);
+    } else if (wasModal) {
+        redrawScreen();
+    }
+    updateDialogHover();
+    postToMainWindow(message != 0 ? message : kMsgWake, message != 0 ? wParam : 0);
+    closed.reset();
+}
+
+void replaceTopDialog(const std::shared_ptr<BaseDialog>& dialog)
+{
+    pendingDialog = dialog;
+    closeDialog(nullptr, 0, 0);
+}
+
+void closeAllDialogs()
+{
+    auto& stack = dialogStack();
+    while (!stack.empty()) {
+        auto top = std::move(stack.back());
+        stack.pop_back();
+        top.reset();
+    }
+}
+
+void removeDialog(const std::shared_ptr<BaseDialog>& dialog)
+{
+    if (dialog == nullptr)
+        return;
+    auto& stack = dialogStack();
+    const auto entry = std::find(stack.begin(), stack.end(), dialog);
+    if (entry != stack.end())
+        stack.erase(entry);
+}
+
+namespace {
+
+// A copy of the stack, so a refresh that opens or closes dialogs never invalidates the walk.
+std::vector<std::shared_ptr<BaseDialog>> stackSnapshot() { return dialogStack(); }
+
+}  // namespace
+
+void refreshTopDialog()
+{
+    if (!isTopDialogModal())
+        return;
+    auto top = dialogStack().back();
+    if (screenLayout.screenLayoutReady != 0) {
+        storeStatusTexts("", "");
+        setStatusLines("", "");
+    }
+    top->RefreshDialog();
+    screenDirty = 1;
+    postToMainWindow(kMsgPresent);
+}
+
+void refreshDialogs(bool force)
+{
+    for (const auto& d : stackSnapshot())
+        if (d != nullptr && d->visible && (force || d->dirty))
+            d->RefreshDialog();
+}
+
+void refreshFlaggedDialogs() { refreshDialogs(false); }
+
+void refreshNonModalDialogs(bool onlyDirty)
+{
+    for (const auto& d : stackSnapshot())
+        if (d != nullptr && !d->modal && d->visible && (!onlyDirty || d->dirty))
+            d->RefreshDialog();
+}
+
+void presentNonModalDialogs()
+{
+    for (const auto& d : stackSnapshot())
+        if (d != nullptr && !d->modal && d->visible)
+            d->presentDialog();
+}
+
+void presentModalDialogs()
+{
+    for (const auto& d : stackSnapshot())
+        if (d != nullptr && d->modal && d->visible)
+            d->presentDialog();
+}
+
+void presentDialogPictures()
+{
+    presentNonModalDialogs();
+    presentModalDialogs();
 }

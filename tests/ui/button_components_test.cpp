@@ -27,11 +27,7 @@ protected:
     // A dialog whose root holds buttons with the given hot keys; returns the buttons.
     std::vector<BaseButtonComponent*> pushDialog(bool modal, std::vector<int> keys, bool handlesKeys = false)
     {
-        struct KeyDialog : BaseDialog {
-            bool takesKeys = false;
-            bool handleKey(int) override { return takesKeys; }
-        };
-        auto dialog = std::make_shared<KeyDialog>();
+        auto dialog = std::make_shared<zarvonne::test::TestDialog>();
         dialog->takesKeys = handlesKeys;
         dialog->modal = modal;
         dialog->root = makeRoot();
@@ -53,16 +49,17 @@ TEST_F(Buttons, HoverAndPressDriveTheStates)
 {
     auto a = button();
     auto b = button();
-    auto dialog = std::make_shared<BaseDialog>();
+    auto dialog = std::make_shared<zarvonne::test::TestDialog>();
     setHoveredComponent(a, dialog);
+    dialog->dirty = false;  // drawn once
     EXPECT_EQ(a->buttonState, 2);
-    EXPECT_FALSE(dialog->needsRedraw);
+    EXPECT_FALSE(dialog->dirty);
 
     rememberedComponents().pressed = a;  // the dialog layer's press
     setHoveredComponent(b, dialog);
     EXPECT_EQ(a->buttonState, 0);
     EXPECT_EQ(b->buttonState, 2);
-    EXPECT_TRUE(dialog->needsRedraw);
+    EXPECT_TRUE(dialog->dirty);
 
     setHoveredComponent(a, dialog);
     EXPECT_EQ(a->buttonState, 3) << "back on the pressed button";

@@ -1,0 +1,548 @@
+// A dialog: placement, remembered rectangles, drawing into its own picture, refresh, dragging and
+// the anchor hex it keeps clear of.
+#include "ui/base_dialog.h"
+
+#include "app/screen_bounds.h"
+#include "combat/air_log.h"
+#include "engine/engine_state.h"
+#include "engine/move_preview.h"
+#include "fonts/font_table.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/map_geometry.h"
+#include "graphics/map_redraws.h"
+#include "graphics/map_zoom.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/message_queue.h"
+#include "platform/region.h"
+#include "platform/surface.h"
+#include "ui/decorations.h"
+#include "ui/dialog_stack.h"
+#include "ui/game_cursors.h"
+#include "ui/input_component.h"
+#include "ui/stack_panels.h"
+#include "ui/text_components.h"
+
+#include <algorithm>
+#include <cstring>
+
+SavedDialogGeometry savedDialogGeometry;
+int dialogRefreshDepth = 0;
+
+void SavedDialogGeometry::reset()
+{
+    x.fill(-1);
+    y.fill(-1);
+    width.fill(-1);
+    height.fill(-1);
+}
+
+namespace {
+
+// The anchor gives up after this many steps in each of its loops.
+constexpr int kAnchorSteps = 699;
+// Corner ellipses of every dialog's outline.
+constexpr int kCornerEllipse = 16;
+
+bool validId(int id) { return id >= 0 && id < kDialogIdCount; }
+
+// A hex's top-left corner on the screen (client coordinates), through the zoom.
+LayoutPoint hexScreenPoint(int column, int row)
+{
+    const LayoutPoint b = hexToScreen(column, row);
+    const LayoutRect source = zoomedSourceRect();
+    return LayoutPoint{mapAreaRect.x + static_cast<int>(static_cast<float>(b.x - source.x) * mapZoom),
+                       mapAreaRect.y + static_cast<int>(static_cast<float>(b.y - source.y) * mapZoom)};
+}
+
+int hexPitch() { return std::max(1, static_cast<int>(static_cast<float>(hexColumnSpacing()) * mapZoom)); }
+
+}  // namespace
+
+BaseDialog::BaseDialog(bool restorePointerOnClose, bool modal, bool refreshPanelsOnClose, bool recentreOnClose,
+                       bool anchorAtSelectedUnit, int anchorColumn, int anchorRow, int pointerTargetId,
+                       int placementMode, bool draggable)
+    : placementMode(placementMode),
+      draggable(draggable),
+      restorePointerOnClose(restorePointerOnClose),
+      pointerTargetId(pointerTargetId),
+      modal(modal),
+      refreshPanelsOnClose(refreshPanelsOnClose),
+      recentreOnClose(recentreOnClose),
+      anchorAtSelectedUnit(anchorAtSelectedUnit),
+      anchorColumn(anchorColumn),
+      anchorRow(anchorRow)
+{
+    if (anchorAtSelectedUnit) {
+        // Only a live unit on the map is an anchor; anything else leaves the dialog free.
+        int slot = 0;
+        if (selectedUnit != nullptr && firstEquipmentSlot(selectedUnit, true, slot)) {
+            this->anchorColumn = selectedUnit->column;
+            this->anchorRow = selectedUnit->row;
+        } else {
+            this->anchorColumn = kAnchorNone;
+            this->anchorRow = kAnchorNone;
+        }
+    }
+}
+
+BaseDialog::BaseDialog(const DialogSettings& s)
+    : BaseDialog(s.restorePointerOnClose, s.modal, s.refreshPanelsOnClose, s.recentreOnClose, s.anchorAtSelectedUnit,
+                 s.anchorColumn, s.anchorRow, s.pointerTargetId, s.placementMode, s.draggable)
+{
+}
+
+BaseDialog::~BaseDialog()
+{
+    auto& stack = dialogStack();
+    // An entry can only still name this dialog through an expired owner; drop such leftovers.
+    std::erase_if(stack, [](const std::shared_ptr<BaseDialog>& d) { return d == nullptr; });
+    const bool hadPictures = dialogBitmap != nullptr || background != nullptr;
+    deleteBitmaps();
+    if (!modal && hadPictures)
+        presentScreen(true, false);
+    if (onClosed) {
+        auto closed = std::move(onClosed);
+        closed();
+    }
+    if (drawNesting > 0 && savedDrawDc != nullptr)
+        dialogDrawDc() = savedDrawDc;  // never leave the drawing target on a dead picture
+    root.reset();
+}
+
+BaseDialog::Box BaseDialog::rootBox() const
+{
+    if (root == nullptr)
+        return Box{-1, -1, 0, 0};
+    return Box{root->originX + root->offsetX + root->x, root->originY + root->offsetY + root->y,
+               root->effectiveWidth(), root->effectiveHeight()};
+}
+
+void BaseDialog::computeRectangle()
+{
+    const Box b = rootBox();
+    screenX = b.left;
+    screenY = b.top;
+    width = std::max(0, b.width);
+    height = std::max(0, b.height);
+}
+
+void BaseDialog::rememberPosition()
+{
+    const int id = dialogId();
+    if (!validId(id))
+        return;
+    computeRectangle();
+    savedDialogGeometry.x[static_cast<std::size_t>(id)] = screenX;
+    savedDialogGeometry.y[static_cast<std::size_t>(id)] = screenY;
+    savedDialogGeometry.width[static_cast<std::size_t>(id)] = width;
+    savedDialogGeometry.height[static_cast<std::size_t>(id)] = height;
+}
+
+void BaseDialog::moveRootTo(int x, int y)
+{
+    if (root == nullptr)
+        return;
+    // The root's move takes the origin; the position inside the root stays as the layout made it.
+    root->moveTo(x - root->offsetX - root->x, y - root->offsetY - root->y);
+    rememberPosition();
+    placeCloseBox();
+}
+
+void BaseDialog::placeDialog()
+{
+    const int id = dialogId();
+    const bool remembered = validId(id) && (savedDialogGeometry.x[static_cast<std::size_t>(id)] != -1 ||
+                                            savedDialogGeometry.y[static_cast<std::size_t>(id)] != -1);
+    if (placementMode == 1 && root != nullptr && !remembered)
+        placeInMapArea();
+    else
+        placeByMode();
+}
+
+void BaseDialog::placeByMode()
+{
+    const int id = dialogId();
+    if (!validId(id) || root == nullptr)
+        return;
+    const auto i = static_cast<std::size_t>(id);
+    const int sx = savedDialogGeometry.x[i];
+    const int sy = savedDialogGeometry.y[i];
+    const int sw = savedDialogGeometry.width[i];
+    const int sh = savedDialogGeometry.height[i];
+    const Box b = rootBox();
+    switch (placementMode) {
+    case 1:
+        if (sx != -1 && sy != -1)
+            moveRootTo(sx + (sw - b.width) / 2, sy + (sh - b.height) / 2);
+        break;
+    case 2: moveRootTo(sx, sy); break;
+    case 3: moveRootTo(sx + sw - b.width, sy); break;
+    case 4: moveRootTo(sx, sy + sh - b.height); break;
+    case 5: moveRootTo(sx + sw - b.width, sy + sh - b.height); break;
+    default: break;
+    }
+}
+
+void BaseDialog::placeInMapArea()
+{
+    const Box b = rootBox();
+    const int L = mapAreaRect.x;
+    const int T = mapAreaRect.y;
+    const int rightX = mapAreaRect.width - b.width + L - 1;
+    const int bottomY = mapAreaRect.height - b.height - 1 + T;
+    switch (placementMode) {
+    case 2: moveRootTo(L, T); break;
+    case 3: moveRootTo(rightX, T); break;
+    case 4: moveRootTo(L, bottomY); break;
+    case 5: moveRootTo(rightX, bottomY); break;
+    default: break;
+    }
+}
+
+void BaseDialog::placeBesideOthers()
+{
+    constexpr int kStackPanelId = 37;
+    constexpr int kUnitViewPanelId = 38;
+    const int ownId = dialogId();
+    int w2 = 0;
+    int h3 = 0;
+    int h5 = 0;
+    for (const auto& other : dialogStack()) {
+        if (other.get() == this)
+            break;
+        if (other == nullptr || other->dialogId() == kStackPanelId)
+            continue;
+        if (ownId == kStackPanelId && other->dialogId() == kUnitViewPanelId)
+            continue;
+        const int m = other->placementMode;
+        const bool counted = (m == 2 && placementMode == 2) || (m == 3 && placementMode == 3) ||
+                             ((m == 4 || m == 5) && (placementMode == 4 || placementMode == 5));
+        if (!counted)
+            continue;
+        const Box ob = other->rootBox();
+        if (m == 2)
+            w2 += ob.width + 5;
+        else if (m == 3)
+            h3 += ob.height + 5;
+        else if (m == 4) {
+            w2 += ob.width + 5;
+            h5 += ob.height + 5;
+        } else
+            h5 += ob.height + 5;
+    }
+    const Box b = rootBox();
+    const int L = mapAreaRect.x;
+    const int T = mapAreaRect.y;
+    const int rightX = mapAreaRect.width - b.width + L - 3;
+    const int bottomY = mapAreaRect.height - b.height + T - 3;
+    switch (placementMode) {
+    case 2: moveRootTo(L + 1 + w2, T + 1); break;
+    case 3: moveRootTo(rightX, T + 1 + h3); break;
+    case 4: moveRootTo(L + 1 + w2, bottomY); break;
+    case 5: moveRootTo(rightX, bottomY - h5); break;
+    default: break;
+    }
+}
+
+int BaseDialog::stackedOffset() const
+{
+    int sum = 0;
+    for (const auto& other : dialogStack()) {
+        if (other.get() == this)
+            return sum;
+        if (other != nullptr && (other->placementMode == 4 || other->placementMode == 5))
+            sum += other->rootBox().width - 14;
+    }
+    return 0;
+}
+
+void BaseDialog::placeCloseBox()
+{
+    if (!showCloseBox)
+        return;
+    computeRectangle();
+    closeBoxX = screenX + (width - 25) / 2;
+    closeBoxY = screenY + height - 37;
+}
+
+void BaseDialog::beginDialogDraw(bool copyMap)
+{
+    if (drawNesting++ != 0)
+        return;
+    savedDrawDc = dialogDrawDc();
+    drawDc = std::make_unique<DrawContext>(dialogBitmap.get());
+    if (dialogBitmap != nullptr) {
+        if (copyMap && mapBackBufferDc != nullptr)
+            platform::bitBlt(*drawDc, 0, 0, width, height, *mapBackBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
+        if (modal && background != nullptr) {
+            const DrawContext from(background.get());
+            platform::bitBlt(*drawDc, 0, 0, width, height, from, 0, 0, platform::RasterOp::SrcCopy);
+        }
+    }
+    dialogDrawDc() = drawDc.get();
+}
+
+void BaseDialog::endDialogDraw()
+{
+    if (drawNesting == 0 || --drawNesting != 0)
+        return;
+    dialogDrawDc() = savedDrawDc;
+    drawDc.reset();
+}
+
+void BaseDialog::beginDirectDraw()
+{
+    // The drawing buffer stands for the window: text measures against it before a picture exists.
+    if (drawNesting++ == 0)
+        savedDrawDc = dialogDrawDc();
+}
+
+void BaseDialog::endDirectDraw()
+{
+    if (drawNesting == 0 || --drawNesting != 0)
+        return;
+    dialogDrawDc() = savedDrawDc;
+}
+
+void BaseDialog::saveBackground()
+{
+    computeRectangle();
+    background.reset();
+    if (width > 0 && height > 0) {
+        background = std::make_unique<platform::Surface>(width, height);
+        if (screenBufferDc != nullptr) {
+            DrawContext to(background.get());
+            platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
+        }
+    }
+    rememberPosition();
+    dialogBitmap.reset();
+    if (width > 0 && height > 0)
+        dialogBitmap = std::make_unique<platform::Surface>(width, height);
+}
+
+void BaseDialog::deleteBitmaps()
+{
+    if (drawNesting > 0 && drawDc != nullptr)
+        drawDc->selectTarget(nullptr);
+    dialogBitmap.reset();
+    background.reset();
+}
+
+void BaseDialog::releaseBitmaps()
+{
+    deleteBitmaps();
+    if (!modal)
+        presentScreen(true, false);
+}
+
+void BaseDialog::presentDialog()
+{
+    if (dialogBitmap == nullptr || screenBufferDc == nullptr)
+        return;
+    const DrawContext from(dialogBitmap.get());
+    const platform::Region saved = screenBufferDc->clipRegion();
+    const bool hadClip = screenBufferDc->hasClip();
+    // The corners outside the rounded outline keep what lies beneath.
+    screenBufferDc->setClipRegion(platform::Region::roundRect(
+        platform::Rect::fromSize(screenX, screenY, width, height), kCornerEllipse, kCornerEllipse));
+    platform::bitBlt(*screenBufferDc, screenX, screenY, width, height, from, 0, 0, platform::RasterOp::SrcCopy);
+    if (hadClip)
+        screenBufferDc->setClipRegion(saved);
+    else
+        screenBufferDc->clearClip();
+}
+
+void BaseDialog::RefreshDialog(bool)
+{
+    if (root == nullptr || !visible)
+        return;
+    if (dialogRefreshDepth > 0)
+        logCategoryLine("Dialog:", "Skipping Recursion of BaseDialog::RefreshDialog");
+    ++dialogRefreshDepth;
+    auto keep = weak_from_this().lock();  // an action run below may close the dialog
+    if (DrawContext* dc = dialogDrawDc())
+        dc->clearClip();
+    rememberPosition();
+    root->moveTo(root->originX, root->originY);
+    root->layoutTree();
+    placeDialog();
+    computeRectangle();
+    if (dialogBitmap == nullptr || dialogBitmap->width() != width || dialogBitmap->height() != height)
+        saveBackground();
+    beginDialogDraw(true);
+    dirty = false;
+    root->drawTree(true);
+    endDialogDraw();
+    afterShow();
+    presentRect(screenX, screenY, width, height, false);
+    --dialogRefreshDepth;
+}
+
+void BaseDialog::afterShow()
+{
+    if (modal) {
+        updateDialogHover();
+        updateHoverStatus();
+        presentScreen(false, false);
+    }
+    restoreSavedGameCursor();
+    if (auto input = std::dynamic_pointer_cast<InputComponent>(rememberedComponents().focused.lock()))
+        input->setFocus();
+}
+
+bool BaseDialog::handleKeyDown(int key) { return dispatchKeyDown(key); }
+bool BaseDialog::handleChar(int character) { return dispatchChar(character); }
+
+void BaseDialog::toggleVisible()
+{
+    dirty = true;
+    visible = !visible;
+    if (visible)
+        RefreshDialog();
+}
+
+bool BaseDialog::blockedLeft(int dx) const
+{
+    return dx < 0 && rootBox().left + dx < screenBounds().left;
+}
+
+bool BaseDialog::blockedRight(int dx) const
+{
+    const Box b = rootBox();
+    return dx > 0 && b.left + b.width + dx > screenBounds().right;
+}
+
+bool BaseDialog::blockedUp(int dy) const { return dy < 0 && rootBox().top + dy < screenBounds().top; }
+
+bool BaseDialog::blockedDown(int dy) const
+{
+    const Box b = rootBox();
+    return dy > 0 && b.top + b.height + dy > screenBounds().bottom;
+}
+
+bool BaseDialog::dragStep(int px, int py)
+{
+    int dx = px - dragLastX;
+    int dy = py - dragLastY;
+    if (dx == 0 && dy == 0)
+        return false;
+    dragMoved = true;
+    bool blocked = false;
+    if (blockedLeft(dx)) {
+        dx = 0;
+        blocked = true;
+    }
+    if (blockedRight(dx)) {
+        dx = 0;
+        blocked = true;
+    }
+    if (blockedUp(dy)) {
+        dy = 0;
+        blocked = true;
+    }
+    if (blockedDown(dy)) {
+        dy = 0;
+        blocked = true;
+    }
+    if (blocked) {
+        // The reference follows the pointer, so a reversal moves the dialog at once.
+        dragLastX = px;
+        dragLastY = py;
+    }
+    const ScreenBounds c = screenBounds();
+    dragLastX = std::clamp(dragLastX + dx, c.left, std::max(c.left, c.right));
+    dragLastY = std::clamp(dragLastY + dy, c.top, std::max(c.top, c.bottom));
+    if (dx == 0 && dy == 0)
+        return false;
+    dragBy(dx, dy);
+    if (mainWindow != platform::WindowHandle::none)
+        platform::postMessage(mainWindow, kMsgArmDelayedRedraw);
+    return true;
+}
+
+void BaseDialog::dragBy(int dx, int dy)
+{
+    if (root == nullptr)
+        return;
+    root->moveBy(dx, dy);
+    computeRectangle();
+    presentScreen(true, true);
+    if (background != nullptr && screenBufferDc != nullptr) {
+        DrawContext to(background.get());
+        platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
+    }
+    rememberPosition();
+    placeCloseBox();
+    RefreshDialog();
+    presentScreen(false, true);
+    screenDirty = 1;
+    if (mainWindow != platform::WindowHandle::none)
+        platform::postMessage(mainWindow, kMsgPresent);
+}
+
+bool BaseDialog::coversHex(int column, int row) const
+{
+    const LayoutPoint h = hexScreenPoint(column, row);
+    const int p = hexPitch();
+    const Box b = rootBox();
+    return h.x + p >= b.left && h.x <= b.left + b.width && h.y >= b.top && h.y <= b.top + b.height;
+}
+
+void BaseDialog::keepAnchorVisible()
+{
+    if (!freshShow || anchorColumn == kAnchorNone || root == nullptr)
+        return;
+    if (!isHexWhollyVisible(anchorColumn, anchorRow))
+        centerMapOnHex(anchorColumn, anchorRow);
+    const ScreenBounds c = screenBounds();
+    const int p = hexPitch();
+    // A hex in the left half of the view pushes the dialog (or the map) to the right.
+    const bool leftHalf = hexScreenPoint(anchorColumn, anchorRow).x <= mapAreaRect.x + mapAreaRect.width / 2;
+    for (int step = 0; step < kAnchorSteps && isHexWhollyVisible(anchorColumn, anchorRow) &&
+                       coversHex(anchorColumn, anchorRow);
+         ++step) {
+        const Box b = rootBox();
+        if (leftHalf ? b.left + b.width + p > c.right : b.left - p < c.left)
+            break;
+        root->originX += leftHalf ? p : -p;
+    }
+    for (int step = 0; step < kAnchorSteps && isHexWhollyVisible(anchorColumn, anchorRow) &&
+                       coversHex(anchorColumn, anchorRow);
+         ++step) {
+        // Bounded by the largest scroll column: the map never scrolls past its last column.
+        const int next = mapScrollOrigin.column + (leftHalf ? 1 : -1);
+        if (next < 0 || next > std::max(0, mapScrollRange.column))
+            break;
+        mapScrollOrigin.column = next;
+    }
+    computeRectangle();
+    rememberPosition();
+    redrawMap();
+}
+
+void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, const std::string& subtitle)
+{
+    if (dialog.root == nullptr)
+        return;
+    auto* block = dialog.root->addChildPanel(new StaticStackPanel(true, 7, -1, -1, kSizeStretch, -1, 0, "TitlePanel"));
+    auto* left = block->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "leftTitlePanel"));
+    const int flag = force == 0 || force == 1 ? forceNames[force].flag : 0;
+    left->addChildPanel(new RoundelComponent(flag, 0));
+    auto* right = block->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "rightTitlePanel"));
+    right->addChildPanel(new TitleComponent(2, TitleFont, "Title", title));
+    right->addChildPanel(new SubTitleFixedDividerComponent());
+    right->addChildPanel(new SubtitleComponent(2, SubtitleFont, "Title", subtitle));
+}
+
+void addForceTitlePanel(BaseDialog& dialog, const std::string& title)
+{
+    const int side = currentSide == 1 ? 1 : 0;
+    const std::size_t length = strnlen(forceNames[side].name, sizeof forceNames[side].name);
+    addTitlePanel(dialog, side, title, std::string(forceNames[side].name, length));
+}

@@ -1,0 +1,299 @@
+// Base dialog: placement modes and corner stacking, the remembered rectangle, the close square,
+// dragging against the client edges, the refresh's recursion line and the rounded presentation.
+#include "support/dialog_fixture.h"
+
+#include "engine/engine_state.h"
+#include "graphics/screen_buffers.h"
+#include "platform/draw_context.h"
+#include "platform/pen_brush.h"
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvonne::test {
+namespace {
+
+class BaseDialogTest : public DialogTest {};
+
+struct Point {
+    int x;
+    int y;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+Point placedAt(const BaseDialog& d)
+{
+    const BaseDialog::Box b = d.rootBox();
+    return {b.left, b.top};
+}
+
+TEST_F(BaseDialogTest, PanelsStackInTheCornersOfTheMapArea)
+{
+    // Map area (10, 20) 700 x 500; every root is its box + 30.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::pair<int, int>>> earlier;  // mode, box size
+        int mode;
+        int boxW;
+        int boxH;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"first mode 2 at the top left", {}, 2, 100, 50, {11, 21}},
+        {"second mode 2 beside the first", {{2, {100, 50}}}, 2, 100, 50, {11 + 130 + 5, 21}},
+        {"mode 3 at the top right", {}, 3, 70, 30, {700 - 100 + 10 - 3, 21}},
+        {"mode 3 below another", {{3, {70, 30}}}, 3, 70, 30, {607, 21 + 60 + 5}},
+        {"mode 5 alone", {}, 5, 70, 30, {607, 500 - 60 + 20 - 3}},
+        {"mode 5 over a 40-high mode 4", {{4, {200, 10}}}, 5, 70, 30, {607, 457 - 45}},
+        {"mode 4 after a mode 4", {{4, {200, 10}}}, 4, 100, 10, {11 + 230 + 5, 500 - 40 + 20 - 3}},
+        {"mode 2 ignores a mode 3", {{3, {70, 30}}}, 2, 100, 50, {11, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int id = 9;
+        for (const auto& [mode, size] : c.earlier) {
+            auto other = boxDialog(id++, size.first, size.second, panelSettings(mode));
+            stackUp(other);
+            other->placeBesideOthers();
+        }
+        auto panel = boxDialog(id, c.boxW, c.boxH, panelSettings(c.mode));
+        stackUp(panel);
+        panel->placeBesideOthers();
+        EXPECT_EQ(placedAt(*panel), c.expected);
+        closeAllDialogs();
+    }
+}
+
+TEST_F(BaseDialogTest, StackPanelSkipsTheUnitViewBelowIt)
+{
+    auto unitView = boxDialog(38, 100, 50, panelSettings(3));
+    stackUp(unitView);
+    unitView->placeBesideOthers();
+    auto stackPanel = boxDialog(37, 100, 50, panelSettings(3));
+    stackUp(stackPanel);
+    stackPanel->placeBesideOthers();
+    EXPECT_EQ(placedAt(*stackPanel).y, 21) << "id 37 does not stand below id 38";
+    auto warfare = boxDialog(59, 100, 50, panelSettings(3));
+    stackUp(warfare);
+    warfare->placeBesideOthers();
+    EXPECT_EQ(placedAt(*warfare).y, 21 + 80 + 5) << "id 37 is never counted; id 38 is";
+}
+
+TEST_F(BaseDialogTest, StackedOffsetSumsTheBottomPanelsBelow)
+{
+    auto a = boxDialog(63, 170, 10, panelSettings(4));  // 200 wide
+    auto b = boxDialog(70, 270, 10, panelSettings(5));  // 300 wide
+    auto c = boxDialog(9, 10, 10, panelSettings(3));
+    auto line = boxDialog(10, 10, 10, panelSettings(4));
+    for (const auto& d : {a, b, c, line})
+        stackUp(d);
+    EXPECT_EQ(line->stackedOffset(), 186 + 286);
+    EXPECT_EQ(a->stackedOffset(), 0);
+    auto absent = boxDialog(11, 10, 10);
+    absent->buildPanels();
+    EXPECT_EQ(absent->stackedOffset(), 0) << "not on the stack";
+}
+
+TEST_F(BaseDialogTest, ModeOneReopensCentredOnTheRememberedRectangle)
+{
+    auto first = boxDialog(24, 200, 100);
+    pushDialog(first, [] {});
+    const Point centred{(800 - 230) / 2, (600 - 130) / 2};
+    EXPECT_EQ(placedAt(*first), centred) << "the first show keeps the layout's place";
+    first->moveRootTo(100, 80);
+    closeDialog(first);
+
+    auto again = boxDialog(24, 100, 60);  // a new object with the same id, smaller
+    pushDialog(again, [] {});
+    EXPECT_EQ(placedAt(*again), (Point{100 + (230 - 130) / 2, 80 + (130 - 90) / 2}));
+}
+
+TEST_F(BaseDialogTest, AGrowingModeThreePanelKeepsItsRightEdgeAndTop)
+{
+    auto panel = boxDialog(9, 100, 50, panelSettings(3));
+    showPanelDialog(panel);
+    const BaseDialog::Box before = panel->rootBox();
+    panel->root->children.front()->setPreferredSize(160, 90);
+    panel->RefreshDialog();
+    const BaseDialog::Box after = panel->rootBox();
+    EXPECT_EQ(after.width, before.width + 60);
+    EXPECT_EQ(after.left + after.width, before.left + before.width);
+    EXPECT_EQ(after.top, before.top);
+}
+
+TEST_F(BaseDialogTest, AModeOneDialogThatGrowsKeepsItsCentre)
+{
+    auto dialog = boxDialog(24, 100, 100);
+    pushDialog(dialog, [] {});
+    dialog->moveRootTo(200, 200);
+    dialog->root->children.front()->setPreferredSize(140, 60);
+    dialog->RefreshDialog();
+    const BaseDialog::Box b = dialog->rootBox();
+    EXPECT_EQ(b.left + b.width / 2, 200 + 130 / 2);
+    EXPECT_EQ(b.top + b.height / 2, 200 + 130 / 2);
+}
+
+TEST_F(BaseDialogTest, TheCloseSquareFollowsThePlacement)
+{
+    auto chooser = boxDialog(27, 200, 100);
+    pushDialog(chooser, [] {});
+    chooser->moveRootTo(100, 50);
+    EXPECT_EQ(chooser->closeBoxX, 100 + (230 - 25) / 2);
+    EXPECT_EQ(chooser->closeBoxY, 50 + 130 - 37);
+}
+
+TEST_F(BaseDialogTest, PlacementNeverLeavesTheClientArea)
+{
+    const Point targets[] = {{5000, 5000}, {-900, -900}, {790, 10}, {10, 590}};
+    for (const Point& t : targets) {
+        auto dialog = boxDialog(24, 200, 100);
+        stackUp(dialog);
+        dialog->moveRootTo(t.x, t.y);
+        const BaseDialog::Box b = dialog->rootBox();
+        EXPECT_GE(b.left, 0);
+        EXPECT_GE(b.top, 0);
+        EXPECT_LE(b.left + b.width, 800);
+        EXPECT_LE(b.top + b.height, 600);
+        closeAllDialogs();
+    }
+}
+
+TEST_F(BaseDialogTest, ADragStopsAtTheLeftEdgeAndReversesAtOnce)
+{
+    auto dialog = boxDialog(24, 200, 100);
+    pushDialog(dialog, [] {});
+    dialog->moveRootTo(5, 100);
+    dialog->dragging = true;
+    dialog->dragLastX = 50;
+    dialog->dragLastY = 120;
+
+    EXPECT_FALSE(dialog->dragStep(40, 120)) << "blocked: 10 to the left of a dialog 5 from the edge";
+    EXPECT_EQ(placedAt(*dialog).x, 5);
+    EXPECT_TRUE(dialog->dragMoved);
+    EXPECT_FALSE(dialog->dragStep(20, 120));
+    EXPECT_EQ(dialog->dragLastX, 20) << "the reference follows the pointer";
+
+    EXPECT_TRUE(dialog->dragStep(27, 125));
+    EXPECT_EQ(placedAt(*dialog), (Point{12, 105})) << "the reversal moves the dialog at once";
+    EXPECT_EQ(savedDialogGeometry.x[24], 12);
+}
+
+TEST_F(BaseDialogTest, ANestedRefreshIsLoggedAndDone)
+{
+    struct Nesting : TestDialog {
+        using TestDialog::TestDialog;
+        int depth = 0;
+        void afterShow() override
+        {
+            TestDialog::afterShow();
+            if (depth++ == 0)
+                RefreshDialog();
+        }
+    };
+    auto dialog = std::make_shared<Nesting>(24);
+    dialog->build = [](TestDialog& d) {
+        d.root = makeRoot();
+        addBox(*d.root, 50, 50);
+    };
+    stackUp(dialog);
+    dialogLines();
+    dialog->RefreshDialog();
+    EXPECT_EQ(dialogLines(), std::vector<std::string>{"Skipping Recursion of BaseDialog::RefreshDialog"});
+    EXPECT_EQ(dialog->depth, 2);
+    EXPECT_EQ(dialogRefreshDepth, 0);
+}
+
+TEST_F(BaseDialogTest, ADialogShownAgainKeepsItsTree)
+{
+    auto dialog = boxDialog(24, 50, 50);
+    pushDialog(dialog, [] {});
+    const auto tree = dialog->root;
+    closeDialog(dialog);
+    pushDialog(dialog, [] {});
+    EXPECT_EQ(dialog->root, tree);
+    EXPECT_EQ(dialog->builds, 2) << "asked twice, built once";
+}
+
+TEST_F(BaseDialogTest, AnchorAtTheSelectedUnitNeedsALiveUnitOnTheMap)
+{
+    DialogSettings s;
+    s.anchorAtSelectedUnit = true;
+    s.anchorColumn = 4;
+    s.anchorRow = 5;
+    auto* saved = selectedUnit;
+    selectedUnit = nullptr;
+    TestDialog dialog(69, s);
+    selectedUnit = saved;
+    EXPECT_EQ(dialog.anchorColumn, kAnchorNone);
+    EXPECT_EQ(dialog.anchorRow, kAnchorNone);
+    s.anchorAtSelectedUnit = false;
+    TestDialog given(6, s);
+    EXPECT_EQ(given.anchorColumn, 4);
+}
+
+class DialogPresentTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        savedBuffer_ = screenBufferDc;
+        screenBufferDc = &screenDc_;
+    }
+    void TearDown() override
+    {
+        screenBufferDc = savedBuffer_;
+        DialogTest::TearDown();
+    }
+    static void paint(BaseDialog& d, platform::ColorRef colour)
+    {
+        d.beginDialogDraw(false);
+        dialogDrawDc()->fillRect(platform::Rect::fromSize(0, 0, d.width, d.height), platform::solidBrush(colour));
+        d.endDialogDraw();
+    }
+    platform::ColorRef at(int x, int y) const { return screen_.colorAt(x, y); }
+
+    platform::Surface screen_{800, 600};
+    DrawContext screenDc_{&screen_};
+
+private:
+    DrawContext* savedBuffer_ = nullptr;
+};
+
+TEST_F(DialogPresentTest, RoundedCornersShowWhatLiesBeneath)
+{
+    const platform::ColorRef map = platform::rgb(0, 80, 0);
+    const platform::ColorRef face = platform::rgb(200, 10, 10);
+    screen_.fill(platform::pixelFromColor(map));
+    auto dialog = boxDialog(24, 100, 100);
+    stackUp(dialog);
+    dialog->moveRootTo(100, 100);
+    dialog->saveBackground();
+    paint(*dialog, face);
+    dialog->presentDialog();
+    EXPECT_EQ(at(100, 100), map) << "top-left corner";
+    EXPECT_EQ(at(229, 229), map) << "bottom-right corner";
+    EXPECT_EQ(at(165, 165), face);
+    EXPECT_EQ(at(100, 165), face) << "the middle of an edge is the dialog's";
+    EXPECT_FALSE(screenDc_.hasClip()) << "the clip is removed again";
+}
+
+TEST_F(DialogPresentTest, ModalDialogsAreComposedOverPanelsWhateverTheOrder)
+{
+    screen_.fill(platform::pixelFromColor(platform::rgb(0, 0, 0)));
+    auto modal = boxDialog(24, 100, 100);
+    auto panel = boxDialog(9, 100, 100, panelSettings(2));
+    stackUp(modal);
+    stackUp(panel);  // the panel lies above the modal dialog on the stack
+    modal->moveRootTo(100, 100);
+    panel->moveRootTo(150, 150);
+    for (const auto& d : {modal, panel})
+        d->saveBackground();
+    paint(*modal, platform::rgb(255, 0, 0));
+    paint(*panel, platform::rgb(0, 0, 255));
+    presentDialogPictures();
+    EXPECT_EQ(at(200, 200), platform::rgb(255, 0, 0)) << "the overlap shows the modal dialog";
+    EXPECT_EQ(at(260, 260), platform::rgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace zarvonne::test
