@@ -11,7 +11,9 @@
 #include "model/scenario_state.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
+#include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
+#include "support/test_dialog.h"
 
 namespace {
 
@@ -57,63 +59,64 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
     };
     const Case cases[] = {
         {"command", kStatePlay, platform::WM_COMMAND, 1, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleCommand"}},
+         {"pollTooltipTimers", "handleCommand"}},
         {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, 1, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, 1, 0,
          {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleCommand"}},
+         {"pollTooltipTimers", "handleCommand"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "closeGameCommand", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "closeGameCommand", "tellTooltipMouse"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "closeGameCommand", "quitProgram",
+         {"pollTooltipTimers", "closeGameCommand", "quitProgram",
           "tellTooltipMouse"}},
-        {"a dialog takes the message", kStatePlay, platform::WM_COMMAND, 1, 0, {{"offerMessageToDialogs", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "refreshFlaggedDialogs", "tellTooltipMouse"}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleKeyDown", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "handleKeyDown", "tellTooltipMouse"}},
         {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
          // The hover update itself stops at once: the test's window is not the active one.
-         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse", "tellTooltipMouse"}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
+         {"pollTooltipTimers", "handleMouseGesture"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
+         {"pollTooltipTimers", "handleMouseGesture"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
-         {"hideTooltip", "pollTooltipTimers", "offerMessageToDialogs"}},
+         {"hideTooltip", "pollTooltipTimers"}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
-         {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers", "offerMessageToDialogs"}},
+         {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers"}},
         {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "zoomIn", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "zoomIn", "tellTooltipMouse"}},
         {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
+         {"pollTooltipTimers", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd", "tellTooltipMouse"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "playMusic", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "playMusic", "tellTooltipMouse"}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "cycleUnitVisibility",
-          "refreshFlaggedDialogs"}},
+         {"pollTooltipTimers", "cycleUnitVisibility"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
         answers = c.answers;
+        // A modal dialog on top, for the cases that ask for one.
+        if (answers.erase("topDialogIsModal") != 0)
+            dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
         calls.clear();
         send(c.message, c.wParam, c.lParam);
         EXPECT_EQ(calls, c.expected) << c.what;
+        dialogStack().clear();
         platform::clearMessageQueue();
     }
 }
@@ -140,7 +143,7 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
         // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"pollTooltipTimers",     "offerMessageToDialogs",
+        const std::vector<std::string> expected{"pollTooltipTimers",
                                                 "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
                                                 "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
         return calls == expected;
@@ -243,6 +246,11 @@ TEST_F(MainWindowProcTest, SlashAndQuestionMark_PostTheFormationPathCommands)
 
 TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRefreshed)
 {
+    DialogSettings panelSettings;
+    panelSettings.modal = false;
+    auto panel = std::make_shared<zarvonne::test::TestDialog>(9, panelSettings);
+    auto modal = std::make_shared<zarvonne::test::TestDialog>(24);
+    dialogStack() = {panel, modal};
     send(kMsgArmDelayedRedraw);
     calls.clear();
     platform::Message m;
@@ -250,9 +258,10 @@ TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRef
     EXPECT_EQ(m.message, platform::WM_TIMER);
     EXPECT_EQ(m.wParam, kTimerDelayedRedraw);
     platform::dispatchMessage(m);
-    EXPECT_EQ(callsAmong({"refreshNonModalDialogs", "refreshTopDialog", "presentModalDialogs", "pollTooltipTimers"}),
-              (std::vector<std::string>{"refreshNonModalDialogs", "refreshNonModalDialogs", "refreshTopDialog",
-                                        "presentModalDialogs"}));
+    EXPECT_EQ(panel->refreshes, 2) << "by the timer, then by the presentation";
+    EXPECT_EQ(modal->refreshes, 1) << "the modal top dialog by the presentation";
+    EXPECT_EQ(modal->presentations, 1);
+    dialogStack().clear();
     EXPECT_EQ(screenDirty, 1);
     // One shot: the timer is gone.
     EXPECT_FALSE(platform::killTimer(mainWindow, kTimerDelayedRedraw));
@@ -271,18 +280,34 @@ TEST_F(MainWindowProcTest, DestroyWakesNestedLoopsAndQuits)
 
 TEST_F(MainWindowProcTest, PaintDuringASizeOrMove_WaitsForItsEnd)
 {
+    auto modal = std::make_shared<zarvonne::test::TestDialog>(24);
+    dialogStack().push_back(modal);
     send(platform::WM_ENTERSIZEMOVE);
     EXPECT_FALSE(sizeMoveIdle);
     platform::invalidateWindow(mainWindow);
-    calls.clear();
     send(platform::WM_PAINT);
-    EXPECT_FALSE(called("presentModalDialogs"));
+    EXPECT_EQ(modal->presentations, 0);
     EXPECT_FALSE(platform::hasInvalidArea(mainWindow));
     send(platform::WM_EXITSIZEMOVE);
     EXPECT_TRUE(sizeMoveIdle);
     EXPECT_TRUE(platform::hasInvalidArea(mainWindow));
     send(platform::WM_PAINT);
-    EXPECT_TRUE(called("presentModalDialogs"));
+    EXPECT_GT(modal->presentations, 0);
+    dialogStack().clear();
+}
+
+TEST_F(MainWindowProcTest, AMessageADialogTakes_GoesNoFurther)
+{
+    platform::showWindow(mainWindow, platform::ShowMode::normal);
+    if (platform::activeWindow() != mainWindow)
+        GTEST_SKIP() << "the offscreen window was not activated";
+    auto dialog = std::make_shared<zarvonne::test::TestDialog>(24);
+    dialog->takesMessage = platform::WM_COMMAND;
+    dialogStack().push_back(dialog);
+    calls.clear();
+    send(platform::WM_COMMAND, 1, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pollTooltipTimers", "tellTooltipMouse"}));
+    dialogStack().clear();
 }
 
 TEST_F(MainWindowProcTest, FlushUserMessages_DropsInputAndWakes_KeepsPostedRequests)
@@ -303,12 +328,14 @@ TEST_F(MainWindowProcTest, FlushUserMessages_DropsInputAndWakes_KeepsPostedReque
 TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
 {
     programState = kStatePlay;
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     send(kMsgEntryScreen);
     EXPECT_EQ(programState, kStateEntryScreen);
     EXPECT_EQ(previousProgramState, kStatePlay);
-    EXPECT_EQ(callsAmong({"closeAllDialogs", "reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
-                          "pushStartDialog", "redrawBackdrop"}),
-              (std::vector<std::string>{"closeAllDialogs", "reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
+    EXPECT_TRUE(dialogStack().empty()) << "every dialog closed";
+    EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
+                          "redrawBackdrop"}),
+              (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
                                         "pushStartDialog", "redrawBackdrop"}));
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
 }

@@ -152,9 +152,9 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
                         {"loadPreferences", "restoreCounterColourSchemes",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
-                         "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
+                         "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
-                         "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
+                         "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
                          "closeSound"},
                         &missing))
         << "missing or out of order: " << missing;

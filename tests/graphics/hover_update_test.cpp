@@ -13,6 +13,8 @@
 #include "model/unit_table.h"
 #include "screen_fixture.h"
 #include "support/scenario_builder.h"
+#include "support/test_dialog.h"
+#include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
 namespace {
@@ -106,9 +108,10 @@ TEST_F(HoverUpdateTest, AModalDialogStopsTheUpdate)
 {
     if (platform::activeWindow() != mainWindow)
         GTEST_SKIP() << "the offscreen window was not activated";
-    answers["topDialogIsModal"] = 1;
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     pointAtHex(4, 3);
     updateHoverStatus(0, true);
+    dialogStack().clear();
     EXPECT_FALSE(called("hoverStatusTexts"));
     EXPECT_EQ(lastStatusText, "none yet");
 }

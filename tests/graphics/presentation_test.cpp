@@ -6,6 +6,8 @@
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
+#include "support/test_dialog.h"
+#include "ui/dialog_stack.h"
 #include "platform/crash_guard.h"
 
 #include <filesystem>
@@ -63,7 +65,13 @@ TEST_F(PresentationTest, PresentScreen_ShowsTheMapInItsArea_TheDrawingElsewhere_
     // A modal dialog whose picture covers a corner of the map view and some of the panel beside it.
     const platform::Rect dialog =
         platform::Rect::fromSize(mapAreaRect.x + mapAreaRect.width - 20, mapAreaRect.y + 10, 60, 30);
-    actions["presentModalDialogs"] = [&] { screenBufferDc->fillRect(dialog, kDialogColour); };
+    struct Painted : zarvonne::test::TestDialog {
+        platform::Rect area;
+        void presentDialog() override { screenBufferDc->fillRect(area, kDialogColour); }
+    };
+    auto painted = std::make_shared<Painted>();
+    painted->area = dialog;
+    dialogStack().push_back(painted);
 
     ASSERT_TRUE(presentScreen(false, false));
     EXPECT_EQ(screenDirty, 1);
@@ -87,17 +95,37 @@ TEST_F(PresentationTest, PresentScreen_ShowsTheMapInItsArea_TheDrawingElsewhere_
     };
     for (const Probe& p : probes)
         EXPECT_EQ(windowPixel(p.x, p.y), opaque(p.colour)) << p.x << "," << p.y;
+    dialogStack().clear();
 }
 
 TEST_F(PresentationTest, PresentScreenWithNoPost_RefreshesDialogsButLeavesTheScreenClean)
 {
+    // The panels are refreshed and presented first, then the modal top dialog.
+    std::vector<std::string> order;
+    struct Recording : zarvonne::test::TestDialog {
+        Recording(int id, const DialogSettings& s, std::vector<std::string>& order, std::string name)
+            : TestDialog(id, s), order(order), name(std::move(name))
+        {
+        }
+        void RefreshDialog(bool) override { order.push_back("refresh " + name); }
+        void presentDialog() override { order.push_back("present " + name); }
+        std::vector<std::string>& order;
+        std::string name;
+    };
+    DialogSettings panelSettings;
+    panelSettings.modal = false;
+    auto panel = std::make_shared<Recording>(9, panelSettings, order, "panel");
+    auto modal = std::make_shared<Recording>(24, DialogSettings{}, order, "modal");
+    dialogStack() = {panel};
     EXPECT_TRUE(presentScreen(true, true));
     EXPECT_EQ(screenDirty, 0);
     EXPECT_FALSE(pending(kMsgPresent));
-    EXPECT_EQ(callsAmong({"refreshNonModalDialogs", "refreshTopDialog", "presentNonModalDialogs",
-                          "presentModalDialogs"}),
-              (std::vector<std::string>{"refreshNonModalDialogs", "refreshTopDialog", "presentNonModalDialogs",
-                                        "presentModalDialogs"}));
+    // A modal top dialog's refresh asks for the present itself.
+    order.clear();
+    dialogStack() = {panel, modal};
+    EXPECT_TRUE(presentScreen(true, true));
+    EXPECT_EQ(order, (std::vector<std::string>{"refresh panel", "refresh modal", "present panel", "present modal"}));
+    dialogStack().clear();
 }
 
 TEST_F(PresentationTest, PresentationBeforeTheScreenIsReady_DoesNothing)

@@ -17,7 +17,7 @@
 #include "platform/draw_context.h"
 #include "platform/platform_app.h"
 #include "platform/surface.h"
-#include "ui/base_dialog.h"
+#include "support/test_dialog.h"
 #include "ui/button_components.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
@@ -32,29 +32,6 @@
 
 namespace zarvonne::test {
 
-// A dialog whose id and tree the test gives; the common settings unless the test passes others.
-class TestDialog : public BaseDialog {
-public:
-    explicit TestDialog(int id = 3, const DialogSettings& settings = DialogSettings{})
-        : BaseDialog(settings), id_(id)
-    {
-    }
-    int dialogId() const override { return id_; }
-    void buildPanels() override
-    {
-        ++builds;
-        if (root == nullptr && build)
-            build(*this);
-    }
-    bool handleKey(int) override { return takesKeys; }
-
-    std::function<void(TestDialog&)> build;
-    int builds = 0;
-    bool takesKeys = false;
-
-private:
-    int id_;
-};
 
 class UiTreeTest : public ::testing::Test {
 protected:
