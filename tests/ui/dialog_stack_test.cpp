@@ -1,0 +1,337 @@
+// Dialog stack: nested modal loops, replacing the top dialog inside a loop, quits during a loop,
+// closing (pointer restore, follow-ups, the message posted), the routing of clicks, the wheel and
+// the space bar, and actions that close their own dialog.
+#include "support/dialog_fixture.h"
+
+#include "graphics/main_window_messages.h"
+#include "graphics/screen_buffers.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
+#include "platform/virtual_keys.h"
+#include "ui/input_component.h"
+#include "ui/scrolling_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvonne::test {
+namespace {
+
+// A private message of the tests' window: its procedure runs the next scripted step.
+constexpr std::uint32_t kStep = platform::WM_USER + 200;
+
+class DialogStackTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        platform::setTestClock(true);
+        platform::clearMessageQueue();
+        platform::resetInputState();
+        platform::MainWindowOptions options;
+        options.title = "dialog stack test";
+        options.clientSize = {800, 600};
+        options.proc = [this](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
+            if (m == kStep && !steps.empty()) {
+                auto step = std::move(steps.front());
+                steps.erase(steps.begin());
+                step();
+                return std::intptr_t{0};
+            }
+            if (filterDialogMessage(w, m, wp, lp))
+                return std::intptr_t{0};
+            return platform::defWindowProc(w, m, wp, lp);
+        };
+        window_ = platform::createMainWindow(options);
+        mainWindow = window_;
+        dialogSounds().beep = [this] { ++beeps; };
+    }
+
+    void TearDown() override
+    {
+        closeAllDialogs();
+        mainWindow = platform::WindowHandle::none;
+        platform::destroyWindow(window_);
+        platform::clearMessageQueue();
+        platform::setTestClock(false);
+        DialogTest::TearDown();
+    }
+
+    // Steps run one per posted message, in order, while a loop waits.
+    void script(std::vector<std::function<void()>> more)
+    {
+        for (auto& s : more) {
+            steps.push_back(std::move(s));
+            platform::postMessage(window_, kStep);
+        }
+    }
+
+    // The pointer at a client point (the stack reads it from the layer's cursor).
+    void pointAt(int x, int y) { platform::setCursorPos(platform::clientToScreen(window_, {x, y})); }
+
+    // A message as the active window gets it.
+    bool route(std::uint32_t message, std::uintptr_t wParam = 0)
+    {
+        return filterDialogMessage(platform::activeWindow(), message, wParam, 0);
+    }
+
+    std::vector<std::function<void()>> steps;
+    int beeps = 0;
+    platform::WindowHandle window_ = platform::WindowHandle::none;
+};
+
+TEST_F(DialogStackTest, NestedModalLoopsUnwindInOrder)
+{
+    auto outer = boxDialog(24, 50, 50);
+    auto inner = boxDialog(11, 50, 50);
+    std::vector<std::string> events;
+    script({[&] {
+        showDialog(inner);  // a loop inside the outer one
+        events.push_back("inner returned");
+    }});
+    script({[&] {
+        events.push_back("closing inner");
+        closeDialog(inner);
+    }});
+    script({[&] {
+        events.push_back("closing outer");
+        closeDialog(outer);
+    }});
+    showDialog(outer);
+    events.push_back("outer returned");
+    EXPECT_EQ(events, (std::vector<std::string>{"closing inner", "inner returned", "closing outer", "outer returned"}));
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(DialogStackTest, ReplacingTheTopDialogKeepsTheLoop)
+{
+    auto first = boxDialog(24, 50, 50);
+    auto second = boxDialog(11, 50, 50);
+    bool returnedEarly = false;
+    script({[&] {
+        replaceTopDialog(second);
+        returnedEarly = dialogStack().empty();
+    }});
+    script({[&] {
+        EXPECT_EQ(dialogStack().back(), second);
+        closeDialog();
+    }});
+    showDialog(first);
+    EXPECT_FALSE(returnedEarly);
+    EXPECT_TRUE(steps.empty()) << "the loop ran until the replacement closed";
+    EXPECT_EQ(pendingDialog, nullptr);
+}
+
+TEST_F(DialogStackTest, AQuitDuringAModalLoopIsPostedAgain)
+{
+    auto dialog = boxDialog(24, 50, 50);
+    script({[] { platform::postQuitMessage(3); }});
+    showDialog(dialog);
+    platform::Message m;
+    EXPECT_FALSE(platform::getMessage(m)) << "the outer loop sees the quit";
+    EXPECT_EQ(m.wParam, 3U);
+}
+
+TEST_F(DialogStackTest, OpeningADialogLosesNoPostedRequest)
+{
+    bool flushed = false;
+    dialogSounds().flushUserInput = [&] { flushed = true; };
+    platform::postMessage(window_, kMsgGameEnded);
+    platform::setTimer(window_, 7, 50);
+    platform::postQuitMessage(0);
+    pushDialog(boxDialog(24, 50, 50), [] {});
+    EXPECT_TRUE(flushed);
+    platform::Message m;
+    EXPECT_TRUE(platform::peekMessage(m, window_, kMsgGameEnded, kMsgGameEnded, platform::PM_REMOVE));
+    platform::killTimer(window_, 7);
+}
+
+TEST_F(DialogStackTest, ClosingALowerDialogRestoresItsOwnPointer)
+{
+    pointAt(100, 100);
+    auto lower = boxDialog(24, 50, 50);
+    pushDialog(lower, [] {});
+    const platform::WindowPoint lowerAt = platform::cursorPos();
+    pointAt(300, 300);
+    DialogSettings keepPointer;
+    keepPointer.restorePointerOnClose = false;
+    auto upper = boxDialog(11, 50, 50, keepPointer);
+    pushDialog(upper, [] {});
+    pointAt(500, 400);
+    closeDialog(lower);
+    EXPECT_EQ(platform::cursorPos(), lowerAt) << "the closed dialog's flag and position";
+    EXPECT_EQ(dialogStack().size(), 1U);
+    EXPECT_EQ(dialogStack().back(), upper);
+}
+
+TEST_F(DialogStackTest, CloseRunsTheCompletionOncePostsItsMessageAndCountsTheEmptyStack)
+{
+    int completions = 0;
+    pushDialog(boxDialog(24, 50, 50), [&] { ++completions; });
+    closeDialog(nullptr, kMsgGameEnded, 7);
+    EXPECT_EQ(completions, 1);
+    platform::Message m;
+    ASSERT_TRUE(platform::peekMessage(m, window_, kMsgGameEnded, kMsgGameEnded, platform::PM_REMOVE));
+    EXPECT_EQ(m.wParam, 7U);
+    closeDialog();  // an empty stack closes nothing and still posts the wake-up
+    EXPECT_TRUE(platform::peekMessage(m, window_, kMsgWake, kMsgWake, platform::PM_REMOVE));
+}
+
+class RoutingTest : public DialogStackTest {
+protected:
+    // A dialog with one button of `action` at the root's first place; returns the button.
+    StandardButtonComponent* buttonDialog(const std::shared_ptr<TestDialog>& dialog, ButtonAction action)
+    {
+        StandardButtonComponent* button = nullptr;
+        dialog->build = [&](TestDialog& d) {
+            d.root = makeRoot();
+            button = d.root->addChildPanel(new StandardButtonComponent(1));
+            button->setPreferredSize(40, 40);
+            button->clickAction = std::move(action);
+        };
+        dialog->buildPanels();  // now, while the locals live
+        return button;
+    }
+    void click(int x, int y)
+    {
+        pointAt(x, y);
+        route(platform::WM_MOUSEMOVE);
+        route(platform::WM_LBUTTONDOWN);
+        route(platform::WM_LBUTTONUP);
+    }
+    static platform::WindowPoint centreOf(const BaseComponent& c, const DialogStackPanel& root)
+    {
+        return {root.originX + c.x + c.effectiveWidth() / 2, root.originY + c.y + c.effectiveHeight() / 2};
+    }
+};
+
+TEST_F(RoutingTest, AModalDialogSwallowsClicksOutsideItAPanelLetsThemThrough)
+{
+    auto panel = boxDialog(9, 50, 50, panelSettings(2));
+    showPanelDialog(panel);
+    pointAt(700, 500);
+    EXPECT_FALSE(route(platform::WM_LBUTTONDOWN)) << "outside a panel the click goes on";
+    auto modal = boxDialog(24, 50, 50);
+    pushDialog(modal, [] {});
+    EXPECT_TRUE(route(platform::WM_LBUTTONDOWN)) << "a modal dialog takes it";
+    EXPECT_TRUE(route(platform::WM_MOUSEMOVE));
+}
+
+TEST_F(RoutingTest, AnActionThatClosesItsOwnDialogIsSafe)
+{
+    auto dialog = std::make_shared<TestDialog>(24);
+    int clicks = 0;
+    StandardButtonComponent* button = buttonDialog(dialog, [&](int, bool*) {
+        ++clicks;
+        closeDialog();  // the dialog and its button die here
+        return true;
+    });
+    pushDialog(dialog, [] {});
+    const platform::WindowPoint at = centreOf(*button, *dialog->root);
+    dialog.reset();  // the stack is the only owner
+    click(at.x, at.y);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(RoutingTest, AReleaseOverAnotherButtonRunsNoAction)
+{
+    auto dialog = std::make_shared<TestDialog>(24);
+    int ran = 0;
+    StandardButtonComponent* a = nullptr;
+    StandardButtonComponent* b = nullptr;
+    dialog->build = [&](TestDialog& d) {
+        d.root = makeRoot(true);
+        for (auto** slot : {&a, &b}) {
+            *slot = d.root->addChildPanel(new StandardButtonComponent(1));
+            (*slot)->setPreferredSize(40, 40);
+            (*slot)->clickAction = [&](int, bool*) { return ++ran > 0; };
+        }
+    };
+    pushDialog(dialog, [] {});
+    const auto pa = centreOf(*a, *dialog->root);
+    const auto pb = centreOf(*b, *dialog->root);
+    pointAt(pa.x, pa.y);
+    route(platform::WM_MOUSEMOVE);
+    route(platform::WM_LBUTTONDOWN);
+    pointAt(pb.x, pb.y);
+    route(platform::WM_MOUSEMOVE);
+    route(platform::WM_LBUTTONUP);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(RoutingTest, TheCloseSquareClosesTheTopDialog)
+{
+    auto chooser = boxDialog(27, 200, 100);
+    pushDialog(chooser, [] {});
+    click(chooser->closeBoxX + 12, chooser->closeBoxY + 12);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(RoutingTest, TheWheelScrollsTheListUnderThePointer)
+{
+    struct Rows : StaticStackPanel, ScrollableRows {
+        using StaticStackPanel::StaticStackPanel;
+        int position = 0;
+        void scrollRows(int rows) override { position += rows; }
+    };
+    auto dialog = std::make_shared<TestDialog>(7);
+    Rows* rows = nullptr;
+    BaseComponent* row = nullptr;
+    dialog->build = [&](TestDialog& d) {
+        d.root = makeRoot();
+        rows = d.root->addChildPanel(new Rows(false, 0, -1, -1, -1, -1, 0, "list"));
+        row = addBox(*rows, 100, 20, "row");
+    };
+    pushDialog(dialog, [] {});
+    const auto at = centreOf(*row, *dialog->root);
+    pointAt(at.x, at.y);
+    route(platform::WM_MOUSEMOVE);
+    EXPECT_TRUE(route(kMsgZoomOut));
+    EXPECT_TRUE(route(kMsgZoomOut));
+    EXPECT_TRUE(route(kMsgZoomIn));
+    EXPECT_EQ(rows->position, 1);
+}
+
+TEST_F(RoutingTest, TheSpaceBarHidesModalDialogsUnlessOneHoldsAnInput)
+{
+    auto panel = boxDialog(9, 50, 50, panelSettings(2));
+    showPanelDialog(panel);
+    auto modal = boxDialog(24, 50, 50);
+    pushDialog(modal, [] {});
+    route(platform::WM_KEYDOWN, platform::VK_SPACE);
+    EXPECT_FALSE(modal->visible);
+    EXPECT_TRUE(panel->visible);
+    route(platform::WM_KEYUP, platform::VK_SPACE);
+    EXPECT_TRUE(modal->visible);
+
+    auto prompt = std::make_shared<TestDialog>(53);
+    prompt->build = [this](TestDialog& d) {
+        d.root = makeRoot();
+        d.root->addChildPanel(new InputComponent("", 10, true, 0, font, "in"));
+    };
+    pushDialog(prompt, [] {});
+    EXPECT_TRUE(route(platform::WM_KEYDOWN, platform::VK_SPACE)) << "the space goes to the input";
+    EXPECT_TRUE(modal->visible);
+    EXPECT_TRUE(prompt->visible);
+}
+
+TEST_F(RoutingTest, HotKeysOfDialogsBelowAModalDialogAreIgnored)
+{
+    auto lower = std::make_shared<TestDialog>(24);
+    int ran = 0;
+    StandardButtonComponent* button = buttonDialog(lower, [&](int, bool*) { return ++ran > 0; });
+    pushDialog(lower, [] {});
+    button->addHotKey('K');
+    EXPECT_TRUE(route(platform::WM_KEYDOWN, 'K'));
+    EXPECT_EQ(ran, 1);
+    pushDialog(boxDialog(11, 50, 50), [] {});
+    route(platform::WM_KEYDOWN, 'K');
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
+}  // namespace zarvonne::test
