@@ -5,6 +5,7 @@
 #include "model/shell_settings.h"
 
 std::uint8_t computerMoveActive = 0;
+std::uint8_t computerMoving = 0;
 
 bool poFirstMove = false;
 bool poAfterIdlePhase = false;

@@ -12,6 +12,10 @@
 // the run.
 extern std::uint8_t computerMoveActive;
 
+// Set while the computer moves units for a human side (the planned moves carried out, a
+// formation's move from its list); the tooltip stays away meanwhile.
+extern std::uint8_t computerMoving;
+
 // The game model's names of the same two flags: one storage each, so the rules and the driver
 // never disagree. Acting is the takeover of a human side ("Execute Moves"), running is a run.
 inline std::uint8_t& computerPlayerActing = computerTakeover;
