@@ -109,8 +109,12 @@ TEST(UnitArt, EveryUnitPictureExistsWithItsLayoutsSizeAndCells)
         ASSERT_EQ(manifest.count(file), 1u) << file;
         EXPECT_EQ(manifest.at(file), std::to_string(g.picture.width) + "x" + std::to_string(g.picture.height)) << file;
     }
-    // Figures are BMP, as the atlas loader asks for ".bmp"; sizes as the drawing code cuts them.
+    // Figures are BMP, as the atlas loader asks for ".bmp", with a colour table (a third of the
+    // room of 24-bit ones); sizes as the drawing code cuts them.
     EXPECT_EQ(sheetFileName(*findSheetLayout("i00181o"), 0), "i00181o.bmp");
+    const auto figure = files_test::readWholeFile(fs::path(kGraphics) / "i00181o.bmp");
+    ASSERT_GT(figure.size(), 30u);
+    EXPECT_EQ(figure[28], 8) << "bits per pixel";
     const QImage flags = load("flags.png"), numbers = load("h_CounterNumbers.png"), bases = load("s_d3_bases.png");
     EXPECT_EQ(flags.size(), QSize(180, 480));
     EXPECT_EQ(numbers.size(), QSize(644, 14));

@@ -142,6 +142,8 @@ void drawFigureSheet(ArtSheet& sheet)
         drawBases(sheet);
         return;
     }
+    // A few hundred colours at most: with a colour table the 1,548 files take a third of the room.
+    sheet.paletted = true;
     // "i" + five digits + tint letter.
     const int picture = std::stoi(std::string(name.substr(1, 5)));
     const size_t tint = kD3TintLetters.find(name.back());
