@@ -45,6 +45,9 @@ void drawEquipmentSheet(ArtSheet& sheet)
     for (int n = 0; n < int(names.size()); ++n) {
         const QRect box = sheet.cell(n / kEquipmentSheetRows, n % kEquipmentSheetRows);
         const ModelClass c = modelClassOf(names[n]);
-        p.drawImage(box.topLeft(), sideView(buildModel(c, hashMix(nameSeed(names[n]), std::uint32_t(n))), cell));
+        EquipmentModel model = buildModel(c, hashMix(nameSeed(names[n]), std::uint32_t(n)));
+        if (c == ModelClass::Crate)  // a spare slot: the crate alone, without its carrier
+            model.parts = {{-1.2f, 1.2f, -0.8f, 0.8f, 0.0f, 1.2f, PartRole::Wood}, {-1.1f, 1.1f, -0.82f, 0.82f, 0.55f, 0.65f, PartRole::Dark}};
+        p.drawImage(box.topLeft(), sideView(model, cell));
     }
 }

@@ -23,7 +23,7 @@ constexpr NameRule kRules[] = {
     // Small arms and teams.
     {"Assault Rifle", C::AssaultRifle}, {"Submachine", C::SubmachineGun}, {"Jeep Recoilless", C::Jeep},
     {"Recoilless", C::Recoilless}, {"Rifle", C::Rifle}, {"Man-Portable", C::ManPortableSam},
-    {"Quad AAMG", C::Spaag}, {"Machine Gun", C::MachineGun}, {"Mortar", C::Mortar},
+    {"Quad AAMG", C::Spaag}, {"Machine Gun", C::MachineGun}, {"SP Mortar", C::SpGun}, {"Mortar", C::Mortar},
     {"Infantry", C::Infantry}, {"Engineers", C::Infantry}, {"Cavalry", C::Cavalry}, {"Motorcycle", C::Motorcycle},
     {"Horse Team", C::HorseTeam},
     // Aircraft, helicopters, ships and trains.
@@ -32,6 +32,7 @@ constexpr NameRule kRules[] = {
     {"Stratofortress", C::Bomber}, {"Bear", C::Bomber}, {"Spirit", C::Bomber}, {"Nighthawk", C::Jet},
     {"Jet", C::Jet}, {"F-1", C::Jet}, {"F-2", C::Jet}, {"Rafale", C::Jet}, {"Harrier", C::Jet},
     {"Vautour", C::Jet}, {"Thunderbolt", C::Jet}, {"Aircraft Carrier", C::Carrier}, {"Aircraft", C::Aircraft},
+    {"A-9 Cruiser", C::Tank}, {"A-1", C::Tank},  // cruiser tanks, not ships
     {"Ship", C::Ship}, {"Destroyer", C::Ship}, {"Cruiser", C::Ship}, {"Battleship", C::Ship}, {"Frigate", C::Ship},
     {"River Boat", C::Boat}, {"ferry", C::Boat}, {"Railway Gun", C::RailwayGun}, {"Armored Train", C::ArmouredTrain},
     {"Locomotive", C::Locomotive},
@@ -78,7 +79,8 @@ constexpr NameRule kRules[] = {
     {"Tiger", C::HeavyTank}, {"IS-", C::HeavyTank}, {"KV", C::HeavyTank}, {"T-10", C::HeavyTank},
     {"T-35", C::HeavyTank}, {"Char 2C", C::HeavyTank}, {"Char B1", C::HeavyTank}, {"M103", C::HeavyTank},
     {"Elefant", C::HeavyTank}, {"Churchill", C::HeavyTank}, {"ARL", C::HeavyTank}, {"Maus", C::HeavyTank},
-    {"Light", C::LightTank}, {"Tankette", C::LightTank}, {"TK", C::LightTank}, {"PzKpfw I", C::LightTank},
+    {"PzKpfw IV", C::Tank}, {"PzKpfw III", C::Tank}, {"PzKpfw II", C::LightTank}, {"PzKpfw I", C::LightTank},
+    {"Light", C::LightTank}, {"Tankette", C::LightTank}, {"TK", C::LightTank},
     {"T-37", C::LightTank}, {"T-2", C::LightTank}, {"T-40", C::LightTank}, {"T-60", C::LightTank},
     {"FT-17", C::LightTank}, {"Renault", C::LightTank}, {"Hotchkiss", C::LightTank}, {"FCM", C::LightTank},
     {"Tetrarch", C::LightTank}, {"Locust", C::LightTank}, {"Stuart", C::LightTank}, {"M2A4", C::LightTank},

@@ -14,6 +14,7 @@
 #include "art_canvas.h"
 #include "art_output.h"
 #include "graphics/counter_colours.h"
+#include "equipment_models.h"
 #include "graphics/unit_art_layouts.h"
 #include "unit_art_names.h"
 #include "unit_symbols.h"
@@ -199,6 +200,8 @@ void figurePage(const Pictures& art, const std::string& reviewFolder)
         p.drawImage(QRect(x, y, 120, 88), shown);
         p.setPen(QColor(40, 36, 30));
         p.drawText(QRect(x, y + 88, kW - 2, 12), Qt::AlignLeft, QString("%1 %2").arg(n).arg(QString::fromStdString(names[size_t(n)])));
+        const std::string_view kind = modelClassName(modelClassOf(names[size_t(n)]));
+        p.drawText(QRect(x, y + 2, kW - 2, 12), Qt::AlignLeft, QString::fromUtf8(kind.data(), int(kind.size())));
     }
     writePage(reviewFolder, "unit-figures-frame4", page);
 }
@@ -273,6 +276,9 @@ void equipmentPage(const Pictures& art, const std::string& reviewFolder)
         p.setPen(QColor(226, 224, 216));
         p.drawText(QRect(x + 102, y + 26, kW - 104, 20), Qt::AlignLeft,
                    QString("%1 %2").arg(n).arg(QString::fromStdString(names[size_t(n)])));
+        p.setPen(QColor(160, 170, 150));
+        const std::string_view kind = modelClassName(modelClassOf(names[size_t(n)]));
+        p.drawText(QRect(x + 158, y + 2, kW - 160, 20), Qt::AlignLeft, QString::fromUtf8(kind.data(), int(kind.size())));
     }
     writePage(reviewFolder, "unit-equipment", page);
 }

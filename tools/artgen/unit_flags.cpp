@@ -31,7 +31,7 @@ enum class Pattern : unsigned char {
 
 enum class Emblem : unsigned char {
     None, Star, BigStar, Star6, Disc, Ring, Crescent, Bar, Square, Stars, StarRing, Sunburst, OutlinedCross,
-    HoistDisc, Triangle, Dots,
+    HoistDisc, Triangle, Dots, TricolourCanton,
 };
 
 enum class Place : unsigned char { Centre, Canton, Hoist };
@@ -181,7 +181,7 @@ const FlagRecipe kFlags[] = {
      Place::Canton},
     {121, "CSA - Stars & Bars", P::Canton, {0xC8102E, kWhite, 0xC8102E, 0x1F3C8C}, E::StarRing, kWhite, Place::Canton},
     {122, "Japan - Rising Sun", P::Bordered, {kWhite, 0xBC002D}, E::HoistDisc, 0xBC002D},
-    {123, "Germany - Imperial War Ensign", P::Canton, {kWhite, kWhite, kWhite, 0x404040}, E::None, 0},
+    {123, "Germany - Imperial War Ensign", P::Plain, {kWhite}, E::TricolourCanton, 0, Place::Canton},
     {124, "Flag7", P::Plain, {kOrange}, E::Star, kBlack},
     {125, "Flag8", P::Plain, {0x6A3A8A}, E::Bar, kWhite},
     {126, "Flag9", P::Plain, {0x1E7A7A}, E::Ring, kWhite},
@@ -393,6 +393,11 @@ void paintFlag(QPainter& p, const FlagRecipe& f)
     case E::Triangle:
         p.drawPolygon(QPolygonF({at + QPointF(-r, -r * 0.8), at + QPointF(r, -r * 0.8), at + QPointF(r * 0.2, r)}));
         break;
+    case E::TricolourCanton:
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRectF(0, canton.height() * i / 3, canton.width(), canton.height() / 3 + 0.01),
+                       colourOf(std::array<std::uint32_t, 3>{kBlack, kWhite, kRed}[size_t(i)]));
+        break;
     case E::Dots:
         for (int i = 0; i < 5; ++i)
             p.drawEllipse(at + QPointF((i - 2) * r * 0.5, (i % 2 ? -0.6 : 0.6)), 0.7, 0.7);
@@ -465,7 +470,9 @@ void drawRoundels(ArtSheet& sheet)
         for (int i = 0; i < count; ++i)
             if (std::find(rings.begin(), rings.end(), f.colours[i]) == rings.end())
                 rings.push_back(f.colours[i]);
-        if (f.emblem == E::None || f.emblem == E::Bar || f.emblem == E::Dots) {
+        if (f.emblem == E::TricolourCanton)
+            rings = {kBlack, kWhite, kRed};
+        if (f.emblem == E::None || f.emblem == E::Bar || f.emblem == E::Dots || f.emblem == E::TricolourCanton) {
             // Rings outward from the last stripe to the first; a single colour gets a light centre.
             if (rings.size() == 1)
                 rings.insert(rings.begin(), f.emblem == E::None ? 0xF2F0EA : f.emblemColour);
