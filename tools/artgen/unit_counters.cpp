@@ -26,8 +26,12 @@ CounterSize counterSize(std::string_view name)
 {
     if (name.starts_with("h_"))
         return {4, 4, {12, 19}, 2.0, 2.0};
-    if (name.starts_with("s_"))
-        return {1, 1, {2, 2}, 13.0 / kSymbolFrameWidth, 9.0 / kSymbolFrameHeight};
+    if (name.starts_with("s_")) {
+        // The frame's one-pixel lines (at 0.5 and width - 0.5) land on the middles of the Small
+        // frame's edge pixels, 13 x 9 at (2, 2), so its hairlines are crisp.
+        const double sx = 12.0 / (kSymbolFrameWidth - 1), sy = 8.0 / (kSymbolFrameHeight - 1);
+        return {1, 1, {2.5 - 0.5 * sx, 2.5 - 0.5 * sy}, sx, sy};
+    }
     return {2, 2, {kSymbolFrameX, kSymbolFrameY}, 1.0, 1.0};
 }
 
@@ -104,7 +108,7 @@ void drawCounterSymbols(ArtSheet& sheet)
         p.setClipRect(box);
         p.translate(box.topLeft() + size.frameAt);
         p.scale(size.scaleX, size.scaleY);
-        drawUnitSymbol(p, unitSymbolRecipe(n), QColor(20, 20, 20));
+        drawUnitSymbol(p, unitSymbolRecipe(n), QColor(20, 20, 20), size.scaleX < 1.0);
         p.restore();
     }
 }

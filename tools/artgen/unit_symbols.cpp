@@ -172,9 +172,12 @@ constexpr double kBottom = kSymbolFrameHeight;
 struct Ink {
     QPainter& p;
     QColor colour;
+    bool hairlines;  // every stroke one device pixel, for the Small counter
     void pen(double width = 1.0) const
     {
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        QPen pen(colour, hairlines ? 1.0 : width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setCosmetic(hairlines);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
     }
     void fill() const
@@ -628,9 +631,9 @@ int drawPixelText(QPainter& p, double x, double y, std::string_view text, const 
     return pixelTextWidth(text);
 }
 
-void drawUnitSymbol(QPainter& p, const UnitSymbolRecipe& recipe, const QColor& ink)
+void drawUnitSymbol(QPainter& p, const UnitSymbolRecipe& recipe, const QColor& ink, bool hairlines)
 {
-    const Ink pen{p, ink};
+    const Ink pen{p, ink, hairlines};
     const unsigned m = recipe.modifiers;
     const double inner = (m & kHeavy) ? 1.0 : 0.0;  // a bold frame takes a pixel each side
     frame(pen, m);

@@ -61,8 +61,9 @@ std::span<const UnitSymbolRecipe> unitSymbolRecipes();
 // The recipe of a symbol; a number without a row stops the build.
 const UnitSymbolRecipe& unitSymbolRecipe(int number);
 // Draws the symbol with `p` set to frame coordinates (1 unit = 1 Large pixel); `ink` is the
-// colour of every stroke and fill.
-void drawUnitSymbol(QPainter& p, const UnitSymbolRecipe& recipe, const QColor& ink);
+// colour of every stroke and fill. With hairlines every stroke is one device pixel wide, for
+// counters smaller than the Large one.
+void drawUnitSymbol(QPainter& p, const UnitSymbolRecipe& recipe, const QColor& ink, bool hairlines = false);
 // Letters of the 3 x 5 pixel font, as unit squares at (x, y) in the painter's coordinates;
 // answers the width drawn.
 int drawPixelText(QPainter& p, double x, double y, std::string_view text, const QColor& ink);
