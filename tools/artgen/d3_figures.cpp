@@ -19,7 +19,9 @@ constexpr Rgb kTints[kD3TintCount] = {rgb(0x7A7E80), rgb(0x5E6A3A), rgb(0xB49A6A
 constexpr Rgb kOutline = rgb(0x1E1E1C);
 // Facings of the six frames as the direction the front points (0 east, counter-clockwise).
 constexpr double kFacings[kD3FigureFrames] = {90, 30, -30, -90, -150, 150};
-constexpr double kElevation = 0.62;  // the 3d views look down at about 35 degrees
+// The 3d views squash the ground to 42 / 101 of its width (the 3d Large hex box), as seen from
+// about 25 degrees above the horizon; the figures are seen the same way.
+const double kElevation = std::asin(42.0 / 101.0);
 
 Rgb roleColour(PartRole role, float light, Rgb tint)
 {

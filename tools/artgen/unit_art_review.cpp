@@ -200,7 +200,7 @@ void figurePage(const Pictures& art, const std::string& reviewFolder)
         p.drawImage(QRect(x, y, 120, 88), shown);
         p.setPen(QColor(40, 36, 30));
         p.drawText(QRect(x, y + 88, kW - 2, 12), Qt::AlignLeft, QString("%1 %2").arg(n).arg(QString::fromStdString(names[size_t(n)])));
-        const std::string_view kind = modelClassName(modelClassOf(names[size_t(n)]));
+        const std::string_view kind = n == 0 ? "generic vehicle" : modelClassName(modelClassOf(names[size_t(n)]));
         p.drawText(QRect(x, y + 2, kW - 2, 12), Qt::AlignLeft, QString::fromUtf8(kind.data(), int(kind.size())));
     }
     writePage(reviewFolder, "unit-figures-frame4", page);
