@@ -168,6 +168,48 @@ TEST(UnitArt, CounterMasksSplitTheFaceAndSymbolsStayInsideClearOfTheMarks)
         EXPECT_EQ(outsideFace, 0) << c.prefix << ": the face is opaque, the rounded corners clear";
         EXPECT_EQ(onMarks, 0) << c.prefix << ": symbols clear of the size, pip, status and number marks";
         EXPECT_EQ(qAlpha(background.pixel(0, 0)), 0) << c.prefix << ": corners rounded";
+        // The rim the outside colour tints: 2 pixels, 4 in Huge, 1 in Small, down the middle of
+        // every side.
+        int rim = 0;
+        while (rim < g.cell.height / 2 && qRed(outside.pixel(g.cell.width / 2, rim)) != 0)
+            ++rim;
+        EXPECT_EQ(rim, c.prefix == "h_" ? 4 : c.prefix == "s_" ? 1 : 2) << c.prefix;
+        EXPECT_NE(qRed(outside.pixel(g.cell.width - 1, g.cell.height / 2)), 0) << c.prefix;
+        EXPECT_NE(qRed(inside.pixel(g.cell.width - 1 - rim, g.cell.height / 2)), 0) << c.prefix;
+    }
+}
+
+TEST(UnitArt, ConditionDotsByLevelAndBasesInTheirGroupsColours)
+{
+    const QImage dots = load("supplystate.png");
+    ASSERT_EQ(dots.size(), QSize(84, 29));
+    struct Size {
+        int size, top;
+    };
+    for (const Size& s : {Size{5, 0}, Size{10, 6}, Size{12, 17}}) {
+        std::vector<QImage> levels;
+        for (int level = 0; level < 7; ++level)
+            levels.push_back(dots.copy(level * s.size, s.top, s.size, s.size));
+        EXPECT_EQ(levels[5], levels[4]) << "a stray level 5 shows as 4, size " << s.size;
+        for (int a = 0; a < 5; ++a)
+            for (int b = a + 1; b < 7; ++b)
+                if (b != 5) {
+                    EXPECT_NE(levels[size_t(a)], levels[size_t(b)]) << "levels " << a << " and " << b << ", size " << s.size;
+                }
+        // Level 0 is green, level 4 red.
+        const QRgb good = levels[0].pixel(s.size / 2, s.size / 2), bad = levels[4].pixel(s.size / 2, s.size / 2);
+        EXPECT_GT(qGreen(good), qRed(good)) << s.size;
+        EXPECT_GT(qRed(bad), qGreen(bad)) << s.size;
+    }
+    // Each colour group's base plate in its first scheme's face colour, lit a little either way
+    // (the rim colour, or another group's, is further off).
+    const QImage bases = load("d3_bases.png");
+    for (int group = 0; group < kCounterColourFamilies; ++group) {
+        const std::uint32_t face = defaultCounterColourSchemes[size_t(group * kCounterColourVariants)].inside;
+        const QRgb centre = bases.pixel(28, group * 32 + 15);
+        const int off = std::abs(int((face >> 16) & 0xFF) - qRed(centre)) +
+                        std::abs(int((face >> 8) & 0xFF) - qGreen(centre)) + std::abs(int(face & 0xFF) - qBlue(centre));
+        EXPECT_LE(off, 90) << "group " << group << std::hex << " face " << face << " plate " << centre;
     }
 }
 
