@@ -125,10 +125,20 @@ struct Builder {
         parts.push_back({x0, x1, yCentre - halfWidth, yCentre + halfWidth, z0, z1, role});
     }
     // Two track runs along the hull.
+    // Two track runs along the hull, with road wheels showing on their outer faces.
     void tracks(float length, float halfWidth, float height)
     {
         box(-length / 2, length / 2, 0.45f, 0.0f, height, R::Dark, halfWidth - 0.45f);
         box(-length / 2, length / 2, 0.45f, 0.0f, height, R::Dark, -(halfWidth - 0.45f));
+        const int wheels = std::max(3, int(length / 1.1f));
+        const float wheel = std::min(height * 0.6f, length / (wheels + 1.0f));
+        for (int w = 0; w < wheels; ++w) {
+            const float x = -length / 2 + length * (w + 0.5f) / wheels;
+            for (float side : {1.0f, -1.0f})
+                parts.push_back({x - wheel / 2, x + wheel / 2, side > 0 ? halfWidth : -halfWidth - 0.04f,
+                                 side > 0 ? halfWidth + 0.04f : -halfWidth, height * 0.15f, height * 0.15f + wheel,
+                                 R::Gun});
+        }
     }
     void wheels(float length, float halfWidth, int axles, float radius = 0.5f)
     {
