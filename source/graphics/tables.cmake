@@ -3,6 +3,7 @@
 set(ZARVONNE_GRAPHICS_TABLE_SOURCES
   "${CMAKE_CURRENT_LIST_DIR}/button_pictures.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/counter_colours.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/cursor_table.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/hex_shape.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/hexside_bits.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/sheet_layouts.cpp"
