@@ -94,20 +94,20 @@ struct Screen {
         std::filesystem::create_directories(empty);
         setDataFileFolders({empty});
         buildSyntheticMap();
-        programState = kStateMapEditor;  // every terrain sheet
-        computeMapOnlyLayout();
         useView(0);
-        programState = kStatePlay;
         screenReady = 1;
         setStandInObserver([](std::string_view) { return std::nullopt; });
     }
 
+    // The view with every terrain sheet loaded, centred on the middle of the map, in play.
     static void useView(int view)
     {
+        programState = kStateMapEditor;
         currentViewMode = view;
         computeMapOnlyLayout();
         loadMapBitmaps(iconSetPrefix(view));
         centerMapOn(350, 350);
+        programState = kStatePlay;
     }
 };
 
@@ -132,9 +132,7 @@ BENCHMARK(BM_FrameMemcpy);
 void BM_DrawMapViewAll(benchmark::State& state)
 {
     screen();
-    programState = kStateMapEditor;
     Screen::useView(static_cast<int>(state.range(0)));
-    programState = kStatePlay;
     for (auto _ : state) {
         drawMapView(kRedrawAll);
         platform::clearMessageQueue();
@@ -145,9 +143,7 @@ BENCHMARK(BM_DrawMapViewAll)->DenseRange(0, 6)->ArgName("view")->Unit(benchmark:
 void BM_ScrollOneStep(benchmark::State& state)
 {
     screen();
-    programState = kStateMapEditor;
     Screen::useView(0);
-    programState = kStatePlay;
     drawMapView(kRedrawAll);
     int direction = 0;
     for (auto _ : state) {
@@ -164,9 +160,7 @@ BENCHMARK(BM_ScrollOneStep)->Unit(benchmark::kMillisecond);
 void BM_RedrawHexPresented(benchmark::State& state)
 {
     screen();
-    programState = kStateMapEditor;
     Screen::useView(0);
-    programState = kStatePlay;
     drawMapView(kRedrawAll);
     const MapHex centre = mapViewCenterHex();
     for (auto _ : state) {
