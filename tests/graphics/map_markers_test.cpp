@@ -208,6 +208,61 @@ TEST_F(MapMarkersTest, ObjectiveHex_ByProgramState)
     programState = kStatePlay;
 }
 
+TEST_F(MapMarkersTest, ObjectiveMark_TheOwnersFlagBySizeAndTheValueInPlay)
+{
+    // Each variant of the flag sheet: a pixel's colour names its source position and the variant.
+    const int sizes[6][2] = {{180, 480}, {90, 240}, {0, 0}, {0, 0}, {0, 0}, {360, 960}};
+    for (const int slot : {0, 1, 5}) {
+        auto image = std::make_shared<platform::Surface>(sizes[slot][0], sizes[slot][1]);
+        for (int y = 0; y < sizes[slot][1]; ++y)
+            for (int x = 0; x < sizes[slot][0]; ++x)
+                image->setColorAt(x, y, platform::rgb(x & 0xFF, y & 0xFF, 100 + slot));
+        flagsBitmap.saved[slot] = UberBitmapImage{image, nullptr, false, false, sizes[slot][0], sizes[slot][1], slot, "flags"};
+    }
+    configureFont(ObjectiveFont, 9);
+    struct Case {
+        int view;
+        int flagX;  // where the flag's top-left pixel lands, from the box
+        int flagY;
+        int slot;
+        int pitchY;
+        bool value;
+    };
+    const Case cases[] = {
+        {0, (51 - 25) / 2, (44 - 15) / 2, 0, 20, true},  {2, (101 - 25) / 2, (42 - 15) / 2, 0, 20, true},
+        {5, (102 - 25) / 2, (88 - 15) / 2, 0, 20, true}, {1, (27 - 12) / 2, (24 - 7) / 2, 1, 10, true},
+        {3, (51 - 12) / 2, (22 - 7) / 2, 1, 10, true},   {4, (14 - 12) / 2, (12 - 7) / 2, 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(9, 9);
+        builder.owner(kColumn, kRow, 1).hexByte(kColumn, kRow, 44, 7);
+        forceNames[1].flag = 27;  // column 1, row 3 of the sheet
+        setView(c.view);
+        surface_.fill(platform::pixelFromColor(kGround));
+        drawObjectiveMark(kColumn, kRow, 100, 100);
+        EXPECT_EQ(surface_.colorAt(100 + c.flagX, 100 + c.flagY),
+                  platform::rgb((c.slot == 0 ? 30 : 15) & 0xFF, (3 * c.pitchY) & 0xFF, 100 + c.slot))
+            << "view " << c.view;
+        EXPECT_EQ(countColour(kText) > 0, c.value) << "view " << c.view;
+    }
+    // Outside play the flag alone; a hex without a value none at all.
+    ScenarioBuilder builder(9, 9);
+    builder.hexByte(kColumn, kRow, 44, 7);
+    setView(0);
+    surface_.fill(platform::pixelFromColor(kGround));
+    drawObjectiveMark(kColumn + 1, kRow, 100, 100);
+    EXPECT_TRUE(untouched());
+    programState = kStateDeploymentEditor;
+    builder.formation(0, 1, 0, kColumn, kRow);
+    drawObjectiveMark(kColumn, kRow, 100, 100);
+    EXPECT_FALSE(untouched());
+    EXPECT_EQ(countColour(kText), 0);
+    programState = kStatePlay;
+    for (const int slot : {0, 1, 5})
+        flagsBitmap.saved[slot] = UberBitmapImage{};
+    flagsBitmap.current = UberBitmapImage{};
+}
+
 TEST_F(MapMarkersTest, ObjectiveSlotLabel_SlotsBelow99Only)
 {
     configureFont(ObjectiveFont, 10);
