@@ -16,10 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/frame_floor.h"
+
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -87,13 +89,7 @@ World& world()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    copyFramesFor(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 
