@@ -19,7 +19,7 @@
 #include <fstream>
 #include <vector>
 
-MapOptions preferredMapOptions;
+MapOptions mapOptions;
 ShellPreferences shellPreferences;
 bool preferencesRead = false;
 
@@ -58,7 +58,7 @@ FieldSpec value(std::int32_t& variable) { return {Field::Int, &variable, 0}; }
 // The file's fields in their order; every integer little-endian.
 std::vector<FieldSpec> fieldTable()
 {
-    MapOptions& m = preferredMapOptions;
+    MapOptions& m = mapOptions;
     ShellPreferences& s = shellPreferences;
     static_assert(sizeof(pictureOptions.textContrast) == 4);
     return {check(1), value(m.possession), check(2), value(m.unitIconKind), check(3), value(m.placeNames), check(4),
@@ -203,7 +203,7 @@ void resetPreferences()
 {
     for (int i = 0; i < kPreferenceChecks; ++i)
         checkValues[i] = checkReference(i);
-    preferredMapOptions = MapOptions{};
+    mapOptions = MapOptions{};
     shellPreferences = ShellPreferences{};
     pictureOptions.textContrast = 0;
     preferencesRead = false;

@@ -31,8 +31,7 @@ struct MapOptions {
     std::int32_t plannedBattles = 0;
     std::int32_t battleTimeStamps = 0;
 };
-// Kept apart from the drawing's map options (graphics/map_options.h) until the two are one.
-extern MapOptions preferredMapOptions;
+extern MapOptions mapOptions;
 
 // The other values the preferences keep.
 struct ShellPreferences {

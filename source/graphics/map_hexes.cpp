@@ -57,7 +57,7 @@ void drawUnderCounterMarks(platform::DrawContext& dc, const HexRef& hex, int x, 
         misc(dc, 4, 7, x, y);
     if (mapOptions.plannedBattles == 1 && hex.isTargetOfCurrentSide())
         misc(dc, 4, 6, x, y);
-    if (mapOptions.timeStamps == 1 && hex.isPlayableHex() && tile.roundsUsedTenths != 0)
+    if (mapOptions.battleTimeStamps == 1 && hex.isPlayableHex() && tile.roundsUsedTenths != 0)
         misc(dc, 4, 5, x, y);
 }
 
@@ -113,7 +113,7 @@ void drawMapHexes(int column, int row, int x, int y, bool terrainOnly, bool draw
         misc(dc, 0, 1, x, y);
     if (mapOptions.airfields != 2 && (tile.conditionFlags & kHexAirfield) != 0)
         misc(dc, 0, 2, x, y);
-    if (mapOptions.locationGrid == 1 && hex.isPlayableHex())
+    if (mapOptions.grid == 1 && hex.isPlayableHex())
         drawSheetCell(dc, kSheetHexOutline, TileCell{0, 0}, x, y);
     if (tile.extraDistance != 0)
         misc(dc, 1, 2, x, y);

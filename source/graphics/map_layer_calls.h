@@ -9,6 +9,7 @@ void drawPossessionBordersLayer(int column, int row, int x, int y);
 void drawObjectiveMarkLayer(int column, int row, int x, int y);
 void drawObjectiveSlotLabelLayer(int column, int row, int x, int y);
 void drawSupplyStateLayer(int column, int row, int x, int y);
+// The supply points of the forces on the hex.
 void drawSupplySourceLayer(int column, int row, int x, int y);
 void drawWaterRegionLabelLayer(int column, int row, int x, int y);
 void drawPlaceLabelLayer(int column, int row, int x, int y);

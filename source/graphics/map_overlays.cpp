@@ -340,7 +340,7 @@ void stepDisplayOption(Change change)
 
 void toggleBattleTimeStamps()
 {
-    stepDisplayOption([] { mapOptions.timeStamps = toggledFloatingOption(mapOptions.timeStamps); });
+    stepDisplayOption([] { mapOptions.battleTimeStamps = toggledFloatingOption(mapOptions.battleTimeStamps); });
 }
 
 void toggleBattleResultMarkers()
@@ -378,9 +378,9 @@ void stepCounterValueSet()
 {
     BusyCursorScope busy;
     if (isView3d(mapViewMode())) {
-        mapOptions.unit3dBases = mapOptions.unit3dBases == 1 ? 2 : 1;
+        mapOptions.bases3d = mapOptions.bases3d == 1 ? 2 : 1;
     } else {
-        mapOptions.unitIconMode = previousCounterValueSet(mapOptions.unitIconMode);
+        mapOptions.unitIconKind = previousCounterValueSet(mapOptions.unitIconKind);
     }
     if (screenLayout.screenLayoutReady != 0)
         refreshSelectedUnitPanels();

@@ -19,7 +19,6 @@
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
-#include "model/pending_combat-support.h"
 #include "panels/map_side_panel_services.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
@@ -66,7 +65,7 @@ void presentHexBox(LayoutPoint box)
 // Animations are skipped while the window is minimised, with "nodelay", Shift held or Caps Lock on.
 bool animationsSkipped()
 {
-    return noDelayOption || platform::isMinimized(mainWindow) ||
+    return playerOptions.noDelay || platform::isMinimized(mainWindow) ||
            platform::isKeyDown(platform::keyState(platform::VK_SHIFT)) ||
            (platform::keyState(platform::VK_CAPITAL) & 0x0001) != 0;
 }
@@ -140,8 +139,9 @@ void scrollWithKeys(int digit)
         platform::Message dropped;
         platform::peekMessage(dropped, mainWindow, platform::WM_KEYDOWN, platform::WM_KEYDOWN + 9,
                               platform::PM_REMOVE);
+        // A window that loses the keyboard forgets its pressed keys, which ends the loop too.
         const int direction = keyScrollDirection(digit);
-        if (direction == kNoScrollDirection || platform::activeWindow() != mainWindow)
+        if (direction == kNoScrollDirection)
             break;
         const std::uint64_t now = platform::tickCount64();
         if (!first && now - last < static_cast<std::uint64_t>(delay)) {
@@ -150,9 +150,10 @@ void scrollWithKeys(int digit)
         }
         showScrollStep(direction);
         last = platform::tickCount64();
-        first = false;
-        if (delay >= 100)
+        // The first step comes at once; the waits after it are 200, 150, 100, then 50 ms.
+        if (!first && delay >= 100)
             delay -= 50;
+        first = false;
     }
 }
 
@@ -175,7 +176,7 @@ void redrawMap(int kind, bool onlyWithUnitOverlay)
 
 void redrawHex(int column, int row, bool noPresent, bool with3dCounters, bool noPanels)
 {
-    if (noUpdateOption || !isOnMap(column, row))
+    if (playerOptions.noUpdate || !isOnMap(column, row))
         return;
     {
         MapDrawPass pass;
@@ -249,7 +250,7 @@ void playHexAnimation(int column, int row, const char* soundName)
         clearDrawClip();
         presentHexBox(box);
         if (!skip)
-            gameHost().sleepMs(animationCombatTimer);
+            gameHost().sleepMs(playerOptions.animationCombatTimer);
     }
     clipDrawToMapBuffer();
     drawMapHexes(column, row, box.x, box.y, false, false);

@@ -14,6 +14,7 @@
 #include "platform/draw_context.h"
 #include "platform/region.h"
 
+#include <algorithm>
 #include <optional>
 
 int drawMapViewNesting = 0;
@@ -151,10 +152,13 @@ platform::Region uncoveredRegion(const ScrollMove& move, const platform::Rect& v
     return uncovered.intersected(view);
 }
 
-bool boxMeets(LayoutPoint p, const platform::Rect& bounds)
+// Whether what a hex draws may reach into the rectangle: its box, widened by how far a counter
+// stack and its shadow may stand out of the box (the tiny views' counters outgrow their hexes).
+bool drawingMeets(LayoutPoint p, const platform::Rect& bounds)
 {
-    return p.x < bounds.right && p.x + hexBoxWidth() > bounds.left && p.y < bounds.bottom &&
-           p.y + hexBoxHeight() > bounds.top;
+    const int reach = std::max(counterBoxWidth(), counterBoxHeight()) + 4;
+    return p.x - reach < bounds.right && p.x + hexBoxWidth() + reach > bounds.left && p.y - reach < bounds.bottom &&
+           p.y + hexBoxHeight() + reach > bounds.top;
 }
 
 void mapViewMoveBegins()
@@ -256,7 +260,7 @@ void scrollMapOneStep(int direction)
             const std::vector<platform::Rect> parts = uncovered.rects();
             forEachViewPosition([&parts](int column, int row, LayoutPoint p) {
                 for (const platform::Rect& part : parts)
-                    if (boxMeets(p, part)) {
+                    if (drawingMeets(p, part)) {
                         drawMapHexes(column, row, p.x, p.y, false, false);
                         return;
                     }

@@ -111,7 +111,7 @@ void drawFigure(int column, int row, int x, int y, const CUnitType* top, int spo
     const int lift = mapViewMode() == 2 ? 8 : 4;
     const int cx = x + hexBoxWidth() / 2;
     const int cy = y + hexBoxHeight() / 2;
-    if (mapOptions.unit3dBases == 2)
+    if (mapOptions.bases3d == 2)
         drawUnitBase(top, cx, cy + lift / 2);
     drawUnitFigure(top, cx, cy - lift, false);
     const int count = countHexStackOfSide(column, row, 3);
@@ -131,7 +131,7 @@ void drawFloatingWeatherAndBattles(const HexRef& hex, int x, int y)
         drawMisc(4, 6, x, y);
     if (mapOptions.battleResults == 2 && hex.isPlayableHex() && battleReportedAt(hex.column, hex.row))
         drawMisc(4, 7, x, y);
-    if (mapOptions.timeStamps == 2 && hex.isPlayableHex() && tile.roundsUsedTenths != 0)
+    if (mapOptions.battleTimeStamps == 2 && hex.isPlayableHex() && tile.roundsUsedTenths != 0)
         drawMisc(4, 5, x, y);
 }
 
