@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 std::string savesFolder()
 {
@@ -50,8 +52,13 @@ std::string scenariosFolder()
 
 void syncUserFolders()
 {
-    copyFolderTree(installFontsFolder(), userFontsFolder());
-    copyFolderTree(installSoundFolder(), userSoundFolder());
+    const std::pair<std::string, std::string> copies[] = {{installFontsFolder(), userFontsFolder()},
+                                                          {installSoundFolder(), userSoundFolder()}};
+    for (const auto& [from, to] : copies) {
+        std::error_code ignored;
+        std::filesystem::create_directories(to, ignored);
+        copyFolderTree(from, to);
+    }
 }
 
 void setMainWindowTitle(const std::string& title)
