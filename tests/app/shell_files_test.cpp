@@ -174,3 +174,40 @@ TEST_F(ShellFiles, TitleForms_ByProgramState)
 }
 
 }  // namespace
+
+#include "platform/menu_model.h"
+#include "text/menu_commands.h"
+
+namespace {
+
+TEST(ObjectiveTrackMenu, MarksTheSideToMovesTrack_InTheMapStatesOnly)
+{
+    const auto menu = platform::Menu::create();
+    for (int id : {command_id::track1, command_id::track2, command_id::track3, command_id::track4,
+                   command_id::track5})
+        menu->appendItem(id, "Track");
+    struct Case {
+        int state;
+        int track;
+        int marked;  // 0 for none
+    };
+    const Case cases[] = {{kStatePlay, 3, command_id::track4},        {kStateReplay, 4, command_id::track5},
+                          {kStateMapEditor, 0, command_id::track1},   {kStateEntryScreen, 2, 0},
+                          {kStateForceEditor, 2, 0},                  {kStatePlay, 7, 0}};
+    for (const Case& c : cases) {
+        for (int id : {command_id::track1, command_id::track5})
+            menu->checkItem(id, false);
+        menu->checkRadioItem(command_id::track1, command_id::track5, command_id::track3);
+        programState = c.state;
+        currentSide = 1;
+        forceVariables.currentTrack[1] = c.track;
+        checkObjectiveTrackMenuItem(*menu);
+        const int expected = c.marked != 0 ? c.marked : command_id::track3;
+        EXPECT_TRUE(menu->isChecked(expected)) << c.state << " " << c.track;
+    }
+    programState = kStateEntryScreen;
+    currentSide = 0;
+    forceVariables.currentTrack[1] = 0;
+}
+
+}  // namespace
