@@ -125,3 +125,23 @@ TEST_F(TextLog, SitrepFiles_NamedByScenarioAndTurn_StayInsideTheSavesFolder)
 }
 
 }  // namespace
+
+#include "app/shell_settings.h"
+
+namespace {
+
+TEST_F(TextLog, TheHostsLines_GoWhereTheirCategoryGoes)
+{
+    loggingEnabled = true;
+    openLog("");
+    writeTextLogLine("OldCombat:", "old");
+    writeTextLogLine("Spotting :", "seen");
+    writeTextLogLine("News     :", "kept");
+    writeTextLogLine("", "bare");
+    closeLog();
+    EXPECT_EQ(log().find("old"), std::string::npos);
+    EXPECT_EQ(log().find("seen"), std::string::npos);
+    EXPECT_NE(log().find("\nNews     :kept\nbare\n"), std::string::npos);
+}
+
+}  // namespace
