@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 #include <vector>
@@ -71,6 +72,8 @@ TEST_F(CrashLogDeathTest, ACrashWithLoggingOff_WritesTheHeaderAndEachStackLineOn
     EXPECT_EQ(lines[3].substr(17), " percent of memory in use.");
     EXPECT_EQ(lines[10], "There are       0 free  KB of extended memory.");
     EXPECT_EQ(lines[11], "Stopped by SIGFPE");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Module: /", 0) == 0; }));
     for (std::size_t i = 12; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].find("StackTrace:"), std::string::npos) << lines[i];
     EXPECT_FALSE(std::filesystem::exists(folder.doc("crashLog.trace")));
