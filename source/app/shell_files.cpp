@@ -122,7 +122,7 @@ int chooseScenarioFile(int kind, bool& largeFile)
                                    {textOrDefault("CONTINUE_STRING", "Continue")}},
                                   mainWindow);
     if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(1, "");
+        gameHost().showStatusLine(2, "");
     gameHost().setBusyCursor(false);
     // A refused or cancelled choice leaves no side to the computer (kept as the program always did).
     if (kind != 1)

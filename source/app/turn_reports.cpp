@@ -208,7 +208,7 @@ void addNewsEntry(TurnReport& report, int lineKind, std::string_view text, std::
 void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint8_t tag)
 {
     if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(1, text);
+        gameHost().showStatusLine(2, text);
     logCategoryLine(kNewsCategory, text);
     if (!playerOptions.noDelay && platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
         gameHost().sleepMs(250);

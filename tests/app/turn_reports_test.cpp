@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
+#include "model/game_host.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/text_helpers.h"
@@ -185,6 +186,19 @@ TEST_F(TurnReports, MessageLog_DebugFilter_OneDateHeading_73Characters_500Lines)
     EXPECT_EQ(messageLogCount(), 500);
     clearMessageLog();
     EXPECT_EQ(messageLogCount(), 0);
+}
+
+TEST_F(TurnReports, PostNews_ShowsTheSecondStatusLine_LogsIt_AndAddsTheLine)
+{
+    headlessHost().clear();
+    headlessHost().mapScreenUp = true;
+    TurnReport& report = createTurnReport(0, "battle", 0, 0, 0, 0);
+    postNews(report, 4, " Unit breaks off.", 9);
+    EXPECT_EQ(headlessHost().statusLines[1], std::vector<std::string>{" Unit breaks off."});
+    EXPECT_EQ(reportLineTextAt(report, 1), "Unit breaks off.");
+    EXPECT_EQ(report.lines[1][0], '4');
+    EXPECT_EQ(reportLineTag(report, 1), 9);
+    headlessHost().clear();
 }
 
 TEST_F(TurnReports, TheLossCsvLine_ByteForByte)
