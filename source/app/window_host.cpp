@@ -16,6 +16,8 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "platform/menu_model.h"
 #include "text/game_text.h"
 
 void WindowHost::showAlert(std::string_view title, std::string_view text)
@@ -37,6 +39,11 @@ void WindowHost::redraw(RedrawRequest what)
 {
     if (what == RedrawRequest::WindowTitle) {
         updateMainWindowTitle();
+        return;
+    }
+    if (what == RedrawRequest::ObjectiveTrackMenu) {
+        if (const std::shared_ptr<platform::Menu> menu = platform::windowMenu(mainWindow))
+            checkObjectiveTrackMenuItem(*menu);
         return;
     }
     headlessHost().redraw(what);
