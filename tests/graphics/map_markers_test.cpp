@@ -133,6 +133,45 @@ TEST_F(MapMarkersTest, SupplyValue_BelowTheThresholdInTheWarningColour)
     gameOptions.option[kOptionNewSupplyRules] = 0;
 }
 
+TEST_F(MapMarkersTest, SupplyPoints_TheForcesRowAndRowTwoForBothInEveryView)
+{
+    struct Case {
+        bool first;
+        bool second;
+        int row;
+    };
+    const Case cases[] = {{true, false, 1}, {false, true, 0}, {true, true, 2}};
+    for (int view = 0; view < viewModeCount; ++view) {
+        for (const Case& c : cases) {
+            ScenarioBuilder builder(9, 9);
+            if (c.first)
+                builder.supplyPoint(0, kColumn, kRow, 50);
+            if (c.second)
+                builder.supplyPoint(1, kColumn, kRow, 50);
+            forceVariables.microUnitIcon[0] = 4;
+            forceVariables.microUnitIcon[1] = 0;
+            programState = kStateDeploymentEditor;  // in play a point counts only on its force's hex
+            setView(view);
+            surface_.fill(platform::pixelFromColor(kGround));
+            drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
+            const ViewMetrics& m = viewMetrics(view);
+            // The 3d views draw the cell's left half, where their mark sits, a quarter in.
+            const int x = 100 + (isView3d(view) ? m.boxWidth / 4 + m.boxWidth / 4 : m.boxWidth / 2);
+            const int y = 100 + (view == 5 ? 3 : 0) + m.boxHeight / 2;
+            EXPECT_EQ(cellAt(x, y), (PlaceholderCell{sheetIndex("supply"), 0, c.row})) << "view " << view;
+            if (isView3d(view))
+                EXPECT_EQ(cellAt(100 + 3 * m.boxWidth / 4 + 2, y), std::nullopt) << "view " << view;
+        }
+    }
+    ScenarioBuilder builder(9, 9);
+    builder.supplyPoint(1, kColumn, kRow, 50);  // in play on a hex of the first force
+    surface_.fill(platform::pixelFromColor(kGround));
+    drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
+    drawSupplyPointMarks(kColumn + 1, kRow, 100, 100, 0);
+    drawSupplyPointMarks(-1, kRow, 100, 100, 0);
+    EXPECT_TRUE(untouched());
+}
+
 TEST_F(MapMarkersTest, PossessionBorders_OneSegmentOnEachSideOfTheHexside)
 {
     for (int side = 0; side < kHexSideCount; ++side) {
