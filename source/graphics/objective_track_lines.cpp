@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/clip_scope.h"
 #include "graphics/map_overlays.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -12,7 +13,6 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/draw_context.h"
-#include "platform/region.h"
 
 namespace {
 
@@ -46,20 +46,14 @@ void drawHexLink(int fromColumn, int fromRow, int toColumn, int toRow, platform:
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
-    const bool hadClip = dc->hasClip();
-    const platform::Region saved = dc->clipRegion();
-    dc->setClipRegion(saved.intersected(
-        platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width, mapBufferRect.height)));
+    ClipScope clip(*dc);
+    clip.clipToMapBuffer();
     const platform::Pen pen = dc->selectPen(platform::solidPen(colour, 2));
     const platform::Brush brush = dc->selectBrush(platform::solidBrush(colour));
     dc->moveTo(linkPoint(fromColumn, fromRow));
     drawArrowTo(ArrowSpec{12, 0.7853981633974483, true}, *dc, linkPoint(toColumn, toRow));
     dc->selectPen(pen);
     dc->selectBrush(brush);
-    if (hadClip)
-        dc->setClipRegion(saved);
-    else
-        dc->clearClip();
 }
 
 int lastObjectiveSlot(int force, const FormationRecord* formation)
