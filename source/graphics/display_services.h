@@ -14,7 +14,8 @@ void redrawBackdrop(bool panelsOnly);
 void releaseBitmapPalette();
 // The 110 counter colour schemes restored from their built-in copy.
 void restoreCounterColourSchemes();
-// The check marks and greyed items of the window's menu; with the control panel's buttons.
+// The check marks and greyed items of the main window's menu (menu_checks.h); with the control
+// panel's buttons.
 void updateMenuChecks(bool refreshControlPanel);
 // The cursor shape and the status texts for what lies under the mouse; `cursorOverride` 0 for
 // none, else a hit-test code of the frame whose sizing cursor to show.

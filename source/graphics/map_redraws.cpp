@@ -7,6 +7,8 @@
 #include "engine/undo_snapshot.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/display_services.h"
+#include "graphics/edge_scroll.h"
+#include "graphics/hover_status.h"
 #include "graphics/hex_terrain.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/main_window_messages.h"
@@ -21,12 +23,12 @@
 #include "model/hex_map.h"
 #include "panels/map_side_panel_services.h"
 #include "platform/input_state.h"
-#include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
 #include "ui/dialog_services.h"
+#include "ui/game_cursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,14 +64,6 @@ void presentHexBox(LayoutPoint box)
         presentRect(left, top, right - left, bottom - top, false);
 }
 
-// Animations are skipped while the window is minimised, with "nodelay", Shift held or Caps Lock on.
-bool animationsSkipped()
-{
-    return playerOptions.noDelay || platform::isMinimized(mainWindow) ||
-           platform::isKeyDown(platform::keyState(platform::VK_SHIFT)) ||
-           (platform::keyState(platform::VK_CAPITAL) & 0x0001) != 0;
-}
-
 // The sound of an effect panned by where the hex lies across the map view (-1 left .. 1 right).
 float panForHex(LayoutPoint box)
 {
@@ -86,24 +80,6 @@ int scrollDigit(int source)
     if (source == 8)
         return 0;
     return source >= 1 && source <= 7 ? kDigits[source] : kDigits[0];
-}
-
-// The view may move one more step that way: it stays within two columns and rows of the map.
-int keyScrollDirection(int digit)
-{
-    constexpr int kDirections[10] = {8, 5, 4, 3, 6, 8, 2, 7, 0, 1};
-    const int direction = digit >= 0 && digit <= 9 ? kDirections[digit] : kNoScrollDirection;
-    if (direction == kNoScrollDirection)
-        return direction;
-    updateMapScrollRange();
-    const bool north = direction == 0 || direction == 1 || direction == 7;
-    const bool south = direction == 3 || direction == 4 || direction == 5;
-    const bool east = direction >= 1 && direction <= 3;
-    const bool west = direction >= 5 && direction <= 7;
-    if ((north && mapScrollOrigin.row <= -2) || (south && mapScrollOrigin.row >= mapScrollRange.row + 2) ||
-        (east && mapScrollOrigin.column >= mapScrollRange.column + 2) || (west && mapScrollOrigin.column <= -2))
-        return kNoScrollDirection;
-    return direction;
 }
 
 bool scrollKeyDown(int digit)
@@ -140,7 +116,7 @@ void scrollWithKeys(int digit)
         platform::peekMessage(dropped, mainWindow, platform::WM_KEYDOWN, platform::WM_KEYDOWN + 9,
                               platform::PM_REMOVE);
         // A window that loses the keyboard forgets its pressed keys, which ends the loop too.
-        const int direction = keyScrollDirection(digit);
+        const int direction = edgeScrollDirection(digit);
         if (direction == kNoScrollDirection)
             break;
         const std::uint64_t now = platform::tickCount64();
@@ -157,10 +133,52 @@ void scrollWithKeys(int digit)
     }
 }
 
+// While the mouse rests on an edge of the map view: a step each time the delay has passed, until
+// the mouse leaves the edges, the view reaches the map's margin or a wake message arrives. Other
+// messages are handled meanwhile. (The layer reports no frame mouse moves, so the pointer over
+// the window frame ends the scrolling only by leaving the edge zones.)
+void scrollWithMouse()
+{
+    int delay = kFirstStepDelayMs;
+    std::uint64_t last = platform::tickCount64();
+    for (;;) {
+        platform::Message m;
+        if (platform::peekMessage(m, mainWindow, 0, 0, platform::PM_NOREMOVE)) {
+            platform::peekMessage(m, mainWindow, m.message, m.message, platform::PM_REMOVE);
+            if (m.message == kMsgWake)
+                break;
+            if (m.message == platform::WM_MOUSEMOVE) {
+                if (edgeScrollDirection(0) == kNoScrollDirection)
+                    break;
+                continue;
+            }
+            platform::translateMessage(m);
+            platform::dispatchMessage(m);
+            continue;
+        }
+        if (modalPanelOpen())
+            break;
+        const int direction = edgeScrollDirection(0);
+        if (direction == kNoScrollDirection) {
+            setGameCursor();
+            break;
+        }
+        const std::uint64_t now = platform::tickCount64();
+        if (now - last < static_cast<std::uint64_t>(delay)) {
+            platform::sleepMs(static_cast<std::uint32_t>(std::min<std::uint64_t>(10, delay - (now - last))));
+            continue;
+        }
+        showScrollStep(direction);
+        last = platform::tickCount64();
+        if (delay >= 100)
+            delay -= 50;
+    }
+}
+
 }  // namespace
 
-BusyCursorScope::BusyCursorScope() { gameHost().setBusyCursor(true); }
-BusyCursorScope::~BusyCursorScope() { gameHost().setBusyCursor(false); }
+BusyCursorScope::BusyCursorScope() { setBusyCursor(true); }
+BusyCursorScope::~BusyCursorScope() { setBusyCursor(false); }
 
 void redrawMap(int kind, bool onlyWithUnitOverlay)
 {
@@ -242,7 +260,7 @@ void playHexAnimation(int column, int row, const char* soundName)
         return;
     if (soundName != nullptr && *soundName != '\0')
         gameHost().playSound(soundName, panForHex(box));
-    const bool skip = animationsSkipped();
+    const bool skip = skipAnimations();
     for (int frame = 0; frame < kAnimationFrames; ++frame) {
         clipDrawToMapBuffer();
         drawMapHexes(column, row, box.x, box.y, false, false);
@@ -263,7 +281,8 @@ void scrollMapWhileHeld(int source)
     const int digit = scrollDigit(source);
     if (digit != 0)
         scrollWithKeys(digit);
-    // Incomplete: the mouse at a map edge scrolls once the hover status can name the edge.
+    else
+        scrollWithMouse();
     platform::postMessage(mainWindow, kMsgArmDelayedRedraw);
 }
 

@@ -10,3 +10,8 @@ void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfI
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
 void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }
+void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
+void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
+void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }
+void refreshUnitPanels() { noteStandInCall("refreshUnitPanels"); }
+void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }

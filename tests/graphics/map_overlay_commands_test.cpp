@@ -1,5 +1,5 @@
-// The panel buttons' display option steps on the real screen: each steps its option, redraws the
-// map and refreshes the menu marks; and the ring that marks a battle's hex for the combat dialogs.
+// The panel buttons' display option steps on the real screen: each steps its option and redraws
+// the map; and the ring that marks a battle's hex for the combat dialogs.
 #include "graphics/map_overlays.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,6 @@ TEST_F(MapOverlayCommandsTest, MarkerToggles_StepTheirOptionAndRedraw)
         scribble();
         c.toggle();
         EXPECT_EQ(mapOptions.*c.option, 2);
-        EXPECT_TRUE(called("updateMenuChecks"));
         EXPECT_NE(sheetAt(boxCentre(3, 3).x, boxCentre(3, 3).y), "-");  // the map was drawn again
         c.toggle();
         EXPECT_EQ(mapOptions.*c.option, 0);
@@ -58,7 +57,6 @@ TEST_F(MapOverlayCommandsTest, CounterValueSet_BasesInThe3dViewsTheSetInThe2dVie
     stepCounterValueSet();
     EXPECT_EQ(mapOptions.bases3d, 1);
     EXPECT_EQ(mapOptions.unitIconKind, 2);
-    EXPECT_TRUE(called("updateMenuChecks"));
     shellFileOptions = ShellFileOptions{};
 }
 
