@@ -180,8 +180,11 @@ void drawCropCircles()
 
 void drawRangeRings(const CUnitType* unit, int kind)
 {
+    if (!isUnitInTable(unit))
+        return;
+    MapDrawPass pass;
     platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr || !isUnitInTable(unit))
+    if (dc == nullptr)
         return;
     ClipScope clip(*dc);
     clip.clipToMapBuffer();
@@ -218,11 +221,10 @@ void drawRangeRings(const CUnitType* unit, int kind)
 
 void drawRangeRing(const CUnitType* unit, int radius, const platform::Pen& pen)
 {
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr || !isUnitInTable(unit))
+    if (!isUnitInTable(unit))
         return;
     MapDrawPass pass;
-    dc = currentDrawContext();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     PenScope scope(*dc, pen);

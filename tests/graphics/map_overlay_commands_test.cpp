@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/player_options.h"
 #include "app/preferences.h"
+#include "model/attack_orders.h"
+#include "model/hex_geometry.h"
 #include "map_view_fixture.h"
 
 namespace {
@@ -87,4 +90,33 @@ TEST_F(MapOverlayCommandsTest, BattleHexRing_AWhiteEllipseThreeHexesRound)
     ASSERT_LT(right, mapBuffer().width());
     EXPECT_EQ(mapBuffer().colorAt(right, middle), before);
     EXPECT_EQ(mapBuffer().colorAt(far.x - 3 * c + 4, middle), white);
+}
+
+TEST_F(MapOverlayCommandsTest, RangeRings_OutsideAPassGoToTheMapBackBufferClippedToTheView)
+{
+    builder->equipScenario();
+    CUnitType* unit = builder->addUnit(0, 9, 4, 16);
+    zarvonne::test::ScenarioBuilder::giveSlots(unit, {{zarvonne::test::kEqGun, 4}});
+    unit->movementLeft = 10;
+    const int radius = unitFireRange(unit);
+    ASSERT_GT(radius, 0);
+    mapScrollOrigin = {0, 0};
+    scribble();
+    const platform::ColorRef artillery = platform::rgb(250, 10, 10);
+    shellFileOptions.circleColors[1] = artillery;
+    const platform::ColorRef before = mapBuffer().colorAt(0, 0);
+    drawRangeRings(unit, kRingFire);
+    auto ringPixel = [](int column, int row) {
+        const LayoutPoint at = hexToScreen(column, row);
+        const int s = hexColumnSpacing();
+        return mapBuffer().colorAt(at.x + s / 2 + s / 20 + s / 40, at.y + hexRowHeight() / 2);
+    };
+    EXPECT_EQ(ringPixel(9, 4 - radius), artillery);
+    // The corner straight east lies past the view's right edge, still inside the back buffer.
+    const LayoutPoint east = hexToScreen(9 + radius, 4);
+    ASSERT_GE(east.x, mapBufferRect.x + mapBufferRect.width);
+    ASSERT_LT(east.x + hexColumnSpacing(), mapBuffer().width());
+    const CubeHex corner{toCube(9, 4).x + radius, toCube(9, 4).z};
+    EXPECT_EQ(ringPixel(cubeColumn(corner), cubeRow(corner)), before);
+    shellFileOptions = ShellFileOptions{};
 }
