@@ -13,9 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/frame_floor.h"
+
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -51,14 +51,7 @@ Screen& screen()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
+    copyFramesFor(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 

@@ -6,6 +6,7 @@
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
+#include "app/options_ini.h"
 #include "app/preferences.h"
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
@@ -80,8 +81,20 @@ void closeGameCommand()
         platform::postMessage(mainWindow, kMsgEntryScreen);
 }
 
-void quitProgram() { noteStandInCall("quitProgram"); }
-void exitAutomatedRun() { noteStandInCall("exitAutomatedRun"); }
+// The settings are written at both ends; the rest of leaving is still to come.
+void quitProgram()
+{
+    noteStandInCall("quitProgram");
+    saveOptionsIni();
+    writePreferencesFile();
+}
+
+void exitAutomatedRun()
+{
+    noteStandInCall("exitAutomatedRun");
+    saveOptionsIni();
+    writePreferencesFile();
+}
 void loadPreferences()
 {
     // The back buffer's size and the first run's language choice are still to come.

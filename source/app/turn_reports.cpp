@@ -135,9 +135,10 @@ void syncNewsTurn()
     if (cachedSide() == currentSide && cachedTurn() == turn)
         return;
     if (cachedTurn() != turn) {
-        // The current lists become the previous ones.
-        turnReportLists[0] = std::move(turnReportLists[2]);
-        turnReportLists[1] = std::move(turnReportLists[3]);
+        // The current lists become the previous ones; the storage of the old previous lists is
+        // kept for the new turn, so a game of many turns does not allocate reports afresh.
+        turnReportLists[0].swap(turnReportLists[2]);
+        turnReportLists[1].swap(turnReportLists[3]);
         turnReportLists[2].clear();
         turnReportLists[3].clear();
     }
@@ -147,10 +148,9 @@ void syncNewsTurn()
 
 void resetNewsLists()
 {
-    for (auto& list : turnReportLists) {
+    // Emptied, their storage kept for the reports of the next game.
+    for (auto& list : turnReportLists)
         list.clear();
-        list.shrink_to_fit();
-    }
     turnReportState = TurnReportState{-1, -1, 0};
 }
 
@@ -209,7 +209,7 @@ void addNewsEntry(TurnReport& report, int lineKind, std::string_view text, std::
 void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint8_t tag)
 {
     if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(1, text);
+        gameHost().showStatusLine(2, text);
     logCategoryLine(kNewsCategory, text);
     if (!playerOptions.noDelay && platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
         gameHost().sleepMs(250);

@@ -164,7 +164,6 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     const Case cases[] = {
         {RedrawRequest::UnitPanels, "refreshUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
-        {RedrawRequest::ObjectiveTrackMenu, "checkObjectiveTrackMenuItem"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
     for (const Case& c : cases) {
@@ -172,6 +171,9 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         host.redraw(c.request);
         EXPECT_TRUE(called(c.part)) << c.part;
     }
+    // The objective-track mark is the title routines' (tested with them); without a menu bar the
+    // request changes nothing.
+    host.redraw(RedrawRequest::ObjectiveTrackMenu);
     // The title routine writes the window's title.
     platform::setWindowTitle(mainWindow, "");
     host.redraw(RedrawRequest::WindowTitle);
