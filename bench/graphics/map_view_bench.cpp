@@ -15,19 +15,15 @@
 #include "graphics/screen_layout.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
-#include "model/stand_in_calls.h"
 #include "model/unit_table.h"
-#include "platform/main_window.h"
 #include "platform/message_queue.h"
-#include "platform/platform_app.h"
+#include "support/bench_screen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -80,15 +76,7 @@ void buildSyntheticMap()
 struct Screen {
     Screen()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::ensureToolkit();
-        platform::MainWindowOptions options;
-        options.title = "bench";
-        options.clientSize = platform::WindowSize{kWidth, kHeight};
-        mainWindow = platform::createMainWindow(options);
-        chooseBackBufferSize(kWidth, kHeight, [](int, int) { return true; });
-        createScreenBuffers();
-        screenSize = LayoutSize{kWidth, kHeight};
+        openBenchScreen(kWidth, kHeight);
         // No picture folder: the placeholder sheets stand in for every map picture.
         const std::filesystem::path empty = std::filesystem::temp_directory_path() / "map_view_bench_pictures";
         std::filesystem::create_directories(empty);
@@ -119,13 +107,7 @@ Screen& screen()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    copyFramesFor(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 

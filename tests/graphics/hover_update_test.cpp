@@ -3,6 +3,7 @@
 // while a modal dialog is up or the program is not active.
 #include "graphics/hover_status.h"
 
+#include "app/player_options.h"
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "model/hex_map.h"
@@ -122,4 +123,18 @@ TEST_F(HoverUpdateTest, NothingChangesWhileTheProgramIsNotActive)
     EXPECT_EQ(lastStatusText, "none yet");
     EXPECT_FALSE(called("hoverStatusTexts"));
 }
+
+// Shift and Caps Lock come from the keyboard the layer sees; the other two switches here.
+TEST_F(HoverUpdateTest, AnimationsAreSkippedWithNoDelayOrAMinimisedWindow)
+{
+    platform::resetInputState();
+    playerOptions.noDelay = false;
+    EXPECT_FALSE(skipAnimations());
+    playerOptions.noDelay = true;
+    EXPECT_TRUE(skipAnimations());
+    playerOptions.noDelay = false;
+    platform::showWindow(mainWindow, platform::ShowMode::minimized);
+    EXPECT_TRUE(skipAnimations());
+}
+
 }  // namespace
