@@ -127,7 +127,7 @@ const std::vector<OptionKey>& optionKeys()
             bound("HugeIcons", Kind::Flag, "N", s.hugeIcons),
             bound("toolTipPosition", Kind::Int, "-1", s.toolTipPosition),
             {"UseOldSave", Kind::Flag, "N", [](int v) { setUseOldSave(v != 0); }, [] { return useOldSave() ? 1 : 0; }},
-            bound("nodelay", Kind::Flag, "N", p.noDelay),
+            bound("nodelay", Kind::Flag, "N", noDelayOption),
             bound("animationCombatTimer", Kind::Int, "25", p.animationCombatTimer),
             bound("animationMovementTimer", Kind::Int, "10", p.animationMovementTimer),
             bound("noupdate", Kind::Flag, "N", p.noUpdate),
@@ -341,6 +341,18 @@ void applyPlayModeKeys()
 }
 
 }  // namespace
+
+bool noDelayOption = false;
+
+bool debugReportsOn()
+{
+    return shellOptions.debugSwitch;
+}
+
+int detailedCombatReportsOption()
+{
+    return playerOptions.combatReportingNumber;
+}
 
 std::string optionsIniPath()
 {

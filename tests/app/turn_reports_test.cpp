@@ -234,3 +234,36 @@ TEST_F(TurnReports, ABattleReportInTheSitrep_LastTwoOnly_ThenLossesPerSide)
 }
 
 }  // namespace
+
+#include "app/program_startup.h"
+#include "model/core_hooks.h"
+#include "model/game_news.h"
+
+namespace {
+
+TEST_F(TurnReports, TheRulesReachTheReportsThroughTheRegisteredHooks)
+{
+    registerCoreHooks();
+    hook::openTurnReport("Battle at the ford", 1, 3, 12, 34);
+    hook::addCombatNews(0, 17, 4, 3);
+    postNews(kNewsUnitLost, "A company is lost.");
+    addNewsMessage("Town taken.");
+    hook::addTurnReportLine(7, 0, 5, 6, "Overrun at the bridge");
+    coreHooks() = CoreHooks{};
+    setNewsSink({});
+
+    ASSERT_EQ(turnReportLists[2].size(), 2u);
+    const TurnReport& battle = turnReportLists[2][0];
+    EXPECT_EQ(reportKind(battle), 0);
+    EXPECT_EQ(reportFlagA(battle), 1);
+    EXPECT_EQ(reportFlagB(battle), 3);
+    EXPECT_EQ(reportColumn(battle), 12);
+    EXPECT_EQ(reportRow(battle), 34);
+    EXPECT_EQ(reportLoss(battle, 0, 17, 3), 4);
+    EXPECT_EQ(reportLineTextAt(battle, 1), "A company is lost.");
+    EXPECT_EQ(reportKind(turnReportLists[2][1]), 7);
+    EXPECT_EQ(reportLineText(turnReportLists[2][1]), "Overrun at the bridge");
+    EXPECT_EQ(messageLogLine(messageLogCount() - 1), "Town taken.");
+}
+
+}  // namespace
