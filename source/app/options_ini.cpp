@@ -129,7 +129,7 @@ const std::vector<OptionKey>& optionKeys()
             {"UseOldSave", Kind::Flag, "N", [](int v) { setUseOldSave(v != 0); }, [] { return useOldSave() ? 1 : 0; }},
             bound("nodelay", Kind::Flag, "N", noDelayOption),
             bound("animationCombatTimer", Kind::Int, "25", p.animationCombatTimer),
-            bound("animationMovementTimer", Kind::Int, "10", p.animationMovementTimer),
+            bound("animationMovementTimer", Kind::Int, "10", moveDisplayOptions.animationMovementTimer),
             bound("noupdate", Kind::Flag, "N", p.noUpdate),
             bound("oldsound", Kind::Flag, "N", s.oldSound),
             bound("multicpu", Kind::Flag, "N", s.multiCpu),

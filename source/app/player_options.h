@@ -25,7 +25,6 @@ struct PlayerOptions {
     bool backgroundIsOpaque = true;      // "BackgroundIsOpaque"
     bool doubleClickOpensStack = false;  // "doubleClickComposition"
     int animationCombatTimer = 25;
-    int animationMovementTimer = 10;
     bool noUpdate = false;               // "noupdate"
 };
 extern PlayerOptions playerOptions;
