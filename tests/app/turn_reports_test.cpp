@@ -267,3 +267,42 @@ TEST_F(TurnReports, TheRulesReachTheReportsThroughTheRegisteredHooks)
 }
 
 }  // namespace
+
+#include "../files/loader_test_support.h"
+
+namespace {
+
+TEST_F(TurnReports, ListsFilledInPlay_AreWrittenWithASavedGame_AndReadBackEqual)
+{
+    ShellTestFolder folder;
+    loader_test::buildGame();
+    currentSide = 0;
+    scenarioCalendar.currentTurn = 3;
+    resetNewsLists();
+    createTurnReport(0, "Battle before the turn", 1, 2, 3, 4);
+    addReportLoss(1, 99, 7, 3);
+    scenarioCalendar.currentTurn = 4;
+    currentSide = 1;
+    TurnReport& second = createTurnReport(5, "News of the turn", 0, 0, 5, 6);
+    addNewsEntry(second, 4, "A line", 3);
+    const auto written = turnReportLists;
+    const TurnReportState state = turnReportState;
+    const std::filesystem::path path = folder.doc("Saves/reports.sal");
+    ASSERT_TRUE(writeGameFileQuietly(kFileSavedGame, path));
+
+    resetNewsLists();
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame));
+    for (int list = 0; list < kTurnReportLists; ++list) {
+        ASSERT_EQ(turnReportLists[list].size(), written[list].size()) << list;
+        for (std::size_t i = 0; i < written[list].size(); ++i)
+            EXPECT_EQ(std::memcmp(&turnReportLists[list][i], &written[list][i], sizeof(TurnReport)), 0) << list;
+    }
+    EXPECT_EQ(turnReportState.first, state.first);
+    EXPECT_EQ(turnReportState.second, state.second);
+    EXPECT_EQ(reportLineTextAt(turnReportLists[3][0], 1), "A line");
+    EXPECT_EQ(reportLoss(turnReportLists[0][0], 1, 99, 3), 7);
+    headlessHost().clear();
+    newScenario();
+}
+
+}  // namespace
