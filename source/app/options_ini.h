@@ -54,3 +54,12 @@ std::string scrambleString(std::string_view text, std::string_view key);
 void chooseDefaultOptions();
 // The two presets by choice (0 updated, 1 classic; anything else changes nothing).
 void applyDefaultOptionsPreset(int choice);
+
+// The options the rules read through the core's hooks.
+// The debug option ("marrowby"): the situation report's "DEBUG:" lines.
+bool debugReportsOn();
+// "combatReportingNumber": the detail of the combat reports (0 off).
+int detailedCombatReportsOption();
+// "nodelay": no pause after a retreat or a critical naval hit. The replay sets it while it steps
+// through a recorded phase.
+extern bool noDelayOption;

@@ -8,17 +8,18 @@
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
-#include "app/private_font_files.h"
 #include "app/options_ini.h"
 #include "app/preferences.h"
+#include "app/private_font_files.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
-#include "app/window_title.h"
-#include "app/sound_services.h"
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "app/window_texts.h"
+#include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
@@ -28,8 +29,10 @@
 #include "graphics/display_services.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/player_prompts.h"
@@ -182,13 +185,6 @@ void shutdown()
 
 }  // namespace
 
-void registerShellHooks()
-{
-    // The rules' news lines go to the turn reports and the message log.
-    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
-                 [](std::string_view text) { recordNewsMessage(text); }});
-}
-
 int runGuardedProgram(const ProgramRequest& request)
 {
     const bool clean = platform::runGuarded(
@@ -327,12 +323,32 @@ bool initGraphics(bool skipIntro)
     return true;
 }
 
+void registerCoreHooks()
+{
+    CoreHooks& hooks = coreHooks();
+    hooks.sitrepLog = sitrepLog;
+    hooks.addSituationReportLine = addSituationReportLine;
+    hooks.debugReportsOn = debugReportsOn;
+    hooks.addTurnReportLine = addTurnReportLine;
+    hooks.addCombatNews = addCombatNews;
+    hooks.openTurnReport = openTurnReport;
+    hooks.detailedCombatReportsOption = detailedCombatReportsOption;
+    hooks.noDelayOption = [] { return noDelayOption; };
+    hooks.soundEffectsOn = soundEffectsOn;
+    hooks.showHexEffect = [](const char* name, int column, int row) { playHexAnimation(column, row, name); };
+    hooks.animateMapEffect = playHexAnimation;
+    hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    // The rules' news lines go to the turn reports and the message log.
+    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
+                 [](std::string_view text) { recordNewsMessage(text); }});
+}
+
 int runProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
-    registerShellHooks();
+    registerCoreHooks();
     resetNewsLists();
     startingUp = true;
 

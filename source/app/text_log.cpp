@@ -177,3 +177,8 @@ void sitrepCsvLog(std::string_view text)
 {
     appendSitrepLine(text, ".csv");
 }
+
+void addSituationReportLine(const std::string& text)
+{
+    sitrepLog(text);
+}

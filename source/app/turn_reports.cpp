@@ -210,7 +210,7 @@ void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint
     if (gameHost().isMapScreenUp())
         gameHost().showStatusLine(2, text);
     logCategoryLine(kNewsCategory, text);
-    if (!playerOptions.noDelay && platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
+    if (platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
         gameHost().sleepMs(250);
     addNewsEntry(report, lineKind, text, tag);
 }
@@ -417,4 +417,19 @@ void writeNewsToSitrep()
     sitrepLog(prefixedName(forceName(currentSide)) + " on " + dateText(true));
     for (int line = 0; line < messageLogCount(); ++line)
         sitrepLog(messageLogLine(line));
+}
+
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text)
+{
+    createTurnReport(kind, text, static_cast<std::uint8_t>(force), 0, column, row);
+}
+
+void addCombatNews(int force, int type, int count, int lossKind)
+{
+    addReportLoss(force, type, count, lossKind);
+}
+
+void openTurnReport(const std::string& head, int side, int round, int column, int row)
+{
+    createTurnReport(0, head, static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(round), column, row);
 }

@@ -82,3 +82,11 @@ int messageLogCount();
 std::string messageLogLine(int line);
 // "***NEWS***", "<force> on <date>", then the message log, to the situation report file.
 void writeNewsToSitrep();
+
+// The rules' entries, reached through the core's hooks.
+// A news report of a kind (6 engagement, 7 overrun) titled with the text, for the force at a hex.
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text);
+// Adds to the current report's loss counter of the force and equipment type.
+void addCombatNews(int force, int type, int count, int lossKind);
+// A battle report of the current player turn: the defending side and the round as its flags.
+void openTurnReport(const std::string& head, int side, int round, int column, int row);

@@ -10,7 +10,7 @@
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
 #include "graphics/screen_buffers.h"
-#include "model/pending_combat-support.h"
+#include "app/options_ini.h"
 #include "model/stack_repair.h"
 #include "model/text_conversion.h"
 #include "panels/hover_texts.h"
