@@ -39,6 +39,24 @@ void setUp()
     screenSize = LayoutSize{kWidth, kHeight};
 }
 
+// A 900 x 600 surface as the drawing target while it lives, the fonts configured.
+struct DrawingSurface {
+    DrawingSurface()
+    {
+        setUp();
+        saved = drawTargetDc;
+        drawTargetDc = &dc;
+    }
+    ~DrawingSurface()
+    {
+        drawTargetDc = saved;
+        releaseFonts();
+    }
+    platform::Surface surface{kWidth, kHeight};
+    platform::DrawContext dc{&surface};
+    DrawContext* saved = nullptr;
+};
+
 std::shared_ptr<DialogStackPanel> listTree()
 {
     auto root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 4, "ListDialog");
@@ -59,19 +77,13 @@ std::shared_ptr<DialogStackPanel> listTree()
 
 void BM_LayoutAndDrawListTree(benchmark::State& state)
 {
-    setUp();
-    platform::Surface surface(kWidth, kHeight);
-    platform::DrawContext dc(&surface);
-    DrawContext* saved = drawTargetDc;
-    drawTargetDc = &dc;
+    const DrawingSurface target;
     const auto root = listTree();
     for (auto _ : state) {
         root->layoutTree();
         root->drawTree(true);
         benchmark::ClobberMemory();
     }
-    drawTargetDc = saved;
-    releaseFonts();
 }
 
 void BM_MemcpyOfTheSurface(benchmark::State& state)
@@ -105,12 +117,8 @@ struct BackgroundFolder {
 
 void BM_NamedBackground_KeptByThePanel(benchmark::State& state)
 {
-    setUp();
+    const DrawingSurface target;
     const BackgroundFolder files;
-    platform::Surface surface(kWidth, kHeight);
-    platform::DrawContext dc(&surface);
-    DrawContext* saved = drawTargetDc;
-    drawTargetDc = &dc;
     auto root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, 640, 480, 0, "Backdrop");
     auto* panel = root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, 600, 440, 0, "Picture"));
     panel->backgroundName = "benchBackground";
@@ -119,27 +127,19 @@ void BM_NamedBackground_KeptByThePanel(benchmark::State& state)
         root->drawTree(true);
         benchmark::ClobberMemory();
     }
-    drawTargetDc = saved;
-    releaseFonts();
 }
 
 // What a panel did when it read its background at every draw.
 void BM_NamedBackground_ReadAtEveryDraw(benchmark::State& state)
 {
-    setUp();
+    const DrawingSurface target;
     const BackgroundFolder files;
-    platform::Surface surface(kWidth, kHeight);
-    platform::DrawContext dc(&surface);
-    DrawContext* saved = drawTargetDc;
-    drawTargetDc = &dc;
     for (auto _ : state) {
         UberBitmap picture;
         if (loadSplashBackground(picture, "benchBackground"))
             alphaBlit(picture, 15, 15, 600, 440, false);
         benchmark::ClobberMemory();
     }
-    drawTargetDc = saved;
-    releaseFonts();
 }
 
 }  // namespace

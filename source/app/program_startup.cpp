@@ -326,7 +326,7 @@ bool initGraphics(bool skipIntro)
 void registerCoreHooks()
 {
     CoreHooks& hooks = coreHooks();
-    hooks.sitrepLog = sitrepLog;
+    hooks.sitrepLog = [](const std::string& line) { sitrepLog(std::string_view(line)); };
     hooks.addSituationReportLine = addSituationReportLine;
     hooks.debugReportsOn = debugReportsOn;
     hooks.addTurnReportLine = addTurnReportLine;
@@ -335,8 +335,8 @@ void registerCoreHooks()
     hooks.detailedCombatReportsOption = detailedCombatReportsOption;
     hooks.noDelayOption = [] { return noDelayOption; };
     hooks.soundEffectsOn = soundEffectsOn;
-    hooks.showHexEffect = [](const char* name, int column, int row) { playHexAnimation(column, row, name); };
-    hooks.animateMapEffect = playHexAnimation;
+    hooks.showHexEffect = showHexEffect;
+    hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },

@@ -154,7 +154,7 @@ void WindowHost::redraw(RedrawRequest what)
             redrawAroundHex(selectedUnit->column, selectedUnit->row);
         break;
     case RedrawRequest::UnitPanels:
-        refreshUnitPanels();
+        refreshSelectedUnitPanels();
         break;
     case RedrawRequest::ControlPanel:
         if (screenLayout.screenLayoutReady != 0)
@@ -224,6 +224,5 @@ void WindowHost::discardQueuedMessages(int limit)
 
 void installMenuCheckServices()
 {
-    setShellMenuSettingsReader([](MenuCheckState& state) { state.noIntro = shellOptions.noIntro ? 1 : 0; });
     setMenuInstalledHook([](platform::WindowHandle, platform::Menu& menu) { updateMenuChecks(&menu, false, 0); });
 }

@@ -63,6 +63,5 @@ public:
     bool skipAnimations = false;
 };
 
-// Connects the map display to the shell: the menu marks of every menu the window gets, and the
-// shell's settings those marks show.
+// Every menu the window gets has its marks and greyed items set before it is shown.
 void installMenuCheckServices();

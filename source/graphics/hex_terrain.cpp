@@ -453,7 +453,7 @@ platform::Surface hexMapPictureUnderCursor()
     if (!tooltipHex(hex))
         return {};
     const int previous = currentViewMode;
-    loadIconSet(5, false);
+    loadIconSet(5, true);
     platform::Surface picture;
     if (terrainInfoOutlineBitmap.hasImage()) {
         picture = platform::Surface(terrainInfoOutlineBitmap.width(), terrainInfoOutlineBitmap.height());
@@ -463,6 +463,6 @@ platform::Surface hexMapPictureUnderCursor()
                            kSizeKindPlain);
         drawHexTerrain(dc, hex.column, hex.row, 15, 14, viewingSideMarks());
     }
-    loadIconSet(previous, false);
+    loadIconSet(previous, true);
     return picture;
 }

@@ -1,6 +1,8 @@
 // The hover update and the animation switch.
 #include "graphics/hover_status.h"
 
+#include "app/options_ini.h"
+#include "app/player_options.h"
 #include "dialogs/title_screen_hover.h"
 #include "editor/force_editor_hover.h"
 #include "engine/engine_state.h"
@@ -10,7 +12,6 @@
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
 #include "graphics/screen_buffers.h"
-#include "app/options_ini.h"
 #include "model/stack_repair.h"
 #include "model/text_conversion.h"
 #include "panels/hover_texts.h"

@@ -1,6 +1,8 @@
 // The menu check rules as a table, the play-only rules, and the update that applies them.
 #include "graphics/menu_checks.h"
 
+#include "app/preferences.h"
+#include "app/shell_settings.h"
 #include "engine/engine_state.h"
 #include "graphics/map_options.h"
 #include "graphics/picture_options.h"
@@ -15,13 +17,12 @@
 #include "text/menu_commands.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
 namespace cmd = command_id;
-
-ShellMenuSettingsReader shellReader;
 
 // Which program states a rule applies in.
 enum class When { always, mapStates, play, mapStatesAndEntry };
@@ -136,16 +137,14 @@ void applyPlayRules(platform::Menu& menu, const MenuCheckState& state)
 
 bool autoContouring = false;
 
-void setShellMenuSettingsReader(ShellMenuSettingsReader reader)
-{
-    shellReader = std::move(reader);
-}
-
 MenuCheckState currentMenuCheckState()
 {
     MenuCheckState state;
     state.programState = programState;
     state.playMode = playMode;
+    state.backgroundSoundMode = shellPreferences.backgroundSoundMode;
+    state.soundEffectsMode = shellPreferences.soundEffectsMode;
+    state.noIntro = shellOptions.noIntro ? 1 : 0;
     state.unitIconKind = mapOptions.unitIconKind;
     state.unitVisibility = mapOptions.unitVisibility;
     state.bases3d = mapOptions.bases3d;
@@ -160,8 +159,6 @@ MenuCheckState currentMenuCheckState()
     state.textContrast = pictureOptions.textContrast;
     state.scenarioIsOver = scenarioVariables.scenarioIsOver;
     state.simpleRules = advancedRulesAreOff();
-    if (shellReader)
-        shellReader(state);
     return state;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -32,11 +31,6 @@ struct MenuCheckState {
     int scenarioIsOver = 0;
     bool simpleRules = false;      // the scenario's Advanced Rules are off
 };
-
-// The shell's own settings (sound modes, the intro switch) reach the state through this reader,
-// which the shell installs at start-up; without one they keep the defaults above.
-using ShellMenuSettingsReader = std::function<void(MenuCheckState&)>;
-void setShellMenuSettingsReader(ShellMenuSettingsReader reader);
 
 // The state from the program's options and globals.
 MenuCheckState currentMenuCheckState();

@@ -36,10 +36,13 @@ bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor
     if (menu)
         updateMenuChecks(menu.get(), true, 1);
     if (interactive) {
+        // The map is drawn anew in every case: keeping the hex under the cursor draws nothing by
+        // itself, and a kept hex beside the map would leave the old view's picture behind.
         if (atCursor)
             keepHexUnderCursor(keep.column, keep.row);
         else
-            centerMapOnHex(keep.column, keep.row);
+            centerMapOn(keep.column, keep.row);
+        drawMapView(kRedrawAll);
         redrawScreen();
         setBusyCursor(false);
     }
@@ -49,4 +52,12 @@ bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor
 void loadIconSetWithLayout(int viewMode)
 {
     loadIconSet(viewMode, false);
+}
+
+int viewModeOfCommand(int commandId)
+{
+    for (const ViewMetrics& view : viewMetricsTable)
+        if (view.menuCommand == commandId)
+            return view.mode;
+    return -1;
 }

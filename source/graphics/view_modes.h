@@ -14,3 +14,6 @@ bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor
 
 // The usual loader: loadIconSet with the layout.
 void loadIconSetWithLayout(int viewMode);
+
+// The view mode a view menu command switches to; -1 for any other command.
+int viewModeOfCommand(int commandId);

@@ -9,9 +9,8 @@ void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
 void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfIncomplete"); }
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
-void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }
 void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
 void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
 void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }
-void refreshUnitPanels() { noteStandInCall("refreshUnitPanels"); }
 void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
+void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }

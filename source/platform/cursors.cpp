@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -140,21 +139,6 @@ const Cursor* systemCursor(SystemCursor kind)
     return &shapes[static_cast<std::size_t>(kind)];
 }
 
-namespace {
-
-std::shared_ptr<Cursor> makeCursor(const std::optional<DecodedCursor>& decoded)
-{
-    if (!decoded || decoded->image.isNull())
-        return nullptr;
-    const QImage& image = decoded->image;
-    const WindowPoint spot{std::clamp(decoded->hotSpot.x, 0, image.width() - 1),
-                           std::clamp(decoded->hotSpot.y, 0, image.height() - 1)};
-    return std::make_shared<Cursor>(QCursor(QPixmap::fromImage(image), spot.x, spot.y), spot,
-                                    WindowSize{image.width(), image.height()});
-}
-
-}  // namespace
-
 std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot)
 {
     ensureToolkit();
@@ -175,14 +159,13 @@ std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint 
         if (!image.isNull())
             decoded = DecodedCursor{std::move(image), hotSpot};
     }
-    return makeCursor(decoded);
-}
-
-std::shared_ptr<Cursor> cursorFromBytes(std::span<const std::uint8_t> bytes, bool animated)
-{
-    ensureToolkit();
-    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-    return makeCursor(animated ? decodeAnimatedCursor(data) : decodeCursorFile(data));
+    if (!decoded || decoded->image.isNull())
+        return nullptr;
+    const QImage& image = decoded->image;
+    const WindowPoint spot{std::clamp(decoded->hotSpot.x, 0, image.width() - 1),
+                           std::clamp(decoded->hotSpot.y, 0, image.height() - 1)};
+    return std::make_shared<Cursor>(QCursor(QPixmap::fromImage(image), spot.x, spot.y), spot,
+                                    WindowSize{image.width(), image.height()});
 }
 
 const Cursor* blankCursor()

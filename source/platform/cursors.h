@@ -3,9 +3,7 @@
 
 #include "platform/window_types.h"
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 namespace platform {
@@ -22,9 +20,6 @@ const Cursor* systemCursor(SystemCursor kind);
 // picture the toolkit reads (PNG...) with the hot spot given. Null when the file is missing or
 // malformed.
 std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot = {0, 0});
-// The same from bytes held in memory (a cursor compiled into the program): a cursor file, or an
-// animated one when `animated`. Null when the bytes are not a cursor.
-std::shared_ptr<Cursor> cursorFromBytes(std::span<const std::uint8_t> bytes, bool animated = false);
 // The empty cursor: shown, it hides the pointer over the program's windows.
 const Cursor* blankCursor();
 WindowPoint cursorHotSpot(const Cursor& cursor);

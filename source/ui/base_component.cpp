@@ -44,7 +44,12 @@ bool BaseComponent::handleMouse(const ComponentPtr& self, int px, int py, const 
                                 const DialogPtr& dialog)
 {
     mouseHook();
-    if (!visible || !containsDialogPoint(px, py))
+    return containsDialogPoint(px, py) && claimPoint(self, root, dialog);
+}
+
+bool BaseComponent::claimPoint(const ComponentPtr& self, const ComponentPtr& root, const DialogPtr& dialog)
+{
+    if (!visible)
         return false;
     setHoveredComponent(self, dialog);
     RememberedComponents& remembered = rememberedComponents();

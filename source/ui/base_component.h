@@ -3,7 +3,7 @@
 // virtual operations through which a tree is laid out, drawn, hit-tested and offered keys.
 #pragma once
 
-#include "graphics/cursor_table.h"
+#include "ui/game_cursors.h"
 
 #include <functional>
 #include <memory>
@@ -120,6 +120,11 @@ public:
     ClickFunction onClick;
     ClickFunction onDrag;
     HoverTestFunction onHoverTest;
+
+protected:
+    // A visible component under the point: hovered, clicked when it has a click function, and
+    // the root it was reached through is the panel under the pointer. True when it claimed it.
+    bool claimPoint(const ComponentPtr& self, const ComponentPtr& root, const DialogPtr& dialog);
 };
 
 // A size read for layout, drawing or hit testing: scaled by the interface scale when `scaled`

@@ -160,6 +160,15 @@ void drawButtonCell(const UberBitmap& sheet, int side, int imageIndex, int x, in
     drawPiece(x, y, side, side, sheet, (imageIndex / 100) * side, (imageIndex % 100 + 1) * side);
 }
 
+// A caption button's text by id; its size stays as it was measured.
+bool replaceCaptionById(int id, int wanted, std::string& caption, const std::string& text)
+{
+    if (wanted != id)
+        return false;
+    caption = text;
+    return true;
+}
+
 int iconCell(int icon, int firstColumn)
 {
     const int i = ((icon % 100) + 100) % 100;  // a negative icon number counts like its positive rest
@@ -379,10 +388,7 @@ WideTextButtonComponent::WideTextButtonComponent(bool cursorTarget, const std::s
 
 bool WideTextButtonComponent::setTextById(int wanted, const std::string& text)
 {
-    if (wanted != id)
-        return false;
-    caption = text;
-    return true;
+    return replaceCaptionById(id, wanted, caption, text);
 }
 
 void WideTextButtonComponent::draw(int parentX, int parentY, int layer)
@@ -409,10 +415,7 @@ StartTextButtonComponent::StartTextButtonComponent(const std::string& caption, c
 
 bool StartTextButtonComponent::setTextById(int wanted, const std::string& text)
 {
-    if (wanted != id)
-        return false;
-    caption = text;
-    return true;
+    return replaceCaptionById(id, wanted, caption, text);
 }
 
 void StartTextButtonComponent::draw(int parentX, int parentY, int layer)

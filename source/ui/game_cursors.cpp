@@ -3,9 +3,9 @@
 #include "ui/game_cursors.h"
 
 #include "files/data_file_lookup.h"
-#include "graphics/built_in_cursors.h"
 #include "platform/cursors.h"
 
+#include <initializer_list>
 #include <string>
 
 const platform::Cursor* currentCursor = nullptr;
@@ -13,8 +13,8 @@ const platform::Cursor* currentCursor = nullptr;
 namespace {
 
 struct LoadedCursors {
-    std::array<std::shared_ptr<const platform::Cursor>, cursorTableSize> owned;
-    std::array<const platform::Cursor*, cursorTableSize> table{};
+    std::array<std::shared_ptr<const platform::Cursor>, kGameCursorSlots> owned;
+    std::array<const platform::Cursor*, kGameCursorSlots> table{};
     bool loaded = false;
 };
 
@@ -30,37 +30,48 @@ std::shared_ptr<const platform::Cursor> unowned(const platform::Cursor* cursor)
     return {std::shared_ptr<const platform::Cursor>{}, cursor};
 }
 
-platform::SystemCursor toPlatform(SystemCursorShape shape)
+platform::SystemCursor systemShape(CursorFallback fallback)
 {
-    switch (shape) {
-    case SystemCursorShape::wait: return platform::SystemCursor::wait;
-    case SystemCursorShape::sizeNorthSouth: return platform::SystemCursor::sizeNorthSouth;
-    case SystemCursorShape::sizeNorthEastSouthWest: return platform::SystemCursor::sizeNorthEastSouthWest;
-    case SystemCursorShape::sizeWestEast: return platform::SystemCursor::sizeWestEast;
-    case SystemCursorShape::sizeNorthWestSouthEast: return platform::SystemCursor::sizeNorthWestSouthEast;
-    case SystemCursorShape::none:
-    case SystemCursorShape::arrow: break;
+    switch (fallback) {
+    case CursorFallback::systemWait: return platform::SystemCursor::wait;
+    case CursorFallback::systemSizeNorthSouth: return platform::SystemCursor::sizeNorthSouth;
+    case CursorFallback::systemSizeNorthEastSouthWest: return platform::SystemCursor::sizeNorthEastSouthWest;
+    case CursorFallback::systemSizeWestEast: return platform::SystemCursor::sizeWestEast;
+    case CursorFallback::systemSizeNorthWestSouthEast: return platform::SystemCursor::sizeNorthWestSouthEast;
+    case CursorFallback::builtIn:
+    case CursorFallback::systemArrow: break;
     }
     return platform::SystemCursor::arrow;
 }
 
-// The system's shape nearest to a built-in picture, while the program holds none by that name.
-platform::SystemCursor systemStandIn(std::string_view resource)
+// The system's shape nearest to a shipped cursor, while its file is in no folder.
+platform::SystemCursor systemStandIn(std::string_view builtInName)
 {
-    if (resource == "FINGERCURSOR")
+    if (builtInName == "FINGERCURSOR")
         return platform::SystemCursor::hand;
-    if (resource == "CROSSHAIRCURSOR")
+    if (builtInName == "CROSSHAIRCURSOR")
         return platform::SystemCursor::cross;
     return platform::SystemCursor::arrow;
 }
 
-std::shared_ptr<const platform::Cursor> fallbackCursor(const CursorFallback& fallback)
+// The first of the files that holds a cursor.
+std::shared_ptr<const platform::Cursor> firstCursorOf(std::initializer_list<const DataFileResult*> files)
 {
-    if (fallback.resource.empty())
-        return unowned(platform::systemCursor(toPlatform(fallback.system)));
-    if (auto cursor = platform::cursorFromBytes(builtInCursorBytes(fallback.resource)))
+    for (const DataFileResult* file : files)
+        if (file->found)
+            if (auto cursor = platform::loadCursorFromFile(file->path))
+                return cursor;
+    return nullptr;
+}
+
+std::shared_ptr<const platform::Cursor> fallbackCursor(CursorFallback fallback, std::string_view builtInName)
+{
+    if (fallback != CursorFallback::builtIn)
+        return unowned(platform::systemCursor(systemShape(fallback)));
+    const DataFileResult shipped = findDataFile(builtInCursorPath(builtInName));
+    if (auto cursor = firstCursorOf({&shipped}))
         return cursor;
-    return unowned(platform::systemCursor(systemStandIn(fallback.resource)));
+    return unowned(platform::systemCursor(systemStandIn(builtInName)));
 }
 
 struct BusyState {
@@ -85,7 +96,7 @@ const platform::Cursor* waitCursor()
 
 }  // namespace
 
-const std::array<const platform::Cursor*, cursorTableSize>& cursorTable()
+const std::array<const platform::Cursor*, kGameCursorSlots>& gameCursorTable()
 {
     return loadedCursors().table;
 }
@@ -93,31 +104,34 @@ const std::array<const platform::Cursor*, cursorTableSize>& cursorTable()
 const platform::Cursor* gameCursor(CursorId id)
 {
     const auto index = static_cast<std::size_t>(id);
-    return index < cursorTableSize ? loadedCursors().table[index] : nullptr;
+    return index < kGameCursorSlots ? loadedCursors().table[index] : nullptr;
 }
 
-std::shared_ptr<const platform::Cursor> loadCursorFile(std::string_view name, const CursorFallback& fallback)
+std::shared_ptr<const platform::Cursor> loadCursorFile(std::string_view name, CursorFallback fallback,
+                                                       std::string_view builtInName)
 {
     const std::string base = "Cursors/" + std::string(name);
     const DataFileResult ani = findDataFile(base + ".ani");
     const DataFileResult cur = findDataFile(base + ".cur");
     // A lower folder index is a folder of higher priority; at equal rank the animated file wins.
     const bool curFirst = !ani.found || (cur.found && cur.folderIndex < ani.folderIndex);
-    const DataFileResult* order[] = {curFirst ? &cur : &ani, curFirst ? &ani : &cur};
-    for (const DataFileResult* file : order) {
-        if (file->found)
-            if (auto cursor = platform::loadCursorFromFile(file->path))
-                return cursor;
-    }
-    return fallbackCursor(fallback);
+    if (auto cursor = curFirst ? firstCursorOf({&cur, &ani}) : firstCursorOf({&ani, &cur}))
+        return cursor;
+    return fallbackCursor(fallback, builtInName);
 }
 
 void loadCursors()
 {
+    // Loading again drops the old set the proper way first, so nothing keeps showing a cursor
+    // that is gone.
+    if (loadedCursors().loaded)
+        releaseCursors();
     LoadedCursors& cursors = loadedCursors();
-    for (const CursorEntry& entry : cursorEntries()) {
-        const auto index = static_cast<std::size_t>(entry.id);
-        cursors.owned[index] = loadCursorFile(entry.fileName, {entry.resource, entry.systemShape});
+    for (const CursorTableEntry& entry : cursorTable()) {
+        if (entry.entry < 1 || entry.entry > kCursorEntries)
+            continue;
+        const auto index = static_cast<std::size_t>(entry.entry);
+        cursors.owned[index] = loadCursorFile(entry.fileName, entry.fallback, entry.builtInName);
         cursors.table[index] = cursors.owned[index].get();
     }
     cursors.loaded = true;
@@ -131,7 +145,7 @@ void releaseCursors()
     // Anything still pointing at a loaded cursor forgets it before the cursor goes.
     busyState.saved = buildState.saved = nullptr;
     LoadedCursors& cursors = loadedCursors();
-    for (std::size_t i = 0; i < cursorTableSize; ++i) {
+    for (std::size_t i = 0; i < kGameCursorSlots; ++i) {
         cursors.table[i] = nullptr;
         cursors.owned[i].reset();
     }

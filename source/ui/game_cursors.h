@@ -1,5 +1,6 @@
-// The program's own mouse cursors: the table of 22 loaded cursors, the cursor the hover logic
-// chose, the busy cursor of long operations and the cursor saved while a dialog is being built.
+// The program's own mouse cursors: the 22 loaded cursors by their entry of the shared cursor
+// table, the cursor the hover logic chose, the busy cursor of long operations and the cursor
+// saved while a dialog is being built.
 #pragma once
 
 #include "graphics/cursor_table.h"
@@ -12,25 +13,49 @@ namespace platform {
 class Cursor;
 }
 
+// Entries of the cursor table; 0 is empty.
+enum class CursorId : int {
+    none = 0,
+    arrow,
+    north,
+    northEast,
+    east,
+    southEast,
+    south,
+    southWest,
+    west,
+    northWest,
+    finger,
+    pointer,
+    crosshair,
+    assault,
+    bombard,
+    airBombard,
+    circles,
+    box,
+    wait,
+    sizeNorthSouth,
+    sizeNorthEastSouthWest,
+    sizeWestEast,
+    sizeNorthWestSouthEast,
+};
+inline constexpr std::size_t kGameCursorSlots = kCursorEntries + 1;
+
 // The cursor last chosen by the hover logic of the dialogs and the map; null until the cursors
 // are loaded.
 extern const platform::Cursor* currentCursor;
 
-// The loaded cursors by entry of the cursor table (entry 0 and entries not loaded are null).
-const std::array<const platform::Cursor*, cursorTableSize>& cursorTable();
+// The loaded cursors by entry (entry 0 and entries not loaded are null).
+const std::array<const platform::Cursor*, kGameCursorSlots>& gameCursorTable();
 const platform::Cursor* gameCursor(CursorId id);
 
-// What a cursor falls back to when no replacement file gives one: a built-in picture, else the
-// system's shape.
-struct CursorFallback {
-    std::string_view resource;  // a built-in picture; empty for none
-    SystemCursorShape system = SystemCursorShape::none;
-};
 // "Cursors/<name>.cur" when there is no "Cursors/<name>.ani" or the .cur lies in a folder of
-// higher priority, else the .ani; a file that is not a cursor is passed over for the other one;
-// then the fallback. The built-in pictures stand in for each other's absence with the system's
-// nearest shape, so a cursor is never empty.
-std::shared_ptr<const platform::Cursor> loadCursorFile(std::string_view name, const CursorFallback& fallback);
+// higher priority, else the .ani; a file that is not a cursor is passed over for the other one.
+// Then the fallback: a shipped cursor ("Cursors/<builtInName>.cur" in the game's folders) or a
+// system shape. While a shipped cursor is missing the system's nearest shape stands in, so a
+// cursor is never empty.
+std::shared_ptr<const platform::Cursor> loadCursorFile(std::string_view name, CursorFallback fallback,
+                                                       std::string_view builtInName = {});
 
 // Loads (again) the 22 cursors in table order; `currentCursor` becomes the arrow.
 void loadCursors();

@@ -9,7 +9,6 @@
 #include "graphics/boxes.h"
 #include "graphics/screen_blits.h"
 #include "graphics/uber_bitmap.h"
-#include "ui/dialog_stack.h"
 #include "ui/text_components.h"
 
 #include <algorithm>
@@ -87,17 +86,13 @@ bool BaseStackPanel::handleMouse(const ComponentPtr& self, int px, int py, const
     mouseHook();
     if (!containsDialogPoint(px, py))
         return false;
-    for (const ComponentPtr& child : children)
-        if (child->handleMouse(child, px, py, root, dialog))
-            return true;
-    if (!visible)
-        return false;
-    setHoveredComponent(self, dialog);
-    RememberedComponents& remembered = rememberedComponents();
-    if (onClick)
-        remembered.clicked = self;
-    remembered.panelUnderPointer = root;
-    return true;
+    return offerToChildren(px, py, root, dialog) || claimPoint(self, root, dialog);
+}
+
+bool BaseStackPanel::offerToChildren(int px, int py, const ComponentPtr& root, const DialogPtr& dialog)
+{
+    return std::ranges::any_of(children,
+                               [&](const ComponentPtr& c) { return c->handleMouse(c, px, py, root, dialog); });
 }
 
 bool BaseStackPanel::handleHotKey(const ComponentPtr&, int key)
@@ -573,19 +568,7 @@ bool DialogStackPanel::handleMouse(const ComponentPtr& self, int sx, int sy, con
     mouseHook();
     if (!containsPoint(sx, sy))
         return false;
-    const int lx = sx - originX;
-    const int ly = sy - originY;
-    for (const ComponentPtr& child : children)
-        if (child->handleMouse(child, lx, ly, root, dialog))
-            return true;
-    if (!visible)
-        return false;
-    setHoveredComponent(self, dialog);
-    RememberedComponents& remembered = rememberedComponents();
-    if (onClick)
-        remembered.clicked = self;
-    remembered.panelUnderPointer = root;
-    return true;
+    return offerToChildren(sx - originX, sy - originY, root, dialog) || claimPoint(self, root, dialog);
 }
 
 void DialogStackPanel::placeChildren()

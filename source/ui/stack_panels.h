@@ -69,6 +69,8 @@ public:
         requires std::is_base_of_v<BaseComponent, T>
     std::shared_ptr<T> addChildPanel(std::shared_ptr<T> child)
     {
+        if (child == nullptr)
+            return child;  // nothing to hold; the tree never carries empty children
         child->parent = this;
         children.push_back(child);
         return child;
@@ -99,9 +101,10 @@ public:
     UberBitmap* backgroundBitmap = nullptr;  // not owned
 
 protected:
-    // The axis-free core of the measure, fit and stretch steps; `alongRow` is the axis children
-    // are laid along.
+    // The axis-free core of the measure and stretch steps, on the width or the height axis.
     int measureContent(bool widthAxis);
+    // The point to each child in order; true from the first that claims it.
+    bool offerToChildren(int x, int y, const ComponentPtr& root, const DialogPtr& dialog);
     void stretchChildren(bool widthAxis);
     void drawBackgroundPicture(int parentX, int parentY);
 

@@ -8,8 +8,9 @@
 
 class GameFont;
 
-// The height variant the screen text routines draw dialog texts in; texts are measured in it too.
-inline constexpr int kDialogTextVariant = 1;
+// Dialog texts are drawn and measured at the configured height (the map's small and huge views
+// have variants of their own).
+inline constexpr int kDialogTextVariant = 0;
 
 // The extent of a text in a font: measured, or `length` average characters when length >= 0.
 // A font without metrics counts 8 x 8 pixels per character.

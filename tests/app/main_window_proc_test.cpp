@@ -336,4 +336,16 @@ TEST_F(MainWindowProcTest, AZoomChange_ArmsTheDelayedRedraw)
     EXPECT_TRUE(pending(kMsgArmDelayedRedraw));
 }
 
+TEST_F(MainWindowProcTest, AViewMenuCommand_SwitchesTheMapView)
+{
+    const int savedView = currentViewMode;
+    currentViewMode = 0;
+    programState = kStatePlay;
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::view2dSmall));
+    EXPECT_EQ(currentViewMode, 1);
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::view3dLarge));
+    EXPECT_EQ(currentViewMode, 2);
+    currentViewMode = savedView;
+}
+
 }  // namespace

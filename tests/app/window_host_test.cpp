@@ -3,11 +3,13 @@
 #include "graphics/screen_fixture.h"
 
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
 #include "panels/status_line.h"
 #include "platform/choice_dialogs.h"
+#include "ui/game_cursors.h"
 
 namespace {
 
@@ -155,6 +157,14 @@ TEST_F(WindowHostTest, TheStatusLinesShowAtTheBottomOfTheMap)
     EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height / 2), opaque(platform::rgb(0, 200, 0)));
 }
 
+TEST_F(WindowHostTest, TheBusyCursorIsTheGamesBusySection)
+{
+    host.setBusyCursor(true);
+    EXPECT_TRUE(busyCursorShown());
+    host.setBusyCursor(false);
+    EXPECT_FALSE(busyCursorShown());
+}
+
 TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
 {
     struct Case {
@@ -162,7 +172,7 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         std::string part;
     };
     const Case cases[] = {
-        {RedrawRequest::UnitPanels, "refreshUnitPanels"},
+        {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
@@ -174,10 +184,9 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     // The objective-track mark is the title routines' (tested with them); without a menu bar the
     // request changes nothing.
     host.redraw(RedrawRequest::ObjectiveTrackMenu);
-    // The title routine writes the window's title.
-    platform::setWindowTitle(mainWindow, "");
+    platform::setWindowTitle(mainWindow, "old");
     host.redraw(RedrawRequest::WindowTitle);
-    EXPECT_FALSE(platform::windowTitle(mainWindow).empty());
+    EXPECT_EQ(platform::windowTitle(mainWindow), mainWindowTitleText());
 }
 
 }  // namespace

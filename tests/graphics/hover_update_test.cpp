@@ -3,6 +3,8 @@
 // while a modal dialog is up or the program is not active.
 #include "graphics/hover_status.h"
 
+#include "app/options_ini.h"
+#include "app/player_options.h"
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "model/hex_map.h"
@@ -122,4 +124,18 @@ TEST_F(HoverUpdateTest, NothingChangesWhileTheProgramIsNotActive)
     EXPECT_EQ(lastStatusText, "none yet");
     EXPECT_FALSE(called("hoverStatusTexts"));
 }
+
+// Shift and Caps Lock come from the keyboard the layer sees; the other two switches here.
+TEST_F(HoverUpdateTest, AnimationsAreSkippedWithNoDelayOrAMinimisedWindow)
+{
+    platform::resetInputState();
+    noDelayOption = false;
+    EXPECT_FALSE(skipAnimations());
+    noDelayOption = true;
+    EXPECT_TRUE(skipAnimations());
+    noDelayOption = false;
+    platform::showWindow(mainWindow, platform::ShowMode::minimized);
+    EXPECT_TRUE(skipAnimations());
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "graphics/menu_checks.h"
 
 #include "app/menu_loading.h"
+#include "app/preferences.h"
+#include "app/shell_settings.h"
 #include "engine/engine_state.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
@@ -285,7 +287,8 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
-        setShellMenuSettingsReader(nullptr);
+        shellPreferences = ShellPreferences{};
+        shellOptions = ShellOptions{};
         programState = savedState;
         screenLayout = savedLayout;
         autoContouring = false;
@@ -335,12 +338,10 @@ TEST_F(MenuUpdateTest, TheMapEditorMarksTheStoredAutoContouringSwitch)
     EXPECT_FALSE(menu->isChecked(cmd::autoContouringOn));
 }
 
-TEST_F(MenuUpdateTest, TheShellsReaderSuppliesTheSoundModesAndTheIntroSwitch)
+TEST_F(MenuUpdateTest, TheSoundModesAndTheIntroSwitchComeFromTheShellsSettings)
 {
-    setShellMenuSettingsReader([](MenuCheckState& s) {
-        s.backgroundSoundMode = 4;
-        s.noIntro = 1;
-    });
+    shellPreferences.backgroundSoundMode = 4;
+    shellOptions.noIntro = true;
     programState = kStateEntryScreen;
     const auto menu = ruleMenu();
     updateMenuChecks(menu.get(), false, 0);

@@ -198,6 +198,30 @@ TEST_F(ViewSwitchTest, AnInteractiveSwitchKeepsTheCentreHex)
     EXPECT_FALSE(busyCursorShown());
 }
 
+TEST_F(ViewSwitchTest, AnInteractiveSwitchDrawsTheMapInTheNewView_AlsoAtTheCursor)
+{
+    const platform::Pixel stale = opaque(platform::rgb(255, 0, 255));
+    for (bool atCursor : {false, true}) {
+        for (int mode : {1, 0}) {
+            fill(mapBackBufferDc, platform::rgb(255, 0, 255));
+            cursorPos = LayoutPoint{kClient.width / 2, kClient.height / 2};
+            ASSERT_TRUE(switchMapViewMode(mode, true, false, atCursor, recordingLoader()));
+            const platform::Surface& map = surfaceOf(mapBackBufferDc);
+            EXPECT_NE(map.pixelAt(mapBufferRect.x + mapBufferRect.width / 2, mapBufferRect.y + mapBufferRect.height / 2),
+                      stale)
+                << "at cursor " << atCursor << " mode " << mode;
+        }
+    }
+}
+
+TEST(ViewCommands, EachViewCommandNamesItsMode)
+{
+    const std::pair<int, int> cases[] = {{40259, 5}, {40260, 0}, {40261, 1}, {40262, 4},
+                                         {40263, 6}, {40264, 2}, {40265, 3}, {40258, -1}, {40266, -1}};
+    for (const auto& [command, mode] : cases)
+        EXPECT_EQ(viewModeOfCommand(command), mode) << command;
+}
+
 TEST_F(ViewSwitchTest, AnEmptyLoaderSwitchesNothing)
 {
     EXPECT_FALSE(switchMapViewMode(2, true, false, false, ViewModeLoader{}));

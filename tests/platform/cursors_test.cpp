@@ -90,22 +90,6 @@ TEST_F(CursorsTest, DamagedCursorFilesAreRefused)
     EXPECT_EQ(loadCursorFromFile((folder / "missing.cur").string()), nullptr);
 }
 
-TEST_F(CursorsTest, CursorsFromBytesInMemory)
-{
-    const std::vector<std::uint8_t> still = cursorFile(6, 2);
-    const std::vector<std::uint8_t> animated = animatedFile(cursorFile(9, 3));
-    const auto fromStill = cursorFromBytes(still);
-    ASSERT_NE(fromStill, nullptr);
-    EXPECT_EQ(cursorHotSpot(*fromStill), (WindowPoint{6, 2}));
-    EXPECT_EQ(cursorSize(*fromStill), (WindowSize{32, 32}));
-    const auto fromAnimated = cursorFromBytes(animated, true);
-    ASSERT_NE(fromAnimated, nullptr);
-    EXPECT_EQ(cursorHotSpot(*fromAnimated), (WindowPoint{9, 3}));
-    EXPECT_EQ(cursorFromBytes({}), nullptr);
-    EXPECT_EQ(cursorFromBytes(std::span(still).first(21)), nullptr);
-    EXPECT_EQ(cursorFromBytes(still, true), nullptr) << "not an animated cursor";
-}
-
 TEST_F(CursorsTest, TheBlankCursorHidesThePointer)
 {
     const WindowHandle w = makeWindow();

@@ -168,6 +168,63 @@ TEST_F(Buttons, ImageButtonsDrawTheCellOfTheirStatesSheet)
     EXPECT_EQ(large.preferredWidth, 58);
 }
 
+TEST_F(Buttons, AFramedLargeButtonSitsOnThePlaqueInItsFrame_AndScalesOnlyItsImage)
+{
+    givePlaceholder(frameBitmap, "blackframe256");
+    givePlaceholder(standardButtonsNormalBitmap, "Standardbuttons256-NORMAL");
+    pictureOptions.textContrast = 2;
+    StandardLargeButtonComponent framed(-1, true);  // no picture: the plaque shows
+    framed.x = framed.y = 0;
+    framed.draw(20, 20, 0);
+    EXPECT_EQ(colourAt(20 + 4 + 25, 20 + 4 + 25), platform::rgb(24, 24, 24)) << "the contrast fill";
+    EXPECT_TRUE(cellAt(21, 21).has_value()) << "the frame";
+    EXPECT_EQ(colourAt(20 + 58, 20 + 20), kGround);
+
+    surface_.fill(platform::pixelFromColor(kGround));
+    setUiScaleFactor(1.5F);
+    StandardLargeButtonComponent large(0, false);
+    large.x = large.y = 0;
+    large.draw(100, 100, 0);
+    // Placeholder cells keep a transparent rim of a pixel (here a pixel and a half).
+    EXPECT_EQ(cellAt(102, 102), sheetCell("Standardbuttons256-NORMAL", 0, 1)) << "from its top-left";
+    EXPECT_EQ(cellAt(100 + 72, 100 + 72), sheetCell("Standardbuttons256-NORMAL", 0, 1)) << "75 pixels";
+    EXPECT_EQ(colourAt(100 + 76, 100 + 40), kGround);
+}
+
+TEST_F(Buttons, CheckBoxesShowTheirStateAndDoNotToggleThemselves)
+{
+    giveCoordinates(checkBoxSmallBitmap, 16, 30);
+    giveCoordinates(checkBoxLargeBitmap, 32, 60);
+    CheckBoxComponent small(0, true, "Box");
+    small.x = small.y = 0;
+    small.draw(10, 10, 0);
+    EXPECT_EQ(sourceAt(10, 10), (SourcePlace{2, 17}));
+    small.isChecked = false;
+    small.draw(10, 10, 0);
+    EXPECT_EQ(sourceAt(10, 10), (SourcePlace{2, 2}));
+    EXPECT_EQ(sourceAt(24, 10), std::nullopt) << "14 pixels wide";
+    LargeCheckBoxComponent large;
+    large.x = large.y = 0;
+    large.draw(50, 50, 0);
+    EXPECT_EQ(sourceAt(50, 50), (SourcePlace{4, 4}));
+    EXPECT_FALSE(large.isChecked);
+}
+
+TEST_F(Buttons, MissingOrTooSmallSheetsDrawNothing)
+{
+    StandardButtonComponent far(2599);
+    far.x = far.y = 0;
+    far.draw(0, 0, 0);  // no picture at all
+    giveSolid(standardButtonsSmallerNormalBitmap, 30, 30, platform::rgb(5, 5, 5));
+    far.draw(0, 0, 0);  // a picture without that cell
+    StandardButtonComponent negative(-7);
+    negative.x = negative.y = 0;
+    negative.draw(0, 0, 0);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(colourAt(x, y), kGround) << x << "," << y;
+}
+
 TEST_F(Buttons, ScrollArrowPiecesByDirectionAndState)
 {
     struct Case {

@@ -4,7 +4,6 @@
 
 #include "files/data_file_lookup.h"
 #include "files/files_test_support.h"
-#include "graphics/built_in_cursors.h"
 #include "platform/cursors.h"
 #include "support/cursor_file_bytes.h"
 
@@ -44,17 +43,10 @@ protected:
         std::filesystem::create_directories(folder / "Cursors");
         writeWholeFile(folder.path() / "Cursors" / name, bytes);
     }
-    // The finger when no file replaces it: the built-in picture, or the system's hand while the
-    // program holds none.
-    static void expectBuiltInFinger(const platform::Cursor* cursor)
+    // The finger when no file replaces it and none is shipped: the system's hand.
+    static void expectStandInFinger(const platform::Cursor* cursor)
     {
-        ASSERT_NE(cursor, nullptr);
-        if (builtInCursorBytes("FINGERCURSOR").empty()) {
-            EXPECT_EQ(cursor, platform::systemCursor(platform::SystemCursor::hand));
-        } else {
-            EXPECT_EQ(platform::cursorHotSpot(*cursor), (platform::WindowPoint{6, 2}));
-            EXPECT_EQ(platform::cursorSize(*cursor), (platform::WindowSize{32, 32}));
-        }
+        EXPECT_EQ(cursor, platform::systemCursor(platform::SystemCursor::hand));
     }
     TempFolder first_;
     TempFolder second_;
@@ -96,21 +88,21 @@ TEST_F(GameCursors, LoadCursorFileChoosesByFolderRankAndSkipsDamagedFiles)
         if (c.cur)
             put(*folders[c.cur->folder], "cursor1.cur",
                 c.cur->good ? cursorFile(curSpot.x, curSpot.y) : damaged(cursorFile(1, 1)));
-        const auto cursor = loadCursorFile("cursor1", {"FINGERCURSOR"});
+        const auto cursor = loadCursorFile("cursor1", CursorFallback::builtIn, "FINGERCURSOR");
         ASSERT_NE(cursor, nullptr);
         switch (c.want) {
         case Want::cur: EXPECT_EQ(platform::cursorHotSpot(*cursor), curSpot); break;
         case Want::ani: EXPECT_EQ(platform::cursorHotSpot(*cursor), aniSpot); break;
-        case Want::fallback: expectBuiltInFinger(cursor.get()); break;
+        case Want::fallback: expectStandInFinger(cursor.get()); break;
         }
     }
 }
 
 TEST_F(GameCursors, SystemFallbacksAreTheSystemShapes)
 {
-    EXPECT_EQ(loadCursorFile("curwait", {"", SystemCursorShape::wait}).get(),
+    EXPECT_EQ(loadCursorFile("curwait", CursorFallback::systemWait).get(),
               platform::systemCursor(platform::SystemCursor::wait));
-    EXPECT_EQ(loadCursorFile("cursizewe", {"", SystemCursorShape::sizeWestEast}).get(),
+    EXPECT_EQ(loadCursorFile("cursizewe", CursorFallback::systemSizeWestEast).get(),
               platform::systemCursor(platform::SystemCursor::sizeWestEast));
 }
 
@@ -118,9 +110,9 @@ TEST_F(GameCursors, LoadCursorsFillsTheTableAndAReplacementFileWins)
 {
     put(second_, "cursor1.cur", cursorFile(curSpot.x, curSpot.y));
     loadCursors();
-    EXPECT_EQ(cursorTable()[0], nullptr);
-    for (std::size_t i = 1; i < cursorTableSize; ++i)
-        EXPECT_NE(cursorTable()[i], nullptr) << i;
+    EXPECT_EQ(gameCursorTable()[0], nullptr);
+    for (std::size_t i = 1; i < kGameCursorSlots; ++i)
+        EXPECT_NE(gameCursorTable()[i], nullptr) << i;
     ASSERT_NE(gameCursor(CursorId::finger), nullptr);
     EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), curSpot);
     EXPECT_EQ(gameCursor(CursorId::arrow), platform::systemCursor(platform::SystemCursor::arrow));
@@ -135,10 +127,33 @@ TEST_F(GameCursors, LoadCursorsFillsTheTableAndAReplacementFileWins)
     EXPECT_EQ(platform::currentCursor(), currentCursor);
 }
 
-TEST_F(GameCursors, WithoutAReplacementTheFingerIsTheBuiltInOne)
+TEST_F(GameCursors, LoadingAgainNeverLeavesAGoneCursorShown)
 {
+    put(first_, "cursor1.cur", cursorFile(curSpot.x, curSpot.y));
     loadCursors();
-    expectBuiltInFinger(gameCursor(CursorId::finger));
+    setGameCursor(gameCursor(CursorId::finger));
+    loadCursors();
+    EXPECT_EQ(platform::currentCursor(), platform::systemCursor(platform::SystemCursor::arrow));
+    EXPECT_EQ(currentCursor, gameCursor(CursorId::arrow));
+    ASSERT_NE(gameCursor(CursorId::finger), nullptr);
+    EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), curSpot);
+}
+
+TEST_F(GameCursors, WithoutAReplacementTheFingerIsTheShippedOne_ElseTheSystemsHand)
+{
+    // The shipped cursors lie in the program's graphics folder, searched last.
+    put(second_, "FINGERCURSOR.cur", cursorFile(6, 2));
+    put(second_, "CIRCLESCURSOR.cur", damaged(cursorFile(20, 1)));
+    loadCursors();
+    ASSERT_NE(gameCursor(CursorId::finger), nullptr);
+    EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), (platform::WindowPoint{6, 2}));
+    EXPECT_EQ(gameCursor(CursorId::circles), platform::systemCursor(platform::SystemCursor::arrow))
+        << "a damaged shipped cursor falls back to the system's shape";
+    EXPECT_EQ(gameCursor(CursorId::crosshair), platform::systemCursor(platform::SystemCursor::cross));
+
+    setDataFileFolders({first_.path()});
+    loadCursors();
+    expectStandInFinger(gameCursor(CursorId::finger));
 }
 
 TEST_F(GameCursors, SettingACursorLeavesTheCurrentOneAndAnEmptyCursorHidesThePointer)

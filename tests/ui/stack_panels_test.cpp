@@ -2,7 +2,9 @@
 // alignment, the root's origin and hit areas, clamped moves, forwarding and the layout dump.
 #include "ui/stack_panels.h"
 
+#include "graphics/bitmap_drawing.h"
 #include "support/ui_tree_fixture.h"
+#include "ui/decorations.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +247,30 @@ TEST_F(StackPanels, TheDumpWritesOneLinePerComponentWithItsIndentation)
     EXPECT_EQ(dump(*root), want);
 }
 
+TEST_F(StackPanels, AnAlertShapedDialogLaysOutAsItsDumpSays)
+{
+    auto root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AlertDialog");
+    root->addChildPanel(new TitleComponent(0, font, "Title", "Warning"));
+    root->addChildPanel(new TitleDividerComponent);
+    root->addChildPanel(new TextComponent(0, font, "Text", "Line one"));
+    auto* buttons = root->addChildPanel(new StaticStackPanel(true, 0, -1, -1, -1, -1, 0, "ButtonRow"));
+    buttons->addChildPanel(new WideTextButtonComponent(true, "OK", false, "OK"));
+    buttons->addChildPanel(new WideTextButtonComponent(false, "Cancel", false, "Cancel"));
+    root->layoutTree();
+    const std::vector<std::string> want{
+        "DialogStackPanel TL(   0,   0) DXY( 404, 108) RB( 404, 108)/in30,30/out 0, 0 AlertDialog",
+        " String TL( 174,  30) DXY(  56,   8) RB( 230,  38)/out15, 0 Title",
+        " TitleDivider TL(  42,  42) DXY( 320,   2) RB( 362,  44)/out12, 4 fixedDivider",
+        " String TL( 170,  48) DXY(  64,   8) RB( 234,  56)/out 0, 0 Text",
+        " StaticStack TL(  30,  56) DXY( 272,  22) RB( 302,  78)/in 0, 0/out 0, 0 ButtonRow",
+        "  WideTextButton TL(  30,  56) DXY( 136,  22) RB( 166,  78)/out 0, 0 OK",
+        "  WideTextButton TL( 166,  56) DXY( 136,  22) RB( 302,  78)/out 0, 0 Cancel",
+    };
+    EXPECT_EQ(dump(*root), want);
+    EXPECT_EQ(root->originX, (800 - 404) / 2);
+    EXPECT_EQ(root->originY, (600 - 108) / 2);
+}
+
 TEST_F(StackPanels, DumpIndentationStopsAtNine)
 {
     BaseComponent leaf("leaf");
@@ -329,6 +355,54 @@ TEST_F(StackPanels, LabelAndValueRowsLineUpLeftAndRight)
     EXPECT_EQ(row->effectiveWidth(), 200);
     EXPECT_EQ(label->x, row->left());
     EXPECT_EQ(value->right(), row->right());
+}
+
+TEST_F(StackPanels, OverlaysLieOnTopInTwoLayerRoots_AndHiddenPanelsStillDrawTheirChildren)
+{
+    // Two painted squares on the same spot: the overlay first in the tree, the plain one after.
+    auto paint = [](platform::ColorRef colour) {
+        return [colour](CustomDrawComponent* c, int ox, int oy) {
+            currentDrawContext()->fillRect(platform::Rect::fromSize(ox + c->x, oy + c->y, 10, 10), colour);
+        };
+    };
+    for (const bool twoLayers : {false, true}) {
+        surface_.fill(platform::pixelFromColor(kGround));
+        std::shared_ptr<DialogStackPanel> root =
+            twoLayers ? std::make_shared<DialogStackPanel2>(false, 0, -1, -1, -1, -1, 0, "Root") : makeRoot();
+        auto* hidden = root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "Hidden"));
+        hidden->visible = false;
+        auto* overlay = hidden->addChildPanel(new CustomDrawComponent);
+        auto* plain = hidden->addChildPanel(new CustomDrawComponent);
+        for (CustomDrawComponent* c : {overlay, plain}) {
+            c->setLayout(-1, 0, 20, 20, 10, 10);
+        }
+        overlay->drawLayer = 1;
+        overlay->drawFunction = paint(platform::rgb(200, 0, 0));
+        plain->drawFunction = paint(platform::rgb(0, 200, 0));
+        root->layoutTree();
+        root->drawTree(true);
+        EXPECT_EQ(colourAt(25, 25), twoLayers ? platform::rgb(200, 0, 0) : platform::rgb(0, 200, 0))
+            << (twoLayers ? "the overlay lies on top" : "a one-layer root draws no overlays");
+    }
+}
+
+TEST_F(StackPanels, ABackgroundPictureGivesItsSizeAndIsDrawnStretched)
+{
+    giveSolid(picture, 60, 40, platform::rgb(9, 8, 7));
+    auto root = makeRoot();
+    auto* sized = root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, 30, 0, "Picture"));
+    sized->setBackground(&picture, false);
+    EXPECT_EQ(sized->preferredWidth, 60);
+    EXPECT_EQ(sized->preferredHeight, 30) << "an asked-for height stays";
+    root->layoutTree();
+    dialogLines();
+    root->drawTree(true);
+    EXPECT_EQ(colourAt(15, 15), platform::rgb(9, 8, 7));
+    EXPECT_EQ(colourAt(74, 44), platform::rgb(9, 8, 7));
+    EXPECT_EQ(colourAt(75, 44), kGround);
+    EXPECT_EQ(dialogLines(), std::vector<std::string>{"BitmapDrawBitmap: (15+0, 15+0)/(60, 30)"});
+    EXPECT_TRUE(root->setDefaultToolTips("Text", "Status"));
+    EXPECT_FALSE(root->setDefaultToolTips("Text", "Status"));
 }
 
 TEST_F(StackPanels, ANamedBackgroundIsReadOnceAndLoggedAtEveryDraw)

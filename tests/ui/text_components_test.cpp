@@ -96,6 +96,37 @@ TEST_F(TextComponents, TextIsPlacedByItsAlignment_CentredTextWiderThanItsBoxStar
     }
 }
 
+TEST_F(TextComponents, AConfiguredFontSizesAndDrawsAtItsFullHeight)
+{
+    GameFont real;
+    FontSettings settings;
+    settings.typeface = "DejaVu Sans";
+    settings.Size = 20;
+    settings.Weight = 400;
+    settings.GoldColor = platform::rgb(0, 0, 0);
+    real.drawDc = currentDrawDc;
+    real.configure(settings);
+    TextComponent text(0, real, "Label", "HHH");
+    EXPECT_EQ(text.preferredWidth, real.measureString("HHH", 0).width);
+    EXPECT_EQ(text.preferredHeight, static_cast<int>(real.lineHeight));
+    text.x = 10;
+    text.y = 10;
+    text.width = text.preferredWidth;
+    text.height = text.preferredHeight;
+    text.textAlignY = 0;
+    text.draw(0, 0, 0);
+    int top = surface_.height();
+    int bottom = 0;
+    for (int y = 0; y < surface_.height(); ++y)
+        for (int x = 0; x < surface_.width(); ++x)
+            if (colourAt(x, y) != kGround) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(bottom - top + 1, text.preferredHeight / 2) << "not the half-height face of the small map views";
+    real.releaseGdiFonts();
+}
+
 TEST_F(TextComponents, NothingIsDrawnOnAnotherLayerOrWhenHidden)
 {
     giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));
