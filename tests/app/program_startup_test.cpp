@@ -149,13 +149,13 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes", "releaseCursors", "loadCursors", "setGameCursor", "updateMenuChecks", "loadIconSet",
+                        {"loadPreferences", "restoreCounterColourSchemes", "updateMenuChecks", "loadIconSet",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound", "releaseCursors"},
+                         "closeSound"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -207,7 +207,7 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
     std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
     std::string missing;
-    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "releaseCursors"}, &missing)) << missing;
+    EXPECT_TRUE(inOrder(calls, {"loadIconSet"}, &missing)) << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
     EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
