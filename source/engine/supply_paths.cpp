@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "combat/air_log.h"
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "engine/supply_open_buckets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
 #include "model/unit_classes.h"

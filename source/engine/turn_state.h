@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "engine/play_state.h"
 #include "files/scenario_file.h"
+#include "model/play_state.h"
 
 // Stop points of an automated run (options "oneRound", "oneTurn", "oneGame"); 5 when reached,
 // after which the shell saves and quits.

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

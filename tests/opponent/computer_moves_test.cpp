@@ -6,9 +6,7 @@
 
 #include "computer_move_run.h"
 
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
@@ -16,6 +14,8 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

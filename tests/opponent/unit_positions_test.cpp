@@ -6,20 +6,20 @@
 
 #include "computer_move_run.h"
 
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
+#include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/computer_moves.h"
 #include "opponent/opponent_state.h"
-#include "equipment/equipment_record.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/scenario_loading.h"
 #include "model/core_hooks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
 #include "opponent/opponent_state.h"

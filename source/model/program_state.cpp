@@ -1,5 +1,5 @@
-// The turn engine's global state words.
-#include "engine/engine_state.h"
+// The program state words.
+#include "model/program_state.h"
 
 #include "model/unit_table.h"
 

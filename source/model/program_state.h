@@ -1,4 +1,5 @@
-// The turn engine's global state words that the game model reads.
+// The program state words: the state of the program, the side to move, who plays which force, the
+// selected unit and whether the game changed since it was saved.
 #pragma once
 
 #include "model/unit_record.h"
