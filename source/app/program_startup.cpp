@@ -31,6 +31,7 @@
 #include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/player_prompts.h"
+#include "opponent/computer_player.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
@@ -348,6 +349,7 @@ void registerCoreHooks()
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    registerComputerPlayer();
 }
 
 int runProgram(const ProgramRequest& request)

@@ -10,7 +10,6 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // One unit entering one hex of its move: cost check, sound and display, interdiction and
 // reactions, the engagement stop, placement, ownership, spotting and the playback record.
 #include "engine/hex_entry.h"
+#include "engine/opponent_hooks.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/computer_moves.h"
 
 namespace {
 
@@ -147,11 +147,11 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
     std::uint8_t watchMask = kSpotAll;
     const bool computerMoving = isGameInPlay() && (computerSides == 3 || computerSides == currentSide);
     if (computerMoving && computerTakeover == 0) {
-        if (computerInterrupt && poAvoidsHexEntry(unit, movementClass, column, row))
+        if (computerInterrupt && opponent::poAvoidsHexEntry(unit, movementClass, column, row))
             return 0;
         watchMask = computerSides == 3 ? kSpotAll : kSpotFull[1 - currentSide];
         shown = (spotMarksOf(column, row) & watchMask) != 0 || (spotMarksOf(fromColumn, fromRow) & watchMask) != 0;
-    } else if (computerTakeover != 0 && computerInterrupt && poAvoidsHexEntry(unit, movementClass, column, row)) {
+    } else if (computerTakeover != 0 && computerInterrupt && opponent::poAvoidsHexEntry(unit, movementClass, column, row)) {
         return 0;
     }
 

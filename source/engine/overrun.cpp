@@ -36,9 +36,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/opponent_state.h"
-#include "opponent/secondary_assaults.h"
-#include "opponent/unit_positions.h"
 
 namespace {
 
@@ -284,10 +281,8 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
 
 bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
 {
-    if (poLocalOrders == kLocalBugOut || poLocalOrders == kLocalPullBack || !isUnitInTable(unit) ||
-        !isUnitOnMap(unit))
+    if (!isUnitInTable(unit) || !isUnitOnMap(unit))
         return false;
-    const int force = unitForce(unit);
     const Strengths a = unitStrengths(unit);
     const int ownDistance = hexDistance(unit->column, unit->row, targetColumn, targetRow);
     const bool meanPricing = currentSide >= 0 && currentSide < 2 && experimentalAIP[currentSide];
@@ -350,12 +345,10 @@ bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
     markHexBattle(bestColumn, bestRow, 0);  // attacked
     if (!overrunDefendersBreak(bestColumn, bestRow, kOverrunInMovement, toInt(bestA), toInt(bestD), true))
         return false;
-    setPoAssaultHex(bestColumn, bestRow);
     const auto c16 = static_cast<std::int16_t>(bestColumn);
     const auto r16 = static_cast<std::int16_t>(bestRow);
     pathStepList.entry[0] = {c16, r16, 0};
     pathStepList.entry[1] = {c16, r16, 19998};
     pathStepList.entry[2] = {kOffMap, kOffMap, 19999};
-    cancelFriendlyFire(force);
     return true;
 }

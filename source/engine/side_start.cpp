@@ -1,5 +1,6 @@
 // The work between two player phases: the turn start, the side start and side end, in the classic
 // order or under the New Turn Order Rules.
+#include "engine/opponent_hooks.h"
 #include "engine/side_start.h"
 
 #include "combat/air_campaign.h"
@@ -29,7 +30,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
-#include "opponent/computer_player.h"
 #include "text/game_text.h"
 
 namespace {
@@ -312,7 +312,7 @@ int sideStart(TurnState& /*state*/)
     rebuildUnitCycle(side);
     gameHost().redraw(RedrawRequest::ObjectiveTrackMenu);
     if (isGameInPlay() && (advancedRulesAreOff() || optionAirStaffAssistant))
-        planPoAirMissions();
+        opponent::planPoAirMissions();
     showProgress("");
     if (!scenarioIsOver())
         gameHost().saveDebugGame("auto");

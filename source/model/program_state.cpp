@@ -8,4 +8,6 @@ int currentSide = 0;
 int computerSides = 2;
 char playMode = 'n';
 bool gameChangedMark = false;
+std::uint8_t computerTakeover = 0;
+std::uint8_t computerMoveActive = 0;
 CUnitType* selectedUnit = nullUnit;

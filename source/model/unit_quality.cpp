@@ -13,7 +13,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

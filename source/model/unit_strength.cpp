@@ -13,7 +13,6 @@
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 bool lastAirUnitIsJet = false;
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "combat/support_fire.h"
-#include "engine/event_rules.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"
+#include "model/event_rules.h"
 #include "model/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"

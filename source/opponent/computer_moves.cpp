@@ -45,6 +45,7 @@
 #include "opponent/computer_interrupt.h"
 #include "opponent/lift_objectives.h"
 #include "opponent/po_log.h"
+#include "opponent/secondary_assaults.h"
 #include "opponent/unit_objectives.h"
 #include "opponent/unit_positions.h"
 
@@ -300,7 +301,7 @@ bool executePoUnitMove(PoLocation objective)
             disembarkUnit(unit, true);
         host.redraw(RedrawRequest::Screen);
     } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&  // else no direction to overrun toward
-               overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+               poOverrunTowardAssault(unit)) {
         const PoLocation target = poAssaultHex;
         resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
         logBattleRoundEnd(target.column, target.row, overrunTime(unit));
@@ -386,6 +387,18 @@ bool poSupportUnitShunsHex(CUnitType* unit, int column, int row)
         !isVetoedClass(getUnitMovementClass(unit, false)))
         return false;
     return supportUnitEntryAnswer(unit, column, row) == SupportEntryAnswer::Refused;
+}
+
+bool poOverrunTowardAssault(CUnitType* unit)
+{
+    if (poLocalOrders == kLocalBugOut || poLocalOrders == kLocalPullBack)
+        return false;
+    if (!overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row))
+        return false;
+    // The hex overrun is where the assault now goes on from.
+    setPoAssaultHex(pathStepList.entry[0].column, pathStepList.entry[0].row);
+    cancelFriendlyFire(unitForce(unit));
+    return true;
 }
 
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row)

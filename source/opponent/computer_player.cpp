@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/battle_table.h"
+#include "engine/opponent_hooks.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/game_host.h"
@@ -18,6 +19,7 @@
 #include "model/unit_texts.h"
 #include "opponent/air_missions.h"
 #include "opponent/computer_interrupt.h"
+#include "opponent/computer_moves.h"
 #include "opponent/formation_planning.h"
 #include "opponent/general_orders.h"
 #include "opponent/opponent_state.h"
@@ -194,4 +196,12 @@ void moveOneFormationCommand(int formation)
     computerTakeover = 1;
     runComputerPlayer(turnRoundsUsed == 0, formation);
     computerTakeover = 0;
+}
+
+void registerComputerPlayer()
+{
+    OpponentHooks& hooks = opponentHooks();
+    hooks.run = runComputerPlayer;
+    hooks.planAirMissions = planPoAirMissions;
+    hooks.avoidsHexEntry = poAvoidsHexEntry;
 }

@@ -11,6 +11,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
+#include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 
 namespace zarvonne::test {
@@ -26,6 +27,7 @@ void useDefaultPlayerOptions()
     messageLogOn = true;
     debugStatusMessages = false;
     coreHooks() = CoreHooks{};
+    registerComputerPlayer();
 }
 
 bool playComputerGame(const std::string& scenarioPath, std::uint32_t seed)
