@@ -29,6 +29,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_division.h"
 #include "model/unit_record.h"
@@ -192,7 +193,7 @@ bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColu
         return true;
 
     logCategoryLine("OldCombat:", "");
-    logCategoryLine("Combat   :", formatLogText("Disengage unit: %s.", getUnitFullName(unit).c_str()));
+    logCategoryLine("Combat   :", printfText("Disengage unit: %s.", getUnitFullName(unit).c_str()));
     const long long d = screenedDefence(unit) / 100 * m;
     const long long a = adjacentFireStrength(enemy, fromColumn, fromRow, kAntiPersonnel, outsideBattle);
     const long long step = stepCost;
