@@ -5,7 +5,7 @@
 #include "app/shell_settings.h"
 #include "app/text_log.h"
 #include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "graphics/screen_buffers.h"

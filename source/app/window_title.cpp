@@ -5,7 +5,7 @@
 #include "app/shell_files.h"
 #include "app/text_log.h"
 #include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/scenario_file.h"
 #include "graphics/graphics_release.h"
 #include "graphics/bitmap_drawing.h"
