@@ -4,7 +4,7 @@
 #include "app/player_options.h"
 #include "app/shell_settings.h"
 #include "app/text_log.h"
-#include "engine/calendar_dates.h"
+#include "model/calendar_dates.h"
 #include "model/program_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"

@@ -4,7 +4,7 @@
 #include "app/player_options.h"
 #include "app/shell_files.h"
 #include "app/text_log.h"
-#include "engine/calendar_dates.h"
+#include "model/calendar_dates.h"
 #include "model/program_state.h"
 #include "files/scenario_file.h"
 #include "graphics/graphics_release.h"
