@@ -5,7 +5,7 @@
 #include "app/log_streams.h"
 #include "app/main_window_proc.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/program_folders.h"
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
