@@ -25,7 +25,7 @@ Screen& screen()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    measureFrameMemcpy(state, kWidth, kHeight);
+    copyFramesFor(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 

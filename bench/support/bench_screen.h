@@ -1,20 +1,17 @@
 // Shared start of the screen benchmarks: a main window of a frame's size with its buffers, laid
-// out for the map alone, in play; and the floor they are measured against, one memcpy of a frame.
+// out for the map alone, in play; the floor they are measured against is in frame_floor.h.
 #pragma once
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
 #include "platform/main_window.h"
 #include "platform/platform_app.h"
 
-#include <benchmark/benchmark.h>
+#include "support/frame_floor.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 inline void openBenchScreen(int width, int height)
 {
@@ -32,16 +29,4 @@ inline void openBenchScreen(int width, int height)
     screenReady = 1;
     // Parts not built yet stay out of the measurement with their log lines.
     setStandInObserver([](std::string_view) { return std::nullopt; });
-}
-
-inline void measureFrameMemcpy(benchmark::State& state, int width, int height)
-{
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(width) * height, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * width * height * 4);
 }

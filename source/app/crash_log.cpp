@@ -97,6 +97,35 @@ void copyWalk(int log, int trace)
         flush();
 }
 
+// One line per loaded module with code: the executable mappings of /proc/self/maps.
+void writeModules(int out)
+{
+    const int maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0)
+        return;
+    char buffer[4096];
+    char line[1024];
+    std::size_t length = 0;
+    const auto finish = [&] {
+        line[length] = '\0';
+        const char* path = std::strchr(line, '/');
+        if (std::strstr(line, " r-xp ") != nullptr && path != nullptr) {
+            put(out, "Module: ", 8);
+            putLine(out, path);
+        }
+        length = 0;
+    };
+    for (ssize_t got; (got = ::read(maps, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t i = 0; i < got; ++i) {
+            if (buffer[i] == '\n')
+                finish();
+            else if (length < sizeof line - 1)
+                line[length++] = buffer[i];
+        }
+    }
+    ::close(maps);
+}
+
 void writeReport(const char* reason)
 {
     if (crashPath[0] == '\0')
@@ -116,6 +145,7 @@ void writeReport(const char* reason)
         putLine(log, reason);
     const int trace = ::open(tracePath, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (trace >= 0) {
+        writeModules(trace);
         platform::writeBacktrace(trace);
         copyWalk(log, trace);
         ::close(trace);

@@ -1,6 +1,7 @@
-// The crash log "crashLog.txt" in the document folder: a header (command line, version, memory)
-// and the call stack, written by the crash guard's handler or for an impossible game state.
-// Windows crash dumps do not exist on this platform; the log is the whole report.
+// The crash log "crashLog.txt" in the document folder: a header (command line, version, memory),
+// the loaded modules and the call stack, written by the crash guard's handler or for an
+// impossible game state. Windows crash dumps do not exist on this platform; the log is the whole
+// report.
 #pragma once
 
 #include <string>

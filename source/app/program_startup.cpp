@@ -7,17 +7,17 @@
 #include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
-#include "app/options_ini.h"
 #include "app/menu_loading.h"
-#include "app/private_font_files.h"
+#include "app/options_ini.h"
 #include "app/preferences.h"
+#include "app/private_font_files.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
-#include "app/window_title.h"
-#include "app/sound_services.h"
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "app/window_texts.h"
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
@@ -36,6 +36,7 @@
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/player_prompts.h"
+#include "opponent/computer_player.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
@@ -184,13 +185,6 @@ void shutdown()
 
 
 }  // namespace
-
-void registerShellHooks()
-{
-    // The rules' news lines go to the turn reports and the message log.
-    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
-                 [](std::string_view text) { recordNewsMessage(text); }});
-}
 
 int runGuardedProgram(const ProgramRequest& request)
 {
@@ -345,6 +339,10 @@ void registerCoreHooks()
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    // The rules' news lines go to the turn reports and the message log.
+    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
+                 [](std::string_view text) { recordNewsMessage(text); }});
+    registerComputerPlayer();
 }
 
 int runProgram(const ProgramRequest& request)
@@ -352,7 +350,6 @@ int runProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
-    registerShellHooks();
     registerCoreHooks();
     resetNewsLists();
     startingUp = true;

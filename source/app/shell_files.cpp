@@ -5,7 +5,7 @@
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/file_names.h"
 #include "files/game_saves.h"
 #include "files/program_folders.h"
@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 std::string savesFolder()
 {
@@ -50,8 +52,13 @@ std::string scenariosFolder()
 
 void syncUserFolders()
 {
-    copyFolderTree(installFontsFolder(), userFontsFolder());
-    copyFolderTree(installSoundFolder(), userSoundFolder());
+    const std::pair<std::string, std::string> copies[] = {{installFontsFolder(), userFontsFolder()},
+                                                          {installSoundFolder(), userSoundFolder()}};
+    for (const auto& [from, to] : copies) {
+        std::error_code ignored;
+        std::filesystem::create_directories(to, ignored);
+        copyFolderTree(from, to);
+    }
 }
 
 void setMainWindowTitle(const std::string& title)
@@ -115,7 +122,7 @@ int chooseScenarioFile(int kind, bool& largeFile)
                                    {textOrDefault("CONTINUE_STRING", "Continue")}},
                                   mainWindow);
     if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(1, "");
+        gameHost().showStatusLine(2, "");
     gameHost().setBusyCursor(false);
     // A refused or cancelled choice leaves no side to the computer (kept as the program always did).
     if (kind != 1)

@@ -1,12 +1,11 @@
 // The battle and news reports of the player turns, and the message log.
 #include "app/turn_reports.h"
-#include "model/stand_in_calls.h"
 
 #include "app/player_options.h"
 #include "app/shell_settings.h"
 #include "app/text_log.h"
-#include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
+#include "model/calendar_dates.h"
+#include "model/program_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "graphics/screen_buffers.h"
@@ -135,9 +134,10 @@ void syncNewsTurn()
     if (cachedSide() == currentSide && cachedTurn() == turn)
         return;
     if (cachedTurn() != turn) {
-        // The current lists become the previous ones.
-        turnReportLists[0] = std::move(turnReportLists[2]);
-        turnReportLists[1] = std::move(turnReportLists[3]);
+        // The current lists become the previous ones; the storage of the old previous lists is
+        // kept for the new turn, so a game of many turns does not allocate reports afresh.
+        turnReportLists[0].swap(turnReportLists[2]);
+        turnReportLists[1].swap(turnReportLists[3]);
         turnReportLists[2].clear();
         turnReportLists[3].clear();
     }
@@ -147,10 +147,9 @@ void syncNewsTurn()
 
 void resetNewsLists()
 {
-    for (auto& list : turnReportLists) {
+    // Emptied, their storage kept for the reports of the next game.
+    for (auto& list : turnReportLists)
         list.clear();
-        list.shrink_to_fit();
-    }
     turnReportState = TurnReportState{-1, -1, 0};
 }
 
@@ -209,9 +208,9 @@ void addNewsEntry(TurnReport& report, int lineKind, std::string_view text, std::
 void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint8_t tag)
 {
     if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(1, text);
+        gameHost().showStatusLine(2, text);
     logCategoryLine(kNewsCategory, text);
-    if (!playerOptions.noDelay && platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
+    if (platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
         gameHost().sleepMs(250);
     addNewsEntry(report, lineKind, text, tag);
 }
@@ -420,14 +419,17 @@ void writeNewsToSitrep()
         sitrepLog(messageLogLine(line));
 }
 
-// Incomplete: the rules' report lines go to the text log, and their loss figures and new reports
-// are dropped, until the report lists take them.
-void addTurnReportLine(int kind, int, int, int, const std::string& text)
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text)
 {
-    noteStandInCall("addTurnReportLine");
-    gameHost().logLine("Reports  :", std::to_string(kind) + " " + text);
+    createTurnReport(kind, text, static_cast<std::uint8_t>(force), 0, column, row);
 }
 
-void addCombatNews(int, int, int, int) { noteStandInCall("addCombatNews"); }
+void addCombatNews(int force, int type, int count, int lossKind)
+{
+    addReportLoss(force, type, count, lossKind);
+}
 
-void openTurnReport(const std::string&, int, int, int, int) { noteStandInCall("openTurnReport"); }
+void openTurnReport(const std::string& head, int side, int round, int column, int row)
+{
+    createTurnReport(0, head, static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(round), column, row);
+}

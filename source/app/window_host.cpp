@@ -7,7 +7,7 @@
 #include "app/shell_settings.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/display_services.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
@@ -29,6 +29,8 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "platform/menu_model.h"
 #include "text/game_text.h"
 #include "ui/game_cursors.h"
 
@@ -165,8 +167,8 @@ void WindowHost::redraw(RedrawRequest what)
         updateMainWindowTitle();
         break;
     case RedrawRequest::ObjectiveTrackMenu:
-        // Incomplete: the objective-track mark arrives with the window title routines.
-        noteStandInCall("checkObjectiveTrackMenuItem");
+        if (const std::shared_ptr<platform::Menu> menu = platform::windowMenu(mainWindow))
+            checkObjectiveTrackMenuItem(*menu);
         break;
     case RedrawRequest::WarfarePanel:
         refreshWarfarePanel();

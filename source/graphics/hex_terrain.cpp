@@ -1,8 +1,8 @@
 // One hex's terrain, layer by layer, from masked cells of the tile sheets.
 #include "graphics/hex_terrain.h"
 
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
+#include "model/program_state.h"
+#include "model/hex_weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/display_services.h"
@@ -453,7 +453,7 @@ platform::Surface hexMapPictureUnderCursor()
     if (!tooltipHex(hex))
         return {};
     const int previous = currentViewMode;
-    loadIconSet(5, false);
+    loadIconSet(5, true);
     platform::Surface picture;
     if (terrainInfoOutlineBitmap.hasImage()) {
         picture = platform::Surface(terrainInfoOutlineBitmap.width(), terrainInfoOutlineBitmap.height());
@@ -463,6 +463,6 @@ platform::Surface hexMapPictureUnderCursor()
                            kSizeKindPlain);
         drawHexTerrain(dc, hex.column, hex.row, 15, 14, viewingSideMarks());
     }
-    loadIconSet(previous, false);
+    loadIconSet(previous, true);
     return picture;
 }

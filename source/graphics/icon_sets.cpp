@@ -1,15 +1,20 @@
 // Loading a view's picture set and laying the screen out for it.
 #include "graphics/icon_sets.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"
 #include "panels/map_side_panel_services.h"
+#include "ui/dialog_stack.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace {
+
+// The map-side panels are ten dialogs; a stack of exactly ten is taken to be them, already open.
+constexpr std::size_t kMapSidePanelCount = 10;
 
 void layOutForState()
 {
@@ -20,8 +25,10 @@ void layOutForState()
             computeMapOnlyLayout();
         else
             computePanelLayout();
-        reopenMapSidePanelsIfIncomplete();
-        refreshMapSidePanels(true);
+        if (dialogStack().size() != kMapSidePanelCount) {
+            reopenMapSidePanelsIfIncomplete();
+            refreshMapSidePanels(true);
+        }
         break;
     case kStateReplay:
         computeMapOnlyLayout();

@@ -6,11 +6,12 @@
 
 #include "app/options_ini.h"
 #include "app/player_options.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/move_rules.h"
-#include "engine/play_state.h"
+#include "model/play_state.h"
 #include "engine/stack_spotting.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/clip_scope.h"
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_options.h"
@@ -28,7 +29,6 @@
 #include "model/unit_table.h"
 #include "panels/map_side_panel_services.h"
 #include "platform/draw_context.h"
-#include "platform/region.h"
 
 namespace {
 
@@ -43,31 +43,6 @@ enum RingColour : int {
 };
 
 platform::ColorRef ringColour(int which) { return shellFileOptions.circleColors[which] & 0xFFFFFFu; }
-
-// Clips the current context to the map buffer for a while and gives the caller's clip back.
-class MapBufferClip {
-public:
-    explicit MapBufferClip(platform::DrawContext& dc)
-        : dc_(dc), hadClip_(dc.hasClip()), saved_(dc.clipRegion())
-    {
-        dc.setClipRegion(saved_.intersected(platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y,
-                                                                     mapBufferRect.width, mapBufferRect.height)));
-    }
-    ~MapBufferClip()
-    {
-        if (hadClip_)
-            dc_.setClipRegion(saved_);
-        else
-            dc_.clearClip();
-    }
-    MapBufferClip(const MapBufferClip&) = delete;
-    MapBufferClip& operator=(const MapBufferClip&) = delete;
-
-private:
-    platform::DrawContext& dc_;
-    bool hadClip_;
-    platform::Region saved_;
-};
 
 // Pen, brush and background kept while a ring or arrow is drawn.
 class PenScope {
@@ -205,10 +180,11 @@ void drawCropCircles()
 
 void drawRangeRings(const CUnitType* unit, int kind)
 {
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr || !isUnitInTable(unit))
+    if (!isUnitInTable(unit))
         return;
-    MapBufferClip clip(*dc);
+    ClippedMapPass pass;
+    if (pass.dc() == nullptr)
+        return;
     const bool current = unit == selectedUnit && mapView.rangeRingMode != 1;
     const int maxRange = unitMaxFireRange(unit);
     switch (kind) {
@@ -242,11 +218,10 @@ void drawRangeRings(const CUnitType* unit, int kind)
 
 void drawRangeRing(const CUnitType* unit, int radius, const platform::Pen& pen)
 {
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr || !isUnitInTable(unit))
+    if (!isUnitInTable(unit))
         return;
     MapDrawPass pass;
-    dc = currentDrawContext();
+    platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
     PenScope scope(*dc, pen);
@@ -278,11 +253,10 @@ void drawRangeRing(const CUnitType* unit, int radius, const platform::Pen& pen)
 
 void circleHexOnMap(int column, int row)
 {
-    MapDrawPass pass;
-    platform::DrawContext* dc = currentDrawContext();
+    ClippedMapPass pass;
+    platform::DrawContext* dc = pass.dc();
     if (dc == nullptr)
         return;
-    MapBufferClip clip(*dc);
     PenScope scope(*dc, platform::solidPen(platform::rgb(255, 255, 255), 2));
     const LayoutPoint at = hexToScreen(column, row);
     const int c = hexColumnSpacing();

@@ -3,8 +3,10 @@
 #include "graphics/map_redraws.h"
 
 #include "editor/map_editor_clicks.h"
-#include "engine/engine_state.h"
+#include "editor/map_margins.h"
+#include "model/program_state.h"
 #include "engine/undo_snapshot.h"
+#include "engine/weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/display_services.h"
 #include "graphics/edge_scroll.h"
@@ -279,6 +281,24 @@ void playHexAnimation(int column, int row, const char* soundName)
 void animateMapEffect(int column, int row, const char* name) { playHexAnimation(column, row, name); }
 
 void showHexEffect(const char* name, int column, int row) { playHexAnimation(column, row, name); }
+
+void finishMapShift(int edge, bool clip)
+{
+    if (!applyMapMarginCommand(edge, clip))
+        return;
+    updateMapScrollRange();
+    mapScrollOrigin = MapHex{mapScrollRange.column / 2, mapScrollRange.row / 2};
+    setupWeatherZones();
+    setCursorHex(mapScrollOrigin.column / 2, mapScrollOrigin.row / 2, false);
+    checkUnitsOutsideMap();
+    checkPlacesOutsideMap();
+    checkSupplyPointsOutsideMap();
+    checkObjectiveTracksOutsideMap();
+    drawMapView(kRedrawAll);
+    if (screenLayout.screenLayoutReady != 0)
+        drawMicroviewFrame();
+    presentScreen(true, false);
+}
 
 void scrollMapWhileHeld(int source)
 {

@@ -11,6 +11,7 @@
 
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/clip_scope.h"
 #include "graphics/hex_shape.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
@@ -276,9 +277,8 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
     const platform::Rect reach{x - 1, y - 1, x + m.boxWidth - 1, y + m.boxHeight - 1};
     const platform::Rect buffer = platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
                                                            mapBufferRect.height);
-    const bool hadClip = dc->hasClip();
-    const platform::Region callerClip = dc->clipRegion();
-    bool clipped = false;
+    ClipScope clip(*dc);
+    const platform::Region& callerClip = clip.callerClip();
 
     static std::vector<int> candidates;
     if (placeIndexEnabled) {
@@ -309,17 +309,10 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
         if (piece.isEmpty())
             continue;
         dc->setClipRegion(piece);
-        clipped = true;
         if (ownHex)
             drawPlaceSymbols(*dc, placeName(record), piece.boundingRect().left + m.boxWidth / 4 - 3,
                              y + 3 * m.boxHeight / 4);
         renderText(6, box.text, box.x, box.y, *box.font, kFullHeight);
-    }
-    if (clipped) {
-        if (hadClip)
-            dc->setClipRegion(callerClip);
-        else
-            dc->clearClip();
     }
 }
 

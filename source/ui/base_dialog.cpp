@@ -4,7 +4,7 @@
 
 #include "app/screen_bounds.h"
 #include "combat/air_log.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "fonts/font_table.h"
 #include "graphics/main_window_messages.h"

@@ -2,7 +2,7 @@
 // queries and the refresh and present passes the screen presentation calls.
 #include "ui/dialog_stack.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "graphics/display_services.h"
 #include "graphics/main_window_messages.h"

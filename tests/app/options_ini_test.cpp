@@ -4,7 +4,7 @@
 #include "app/player_options.h"
 #include "app/shell_settings.h"
 #include "app/ini_file.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "files/load_settings.h"
 #include "graphics/picture_options.h"
@@ -31,13 +31,22 @@ protected:
     }
     void TearDown() override
     {
-        // Back to the defaults for the other tests of this binary.
+        // Back to the state the other tests of this binary start from.
         resetPlayerOptions();
         std::filesystem::remove(folder.doc("Zarvo 4.ini"));
         loadOptionsIni("");
         loggingEnabled = false;
+        debugStatusMessages = false;
         shellOptions = ShellOptions{};
+        pictureOptions = saved_.pictures;
+        optionAirStaffAssistant = saved_.airAssistant;
+        setRandomSeedOption(saved_.randomSeed);
     }
+    struct Saved {
+        PictureOptions pictures = pictureOptions;
+        bool airAssistant = optionAirStaffAssistant;
+        int randomSeed = randomSeedOption();
+    } saved_;
     void store(const std::string& lines) { ShellTestFolder::write(folder.doc("Zarvo 4.ini"), "[Options]\r\n" + lines); }
     std::string file() const { return ShellTestFolder::read(folder.doc("Zarvo 4.ini")); }
 

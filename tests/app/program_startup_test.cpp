@@ -5,7 +5,7 @@
 #include "app/log_streams.h"
 #include "app/main_window_proc.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/program_folders.h"
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
@@ -172,6 +172,14 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
                          "Start    :Program ends normally: exit code 0"},
                         &missing))
         << "missing or out of order: " << missing;
+
+    // Leaving wrote the options and the preferences back.
+    const fs::path folder = fs::exists(logPath()) ? logPath().parent_path() : documentsLogPath().parent_path();
+    std::ifstream ini(folder / "Zarvo 4.ini");
+    const std::string options((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(options.find(" combatReportingNumber=1"), std::string::npos);
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(folder / "zrv.cfg", error), 597u);
 }
 
 TEST_F(ProgramStartupDeathTest, WithoutNoIntro_TheFiveMoviesPlay)

@@ -125,3 +125,61 @@ TEST_F(TextLog, SitrepFiles_NamedByScenarioAndTurn_StayInsideTheSavesFolder)
 }
 
 }  // namespace
+
+#include "app/shell_settings.h"
+
+namespace {
+
+TEST_F(TextLog, TheHostsLines_GoWhereTheirCategoryGoes)
+{
+    loggingEnabled = true;
+    openLog("");
+    writeTextLogLine("OldCombat:", "old");
+    writeTextLogLine("Spotting :", "seen");
+    writeTextLogLine("News     :", "kept");
+    writeTextLogLine("", "bare");
+    closeLog();
+    EXPECT_EQ(log().find("old"), std::string::npos);
+    EXPECT_EQ(log().find("seen"), std::string::npos);
+    EXPECT_NE(log().find("\nNews     :kept\nbare\n"), std::string::npos);
+}
+
+}  // namespace
+
+#include "app/window_title.h"
+#include "graphics/screen_buffers.h"
+#include "platform/main_window.h"
+#include "platform/platform_app.h"
+
+namespace {
+
+TEST_F(TextLog, ResolutionChange_IsPreparedOnlyWhenAsked_AndOnlyLoggedAsFailed)
+{
+    platform::ensureToolkit();
+    loggingEnabled = true;
+    openLog("");
+    shellFileOptions.changeScreenResolution = false;
+    prepareResolutionChange();
+    EXPECT_FALSE(resolutionChangeReady());
+    applyResolution();
+
+    shellFileOptions.changeScreenResolution = true;
+    shellFileOptions.screenX = 1;  // no screen is this small, so a change would be needed
+    prepareResolutionChange();
+    EXPECT_TRUE(resolutionChangeReady());
+    applyResolution();  // no main window yet: nothing
+    platform::MainWindowOptions options;
+    options.title = "resolution";
+    options.clientSize = platform::WindowSize{320, 240};
+    mainWindow = platform::createMainWindow(options);
+    applyResolution();
+    platform::destroyWindow(mainWindow);
+    mainWindow = platform::WindowHandle::none;
+    closeLog();
+    shellFileOptions = ShellFileOptions{};
+    EXPECT_EQ(log(), "Start    :Open ZRVN log.\n\nStart    :Version 3.0.0.17\nStart    :Found Change Resolution\n"
+                     "Start    :Change Resolution\nGeneral  :Change Resolution Failed 2\n"
+                     "Start    :Close ZRVN log.\nClose ZRVN log.\n");
+}
+
+}  // namespace

@@ -174,7 +174,6 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     const Case cases[] = {
         {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
-        {RedrawRequest::ObjectiveTrackMenu, "checkObjectiveTrackMenuItem"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
     for (const Case& c : cases) {
@@ -182,6 +181,9 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         host.redraw(c.request);
         EXPECT_TRUE(called(c.part)) << c.part;
     }
+    // The objective-track mark is the title routines' (tested with them); without a menu bar the
+    // request changes nothing.
+    host.redraw(RedrawRequest::ObjectiveTrackMenu);
     platform::setWindowTitle(mainWindow, "old");
     host.redraw(RedrawRequest::WindowTitle);
     EXPECT_EQ(platform::windowTitle(mainWindow), mainWindowTitleText());

@@ -1,7 +1,7 @@
 // The orders button of the formation dialog and the activation's editability.
 #include "engine/formation_order_cycle.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/formation_record.h"
 #include "model/formation_table.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/screen_text.h"
 #include "map_marks_fixture.h"
@@ -133,6 +133,45 @@ TEST_F(MapMarkersTest, SupplyValue_BelowTheThresholdInTheWarningColour)
     gameOptions.option[kOptionNewSupplyRules] = 0;
 }
 
+TEST_F(MapMarkersTest, SupplyPoints_TheForcesRowAndRowTwoForBothInEveryView)
+{
+    struct Case {
+        bool first;
+        bool second;
+        int row;
+    };
+    const Case cases[] = {{true, false, 1}, {false, true, 0}, {true, true, 2}};
+    for (int view = 0; view < viewModeCount; ++view) {
+        for (const Case& c : cases) {
+            ScenarioBuilder builder(9, 9);
+            if (c.first)
+                builder.supplyPoint(0, kColumn, kRow, 50);
+            if (c.second)
+                builder.supplyPoint(1, kColumn, kRow, 50);
+            forceVariables.microUnitIcon[0] = 4;
+            forceVariables.microUnitIcon[1] = 0;
+            programState = kStateDeploymentEditor;  // in play a point counts only on its force's hex
+            setView(view);
+            surface_.fill(platform::pixelFromColor(kGround));
+            drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
+            const ViewMetrics& m = viewMetrics(view);
+            // The 3d views draw the cell's left half, where their mark sits, a quarter in.
+            const int x = 100 + (isView3d(view) ? m.boxWidth / 4 + m.boxWidth / 4 : m.boxWidth / 2);
+            const int y = 100 + (view == 5 ? 3 : 0) + m.boxHeight / 2;
+            EXPECT_EQ(cellAt(x, y), (PlaceholderCell{sheetIndex("supply"), 0, c.row})) << "view " << view;
+            if (isView3d(view))
+                EXPECT_EQ(cellAt(100 + 3 * m.boxWidth / 4 + 2, y), std::nullopt) << "view " << view;
+        }
+    }
+    ScenarioBuilder builder(9, 9);
+    builder.supplyPoint(1, kColumn, kRow, 50);  // in play on a hex of the first force
+    surface_.fill(platform::pixelFromColor(kGround));
+    drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
+    drawSupplyPointMarks(kColumn + 1, kRow, 100, 100, 0);
+    drawSupplyPointMarks(-1, kRow, 100, 100, 0);
+    EXPECT_TRUE(untouched());
+}
+
 TEST_F(MapMarkersTest, PossessionBorders_OneSegmentOnEachSideOfTheHexside)
 {
     for (int side = 0; side < kHexSideCount; ++side) {
@@ -206,6 +245,61 @@ TEST_F(MapMarkersTest, ObjectiveHex_ByProgramState)
             << "state " << c.state << " at " << c.column << "," << c.row;
     }
     programState = kStatePlay;
+}
+
+TEST_F(MapMarkersTest, ObjectiveMark_TheOwnersFlagBySizeAndTheValueInPlay)
+{
+    // Each variant of the flag sheet: a pixel's colour names its source position and the variant.
+    const int sizes[6][2] = {{180, 480}, {90, 240}, {0, 0}, {0, 0}, {0, 0}, {360, 960}};
+    for (const int slot : {0, 1, 5}) {
+        auto image = std::make_shared<platform::Surface>(sizes[slot][0], sizes[slot][1]);
+        for (int y = 0; y < sizes[slot][1]; ++y)
+            for (int x = 0; x < sizes[slot][0]; ++x)
+                image->setColorAt(x, y, platform::rgb(x & 0xFF, y & 0xFF, 100 + slot));
+        flagsBitmap.saved[slot] = UberBitmapImage{image, nullptr, false, false, sizes[slot][0], sizes[slot][1], slot, "flags"};
+    }
+    configureFont(ObjectiveFont, 9);
+    struct Case {
+        int view;
+        int flagX;  // where the flag's top-left pixel lands, from the box
+        int flagY;
+        int slot;
+        int pitchY;
+        bool value;
+    };
+    const Case cases[] = {
+        {0, (51 - 25) / 2, (44 - 15) / 2, 0, 20, true},  {2, (101 - 25) / 2, (42 - 15) / 2, 0, 20, true},
+        {5, (102 - 25) / 2, (88 - 15) / 2, 0, 20, true}, {1, (27 - 12) / 2, (24 - 7) / 2, 1, 10, true},
+        {3, (51 - 12) / 2, (22 - 7) / 2, 1, 10, true},   {4, (14 - 12) / 2, (12 - 7) / 2, 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(9, 9);
+        builder.owner(kColumn, kRow, 1).hexByte(kColumn, kRow, 44, 7);
+        forceNames[1].flag = 27;  // column 1, row 3 of the sheet
+        setView(c.view);
+        surface_.fill(platform::pixelFromColor(kGround));
+        drawObjectiveMark(kColumn, kRow, 100, 100);
+        EXPECT_EQ(surface_.colorAt(100 + c.flagX, 100 + c.flagY),
+                  platform::rgb((c.slot == 0 ? 30 : 15) & 0xFF, (3 * c.pitchY) & 0xFF, 100 + c.slot))
+            << "view " << c.view;
+        EXPECT_EQ(countColour(kText) > 0, c.value) << "view " << c.view;
+    }
+    // Outside play the flag alone; a hex without a value none at all.
+    ScenarioBuilder builder(9, 9);
+    builder.hexByte(kColumn, kRow, 44, 7);
+    setView(0);
+    surface_.fill(platform::pixelFromColor(kGround));
+    drawObjectiveMark(kColumn + 1, kRow, 100, 100);
+    EXPECT_TRUE(untouched());
+    programState = kStateDeploymentEditor;
+    builder.formation(0, 1, 0, kColumn, kRow);
+    drawObjectiveMark(kColumn, kRow, 100, 100);
+    EXPECT_FALSE(untouched());
+    EXPECT_EQ(countColour(kText), 0);
+    programState = kStatePlay;
+    for (const int slot : {0, 1, 5})
+        flagsBitmap.saved[slot] = UberBitmapImage{};
+    flagsBitmap.current = UberBitmapImage{};
 }
 
 TEST_F(MapMarkersTest, ObjectiveSlotLabel_SlotsBelow99Only)

@@ -8,10 +8,12 @@
 #include "app/options_ini.h"
 #include "app/player_options.h"
 #include "app/shell_test_folder.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "map_marks_fixture.h"
+#include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "equipment/equipment_record.h"
 #include "model/hex_geometry.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -292,4 +294,58 @@ TEST(MapOverlaySteps, CounterValueSets_StepDownPassingOverRepeatsOfTheFirst)
         EXPECT_EQ(previousCounterValueSet(c.from), c.to) << "from " << c.from;
     }
     shellFileOptions = saved;
+}
+
+TEST_F(MapOverlaysTest, AirDefenceRing_ARangeOfOneOnlyForTheSelectedUnitsMode)
+{
+    ScenarioBuilder builder(79, 59);
+    CUnitType* unit = gun(builder);
+    EquipmentRecord& record = equipmentTable[zarvonne::test::kEqGun];
+    int reach = 0;
+    for (int range = 1; range < 200 && reach != 1; ++range) {
+        record.SAM_RNG = range;
+        reach = unitAirDefenceRange(unit);
+    }
+    ASSERT_EQ(reach, 1);
+    EXPECT_EQ(rangeRingKindsOf(unit, 1), (std::vector<int>{kRingFire, kRingAirDefence}));
+    EXPECT_EQ(rangeRingKindsOf(unit, 2), std::vector<int>{kRingFire});
+
+    // Its ring: solid, in the anti-aircraft colour, the current unit's colour when selected in mode 2.
+    record.SAM_RNG = 200;
+    const int radius = unitAirDefenceRange(unit);
+    ASSERT_GT(radius, 1);
+    ASSERT_LE(radius, 25);
+    const platform::ColorRef current = platform::rgb(10, 20, 30);
+    const platform::ColorRef antiAircraft = platform::rgb(0, 250, 250);
+    shellFileOptions.circleColors[0] = current;
+    shellFileOptions.circleColors[4] = antiAircraft;
+    for (const bool selected : {false, true}) {
+        selectedUnit = selected ? unit : nullUnit;
+        mapView.rangeRingMode = 2;
+        clear();
+        drawRangeRings(unit, kRingAirDefence);
+        const platform::ColorRef colour = selected ? current : antiAircraft;
+        EXPECT_EQ(pixel(ringPoint(40, 30 - radius)), colour);
+        EXPECT_EQ(countColour(platform::invertColor(colour)), 0);  // solid
+    }
+    record.SAM_RNG = 0;
+}
+
+TEST_F(MapOverlaysTest, SpottingRing_DashedInTheNavalSpottingColour)
+{
+    ScenarioBuilder builder(79, 59);
+    builder.equipScenario();
+    for (int c = 30; c <= 50; ++c)
+        for (int r = 20; r <= 40; ++r)
+            builder.feature(c, r, kFeatureDeepWater);
+    CUnitType* ship = builder.addUnit(0, 40, 30, 65);  // a naval task force
+    ScenarioBuilder::giveSlots(ship, {{zarvonne::test::kEqShip, 3}});
+    ASSERT_EQ(rangeRingKindsOf(ship, 2).front(), kRingNavalSpotting);
+    const platform::ColorRef naval = platform::rgb(0, 200, 0);
+    shellFileOptions.circleColors[5] = naval;
+    mapView.rangeRingMode = 2;
+    clear();
+    drawRangeRings(ship, kRingNavalSpotting);
+    EXPECT_GT(countColour(naval), 0);
+    EXPECT_GT(countColour(platform::invertColor(naval)), 0);  // the dashes' gaps
 }

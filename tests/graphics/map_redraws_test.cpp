@@ -2,7 +2,7 @@
 // map only with unit overlays, centring, the hex animation, key scrolling and clicks.
 #include "graphics/map_redraws.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/undo_snapshot.h"
 #include "map_view_fixture.h"
 #include "graphics/edge_scroll.h"
@@ -157,6 +157,27 @@ TEST_F(MapRedrawsTest, Click_OutsideTheMapAreaDoesNothing_InsideRecordsTheHexAnd
     clickMapAtCursor(false);
     EXPECT_TRUE(called("mapEditorHexClick"));
     EXPECT_FALSE(called("handleHexClick"));
+}
+
+TEST_F(MapRedrawsTest, MapShift_NothingWhenTheMapIsUnchanged_ElseMiddleChecksInOrderAndRedraw)
+{
+    mapScrollOrigin = {3, 3};
+    finishMapShift(1, true);
+    EXPECT_EQ(mapScrollOrigin, (MapHex{3, 3}));
+    EXPECT_FALSE(called("checkUnitsOutsideMap"));
+
+    zarvonne::test::ScenarioBuilder wide(59, 39);
+    answers["applyMapMarginCommand"] = 1;
+    scribble();
+    finishMapShift(1, true);
+    // 400 x 300 in 2d Large: 10 columns and 6 rows; the range 49, 33 halved.
+    EXPECT_EQ(mapScrollOrigin, (MapHex{24, 16}));
+    EXPECT_EQ(cursorHex, (MapHex{12, 8}));
+    EXPECT_EQ(callsAmong({"checkUnitsOutsideMap", "checkPlacesOutsideMap", "checkSupplyPointsOutsideMap",
+                          "checkObjectiveTracksOutsideMap"}),
+              (std::vector<std::string>{"checkUnitsOutsideMap", "checkPlacesOutsideMap",
+                                        "checkSupplyPointsOutsideMap", "checkObjectiveTracksOutsideMap"}));
+    EXPECT_NE(centreColour(26, 18), kScribble);
 }
 
 }  // namespace

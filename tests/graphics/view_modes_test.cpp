@@ -1,11 +1,12 @@
 // Tests of the view modes' picture sets: the mode and its metrics, the map sets loaded (2d Huge's
 // first for 2d Large), the screen layout by program state; and the view-mode switch.
+#include "support/test_dialog.h"
 #include "graphics/icon_sets.h"
 #include "graphics/view_modes.h"
 
 #include "app/menu_loading.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -16,6 +17,8 @@
 #include "platform/window_menus.h"
 #include "picture_fixture.h"
 #include "screen_fixture.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
 #include <algorithm>
@@ -124,6 +127,22 @@ TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
         // The layout is made with the new view's metrics.
         EXPECT_EQ(visibleHexColumns, mapAreaRect.width / 21) << c.state;
     }
+}
+
+TEST_F(IconSetTest, TenOpenDialogsAreTheMapSidePanels_LeftAsTheyAre)
+{
+    programState = kStatePlay;
+    screenSize = LayoutSize{1280, 1024};
+    computeMapOnlyLayout();
+    for (int i = 0; i < 10; ++i)
+        dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    calls.clear();
+    loadIconSet(1, false);
+    EXPECT_EQ(panelCalls(), std::vector<std::string>{});
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    loadIconSet(1, false);
+    dialogStack().clear();
+    EXPECT_EQ(panelCalls(), (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}));
 }
 
 // The switch runs on a real window with a menu bar; the loader is recorded.

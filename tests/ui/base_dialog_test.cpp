@@ -2,7 +2,7 @@
 // dragging against the client edges, the refresh's recursion line and the rounded presentation.
 #include "support/dialog_fixture.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/screen_buffers.h"
 #include "platform/draw_context.h"
 #include "platform/pen_brush.h"
