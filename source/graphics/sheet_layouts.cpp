@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/button_pictures.h"
+#include "graphics/oem_glyphs.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ constexpr SheetLayout buttonSheet(std::string_view name, int cell)
 {
     return {name, "buttons", ArtFormat::Png, ArtViews::Unprefixed, kButtonSheetColumns, kButtonSheetRows,
             same({cell, cell}), kNone};
+}
+
+constexpr SheetLayout bitmapFont(std::string_view name)
+{
+    return {name, "fonts", ArtFormat::Bmp, ArtViews::Unprefixed, kBitmapGlyphsPerRow,
+            (256 + kBitmapGlyphsPerRow - 1) / kBitmapGlyphsPerRow, same({kBitmapGlyphPitch, kBitmapGlyphPitch}), same({1, 1})};
 }
 
 constexpr SheetLayout kLayouts[] = {
@@ -159,6 +166,8 @@ constexpr SheetLayout kLayouts[] = {
     {"widebuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({55, 20}), kNone},
     {"widetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
     {"doublewidetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
+    // The 8 x 8 bitmap fonts: 256 glyphs, 35 a row, 9 pixels apart from (1, 1).
+    bitmapFont("zrvfont"), bitmapFont("zrvboldfont"), bitmapFont("zrvfont-pink"),
 };
 
 constexpr int kEveryViewModes[viewModeCount] = {0, 1, 2, 3, 4, 5, 6};

@@ -3,8 +3,9 @@
 if(TARGET art)
   add_dependencies(${target} art)
   target_compile_definitions(${target} PRIVATE ZARVONNE_GRAPHICS_DIR="${ZARVONNE_GRAPHICS_DIR}"
+                                               ZARVONNE_SOUND_DIR="${ZARVONNE_SOUND_DIR}"
                                                ZARVONNE_ARTGEN="$<TARGET_FILE:artgen>")
-  target_link_libraries(${target} PRIVATE Qt6::Gui)
+  target_link_libraries(${target} PRIVATE Qt6::Gui PkgConfig::VORBIS)
 endif()
 if(TARGET sample_scenarios)
   add_dependencies(${target} sample_scenarios)

@@ -19,6 +19,7 @@ constexpr ArtFamily kFamilies[] = {
     {"backgrounds", drawBackground},
     {"frames", drawFrames},
     {"buttons", drawButtonFaces},
+    {"fonts", drawBitmapFont},
 };
 
 }  // namespace

@@ -31,3 +31,4 @@ void drawTerrainPicture(ArtSheet& sheet);
 void drawBackground(ArtSheet& sheet);
 void drawFrames(ArtSheet& sheet);
 void drawButtonFaces(ArtSheet& sheet);
+void drawBitmapFont(ArtSheet& sheet);
