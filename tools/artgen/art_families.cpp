@@ -20,6 +20,7 @@ constexpr ArtFamily kFamilies[] = {
     {"frames", drawFrames},
     {"buttons", drawButtonFaces},
     {"fonts", drawBitmapFont},
+    {"unit_views", drawUnitViews},
 };
 
 }  // namespace

@@ -32,3 +32,4 @@ void drawBackground(ArtSheet& sheet);
 void drawFrames(ArtSheet& sheet);
 void drawButtonFaces(ArtSheet& sheet);
 void drawBitmapFont(ArtSheet& sheet);
+void drawUnitViews(ArtSheet& sheet);

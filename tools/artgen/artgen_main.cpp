@@ -3,9 +3,9 @@
 // comes from our own hash of the file name, cell and pixel; no clock, and the order the threads
 // finish in changes nothing.
 //
-// artgen --out <folder> [--sound <folder>] [--review <folder>] [--only <pattern>]… [--threads <n>]
-//        [--fonts <folder>]
-// The sounds are made only when their folder is given.
+// artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>]
+//        [--only <pattern>]… [--threads <n>] [--fonts <folder>]
+// The sounds and the scenario picture are made only when their folder is given.
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -32,6 +32,13 @@ namespace {
 struct Options {
     std::string out;
     std::string sound;
+    std::string scenarios;
+
+    // The folder of a file's root; empty when not asked for.
+    const std::string& folderOf(ArtRoot root) const
+    {
+        return root == ArtRoot::sounds ? sound : root == ArtRoot::scenarios ? scenarios : out;
+    }
     std::string review;
     std::string fonts = ZARVONNE_ASSETS_DIR "/fonts";
     std::vector<std::string> only;
@@ -92,7 +99,7 @@ ManifestRow makeAndWrite(const ArtFile& file, const std::string& folder)
 ManifestRow drawAndWrite(const Job& job, const Options& options)
 {
     if (job.file)
-        return makeAndWrite(*job.file, job.file->sound ? options.sound : options.out);
+        return makeAndWrite(*job.file, options.folderOf(job.file->root));
     const std::string& outFolder = options.out;
     ArtSheet sheet(*job.layout, job.viewMode);
     findArtFamily(job.layout->family)->draw(sheet);
@@ -113,7 +120,7 @@ ManifestRow drawAndWrite(const Job& job, const Options& options)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: artgen --out <folder> [--sound <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
+                 "usage: artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
                  "[--fonts <folder>]\n");
     return 2;
 }
@@ -133,6 +140,8 @@ int main(int argc, char** argv)
             options.out = value;
         else if (arg == "--sound")
             options.sound = value;
+        else if (arg == "--scenarios")
+            options.scenarios = value;
         else if (arg == "--review")
             options.review = value;
         else if (arg == "--only")
@@ -169,7 +178,7 @@ int main(int argc, char** argv)
         const std::vector<ArtFile> files = artFiles();
         for (const ArtFile& file : files) {
             Job job{nullptr, 0, file.path, &file};
-            if ((!file.sound || !options.sound.empty()) && matches(options.only, job))
+            if (!options.folderOf(file.root).empty() && matches(options.only, job))
                 jobs.push_back(std::move(job));
         }
         if (jobs.empty())
@@ -194,9 +203,10 @@ int main(int argc, char** argv)
         long long bytes = 0;
         std::vector<ManifestRow> pictureRows, soundRows;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const bool sound = jobs[i].file && jobs[i].file->sound;
-            (sound ? soundRows : pictureRows).push_back(rows[i]);
-            bytes += std::filesystem::file_size((sound ? options.sound : options.out) + "/" + rows[i].path);
+            const ArtRoot root = jobs[i].file ? jobs[i].file->root : ArtRoot::pictures;
+            if (root != ArtRoot::scenarios)
+                (root == ArtRoot::sounds ? soundRows : pictureRows).push_back(rows[i]);
+            bytes += std::filesystem::file_size(options.folderOf(root) + "/" + rows[i].path);
         }
         // A partial run leaves the manifests of the full one alone.
         if (options.only.empty()) {
@@ -214,9 +224,7 @@ int main(int argc, char** argv)
                 if (!jobs[i].file)
                     sheets.push_back(rows[i]);
             writeReviewSheets(options.out, options.review, sheets, threads);
-            writeCursorReview(options.out, options.review);
-            if (!options.sound.empty())
-                writeSoundReview(options.sound, options.review);
+            writeExtraReviews(options.out, options.sound, options.review);
         }
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - started).count();

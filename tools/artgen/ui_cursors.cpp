@@ -12,6 +12,7 @@
 #include "art_files.h"
 #include "art_output.h"
 #include "graphics/cursor_table.h"
+#include "icon_paths.h"
 #include "ui_skin.h"
 
 namespace {
@@ -21,15 +22,7 @@ constexpr Rgb kFace = rgb(0xE6DCC4);
 constexpr Rgb kOutline = rgb(0x15181B);
 constexpr Rgb kRed = rgb(0xD0402E);
 
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath stroked(const QPainterPath& path, double width)
+QPainterPath mitred(const QPainterPath& path, double width)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -87,12 +80,12 @@ QPainterPath crosshair(QPointF c, double radius)
 {
     QPainterPath ring;
     ring.addEllipse(c, radius, radius);
-    QPainterPath shape = stroked(ring, 2.2);
+    QPainterPath shape = stroked(ring, 2.2, Qt::FlatCap);
     const double inner = 3.5, outer = radius + 4.5;
     for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
         QPainterPath arm(c + d * inner);
         arm.lineTo(c + d * outer);
-        shape += stroked(arm, 2.2);
+        shape += stroked(arm, 2.2, Qt::FlatCap);
     }
     QPainterPath dot;
     dot.addEllipse(c, 1.3, 1.3);
@@ -104,14 +97,14 @@ QPainterPath rings(QPointF c)
     QPainterPath a, b;
     a.addEllipse(c, 4, 4);
     b.addEllipse(c, 8.5, 8.5);
-    return stroked(a, 2) + stroked(b, 2);
+    return stroked(a, 2, Qt::FlatCap) + stroked(b, 2, Qt::FlatCap);
 }
 
 QPainterPath boxFrame(QPointF c)
 {
     QPainterPath frame;
     frame.addRect(QRectF(c.x() - 12, c.y() - 9, 24, 18));
-    QPainterPath shape = stroked(frame, 2);
+    QPainterPath shape = stroked(frame, 2, Qt::FlatCap);
     // Corner brackets stand out from the frame.
     for (const QPointF k : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
         const QPointF corner(c.x() + k.x() * 12, c.y() + k.y() * 9);
@@ -189,9 +182,9 @@ CursorShape shapeOf(std::string_view name, QPointF hot)
         for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1)}) {
             QPainterPath arm(hot + d * 3.5);
             arm.lineTo(hot + d * 10.5);
-            arms += stroked(arm, 2.2);
+            arms += stroked(arm, 2.2, Qt::FlatCap);
         }
-        return {plane + stroked(ring, 2.2) + centre + arms};
+        return {plane + stroked(ring, 2.2, Qt::FlatCap) + centre + arms};
     }
     throw ArtError("cursor \"" + std::string(name) + "\": no recipe to draw it");
 }
@@ -204,8 +197,8 @@ QImage drawCursor(std::string_view name, int hotX, int hotY)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     // A soft shadow, the dark outline, then the face lit from the top left.
-    p.fillPath(shape.face.translated(1.5, 1.5) + stroked(shape.face, 2.4).translated(1.5, 1.5), QColor(0, 0, 0, 70));
-    p.fillPath(stroked(shape.face, 2.4) + stroked(shape.accent, 2.4), toColor(kOutline));
+    p.fillPath(shape.face.translated(1.5, 1.5) + mitred(shape.face, 2.4).translated(1.5, 1.5), QColor(0, 0, 0, 70));
+    p.fillPath(mitred(shape.face, 2.4) + mitred(shape.accent, 2.4), toColor(kOutline));
     const QRectF box = shape.face.boundingRect();
     QLinearGradient light(box.topLeft(), box.bottomRight());
     light.setColorAt(0, toColor(lighten(shape.colour, 0.08f)));
@@ -285,7 +278,7 @@ QByteArray encodeCursor(const QImage& source, int hotX, int hotY)
 ArtFile cursorFile(std::string_view name, int hotX, int hotY)
 {
     const std::string path = std::string("Cursors/") + std::string(name) + ".cur";
-    return {path, std::string(name), "cursors", "cur", false, {kSize, kSize}, 4000,
+    return {path, std::string(name), "cursors", "cur", ArtRoot::pictures, {kSize, kSize}, 4000,
             [name, hotX, hotY] { return encodeCursor(drawCursor(name, hotX, hotY), hotX, hotY); }};
 }
 

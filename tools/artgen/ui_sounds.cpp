@@ -365,7 +365,7 @@ Samples battleNoise(std::uint32_t seed, int index)
 
 ArtFile soundFile(std::string_view name, double cost, std::function<SoundBuffer()> make, double peakDb, bool loop)
 {
-    return {std::string(name) + ".ogg", std::string(name), "sounds", "ogg", true, {}, cost,
+    return {std::string(name) + ".ogg", std::string(name), "sounds", "ogg", ArtRoot::sounds, {}, cost,
             [name, make, peakDb, loop] {
                 SoundBuffer sound = make();
                 finishSound(sound, peakDb, !loop);
