@@ -3,6 +3,7 @@
 // the computer player's log, draws the same numbers phase by phase, and never nests its runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
+#include "graphics/sound_names.h"
 #include "model/game_host.h"
 #include "model/pending_combat-support.h"
 #include "model/shell_settings.h"
@@ -83,6 +85,7 @@ struct PlayedGame {
     std::vector<std::uintptr_t> runDepths;
     std::string save;  // the saved game's bytes at the end
     std::vector<std::string> poLog;
+    std::vector<std::string> sounds;  // every effect asked for, in order
     int turn = 0;
 };
 
@@ -118,6 +121,7 @@ PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
     game.phaseTurns = watcher.phaseTurns;
     game.textLog = watcher.textLog;
     game.runDepths = watcher.runDepths;
+    game.sounds = watcher.sounds;
     computerSides = 2;
     return game;
 }
@@ -173,6 +177,20 @@ protected:
     }
     static void TearDownTestSuite() { newScenario(); }
 };
+
+// Every effect the game asks for is one of the effects we ship, and its file is there.
+TEST_F(ComputerGame, EveryEffectPlayedIsShipped)
+{
+    ASSERT_TRUE(first().loaded);
+    EXPECT_FALSE(first().sounds.empty());
+    const auto shipped = soundEffectNames();
+    for (const std::string& name : first().sounds) {
+        EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
+#ifdef ZARVONNE_SOUND_DIR
+        EXPECT_TRUE(fs::exists(fs::path(ZARVONNE_SOUND_DIR) / (name + ".ogg"))) << name;
+#endif
+    }
+}
 
 TEST_F(ComputerGame, PlaysToTheEndOfTheScenario)
 {

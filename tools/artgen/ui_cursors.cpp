@@ -214,17 +214,6 @@ QImage drawCursor(std::string_view name, int hotX, int hotY)
     return image;
 }
 
-void put16(QByteArray& out, unsigned v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char((v >> 8) & 0xFF));
-}
-void put32(QByteArray& out, unsigned v)
-{
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 // A cursor file with one 32-bit picture: the directory, the bitmap header (twice the height for
 // the colour and the mask), the colours bottom-up with straight alpha, then the mask, set where
 // the picture is clear.

@@ -77,6 +77,23 @@ Samples engine(std::uint32_t seed, double seconds, double firing, double cutoff,
 // A passing flight: rises and falls over the sound.
 double passing(double t, double seconds) { return std::sin(M_PI * std::clamp(t / seconds, 0.0, 1.0)) * 0.85 + 0.15; }
 
+// A jet going by: a band of roar whose pitch sweeps from `fromHz` to `toHz`, a low rumble under
+// it and (for a fighter) a turbine whine above.
+Samples jet(std::uint32_t seed, double seconds, double fromHz, double toHz, double q, double bodyCutoff, double body, double whine)
+{
+    SoundBuffer s(seconds);
+    HashNoise noise(seed);
+    BandPass roar(fromHz, q);
+    LowPass low(bodyCutoff);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kSoundRate;
+        roar.setCentre(fromHz + (toHz - fromHz) * t / seconds);
+        const double turbine = whine * std::sin(2 * M_PI * (3300 - 500 * t / seconds) * t);
+        s.samples[i] = float((roar(noise.next()) + body * low(noise.next()) * 3 + turbine) * passing(t, seconds));
+    }
+    return s.samples;
+}
+
 Samples footsteps(std::uint32_t seed, double seconds, double perSecond, int marchers)
 {
     SoundBuffer s(seconds);
@@ -230,32 +247,8 @@ const Recipe kRecipes[] = {
                      0, 0.5f);
          return s.samples;
      }},
-    {"jet_fighter", 2, [](std::uint32_t seed) {
-         // A roar whose pitch sweeps down as it passes, and a whine above it.
-         SoundBuffer s(3.0);
-         HashNoise noise(seed);
-         BandPass roar(2000, 0.9);
-         LowPass body(500);
-         for (std::size_t i = 0; i < s.size(); ++i) {
-             const double t = double(i) / kSoundRate;
-             roar.setCentre(2600 - 1600 * t / 3.0);
-             const double whine = 0.15 * std::sin(2 * M_PI * (3300 - 500 * t / 3.0) * t);
-             s.samples[i] = float((roar(noise.next()) + 0.8 * body(noise.next()) * 3 + whine) * passing(t, 3.0));
-         }
-         return s.samples;
-     }},
-    {"jet_med", 2, [](std::uint32_t seed) {
-         SoundBuffer s(3.6);
-         HashNoise noise(seed);
-         BandPass roar(1200, 0.8);
-         LowPass body(300);
-         for (std::size_t i = 0; i < s.size(); ++i) {
-             const double t = double(i) / kSoundRate;
-             roar.setCentre(1500 - 700 * t / 3.6);
-             s.samples[i] = float((roar(noise.next()) + 1.2 * body(noise.next()) * 3) * passing(t, 3.6));
-         }
-         return s.samples;
-     }},
+    {"jet_fighter", 2, [](std::uint32_t seed) { return jet(seed, 3.0, 2600, 1000, 0.9, 500, 0.8, 0.15); }},
+    {"jet_med", 2, [](std::uint32_t seed) { return jet(seed, 3.6, 1500, 800, 0.8, 300, 1.2, 0); }},
     {"airplane med", 2, [](std::uint32_t seed) {
          return engine(seed, 3.6, 78, 600, [](double t) { return passing(t, 3.6); },
                        [](double t) { return 1.04 - 0.05 * t / 3.6; });  // the pitch falls as it goes by
