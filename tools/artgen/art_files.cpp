@@ -14,6 +14,7 @@ void writeExtraReviews(const std::string& pictureFolder, const std::string& soun
 {
     writeCursorReview(pictureFolder, reviewFolder);
     writeButtonReview(pictureFolder, reviewFolder);
+    writeFontReview(pictureFolder, reviewFolder);
     if (!soundFolder.empty())
         writeSoundReview(soundFolder, reviewFolder);
 }

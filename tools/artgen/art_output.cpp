@@ -14,6 +14,8 @@
 
 #include "art_canvas.h"
 
+namespace {
+
 void put16(QByteArray& out, unsigned v)
 {
     out.append(char(v & 0xFF));
@@ -24,8 +26,6 @@ void put32(QByteArray& out, unsigned v)
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
 }
-
-namespace {
 
 QByteArray encodeBmp(const QImage& source)
 {

@@ -10,9 +10,6 @@
 
 #include "graphics/sheet_layouts.h"
 
-// Little-endian 16- and 32-bit numbers appended, as the Windows file formats store them.
-void put16(QByteArray& out, unsigned v);
-void put32(QByteArray& out, unsigned v);
 // The bytes of a picture in the layout's format.
 QByteArray encodePicture(const QImage& image, ArtFormat format);
 // A quick PNG of an opaque picture (24-bit, light compression), for the review sheets, which are

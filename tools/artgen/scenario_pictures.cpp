@@ -2,9 +2,11 @@
 // a market town where a road crosses a river by a stone bridge, among fields and woods.
 #include <QLinearGradient>
 #include <QPainter>
+#include <QLineF>
 #include <QPainterPath>
 
 #include <cmath>
+#include <vector>
 
 #include "art_files.h"
 #include "art_output.h"
@@ -118,34 +120,51 @@ void bridge(QPainter& p)
         p.fillRect(QRectF(x + k * 16 - 2.5, deck.top() - 5, 5, 5), toColor(rgb(0x80766A)));
 }
 
-// Houses along the streets near the bridge: a roof of two halves, lit from the north-west.
+// Houses in rows along the streets near the bridge, each a roof of two halves lit from the
+// north-west, set square to its street.
 void town(QPainter& p, std::uint32_t seed)
 {
     const double bx = riverX(kRoadY);
-    // Streets first, then the houses beside them.
-    p.setPen(QPen(toColor(rgb(0xB8B0A0)), 4, Qt::SolidLine, Qt::FlatCap));
+    std::vector<QLineF> streets;
     for (double side : {-1.0, 1.0}) {
         const double x0 = bx + side * 58;
-        p.drawLine(QPointF(x0, kRoadY - 70), QPointF(x0 + side * 6, kRoadY + 62));
-        p.drawLine(QPointF(x0 + side * 40, kRoadY - 48), QPointF(x0 + side * 44, kRoadY + 50));
-        p.drawLine(QPointF(x0 - side * 8, kRoadY + 38), QPointF(x0 + side * 70, kRoadY + 42));
+        streets.push_back({QPointF(x0, kRoadY - 66), QPointF(x0 + side * 6, kRoadY + 58)});
+        streets.push_back({QPointF(x0 + side * 40, kRoadY - 44), QPointF(x0 + side * 44, kRoadY + 46)});
+        streets.push_back({QPointF(x0 - side * 8, kRoadY + 36), QPointF(x0 + side * 70, kRoadY + 40)});
+        streets.push_back({QPointF(bx + side * 36, kRoadY - 3), QPointF(bx + side * 128, kRoadY - 3 + (side > 0 ? -16 : 6))});
     }
-    for (int i = 0; i < 90; ++i) {
-        const double side = i % 2 ? 1 : -1;
-        const double x = bx + side * (44 + random01(seed, 30, i) * 78);
-        const double y = kRoadY + (random01(seed, 31, i) - 0.5) * 150 * (1.2 - std::abs(x - bx) / 160);
-        if (std::abs(y - kRoadY) < 9 || std::abs(x - riverX(y)) < 30)
-            continue;
-        const double w = 7 + random01(seed, 32, i) * 6, h = 5 + random01(seed, 33, i) * 4;
-        const bool slate = hashMix(seed, 34, i) % 3 == 0;
-        const Rgb roof = slate ? rgb(0x8A8A88) : rgb(0xA85A48);
-        const QRectF house(x - w / 2, y - h / 2, w, h);
-        p.fillRect(house.translated(1.5, 1.5), QColor(0, 0, 0, 80));
-        p.fillRect(QRectF(house.left(), house.top(), w, h / 2), toColor(lighten(roof, 0.12f)));
-        p.fillRect(QRectF(house.left(), house.center().y(), w, h / 2), toColor(lighten(roof, -0.14f)));
+    p.setPen(QPen(toColor(rgb(0xB8B0A0)), 4, Qt::SolidLine, Qt::FlatCap));
+    for (std::size_t i = 0; i + 1 < streets.size(); ++i)
+        if (i % 4 != 3)  // the main road is drawn already
+            p.drawLine(streets[i]);
+    int n = 0;
+    for (const QLineF& street : streets) {
+        const QPointF along = street.unitVector().p2() - street.unitVector().p1();
+        const QPointF across(-along.y(), along.x());
+        const double angle = std::atan2(along.y(), along.x()) * 180 / M_PI;
+        for (double d = 6; d < street.length() - 4; d += 10.5) {
+            for (double side : {-1.0, 1.0}) {
+                ++n;
+                if (random01(seed, 35, n) < 0.22)
+                    continue;  // a yard
+                const QPointF at = street.p1() + along * d + across * side * 7.5;
+                if (std::abs(at.x() - riverX(at.y())) < 28 || std::abs(at.y() - kRoadY) < 6)
+                    continue;
+                const double w = 8 + random01(seed, 32, n) * 3, h = 6 + random01(seed, 33, n) * 2;
+                const Rgb roof = hashMix(seed, 34, n) % 3 == 0 ? rgb(0x8A8A88) : rgb(0xA85A48);
+                p.save();
+                p.translate(at);
+                p.rotate(angle);
+                const QRectF house(-w / 2, -h / 2, w, h);
+                p.fillRect(house.translated(1.5, 1.5), QColor(0, 0, 0, 80));
+                p.fillRect(QRectF(house.left(), house.top(), w, h / 2), toColor(lighten(roof, 0.12f)));
+                p.fillRect(QRectF(house.left(), 0, w, h / 2), toColor(lighten(roof, -0.14f)));
+                p.restore();
+            }
+        }
     }
     // The church: a long roof and a square tower.
-    const QRectF nave(bx - 108, kRoadY - 40, 22, 10), tower(bx - 90, kRoadY - 42, 8, 14);
+    const QRectF nave(bx - 112, kRoadY - 34, 22, 10), tower(bx - 94, kRoadY - 36, 8, 14);
     p.fillRect(nave.translated(2, 2), QColor(0, 0, 0, 90));
     p.fillRect(nave, toColor(rgb(0x8A8A88)));
     p.fillRect(QRectF(nave.left(), nave.top(), nave.width(), 5), toColor(rgb(0xA0A09E)));

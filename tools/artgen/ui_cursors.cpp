@@ -1,6 +1,8 @@
 // The mouse cursors we ship: 32 x 32, 32-bit colour with alpha, written as Windows cursor files
 // with their hot spots. Each is a light shape with a dark outline, its tip (or centre) on the hot
 // spot, which is always an opaque pixel.
+#include <QDataStream>
+#include <QIODevice>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,12 +14,13 @@
 #include "art_files.h"
 #include "art_output.h"
 #include "graphics/cursor_table.h"
+#include "graphics/shipped_cursors.h"
 #include "icon_paths.h"
 #include "ui_skin.h"
 
 namespace {
 
-constexpr int kSize = kBuiltInCursorSize;
+constexpr int kSize = builtInCursorSide;
 constexpr Rgb kFace = rgb(0xE6DCC4);
 constexpr Rgb kOutline = rgb(0x15181B);
 constexpr Rgb kRed = rgb(0xD0402E);
@@ -61,7 +64,7 @@ QPainterPath finger(QPointF tip)
     QPainterPath path;
     path.addRoundedRect(QRectF(t.x() - 2.8, t.y(), 5.6, 17), 2.8, 2.8);
     path.addRoundedRect(QRectF(t.x() - 3.5, t.y() + 10, 18, 15.5), 4.5, 4.5);
-    path.addRoundedRect(QRectF(t.x() - 5.8, t.y() + 13, 5, 7), 2.5, 2.5);  // the thumb
+    path.addRoundedRect(QRectF(t.x() - 4.6, t.y() + 13, 4.5, 7), 2.2, 2.2);  // the thumb
     return path.simplified();
 }
 
@@ -139,7 +142,7 @@ CursorShape shapeOf(std::string_view name, QPointF hot)
     if (name == "CROSSHAIRCURSOR")
         return {crosshair(hot, 8)};
     if (name == "CIRCLESCURSOR")
-        return {pointer(hot, 0.75) + rings(QPointF(10.5, 21.5))};
+        return {pointer(hot, 0.68) + rings(QPointF(10.5, 21.5))};
     if (name == "BOXCURSOR")
         return {boxFrame(hot)};
     if (name == "assault") {
@@ -222,36 +225,19 @@ QByteArray encodeCursor(const QImage& source, int hotX, int hotY)
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width(), h = image.height();
     const int maskStride = ((w + 31) / 32) * 4;
-    const unsigned imageBytes = unsigned(40 + w * h * 4 + maskStride * h);
+    const quint32 pixelBytes = quint32(w * h * 4 + maskStride * h);
     QByteArray out;
-    put16(out, 0);
-    put16(out, 2);  // a cursor
-    put16(out, 1);
-    out.append(char(w));
-    out.append(char(h));
-    out.append('\0');  // no palette
-    out.append('\0');
-    put16(out, unsigned(hotX));
-    put16(out, unsigned(hotY));
-    put32(out, imageBytes);
-    put32(out, 6 + 16);
-    put32(out, 40);
-    put32(out, unsigned(w));
-    put32(out, unsigned(2 * h));
-    put16(out, 1);
-    put16(out, 32);
-    put32(out, 0);
-    put32(out, unsigned(w * h * 4 + maskStride * h));
-    for (int i = 0; i < 4; ++i)
-        put32(out, 0);
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0) << quint16(2) /* a cursor */ << quint16(1);
+    s << quint8(w) << quint8(h) << quint8(0) /* no palette */ << quint8(0) << quint16(hotX) << quint16(hotY);
+    s << quint32(40 + pixelBytes) << quint32(6 + 16);
+    s << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(32) << quint32(0) << pixelBytes;
+    s << quint32(0) << quint32(0) << quint32(0) << quint32(0);
     for (int y = h - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            out.append(char(qBlue(line[x])));
-            out.append(char(qGreen(line[x])));
-            out.append(char(qRed(line[x])));
-            out.append(char(qAlpha(line[x])));
-        }
+        for (int x = 0; x < w; ++x)
+            s << quint8(qBlue(line[x])) << quint8(qGreen(line[x])) << quint8(qRed(line[x])) << quint8(qAlpha(line[x]));
     }
     for (int y = h - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -259,16 +245,9 @@ QByteArray encodeCursor(const QImage& source, int hotX, int hotY)
         for (int x = 0; x < w; ++x)
             if (qAlpha(line[x]) == 0)
                 row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        out.append(row);
+        s.writeRawData(row.constData(), int(row.size()));
     }
     return out;
-}
-
-ArtFile cursorFile(std::string_view name, int hotX, int hotY)
-{
-    const std::string path = std::string("Cursors/") + std::string(name) + ".cur";
-    return {path, std::string(name), "cursors", "cur", ArtRoot::pictures, {kSize, kSize}, 4000,
-            [name, hotX, hotY] { return encodeCursor(drawCursor(name, hotX, hotY), hotX, hotY); }};
 }
 
 }  // namespace
@@ -276,13 +255,9 @@ ArtFile cursorFile(std::string_view name, int hotX, int hotY)
 std::vector<ArtFile> cursorFiles()
 {
     std::vector<ArtFile> files;
-    for (const BuiltInCursor& c : builtInCursors()) {
-        files.push_back(cursorFile(c.name, c.hotX, c.hotY));
-        if (files.back().path != builtInCursorPath(c.name))
-            throw ArtError(files.back().path + ": not where the program looks for the cursor");
-    }
-    for (const OrderCursorFile& c : orderCursorFiles())
-        files.push_back(cursorFile(c.fileName, c.hotX, c.hotY));
+    for (const ShippedCursorFile& c : shippedCursorFiles())
+        files.push_back({shippedCursorPath(c.fileName), std::string(c.fileName), "cursors", "cur", ArtRoot::pictures, {kSize, kSize}, 4000,
+                         [c] { return encodeCursor(drawCursor(c.picture, c.hotX, c.hotY), c.hotX, c.hotY); }});
     return files;
 }
 
@@ -290,9 +265,7 @@ void writeCursorReview(const std::string& pictureFolder, const std::string& revi
 {
     // Every cursor four times its size over a light and a dark ground, its hot spot ringed.
     std::vector<std::pair<std::string, QPoint>> shown;
-    for (const BuiltInCursor& c : builtInCursors())
-        shown.push_back({std::string(c.name), {c.hotX, c.hotY}});
-    for (const OrderCursorFile& c : orderCursorFiles())
+    for (const ShippedCursorFile& c : shippedCursorFiles())
         shown.push_back({std::string(c.fileName), {c.hotX, c.hotY}});
     constexpr int kScale = 4, kCellW = 2 * kSize * kScale + 30, kCellH = kSize * kScale + 34, kPerRow = 4;
     QImage page(kPerRow * kCellW + 10, int((shown.size() + kPerRow - 1) / kPerRow) * kCellH + 10, QImage::Format_RGB32);

@@ -3,11 +3,15 @@
 // character reaches it through the program's glyph table: then it shows that character, so every
 // byte of a text draws what it means.
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "art_families.h"
+#include "art_files.h"
+#include "art_output.h"
 #include "bitmap_font_glyphs.h"
 #include "graphics/oem_glyphs.h"
 
@@ -95,4 +99,71 @@ void drawBitmapFont(ArtSheet& sheet)
                 if (rows[std::size_t(y)] & (0x80 >> x))
                     sheet.image.setPixel(cell.x() + x, cell.y() + y, colour);
     }
+}
+
+namespace {
+
+// The Windows-1252 byte of a character; '?' for one it has none for.
+int byteFor(char32_t c)
+{
+    for (int byte = 32; byte < 256; ++byte)
+        if (windows1252Character(byte) == c)
+            return byte;
+    return '?';
+}
+
+}  // namespace
+
+void writeFontReview(const std::string& pictureFolder, const std::string& reviewFolder)
+{
+    // Sample lines set from the font sheets as the program sets them: each character to its
+    // Windows-1252 byte, the byte through the glyph table to a cell; three times their size,
+    // the bold font over its contrast plate.
+    const char* const samples[] = {
+        "Zarvonne IV - Verrin Crossing, turn 12 of 12",
+        "Gr\u00F6\u00DFe \u00C7a va Se\u00F1or \u0152uvre \u00C5land \u00D8st \u00C9t\u00E9 na\u00EFve",
+        "\u201CQuoted\u201D \u2018text\u2019 \u2013 dash \u2014 \u20AC 12,50 \u00A3 3 \u00BD \u00BC \u00BE \u00B0 \u00B1 \u00D7 \u00F7",
+        "\u0160koda \u017Dilina \u0178 \u00FF \u00E6 \u00DF \u00B5 \u00A7 \u00B6 \u00A9 \u00AE \u2122 \u2026 \u2020 \u2021 \u2030",
+        "0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
+    };
+    const char* const fonts[] = {"zrvfont", "zrvboldfont", "zrvfont-pink"};
+    constexpr int kScale = 3, kLine = 10 * kScale;
+    QImage page(60 * kBitmapGlyphSize * kScale + 20, int(std::size(fonts) * (std::size(samples) * kLine + 16)) + 10,
+                QImage::Format_RGB32);
+    page.fill(QColor(0x32, 0x37, 0x3D));
+    int y = 10;
+    for (const char* font : fonts) {
+        QImage sheet(QString::fromStdString(pictureFolder + "/" + font + ".bmp"));
+        if (sheet.isNull())
+            return;  // a partial run without the fonts
+        sheet = sheet.convertToFormat(QImage::Format_ARGB32);
+        const bool bold = std::string_view(font) == "zrvboldfont";
+        for (const char* sample : samples) {
+            const QList<uint> text = QString::fromUtf8(sample).toUcs4();
+            int x = 10;
+            auto put = [&](int glyph) {
+                const GlyphOrigin o = bitmapGlyphOrigin(glyph);
+                for (int gy = 0; gy < kBitmapGlyphSize; ++gy)
+                    for (int gx = 0; gx < kBitmapGlyphSize; ++gx) {
+                        const QRgb p = sheet.pixel(o.x + gx, o.y + gy);
+                        if ((p & 0xFFFFFF) != 0xFFFFFF)
+                            for (int k = 0; k < kScale * kScale; ++k)
+                                page.setPixel(x + gx * kScale + k % kScale, y + gy * kScale + k / kScale, p);
+                    }
+            };
+            for (std::size_t i = 0; i < std::size_t(text.size()); ++i) {
+                if (bold) {
+                    const int saved = x;
+                    put(i == 0 ? 3 : i + 1 == std::size_t(text.size()) ? 5 : 4);  // the plate behind
+                    x = saved;
+                }
+                put(bitmapGlyphForByte(static_cast<unsigned char>(byteFor(text[qsizetype(i)]))));
+                x += kBitmapGlyphSize * kScale;
+            }
+            y += kLine;
+        }
+        y += 16;
+    }
+    std::filesystem::create_directories(reviewFolder);
+    writeFileAtomically(reviewFolder + "/font-samples.png", encodeQuickPng(page));
 }
