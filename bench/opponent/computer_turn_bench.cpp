@@ -21,7 +21,6 @@
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/game_host.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -6,12 +6,16 @@
 #include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
+#include "app/options_ini.h"
 #include "app/menu_loading.h"
 #include "app/private_font_files.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
+#include "app/text_log.h"
+#include "app/turn_reports.h"
 #include "app/window_host.h"
 #include "app/window_texts.h"
+#include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
@@ -21,8 +25,10 @@
 #include "graphics/display_services.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/player_prompts.h"
 #include "panels/map_side_panel_services.h"
@@ -327,10 +333,28 @@ bool initGraphics(bool skipIntro)
     return true;
 }
 
+void registerCoreHooks()
+{
+    CoreHooks& hooks = coreHooks();
+    hooks.sitrepLog = sitrepLog;
+    hooks.addSituationReportLine = addSituationReportLine;
+    hooks.debugReportsOn = debugReportsOn;
+    hooks.addTurnReportLine = addTurnReportLine;
+    hooks.addCombatNews = addCombatNews;
+    hooks.openTurnReport = openTurnReport;
+    hooks.detailedCombatReportsOption = detailedCombatReportsOption;
+    hooks.noDelayOption = [] { return noDelayOption; };
+    hooks.soundEffectsOn = soundEffectsOn;
+    hooks.showHexEffect = showHexEffect;
+    hooks.animateMapEffect = animateMapEffect;
+    hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+}
+
 int runProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
+    registerCoreHooks();
     startingUp = true;
 
     std::string folderError;

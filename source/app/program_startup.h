@@ -15,6 +15,9 @@ struct ProgramRequest {
 extern std::string soundFolder;
 extern std::string musicFolder;
 
+// Hands the game core the windowed game's functions it calls (model/core_hooks.h).
+void registerCoreHooks();
+
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);
 

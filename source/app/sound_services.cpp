@@ -8,3 +8,4 @@ void openSoundDevice() { noteStandInCall("openSoundDevice"); }
 void closeSound() { noteStandInCall("closeSound"); }
 void playMusic(const std::string&, platform::WindowHandle) { noteStandInCall("playMusic"); }
 void playIntroMovie(const std::string&) { noteStandInCall("playIntroMovie"); }
+bool soundEffectsOn() { return standInAnswer("soundEffectsOn", 1) != 0; }

@@ -11,3 +11,5 @@ void closeSound();
 // Starts the named track, or the next one for an empty name.
 void playMusic(const std::string& name, platform::WindowHandle window);
 void playIntroMovie(const std::string& name);
+// The player option "Sound Effects On".
+bool soundEffectsOn();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "combat/attrition.h"
+#include "combat/battle_table.h"
 #include "combat/defender_withdrawal.h"
+#include "engine/hex_entry.h"
 #include "model/text_helpers.h"
 #include "engine/movement_costs.h"
 #include "engine/move_preview.h"
@@ -13,10 +15,10 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"

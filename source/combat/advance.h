@@ -3,7 +3,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 
 // Clears the battle hex of its remaining air and naval units, then moves the attackers of
 // `force` able to follow into it: reconnaissance first, then the combat units, support last.

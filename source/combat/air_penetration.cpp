@@ -15,6 +15,7 @@
 #include "model/hex_stacks.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

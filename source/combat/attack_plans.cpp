@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "combat/battle_table.h"
-#include "combat/pending_combat-battles.h"
 #include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/spotting.h"
@@ -22,6 +22,7 @@
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"

@@ -10,13 +10,12 @@
 
 #include "combat/advance.h"
 #include "combat/battle_roles.h"
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 #include "combat/combat_inventory.h"
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
 #include "combat/nuclear_strikes.h"
-#include "combat/pending_combat-battles.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
 #include "combat/unit_relations.h"
@@ -26,12 +25,13 @@
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
 #include "engine/path_step_list.h"
+#include "engine/side_start_units.h"
 #include "engine/turn_playback.h"
 #include "engine/weather.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
-#include "model/pending_combat-support.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
@@ -41,6 +41,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -127,7 +128,7 @@ void startAssault(Battle& b)
     b.fought = true;
     const char* verb = b.veryWeak ? "very weakly attack location" : b.weak ? "weakly attack location" : ATTACK_LOCATION_STRING;
     b.report = format("%s %s %s.", forceTitle(b.attacker).c_str(), verb, locationText(b.column, b.row).c_str());
-    openTurnReport(b.report, b.defender, b.record.startRound, b.column, b.row);
+    hook::openTurnReport(b.report, b.defender, b.record.startRound, b.column, b.row);
     const HexRef hex = makeHexRef(b.column, b.row);
     const int round = hex.roundsUsedTenths() != 0 ? std::max(turnRoundsUsed, hex.roundsUsed()) : turnRoundsUsed;
     const char* colour = forceVariables.microUnitIcon[b.attacker] == 0 ? "Blue" : "Red";
@@ -310,8 +311,8 @@ void commonEnding(Battle& b)
         host.playSound("teletype", 0.0f);
         host.centreMapOn(b.column, b.row);
     }
-    sitrepLog("");
-    sitrepLog(format("%s Turn %d Battle at %s", forceTitle(b.attacker).c_str(), scenarioCalendar.currentTurn + 1,
+    hook::sitrepLog("");
+    hook::sitrepLog(format("%s Turn %d Battle at %s", forceTitle(b.attacker).c_str(), scenarioCalendar.currentTurn + 1,
                      locationText(b.column, b.row).c_str()));
     log(kCombatLog, format("End %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
 }

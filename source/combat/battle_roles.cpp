@@ -2,12 +2,14 @@
 #include "combat/battle_roles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
 #include "combat/combat_log.h"
 #include "combat/fire_kind.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/unit_relations.h"
 #include "engine/engine_state.h"
 #include "model/game_news.h"
@@ -16,6 +18,7 @@
 #include "model/fire_targets.h"
 #include "model/movement_allowance.h"
 #include "model/random_numbers.h"
+#include "model/unit_record.h"
 #include "model/unit_status_text.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

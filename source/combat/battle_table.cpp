@@ -10,12 +10,12 @@
 
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
-#include "combat/pending_combat-battles.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/unit_relations.h"
 #include "engine/engine_state.h"
+#include "engine/move_path.h"
 #include "engine/movement_costs.h"
 #include "engine/play_state.h"
+#include "engine/side_start_units.h"
 #include "engine/weather.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
@@ -25,6 +25,7 @@
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 BattleLocation battleTable[kBattleRecords];

@@ -4,13 +4,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "combat/attrition.h"
+#include "combat/battle_resolution.h"
 #include "combat/battle_roles.h"
+#include "combat/battle_table.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
 #include "combat/fleet_bombardment.h"
+#include "model/core_hooks.h"
+#include "model/fire_targets.h"
+#include "model/hex_stack_queries.h"
 #include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
@@ -29,12 +36,12 @@
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -116,9 +123,9 @@ void recordBombardment(int force, int column, int row)
 void animateBombardment(const BattleLocation& battle)
 {
     if (hasAirAttacker(battle))
-        animateMapEffect(battle.column, battle.row, lastAirUnitIsJet ? "jet_fighter" : "airplanes2");
+        hook::animateMapEffect(battle.column, battle.row, lastAirUnitIsJet ? "jet_fighter" : "airplanes2");
     else if (hasBombardingAttacker(battle))
-        animateMapEffect(battle.column, battle.row, "fire2");
+        hook::animateMapEffect(battle.column, battle.row, "fire2");
 }
 
 // The defenders answer a plain bombardment: their guns at the attacking ships, then their
@@ -253,7 +260,7 @@ int resolveBombardmentBattle(BattleLocation& battle, int force, std::string& lin
     const int column = battle.column;
     const int row = battle.row;
     const HexRef hex = makeHexRef(column, row);
-    openTurnReport(line, 1 - force, battle.startRound, column, row);
+    hook::openTurnReport(line, 1 - force, battle.startRound, column, row);
     int round = turnRoundsUsed;
     if (hex.isPlayableHex() && hex.tile->roundsUsedTenths != 0)
         round = std::max(round, (hex.tile->roundsUsedTenths + 9) / 10);

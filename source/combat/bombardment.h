@@ -8,7 +8,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // The attackers' fire at the battle hex by strength kind; only 0 (anti-armour), 6 (bombard) and

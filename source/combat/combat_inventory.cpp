@@ -2,12 +2,15 @@
 #include "combat/combat_inventory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <string>
 
 #include "combat/combat_log.h"
 #include "combat/equipment_terms.h"
-#include "combat/pending_combat-fire.h"
+#include "model/core_hooks.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 
@@ -31,7 +34,7 @@ void bookCombatCount(int force, int type, int lossKind, int count)
     if (lossKind < 0 || lossKind > kLossNavalDamage)
         return;
     *counters[lossKind] += count;
-    addCombatNews(force, type, count, lossKind);
+    hook::addCombatNews(force, type, count, lossKind);
 }
 
 void clearCombatInventory()

@@ -2,6 +2,7 @@
 #include "combat/combat_phase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <queue>
 #include <string>
@@ -9,8 +10,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-battles.h"
-#include "combat/pending_combat-fire.h"
 #include "engine/engine_state.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
@@ -19,6 +18,7 @@
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
@@ -28,6 +28,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -207,11 +208,11 @@ void markBattleTimes(const std::vector<std::pair<int, int>>& ends, int median)
 
 void logDebugSitrep(const char* format, int turnRound)
 {
-    if (playMode == 'y' || !debugReportsOn())
+    if (playMode == 'y' || !hook::debugReportsOn())
         return;
     char line[256];
     std::snprintf(line, sizeof line, format, currentForceName().c_str(), scenarioCalendar.currentTurn + 1, turnRound);
-    sitrepLog(line);
+    hook::sitrepLog(line);
 }
 
 int timeRemains(int endRound, bool computer)

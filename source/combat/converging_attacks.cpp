@@ -9,6 +9,7 @@
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 bool hexHasConvergingAttacks(int column, int row)

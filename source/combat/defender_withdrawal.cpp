@@ -2,12 +2,17 @@
 // hex, held marks and the attack-order tests of a hex.
 #include "combat/defender_withdrawal.h"
 
+#include <string>
 #include <vector>
 
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
 #include "combat/fleet_bombardment.h"
+#include "model/fire_targets.h"
+#include "model/hex_stack_queries.h"
 #include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "combat/unit_gunnery.h"
@@ -18,8 +23,8 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
 #include "model/random_numbers.h"

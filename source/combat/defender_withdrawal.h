@@ -6,7 +6,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // The Retreated and Routed units of the hex fall back; fire units go first, units that cannot

@@ -3,18 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "combat/combat_inventory.h"
 #include "combat/combat_log.h"
 #include "combat/equipment_terms.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/slot_attrition.h"
 #include "engine/calendar_figures.h"
 #include "equipment/equipment_record.h"
 #include "model/equipment_queries.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include "combat/pending_combat-fire.h"  // BattleLocation
+#include "combat/battle_table.h"
 #include "model/unit_record.h"
 
 // Marks the unit engaged (unless exempt) and books its items as engaged; answers the flags.

@@ -1,9 +1,11 @@
 // Flanking, flank security and the way out of a beaten unit's hex.
 #include "combat/flanking.h"
 
+#include <cstdint>
+
 #include "combat/attrition.h"
 #include "combat/fire_kind.h"
-#include "combat/pending_combat-fire.h"
+#include "engine/move_rules.h"
 #include "engine/movement_costs.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -11,6 +13,7 @@
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {

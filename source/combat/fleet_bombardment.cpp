@@ -7,9 +7,13 @@
 #include <string>
 
 #include "combat/attrition.h"
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
+#include "model/core_hooks.h"
+#include "model/hex_stack_queries.h"
 #include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "combat/unit_gunnery.h"
@@ -20,10 +24,10 @@
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -141,9 +145,9 @@ int fleetBombardment(BattleLocation& battle, int force, bool outsideBattle)
     recordPlaybackEvent(4, force, hex.isOnMap() ? (hex.tile->sideMarks & 0x0F) : 0, column, row, 0, kOffMap, kOffMap, 0,
                         kNoUnit);
     if (hasAirAttacker(battle))
-        animateMapEffect(column, row, lastAirUnitIsJet ? "jet_fighter" : "airplanes2");
+        hook::animateMapEffect(column, row, lastAirUnitIsJet ? "jet_fighter" : "airplanes2");
     else if (hasBombardingAttacker(battle))
-        animateMapEffect(column, row, "fire2");
+        hook::animateMapEffect(column, row, "fire2");
 
     const char* verb = battle.roundsFought == 0 ? "starts" : battle.roundsFought == 10 ? "interdicts" : "continues";
     log(printfText("%s %s %s %s.", prefixedName(forceName(force)).c_str(), verb, BOMBARD_LOCATION_STRING,

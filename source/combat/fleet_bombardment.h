@@ -4,7 +4,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // The bombardment of the battle hex by `force`; answers the air counter-attack's result.

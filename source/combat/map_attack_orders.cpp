@@ -2,12 +2,10 @@
 #include "combat/map_attack_orders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
-
-#include "combat/pending_combat-battles.h"
-#include "combat/pending_combat-fire.h"
 #include "engine/engine_state.h"
 #include "engine/hex_entry.h"
 #include "engine/move_placement.h"
@@ -17,6 +15,7 @@
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
@@ -25,6 +24,7 @@
 #include "model/fire_targets.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 
@@ -274,7 +274,7 @@ void tryOverrun(CUnitType* unit, int column, int row)
         char line[256];
         std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", prefixedName(forceName(currentSide)).c_str(),
                       scenarioCalendar.currentTurn + 1, locationText(column, row).c_str());
-        sitrepLog(line);
+        hook::sitrepLog(line);
         return;
     }
     bool keep = false;

@@ -8,7 +8,8 @@
 #include "combat/assault_ratio.h"
 #include "combat/combat_log.h"
 #include "combat/fire_kind.h"
-#include "combat/pending_combat-fire.h"
+#include "combat/retreat.h"
+#include "combat/support_fire.h"
 #include "combat/unit_relations.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"
@@ -19,6 +20,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_division.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

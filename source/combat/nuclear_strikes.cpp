@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "combat/attrition.h"
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 #include "combat/nuclear_effects.h"
-#include "combat/pending_nuclear.h"
+#include "model/core_hooks.h"
 #include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "engine/map_scale.h"
@@ -20,10 +23,10 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
@@ -83,7 +86,7 @@ void blastHex(int column, int row, int fire, int hexArea)
     if (hex.isPlayableHex() && !hex.tile->has(kFeatureDeepWater) && !hex.tile->has(kFeatureShallowWater) &&
         !hex.tile->has(kFeatureRocky)) {
         hex.tile->byteAt(kFeatureRocky) = kCraterRocky;
-        recomputeTerrainCodes(column, row, kFeatureRocky);
+        hook::recomputeTerrainCodes(column, row, kFeatureRocky);
     }
     // The draw is made for every blasted hex, bridge or not, so the sequence does not depend on
     // the map's bridges.
@@ -143,7 +146,7 @@ void resolveNuclearStrike(BattleLocation& battle, int force, std::string& line, 
 
     const std::string location = locationText(column, row);
     line = printfText("%s %s %s.", forceDisplayName(force).c_str(), NUCLEAR_ATTACK_LOCATION_STRING, location.c_str());
-    openTurnReport(line, 1 - force, battle.startRound, column, row);
+    hook::openTurnReport(line, 1 - force, battle.startRound, column, row);
     postRoundTags(force, column, row);
     forEachUnitInHex(column, row, [](CUnitType* unit) {
         if (unitHasEquipment(unit))

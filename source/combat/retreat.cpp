@@ -9,10 +9,12 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"
+#include "engine/hex_entry.h"
+#include "model/core_hooks.h"
+#include "model/hex_stack_queries.h"
 #include "model/text_helpers.h"
 #include "combat/unit_relations.h"
 #include "engine/movement_costs.h"
@@ -29,12 +31,12 @@
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
@@ -117,7 +119,7 @@ int scoreCandidate(const CUnitType* unit, const Candidate& c, int entryCost, int
 void pauseForPlayer()
 {
     GameHost& host = gameHost();
-    if (noDelayOption || host.isKeyDown(HostKey::Shift) || host.isKeyDown(HostKey::CapsLock))
+    if (hook::noDelayOption() || host.isKeyDown(HostKey::Shift) || host.isKeyDown(HostKey::CapsLock))
         return;
     host.sleepMs(250);
 }

@@ -12,7 +12,6 @@
 #include "combat/equipment_terms.h"
 #include "combat/fire_kind.h"
 #include "combat/nuclear_effects.h"
-#include "combat/pending_combat-fire.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/equipment_queries.h"
@@ -20,6 +19,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 

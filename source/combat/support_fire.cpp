@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/fire_contributions.h"
+#include "engine/side_start_units.h"
 #include "model/text_helpers.h"
 #include "engine/engine_state.h"
 #include "engine/map_scale.h"
@@ -24,6 +25,7 @@
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

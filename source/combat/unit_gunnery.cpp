@@ -6,9 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "combat/battle_resolution.h"
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
+#include "engine/side_start_units.h"
+#include "model/core_hooks.h"
+#include "model/fire_targets.h"
+#include "model/hex_stack_queries.h"
 #include "model/text_helpers.h"
 #include "combat/retreat.h"
 #include "engine/hex_weather.h"
@@ -23,11 +29,11 @@
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/naval_damage.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -99,7 +105,7 @@ int sourceWeatherPercent(int precipitation, bool allWeather)
 void pauseForPlayer()
 {
     GameHost& host = gameHost();
-    if (noDelayOption || host.isKeyDown(HostKey::Shift) || host.isKeyDown(HostKey::CapsLock))
+    if (hook::noDelayOption() || host.isKeyDown(HostKey::Shift) || host.isKeyDown(HostKey::CapsLock))
         return;
     host.sleepMs(250);
 }

@@ -7,7 +7,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "model/unit_record.h"
 
 // What one slot's fire did to one target unit; entries are matched by the target's full name.

@@ -1,7 +1,9 @@
 // The replay dialog.
 #include "dialogs/vcr_dialog.h"
 
-#include "model/pending_combat-support.h"
+#include <string>
+
+#include "app/options_ini.h"
 #include "model/scenario_state.h"
 
 namespace {

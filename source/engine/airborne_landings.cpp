@@ -10,7 +10,6 @@
 #include "combat/air_penetration.h"
 #include "combat/attrition.h"
 #include "combat/fire_kind.h"
-#include "combat/pending_combat-battles.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
 #include "engine/calendar_figures.h"
@@ -19,12 +18,12 @@
 #include "engine/map_scale.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
-#include "engine/pending_supply-air.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "engine/unit_interdiction.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/helicopter_lift.h"
@@ -35,13 +34,13 @@
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/movement_allowance.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_division.h"
 #include "model/unit_helpers.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -115,7 +114,7 @@ void airborneDropLosses(CUnitType* unit, int column, int row)
 {
     if (!isUnitInTable(unit) || !isOnMap(column, row))
         return;
-    if (soundEffectsOn())
+    if (hook::soundEffectsOn())
         gameHost().playSound("advance", 0.0f);
     const HexRef hex = makeHexRef(column, row);
     const bool rough = hex.hexHasForest() || hex.hexHasDenseUrban() || hex.hexHasBadlands() || hex.hexHasMountains() ||
@@ -208,7 +207,7 @@ void landingAssault(CUnitType* unit, int column, int row, int movementClass)
     }
 
     const std::string effect = "explosion" + std::to_string(rndAlt(0, 3) + 1);
-    animateMapEffect(column, row, effect.c_str());
+    hook::animateMapEffect(column, row, effect.c_str());
     if (movementClass == kClassAirmobile && unitHasEquipment(unit)) {
         // Beaten back to its landing zone: shaken, and scattered equipment is lost.
         unit->readiness = scenarioVariables.minimumReadiness;
@@ -363,9 +362,9 @@ bool airmobileFlightFire(CUnitType* unit, int fromColumn, int fromRow, int toCol
         return true;
 
     const std::string explosion = "explosion" + std::to_string(rndAlt(0, 3) + 1);
-    if (soundEffectsOn())
+    if (hook::soundEffectsOn())
         gameHost().playSound(explosion, 0.0f);
-    animateMapEffect(toColumn, toRow, explosion.c_str());
+    hook::animateMapEffect(toColumn, toRow, explosion.c_str());
     loseItemsByChance(unit, lossPercent, false);
     lowerReadiness(unit, lossPercent);
 

@@ -7,4 +7,5 @@ int programState = kStateEntryScreen;
 int currentSide = 0;
 int computerSides = 2;
 char playMode = 'n';
+bool gameChangedMark = false;
 CUnitType* selectedUnit = nullUnit;

@@ -21,6 +21,8 @@ extern int currentSide;
 extern int computerSides;
 // 'y' is play by e-mail; other letters ordinary or computer play.
 extern char playMode;
+// The game changed since it was last saved.
+extern bool gameChangedMark;
 // The selected unit of the map view and the editors; the null unit when none.
 extern CUnitType* selectedUnit;
 

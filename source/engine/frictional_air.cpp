@@ -3,6 +3,7 @@
 #include "engine/frictional_air.h"
 
 #include <algorithm>
+#include <string>
 
 #include "combat/air_log.h"
 #include "combat/air_penetration.h"
@@ -13,7 +14,6 @@
 #include "combat/fire_contributions.h"
 #include "combat/support_fire.h"
 #include "engine/map_scale.h"
-#include "engine/pending_supply-air.h"
 #include "model/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"
@@ -21,6 +21,7 @@
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

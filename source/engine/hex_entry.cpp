@@ -2,11 +2,13 @@
 // reactions, the engagement stop, placement, ownership, spotting and the playback record.
 #include "engine/hex_entry.h"
 
+#include <cstdint>
 #include <string>
 
 #include "combat/unit_relations.h"
 #include "combat/battle_resolution.h"
 #include "combat/retreat.h"
+#include "engine/disengagement.h"
 #include "engine/engine_state.h"
 #include "engine/unit_selection.h"
 #include "engine/hex_ownership.h"
@@ -16,9 +18,7 @@
 #include "engine/movement_costs.h"
 #include "engine/movement_spending.h"
 #include "engine/move_stack_queries.h"
-#include "combat/pending_combat-battles.h"
 #include "engine/airborne_landings.h"
-#include "engine/pending_move-exec.h"
 #include "engine/unit_facing.h"
 #include "engine/seaborne_landings.h"
 #include "engine/spotting.h"
@@ -26,14 +26,18 @@
 #include "engine/turn_state.h"
 #include "engine/unit_interdiction.h"
 #include "engine/weather.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
+#include "model/shell_settings.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -89,7 +93,7 @@ void reportEngaged(CUnitType* unit, int force, int mode, int fromColumn, int fro
         gameHost().showNotice("ENGAGED", text, "Continue");
     }
     const std::string news = getUnitFullName(unit) + " is engaged.";
-    addTurnReportLine(kReportEngagement, force, fromColumn, fromRow, news);
+    hook::addTurnReportLine(kReportEngagement, force, fromColumn, fromRow, news);
     postNews(kNewsEngaged, news);
     if (moveDisplayOptions.progressMessages && unitHasEquipment(unit))
         gameHost().redraw(RedrawRequest::UnitPanels);

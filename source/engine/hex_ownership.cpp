@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "engine/engine_state.h"
-#include "engine/pending_world-events.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_classes.h"
 #include "model/unit_table.h"
 
 namespace {
@@ -110,4 +111,10 @@ void spreadHexOwnership(int force)
             });
         }
     }
+}
+
+bool canSpreadControl(const CUnitType* unit)
+{
+    return isUnitInTable(unit) && isGroundUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit) &&
+           isActiveOnMap(unit) && !isShipEmbarked(unit);
 }

@@ -6,8 +6,9 @@
 #include "engine/engine_state.h"
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
-#include "engine/pending_move-exec.h"
 #include "engine/unit_facing.h"
+#include "model/hex_stack_queries.h"
+#include "model/shell_settings.h"
 #include "model/transport.h"
 #include "engine/unit_selection.h"
 #include "model/game_host.h"
@@ -15,6 +16,7 @@
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {

@@ -3,19 +3,21 @@
 #include "engine/move_path.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/engine_state.h"
 #include "engine/move_rules.h"
-#include "engine/pending_move-exec.h"
 #include "engine/movement_costs.h"
 #include "engine/turn_state.h"
 #include "engine/unit_paths.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {

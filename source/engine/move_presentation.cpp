@@ -1,11 +1,14 @@
 // The presentation of one step: the counter sliding into the entered hex and the movement sound.
 #include "engine/move_presentation.h"
 
+#include <string>
+
 #include "engine/move_placement.h"
-#include "engine/pending_move-exec.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"
+#include "model/shell_settings.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 

@@ -4,10 +4,11 @@
 
 #include "engine/engine_state.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_move-exec.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/shell_settings.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {

@@ -2,11 +2,14 @@
 // contact marks, ground strength of a hex and enemy zones of control.
 #include "engine/move_stack_queries.h"
 
-#include "engine/pending_move-exec.h"
+#include <cstdint>
+
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 

@@ -3,6 +3,7 @@
 #include "engine/overrun.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "combat/attrition.h"
@@ -14,14 +15,16 @@
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
 #include "engine/engine_state.h"
+#include "engine/frictional_air.h"
 #include "engine/move_stack_queries.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_move-exec.h"
 #include "engine/seaborne_landings.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/random_numbers.h"
@@ -29,6 +32,7 @@
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -188,7 +192,7 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
     if (!isUnitInTable(defender) || !unitHasEquipment(defender))
         return false;
 
-    addTurnReportLine(7, 1 - currentSide, column, row, overrunReportLine(currentSide, column, row));
+    hook::addTurnReportLine(7, 1 - currentSide, column, row, overrunReportLine(currentSide, column, row));
     clearCombatInventory();
     clearEngagedFlags();
 
@@ -266,12 +270,12 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
             defender->characteristics |= kCharOverrunChecked;
     } else {
         const std::string effect = "explosion" + std::to_string(rndAlt(0, 3) + 1);
-        showHexEffect(effect.c_str(), column, row);
+        hook::showHexEffect(effect.c_str(), column, row);
         cleared = true;
     }
     if (cleared)
         changeAttackOrders(unit, column, row, 2);
-    addSituationReportLine(prefixedName(forceName(currentSide)) + " Turn " +
+    hook::addSituationReportLine(prefixedName(forceName(currentSide)) + " Turn " +
                            std::to_string(scenarioCalendar.currentTurn + 1) + " Overrun at " +
                            locationText(column, row));
     markHexHeld(column, row);
@@ -340,7 +344,7 @@ bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
     if (!chosen)
         return false;
 
-    addTurnReportLine(7, 1 - currentSide, bestColumn, bestRow, overrunReportLine(currentSide, bestColumn, bestRow));
+    hook::addTurnReportLine(7, 1 - currentSide, bestColumn, bestRow, overrunReportLine(currentSide, bestColumn, bestRow));
     clearCombatInventory();
     clearEngagedFlags();
     markHexBattle(bestColumn, bestRow, 0);  // attacked

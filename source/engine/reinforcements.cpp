@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "engine/hex_ownership.h"
-#include "engine/pending_world-events.h"
 #include "engine/replacements.h"
 #include "engine/scenario_events.h"
 #include "engine/spotting.h"
@@ -16,6 +15,7 @@
 #include "model/movement_allowance.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {

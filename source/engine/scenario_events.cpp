@@ -11,7 +11,6 @@
 #include "engine/engine_state.h"
 #include "engine/event_area.h"
 #include "engine/hex_ownership.h"
-#include "engine/pending_world-events.h"
 #include "engine/side_start_units.h"
 #include "engine/turn_sequence.h"
 #include "engine/victory_points.h"
@@ -27,7 +26,9 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
+#include "model/theater_options.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 namespace {
 

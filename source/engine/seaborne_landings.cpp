@@ -11,15 +11,16 @@
 #include "engine/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/spotting.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 
 namespace {
@@ -130,7 +131,7 @@ bool overrunDefendersBreak(int column, int row, int moveMode, int a, int b, bool
     }
 
     const std::string effect = "explosion" + std::to_string(rndAlt(0, 3) + 1);
-    animateMapEffect(column, row, effect.c_str());
+    hook::animateMapEffect(column, row, effect.c_str());
     clearAirAndNaval(column, row);
 
     for (CUnitType* unit : hexStack(column, row, 9)) {

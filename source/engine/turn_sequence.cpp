@@ -26,6 +26,7 @@
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/text_helpers.h"
+#include "model/theater_options.h"
 #include "model/engineering.h"
 #include "model/movement_allowance.h"
 #include "model/transport.h"
@@ -82,15 +83,6 @@ int countEnemyStack(int column, int row, int force)
         if (count < 9 && unitForce(unit) != force && unitHasEquipment(unit))
             ++count;
     });
-    return count;
-}
-
-int countTheaterOptions(int force)
-{
-    int count = 0;
-    for (const TheaterOption& option : theaterOptions[force & 1])
-        if (option.text[0] != '\0')
-            ++count;
     return count;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/unit_interdiction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@
 #include "combat/support_fire.h"
 #include "engine/engine_state.h"
 #include "engine/frictional_air.h"
-#include "engine/pending_supply-air.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "model/attack_order_commands.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
@@ -31,6 +32,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -73,11 +75,11 @@ bool isHumanUnit(const CUnitType* unit)
 
 void playStrikeSounds(int column, int row)
 {
-    if (soundEffectsOn())
+    if (hook::soundEffectsOn())
         gameHost().playSound(lastAirUnitIsJet ? "jet_fighter" : "airplanes2", 0.0f);
     // The explosion is presentation: its pick must not disturb the game's own draws.
     const std::string explosion = "explosion" + std::to_string(rndAlt(0, 3) + 1);
-    if (soundEffectsOn())
+    if (hook::soundEffectsOn())
         gameHost().playSound(explosion, 0.0f);
     gameHost().redrawHex(column, row);
 }
@@ -365,7 +367,7 @@ void airStrikeAlert(const CUnitType* unit)
 
 void unitEvaporatedAlert(const CUnitType* unit)
 {
-    if (!isUnitInTable(unit) || !isHumanUnit(unit) || detailedCombatReportsOption() == 0)
+    if (!isUnitInTable(unit) || !isHumanUnit(unit) || hook::detailedCombatReportsOption() == 0)
         return;
     gameHost().showNotice("DISASTER!",
                           formatLogText("%s|%s|%s", std::string(forceName(unitForce(unit))).c_str(),

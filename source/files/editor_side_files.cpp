@@ -19,11 +19,11 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
-#include "model/pending_side_files.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"
 #include "model/unit_classes.h"
+#include "model/unit_deployment.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

@@ -284,6 +284,13 @@ bool HexRef::bridgeState(int query) const
     }
 }
 
+void destroyBridgeAtHex(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    if (hex.isOnMap() && hex.bridgeState(0))
+        hex.tile->conditionFlags |= kHexBridgeDestroyed;
+}
+
 void forEachHex(const std::function<void(HexRef)>& visit)
 {
     for (int column = std::min(mapMaxColumn, kLargestMapIndex); column >= 0; --column)

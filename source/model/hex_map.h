@@ -123,6 +123,8 @@ inline HexRef makeHexRef(int column, int row)
     return hex;
 }
 HexRef unitHexRef(const CUnitType* unit);
+// Marks the intact bridge of a hex destroyed (nothing when the hex has none).
+void destroyBridgeAtHex(int column, int row);
 
 // A stack handle: the hex and its head entry (null outside the grid).
 struct HexStackRef {

@@ -9,3 +9,4 @@ bool messageLogOn = true;
 bool debugStatusMessages = false;
 bool experimentalAIP[2] = {true, true};
 bool visibleAI = false;
+MoveDisplayOptions moveDisplayOptions;

@@ -19,3 +19,12 @@ extern bool debugStatusMessages;
 extern bool experimentalAIP[2];
 // With Ctrl held, the map follows the formation the computer is planning ("visibleAI").
 extern bool visibleAI;
+// The map display options that movement reads.
+struct MoveDisplayOptions {
+    bool movementPaths = true;
+    bool unitVisibility = true;
+    bool formationHighlight = false;
+    bool progressMessages = false;
+    int animationMovementTimer = 10;
+};
+extern MoveDisplayOptions moveDisplayOptions;

@@ -19,6 +19,7 @@
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
 #include "opponent/computer_interrupt.h"

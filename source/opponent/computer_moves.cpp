@@ -3,18 +3,17 @@
 #include "opponent/computer_moves.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "combat/map_attack_orders.h"
-#include "combat/pending_combat-battles.h"
 #include "engine/engine_state.h"
 #include "engine/hex_entry.h"
 #include "engine/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_move-exec.h"
 #include "engine/unit_facing.h"
 #include "engine/play_state.h"
 #include "engine/overrun.h"
@@ -23,6 +22,7 @@
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/engineering.h"
 #include "model/fire_targets.h"
 #include "model/game_host.h"
@@ -32,11 +32,11 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -72,7 +72,7 @@ void logOverrunSitrep(int column, int row)
     char line[256];
     std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", prefixedName(forceName(currentSide)).c_str(),
                   scenarioCalendar.currentTurn + 1, locationText(column, row).c_str());
-    sitrepLog(line);
+    hook::sitrepLog(line);
 }
 
 // The combat round by which the unit has used its movement, with a margin so that the mark

@@ -2,11 +2,11 @@
 #include "opponent/engineer_objectives.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/pending_move-exec.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_objective_slot.h"
@@ -15,6 +15,7 @@
 #include "model/hex_stack_queries.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
 #include "opponent/opponent_state.h"

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/pending_move-exec.h"
 #include "engine/play_state.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
@@ -21,6 +22,7 @@
 #include "model/region_reach.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
 #include "opponent/computer_interrupt.h"

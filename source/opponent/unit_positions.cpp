@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -13,18 +14,17 @@
 #include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_move-exec.h"
 #include "engine/search_caches.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/hex_marks.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"

@@ -3,6 +3,7 @@
 #include "opponent/unit_queue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/pending_move-exec.h"
 #include "engine/search_caches.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
@@ -23,6 +23,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

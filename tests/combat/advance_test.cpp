@@ -1,15 +1,18 @@
 // Advance after combat: who follows into a cleared hex, in which order and by what chance.
 #include "combat/advance.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "combat/battle_table.h"
 #include "equipment/equipment_record.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

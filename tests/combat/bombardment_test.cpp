@@ -1,5 +1,6 @@
 // Bombardment battles: when they happen, the round summary, round limits, counter-battery fire
 // and the hex lookups over the attacker slots.
+#include "combat/battle_table.h"
 #include "combat/bombardment.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "naval_fixture.h"
 #include "support/scenario_builder.h"

@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "combat/battle_resolution.h"
 #include "combat/battle_roles.h"
+#include "combat/battle_table.h"
 #include "combat/combat_inventory.h"
-#include "combat/pending_combat-fire.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/scenario_defaults.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -1,12 +1,15 @@
 // Retreat of a beaten hex stack, air and naval units leaving a hex, held marks and order tests.
+#include "combat/battle_table.h"
 #include "combat/defender_withdrawal.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "equipment/equipment_record.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -1,8 +1,10 @@
 // The fire steps of a battle: attack directions, strengths of each side, defensive fire at the
 // hexside, engagement books, combat support reaction and item counts.
+#include "combat/battle_table.h"
 #include "combat/fire_contributions.h"
 
 #include <cstdint>
+#include <string>
 
 #include "combat/fire_kind.h"
 #include "combat/flanking.h"
@@ -13,6 +15,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
+#include "model/unit_record.h"
 #include "model/unit_strength.h"
 #include "model/unit_texts.h"
 

@@ -1,9 +1,12 @@
 // Fleet bombardment: the opening log line, the targets it collects and the seaborne hits.
+#include "combat/battle_table.h"
 #include "combat/fleet_bombardment.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "model/hex_map.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "naval_fixture.h"
 

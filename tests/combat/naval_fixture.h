@@ -7,10 +7,10 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "combat/pending_combat-fire.h"
 #include "equipment/equipment_record.h"
 #include "model/game_host.h"
 #include "model/hex_stacks.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -1,7 +1,9 @@
 // Nuclear strikes: the blast's fall-off, craters and ruins, bridges, the contamination shape, the
 // force's stock and flags, hostile values, and the event strike through the battle resolution.
+#include "combat/battle_table.h"
 #include "combat/nuclear_strikes.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +20,10 @@
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -1,12 +1,15 @@
 // Unit gunnery: preconditions, range, the shot chain's guarded divisions and the damage tally.
 #include "combat/unit_gunnery.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "model/game_news.h"
 #include "engine/move_placement.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
+#include "model/unit_record.h"
 #include "naval_fixture.h"
 
 using zarvonne::test::NavalScene;

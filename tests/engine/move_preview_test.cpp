@@ -6,8 +6,9 @@
 
 #include "engine/engine_state.h"
 #include "engine/path_step_list.h"
-#include "engine/pending_move-exec.h"
 #include "model/formation_table.h"
+#include "model/shell_settings.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -1,5 +1,6 @@
 // Tests of the computer player's shared tests: area security by strength and ownership, the
 // objective slot choices, where a unit stops along a path, and the formation and hex figures.
+#include "model/unit_record.h"
 #include "opponent/area_security.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/pending_combat-support.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
@@ -559,7 +559,6 @@ TEST(StrengthFigures, StackCountsStopAtNine)
     EXPECT_EQ(countStackUnits(5, 5), 0);
     EXPECT_EQ(countStackUnits(-4, 5), 0);
 }
-
 
 TEST(FormationFigures, NeedsGatheringNearTheEnemyOrWhenSpread)
 {

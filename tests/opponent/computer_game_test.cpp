@@ -20,7 +20,6 @@
 #include "files/scenario_loading.h"
 #include "graphics/sound_names.h"
 #include "model/game_host.h"
-#include "model/pending_combat-support.h"
 #include "model/shell_settings.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

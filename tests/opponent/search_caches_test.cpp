@@ -24,7 +24,6 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
-#include "model/pending_combat-support.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -1,12 +1,14 @@
 // Starting a computer-versus-computer game of a scenario file.
 #include "support/computer_game_start.h"
 
+#include <string>
+
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/scenario_loading.h"
-#include "model/pending_combat-support.h"
+#include "model/core_hooks.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
 #include "opponent/opponent_state.h"
@@ -23,7 +25,7 @@ void useDefaultPlayerOptions()
     loggingEnabled = false;
     messageLogOn = true;
     debugStatusMessages = false;
-    noDelayOption = false;
+    coreHooks() = CoreHooks{};
 }
 
 bool playComputerGame(const std::string& scenarioPath, std::uint32_t seed)

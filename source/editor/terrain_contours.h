@@ -1,6 +1,5 @@
-// Stand-ins for the map display services the nuclear strikes call before their owner lands them.
+// The connection codes that steer how the map draws a terrain feature across hexes.
 #pragma once
 
-// stand-in until the map display lands
 // Recomputes the connection codes of one terrain feature around a hex whose feature changed.
 void recomputeTerrainCodes(int column, int row, int feature);

@@ -1,15 +1,17 @@
-// Stand-ins for the map display services the nuclear strikes call before their owner lands them.
-#include "combat/pending_nuclear.h"
+// The connection codes that steer how the map draws a terrain feature across hexes.
+//
+// Incomplete: the map editor's contouring computes the codes; until then the hex and its
+// neighbours are redrawn so the change shows.
+#include "editor/terrain_contours.h"
 
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/stand_in_calls.h"
 
-// stand-in until the map display lands
-// The connection codes only steer how the map draws the feature; until the map display computes
-// them, the hex and its neighbours are redrawn so the change shows.
 void recomputeTerrainCodes(int column, int row, int)
 {
+    noteStandInCall("recomputeTerrainCodes");
     if (!isOnMap(column, row))
         return;
     gameHost().redrawHex(column, row);
