@@ -6,6 +6,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "files/files_test_support.h"
 #include "graphics/sound_names.h"
+#include "platform/sound_decoding.h"
 
 #ifdef ZARVONNE_SOUND_DIR
 
@@ -118,6 +120,26 @@ TEST(SoundFiles, BattleNoiseLoopsThirtySecondsWithoutAStepAtTheJoin)
             ends = std::max({ends, std::abs(d.samples[i]), std::abs(d.samples[d.samples.size() - 1 - i])});
         EXPECT_GT(ends, 0.02f);
     }
+}
+
+TEST(SoundFiles, EverySoundDecodesThroughTheLibraryTheGamePlaysWith)
+{
+    // No sound card in the test: the library's silent output.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (auto names : {soundEffectNames(), battleNoiseTrackNames()})
+        for (std::string_view view : names) {
+            const std::string name(view);
+            const auto played = platform::decodeSoundFile(std::string(ZARVONNE_SOUND_DIR) + "/" + name + ".ogg");
+            ASSERT_TRUE(played.has_value()) << name;
+            const Decoded own = decode(name);
+            ASSERT_GT(played->rate, 0);
+            ASSERT_GT(played->channels, 0);
+            // As long as the reference decoder makes it, within a few samples of resampling.
+            const double seconds = double(played->samples.size()) / played->channels / played->rate;
+            EXPECT_NEAR(seconds, double(own.samples.size()) / double(own.rate), 0.01) << name;
+            EXPECT_NEAR(peakDb(played->samples), peakDb(own.samples), 1.0) << name;
+        }
+    EXPECT_FALSE(platform::decodeSoundFile(std::string(ZARVONNE_SOUND_DIR) + "/no such sound.ogg").has_value());
 }
 
 TEST(SoundFiles, ManifestListsEverySoundAndNoMusic)

@@ -182,7 +182,7 @@ const Recipe kRecipes[] = {
          s.mixIn(noiseBurst(hashMix(seed, 3), 1.0, 350, 0.8, 0.25, 0.03), 0.18, 0.3f);  // the echo
          return s.samples;
      }},
-    {"nuke", 1, [](std::uint32_t seed) {
+    {"nuke", 1.5, [](std::uint32_t seed) {
          // A flash crack, then a roar that swells and rolls on for seconds.
          SoundBuffer s(6.8);
          HashNoise noise(seed);
