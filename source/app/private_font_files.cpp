@@ -1,8 +1,28 @@
-// The list of private font files, constructed on first use.
+// The private fonts of the program and their release.
 #include "app/private_font_files.h"
 
-std::vector<std::string>& privateFontFiles()
+#include "platform/fonts.h"
+
+FontResource::~FontResource()
 {
-    static std::vector<std::string> files;
-    return files;
+    platform::removePrivateFont(fontId_);
+}
+
+std::unique_ptr<FontResource> makeFontResource(const std::string& path)
+{
+    int fontId = -1;
+    if (!platform::addPrivateFont(path, &fontId))
+        return nullptr;
+    return std::make_unique<FontResource>(path, fontId);
+}
+
+std::vector<std::unique_ptr<FontResource>>& privateFontResources()
+{
+    static std::vector<std::unique_ptr<FontResource>> resources;
+    return resources;
+}
+
+void releasePrivateFonts()
+{
+    privateFontResources().clear();
 }

@@ -163,6 +163,7 @@ void finalSteps()
     releaseCursors();
     // The language bundle and the toolkit's fonts are ours to drop before the toolkit goes.
     releaseFonts();
+    releasePrivateFonts();
 }
 
 void shutdown()
@@ -221,8 +222,8 @@ void loadPrivateFonts()
     const std::string folder = userFontsFolder();
     for (const std::string& name : platform::findFiles(folder, "*.ttf")) {
         const std::string path = folder + name;
-        if (platform::addPrivateFont(path))
-            privateFontFiles().push_back(path);
+        if (auto resource = makeFontResource(path))
+            privateFontResources().push_back(std::move(resource));
     }
 }
 

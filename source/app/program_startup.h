@@ -37,7 +37,7 @@ bool rebuildScreenBuffers(bool create);
 bool clientSizeUnchanged(std::intptr_t lParam, std::uintptr_t wParam);
 
 // Adds every "*.ttf" of the user's "My Fonts" folder as a private font; the files that add a font
-// are kept in privateFontFiles.
+// are kept in privateFontResources.
 void loadPrivateFonts();
 void setSoundFolders();
 // Posts message 1031 (the entry screen) to the main window.

@@ -66,9 +66,22 @@ const std::unordered_map<std::string, std::string>& listing(const std::string& f
     return it->second;
 }
 
-// The regular file `name` in `folder` (with "/"), its case ignored.
+// The regular file `name` in `folder` (with "/"), its case ignored. A name may lead through
+// subfolders ("Cursors/cursor1.cur"), each a plain name whose case is ignored as well.
 std::optional<std::string> fileIn(const std::string& folder, std::string_view name)
 {
+    if (const std::size_t slash = name.find('/'); slash != std::string_view::npos && !folder.empty()) {
+        const std::string_view sub = name.substr(0, slash);
+        if (!isSafeFileName(sub)) {
+            return std::nullopt;
+        }
+        const auto& names = listing(folder);
+        const auto it = names.find(lower(sub));
+        if (it == names.end()) {
+            return std::nullopt;
+        }
+        return fileIn(folder + it->second + "/", name.substr(slash + 1));
+    }
     if (folder.empty() || !isSafeFileName(name)) {
         return std::nullopt;
     }

@@ -26,8 +26,8 @@ struct DataFileResult {
     int folderIndex = 9;     // 0..9 in the lookup order; 9 when not found
     bool prefixMissing = false;
 };
-// Looks `name` up in the folders in order (the scenario's graphics, the override and graphics
-// sets by full and short title, the active scenario folder, the year folders when asked, the
+// Looks `name` ("file" or "Subfolder/file") up in the folders in order (the scenario's graphics,
+// the override and graphics sets by full and short title, the active scenario folder, the year folders when asked, the
 // override folder, the graphics folder). With a prefix ("d3_" and "s_d3_" are required, any other
 // is preferred where the plain file is), the prefixed file is sought as the rules say.
 DataFileResult findDataFile(std::string_view name, std::string_view prefix = {}, bool useYearFolders = false);

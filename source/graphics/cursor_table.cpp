@@ -1,76 +1,65 @@
-// The game's mouse cursors: file names, fallbacks and built-in hot spots.
+// The cursor table and the shipped cursors with their hot spots.
 #include "graphics/cursor_table.h"
 
 #include <algorithm>
 
 namespace {
 
-using enum CursorId;
-using S = SystemCursorShape;
+using enum CursorFallback;
 
-constexpr std::array<CursorEntry, cursorTableSize - 1> entries{{
-    {arrow, "curarrow", "", S::arrow},
-    {north, "southcur", "NORTHCURSOR", S::none},
-    {northEast, "southeas", "NORTHEASTCURSOR", S::none},
-    {east, "cur00002", "EASTCURSOR", S::none},
-    {southEast, "southwes", "SOUTHEASTCURSOR", S::none},
-    {south, "cur00001", "SOUTHCURSOR", S::none},
-    {southWest, "westcurs", "SOUTHWESTCURSOR", S::none},
-    {west, "eastcurs", "WESTCURSOR", S::none},
-    {northWest, "northeas", "NORTHWESTCURSOR", S::none},
-    {finger, "cursor1", "FINGERCURSOR", S::none},
-    {pointer, "crosshai", "NULLCURSOR", S::none},
-    {crosshair, "cur00003", "CROSSHAIRCURSOR", S::none},
-    {assault, "assault", "CROSSHAIRCURSOR", S::none},
-    {bombard, "bombard", "CROSSHAIRCURSOR", S::none},
-    {airBombard, "airBombard", "CROSSHAIRCURSOR", S::none},
-    {circles, "circlesc", "CIRCLESCURSOR", S::none},
-    {box, "boxcurso", "BOXCURSOR", S::none},
-    {wait, "curwait", "", S::wait},
-    {sizeNorthSouth, "cursizens", "", S::sizeNorthSouth},
-    {sizeNorthEastSouthWest, "cursizenesw", "", S::sizeNorthEastSouthWest},
-    {sizeWestEast, "cursizewe", "", S::sizeWestEast},
-    {sizeNorthWestSouthEast, "cursizenwse", "", S::sizeNorthWestSouthEast},
-}};
+constexpr CursorTableEntry kTable[kCursorEntries] = {
+    {1, "arrow", "curarrow", systemArrow, {}},
+    // The scrolling arrows' replacement files are named after other directions; a replacement is
+    // looked up by exactly these names.
+    {2, "north", "southcur", builtIn, "NORTHCURSOR"},
+    {3, "north-east", "southeas", builtIn, "NORTHEASTCURSOR"},
+    {4, "east", "cur00002", builtIn, "EASTCURSOR"},
+    {5, "south-east", "southwes", builtIn, "SOUTHEASTCURSOR"},
+    {6, "south", "cur00001", builtIn, "SOUTHCURSOR"},
+    {7, "south-west", "westcurs", builtIn, "SOUTHWESTCURSOR"},
+    {8, "west", "eastcurs", builtIn, "WESTCURSOR"},
+    {9, "north-west", "northeas", builtIn, "NORTHWESTCURSOR"},
+    {10, "finger", "cursor1", builtIn, "FINGERCURSOR"},
+    {11, "default pointer", "crosshai", builtIn, "NULLCURSOR"},
+    {12, "crosshair", "cur00003", builtIn, "CROSSHAIRCURSOR"},
+    {13, "assault", "assault", builtIn, "CROSSHAIRCURSOR"},
+    {14, "bombard", "bombard", builtIn, "CROSSHAIRCURSOR"},
+    {15, "air bombard", "airBombard", builtIn, "CROSSHAIRCURSOR"},
+    {16, "circles", "circlesc", builtIn, "CIRCLESCURSOR"},
+    {17, "box", "boxcurso", builtIn, "BOXCURSOR"},
+    {18, "wait", "curwait", systemWait, {}},
+    {19, "size north-south", "cursizens", systemSizeNorthSouth, {}},
+    {20, "size north-east/south-west", "cursizenesw", systemSizeNorthEastSouthWest, {}},
+    {21, "size west-east", "cursizewe", systemSizeWestEast, {}},
+    {22, "size north-west/south-east", "cursizenwse", systemSizeNorthWestSouthEast, {}},
+};
 
-constexpr std::array<BuiltInCursor, 13> builtIns{{
-    {"NORTHCURSOR", 16, 1},
-    {"NORTHEASTCURSOR", 27, 5},
-    {"EASTCURSOR", 30, 16},
-    {"SOUTHEASTCURSOR", 26, 26},
-    {"SOUTHCURSOR", 15, 30},
-    {"SOUTHWESTCURSOR", 6, 24},
-    {"WESTCURSOR", 1, 15},
-    {"NORTHWESTCURSOR", 5, 4},
-    {"FINGERCURSOR", 6, 2},
-    {"NULLCURSOR", 5, 1},
-    {"CROSSHAIRCURSOR", 15, 16},
-    {"CIRCLESCURSOR", 20, 1},
+constexpr BuiltInCursor kBuiltIn[] = {
+    {"NORTHCURSOR", 16, 1},     {"NORTHEASTCURSOR", 27, 5}, {"EASTCURSOR", 30, 16},    {"SOUTHEASTCURSOR", 26, 26},
+    {"SOUTHCURSOR", 15, 30},    {"SOUTHWESTCURSOR", 6, 24}, {"WESTCURSOR", 1, 15},     {"NORTHWESTCURSOR", 5, 4},
+    {"FINGERCURSOR", 6, 2},     {"NULLCURSOR", 5, 1},       {"CROSSHAIRCURSOR", 15, 16}, {"CIRCLESCURSOR", 20, 1},
     {"BOXCURSOR", 16, 12},
-}};
+};
+
+constexpr OrderCursorFile kOrderFiles[] = {
+    {"assault", 15, 16},
+    {"bombard", 15, 16},
+    {"airBombard", 15, 16},
+};
 
 }  // namespace
 
-const std::array<CursorEntry, cursorTableSize - 1>& cursorEntries()
+std::span<const CursorTableEntry> cursorTable() { return kTable; }
+std::span<const BuiltInCursor> builtInCursors() { return kBuiltIn; }
+std::span<const OrderCursorFile> orderCursorFiles() { return kOrderFiles; }
+
+const BuiltInCursor* findBuiltInCursor(std::string_view name)
 {
-    return entries;
+    const auto it = std::find_if(std::begin(kBuiltIn), std::end(kBuiltIn), [&](const BuiltInCursor& c) { return c.name == name; });
+    return it == std::end(kBuiltIn) ? nullptr : &*it;
 }
 
-const CursorEntry* findCursorEntry(CursorId id)
+std::string builtInCursorPath(std::string_view name)
 {
-    const auto index = static_cast<int>(id);
-    if (index < 1 || index >= static_cast<int>(cursorTableSize))
-        return nullptr;
-    return &entries[static_cast<std::size_t>(index - 1)];
-}
-
-const std::array<BuiltInCursor, 13>& builtInCursors()
-{
-    return builtIns;
-}
-
-const BuiltInCursor* findBuiltInCursor(std::string_view resource)
-{
-    const auto it = std::ranges::find(builtIns, resource, &BuiltInCursor::resource);
-    return it == builtIns.end() ? nullptr : &*it;
+    return "Cursors/" + std::string(name) + ".cur";
 }

@@ -1,65 +1,52 @@
-// The game's mouse cursors: the table of the 22 cursors with the names of their replacement files,
-// the built-in picture or system shape each falls back to, and the built-in pictures' hot spots.
-// Plain data shared by the program, the tests and the art generator.
+// The program's mouse cursors: the 22 entries in the order the program keeps them, the file
+// name a replacement cursor is looked up by, and what stands in when there is none: one of the
+// 13 cursors we ship or a system shape. Shared by the cursor loader, the art generator and the
+// tests.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 
-// Entries of the cursor table; 0 is empty.
-enum class CursorId : int {
-    none = 0,
-    arrow,
-    north,
-    northEast,
-    east,
-    southEast,
-    south,
-    southWest,
-    west,
-    northWest,
-    finger,
-    pointer,
-    crosshair,
-    assault,
-    bombard,
-    airBombard,
-    circles,
-    box,
-    wait,
-    sizeNorthSouth,
-    sizeNorthEastSouthWest,
-    sizeWestEast,
-    sizeNorthWestSouthEast,
-};
-inline constexpr std::size_t cursorTableSize = 23;
-
-// The window system's own shapes that some entries fall back to.
-enum class SystemCursorShape : unsigned char { none, arrow, wait, sizeNorthSouth, sizeNorthEastSouthWest, sizeWestEast,
-                                               sizeNorthWestSouthEast };
-
-struct CursorEntry {
-    CursorId id;
-    // Replacement files are "Cursors/<fileName>.ani" or ".cur" in the game's folders. Several names
-    // do not match their direction (the north cursor's file is "southcur"); files are looked up by
-    // exactly these names.
-    std::string_view fileName;
-    std::string_view resource;       // the built-in picture; empty for the system's shapes
-    SystemCursorShape systemShape;   // the system's shape; none for built-in pictures
+enum class CursorFallback : unsigned char {
+    builtIn,  // the shipped cursor of `builtInName`
+    systemArrow,
+    systemWait,
+    systemSizeNorthSouth,
+    systemSizeNorthEastSouthWest,
+    systemSizeWestEast,
+    systemSizeNorthWestSouthEast,
 };
 
-// Entries 1 to 22 in table order.
-const std::array<CursorEntry, cursorTableSize - 1>& cursorEntries();
-const CursorEntry* findCursorEntry(CursorId id);
+struct CursorTableEntry {
+    int entry;                     // 1 … 22
+    std::string_view cursor;       // what it shows
+    std::string_view fileName;     // replacement file "Cursors/<fileName>.ani|.cur"
+    CursorFallback fallback;
+    std::string_view builtInName;  // for builtIn: the shipped cursor's name
+};
 
-// A built-in picture: 32 x 32 pixels with its hot spot from the top-left.
+// A cursor we ship: 32 x 32 pixels, 32-bit colour, its hot spot from the top left.
 struct BuiltInCursor {
-    std::string_view resource;
+    std::string_view name;
     int hotX;
     int hotY;
 };
-inline constexpr int builtInCursorSide = 32;
-// The 13 built-in pictures.
-const std::array<BuiltInCursor, 13>& builtInCursors();
-const BuiltInCursor* findBuiltInCursor(std::string_view resource);
+
+inline constexpr int kCursorEntries = 22;
+inline constexpr int kBuiltInCursorSize = 32;
+
+std::span<const CursorTableEntry> cursorTable();
+std::span<const BuiltInCursor> builtInCursors();
+// Null for a name we do not ship.
+const BuiltInCursor* findBuiltInCursor(std::string_view name);
+// Where a shipped cursor lies, relative to the "Graphics" folder: "Cursors/NORTHCURSOR.cur".
+std::string builtInCursorPath(std::string_view name);
+// The order cursors' own files, shipped under their replacement names (assault, bombard, air
+// bombard), relative to the "Graphics" folder.
+struct OrderCursorFile {
+    std::string_view fileName;
+    int hotX;
+    int hotY;
+};
+std::span<const OrderCursorFile> orderCursorFiles();

@@ -10,9 +10,10 @@ class GameFont;
 
 // Styles: 0 ordinary, 1 the second colour (the pink sheet), 2 bold or highlighted, 6 another
 // colour of a configured font; add 4 to ask for the contrast backing, drawn while the text
-// contrast option is on.
-void renderText(int style, std::string_view utf8, int x, int y, GameFont& font, int heightVariant = 1);
-platform::Size measureText(std::string_view utf8, GameFont& font, int heightVariant = 1);
+// contrast option is on. The height variant is that of the map views (1 and 3 half height, 5
+// double); texts outside the map take the full height of 0.
+void renderText(int style, std::string_view utf8, int x, int y, GameFont& font, int heightVariant = 0);
+platform::Size measureText(std::string_view utf8, GameFont& font, int heightVariant = 0);
 // renderText, then the text's rectangle (a pixel around) presented unless noPresent.
 void drawTextAt(int style, std::string_view utf8, int x, int y, bool noPresent, GameFont& font);
 // Centred on centreX, not presented.

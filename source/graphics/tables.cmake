@@ -7,6 +7,5 @@ set(ZARVONNE_GRAPHICS_TABLE_SOURCES
   "${CMAKE_CURRENT_LIST_DIR}/hexside_bits.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/oem_glyph_table.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/sheet_layouts.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/shipped_cursors.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/sound_names.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/tile_cells.cpp")

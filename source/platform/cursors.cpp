@@ -168,6 +168,13 @@ std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint 
                                     WindowSize{image.width(), image.height()});
 }
 
+const Cursor* blankCursor()
+{
+    ensureToolkit();
+    static const Cursor blank(QCursor(Qt::BlankCursor), {}, {});
+    return &blank;
+}
+
 WindowPoint cursorHotSpot(const Cursor& cursor)
 {
     return cursor.hotSpot();

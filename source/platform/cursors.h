@@ -20,6 +20,8 @@ const Cursor* systemCursor(SystemCursor kind);
 // picture the toolkit reads (PNG...) with the hot spot given. Null when the file is missing or
 // malformed.
 std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot = {0, 0});
+// The empty cursor: shown, it hides the pointer over the program's windows.
+const Cursor* blankCursor();
 WindowPoint cursorHotSpot(const Cursor& cursor);
 WindowSize cursorSize(const Cursor& cursor);
 

@@ -1,15 +1,18 @@
 // The dialog framework's lists, made on first use so any global may reach them.
 #include "ui/dialog_stack.h"
 
-std::vector<std::shared_ptr<Dialog>>& dialogStack()
+#include "ui/base_component.h"
+#include "ui/base_dialog.h"
+
+std::vector<std::shared_ptr<BaseDialog>>& dialogStack()
 {
-    static std::vector<std::shared_ptr<Dialog>> stack;
+    static std::vector<std::shared_ptr<BaseDialog>> stack;
     return stack;
 }
 
-std::vector<std::shared_ptr<Component>>& frameworkComponents()
+std::vector<std::shared_ptr<BaseComponent>>& frameworkComponents()
 {
-    static std::vector<std::shared_ptr<Component>> components;
+    static std::vector<std::shared_ptr<BaseComponent>> components;
     return components;
 }
 

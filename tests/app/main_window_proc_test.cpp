@@ -10,6 +10,8 @@
 #include "graphics/presentation.h"
 #include "model/scenario_state.h"
 #include "text/menu_commands.h"
+#include "platform/cursors.h"
+#include "ui/game_cursors.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "setGameCursor", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "updateHoverStatus", "tellTooltipMouse"}},
         {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
@@ -119,6 +121,17 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
 // The reload reads the screen set (its icon set and counters), the 3d bases with the atlases,
 // the map sets and the fonts again; in a child process, since the fonts it configures are the
 // process's own.
+TEST_F(MainWindowProcTest, TheCursorMessage_ShowsTheCurrentGameCursorAgain)
+{
+    loadCursors();
+    currentCursor = gameCursor(CursorId::finger);
+    platform::setCursor(nullptr);
+    send(platform::WM_SETCURSOR);
+    EXPECT_EQ(platform::currentCursor(), gameCursor(CursorId::finger));
+    releaseCursors();
+    platform::setCursor(nullptr);
+}
+
 TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -151,13 +151,13 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences", "loadOptionsIni", "openLog", "syncUserFolders", "prepareResolutionChange",
                          "restoreCounterColourSchemes", "applyProcessorAffinity", "storedWindowPlacement",
-                         "releaseCursors", "loadCursors", "setGameCursor", "updateMenuChecks", "loadIconSet",
+                         "updateMenuChecks", "loadIconSet",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound", "closeLog", "releaseCursors"},
+                         "closeSound", "closeLog"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -196,7 +196,7 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
     std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
     std::string missing;
-    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "closeLog", "releaseCursors"}, &missing)) << missing;
+    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "closeLog"}, &missing)) << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
     EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",

@@ -63,7 +63,7 @@ StartupSnapshot takeSnapshot()
     s.windowTitle = mainWindowTitle.get();
     s.logStreamsClosed = !textLogStream().is_open() && !debugLogStream().is_open() && !crashLogStream().is_open();
     s.scenarioPathEmpty = loadedScenarioPath().empty() && getScenarioFolder().empty();
-    s.privateFontsEmpty = privateFontFiles().empty();
+    s.privateFontsEmpty = privateFontResources().empty();
     s.activeScenarioFolderEmpty = getActiveScenarioFolder().empty();
     s.buttonBarGroup = buttonBarGroup;
     s.scrambleKeyEmpty = passwordScrambleKeyIsEmpty() && passwordScrambleKey().empty();

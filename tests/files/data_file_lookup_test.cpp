@@ -59,6 +59,19 @@ TEST_F(DataFileLookup, NeverLeavesTheFoldersForNamesFromFiles) {
     EXPECT_FALSE(findDataFile("inner", path)) << "folders are not data files";
 }
 
+TEST_F(DataFileLookup, FindsFilesInSubfoldersWithTheirCaseIgnored) {
+    std::filesystem::create_directories(second_ / "CURSORS");
+    writeWholeFile(second_ / "CURSORS" / "Cursor1.cur", std::string("c"));
+    setDataFileFolders({first_.path(), second_.path()});
+    const DataFileResult found = findDataFile("Cursors/cursor1.cur");
+    ASSERT_TRUE(found.found);
+    EXPECT_EQ(found.path, (second_ / "CURSORS" / "Cursor1.cur").string());
+    EXPECT_EQ(found.folderIndex, 1);
+    for (const char* name : {"Cursors/", "Cursors/../CURSORS/Cursor1.cur", "../Cursors/cursor1.cur", "Cursors"}) {
+        EXPECT_FALSE(findDataFile(name).found) << name;
+    }
+}
+
 TEST_F(DataFileLookup, SearchesTheActiveScenarioFolderByDefault) {
     const std::string savedActive = getActiveScenarioFolder();
     writeWholeFile(first_ / "Scenario.col", std::string("x"));

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/shipped_cursors.h"
+#include "graphics/cursor_table.h"
 #include "graphics/sheet_layouts.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/tile_cells.h"
@@ -182,8 +182,12 @@ TEST(ArtManifest, EveryScreenBitmapExistsUnderItsPrefixes)
 TEST(ArtManifest, EveryShippedCursorIsListed)
 {
     const auto manifest = readManifest();
-    for (const ShippedCursorFile& c : shippedCursorFiles()) {
-        const std::string path = shippedCursorPath(c.fileName);
+    std::vector<std::string> paths;
+    for (const BuiltInCursor& c : builtInCursors())
+        paths.push_back(builtInCursorPath(c.name));
+    for (const OrderCursorFile& c : orderCursorFiles())
+        paths.push_back("Cursors/" + std::string(c.fileName) + ".cur");
+    for (const std::string& path : paths) {
         const auto it = manifest.find(path);
         ASSERT_NE(it, manifest.end()) << path;
         EXPECT_EQ(it->second.format, "cur") << path;

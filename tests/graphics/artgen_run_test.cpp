@@ -38,7 +38,7 @@ const char* const kSample[] = {"tiles_road.png", "s_tiles_d_forest.png", "t_tile
                                "h_tiles_hills_overlay.png", "bk_hills.png", "u_mapOptional3.png",
                                "innerPlaque.png", "ZRVN4_logo.png", "textButtons.png",
                                "Standardbuttons256-25px-DOWN.png", "Standardbuttons256-HOVER.png",
-                               "zrvboldfont.bmp", "Cursors/southeas.cur", "s_unitviewNew.png", "t_editor_items.png"};
+                               "zrvboldfont.bmp", "Cursors/NORTHEASTCURSOR.cur", "s_unitviewNew.png", "t_editor_items.png"};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ TEST(Artgen, OnlyPatterns_OneAndFourThreads_GiveTheBuildsBytes)
     const std::string only =
         "--only tiles_road --only s_tiles_d_forest.png --only 't_tiles_misc*' --only supply --only 'h_tiles_hills_o*' "
         "--only bk_hills --only 'mapOptional3' --only innerPlaque --only ZRVN4_logo --only textButtons --only '*-25px-DOWN' --only Standardbuttons256-HOVER "
-        "--only zrvboldfont --only southeas --only s_unitviewNew --only t_editor_items.png --only click";
+        "--only zrvboldfont --only NORTHEASTCURSOR --only s_unitviewNew --only t_editor_items.png --only click";
     for (TempFolder* run : {&one, &four})
         ASSERT_EQ(runArtgen("--out '" + run->path().string() + "' --sound '" + (*run / "Sound").string() + "' --threads " +
                                 (run == &one ? "1 " : "4 ") + only,

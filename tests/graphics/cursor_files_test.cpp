@@ -11,7 +11,6 @@
 
 #include "files/files_test_support.h"
 #include "graphics/cursor_table.h"
-#include "graphics/shipped_cursors.h"
 #include "platform/cursors.h"
 
 #ifdef ZARVONNE_GRAPHICS_DIR
@@ -26,8 +25,10 @@ struct ShippedCursor {
 std::vector<ShippedCursor> shippedCursors()
 {
     std::vector<ShippedCursor> out;
-    for (const ShippedCursorFile& c : shippedCursorFiles())
-        out.push_back({shippedCursorPath(c.fileName), c.hotX, c.hotY});
+    for (const BuiltInCursor& c : builtInCursors())
+        out.push_back({builtInCursorPath(c.name), c.hotX, c.hotY});
+    for (const OrderCursorFile& c : orderCursorFiles())
+        out.push_back({"Cursors/" + std::string(c.fileName) + ".cur", c.hotX, c.hotY});
     return out;
 }
 
@@ -124,30 +125,26 @@ TEST(CursorFiles, LoadThroughTheLayerAtTheirSizeAndHotSpot)
     }
 }
 
-TEST(CursorFiles, EveryEntryWithAPictureIsShippedUnderItsFileName)
+TEST(CursorFiles, TableNamesAShippedCursorOrASystemShapeForEveryEntry)
 {
-    // The 13 built-in pictures and the three order cursors: sixteen files; the arrow, wait and
-    // sizing entries stay the system's.
-    const auto shipped = shippedCursorFiles();
-    EXPECT_EQ(shipped.size(), 16u);
-    std::set<std::string_view> pictures;
-    for (const CursorEntry& e : cursorEntries()) {
-        const auto it = std::find_if(shipped.begin(), shipped.end(), [&](const ShippedCursorFile& f) { return f.fileName == e.fileName; });
-        EXPECT_EQ(it != shipped.end(), e.systemShape == SystemCursorShape::none) << e.fileName;
-        if (it == shipped.end())
-            continue;
-        pictures.insert(it->picture);
-        const BuiltInCursor* builtIn = findBuiltInCursor(e.resource);
-        ASSERT_NE(builtIn, nullptr) << e.fileName;
-        EXPECT_EQ(it->hotX, builtIn->hotX) << e.fileName;
-        EXPECT_EQ(it->hotY, builtIn->hotY) << e.fileName;
+    ASSERT_EQ(cursorTable().size(), std::size_t(kCursorEntries));
+    std::set<std::string_view> fileNames;
+    for (std::size_t i = 0; i < cursorTable().size(); ++i) {
+        const CursorTableEntry& e = cursorTable()[i];
+        EXPECT_EQ(e.entry, int(i) + 1);
+        EXPECT_TRUE(fileNames.insert(e.fileName).second) << e.fileName;
+        if (e.fallback == CursorFallback::builtIn)
+            EXPECT_NE(findBuiltInCursor(e.builtInName), nullptr) << e.cursor;
+        else
+            EXPECT_TRUE(e.builtInName.empty()) << e.cursor;
     }
-    EXPECT_EQ(pictures.size(), 16u) << "the order cursors have pictures of their own";
-    for (std::string_view order : {"assault", "bombard", "airBombard"}) {
-        const auto it = std::find_if(shipped.begin(), shipped.end(), [&](const ShippedCursorFile& f) { return f.fileName == order; });
-        ASSERT_NE(it, shipped.end()) << order;
-        EXPECT_EQ(it->hotX, 15) << order;
-        EXPECT_EQ(it->hotY, 16) << order;
+    // The order cursors' own files sit on the crosshair's hot spot, which they fall back to.
+    const BuiltInCursor* crosshair = findBuiltInCursor("CROSSHAIRCURSOR");
+    ASSERT_NE(crosshair, nullptr);
+    for (const OrderCursorFile& c : orderCursorFiles()) {
+        EXPECT_EQ(c.hotX, crosshair->hotX) << c.fileName;
+        EXPECT_EQ(c.hotY, crosshair->hotY) << c.fileName;
+        EXPECT_EQ(fileNames.count(c.fileName), 1u) << c.fileName << " is a replacement name of the table";
     }
 }
 

@@ -14,13 +14,12 @@
 #include "art_files.h"
 #include "art_output.h"
 #include "graphics/cursor_table.h"
-#include "graphics/shipped_cursors.h"
 #include "icon_paths.h"
 #include "ui_skin.h"
 
 namespace {
 
-constexpr int kSize = builtInCursorSide;
+constexpr int kSize = kBuiltInCursorSize;
 constexpr Rgb kFace = rgb(0xE6DCC4);
 constexpr Rgb kOutline = rgb(0x15181B);
 constexpr Rgb kRed = rgb(0xD0402E);
@@ -250,14 +249,23 @@ QByteArray encodeCursor(const QImage& source, int hotX, int hotY)
     return out;
 }
 
+ArtFile cursorFile(std::string path, std::string_view name, int hotX, int hotY)
+{
+    return {std::move(path), std::string(name), "cursors", "cur", ArtRoot::pictures, {kSize, kSize}, 4000,
+            [name, hotX, hotY] { return encodeCursor(drawCursor(name, hotX, hotY), hotX, hotY); }};
+}
+
 }  // namespace
 
+// The 13 built-in cursors where the cursor loader falls back to them, and the order cursors
+// under their replacement names.
 std::vector<ArtFile> cursorFiles()
 {
     std::vector<ArtFile> files;
-    for (const ShippedCursorFile& c : shippedCursorFiles())
-        files.push_back({shippedCursorPath(c.fileName), std::string(c.fileName), "cursors", "cur", ArtRoot::pictures, {kSize, kSize}, 4000,
-                         [c] { return encodeCursor(drawCursor(c.picture, c.hotX, c.hotY), c.hotX, c.hotY); }});
+    for (const BuiltInCursor& c : builtInCursors())
+        files.push_back(cursorFile(builtInCursorPath(c.name), c.name, c.hotX, c.hotY));
+    for (const OrderCursorFile& c : orderCursorFiles())
+        files.push_back(cursorFile("Cursors/" + std::string(c.fileName) + ".cur", c.fileName, c.hotX, c.hotY));
     return files;
 }
 
@@ -265,7 +273,9 @@ void writeCursorReview(const std::string& pictureFolder, const std::string& revi
 {
     // Every cursor four times its size over a light and a dark ground, its hot spot ringed.
     std::vector<std::pair<std::string, QPoint>> shown;
-    for (const ShippedCursorFile& c : shippedCursorFiles())
+    for (const BuiltInCursor& c : builtInCursors())
+        shown.push_back({std::string(c.name), {c.hotX, c.hotY}});
+    for (const OrderCursorFile& c : orderCursorFiles())
         shown.push_back({std::string(c.fileName), {c.hotX, c.hotY}});
     constexpr int kScale = 4, kCellW = 2 * kSize * kScale + 30, kCellH = kSize * kScale + 34, kPerRow = 4;
     QImage page(kPerRow * kCellW + 10, int((shown.size() + kPerRow - 1) / kPerRow) * kCellH + 10, QImage::Format_RGB32);

@@ -1,0 +1,97 @@
+// Text components: sizing from the text's extent, replacing texts by id, aligned drawing.
+#include "ui/text_components.h"
+
+#include "fonts/game_font.h"
+#include "graphics/screen_text.h"
+
+namespace {
+
+// The first `count` characters of a UTF-8 text (a character is a lead byte with its followers).
+std::string firstCharacters(const std::string& text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte & 0xC0) != 0x80 && seen++ == count)
+            break;
+    }
+    return text.substr(0, at);
+}
+
+}  // namespace
+
+TextExtent dialogTextExtent(GameFont& font, const std::string& text, int length)
+{
+    const platform::Size size = font.textExtent(text, length, kDialogTextVariant);
+    return {size.width, size.height};
+}
+
+int alignedOffset(int alignCode, int box, int size)
+{
+    switch (alignCode) {
+    case 1: return (box - size) / 2;
+    case 2: return box - size;
+    default: return 0;
+    }
+}
+
+TextComponent::TextComponent(int maxLength, int colourMode, GameFont& font, const char* name, const std::string& text)
+    : BaseComponent(name), font(&font), colourMode(colourMode), text(text), maxLength(maxLength)
+{
+    alignment = 1;
+    updateTextSize(id, alignment, preferredWidth, preferredHeight);
+}
+
+TitleComponent::TitleComponent(int colourMode, GameFont& font, const char* name, const std::string& text)
+    : TextComponent(colourMode, font, name, text)
+{
+    marginX = 15;
+    marginY = 0;
+}
+
+SubtitleComponent::SubtitleComponent(int colourMode, GameFont& font, const char* name, const std::string& text)
+    : TextComponent(colourMode, font, name, text)
+{
+    marginX = 10;
+    marginY = 10;
+}
+
+void TextComponent::updateTextSize(int newId, int newAlignment, int newWidth, int newHeight)
+{
+    if (maxLength >= 0)
+        text = firstCharacters(text, static_cast<std::size_t>(maxLength));
+    const TextExtent extent = dialogTextExtent(*font, text, maxLength);
+    id = newId;
+    alignment = newAlignment;
+    preferredX = -1;
+    preferredY = -1;
+    preferredWidth = newWidth >= 0 ? newWidth : extent.width;
+    preferredHeight = newHeight >= 0 ? newHeight : extent.height;
+}
+
+void TextComponent::setText(const std::string& newText)
+{
+    text = newText;
+    updateTextSize(id, alignment, -1, -1);
+}
+
+bool TextComponent::setTextById(int wanted, const std::string& newText)
+{
+    if (wanted != id)
+        return false;
+    setText(newText);
+    return true;
+}
+
+void TextComponent::draw(int parentX, int parentY, int layer)
+{
+    if (layer != drawLayer || !visible)
+        return;
+    const TextExtent extent = dialogTextExtent(*font, text);
+    const int dx = alignedOffset(textAlignX, effectiveWidth(), extent.width);
+    const int dy = alignedOffset(textAlignY, effectiveHeight(), extent.height);
+    if (useAltColour)
+        font->useAlternateTextColor = true;
+    drawTextAt(colourMode, text, parentX + x + offsetX + dx, parentY + y + offsetY + dy, true, *font);
+    font->useAlternateTextColor = false;
+}

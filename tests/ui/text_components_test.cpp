@@ -1,0 +1,142 @@
+// Tests of text components: sizing from the text, the length limit, replacing texts, and where
+// the text is drawn inside its rectangle.
+#include "ui/text_components.h"
+
+#include "graphics/standard_bitmaps.h"
+#include "support/ui_tree_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarvonne::test::UiTreeTest;
+
+class TextComponents : public UiTreeTest {
+protected:
+    // The leftmost drawn column in the rows y0..y0 + 8, or -1.
+    int firstDrawnColumn(int y0) const
+    {
+        for (int x = 0; x < surface_.width(); ++x)
+            for (int y = y0; y < y0 + 8; ++y)
+                if (colourAt(x, y) != kGround)
+                    return x;
+        return -1;
+    }
+};
+
+TEST_F(TextComponents, SizesComeFromTheTextOrTheLengthLimit)
+{
+    struct Case {
+        const char* what;
+        int maxLength;
+        const char* text;
+        const char* shown;
+        int width;
+    };
+    const Case cases[] = {
+        {"five characters", -1, "Hello", "Hello", 40},
+        {"empty", -1, "", "", 0},
+        {"cut to the limit", 10, "abcdefghijklmnopqrstuvwxyz0123", "abcdefghij", 80},
+        {"a short text is as wide as the limit", 10, "abc", "abc", 80},
+        {"characters, not bytes", 2, "\xC3\xA9t\xC3\xA9", "\xC3\xA9t", 16},
+    };
+    for (const Case& c : cases) {
+        TextComponent text(c.maxLength, 0, font, "Label", c.text);
+        EXPECT_EQ(text.text, c.shown) << c.what;
+        EXPECT_EQ(text.preferredWidth, c.width) << c.what;
+        EXPECT_EQ(text.preferredHeight, 8) << c.what;
+        EXPECT_EQ(text.alignment, 1) << c.what;
+    }
+}
+
+TEST_F(TextComponents, TitlesAndSubtitlesKeepTheirMargins_ListCellsTheirTypeName)
+{
+    TitleComponent title(0, font, "Title", "T");
+    SubtitleComponent subtitle(0, font, "Sub", "S");
+    TextListComponent cell("c", 0, font, "Cell");
+    EXPECT_EQ(title.marginX, 15);
+    EXPECT_EQ(title.marginY, 0);
+    EXPECT_EQ(subtitle.marginX, 10);
+    EXPECT_EQ(subtitle.marginY, 10);
+    EXPECT_STREQ(title.typeName(), "String");
+    EXPECT_STREQ(cell.typeName(), "ListString");
+}
+
+TEST_F(TextComponents, SetTextDropsAnExplicitWidth_AndSetTextByIdOnlyForItsId)
+{
+    TextComponent text(0, font, "Label", "ab");
+    text.updateTextSize(5, 7, 300, -1);
+    EXPECT_EQ(text.preferredWidth, 300);
+    EXPECT_FALSE(text.setTextById(6, "wrong"));
+    EXPECT_EQ(text.text, "ab");
+    EXPECT_TRUE(text.setTextById(5, "abcd"));
+    EXPECT_EQ(text.preferredWidth, 32);
+    EXPECT_EQ(text.alignment, 7);
+}
+
+TEST_F(TextComponents, TextIsPlacedByItsAlignment_CentredTextWiderThanItsBoxStartsLeftOfIt)
+{
+    giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));
+    struct Case {
+        int alignX;
+        int boxWidth;
+        int firstColumn;  // of "AB", 16 pixels wide, in a box at x 100
+    };
+    const Case cases[] = {{0, 40, 100}, {1, 40, 112}, {2, 40, 124}, {1, 10, 97}};
+    for (const Case& c : cases) {
+        surface_.fill(platform::pixelFromColor(kGround));
+        TextComponent text(0, font, "Label", "AB");
+        text.x = 100;
+        text.y = 20;
+        text.width = c.boxWidth;
+        text.height = 8;
+        text.textAlignX = c.alignX;
+        text.draw(0, 0, 0);
+        EXPECT_EQ(firstDrawnColumn(20), c.firstColumn) << "alignment " << c.alignX << " in " << c.boxWidth;
+    }
+}
+
+TEST_F(TextComponents, AConfiguredFontSizesAndDrawsAtItsFullHeight)
+{
+    GameFont real;
+    FontSettings settings;
+    settings.typeface = "DejaVu Sans";
+    settings.Size = 20;
+    settings.Weight = 400;
+    settings.GoldColor = platform::rgb(0, 0, 0);
+    real.drawDc = currentDrawDc;
+    real.configure(settings);
+    TextComponent text(0, real, "Label", "HHH");
+    EXPECT_EQ(text.preferredWidth, real.measureString("HHH", 0).width);
+    EXPECT_EQ(text.preferredHeight, static_cast<int>(real.lineHeight));
+    text.x = 10;
+    text.y = 10;
+    text.width = text.preferredWidth;
+    text.height = text.preferredHeight;
+    text.textAlignY = 0;
+    text.draw(0, 0, 0);
+    int top = surface_.height();
+    int bottom = 0;
+    for (int y = 0; y < surface_.height(); ++y)
+        for (int x = 0; x < surface_.width(); ++x)
+            if (colourAt(x, y) != kGround) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(bottom - top + 1, text.preferredHeight / 2) << "not the half-height face of the small map views";
+    real.releaseGdiFonts();
+}
+
+TEST_F(TextComponents, NothingIsDrawnOnAnotherLayerOrWhenHidden)
+{
+    giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));
+    TextComponent text(0, font, "Label", "AB");
+    text.x = 10;
+    text.y = 10;
+    text.draw(0, 0, 1);
+    text.visible = false;
+    text.draw(0, 0, 0);
+    EXPECT_EQ(firstDrawnColumn(10), -1);
+}
+
+}  // namespace
