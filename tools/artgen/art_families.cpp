@@ -21,6 +21,7 @@ constexpr ArtFamily kFamilies[] = {
     {"buttons", drawButtonFaces},
     {"fonts", drawBitmapFont},
     {"unit_views", drawUnitViews},
+    {"counters", drawCounterSheet}, {"flags", drawFlagSheet}, {"equipment", drawEquipmentSheet}, {"figures", drawFigureSheet},
 };
 
 }  // namespace

@@ -33,3 +33,7 @@ void drawFrames(ArtSheet& sheet);
 void drawButtonFaces(ArtSheet& sheet);
 void drawBitmapFont(ArtSheet& sheet);
 void drawUnitViews(ArtSheet& sheet);
+void drawCounterSheet(ArtSheet& sheet);
+void drawFlagSheet(ArtSheet& sheet);
+void drawEquipmentSheet(ArtSheet& sheet);
+void drawFigureSheet(ArtSheet& sheet);

@@ -103,7 +103,7 @@ ManifestRow drawAndWrite(const Job& job, const Options& options)
     const std::string& outFolder = options.out;
     ArtSheet sheet(*job.layout, job.viewMode);
     findArtFamily(job.layout->family)->draw(sheet);
-    const QByteArray bytes = encodePicture(sheet.image, job.layout->format);
+    const QByteArray bytes = encodePicture(sheet.image, job.layout->format, sheet.paletted);
     writeFileAtomically(outFolder + "/" + job.fileName, bytes);
     return {job.fileName,
             std::string(job.layout->family),
