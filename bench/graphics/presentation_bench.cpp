@@ -1,11 +1,11 @@
 // presentScreen plus the window copy of a 1920 x 1080 screen, beside the floor of one memcpy of a
 // frame of the same size. With the map on the whole screen a frame is two full copies (map view,
 // window) plus the composition's bookkeeping; a stretched map view gathers its pixels instead.
-#include "engine/engine_state.h"
 #include "graphics/map_zoom.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
+#include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"

@@ -6,8 +6,8 @@
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "app/options_ini.h"
+#include "app/preferences.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
@@ -17,6 +17,8 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/formation_table.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_player.h"
@@ -79,9 +81,27 @@ void closeGameCommand()
         platform::postMessage(mainWindow, kMsgEntryScreen);
 }
 
-void quitProgram() { noteStandInCall("quitProgram"); }
-void exitAutomatedRun() { noteStandInCall("exitAutomatedRun"); }
-void loadPreferences() { noteStandInCall("loadPreferences"); }
+// The settings are written at both ends; the rest of leaving is still to come.
+void quitProgram()
+{
+    noteStandInCall("quitProgram");
+    saveOptionsIni();
+    writePreferencesFile();
+}
+
+void exitAutomatedRun()
+{
+    noteStandInCall("exitAutomatedRun");
+    saveOptionsIni();
+    writePreferencesFile();
+}
+void loadPreferences()
+{
+    // The back buffer's size and the first run's language choice are still to come.
+    noteStandInCall("loadPreferences");
+    if (!readPreferencesFile())
+        resetPreferences();
+}
 
 namespace {
 bool commandLineGamePending = false;

@@ -4,8 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "app/text_log.h"
 #include "engine/turn_state.h"
 #include "files/file_names.h"
 #include "files/game_saves.h"
@@ -15,6 +14,8 @@
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::size_t kShortTitleSize = 131;
 constexpr std::string_view kCancelledSave = "Failed to get save file name.";
 
 const char* text(const char* slot) { return slot != nullptr ? slot : ""; }
@@ -116,14 +116,7 @@ std::optional<std::string> askForSaveName(GameFileDialog dialog)
 
 std::string shortScenarioTitle()
 {
-    std::string title = titleWithoutVersion(wholeTitle());
-    if (title.size() > kShortTitleSize) {
-        std::size_t end = kShortTitleSize;
-        while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80)
-            --end;
-        title.resize(end);
-    }
-    return title;
+    return stripVersionSuffix(wholeTitle());
 }
 
 platform::FileDialogRequest gameFileDialogRequest(GameFileDialog dialog)

@@ -3,17 +3,21 @@
 #include "app/program_startup.h"
 
 #include "app/command_handlers.h"
+#include "app/crash_log.h"
 #include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
-#include "app/options_ini.h"
 #include "app/menu_loading.h"
+#include "app/options_ini.h"
+#include "app/preferences.h"
 #include "app/private_font_files.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "app/window_texts.h"
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
@@ -30,7 +34,9 @@
 #include "graphics/screen_buffers.h"
 #include "model/core_hooks.h"
 #include "model/game_host.h"
+#include "model/game_news.h"
 #include "model/player_prompts.h"
+#include "opponent/computer_player.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
@@ -49,10 +55,8 @@
 #include "ui/tooltip_services.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
-#include <unistd.h>
 
 std::string soundFolder;
 std::string musicFolder;
@@ -179,20 +183,6 @@ void shutdown()
     clearDataFileIndex();
 }
 
-// Incomplete: the crash log file arrives with the shell's diagnostics; until then the report goes
-// to the standard error stream. Runs inside the signal handler: plain writes only.
-void reportCrash(const platform::CrashInfo& info)
-{
-    const auto say = [](const char* text) { ::write(STDERR_FILENO, text, std::strlen(text)); };
-    say("zarvonne: the program stopped after a fatal error: ");
-    say(info.signalName);
-    if (info.text != nullptr && info.text[0] != '\0') {
-        say(": ");
-        say(info.text);
-    }
-    say("\n");
-    platform::writeBacktrace(STDERR_FILENO);
-}
 
 }  // namespace
 
@@ -205,7 +195,7 @@ int runGuardedProgram(const ProgramRequest& request)
                 platform::destroyWindow(mainWindow);
             mainWindow = platform::WindowHandle::none;
         },
-        reportCrash);
+        writeCrashLog);
     if (clean)
         return 0;
     // The crash left runProgram without its shutdown: the window's host and the prompts (which
@@ -279,7 +269,7 @@ bool initGraphics(bool skipIntro)
     startLine("Startup 1");
     restoreCounterColourSchemes();
     startLine("Before setAffinity");
-    applyProcessorAffinity();
+    restrictProcessAffinity();
     startLine("After setAffinity");
     setLanguage("", platform::WindowHandle::none);
     selectGraphicsFolder("", "");
@@ -349,6 +339,10 @@ void registerCoreHooks()
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    // The rules' news lines go to the turn reports and the message log.
+    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
+                 [](std::string_view text) { recordNewsMessage(text); }});
+    registerComputerPlayer();
 }
 
 int runProgram(const ProgramRequest& request)
@@ -356,6 +350,7 @@ int runProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     registerCoreHooks();
+    resetNewsLists();
     startingUp = true;
 
     std::string folderError;
@@ -381,7 +376,8 @@ int runProgram(const ProgramRequest& request)
     }
     setLanguageFolders({documentFolder(), installFolder(), {}});
     loadOptionsIni(request.commandLine);
-    openLog();
+    openLog(request.commandLine);
+    prepareCrashLog(programCommandLine());
     startLine("Steam not Installed");
     startLine("Document Directory : '" + documentFolder() + "'");
     if (shellOptions.debugSwitch)

@@ -15,7 +15,8 @@ struct ProgramRequest {
 extern std::string soundFolder;
 extern std::string musicFolder;
 
-// Hands the game core the windowed game's functions it calls (model/core_hooks.h).
+// Hands the game core the windowed game's functions it calls (model/core_hooks.h, and the news
+// lines of model/game_news.h).
 void registerCoreHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).

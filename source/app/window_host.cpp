@@ -2,7 +2,10 @@
 #include "app/window_host.h"
 
 #include "app/computer_run_input.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/turn_reports.h"
+#include "app/window_title.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
@@ -13,6 +16,8 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "platform/menu_model.h"
 #include "text/game_text.h"
 
 void WindowHost::showAlert(std::string_view title, std::string_view text)
@@ -28,6 +33,30 @@ bool WindowHost::askYesNo(std::string_view title, std::string_view text)
 void WindowHost::logLine(std::string_view category, std::string_view line)
 {
     writeTextLogLine(category, line);
+}
+
+void WindowHost::redraw(RedrawRequest what)
+{
+    if (what == RedrawRequest::WindowTitle) {
+        updateMainWindowTitle();
+        return;
+    }
+    if (what == RedrawRequest::ObjectiveTrackMenu) {
+        if (const std::shared_ptr<platform::Menu> menu = platform::windowMenu(mainWindow))
+            checkObjectiveTrackMenuItem(*menu);
+        return;
+    }
+    headlessHost().redraw(what);
+}
+
+void WindowHost::saveDebugGame(std::string_view tag)
+{
+    ::saveDebugGame(tag);
+}
+
+void WindowHost::writeNewsToSitrepLog()
+{
+    writeNewsToSitrep();
 }
 
 bool WindowHost::openDocument(const std::string& path)

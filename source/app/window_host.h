@@ -23,7 +23,7 @@ public:
     bool interruptRequested() override;
     void postGameMessage(GameMessage message) override;
 
-    void redraw(RedrawRequest what) override { headlessHost().redraw(what); }
+    void redraw(RedrawRequest what) override;
     void centreMapOn(int column, int row) override { headlessHost().centreMapOn(column, row); }
     void redrawHex(int column, int row) override { headlessHost().redrawHex(column, row); }
     void presentScreen() override;
@@ -38,12 +38,12 @@ public:
         return headlessHost().showGameDialog(dialog, argument);
     }
 
-    void saveDebugGame(std::string_view tag) override { headlessHost().saveDebugGame(tag); }
+    void saveDebugGame(std::string_view tag) override;
     void saveMapPicture(const std::string& path, bool wholeMap) override
     {
         headlessHost().saveMapPicture(path, wholeMap);
     }
-    void writeNewsToSitrepLog() override { headlessHost().writeNewsToSitrepLog(); }
+    void writeNewsToSitrepLog() override;
     void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
 
     int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "files/file_names.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 
@@ -22,8 +22,9 @@ bool reportWriteError()
     return false;
 }
 
-// Opens, writes and completes the file; the old file is replaced only when all of it was written.
-bool writeQuietly(int kind, const std::filesystem::path& path)
+}  // namespace
+
+bool writeGameFileQuietly(int kind, const std::filesystem::path& path)
 {
     ScenarioFileWriter writer;
     if (!writer.open(path, plainSaves)) {
@@ -35,8 +36,6 @@ bool writeQuietly(int kind, const std::filesystem::path& path)
     }
     return writer.close();
 }
-
-}  // namespace
 
 bool useOldSave()
 {
@@ -50,7 +49,7 @@ void setUseOldSave(bool plain)
 
 bool writeGameFile(int kind, const std::filesystem::path& path)
 {
-    return writeQuietly(kind, path) || reportWriteError();
+    return writeGameFileQuietly(kind, path) || reportWriteError();
 }
 
 bool saveGameToPath(const std::filesystem::path& path)
@@ -92,7 +91,7 @@ bool writeEndOfTurnCopy(const std::filesystem::path& turnFile)
     scenarioFile.block.pbemFlag = 0;
     turnRoundsUsed = 999;
 
-    const bool written = writeQuietly(kFileSavedGame, copy);
+    const bool written = writeGameFileQuietly(kFileSavedGame, copy);
 
     turnRoundsUsed = rounds;
     scenarioFile.game.pbemActive = active;

@@ -11,20 +11,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "files/scenario_completeness.h"
-#include "files/stored_number_ranges.h"
-#include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "files/data_file_lookup.h"
 #include "files/load_settings.h"
 #include "files/loaded_game_checks.h"
+#include "files/scenario_completeness.h"
+#include "files/stored_number_ranges.h"
 #include "files/xml_game_fields.h"
 #include "files/xml_helpers.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/name_table_lookup.h"
 #include "model/name_tables.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/stack_repair.h"
 #include "model/text_conversion.h"
@@ -190,17 +191,6 @@ int lastNameMatch(const TextRef (&table)[N], std::string_view text, int unchange
         }
     }
     return found;
-}
-
-template <std::size_t N>
-int firstNameMatch(const TextRef (&table)[N], std::string_view text)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (table[i].get() != nullptr && text == table[i].get()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 // Splits "c,r" at the first comma; false without one.
@@ -679,8 +669,8 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
     for (const auto& [id, e] : events.entries()) {
         EventRecord& event = read.tables.events[id - 1];
         const std::string where = label("EVENT", id);
-        event.trigger = firstNameMatch(eventTriggerNames, getStringAttribute(e, "TRIGGER", ""));
-        event.effect = firstNameMatch(eventEffectNames, getStringAttribute(e, "EFFECT", ""));
+        event.trigger = findEventTriggerByName(getStringAttribute(e, "TRIGGER", ""));
+        event.effect = findEventEffectByName(getStringAttribute(e, "EFFECT", ""));
         const std::int32_t contingency = getIntAttribute(e, "CONTINGENCY", kNoEvent + 1);
         if (!checked(read, where, "CONTINGENCY", contingency, 1, kNoEvent + 1)) {
             return false;

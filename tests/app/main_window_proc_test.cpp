@@ -103,7 +103,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "playMusic", "tellTooltipMouse"}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "applyResolution", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "cycleUnitVisibility",
           "refreshFlaggedDialogs"}},
