@@ -251,6 +251,8 @@ TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRef
     auto panel = std::make_shared<zarvonne::test::TestDialog>(9, panelSettings);
     auto modal = std::make_shared<zarvonne::test::TestDialog>(24);
     dialogStack() = {panel, modal};
+    // No status line texts: they would measure with the shared fonts other tests expect untouched.
+    const std::uint8_t layoutReady = std::exchange(screenLayout.screenLayoutReady, 0);
     send(kMsgArmDelayedRedraw);
     calls.clear();
     platform::Message m;
@@ -262,6 +264,7 @@ TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRef
     EXPECT_EQ(modal->refreshes, 1) << "the modal top dialog by the presentation";
     EXPECT_EQ(modal->presentations, 1);
     dialogStack().clear();
+    screenLayout.screenLayoutReady = layoutReady;
     EXPECT_EQ(screenDirty, 1);
     // One shot: the timer is gone.
     EXPECT_FALSE(platform::killTimer(mainWindow, kTimerDelayedRedraw));
