@@ -1,6 +1,7 @@
 // Incomplete: the command routing, key handling, mouse gestures and program states arrive with
 // their own work; until then the commands that already work are routed here (exit, computer
-// player, execute moves, move one formation, language, F11) and everything else is logged once.
+// player, execute moves, move one formation, language, the view modes, F11) and everything else is
+// logged once.
 #include "app/command_handlers.h"
 
 #include "app/dialog_prompts.h"
@@ -16,6 +17,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
+#include "graphics/view_modes.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -52,6 +54,9 @@ std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window
         });
         break;
     default:
+        // The view menu: the centre hex stays where it is.
+        if (const int viewMode = viewModeOfCommand(platform::loWord(wParam)); viewMode >= 0)
+            switchMapViewMode(viewMode, true, false, false, loadIconSetWithLayout);
         break;
     }
     return 0;

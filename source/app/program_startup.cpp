@@ -327,7 +327,7 @@ bool initGraphics(bool skipIntro)
 void registerCoreHooks()
 {
     CoreHooks& hooks = coreHooks();
-    hooks.sitrepLog = sitrepLog;
+    hooks.sitrepLog = [](const std::string& line) { sitrepLog(std::string_view(line)); };
     hooks.addSituationReportLine = addSituationReportLine;
     hooks.debugReportsOn = debugReportsOn;
     hooks.addTurnReportLine = addTurnReportLine;
@@ -349,6 +349,7 @@ int runProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
+    installMenuCheckServices();
     registerCoreHooks();
     resetNewsLists();
     startingUp = true;

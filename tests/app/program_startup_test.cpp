@@ -149,7 +149,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes", "updateMenuChecks", "loadIconSet",
+                        {"loadPreferences", "restoreCounterColourSchemes",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
@@ -206,8 +206,6 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
     fs::create_directories(root_ / "install" / "Graphics");
     std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
-    std::string missing;
-    EXPECT_TRUE(inOrder(calls, {"loadIconSet"}, &missing)) << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
     EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
