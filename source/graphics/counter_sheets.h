@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "graphics/counter_colours.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/surface.h"
 
@@ -14,11 +15,6 @@ extern UberBitmap counterNumbers;
 // True when a unit of either force has the scheme (never on the entry screen).
 bool colourSchemeInUse(int scheme);
 
-// Overlay blend of a background channel with a colour channel.
-constexpr int overlayBlend(int base, int blend)
-{
-    return base < 128 ? 2 * base * blend / 255 : 255 - 2 * (255 - base) * (255 - blend) / 255;
-}
 // Masters smaller than the sheet are read with their coordinates taken modulo their own size.
 // Where the mask's red byte is set: the background's colour overlay-blended with `rrggbb`.
 void colourizeCounterLayer(platform::Surface& destination, const platform::Surface& mask,

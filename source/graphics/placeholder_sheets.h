@@ -17,8 +17,9 @@ struct PlaceholderCell {
     bool operator==(const PlaceholderCell&) const = default;
 };
 
-// Encoding: red = sheet index + 1, green = 4 + 8 x column, blue = 4 + 8 x row (columns and rows
-// count modulo 32). Never pure white, so masked pictures keep every cell.
+// Encoding: red = sheet index + 1, green = 4 + 8 x column, blue = 4 + 8 x row (sheets count
+// modulo 254, columns and rows modulo 32: a probe names the cell within the sheet drawn). Never
+// pure white, so masked pictures keep every cell.
 platform::ColorRef placeholderCellColour(int sheet, int column, int row);
 // The cell a drawn pixel came from; nothing for a colour no cell has.
 std::optional<PlaceholderCell> placeholderCellOf(platform::ColorRef colour);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/button_pictures.h"
+#include "graphics/unit_art_layouts.h"
 
 namespace {
 
@@ -161,18 +162,30 @@ constexpr SheetLayout kLayouts[] = {
     {"doublewidetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
 };
 
+// The map and window pictures, then the unit pictures.
+template <std::size_t Total, typename... Tables>
+constexpr auto joined(const Tables&... tables)
+{
+    std::array<SheetLayout, Total> all{};
+    std::size_t next = 0;
+    ((std::copy(std::begin(tables), std::end(tables), all.begin() + next), next += std::size(tables)), ...);
+    return all;
+}
+constexpr auto kAllLayouts = joined<std::size(kLayouts) + std::size(kUnitArtSheets) + kD3FigureLayouts.size()>(
+    kLayouts, kUnitArtSheets, kD3FigureLayouts);
+
 constexpr int kEveryViewModes[viewModeCount] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kUnprefixedModes[1] = {0};
 
 }  // namespace
 
-std::span<const SheetLayout> sheetLayouts() { return kLayouts; }
+std::span<const SheetLayout> sheetLayouts() { return kAllLayouts; }
 
 const SheetLayout* findSheetLayout(std::string_view baseName)
 {
-    const auto it = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+    const auto it = std::find_if(kAllLayouts.begin(), kAllLayouts.end(),
                                  [&](const SheetLayout& l) { return l.baseName == baseName; });
-    return it == std::end(kLayouts) ? nullptr : &*it;
+    return it == kAllLayouts.end() ? nullptr : &*it;
 }
 
 SheetGeometry sheetGeometry(const SheetLayout& layout, int viewMode)

@@ -2,6 +2,7 @@
 # toolkit, so the generator can build them for itself with its own flags.
 set(ZARVONNE_GRAPHICS_TABLE_SOURCES
   "${CMAKE_CURRENT_LIST_DIR}/button_pictures.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/counter_colours.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/cursor_table.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/hex_shape.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/hexside_bits.cpp"

@@ -24,7 +24,7 @@ TEST(PlaceholderSheets, EverySheetAndView_HasItsSizeAndNamedCells)
                     const int y = g.origin.height + row * g.cell.height + g.cell.height / 2;
                     const auto cell = placeholderCellOf(sheet.colorAt(x, y));
                     ASSERT_TRUE(cell.has_value()) << where;
-                    EXPECT_EQ(*cell, (PlaceholderCell{static_cast<int>(i), column % 32, row % 32})) << where;
+                    EXPECT_EQ(*cell, (PlaceholderCell{static_cast<int>(i % 254), column % 32, row % 32})) << where;
                 }
             }
         }

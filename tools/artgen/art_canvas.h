@@ -87,6 +87,7 @@ struct ArtSheet {
     HexShape shape;
     std::string fileName;
     QImage image;  // ARGB32 premultiplied, transparent to start
+    bool paletted = false;  // a BMP written with a colour table when it has 256 colours or fewer
 
     ArtSheet(const SheetLayout& layout, int viewMode);
     // The pixel rectangle of cell (column, row); a cell outside the grid stops the build.

@@ -19,6 +19,7 @@ constexpr ArtFamily kFamilies[] = {
     {"backgrounds", drawBackground},
     {"frames", drawFrames},
     {"buttons", drawButtonFaces},
+    {"counters", drawCounterSheet}, {"flags", drawFlagSheet}, {"equipment", drawEquipmentSheet}, {"figures", drawFigureSheet},
 };
 
 }  // namespace

@@ -31,3 +31,7 @@ void drawTerrainPicture(ArtSheet& sheet);
 void drawBackground(ArtSheet& sheet);
 void drawFrames(ArtSheet& sheet);
 void drawButtonFaces(ArtSheet& sheet);
+void drawCounterSheet(ArtSheet& sheet);
+void drawFlagSheet(ArtSheet& sheet);
+void drawEquipmentSheet(ArtSheet& sheet);
+void drawFigureSheet(ArtSheet& sheet);

@@ -27,38 +27,83 @@ void put32(QByteArray& out, unsigned v)
     put16(out, v >> 16);
 }
 
-QByteArray encodeBmp(const QImage& source)
+// Half-covered edge pixels count as drawn; everything else is the transparent white.
+QRgb bmpColour(QRgb p) { return qAlpha(p) >= 128 ? (p | 0xFF000000u) : 0xFFFFFFFFu; }
+
+void putHeader(QByteArray& out, int w, int h, int bits, int colours, int stride)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int w = image.width(), h = image.height();
-    const int stride = (w * 3 + 3) & ~3;
-    QByteArray out;
-    out.reserve(54 + stride * h);
+    const unsigned table = unsigned(colours) * 4, data = unsigned(stride * h);
     out.append("BM", 2);
-    put32(out, unsigned(54 + stride * h));
+    put32(out, 54 + table + data);
     put32(out, 0);
-    put32(out, 54);
+    put32(out, 54 + table);
     put32(out, 40);
     put32(out, unsigned(w));
     put32(out, unsigned(h));  // bottom-up rows
     put16(out, 1);
-    put16(out, 24);
+    put16(out, unsigned(bits));
     put32(out, 0);
-    put32(out, unsigned(stride * h));
+    put32(out, data);
     put32(out, 2835);
     put32(out, 2835);
+    put32(out, unsigned(colours));
     put32(out, 0);
-    put32(out, 0);
+}
+
+// With a colour table when the picture has 256 colours or fewer (in colour order, so the bytes
+// depend on the picture alone); nothing for a picture with more.
+QByteArray encodePalettedBmp(const QImage& image)
+{
+    std::vector<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = bmpColour(line[x]);
+            const auto at = std::lower_bound(colours.begin(), colours.end(), c);
+            if (at == colours.end() || *at != c) {
+                if (colours.size() == 256)
+                    return {};
+                colours.insert(at, c);
+            }
+        }
+    }
+    const int w = image.width(), h = image.height(), stride = (w + 3) & ~3;
+    QByteArray out;
+    out.reserve(54 + 4 * int(colours.size()) + stride * h);
+    putHeader(out, w, h, 8, int(colours.size()), stride);
+    for (QRgb c : colours)
+        put32(out, c & 0x00FFFFFFu);  // blue, green, red, 0
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            out.append(char(std::lower_bound(colours.begin(), colours.end(), bmpColour(line[x])) - colours.begin()));
+        for (int x = w; x < stride; ++x)
+            out.append('\0');
+    }
+    return out;
+}
+
+QByteArray encodeBmp(const QImage& source, bool paletted)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    if (paletted) {
+        QByteArray bytes = encodePalettedBmp(image);
+        if (!bytes.isEmpty())
+            return bytes;
+    }
+    const int w = image.width(), h = image.height();
+    const int stride = (w * 3 + 3) & ~3;
+    QByteArray out;
+    out.reserve(54 + stride * h);
+    putHeader(out, w, h, 24, 0, stride);
     for (int y = h - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int written = 0;
         for (int x = 0; x < w; ++x) {
-            const QRgb p = line[x];
-            // Half-covered edge pixels count as drawn; everything else is the transparent white.
-            const bool drawn = qAlpha(p) >= 128;
-            out.append(char(drawn ? qBlue(p) : 255));
-            out.append(char(drawn ? qGreen(p) : 255));
-            out.append(char(drawn ? qRed(p) : 255));
+            const QRgb p = bmpColour(line[x]);
+            out.append(char(qBlue(p)));
+            out.append(char(qGreen(p)));
+            out.append(char(qRed(p)));
             written += 3;
         }
         for (; written < stride; ++written)
@@ -69,10 +114,10 @@ QByteArray encodeBmp(const QImage& source)
 
 }  // namespace
 
-QByteArray encodePicture(const QImage& image, ArtFormat format)
+QByteArray encodePicture(const QImage& image, ArtFormat format, bool paletted)
 {
     if (format == ArtFormat::Bmp)
-        return encodeBmp(image);
+        return encodeBmp(image, paletted);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -10,8 +10,9 @@
 
 #include "graphics/sheet_layouts.h"
 
-// The bytes of a picture in the layout's format.
-QByteArray encodePicture(const QImage& image, ArtFormat format);
+// The bytes of a picture in the layout's format; a paletted BMP has a colour table when the
+// picture has 256 colours or fewer.
+QByteArray encodePicture(const QImage& image, ArtFormat format, bool paletted = false);
 // A quick PNG of an opaque picture (24-bit, light compression), for the review sheets, which are
 // large and looked at once.
 QByteArray encodeQuickPng(const QImage& image);

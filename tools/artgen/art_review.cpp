@@ -12,6 +12,7 @@
 #include "art_canvas.h"
 #include "art_threads.h"
 #include "review_patch.h"
+#include "unit_art_review.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ void writeReviewSheets(const std::string& artFolder, const std::string& reviewFo
     std::filesystem::create_directories(reviewFolder);
     std::vector<const ManifestRow*> rows;
     for (const ManifestRow& row : written)
-        rows.push_back(&row);
+        if (row.family != "figures" || row.cell.width != 60)  // 1,548 figures: their own pages
+            rows.push_back(&row);
     // Grouped by family and view, each group in file order.
     auto groupOf = [](const ManifestRow& row) {
         const std::string_view prefix = viewMetrics(row.viewMode).prefix;
@@ -168,4 +170,5 @@ void writeReviewSheets(const std::string& artFolder, const std::string& reviewFo
         writeFileAtomically(reviewFolder + "/" + pages[i].first + ".png", encodeQuickPng(pages[i].second));
     });
     writeReviewPatches(artFolder, reviewFolder, threads);
+    writeUnitArtReview(artFolder, reviewFolder, written);
 }

@@ -80,7 +80,7 @@ ManifestRow drawAndWrite(const Job& job, const std::string& outFolder)
 {
     ArtSheet sheet(*job.layout, job.viewMode);
     findArtFamily(job.layout->family)->draw(sheet);
-    const QByteArray bytes = encodePicture(sheet.image, job.layout->format);
+    const QByteArray bytes = encodePicture(sheet.image, job.layout->format, sheet.paletted);
     writeFileAtomically(outFolder + "/" + job.fileName, bytes);
     return {job.fileName,
             std::string(job.layout->family),
