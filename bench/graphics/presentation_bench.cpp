@@ -1,46 +1,20 @@
 // presentScreen plus the window copy of a 1920 x 1080 screen, beside the floor of one memcpy of a
 // frame of the same size. With the map on the whole screen a frame is two full copies (map view,
 // window) plus the composition's bookkeeping; a stretched map view gathers its pixels instead.
-#include "engine/engine_state.h"
 #include "graphics/map_zoom.h"
 #include "graphics/presentation.h"
-#include "graphics/screen_buffers.h"
-#include "graphics/screen_layout.h"
-#include "model/stand_in_calls.h"
-#include "platform/main_window.h"
 #include "platform/message_queue.h"
-#include "platform/platform_app.h"
+#include "support/bench_screen.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// A 1920 x 1080 window with its buffers, laid out for the map alone, in play.
 struct Screen {
-    Screen()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::ensureToolkit();
-        platform::MainWindowOptions options;
-        options.title = "bench";
-        options.clientSize = platform::WindowSize{kWidth, kHeight};
-        mainWindow = platform::createMainWindow(options);
-        chooseBackBufferSize(kWidth, kHeight, [](int, int) { return true; });
-        createScreenBuffers();
-        screenSize = LayoutSize{kWidth, kHeight};
-        computeMapOnlyLayout();
-        programState = kStatePlay;
-        screenReady = 1;
-        // The dialog services are not built yet; their log lines stay out of the measurement.
-        setStandInObserver([](std::string_view) { return std::nullopt; });
-    }
+    Screen() { openBenchScreen(kWidth, kHeight); }
 };
 
 Screen& screen()
@@ -51,14 +25,7 @@ Screen& screen()
 
 void BM_FrameMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth) * kHeight, 0xFF336699u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
+    copyFramesFor(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FrameMemcpy);
 

@@ -1,11 +1,14 @@
 // Incomplete: the command routing, key handling, mouse gestures and program states arrive with
 // their own work; until then the commands that already work are routed here (exit, computer
-// player, execute moves, move one formation, language, F11) and everything else is logged once.
+// player, execute moves, move one formation, language, the view modes, F11) and everything else is
+// logged once.
 #include "app/command_handlers.h"
 
 #include "app/dialog_prompts.h"
 #include "app/function_keys.h"
 #include "app/menu_loading.h"
+#include "app/options_ini.h"
+#include "app/preferences.h"
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "files/program_folders.h"
@@ -16,6 +19,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
+#include "graphics/view_modes.h"
 #include "model/formation_table.h"
 #include "model/stand_in_calls.h"
 #include "opponent/computer_interrupt.h"
@@ -50,6 +54,9 @@ std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window
         });
         break;
     default:
+        // The view menu: the centre hex stays where it is.
+        if (const int viewMode = viewModeOfCommand(platform::loWord(wParam)); viewMode >= 0)
+            switchMapViewMode(viewMode, true, false, false, loadIconSetWithLayout);
         break;
     }
     return 0;
@@ -79,9 +86,27 @@ void closeGameCommand()
         platform::postMessage(mainWindow, kMsgEntryScreen);
 }
 
-void quitProgram() { noteStandInCall("quitProgram"); }
-void exitAutomatedRun() { noteStandInCall("exitAutomatedRun"); }
-void loadPreferences() { noteStandInCall("loadPreferences"); }
+// The settings are written at both ends; the rest of leaving is still to come.
+void quitProgram()
+{
+    noteStandInCall("quitProgram");
+    saveOptionsIni();
+    writePreferencesFile();
+}
+
+void exitAutomatedRun()
+{
+    noteStandInCall("exitAutomatedRun");
+    saveOptionsIni();
+    writePreferencesFile();
+}
+void loadPreferences()
+{
+    // The back buffer's size and the first run's language choice are still to come.
+    noteStandInCall("loadPreferences");
+    if (!readPreferencesFile())
+        resetPreferences();
+}
 
 namespace {
 bool commandLineGamePending = false;

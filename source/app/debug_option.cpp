@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/ini_file.h"
+#include "app/options_ini.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr std::string_view kDebugKey = "marrowby";
 bool readDebugOption(const std::string& documentFolder, int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (argv[i] != nullptr && std::string_view(argv[i]).find(kDebugKey) != std::string_view::npos)
+        if (argv[i] != nullptr && commandLineNamesOption(argv[i], kDebugKey))
             return true;
     const std::string value = CIniFile::getValue(kDebugKey, "Options", documentFolder + "/Zarvo 4.ini");
     return !value.empty() && value != "N";

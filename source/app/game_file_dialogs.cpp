@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/text_log.h"
 #include "engine/engine_state.h"
 #include "engine/play_state.h"
 #include "engine/turn_state.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::size_t kShortTitleSize = 131;
 constexpr std::string_view kCancelledSave = "Failed to get save file name.";
 
 const char* text(const char* slot) { return slot != nullptr ? slot : ""; }
@@ -116,14 +116,7 @@ std::optional<std::string> askForSaveName(GameFileDialog dialog)
 
 std::string shortScenarioTitle()
 {
-    std::string title = titleWithoutVersion(wholeTitle());
-    if (title.size() > kShortTitleSize) {
-        std::size_t end = kShortTitleSize;
-        while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80)
-            --end;
-        title.resize(end);
-    }
-    return title;
+    return stripVersionSuffix(wholeTitle());
 }
 
 platform::FileDialogRequest gameFileDialogRequest(GameFileDialog dialog)

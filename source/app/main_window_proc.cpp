@@ -6,6 +6,7 @@
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
+#include "app/window_title.h"
 #include "dialogs/game_screen_services.h"
 #include "engine/engine_state.h"
 #include "engine/turn_state.h"

@@ -3,16 +3,20 @@
 #include "app/program_startup.h"
 
 #include "app/command_handlers.h"
+#include "app/crash_log.h"
 #include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
 #include "app/options_ini.h"
 #include "app/menu_loading.h"
 #include "app/private_font_files.h"
+#include "app/preferences.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
-#include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
+#include "app/window_title.h"
+#include "app/sound_services.h"
 #include "app/window_host.h"
 #include "app/window_texts.h"
 #include "editor/terrain_contours.h"
@@ -30,6 +34,7 @@
 #include "graphics/screen_buffers.h"
 #include "model/core_hooks.h"
 #include "model/game_host.h"
+#include "model/game_news.h"
 #include "model/player_prompts.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
@@ -49,10 +54,8 @@
 #include "ui/tooltip_services.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
-#include <unistd.h>
 
 std::string soundFolder;
 std::string musicFolder;
@@ -179,22 +182,15 @@ void shutdown()
     clearDataFileIndex();
 }
 
-// Incomplete: the crash log file arrives with the shell's diagnostics; until then the report goes
-// to the standard error stream. Runs inside the signal handler: plain writes only.
-void reportCrash(const platform::CrashInfo& info)
-{
-    const auto say = [](const char* text) { ::write(STDERR_FILENO, text, std::strlen(text)); };
-    say("zarvonne: the program stopped after a fatal error: ");
-    say(info.signalName);
-    if (info.text != nullptr && info.text[0] != '\0') {
-        say(": ");
-        say(info.text);
-    }
-    say("\n");
-    platform::writeBacktrace(STDERR_FILENO);
-}
 
 }  // namespace
+
+void registerShellHooks()
+{
+    // The rules' news lines go to the turn reports and the message log.
+    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
+                 [](std::string_view text) { recordNewsMessage(text); }});
+}
 
 int runGuardedProgram(const ProgramRequest& request)
 {
@@ -205,7 +201,7 @@ int runGuardedProgram(const ProgramRequest& request)
                 platform::destroyWindow(mainWindow);
             mainWindow = platform::WindowHandle::none;
         },
-        reportCrash);
+        writeCrashLog);
     if (clean)
         return 0;
     // The crash left runProgram without its shutdown: the window's host and the prompts (which
@@ -279,7 +275,7 @@ bool initGraphics(bool skipIntro)
     startLine("Startup 1");
     restoreCounterColourSchemes();
     startLine("Before setAffinity");
-    applyProcessorAffinity();
+    restrictProcessAffinity();
     startLine("After setAffinity");
     setLanguage("", platform::WindowHandle::none);
     selectGraphicsFolder("", "");
@@ -337,7 +333,7 @@ bool initGraphics(bool skipIntro)
 void registerCoreHooks()
 {
     CoreHooks& hooks = coreHooks();
-    hooks.sitrepLog = sitrepLog;
+    hooks.sitrepLog = [](const std::string& line) { sitrepLog(std::string_view(line)); };
     hooks.addSituationReportLine = addSituationReportLine;
     hooks.debugReportsOn = debugReportsOn;
     hooks.addTurnReportLine = addTurnReportLine;
@@ -355,7 +351,10 @@ int runProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
+    installMenuCheckServices();
+    registerShellHooks();
     registerCoreHooks();
+    resetNewsLists();
     startingUp = true;
 
     std::string folderError;
@@ -381,7 +380,8 @@ int runProgram(const ProgramRequest& request)
     }
     setLanguageFolders({documentFolder(), installFolder(), {}});
     loadOptionsIni(request.commandLine);
-    openLog();
+    openLog(request.commandLine);
+    prepareCrashLog(programCommandLine());
     startLine("Steam not Installed");
     startLine("Document Directory : '" + documentFolder() + "'");
     if (shellOptions.debugSwitch)

@@ -1,8 +1,89 @@
-// Filling the battle and news reports of the player turns.
+// The battle and news reports of the player turns and the message log: filling them, finding
+// them for the report dialogs and map marks, and copying them into the situation report files.
+// The records and their storage in saved games are the game model's (model/turn_reports.h).
 #pragma once
 
-#include <string>
+#include "model/turn_reports.h"
 
+#include <string>
+#include <string_view>
+
+constexpr int kLossSides = 2;
+constexpr int kLossKinds = 6;
+
+// The fields of a report (the head's words; the tag, loss and summary areas inside `losses`).
+// Readers clamp what a saved game may hold out of range: a line count outside 0..500 reads as
+// the nearest bound.
+int reportKind(const TurnReport& report);
+int reportColumn(const TurnReport& report);
+int reportRow(const TurnReport& report);
+int reportNumber(const TurnReport& report);
+int reportLineCount(const TurnReport& report);
+std::uint8_t reportFlagA(const TurnReport& report);
+std::uint8_t reportFlagB(const TurnReport& report);
+std::uint8_t reportLineTag(const TurnReport& report, int line);
+// A loss counter; 0 outside sides 0..1, types 0..4999 and kinds 0..5.
+int reportLoss(const TurnReport& report, int side, int type, int kind);
+
+// The lists follow `currentSide` and the current turn: a side change keeps them, a turn change
+// makes the current lists the previous ones.
+void syncNewsTurn();
+// Four empty lists, side and turn -1, no pending loss clear.
+void resetNewsLists();
+// Appends a report to the current side's list (title as line kind 2 with tag 1).
+TurnReport& createTurnReport(int kind, std::string_view title, std::uint8_t flagA, std::uint8_t flagB, int column,
+                             int row);
+// The last report of the current list, or the scratch report (never shown) when it is empty.
+TurnReport& currentTurnReport();
+TurnReport& scratchTurnReport();
+// One line: kind character, one leading blank dropped, 96 characters at most ("..." after 93).
+// A full report drops its oldest line.
+void addNewsEntry(TurnReport& report, int lineKind, std::string_view text, std::uint8_t tag);
+// The second status line, the log's "News     :" line, a pause of 250 ms unless animations are
+// skipped, then addNewsEntry.
+void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint8_t tag);
+// Adds to the current report's loss counter (clearing the counters first when pending).
+void addReportLoss(int side, int type, int amount, int lossKind);
+// Combat asks that the next loss or report starts with cleared counters.
+void setClearLossesPending();
+// Removes the current list's last report when it is of kind 7, or of kind 5 with one line at most.
+void dropEmptyLastReport();
+// The first report at the hex in the list the report dialogs show; null when none.
+TurnReport* findTurnReportAt(int column, int row);
+// The report at the hex last pressed on the map, or the scratch report.
+TurnReport& findCurrentBattleReport();
+void setButtonDownHex(int column, int row);
+// Side 0 or 1: its current-turn list holds a report; 3: either does.
+bool hasTurnReports(int side);
+// The first line (from `start`) whose text contains `text`; -1 when none.
+int findReportLine(const TurnReport& report, std::string_view text);
+int findReportLineFrom(const TurnReport& report, std::string_view text, int start);
+// A line's text without its kind character (line 0 is the title).
+std::string reportLineText(const TurnReport& report);
+std::string reportLineTextAt(const TurnReport& report, int line);
+// Reports of files before lines carried their kind get "0" in front of each line.
+void upgradeReportLines(TurnReport& report);
+
+// The report's lines (the last two only when asked and it has two), then each side's losses, to
+// the situation report files.
+void writeReportToSitrep(const TurnReport& report, bool lastTwoOnly, int column, int row);
+// The loss lines of one side: text lines "   %3d/%3d %s Yes|No" and one CSV line per type.
+void writeLossesToSitrep(TurnReport& report, int side, int column, int row);
+// The CSV line of one loss entry.
+std::string lossCsvLine(std::string_view date, std::string_view forceShortName, std::string_view equipmentName,
+                        int column, int row, int lost, int engaged, int number, bool replacements);
+
+// The message log: a news message under its date heading ("debug" messages only with the
+// debug option; the rules reach it as addNewsMessage); a line cut to 73 characters; emptied.
+void recordNewsMessage(std::string_view text);
+void addMessageLine(std::string_view text);
+void clearMessageLog();
+int messageLogCount();
+std::string messageLogLine(int line);
+// "***NEWS***", "<force> on <date>", then the message log, to the situation report file.
+void writeNewsToSitrep();
+
+// The rules' report calls through the core's hooks.
 // A line of the turn report of a kind (6 engagement, 7 overrun) for the force at a hex.
 void addTurnReportLine(int kind, int force, int column, int row, const std::string& text);
 // The current report's loss figure: count items of the type lost by the force, of a loss kind.

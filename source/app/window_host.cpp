@@ -2,10 +2,26 @@
 #include "app/window_host.h"
 
 #include "app/computer_run_input.h"
+#include "app/menu_loading.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/turn_reports.h"
+#include "app/window_title.h"
+#include "engine/engine_state.h"
+#include "graphics/display_services.h"
+#include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_redraws.h"
+#include "graphics/menu_checks.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "model/shell_settings.h"
+#include "model/stand_in_calls.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+#include "panels/control_panel.h"
+#include "panels/map_side_panel_services.h"
+#include "panels/status_line.h"
 #include "platform/choice_dialogs.h"
 #include "platform/desktop_services.h"
 #include "platform/input_state.h"
@@ -13,7 +29,10 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "platform/menu_model.h"
 #include "text/game_text.h"
+#include "ui/game_cursors.h"
 
 void WindowHost::showAlert(std::string_view title, std::string_view text)
 {
@@ -28,6 +47,16 @@ bool WindowHost::askYesNo(std::string_view title, std::string_view text)
 void WindowHost::logLine(std::string_view category, std::string_view line)
 {
     writeTextLogLine(category, line);
+}
+
+void WindowHost::saveDebugGame(std::string_view tag)
+{
+    ::saveDebugGame(tag);
+}
+
+void WindowHost::writeNewsToSitrepLog()
+{
+    writeNewsToSitrep();
 }
 
 bool WindowHost::openDocument(const std::string& path)
@@ -86,9 +115,80 @@ void WindowHost::presentScreen()
     copyScreenToWindow(true, true);
 }
 
+void WindowHost::showStatusLine(int line, std::string_view text)
+{
+    std::array<std::string, 2> lines = statusLineTexts();
+    if (line == 1)
+        lines[0] = text;
+    else if (line == 2)
+        lines[1] = text;
+    else
+        return;
+    setStatusLines(lines[0], lines[1]);
+}
+
+void WindowHost::showProgressText(std::string_view text)
+{
+    if (debugStatusMessages)
+        showStatusLine(2, text);
+}
+
+void WindowHost::setBusyCursor(bool busy)
+{
+    ::setBusyCursor(busy);
+}
+
+void WindowHost::redraw(RedrawRequest what)
+{
+    switch (what) {
+    case RedrawRequest::Screen:
+        redrawMap(kRedrawAll);
+        redrawScreen();
+        break;
+    case RedrawRequest::Backdrop:
+        redrawBackdrop(false);
+        ::presentScreen(false, false);
+        break;
+    case RedrawRequest::SelectedHexBlock:
+        if (isValidUnit(selectedUnit) && isUnitOnMap(selectedUnit))
+            redrawAroundHex(selectedUnit->column, selectedUnit->row);
+        break;
+    case RedrawRequest::UnitPanels:
+        refreshSelectedUnitPanels();
+        break;
+    case RedrawRequest::ControlPanel:
+        if (screenLayout.screenLayoutReady != 0)
+            refreshControlPanel(false);
+        break;
+    case RedrawRequest::FormationHighlight:
+        redrawMap(kRedrawSideToMoveUnitHexes);
+        break;
+    case RedrawRequest::WindowTitle:
+        updateMainWindowTitle();
+        break;
+    case RedrawRequest::ObjectiveTrackMenu:
+        if (const std::shared_ptr<platform::Menu> menu = platform::windowMenu(mainWindow))
+            checkObjectiveTrackMenuItem(*menu);
+        break;
+    case RedrawRequest::WarfarePanel:
+        refreshWarfarePanel();
+        break;
+    }
+}
+
+void WindowHost::centreMapOn(int column, int row)
+{
+    centerMapOnHex(column, row);
+}
+
+void WindowHost::redrawHex(int column, int row)
+{
+    ::redrawHex(column, row);
+}
+
 void WindowHost::sleepMs(int milliseconds)
 {
-    if (skipAnimations || milliseconds <= 0)
+    if (skipAnimations || ::skipAnimations() || milliseconds <= 0)
         return;
     platform::sleepWhilePainting(static_cast<std::uint32_t>(milliseconds));
 }
@@ -120,4 +220,9 @@ RunInput WindowHost::takeComputerRunInput()
 void WindowHost::discardQueuedMessages(int limit)
 {
     discardComputerRunInput(mainWindow, limit);
+}
+
+void installMenuCheckServices()
+{
+    setMenuInstalledHook([](platform::WindowHandle, platform::Menu& menu) { updateMenuChecks(&menu, false, 0); });
 }

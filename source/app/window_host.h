@@ -13,9 +13,11 @@ public:
     bool openDocument(const std::string& path) override;
     std::uint64_t tickCount() override;
 
-    void showStatusLine(int line, std::string_view text) override { headlessHost().showStatusLine(line, text); }
-    void showProgressText(std::string_view text) override { headlessHost().showProgressText(text); }
-    void setBusyCursor(bool busy) override { headlessHost().setBusyCursor(busy); }
+    // Line 1 (the lower) or 2 (the upper) of the status lines; the other line keeps its text.
+    void showStatusLine(int line, std::string_view text) override;
+    // In the upper status line while debug status messages are on.
+    void showProgressText(std::string_view text) override;
+    void setBusyCursor(bool busy) override;
     void showBusyNotice() override { headlessHost().showBusyNotice(); }
     bool isMapScreenUp() override;
 
@@ -23,9 +25,9 @@ public:
     bool interruptRequested() override;
     void postGameMessage(GameMessage message) override;
 
-    void redraw(RedrawRequest what) override { headlessHost().redraw(what); }
-    void centreMapOn(int column, int row) override { headlessHost().centreMapOn(column, row); }
-    void redrawHex(int column, int row) override { headlessHost().redrawHex(column, row); }
+    void redraw(RedrawRequest what) override;
+    void centreMapOn(int column, int row) override;
+    void redrawHex(int column, int row) override;
     void presentScreen() override;
 
     void playSound(std::string_view name, float pan) override { headlessHost().playSound(name, pan); }
@@ -38,12 +40,12 @@ public:
         return headlessHost().showGameDialog(dialog, argument);
     }
 
-    void saveDebugGame(std::string_view tag) override { headlessHost().saveDebugGame(tag); }
+    void saveDebugGame(std::string_view tag) override;
     void saveMapPicture(const std::string& path, bool wholeMap) override
     {
         headlessHost().saveMapPicture(path, wholeMap);
     }
-    void writeNewsToSitrepLog() override { headlessHost().writeNewsToSitrepLog(); }
+    void writeNewsToSitrepLog() override;
     void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
 
     int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override
@@ -56,6 +58,10 @@ public:
     void waitMouseRelease() override { headlessHost().waitMouseRelease(); }
     void discardQueuedMessages(int limit) override;
 
-    // Animations are skipped: the host's pauses return at once.
+    // Animations are skipped: the host's pauses return at once (as they do whenever the map
+    // display says animations are skipped).
     bool skipAnimations = false;
 };
+
+// Every menu the window gets has its marks and greyed items set before it is shown.
+void installMenuCheckServices();

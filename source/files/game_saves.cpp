@@ -22,8 +22,9 @@ bool reportWriteError()
     return false;
 }
 
-// Opens, writes and completes the file; the old file is replaced only when all of it was written.
-bool writeQuietly(int kind, const std::filesystem::path& path)
+}  // namespace
+
+bool writeGameFileQuietly(int kind, const std::filesystem::path& path)
 {
     ScenarioFileWriter writer;
     if (!writer.open(path, plainSaves)) {
@@ -35,8 +36,6 @@ bool writeQuietly(int kind, const std::filesystem::path& path)
     }
     return writer.close();
 }
-
-}  // namespace
 
 bool useOldSave()
 {
@@ -50,7 +49,7 @@ void setUseOldSave(bool plain)
 
 bool writeGameFile(int kind, const std::filesystem::path& path)
 {
-    return writeQuietly(kind, path) || reportWriteError();
+    return writeGameFileQuietly(kind, path) || reportWriteError();
 }
 
 bool saveGameToPath(const std::filesystem::path& path)
@@ -92,7 +91,7 @@ bool writeEndOfTurnCopy(const std::filesystem::path& turnFile)
     scenarioFile.block.pbemFlag = 0;
     turnRoundsUsed = 999;
 
-    const bool written = writeQuietly(kFileSavedGame, copy);
+    const bool written = writeGameFileQuietly(kFileSavedGame, copy);
 
     turnRoundsUsed = rounds;
     scenarioFile.game.pbemActive = active;

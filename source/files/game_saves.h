@@ -12,6 +12,9 @@ void setUseOldSave(bool plain);
 // Writes the game of `kind` (0 scenario, 1 saved game, 3 turn file) to `path` in the current
 // version. The old file stays until the new one is complete. False after showing "WRITE ERROR".
 bool writeGameFile(int kind, const std::filesystem::path& path);
+// The same without a message (automatic and debug saves); the old file is replaced only when all
+// of the new one was written.
+bool writeGameFileQuietly(int kind, const std::filesystem::path& path);
 // A saved game while a game is in play, else a scenario.
 bool saveGameToPath(const std::filesystem::path& path);
 

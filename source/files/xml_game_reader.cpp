@@ -24,6 +24,7 @@
 #include "files/xml_helpers.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/name_table_lookup.h"
 #include "model/name_tables.h"
 #include "model/region_labels.h"
 #include "model/stack_repair.h"
@@ -190,17 +191,6 @@ int lastNameMatch(const TextRef (&table)[N], std::string_view text, int unchange
         }
     }
     return found;
-}
-
-template <std::size_t N>
-int firstNameMatch(const TextRef (&table)[N], std::string_view text)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (table[i].get() != nullptr && text == table[i].get()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 // Splits "c,r" at the first comma; false without one.
@@ -679,8 +669,8 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
     for (const auto& [id, e] : events.entries()) {
         EventRecord& event = read.tables.events[id - 1];
         const std::string where = label("EVENT", id);
-        event.trigger = firstNameMatch(eventTriggerNames, getStringAttribute(e, "TRIGGER", ""));
-        event.effect = firstNameMatch(eventEffectNames, getStringAttribute(e, "EFFECT", ""));
+        event.trigger = findEventTriggerByName(getStringAttribute(e, "TRIGGER", ""));
+        event.effect = findEventEffectByName(getStringAttribute(e, "EFFECT", ""));
         const std::int32_t contingency = getIntAttribute(e, "CONTINGENCY", kNoEvent + 1);
         if (!checked(read, where, "CONTINGENCY", contingency, 1, kNoEvent + 1)) {
             return false;

@@ -1,21 +1,28 @@
-// Incomplete: the picture sets, the map drawing, the hover status and the menu check marks arrive
-// with the map display; until then the backdrop is a plain colour with the program's title, the
-// map a neutral grid of hex boxes, and the other services do nothing.
+// The display services the shell calls: the hover status, the menu check marks and the modal-panel
+// test are built. Incomplete: the backdrop, the palette release, the counter colour schemes and the
+// wheel zoom arrive with their own work; until then the backdrop is a plain colour with the
+// program's title and the others do little or nothing.
 #include "graphics/display_services.h"
 
+#include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/menu_checks.h"
 #include "graphics/screen_buffers.h"
 #include "model/stand_in_calls.h"
+#include "platform/cursors.h"
 #include "platform/draw_context.h"
 #include "platform/message_queue.h"
+#include "platform/messages.h"
 #include "platform/surface.h"
+#include "platform/window_menus.h"
 #include "text/game_text.h"
+#include "ui/dialog_services.h"
+#include "ui/game_cursors.h"
 
 namespace {
 
 constexpr platform::ColorRef kBackdropColour = platform::rgb(40, 44, 36);
 constexpr platform::ColorRef kTitleColour = platform::rgb(214, 200, 150);
-constexpr platform::ColorRef kMapShades[2] = {platform::rgb(96, 120, 72), platform::rgb(108, 134, 80)};
 
 }  // namespace
 
@@ -36,28 +43,49 @@ void redrawBackdrop(bool)
     screenReady = 1;
 }
 
-void redrawMap()
-{
-    noteStandInCall("redrawMap");
-    MapDrawPass pass;
-    if (!isMapState() || mapBackBufferDc == nullptr)
-        return;
-    const int w = hexColumnSpacingOf(currentViewMode);
-    const int h = hexRowHeightOf(currentViewMode);
-    platform::Surface* target = mapBackBufferDc->target();
-    for (int y = 0, row = 0; y < target->height(); y += h, ++row)
-        for (int x = 0, column = 0; x < target->width(); x += w, ++column)
-            mapBackBufferDc->fillRect(platform::Rect::fromSize(x, y, w, h), kMapShades[(row + column) & 1]);
-}
-
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
 void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
-void updateMenuChecks(bool) { noteStandInCall("updateMenuChecks"); }
-void updateHoverStatus(std::uint32_t, bool) { noteStandInCall("updateHoverStatus"); }
+
+void updateMenuChecks(bool refreshControlPanel)
+{
+    updateMenuChecks(platform::windowMenu(mainWindow).get(), refreshControlPanel, 0);
+}
+
+namespace {
+
+// The sizing cursor the frame asks for by hit-test code; the arrow for the client area.
+const platform::Cursor* frameCursor(std::uint32_t hitTest)
+{
+    struct FrameCursor {
+        std::uint32_t hitTest;
+        CursorId id;
+        platform::SystemCursor system;  // while the game's cursors are not loaded
+    };
+    constexpr FrameCursor kFrameCursors[] = {
+        {platform::HTCLIENT, CursorId::arrow, platform::SystemCursor::arrow},
+        {platform::HTLEFT, CursorId::sizeWestEast, platform::SystemCursor::sizeWestEast},
+        {platform::HTTOP, CursorId::sizeNorthSouth, platform::SystemCursor::sizeNorthSouth},
+        {platform::HTTOPLEFT, CursorId::sizeNorthWestSouthEast, platform::SystemCursor::sizeNorthWestSouthEast},
+        {platform::HTTOPRIGHT, CursorId::sizeNorthEastSouthWest, platform::SystemCursor::sizeNorthEastSouthWest},
+    };
+    for (const FrameCursor& f : kFrameCursors)
+        if (f.hitTest == hitTest) {
+            const platform::Cursor* cursor = gameCursor(f.id);
+            return cursor != nullptr ? cursor : platform::systemCursor(f.system);
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+void updateHoverStatus(std::uint32_t cursorOverride, bool storeFirst)
+{
+    refreshHoverStatus(frameCursor(cursorOverride), storeFirst);
+}
 
 bool modalPanelOpen()
 {
-    return standInAnswer("modalPanelOpen", 0) != 0;
+    return popupBoxOpen != 0 || topDialogIsModal();
 }
 
 void postWheelZoom(int delta)

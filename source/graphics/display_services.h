@@ -6,16 +6,16 @@
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
+#include "graphics/map_redraws.h"
 
 // Draws the screen backdrop into the drawing buffer and sets screenReady (the buffers may be
 // shown from then on). `panelsOnly` leaves the map area alone.
 void redrawBackdrop(bool panelsOnly);
-// Draws the whole map into the map back buffer.
-void redrawMap();
 void releaseBitmapPalette();
 // The 110 counter colour schemes restored from their built-in copy.
 void restoreCounterColourSchemes();
-// The check marks and greyed items of the window's menu; with the control panel's buttons.
+// The check marks and greyed items of the main window's menu (menu_checks.h); with the control
+// panel's buttons.
 void updateMenuChecks(bool refreshControlPanel);
 // The cursor shape and the status texts for what lies under the mouse; `cursorOverride` 0 for
 // none, else a hit-test code of the frame whose sizing cursor to show.

@@ -1,7 +1,51 @@
-// Incomplete: the view-mode switch arrives with the map views; until then the picture sets load
-// their map pictures themselves.
+// Loading a view's picture set and laying the screen out for it.
 #include "graphics/icon_sets.h"
 
-#include "model/stand_in_calls.h"
+#include "engine/engine_state.h"
+#include "graphics/bitmap_cache.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/screen_layout.h"
+#include "panels/map_side_panel_services.h"
 
-void loadIconSet(int, bool) { noteStandInCall("loadIconSet"); }
+#include <string_view>
+
+namespace {
+
+void layOutForState()
+{
+    switch (programState) {
+    case kStatePlay:
+    case kStateMovePlanning:
+        if (screenLayout.frameworkPanelsOn != 0)
+            computeMapOnlyLayout();
+        else
+            computePanelLayout();
+        reopenMapSidePanelsIfIncomplete();
+        refreshMapSidePanels(true);
+        break;
+    case kStateReplay:
+        computeMapOnlyLayout();
+        reopenMapSidePanelsIfIncomplete();
+        resetMapSidePanels(true);
+        showStatusLinePanel();
+        break;
+    default:
+        computePanelLayout();
+        break;
+    }
+}
+
+}  // namespace
+
+void loadIconSet(int viewMode, bool noLayout)
+{
+    // The metrics follow the mode: every lookup reads them from the view table by currentViewMode.
+    currentViewMode = (viewMode >= 1 && viewMode <= 6) ? viewMode : 0;
+    const std::string_view prefix = iconSetPrefix(currentViewMode);
+    // 2d Large builds some of its pictures from the 2d Huge ones.
+    if (prefix.empty())
+        loadMapBitmaps("h_");
+    loadMapBitmaps(prefix);
+    if (!noLayout)
+        layOutForState();
+}

@@ -1,5 +1,7 @@
-// The picture set of a map view: switching the view loads its map pictures and counters.
+// The picture set of a map view: the view mode with its hex metrics, its map pictures, and the
+// screen layout that goes with them.
 #pragma once
 
-// Loads the map pictures and counter variants of a view mode; with `redraw`, redraws the map.
-void loadIconSet(int viewMode, bool redraw);
+// Makes `viewMode` current (anything outside 1..6 is 2d Large) and loads its map pictures, the
+// 2d Huge ones first for 2d Large. Unless `noLayout`, lays the screen out for the program state.
+void loadIconSet(int viewMode, bool noLayout);

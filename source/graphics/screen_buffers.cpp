@@ -15,6 +15,7 @@ LayoutSize backBufferSize = kMinimumBackBufferSize;
 std::uint8_t screenReady = 0;
 std::uint8_t screenDirty = 0;
 int mapDrawNesting = 0;
+unsigned mapDrawPassSerial = 0;
 DrawContext* screenBufferDc = nullptr;
 DrawContext* mapBackBufferDc = nullptr;
 
@@ -114,8 +115,10 @@ MapDrawPass::MapDrawPass()
     // Whether this pass counted is kept, so a state change during the pass cannot unbalance the depth.
     counted_ = true;
     saved_ = *currentDrawDc;
-    if (mapDrawNesting++ == 0)
+    if (mapDrawNesting++ == 0) {
+        ++mapDrawPassSerial;
         *currentDrawDc = mapBackBufferDc;
+    }
 }
 
 MapDrawPass::~MapDrawPass()

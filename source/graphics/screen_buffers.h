@@ -26,6 +26,9 @@ extern std::uint8_t screenReady;
 extern std::uint8_t screenDirty;
 // Depth of nested map drawing passes.
 extern int mapDrawNesting;
+// Counts the outermost map drawing passes opened. Values a pass reads for every hex (the place
+// index, a force's supply ratio) are worked out once per pass number.
+extern unsigned mapDrawPassSerial;
 
 // The composition buffer and the map back buffer; null until the buffers exist. The drawing
 // buffer's context is drawTargetDc (draw_target.h) while nothing else is swapped in.

@@ -41,27 +41,29 @@ bool isDigitAt(std::string_view s, std::size_t i)
 
 }  // namespace
 
+std::size_t parsePlaceNameCode(std::string_view text, bool& isSymbol, int& number)
+{
+    if (text.size() < 2 || !isDigitAt(text, 1) || (text[0] != '#' && text[0] != '<'))
+        return 0;
+    number = text[1] - '0';
+    isSymbol = text[0] == '<';
+    if (!isSymbol)
+        return 2;
+    // A symbol code reaches over the digits at every second place after it: the editor wrote
+    // symbol lists that way.
+    std::size_t end = 2;
+    for (std::size_t at = 4; at <= 8 && isDigitAt(text, at); at += 2)
+        ++end;
+    return end;
+}
+
 std::string_view skipTextCodes(std::string_view s)
 {
-    for (;;) {
-        std::size_t length = 0;
-        if (s.size() >= 2 && s[0] == '#' && isDigitAt(s, 1)) {
-            length = 2;
-        } else if (s.size() >= 2 && s[0] == '<' && isDigitAt(s, 1)) {
-            length = 2;
-            if (isDigitAt(s, 4)) {
-                length = 3;
-                if (isDigitAt(s, 6)) {
-                    length = 4;
-                    if (isDigitAt(s, 8))
-                        length = 5;
-                }
-            }
-        }
-        if (length == 0)
-            return s;
+    bool isSymbol = false;
+    int number = -1;
+    while (const std::size_t length = parsePlaceNameCode(s, isSymbol, number))
         s.remove_prefix(std::min(length, s.size()));
-    }
+    return s;
 }
 
 int findPlaceName(int column, int row)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "model/name_tables.h"
 
@@ -15,3 +16,17 @@ const char* nameOrEmpty(const TextRef (&table)[N], int index)
     const char* text = table[index].get();
     return text != nullptr ? text : "";
 }
+
+// The index of the first entry whose text equals `text` exactly (letter case counts); -1 when none.
+template <std::size_t N>
+int firstNameMatch(const TextRef (&table)[N], std::string_view text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].get() != nullptr && text == table[i].get())
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The event effect (74 names) and trigger (16 names) named `text`, or -1.
+inline int findEventEffectByName(std::string_view text) { return firstNameMatch(eventEffectNames, text); }
+inline int findEventTriggerByName(std::string_view text) { return firstNameMatch(eventTriggerNames, text); }

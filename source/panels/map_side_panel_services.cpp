@@ -9,3 +9,8 @@ void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
 void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfIncomplete"); }
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
+void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
+void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
+void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }
+void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
+void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }

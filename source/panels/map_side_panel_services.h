@@ -10,3 +10,13 @@ void reopenMapSidePanelsIfIncomplete();
 // Clears the map panels' flags and shows the entry-screen panel.
 void showEntryScreenPanel();
 void closeMapSidePanels();
+// Refreshes the open map-side panels (with `rebuild`, their contents anew).
+void refreshMapSidePanels(bool rebuild);
+// Clears the panels' state for a replay (with `rebuild`, their contents anew).
+void resetMapSidePanels(bool rebuild);
+// The warfare panel shows the current figures again.
+void refreshWarfarePanel();
+// Makes the status-line panel visible.
+void showStatusLinePanel();
+// Redraws the panels that show the selected unit (after its counter values changed).
+void refreshSelectedUnitPanels();

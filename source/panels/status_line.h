@@ -2,7 +2,9 @@
 // buttons of the button bar.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "graphics/draw_target.h"
 
@@ -22,3 +24,10 @@ struct PanelButtonDrawing {
     int buttonSize = 20;  // pixels
 };
 PanelButtonDrawing& panelButtonDrawing();
+
+// The two status texts: line 1 the lower, line 2 the upper. Sets both and draws them.
+void setStatusLines(std::string_view first, std::string_view second);
+// Stores both texts without drawing them.
+void storeStatusTexts(std::string_view first, std::string_view second);
+// The texts last set or stored: [0] line 1, [1] line 2.
+const std::array<std::string, 2>& statusLineTexts();

@@ -1,11 +1,11 @@
-// The online password's scrambling key: empty until set, never built in.
+// The online password's scrambling key.
 #include "pbem/password_scramble_key.h"
 
 namespace {
 
 std::string& scrambleKey()
 {
-    static std::string key;
+    static std::string key = "Tarvelkin";
     return key;
 }
 
@@ -18,10 +18,6 @@ const std::string& passwordScrambleKey()
 
 void setPasswordScrambleKey(std::string_view key)
 {
-    scrambleKey().assign(key);
-}
-
-bool passwordScrambleKeyIsEmpty()
-{
-    return scrambleKey().empty();
+    if (!key.empty())
+        scrambleKey().assign(key);
 }

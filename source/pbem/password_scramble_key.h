@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-// No key is built into the program: a key compiled into every copy protects nothing. The key is
-// empty until set (by whoever configures the online service), and with an empty key a password
-// is kept unscrambled, so the online-service code must not store one in the options file while
-// the key is empty; it keeps the password only for the session or in a proper credential store.
+// The scramble only keeps the stored password from being read at a glance (and keeps its bytes
+// clear of line ends); the options file holding it is written readable by its owner alone. The
+// key is a setting with a nine-letter value of its own and is never empty: setting an empty key
+// keeps the current one.
 const std::string& passwordScrambleKey();
 void setPasswordScrambleKey(std::string_view key);
-// True while no key has been set.
-bool passwordScrambleKeyIsEmpty();

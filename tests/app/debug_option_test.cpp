@@ -52,6 +52,8 @@ TEST(DebugOption, CommandLineThenOptionsFileThenOff)
         {"on the command line", "[Options]\r\n marrowby=N\r\n", {"-marrowby"}, true},
         {"command line is case-sensitive", std::nullopt, {"MARROWBY"}, false},
         {"program name does not count", std::nullopt, {}, false},
+        {"a quoted path holding the word", std::nullopt, {"\"/home/u/marrowby/a.sce\""}, false},
+        {"a word holding the key", std::nullopt, {"nomarrowby"}, false},
     };
     for (const Case& c : cases) {
         DebugOptionFolder folder;

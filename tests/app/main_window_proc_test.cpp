@@ -73,12 +73,12 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"a dialog takes the message", kStatePlay, platform::WM_COMMAND, 1, 0, {{"offerMessageToDialogs", 1}},
          {"pollTooltipTimers", "offerMessageToDialogs", "refreshFlaggedDialogs", "tellTooltipMouse"}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "handleKeyDown", "tellTooltipMouse"}},
-        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"modalPanelOpen", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "handleKeyDown", "tellTooltipMouse"}},
+        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse", "updateHoverStatus",
-          "tellTooltipMouse"}},
+         // The hover update itself stops at once: the test's window is not the active one.
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse", "tellTooltipMouse"}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "handleMouseGesture"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
@@ -86,26 +86,26 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "updateHoverStatus", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
         {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
          {"hideTooltip", "pollTooltipTimers", "offerMessageToDialogs"}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
          {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers", "offerMessageToDialogs"}},
         {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "zoomIn", "tellTooltipMouse"}},
-        {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"modalPanelOpen", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "zoomIn", "tellTooltipMouse"}},
+        {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "tellTooltipMouse"}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"pollTooltipTimers", "offerMessageToDialogs", "updateMenuChecks", "showVictoryDialog", "isOnlineGame",
+         {"pollTooltipTimers", "offerMessageToDialogs", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd", "tellTooltipMouse"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {"pollTooltipTimers", "offerMessageToDialogs", "playMusic", "tellTooltipMouse"}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "applyResolution", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "offerMessageToDialogs", "tellTooltipMouse"}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"pollTooltipTimers", "offerMessageToDialogs", "modalPanelOpen", "cycleUnitVisibility",
+         {"pollTooltipTimers", "offerMessageToDialogs", "topDialogIsModal", "cycleUnitVisibility",
           "refreshFlaggedDialogs"}},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,9 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         programState = kStatePlay;
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
-        const std::vector<std::string> expected{"pollTooltipTimers", "offerMessageToDialogs", "loadIconSet",
+        // The icon set lays the screen out for play again: the map-side panels follow.
+        const std::vector<std::string> expected{"pollTooltipTimers",     "offerMessageToDialogs",
+                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
                                                 "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
         return calls == expected;
     };
@@ -332,6 +334,18 @@ TEST_F(MainWindowProcTest, AZoomChange_ArmsTheDelayedRedraw)
 {
     setZoomFactor(1.5f);
     EXPECT_TRUE(pending(kMsgArmDelayedRedraw));
+}
+
+TEST_F(MainWindowProcTest, AViewMenuCommand_SwitchesTheMapView)
+{
+    const int savedView = currentViewMode;
+    currentViewMode = 0;
+    programState = kStatePlay;
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::view2dSmall));
+    EXPECT_EQ(currentViewMode, 1);
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::view3dLarge));
+    EXPECT_EQ(currentViewMode, 2);
+    currentViewMode = savedView;
 }
 
 }  // namespace

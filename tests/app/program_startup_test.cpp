@@ -149,15 +149,13 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "loadOptionsIni", "openLog", "syncUserFolders", "prepareResolutionChange",
-                         "restoreCounterColourSchemes", "applyProcessorAffinity", "storedWindowPlacement",
-                         "updateMenuChecks", "loadIconSet",
+                        {"loadPreferences", "restoreCounterColourSchemes",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels", "closeAllDialogs",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeAllDialogs", "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound", "closeLog"},
+                         "closeSound"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -174,6 +172,14 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
                          "Start    :Program ends normally: exit code 0"},
                         &missing))
         << "missing or out of order: " << missing;
+
+    // Leaving wrote the options and the preferences back.
+    const fs::path folder = fs::exists(logPath()) ? logPath().parent_path() : documentsLogPath().parent_path();
+    std::ifstream ini(folder / "Zarvo 4.ini");
+    const std::string options((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(options.find(" combatReportingNumber=1"), std::string::npos);
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(folder / "zrv.cfg", error), 597u);
 }
 
 TEST_F(ProgramStartupDeathTest, WithoutNoIntro_TheFiveMoviesPlay)
@@ -184,6 +190,11 @@ TEST_F(ProgramStartupDeathTest, WithoutNoIntro_TheFiveMoviesPlay)
 
 TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
 {
+    // The log is on by default: the options file turns it off.
+    for (const fs::path& log : {logPath(), documentsLogPath()}) {
+        fs::create_directories(log.parent_path());
+        std::ofstream(log.parent_path() / "Zarvo 4.ini", std::ios::binary) << "[Options]\r\n zrvnlog=N\r\n";
+    }
     runInChild("nointro", 0);
     EXPECT_FALSE(fs::exists(logPath()));
     EXPECT_FALSE(fs::exists(documentsLogPath()));
@@ -195,13 +206,11 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
     fs::create_directories(root_ / "install" / "Graphics");
     std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
-    std::string missing;
-    EXPECT_TRUE(inOrder(calls, {"loadIconSet", "closeLog"}, &missing)) << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
     EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
                                      "Start    :graphicsInit failed",
-                                     "Start    :Program ends normally: exit code 0"}));
+                                     "Start    :Program ends normally: exit code 0", "Start    :Close ZRVN log."}));
 }
 
 TEST_F(ProgramStartupDeathTest, ACrashInTheRun_EndsWithCodeOne_AndTheLogSaysSo)
@@ -210,7 +219,10 @@ TEST_F(ProgramStartupDeathTest, ACrashInTheRun_EndsWithCodeOne_AndTheLogSaysSo)
     runInChild("zrvnlog nointro", 1, "stopped after a fatal error: fatal: entry screen failed");
     const std::vector<std::string> lines = logLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Start    :Program stopped after a crash: exit code 1");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Start    :Program stopped after a crash: exit code 1");
+    EXPECT_EQ(lines[lines.size() - 2], "Start    :Close ZRVN log.");
+    EXPECT_EQ(lines.back(), "Close ZRVN log.");
 }
 
 }  // namespace

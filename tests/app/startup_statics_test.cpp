@@ -36,7 +36,7 @@ struct StartupSnapshot {
     bool privateFontsEmpty = false;
     bool activeScenarioFolderEmpty = false;
     int buttonBarGroup = -1;
-    bool scrambleKeyEmpty = false;
+    bool scrambleKeyBuiltIn = false;
     bool bitmapsEmpty = false;
     bool fontTableComplete = false;
     bool uiListsEmpty = false;
@@ -66,7 +66,7 @@ StartupSnapshot takeSnapshot()
     s.privateFontsEmpty = privateFontResources().empty();
     s.activeScenarioFolderEmpty = getActiveScenarioFolder().empty();
     s.buttonBarGroup = buttonBarGroup;
-    s.scrambleKeyEmpty = passwordScrambleKeyIsEmpty() && passwordScrambleKey().empty();
+    s.scrambleKeyBuiltIn = passwordScrambleKey().size() == 9;
     s.bitmapsEmpty = !outerPlaqueBitmap.hasImage() && outerPlaqueBitmap.name().empty() &&
                      !tilesMiscBitmap.hasImage() && !counterSheets[109].hasImage() &&
                      std::string(tilesMiscBitmap.baseName()) == "tiles_misc";
@@ -116,7 +116,7 @@ TEST(StartupStatics, InTheirStartingStateBeforeMain)
     EXPECT_TRUE(beforeMain.privateFontsEmpty);
     EXPECT_TRUE(beforeMain.activeScenarioFolderEmpty);
     EXPECT_EQ(beforeMain.buttonBarGroup, 0);
-    EXPECT_TRUE(beforeMain.scrambleKeyEmpty);
+    EXPECT_TRUE(beforeMain.scrambleKeyBuiltIn);
     EXPECT_TRUE(beforeMain.bitmapsEmpty);
     EXPECT_TRUE(beforeMain.fontTableComplete);
     EXPECT_TRUE(beforeMain.uiListsEmpty);
@@ -161,13 +161,15 @@ TEST(StartupStatics, WindowTextsFollowTheLanguage)
     EXPECT_STREQ(mainWindowClassName.get(), "Zarvonne");
 }
 
-TEST(StartupStatics, ScrambleKeyIsOnlyWhatWasSet)
+TEST(StartupStatics, ScrambleKeyIsASettingThatIsNeverEmpty)
 {
+    const std::string builtIn = passwordScrambleKey();
+    EXPECT_EQ(builtIn.size(), 9u);
     setPasswordScrambleKey("from-settings");
     EXPECT_EQ(passwordScrambleKey(), "from-settings");
-    EXPECT_FALSE(passwordScrambleKeyIsEmpty());
     setPasswordScrambleKey("");
-    EXPECT_TRUE(passwordScrambleKeyIsEmpty());
+    EXPECT_EQ(passwordScrambleKey(), "from-settings");
+    setPasswordScrambleKey(builtIn);
 }
 
 }  // namespace

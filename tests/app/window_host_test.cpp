@@ -3,8 +3,13 @@
 #include "graphics/screen_fixture.h"
 
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/presentation.h"
+#include "model/shell_settings.h"
+#include "panels/status_line.h"
 #include "platform/choice_dialogs.h"
+#include "ui/game_cursors.h"
 
 namespace {
 
@@ -116,6 +121,72 @@ TEST_F(WindowHostTest, MapScreenUp_FollowsTheLayout)
 TEST_F(WindowHostTest, OpenDocument_RefusesAMissingFile)
 {
     EXPECT_FALSE(host.openDocument("/nonexistent/manual.pdf"));
+}
+
+TEST_F(WindowHostTest, AStatusLineKeepsTheOtherLine)
+{
+    host.showStatusLine(1, "lower");
+    host.showStatusLine(2, "upper");
+    host.showStatusLine(1, "lower again");
+    host.showStatusLine(3, "nowhere");
+    EXPECT_EQ(statusLineTexts()[0], "lower again");
+    EXPECT_EQ(statusLineTexts()[1], "upper");
+}
+
+TEST_F(WindowHostTest, ProgressTextsShowOnlyWithDebugMessages)
+{
+    host.showStatusLine(2, "");
+    debugStatusMessages = false;
+    host.showProgressText("Checking replacements");
+    EXPECT_EQ(statusLineTexts()[1], "");
+    debugStatusMessages = true;
+    host.showProgressText("Checking replacements");
+    debugStatusMessages = false;
+    EXPECT_EQ(statusLineTexts()[1], "Checking replacements");
+}
+
+// Until the status-line panel exists the lines are drawn on a dark strip at the map's bottom.
+TEST_F(WindowHostTest, TheStatusLinesShowAtTheBottomOfTheMap)
+{
+    fill(drawTargetDc, platform::rgb(200, 0, 0));
+    fill(mapBackBufferDc, platform::rgb(0, 200, 0));
+    presentScreen(false, true);
+    host.showStatusLine(1, "A");
+    const platform::Surface& screen = surfaceOf(screenBufferDc);
+    EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height - 2), opaque(platform::rgb(24, 24, 24)));
+    EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height / 2), opaque(platform::rgb(0, 200, 0)));
+}
+
+TEST_F(WindowHostTest, TheBusyCursorIsTheGamesBusySection)
+{
+    host.setBusyCursor(true);
+    EXPECT_TRUE(busyCursorShown());
+    host.setBusyCursor(false);
+    EXPECT_FALSE(busyCursorShown());
+}
+
+TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
+{
+    struct Case {
+        RedrawRequest request;
+        std::string part;
+    };
+    const Case cases[] = {
+        {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
+        {RedrawRequest::ControlPanel, "refreshControlPanel"},
+        {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        host.redraw(c.request);
+        EXPECT_TRUE(called(c.part)) << c.part;
+    }
+    // The objective-track mark is the title routines' (tested with them); without a menu bar the
+    // request changes nothing.
+    host.redraw(RedrawRequest::ObjectiveTrackMenu);
+    platform::setWindowTitle(mainWindow, "old");
+    host.redraw(RedrawRequest::WindowTitle);
+    EXPECT_EQ(platform::windowTitle(mainWindow), mainWindowTitleText());
 }
 
 }  // namespace

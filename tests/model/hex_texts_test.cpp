@@ -33,6 +33,28 @@ TEST(HexTexts, DisplayCodes)
         EXPECT_EQ(skipTextCodes(c.text), c.rest) << c.text;
 }
 
+TEST(HexTexts, PlaceNameCode_OneCodeAtATime)
+{
+    struct Case {
+        const char* text;
+        std::size_t end;  // 0: no code, nothing set
+        bool isSymbol;
+        int number;
+    };
+    const Case cases[] = {
+        {"#2Lyon", 2, false, 2}, {"<7Dam", 2, true, 7},     {"<1ab3x", 3, true, 1}, {"<1ab3c5d7z", 5, true, 1},
+        {"Lyon", 0, false, -1},  {"#", 0, false, -1},       {"<x1", 0, false, -1},  {"", 0, false, -1},
+        {"#0", 2, false, 0},     {"<9", 2, true, 9},
+    };
+    for (const Case& c : cases) {
+        bool isSymbol = false;
+        int number = -1;
+        EXPECT_EQ(parsePlaceNameCode(c.text, isSymbol, number), c.end) << c.text;
+        EXPECT_EQ(isSymbol, c.isSymbol) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+    }
+}
+
 class HexTextsFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,0 +1,16 @@
+// The player's options held by the shell.
+#include "app/player_options.h"
+
+PlayerOptions playerOptions;
+ShellFileOptions shellFileOptions;
+
+void resetPlayerOptions()
+{
+    playerOptions = PlayerOptions{};
+    // The online login outlives a reset of the display and rule options.
+    ShellFileOptions fresh;
+    fresh.onlinePassword = std::move(shellFileOptions.onlinePassword);
+    fresh.onlineLogin = std::move(shellFileOptions.onlineLogin);
+    fresh.rememberPassword = shellFileOptions.rememberPassword;
+    shellFileOptions = std::move(fresh);
+}

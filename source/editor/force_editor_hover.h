@@ -1,0 +1,11 @@
+// What the force editor says about the thing under the mouse.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Cursor;
+}
+
+// Fills both status texts for the mouse position; the cursor to show, or null for no change.
+const platform::Cursor* forceEditorHoverTexts(std::string& first, std::string& second);

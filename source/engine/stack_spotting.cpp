@@ -1,0 +1,67 @@
+// What a hex's stack can see.
+#include "engine/stack_spotting.h"
+
+#include "engine/air_recon_range.h"
+#include "engine/weather.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+
+namespace {
+
+bool isAirOrAttackHelicopter(const CUnitType* unit) { return isAirUnit(unit) || isAttackHelicopterUnit(unit); }
+
+// The predicate holds for one of the first 9 units of a playable hex's stack.
+template <typename Predicate>
+bool anyHexUnitMatches(int column, int row, Predicate predicate)
+{
+    if (!makeHexRef(column, row).isPlayableHex())
+        return false;
+    int seen = 0;
+    bool found = false;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (!found && seen++ < 9)
+            found = predicate(unit);
+    });
+    return found;
+}
+
+}  // namespace
+
+bool hexHasPatrollingAirUnit(int column, int row)
+{
+    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
+        const int status = unitStatus(unit);
+        return (status == kStatusAtSea && isAirOrAttackHelicopter(unit)) || status == kStatusEntrenched;
+    });
+}
+
+bool hexHasNavalOrEmbarkedUnit(int column, int row)
+{
+    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
+        return isSeagoingNavalUnit(unit) || (unitStatus(unit) == kStatusAtSea && !isAirOrAttackHelicopter(unit));
+    });
+}
+
+int stackSpottingRange(int column, int row, const CUnitType* unit)
+{
+    const int force = unitForce(unit);
+    if (hexHasPatrollingAirUnit(column, row))
+        return spottingRangeBetween(column, row, force, false);
+    const bool coastal = makeHexRef(column, row).isCoastalHex(true);
+    bool ashore = false;
+    bool atSea = false;
+    anyHexUnitMatches(column, row, [&](const CUnitType* u) {
+        const bool ground = isGroundUnit(u);
+        const bool onShip = unitStatus(u) == kStatusAtSea && !isAirOrAttackHelicopter(u);
+        ashore = ashore || (ground && !onShip);
+        atSea = atSea || isSeagoingNavalUnit(u) || (ground && onShip) || (ground && coastal);
+        return false;
+    });
+    if (ashore)
+        return weatherSpottingRange(unit, column, row, true, false);
+    if (atSea)
+        return weatherSpottingRange(unit, column, row, false, true);
+    return 0;
+}

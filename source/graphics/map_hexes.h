@@ -1,0 +1,12 @@
+// Painting one hex: its terrain, the marks of the display options, the cursor frame, the planned
+// path and the units, in their fixed order; the side whose view the map shows.
+#pragma once
+
+// The byte-40 marks of a force's sightings: 5 for the first force, 10 for the second.
+int sideMarksOf(int force);
+// The marks of the side whose view the map shows (the human's while the computer plays its own).
+int viewingSideMarks();
+
+// Everything of one hex at its box position (x, y); `terrainOnly` stops after the terrain,
+// `drawDirect` draws into the outer pass's target when the pass is nested.
+void drawMapHexes(int column, int row, int x, int y, bool terrainOnly, bool drawDirect);

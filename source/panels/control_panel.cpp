@@ -1,0 +1,6 @@
+// Incomplete: the control panel arrives with the map-side panels; until then nothing is redrawn.
+#include "panels/control_panel.h"
+
+#include "model/stand_in_calls.h"
+
+void refreshControlPanel(bool) { noteStandInCall("refreshControlPanel"); }

@@ -1,0 +1,283 @@
+// The options file: first start, the kinds of keys, the special keys, saving and hostile values.
+#include "app/options_ini.h"
+
+#include "app/player_options.h"
+#include "app/shell_settings.h"
+#include "app/ini_file.h"
+#include "engine/engine_state.h"
+#include "engine/turn_state.h"
+#include "files/load_settings.h"
+#include "graphics/picture_options.h"
+#include "model/shell_settings.h"
+#include "pbem/password_scramble_key.h"
+#include "platform/choice_dialogs.h"
+#include "shell_test_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+class OptionsIni : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetPlayerOptions();
+        shellFileOptions.onlinePassword.clear();
+        shellFileOptions.rememberPassword = false;
+    }
+    void TearDown() override
+    {
+        // Back to the state the other tests of this binary start from.
+        resetPlayerOptions();
+        std::filesystem::remove(folder.doc("Zarvo 4.ini"));
+        loadOptionsIni("");
+        loggingEnabled = false;
+        debugStatusMessages = false;
+        shellOptions = ShellOptions{};
+        pictureOptions = saved_.pictures;
+        optionAirStaffAssistant = saved_.airAssistant;
+        setRandomSeedOption(saved_.randomSeed);
+    }
+    struct Saved {
+        PictureOptions pictures = pictureOptions;
+        bool airAssistant = optionAirStaffAssistant;
+        int randomSeed = randomSeedOption();
+    } saved_;
+    void store(const std::string& lines) { ShellTestFolder::write(folder.doc("Zarvo 4.ini"), "[Options]\r\n" + lines); }
+    std::string file() const { return ShellTestFolder::read(folder.doc("Zarvo 4.ini")); }
+
+    ShellTestFolder folder;
+};
+
+TEST_F(OptionsIni, FirstStart_CreatesAnEmptyFile_AndTheFirstSaveWrites72KeysInReverseOrder)
+{
+    loadOptionsIni("");
+    ASSERT_TRUE(std::filesystem::exists(folder.doc("Zarvo 4.ini")));
+    EXPECT_EQ(file(), "");
+    EXPECT_TRUE(loggingEnabled);
+    EXPECT_EQ(GorrinIntelligence, 2);
+    EXPECT_EQ(playerOptions.jpegQuality, 100);
+    EXPECT_EQ(computerSides, 2);
+    EXPECT_EQ(playMode, 'x');
+
+    ASSERT_TRUE(saveOptionsIni());
+    CIniFile::RecordList records;
+    ASSERT_TRUE(CIniFile::load(folder.doc("Zarvo 4.ini").string(), records));
+    ASSERT_EQ(records.size(), 73u);
+    EXPECT_TRUE(records[0].isSection());
+    EXPECT_EQ(records[1].key, "ShowVersionWarning");
+    EXPECT_EQ(records[72].key, "combatReportingNumber");
+    EXPECT_EQ(records[71].value, "Y");  // airAssistant
+    // A second save keeps the places.
+    ASSERT_TRUE(saveOptionsIni());
+    CIniFile::RecordList again;
+    ASSERT_TRUE(CIniFile::load(folder.doc("Zarvo 4.ini").string(), again));
+    EXPECT_EQ(again, records);
+}
+
+TEST_F(OptionsIni, KindsOfKeys_ReadTheirValues)
+{
+    struct Case {
+        std::string line;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {" airAssistant=yes", [] { return optionAirStaffAssistant ? 1 : 0; }, 1},  // only N is off
+        {" airAssistant=N", [] { return optionAirStaffAssistant ? 1 : 0; }, 0},
+        {" airAssistant=", [] { return optionAirStaffAssistant ? 1 : 0; }, 1},  // empty: the default
+        {" BackgroundIsOpaque=yes", [] { return playerOptions.backgroundIsOpaque ? 1 : 0; }, 0},  // only Y is on
+        {" BackgroundIsOpaque=Y", [] { return playerOptions.backgroundIsOpaque ? 1 : 0; }, 1},
+        {" JPegQuality=best", [] { return playerOptions.jpegQuality; }, 100},
+        {" JPegQuality=75dpi", [] { return playerOptions.jpegQuality; }, 75},
+        {" JPegQuality=-12", [] { return playerOptions.jpegQuality; }, -12},
+        {" JPegQuality=99999999999", [] { return playerOptions.jpegQuality; }, 100},  // beyond 32 bits
+        {" GorrinHandicap=9", [] { return GorrinHandicap; }, 4},
+        {" GorrinIntelligence=-3", [] { return GorrinIntelligence; }, 0},
+        {" circleColorArtillery=0x102030", [] { return static_cast<int>(shellFileOptions.circleColors[1]); }, 0x302010},
+        {" circleColorArtillery=102030", [] { return static_cast<int>(shellFileOptions.circleColors[1]); }, 0x302010},
+        {" circleColorArtillery=0xZZ", [] { return static_cast<int>(shellFileOptions.circleColors[1]); }, 0x0000FF},
+        {" circleColorArtillery=0x1234567", [] { return static_cast<int>(shellFileOptions.circleColors[1]); }, 0x0000FF},
+        {" toolTipShowDelay=" + std::string(10000, '7'), [] { return playerOptions.toolTipShowDelay; }, 1000},
+        {" PORandomSeed=77", [] { return randomSeedOption(); }, 77},
+        {" zrvnlog=N", [] { return loggingEnabled ? 1 : 0; }, 0},
+        {" marrowby=Y", [] { return debugStatusMessages ? 1 : 0; }, 1},
+    };
+    for (const Case& c : cases) {
+        store(c.line + "\r\n");
+        loadOptionsIni("");
+        EXPECT_EQ(c.read(), c.expected) << c.line.substr(0, 40);
+    }
+}
+
+TEST_F(OptionsIni, ModeKeysOnlyRaise_AndTheAllKeyWins)
+{
+    shellFileOptions.rangeCircleMode = 0;
+    store(" OneCropCircle=Y\r\n AllCropCircles=Y\r\n OneFormationLine=Y\r\n AllFormationLines=N\r\n");
+    loadOptionsIni("");
+    EXPECT_EQ(shellFileOptions.rangeCircleMode, 2);
+    EXPECT_EQ(shellFileOptions.formationLineMode, 1);
+    // Keys that are off leave a mode set elsewhere alone.
+    store(" OneFormationLine=N\r\n AllFormationLines=N\r\n");
+    shellFileOptions.formationLineMode = 2;
+    loadOptionsIni("");
+    EXPECT_EQ(shellFileOptions.formationLineMode, 2);
+}
+
+TEST_F(OptionsIni, PlayModeKeys_EachLaterSwitchWins)
+{
+    struct Case {
+        const char* lines;
+        char mode;
+        int sides;
+        int target;
+    };
+    const Case cases[] = {
+        {"", 'x', 2, kRunNone},
+        {" p1=Y\r\n", 'u', 0, kRunNone},
+        {" p2=Y\r\n", 'v', 1, kRunNone},
+        {" p1=Y\r\n p3=Y\r\n", 'w', 3, kRunNone},
+        {" p2=Y\r\n p4=Y\r\n", 'y', 1, kRunNone},
+        {" oneRound=Y\r\n", 'w', 3, kRunOneRound},
+        {" oneTurn=Y\r\n", 'w', 3, kRunOneTurn},
+        {" p1=Y\r\n oneGame=Y\r\n", 'w', 3, kRunOneGame},
+    };
+    for (const Case& c : cases) {
+        store(c.lines);
+        loadOptionsIni("");
+        EXPECT_EQ(playMode, c.mode) << c.lines;
+        EXPECT_EQ(computerSides, c.sides) << c.lines;
+        EXPECT_EQ(turnState.automatedRunTarget, c.target) << c.lines;
+    }
+}
+
+TEST_F(OptionsIni, CommandLineWords_SwitchFlagsOn_ButNotInsideAQuotedPathOrAnotherWord)
+{
+    struct Case {
+        const char* commandLine;
+        bool p1;
+        bool log;
+    };
+    const Case cases[] = {
+        {"p1 zrvnlog", true, true},
+        {"-p1 --zrvnlog", true, true},
+        {"\"/home/p1/zrvnlog/a.sce\"", false, false},
+        {"xp1 zrvnlogs", false, false},
+        {"\"/tmp/a b.sce\" p1", true, false},
+    };
+    for (const Case& c : cases) {
+        store(" zrvnlog=N\r\n");
+        loadOptionsIni(c.commandLine);
+        EXPECT_EQ(computerSides == 0, c.p1) << c.commandLine;
+        EXPECT_EQ(loggingEnabled, c.log) << c.commandLine;
+    }
+}
+
+TEST_F(OptionsIni, BasicDefaultsOff_ChangesTheCounterKeyDefaults)
+{
+    store(" basicDefaults=N\r\n userIcon22=7\r\n");
+    loadOptionsIni("");
+    const int expected[8] = {1, 4, 101, 7, 11, 12, 8, 9};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(shellFileOptions.userIcons[i], expected[i]) << i;
+    EXPECT_TRUE(shellFileOptions.userIcon5);
+}
+
+TEST_F(OptionsIni, Password_ScrambledInTheFile_WrittenOnlyWhenRemembered_AndTheFileKeptPrivate)
+{
+    EXPECT_EQ(scrambleString(scrambleString("secret", "Key"), "Key"), "secret");
+    EXPECT_EQ(scrambleString("secret", ""), "secret");
+    for (unsigned char c : scrambleString("pass word=[x]", passwordScrambleKey()))
+        EXPECT_GE(c, 128u);
+
+    loadOptionsIni("");
+    shellFileOptions.onlinePassword = "hunter2";
+    shellFileOptions.rememberPassword = true;
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_EQ(file().find("hunter2"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.doc("Zarvo 4.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    shellFileOptions.onlinePassword.clear();
+    shellFileOptions.rememberPassword = false;
+    loadOptionsIni("");
+    EXPECT_EQ(shellFileOptions.onlinePassword, "hunter2");
+    EXPECT_TRUE(shellFileOptions.rememberPassword);
+
+    shellFileOptions.rememberPassword = false;
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_EQ(readOptionText("password", "none"), "none");  // an empty value reads as its default
+    loadOptionsIni("");
+    EXPECT_FALSE(shellFileOptions.rememberPassword);
+
+    // Bytes of 128 or more could scramble into a line end: such a password is not kept.
+    shellFileOptions.onlinePassword = "p\xC3\xA4ss";
+    shellFileOptions.rememberPassword = true;
+    ASSERT_TRUE(saveOptionsIni());
+    loadOptionsIni("");
+    EXPECT_TRUE(shellFileOptions.onlinePassword.empty());
+}
+
+TEST_F(OptionsIni, SingleKeyWriters_FormatTheirKinds)
+{
+    loadOptionsIni("");
+    ASSERT_TRUE(writeOptionBool("OneFormationLine", true));
+    ASSERT_TRUE(writeOptionInt("menuDelay", -5));
+    ASSERT_TRUE(writeOptionColor("circleColorAir", 0x00CCBBAA));
+    ASSERT_TRUE(writeOptionColor("circleColorAA", 0));
+    EXPECT_EQ(readOptionText("OneFormationLine", ""), "Y");
+    EXPECT_EQ(readOptionInt("menuDelay", 0), -5);
+    EXPECT_EQ(readOptionText("circleColorAir", ""), "0xAABBCC");
+    EXPECT_EQ(readOptionText("circleColorAA", ""), "0x000000");
+    EXPECT_EQ(readOptionColor("circleColorAir", "0x000000"), 0x00CCBBAAu);
+    EXPECT_TRUE(readOptionFlag("", "OneFormationLine", "N"));
+    EXPECT_FALSE(readOptionBool("OneFormationLine_", false));
+    // A missing file is not created by a write.
+    std::filesystem::remove(folder.doc("Zarvo 4.ini"));
+    EXPECT_FALSE(writeOptionInt("menuDelay", 1));
+    EXPECT_FALSE(std::filesystem::exists(folder.doc("Zarvo 4.ini")));
+}
+
+TEST_F(OptionsIni, AFileAboveTheSizeLimit_LeavesEveryDefault)
+{
+    std::string big = "[Options]\r\n JPegQuality=5\r\n";
+    big.append(CIniFile::kMaxFileBytes, ';');
+    ShellTestFolder::write(folder.doc("Zarvo 4.ini"), big);
+    loadOptionsIni("");
+    EXPECT_EQ(playerOptions.jpegQuality, 100);
+    EXPECT_FALSE(saveOptionsIni());
+    EXPECT_EQ(std::filesystem::file_size(folder.doc("Zarvo 4.ini")), big.size());
+}
+
+TEST_F(OptionsIni, DefaultOptionsCommand_TwoPresets_CancelChangesNothing)
+{
+    struct Case {
+        int button;
+        int showDelay;
+        int hideDelay;
+        int menuDelay;
+        bool planner;
+    };
+    const Case cases[] = {{1, 10, 3, 5, true}, {2, 100000, 1, 1, false}, {3, 42, 42, 42, false}, {0, 42, 42, 42, false}};
+    for (const Case& c : cases) {
+        playerOptions.toolTipShowDelay = playerOptions.toolTipHideDelay = playerOptions.menuDelay = 42;
+        playerOptions.doubleClickOpensAttack = false;
+        platform::setChoiceDialogScript([&](const platform::ChoiceRequest& request) {
+            EXPECT_EQ(request.buttons.size(), 3u);
+            return c.button;
+        });
+        chooseDefaultOptions();
+        EXPECT_EQ(playerOptions.toolTipShowDelay, c.showDelay) << c.button;
+        EXPECT_EQ(playerOptions.toolTipHideDelay, c.hideDelay) << c.button;
+        EXPECT_EQ(playerOptions.menuDelay, c.menuDelay) << c.button;
+        EXPECT_EQ(playerOptions.doubleClickOpensAttack, c.planner) << c.button;
+    }
+    platform::setChoiceDialogScript(nullptr);
+}
+
+}  // namespace
