@@ -1,7 +1,6 @@
 // The player's options file: one table of keys with their kinds, defaults and the variables they
 // fill, read in its order at start-up and written back in the save order.
 #include "app/options_ini.h"
-#include "model/stand_in_calls.h"
 
 #include "app/ini_file.h"
 #include "app/player_options.h"
@@ -12,6 +11,7 @@
 #include "files/load_settings.h"
 #include "files/program_folders.h"
 #include "files/scenario_dump.h"
+#include "fonts/setting_text.h"
 #include "graphics/graphics_release.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_buffers.h"
@@ -21,14 +21,15 @@
 #include "opponent/po_log.h"
 #include "pbem/password_scramble_key.h"
 #include "platform/choice_dialogs.h"
+#include "platform/color.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -126,9 +127,9 @@ const std::vector<OptionKey>& optionKeys()
             bound("HugeIcons", Kind::Flag, "N", s.hugeIcons),
             bound("toolTipPosition", Kind::Int, "-1", s.toolTipPosition),
             {"UseOldSave", Kind::Flag, "N", [](int v) { setUseOldSave(v != 0); }, [] { return useOldSave() ? 1 : 0; }},
-            bound("nodelay", Kind::Flag, "N", p.noDelay),
+            bound("nodelay", Kind::Flag, "N", noDelayOption),
             bound("animationCombatTimer", Kind::Int, "25", p.animationCombatTimer),
-            bound("animationMovementTimer", Kind::Int, "10", p.animationMovementTimer),
+            bound("animationMovementTimer", Kind::Int, "10", moveDisplayOptions.animationMovementTimer),
             bound("noupdate", Kind::Flag, "N", p.noUpdate),
             bound("oldsound", Kind::Flag, "N", s.oldSound),
             bound("multicpu", Kind::Flag, "N", s.multiCpu),
@@ -230,18 +231,12 @@ std::optional<std::string> storedValue(const CIniFile::RecordList& records, std:
     return record->value;
 }
 
+// The leading decimal number, as "%d" reads it; nothing beyond 32 bits.
 std::optional<int> leadingInt(std::string_view text)
 {
-    // "%d" skips leading blanks and takes an optional sign.
-    std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    text.remove_prefix(start);
-    if (!text.empty() && text[0] == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data())
+    std::int32_t value = 0;
+    if (!readIntegerText(text, true, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                         value))
         return std::nullopt;
     return value;
 }
@@ -347,6 +342,18 @@ void applyPlayModeKeys()
 
 }  // namespace
 
+bool noDelayOption = false;
+
+bool debugReportsOn()
+{
+    return shellOptions.debugSwitch;
+}
+
+int detailedCombatReportsOption()
+{
+    return playerOptions.combatReportingNumber;
+}
+
 std::string optionsIniPath()
 {
     return documentFolder() + "/" + std::string(kFileName);
@@ -394,15 +401,13 @@ bool parseOptionColor(std::string_view text, std::uint32_t& color)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rgb, 16);
     if (error != std::errc() || end == text.data() || rgb > 0xFFFFFF)
         return false;
-    color = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    color = platform::colorFromRrggbb(rgb);
     return true;
 }
 
 std::string formatOptionColor(std::uint32_t color)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    return text;
+    return colorText(color);
 }
 
 std::string scrambleString(std::string_view text, std::string_view key)
@@ -545,11 +550,3 @@ void chooseDefaultOptions()
         mainWindow);
     applyDefaultOptionsPreset(pressed - 1);
 }
-
-// Incomplete: the rules' debug and combat-report switches are read with the options file's keys
-// of their own when those land; until then the defaults.
-bool noDelayOption = false;
-
-bool debugReportsOn() { return standInAnswer("debugReportsOn", 0) != 0; }
-
-int detailedCombatReportsOption() { return standInAnswer("detailedCombatReportsOption", 1); }

@@ -56,10 +56,10 @@ void chooseDefaultOptions();
 void applyDefaultOptionsPreset(int choice);
 
 // The options the rules read through the core's hooks.
-// The debug option's situation-report "DEBUG:" lines.
+// The debug option ("marrowby"): the situation report's "DEBUG:" lines.
 bool debugReportsOn();
-// The "Detailed Combat Reports" option (0 off).
+// "combatReportingNumber": the detail of the combat reports (0 off).
 int detailedCombatReportsOption();
-// The player option "No Delay": no pause after a retreat or a critical naval hit. The replay sets
-// it while it steps through a recorded phase.
+// "nodelay": no pause after a retreat or a critical naval hit. The replay sets it while it steps
+// through a recorded phase.
 extern bool noDelayOption;

@@ -24,9 +24,7 @@ struct PlayerOptions {
     bool doubleClickOpensAttack = true;  // "doubleclickplanner"
     bool backgroundIsOpaque = true;      // "BackgroundIsOpaque"
     bool doubleClickOpensStack = false;  // "doubleClickComposition"
-    bool noDelay = false;                // "nodelay"
     int animationCombatTimer = 25;
-    int animationMovementTimer = 10;
     bool noUpdate = false;               // "noupdate"
 };
 extern PlayerOptions playerOptions;

@@ -7,17 +7,17 @@
 #include "app/debug_option.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
-#include "app/options_ini.h"
 #include "app/menu_loading.h"
-#include "app/private_font_files.h"
+#include "app/options_ini.h"
 #include "app/preferences.h"
+#include "app/private_font_files.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
-#include "app/window_title.h"
-#include "app/sound_services.h"
 #include "app/window_host.h"
+#include "app/window_title.h"
 #include "app/window_texts.h"
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
@@ -185,13 +185,6 @@ void shutdown()
 
 }  // namespace
 
-void registerShellHooks()
-{
-    // The rules' news lines go to the turn reports and the message log.
-    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
-                 [](std::string_view text) { recordNewsMessage(text); }});
-}
-
 int runGuardedProgram(const ProgramRequest& request)
 {
     const bool clean = platform::runGuarded(
@@ -345,6 +338,9 @@ void registerCoreHooks()
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    // The rules' news lines go to the turn reports and the message log.
+    setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
+                 [](std::string_view text) { recordNewsMessage(text); }});
 }
 
 int runProgram(const ProgramRequest& request)
@@ -352,7 +348,6 @@ int runProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
-    registerShellHooks();
     registerCoreHooks();
     resetNewsLists();
     startingUp = true;

@@ -15,9 +15,8 @@ struct ProgramRequest {
 extern std::string soundFolder;
 extern std::string musicFolder;
 
-// Points the rules' calls into the windowed game (news, reports, options) at the shell.
-void registerShellHooks();
-// Hands the game core the windowed game's functions it calls (model/core_hooks.h).
+// Hands the game core the windowed game's functions it calls (model/core_hooks.h, and the news
+// lines of model/game_news.h).
 void registerCoreHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).

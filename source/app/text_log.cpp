@@ -1,7 +1,5 @@
 // The text log and the situation report files.
 #include "app/text_log.h"
-#include "model/game_host.h"
-#include "model/stand_in_calls.h"
 
 #include "app/log_streams.h"
 #include "app/player_options.h"
@@ -180,10 +178,7 @@ void sitrepCsvLog(std::string_view text)
     appendSitrepLine(text, ".csv");
 }
 
-// Incomplete: the turn engine's situation report lines go to the text log under their category
-// until the report file takes them.
 void addSituationReportLine(const std::string& text)
 {
-    noteStandInCall("addSituationReportLine");
-    gameHost().logLine("Reports  :", text);
+    sitrepLog(text);
 }

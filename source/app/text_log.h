@@ -50,6 +50,5 @@ void sitrepCsvLog(std::string_view text);
 // The file name of a turn's report file (turn counted from 1); the scenario name is made a plain
 // file name first, so it never leaves the saves folder.
 std::string sitrepFileName(std::string_view scenarioName, int turn, std::string_view extension);
-
-// One line of the situation report written by the turn engine.
+// The turn engine's lines of the situation report (the overrun summaries): the same file.
 void addSituationReportLine(const std::string& text);

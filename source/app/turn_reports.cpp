@@ -1,6 +1,5 @@
 // The battle and news reports of the player turns, and the message log.
 #include "app/turn_reports.h"
-#include "model/stand_in_calls.h"
 
 #include "app/player_options.h"
 #include "app/shell_settings.h"
@@ -211,7 +210,7 @@ void postNews(TurnReport& report, int lineKind, std::string_view text, std::uint
     if (gameHost().isMapScreenUp())
         gameHost().showStatusLine(2, text);
     logCategoryLine(kNewsCategory, text);
-    if (!playerOptions.noDelay && platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
+    if (platform::isWindow(mainWindow) && !platform::isMinimized(mainWindow))
         gameHost().sleepMs(250);
     addNewsEntry(report, lineKind, text, tag);
 }
@@ -420,14 +419,17 @@ void writeNewsToSitrep()
         sitrepLog(messageLogLine(line));
 }
 
-// Incomplete: the rules' report lines go to the text log, and their loss figures and new reports
-// are dropped, until the report lists take them.
-void addTurnReportLine(int kind, int, int, int, const std::string& text)
+void addTurnReportLine(int kind, int force, int column, int row, const std::string& text)
 {
-    noteStandInCall("addTurnReportLine");
-    gameHost().logLine("Reports  :", std::to_string(kind) + " " + text);
+    createTurnReport(kind, text, static_cast<std::uint8_t>(force), 0, column, row);
 }
 
-void addCombatNews(int, int, int, int) { noteStandInCall("addCombatNews"); }
+void addCombatNews(int force, int type, int count, int lossKind)
+{
+    addReportLoss(force, type, count, lossKind);
+}
 
-void openTurnReport(const std::string&, int, int, int, int) { noteStandInCall("openTurnReport"); }
+void openTurnReport(const std::string& head, int side, int round, int column, int row)
+{
+    createTurnReport(0, head, static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(round), column, row);
+}

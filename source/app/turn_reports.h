@@ -83,10 +83,10 @@ std::string messageLogLine(int line);
 // "***NEWS***", "<force> on <date>", then the message log, to the situation report file.
 void writeNewsToSitrep();
 
-// The rules' report calls through the core's hooks.
-// A line of the turn report of a kind (6 engagement, 7 overrun) for the force at a hex.
+// The rules' entries, reached through the core's hooks.
+// A news report of a kind (6 engagement, 7 overrun) titled with the text, for the force at a hex.
 void addTurnReportLine(int kind, int force, int column, int row, const std::string& text);
-// The current report's loss figure: count items of the type lost by the force, of a loss kind.
+// Adds to the current report's loss counter of the force and equipment type.
 void addCombatNews(int force, int type, int count, int lossKind);
-// Opens a battle report of the current player turn for the side.
+// A battle report of the current player turn: the defending side and the round as its flags.
 void openTurnReport(const std::string& head, int side, int round, int column, int row);

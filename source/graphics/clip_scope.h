@@ -2,6 +2,10 @@
 // layer can narrow the clip without undoing its caller's.
 #pragma once
 
+#include <optional>
+
+#include "graphics/bitmap_drawing.h"
+#include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "platform/draw_context.h"
 #include "platform/region.h"
@@ -32,4 +36,23 @@ private:
     platform::DrawContext& dc_;
     bool hadClip_;
     platform::Region saved_;
+};
+
+// A map drawing pass for one overlay, clipped to the map view for its length; `dc` is null when
+// there is nothing to draw into.
+class ClippedMapPass {
+public:
+    ClippedMapPass() : dc_(currentDrawContext())
+    {
+        if (dc_ != nullptr) {
+            clip_.emplace(*dc_);
+            clip_->clipToMapBuffer();
+        }
+    }
+    platform::DrawContext* dc() const { return dc_; }
+
+private:
+    MapDrawPass pass_;  // opened first: the context is the pass's
+    platform::DrawContext* dc_;
+    std::optional<ClipScope> clip_;
 };

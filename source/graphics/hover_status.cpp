@@ -94,7 +94,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
 
 bool skipAnimations()
 {
-    return platform::isMinimized(mainWindow) || playerOptions.noDelay || noDelayOption ||
+    return platform::isMinimized(mainWindow) || noDelayOption ||
            platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT)) ||
            (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
 }

@@ -6,10 +6,15 @@
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"
 #include "panels/map_side_panel_services.h"
+#include "ui/dialog_stack.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace {
+
+// The map-side panels are ten dialogs; a stack of exactly ten is taken to be them, already open.
+constexpr std::size_t kMapSidePanelCount = 10;
 
 void layOutForState()
 {
@@ -20,8 +25,10 @@ void layOutForState()
             computeMapOnlyLayout();
         else
             computePanelLayout();
-        reopenMapSidePanelsIfIncomplete();
-        refreshMapSidePanels(true);
+        if (dialogStack().size() != kMapSidePanelCount) {
+            reopenMapSidePanelsIfIncomplete();
+            refreshMapSidePanels(true);
+        }
         break;
     case kStateReplay:
         computeMapOnlyLayout();

@@ -182,12 +182,9 @@ void drawRangeRings(const CUnitType* unit, int kind)
 {
     if (!isUnitInTable(unit))
         return;
-    MapDrawPass pass;
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr)
+    ClippedMapPass pass;
+    if (pass.dc() == nullptr)
         return;
-    ClipScope clip(*dc);
-    clip.clipToMapBuffer();
     const bool current = unit == selectedUnit && mapView.rangeRingMode != 1;
     const int maxRange = unitMaxFireRange(unit);
     switch (kind) {
@@ -256,12 +253,10 @@ void drawRangeRing(const CUnitType* unit, int radius, const platform::Pen& pen)
 
 void circleHexOnMap(int column, int row)
 {
-    MapDrawPass pass;
-    platform::DrawContext* dc = currentDrawContext();
+    ClippedMapPass pass;
+    platform::DrawContext* dc = pass.dc();
     if (dc == nullptr)
         return;
-    ClipScope clip(*dc);
-    clip.clipToMapBuffer();
     PenScope scope(*dc, platform::solidPen(platform::rgb(255, 255, 255), 2));
     const LayoutPoint at = hexToScreen(column, row);
     const int c = hexColumnSpacing();

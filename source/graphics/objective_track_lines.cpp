@@ -42,12 +42,10 @@ void drawHexLink(int fromColumn, int fromRow, int toColumn, int toRow, platform:
 {
     if ((fromColumn == toColumn && fromRow == toRow) || fromColumn == kEmptySlot || toColumn == kEmptySlot)
         return;
-    MapDrawPass pass;
-    platform::DrawContext* dc = currentDrawContext();
+    ClippedMapPass pass;
+    platform::DrawContext* dc = pass.dc();
     if (dc == nullptr)
         return;
-    ClipScope clip(*dc);
-    clip.clipToMapBuffer();
     const platform::Pen pen = dc->selectPen(platform::solidPen(colour, 2));
     const platform::Brush brush = dc->selectBrush(platform::solidBrush(colour));
     dc->moveTo(linkPoint(fromColumn, fromRow));

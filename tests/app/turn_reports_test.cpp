@@ -234,3 +234,75 @@ TEST_F(TurnReports, ABattleReportInTheSitrep_LastTwoOnly_ThenLossesPerSide)
 }
 
 }  // namespace
+
+#include "app/program_startup.h"
+#include "model/core_hooks.h"
+#include "model/game_news.h"
+
+namespace {
+
+TEST_F(TurnReports, TheRulesReachTheReportsThroughTheRegisteredHooks)
+{
+    registerCoreHooks();
+    hook::openTurnReport("Battle at the ford", 1, 3, 12, 34);
+    hook::addCombatNews(0, 17, 4, 3);
+    postNews(kNewsUnitLost, "A company is lost.");
+    addNewsMessage("Town taken.");
+    hook::addTurnReportLine(7, 0, 5, 6, "Overrun at the bridge");
+    coreHooks() = CoreHooks{};
+    setNewsSink({});
+
+    ASSERT_EQ(turnReportLists[2].size(), 2u);
+    const TurnReport& battle = turnReportLists[2][0];
+    EXPECT_EQ(reportKind(battle), 0);
+    EXPECT_EQ(reportFlagA(battle), 1);
+    EXPECT_EQ(reportFlagB(battle), 3);
+    EXPECT_EQ(reportColumn(battle), 12);
+    EXPECT_EQ(reportRow(battle), 34);
+    EXPECT_EQ(reportLoss(battle, 0, 17, 3), 4);
+    EXPECT_EQ(reportLineTextAt(battle, 1), "A company is lost.");
+    EXPECT_EQ(reportKind(turnReportLists[2][1]), 7);
+    EXPECT_EQ(reportLineText(turnReportLists[2][1]), "Overrun at the bridge");
+    EXPECT_EQ(messageLogLine(messageLogCount() - 1), "Town taken.");
+}
+
+}  // namespace
+
+#include "../files/loader_test_support.h"
+
+namespace {
+
+TEST_F(TurnReports, ListsFilledInPlay_AreWrittenWithASavedGame_AndReadBackEqual)
+{
+    ShellTestFolder folder;
+    loader_test::buildGame();
+    currentSide = 0;
+    scenarioCalendar.currentTurn = 3;
+    resetNewsLists();
+    createTurnReport(0, "Battle before the turn", 1, 2, 3, 4);
+    addReportLoss(1, 99, 7, 3);
+    scenarioCalendar.currentTurn = 4;
+    currentSide = 1;
+    TurnReport& second = createTurnReport(5, "News of the turn", 0, 0, 5, 6);
+    addNewsEntry(second, 4, "A line", 3);
+    const auto written = turnReportLists;
+    const TurnReportState state = turnReportState;
+    const std::filesystem::path path = folder.doc("Saves/reports.sal");
+    ASSERT_TRUE(writeGameFileQuietly(kFileSavedGame, path));
+
+    resetNewsLists();
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame));
+    for (int list = 0; list < kTurnReportLists; ++list) {
+        ASSERT_EQ(turnReportLists[list].size(), written[list].size()) << list;
+        for (std::size_t i = 0; i < written[list].size(); ++i)
+            EXPECT_EQ(std::memcmp(&turnReportLists[list][i], &written[list][i], sizeof(TurnReport)), 0) << list;
+    }
+    EXPECT_EQ(turnReportState.first, state.first);
+    EXPECT_EQ(turnReportState.second, state.second);
+    EXPECT_EQ(reportLineTextAt(turnReportLists[3][0], 1), "A line");
+    EXPECT_EQ(reportLoss(turnReportLists[0][0], 1, 99, 3), 7);
+    headlessHost().clear();
+    newScenario();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // while a modal dialog is up or the program is not active.
 #include "graphics/hover_status.h"
 
+#include "app/options_ini.h"
 #include "app/player_options.h"
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
@@ -128,11 +129,11 @@ TEST_F(HoverUpdateTest, NothingChangesWhileTheProgramIsNotActive)
 TEST_F(HoverUpdateTest, AnimationsAreSkippedWithNoDelayOrAMinimisedWindow)
 {
     platform::resetInputState();
-    playerOptions.noDelay = false;
+    noDelayOption = false;
     EXPECT_FALSE(skipAnimations());
-    playerOptions.noDelay = true;
+    noDelayOption = true;
     EXPECT_TRUE(skipAnimations());
-    playerOptions.noDelay = false;
+    noDelayOption = false;
     platform::showWindow(mainWindow, platform::ShowMode::minimized);
     EXPECT_TRUE(skipAnimations());
 }

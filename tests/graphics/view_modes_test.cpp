@@ -16,6 +16,8 @@
 #include "platform/window_menus.h"
 #include "picture_fixture.h"
 #include "screen_fixture.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
 #include <algorithm>
@@ -124,6 +126,22 @@ TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
         // The layout is made with the new view's metrics.
         EXPECT_EQ(visibleHexColumns, mapAreaRect.width / 21) << c.state;
     }
+}
+
+TEST_F(IconSetTest, TenOpenDialogsAreTheMapSidePanels_LeftAsTheyAre)
+{
+    programState = kStatePlay;
+    screenSize = LayoutSize{1280, 1024};
+    computeMapOnlyLayout();
+    for (int i = 0; i < 10; ++i)
+        dialogStack().push_back(std::make_shared<BaseDialog>());
+    calls.clear();
+    loadIconSet(1, false);
+    EXPECT_EQ(panelCalls(), std::vector<std::string>{});
+    dialogStack().push_back(std::make_shared<BaseDialog>());
+    loadIconSet(1, false);
+    dialogStack().clear();
+    EXPECT_EQ(panelCalls(), (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}));
 }
 
 // The switch runs on a real window with a menu bar; the loader is recorded.
