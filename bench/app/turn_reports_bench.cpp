@@ -4,7 +4,7 @@
 #include "app/options_ini.h"
 #include "app/player_options.h"
 #include "app/turn_reports.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/program_folders.h"
 #include "model/scenario_state.h"
 

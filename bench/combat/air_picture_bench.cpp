@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "support/play_world.h"
 #include "combat/air_campaign.h"
 #include "combat/combat_inventory.h"
 #include "combat/support_fire.h"
-#include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "support/play_world.h"
 
 namespace {
 

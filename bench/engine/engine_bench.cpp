@@ -5,18 +5,18 @@
 #include <cstring>
 #include <memory>
 
-#include "support/play_world.h"
-#include "engine/engine_state.h"
 #include "engine/spotting.h"
 #include "engine/undo_snapshot.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "support/play_world.h"
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "support/play_world.h"
 #include "engine/connection_paths.h"
-#include "engine/engine_state.h"
 #include "engine/path_open_buckets.h"
 #include "engine/path_search.h"
 #include "engine/unit_paths.h"
@@ -18,10 +16,12 @@
 #include "equipment/equipment_record.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
+#include "support/play_world.h"
 
 #if ZARVONNE_HAVE_BGL
 #include <boost/graph/compressed_sparse_row_graph.hpp>

@@ -2,15 +2,15 @@
 // rules (rail, road and supply-unit floods) and by the old rules.
 #include <benchmark/benchmark.h>
 
-#include "support/play_world.h"
-#include "engine/engine_state.h"
 #include "engine/supply_paths.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "support/play_world.h"
 
 namespace {
 

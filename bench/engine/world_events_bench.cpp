@@ -3,16 +3,16 @@
 // processing with many armed events.
 #include <benchmark/benchmark.h>
 
-#include "support/play_world.h"
-#include "engine/engine_state.h"
 #include "engine/reconstitution.h"
 #include "engine/reinforcements.h"
 #include "engine/scenario_events.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "support/play_world.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Measuring short texts with a configured font: from the text-extent cache and measured anew.
-#include "engine/engine_state.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
+#include "model/program_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/readiness.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"

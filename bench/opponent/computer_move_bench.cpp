@@ -11,10 +11,10 @@
 
 #if ZARVONNE_HAVE_TEST_SUPPORT
 
-#include "engine/engine_state.h"
 #include "engine/path_search.h"
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"

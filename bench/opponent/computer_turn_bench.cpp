@@ -12,15 +12,15 @@
 
 #if ZARVONNE_HAVE_TEST_SUPPORT && defined(ZARVONNE_SCENARIOS_DIR)
 
-#include "engine/engine_state.h"
 #include "engine/path_search.h"
-#include "engine/play_state.h"
 #include "engine/search_caches.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -2,8 +2,8 @@
 // values and force settings, and the game in play.
 #pragma once
 
-#include "engine/engine_state.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_defaults.h"
 
 inline void resetPlayWorld()

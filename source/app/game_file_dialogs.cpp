@@ -5,8 +5,6 @@
 #include <filesystem>
 
 #include "app/text_log.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "files/file_names.h"
 #include "files/game_saves.h"
@@ -16,6 +14,8 @@
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

@@ -1,9 +1,9 @@
 // Menus of the main window: definitions turned into the platform menu model, set by name.
 #include "app/menu_loading.h"
 
-#include "engine/engine_state.h"
 #include "files/load_settings.h"
 #include "model/loaded_scenario.h"
+#include "model/program_state.h"
 #include "platform/main_window.h"
 #include "platform/window_menus.h"
 

@@ -5,7 +5,7 @@
 #include "app/ini_file.h"
 #include "app/player_options.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "files/game_saves.h"
 #include "files/load_settings.h"

@@ -36,6 +36,7 @@
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/player_prompts.h"
+#include "opponent/computer_player.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
@@ -341,6 +342,7 @@ void registerCoreHooks()
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
                  [](std::string_view text) { recordNewsMessage(text); }});
+    registerComputerPlayer();
 }
 
 int runProgram(const ProgramRequest& request)

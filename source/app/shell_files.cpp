@@ -5,7 +5,7 @@
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/file_names.h"
 #include "files/game_saves.h"
 #include "files/program_folders.h"

@@ -12,16 +12,17 @@
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
 #include "combat/support_fire.h"
-#include "engine/map_scale.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/random_skip.h"
 #include "model/scenario_records.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_record.h"
@@ -134,7 +135,7 @@ void resolveFurball(const std::vector<CUnitType*> (&airLists)[2], int column, in
         const int own = unitForce(unit);
         const long long enemyAttack = attack[1 - own];
         logCategoryLine("AIRCombat:",
-                        formatLogText("Committed to furball: %s. enemy attack: %lld, friendly defense: %lld.",
+                        printfText("Committed to furball: %s. enemy attack: %lld, friendly defense: %lld.",
                                       getUnitFullName(unit).c_str(), enemyAttack, defence[own]));
         const long long smite = enemyAttack * 25 / (defence[own] + 1);
         smiteUnit(unit, static_cast<int>(std::min<long long>(smite, 2147483647LL)), 14, 0, true, 0);
@@ -333,7 +334,7 @@ void resolveAirCampaign()
             if (at.computed == 0 && at.defence[0] != 0 && at.defence[1] != 0)
                 break;
         }
-        logCategoryLine("AIRCombat:", formatLogText("Possible furball at location: %d,%d.", column, row));
+        logCategoryLine("AIRCombat:", printfText("Possible furball at location: %d,%d.", column, row));
         if (!isOnMap(column, row))
             continue;
         const AirPictureHex& at = picture[static_cast<std::size_t>(hexIndex(column, row))];
@@ -343,7 +344,7 @@ void resolveAirCampaign()
             for (int force = 0; force < 2; ++force)
                 if (at.defence[force] == 0)
                     logCategoryLine("AIRCombat:",
-                                    formatLogText("No reaction at location %d,%d by %s.", column, row,
+                                    printfText("No reaction at location %d,%d by %s.", column, row,
                                                   prefixedName(forceName(force)).c_str()));
             continue;
         }

@@ -14,6 +14,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/strength_figures.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
@@ -43,12 +44,12 @@ int attritionOf(long long attack, long long scale, long long divisor)
 void airPenetration(CUnitType* unit, int column, int row, bool /*report*/, bool outsideBattle)
 {
     if (!isUnitInTable(unit)) {
-        logCategoryLine("AIRCombat:", formatLogText("ERROR Attempt Penetration: Unit %d.", getUnitIndex(unit)));
+        logCategoryLine("AIRCombat:", printfText("ERROR Attempt Penetration: Unit %d.", getUnitIndex(unit)));
         return;
     }
     const int p = unitForce(unit);
     const int i = 1 - p;
-    logCategoryLine("AIRCombat:", formatLogText("Attempt Penetration: %s.", getUnitFullName(unit).c_str()));
+    logCategoryLine("AIRCombat:", printfText("Attempt Penetration: %s.", getUnitFullName(unit).c_str()));
 
     FurballSide penetrators;
     bool escortTest = true;
@@ -83,20 +84,20 @@ void airPenetration(CUnitType* unit, int column, int row, bool /*report*/, bool 
         int attrition = 0;
         if (committed == unit) {
             logCategoryLine("AIRCombat:  ",
-                            formatLogText("Committed to furball: %s.", getUnitFullName(committed).c_str()));
+                            printfText("Committed to furball: %s.", getUnitFullName(committed).c_str()));
             const long long divisor =
                 unitFireStrengthAtHex(committed, column, row, kAirDefence) + penetrators.defence + 1;
             attrition = attritionOf(interceptors.attack, isAttackHelicopterUnit(committed) ? 25 : 100,
                                     divisor > 0 ? divisor : 1);
         } else {
-            logCategoryLine("AIRCombat:  ", formatLogText("Committed to furball (escort): %s.",
+            logCategoryLine("AIRCombat:  ", printfText("Committed to furball (escort): %s.",
                                                           getUnitFullName(committed).c_str()));
             attrition = attritionOf(interceptors.attack, 50, penetrators.defence + 1);
         }
         smiteUnit(committed, attrition, kFireAirCombat, 0, outsideBattle, 0);
     }
     for (CUnitType* committed : interceptors.committed) {
-        logCategoryLine("AIRCombat:  ", formatLogText("Committed to furball (intercept): %s.",
+        logCategoryLine("AIRCombat:  ", printfText("Committed to furball (intercept): %s.",
                                                       getUnitFullName(committed).c_str()));
         smiteUnit(committed, attritionOf(penetrators.attack, 50, interceptors.defence + 1), kFireAirCombat, 0,
                   outsideBattle, 0);

@@ -19,9 +19,6 @@
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
 #include "combat/unit_relations.h"
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
-#include "engine/play_state.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
 #include "engine/path_step_list.h"
@@ -37,9 +34,13 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
+#include "model/map_scale.h"
 #include "model/movement_allowance.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_strength.h"
@@ -68,14 +69,6 @@ bool onMapWithEquipment(const CUnitType* unit)
 std::string forceTitle(int force) { return prefixedName(forceName(force)); }
 
 void log(const char* category, const std::string& line) { gameHost().logLine(category, line); }
-
-template <typename... Args>
-std::string format(const char* pattern, Args... args)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, args...);
-    return line;
-}
 
 void playExplosion()
 {
@@ -127,12 +120,12 @@ void startAssault(Battle& b)
                         kNoUnit);
     b.fought = true;
     const char* verb = b.veryWeak ? "very weakly attack location" : b.weak ? "weakly attack location" : ATTACK_LOCATION_STRING;
-    b.report = format("%s %s %s.", forceTitle(b.attacker).c_str(), verb, locationText(b.column, b.row).c_str());
+    b.report = printfText("%s %s %s.", forceTitle(b.attacker).c_str(), verb, locationText(b.column, b.row).c_str());
     hook::openTurnReport(b.report, b.defender, b.record.startRound, b.column, b.row);
     const HexRef hex = makeHexRef(b.column, b.row);
     const int round = hex.roundsUsedTenths() != 0 ? std::max(turnRoundsUsed, hex.roundsUsed()) : turnRoundsUsed;
     const char* colour = forceVariables.microUnitIcon[b.attacker] == 0 ? "Blue" : "Red";
-    postNews(0, format("[R%d, %s, %s, %s]", round, colour, cooperationTag(attackerCooperationLevel(b.column, b.row)),
+    postNews(0, printfText("[R%d, %s, %s, %s]", round, colour, cooperationTag(attackerCooperationLevel(b.column, b.row)),
                        cooperationTag(defenderCooperationLevel(b.column, b.row))));
     markAttackDirections(b.record);
     clearCombatInventory();
@@ -166,8 +159,8 @@ void fightRound(Battle& b)
     const int art = artillerySupportAntiArmor(A, c, r);
     antiAircraftFireOnAttackers(battle);
     const int t18 = attackerStrengthOfKind(battle, A, kStrengthShellWeight, 0, false);
-    log(kCombatLog, format("Artillery anti armor strength: %d", art));
-    log(kCombatLog, format("Total anti armor strength: %d", t18));
+    log(kCombatLog, printfText("Artillery anti armor strength: %d", art));
+    log(kCombatLog, printfText("Total anti armor strength: %d", t18));
     const int entrenchmentLeft =
         entrenchmentSuppression(c, r, clampToInt(static_cast<long long>(t18) + b.attackerProfile[18] + art));
     log("ARTCombat:", "Bombardment combat begins");
@@ -200,20 +193,20 @@ void fightRound(Battle& b)
     aDF = scaleByLevel(aDF, cA);
     const int aAirAP = scaleByLevel(b.attackerProfile[6], cA);
     log(kCombatLog, "");
-    log(kCombatLog, format("Attacker difficulty: %d", cA));
-    log(kCombatLog, format("Defender difficulty: %d", cD));
+    log(kCombatLog, printfText("Attacker difficulty: %d", cA));
+    log(kCombatLog, printfText("Defender difficulty: %d", cD));
     log(kCombatLog, "Anti armor combat begins.");
-    log(kCombatLog, format("Attack Odds : %d%%", b.oddsPercent));
-    log(kCombatLog, format("Defender anti armor strength: %d", dAT));
-    log(kCombatLog, format("Attacker anti armor strength: %d", aAT));
-    log(kCombatLog, format("Defender anti personnel strength: %d", dAP));
-    log(kCombatLog, format("Attacker anti personnel strength: %d", aAP));
-    log(kCombatLog, format("Defender anti armor strength (air): %d", dAirAT));
-    log(kCombatLog, format("Attacker anti armor strength (air): %d", aAirAT));
-    log(kCombatLog, format("Defender anti personnel strength (air): %d", dAirAP));
-    log(kCombatLog, format("Attacker anti personnel strength (air): %d", aAirAP));
-    log(kCombatLog, format("Defender survivability: %d", dDF));
-    log(kCombatLog, format("Attacker survivability: %d", aDF));
+    log(kCombatLog, printfText("Attack Odds : %d%%", b.oddsPercent));
+    log(kCombatLog, printfText("Defender anti armor strength: %d", dAT));
+    log(kCombatLog, printfText("Attacker anti armor strength: %d", aAT));
+    log(kCombatLog, printfText("Defender anti personnel strength: %d", dAP));
+    log(kCombatLog, printfText("Attacker anti personnel strength: %d", aAP));
+    log(kCombatLog, printfText("Defender anti armor strength (air): %d", dAirAT));
+    log(kCombatLog, printfText("Attacker anti armor strength (air): %d", aAirAT));
+    log(kCombatLog, printfText("Defender anti personnel strength (air): %d", dAirAP));
+    log(kCombatLog, printfText("Attacker anti personnel strength (air): %d", aAirAP));
+    log(kCombatLog, printfText("Defender survivability: %d", dDF));
+    log(kCombatLog, printfText("Attacker survivability: %d", aDF));
     computeMaxShotsPerTarget();
 
     defensiveFireOnAttackers(battle, clampToInt(static_cast<long long>(dAT) + dAirAT), kStrengthAntiArmor, aDF);
@@ -265,11 +258,11 @@ void resultOfAssault(Battle& b)
             clearHexHeld(b.column, b.row);
         recordPlaybackEvent(kPlaybackHeld, kNoUnit, b.defender, b.column, b.row, b.defender, b.column, b.row, 0,
                             kNoUnit);
-        postNews(kNewsHeld, format("%s %s %s.", forceTitle(b.defender).c_str(), SUCCESSFULLY_DEFEND_LOCATION,
+        postNews(kNewsHeld, printfText("%s %s %s.", forceTitle(b.defender).c_str(), SUCCESSFULLY_DEFEND_LOCATION,
                                    locationText(b.column, b.row).c_str()));
         const std::string place = getPlaceNameAt(b.column, b.row);
         if (hexHasTown(makeHexRef(b.column, b.row)) && !place.empty())
-            addNewsMessage(format("%s %s %s.", forceTitle(b.defender).c_str(), SUCCESSFULLY_DEFEND_STRING,
+            addNewsMessage(printfText("%s %s %s.", forceTitle(b.defender).c_str(), SUCCESSFULLY_DEFEND_STRING,
                                   place.c_str()));
     }
     host.redrawHex(b.column, b.row);
@@ -305,16 +298,16 @@ void commonEnding(Battle& b)
             break;
     for (const int side : {b.attacker, b.defender})
         if (b.initialItems[side] != 0)
-            postNews(kNewsLosses, format("%s %s %d%%", forceTitle(side).c_str(),
+            postNews(kNewsLosses, printfText("%s %s %d%%", forceTitle(side).c_str(),
                                          "approximate equipment and personnel losses -", combatLossPercent(side)));
     if (computerSides != 3 && b.fought) {
         host.playSound("teletype", 0.0f);
         host.centreMapOn(b.column, b.row);
     }
     hook::sitrepLog("");
-    hook::sitrepLog(format("%s Turn %d Battle at %s", forceTitle(b.attacker).c_str(), scenarioCalendar.currentTurn + 1,
+    hook::sitrepLog(printfText("%s Turn %d Battle at %s", forceTitle(b.attacker).c_str(), scenarioCalendar.currentTurn + 1,
                      locationText(b.column, b.row).c_str()));
-    log(kCombatLog, format("End %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
+    log(kCombatLog, printfText("End %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
 }
 
 }  // namespace
@@ -347,7 +340,7 @@ void resolveBattle(BattleLocation& record)
     b.row = battleRow = record.row;
     record.startRound = battleStartRound(b.attacker, b.column, b.row);
     log(kCombatLog, "");
-    log(kCombatLog, format("Begin %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
+    log(kCombatLog, printfText("Begin %s attack on location %d,%d.", forceTitle(b.attacker).c_str(), b.column, b.row));
 
     // Every counter of both forces starts at 0 for the battle.
     std::memset(combatInventory, 0, sizeof combatInventory);
@@ -424,7 +417,7 @@ int blockedRetreatRounds(int attacker, int column, int row)
             const long long full = unit->fullMovement;
             const int tenths =
                 full == 0 ? 0 : clampToInt((full - getUnitUsableMovement(unit)) * 10 / full);
-            postNews(0, format("%s %s [FC, R%d].", std::string(unitName(unit)).c_str(), BLOCKED_RETREAT_STRING, tenths));
+            postNews(0, printfText("%s %s [FC, R%d].", std::string(unitName(unit)).c_str(), BLOCKED_RETREAT_STRING, tenths));
             largest = std::max(largest, tenths);
         }
     }

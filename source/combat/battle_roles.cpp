@@ -11,13 +11,14 @@
 #include "combat/combat_log.h"
 #include "combat/fire_kind.h"
 #include "combat/unit_relations.h"
-#include "engine/engine_state.h"
+#include "model/fire_targets.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
-#include "model/fire_targets.h"
 #include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
+#include "model/text_helpers.h"
 #include "model/unit_record.h"
 #include "model/unit_status_text.h"
 #include "model/unit_table.h"
@@ -52,18 +53,18 @@ std::string roleLine(CUnitType* unit)
         const int r = getMoveUsedTenths(unit);
         if (unitStatus(unit) == kStatusAttack) {
             const char* verb = canFireOnHex(unit, battleColumn, battleRow) ? "bombardment attacks" : ATTACKS_STRING;
-            return combatText("%s %s [%s, R%d].", name.c_str(), verb, tag.c_str(), r);
+            return printfText("%s %s [%s, R%d].", name.c_str(), verb, tag.c_str(), r);
         }
         if (unit->targetColumn == battleColumn && unit->targetRow == battleRow)
-            return combatText("%s %s [%s, R%d].", name.c_str(), "limited attacks", tag.c_str(), r);
-        return combatText("%s %s [FC, R%d].", name.c_str(),
+            return printfText("%s %s [%s, R%d].", name.c_str(), "limited attacks", tag.c_str(), r);
+        return printfText("%s %s [FC, R%d].", name.c_str(),
                           airSuperiority ? "escort supports" : SUPPORTS_THE_ATTACK_STRING, r);
     }
     if (unit->column == battleColumn && unit->row == battleRow) {
         const std::string tag(relationTag(unitRelation(unit, hexLeadUnit(unit->column, unit->row))));
-        return combatText("%s %s [%s].", name.c_str(), DEFENDS_STRING, tag.c_str());
+        return printfText("%s %s [%s].", name.c_str(), DEFENDS_STRING, tag.c_str());
     }
-    return combatText("%s %s [FC].", name.c_str(), airSuperiority ? "intercept supports" : SUPPORTS_THE_DEFENSE_STRING);
+    return printfText("%s %s [FC].", name.c_str(), airSuperiority ? "intercept supports" : SUPPORTS_THE_DEFENSE_STRING);
 }
 
 }  // namespace

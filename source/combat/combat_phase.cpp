@@ -10,7 +10,6 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
 #include "engine/path_step_list.h"
@@ -25,6 +24,7 @@
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
 #include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/play_state.h"  // turnRoundsUsed
+#include "model/play_state.h"  // turnRoundsUsed
 
 // Resolves the phase's battles: 1 when time remains for the side to move, 0 when its phase is over.
 int resolveCombatPhase();

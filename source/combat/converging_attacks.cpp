@@ -5,10 +5,10 @@
 
 #include "combat/fire_contributions.h"
 #include "combat/flanking.h"
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 

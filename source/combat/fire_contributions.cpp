@@ -15,10 +15,8 @@
 #include "combat/fire_kind.h"
 #include "combat/support_fire.h"
 #include "engine/hex_entry.h"
-#include "engine/map_scale.h"
 #include "engine/move_path.h"
 #include "engine/movement_costs.h"
-#include "engine/play_state.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
 #include "model/attack_order_commands.h"
@@ -29,9 +27,12 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/map_scale.h"
+#include "model/play_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_record.h"
@@ -177,7 +178,7 @@ int attackerStrengthOfKind(const BattleLocation& battle, int force, int kind, in
         raiseUnitProficiency(unit);
         if (roundOffset != 0 && !continuePosted) {
             continuePosted = true;
-            postNews(0, combatText("%s %s %s %d.", std::string(forceName(force)).c_str(), CONTINUES_ATTACK_STRING,
+            postNews(0, printfText("%s %s %s %d.", std::string(forceName(force)).c_str(), CONTINUES_ATTACK_STRING,
                                    "to round",
                                    roundOffset + 1 + battleStartRound(force, battle.column, battle.row) +
                                        turnRoundsUsed));
@@ -266,7 +267,7 @@ void defensiveFireOnAttackers(const BattleLocation& battle, int strength, int ki
             replaceUnitStatus(unit, after == kStatusRouted ? kStatusReorganizing : kStatusMoving);
             unit->targetColumn = kOffMap;
             postNews(kNewsBreaksOff,
-                     combatText("%s %s.", getUnitFullName(unit).c_str(), BREAKS_OFF_ATTACK_STRING));
+                     printfText("%s %s.", getUnitFullName(unit).c_str(), BREAKS_OFF_ATTACK_STRING));
         }
         // A hex holds no more naval air than its bases carry; a file may claim any count, so the
         // removals are bounded by the stack size.
@@ -487,7 +488,7 @@ void bringCommittedReservesIntoBattle(const BattleLocation& battle, int force)
         if (unit->column == battle.column && unit->row == battle.row) {
             unit->targetColumn = kOffMap;
             postNews(kNewsEntersBattle,
-                     combatText("%s %s.", getUnitFullName(unit).c_str(), ENTERS_THE_BATTLE_STRING));
+                     printfText("%s %s.", getUnitFullName(unit).c_str(), ENTERS_THE_BATTLE_STRING));
         } else if (unitStatus(unit) == kStatusMoving) {
             unit->status = before;
         }

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/calendar_figures.h"
-#include "engine/hex_weather.h"
-#include "engine/map_scale.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
+#include "model/hex_weather.h"
+#include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

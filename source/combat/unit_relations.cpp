@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "model/game_news.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

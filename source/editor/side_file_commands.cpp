@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "files/editor_side_files.h"
 #include "files/program_folders.h"
 #include "files/side_text_files.h"
 #include "files/xml_game_writer.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/file_dialogs.h"

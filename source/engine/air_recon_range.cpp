@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/calendar_figures.h"
-#include "engine/map_scale.h"
 #include "model/attack_order_commands.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/supply_levels.h"
 #include "model/unit_table.h"
 

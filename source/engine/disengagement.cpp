@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "combat/combat_inventory.h"
+#include "combat/air_log.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/combat_inventory.h"
@@ -12,24 +12,24 @@
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
 #include "combat/unit_relations.h"
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
-#include "engine/frictional_air.h"
 #include "engine/airborne_landings.h"
+#include "engine/frictional_air.h"
 #include "engine/move_rules.h"
 #include "engine/movement_spending.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
 #include "engine/unit_interdiction.h"
 #include "engine/weather.h"
-#include "combat/air_log.h"
+#include "model/calendar_figures.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_division.h"
 #include "model/unit_record.h"
@@ -193,7 +193,7 @@ bool tryDisengage(CUnitType* unit, int movementClass, int moveMode, int fromColu
         return true;
 
     logCategoryLine("OldCombat:", "");
-    logCategoryLine("Combat   :", formatLogText("Disengage unit: %s.", getUnitFullName(unit).c_str()));
+    logCategoryLine("Combat   :", printfText("Disengage unit: %s.", getUnitFullName(unit).c_str()));
     const long long d = screenedDefence(unit) / 100 * m;
     const long long a = adjacentFireStrength(enemy, fromColumn, fromRow, kAntiPersonnel, outsideBattle);
     const long long step = stepCost;

@@ -7,18 +7,19 @@
 
 #include "combat/air_log.h"
 #include "combat/air_penetration.h"
-#include "combat/fleet_bombardment.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
+#include "combat/fleet_bombardment.h"
 #include "combat/support_fire.h"
-#include "engine/map_scale.h"
 #include "model/fire_targets.h"
 #include "model/hex_geometry.h"
+#include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_record.h"
@@ -67,9 +68,9 @@ FrictionalSupportTotals frictionalAirSupport(int force, int column, int row, CUn
         return totals;
     const std::string forceText = prefixedName(forceName(force));
     logCategoryLine("AIRCombat:", missionKey == kMissionAirSuperiority
-                                      ? formatLogText("Begin %s frictional air support (air superiority).",
+                                      ? printfText("Begin %s frictional air support (air superiority).",
                                                       forceText.c_str())
-                                      : formatLogText("Begin %s frictional air support (ground attack).",
+                                      : printfText("Begin %s frictional air support (ground attack).",
                                                       forceText.c_str()));
     for (int index = force * kUnitsPerForce; index < (force + 1) * kUnitsPerForce; ++index) {
         CUnitType* unit = unitAt(index);
@@ -82,7 +83,7 @@ FrictionalSupportTotals frictionalAirSupport(int force, int column, int row, CUn
                                          unitFireStrengthAtHex(unit, column, row, 6) != 0;
         if (!canStrike || !combatSupportReacts(unit, distance, false, outsideBattle))
             continue;
-        logCategoryLine("AIRCombat:", formatLogText("Air Support: %s.", getUnitFullName(unit).c_str()));
+        logCategoryLine("AIRCombat:", printfText("Air Support: %s.", getUnitFullName(unit).c_str()));
         setUnitBattleRole(unit, 1, outsideBattle);
         if (missionKey == kMissionAirSuperiority) {
             airPenetration(unit, column, row, support, outsideBattle);
@@ -109,7 +110,7 @@ bool frictionalNavalAirAttack(int force, int column, int row, CUnitType* target,
     if (force < 0 || force > 1)
         return false;
     bool struck = false;
-    logCategoryLine("FleetCombat:", formatLogText("Begin %s frictional air support (naval attack).",
+    logCategoryLine("FleetCombat:", printfText("Begin %s frictional air support (naval attack).",
                                                   prefixedName(forceName(force)).c_str()));
     for (int index = force * kUnitsPerForce; index < (force + 1) * kUnitsPerForce; ++index) {
         CUnitType* unit = unitAt(index);
@@ -121,7 +122,7 @@ bool frictionalNavalAirAttack(int force, int column, int row, CUnitType* target,
         if (unitFireStrengthAtHex(unit, column, row, 6) == 0 ||
             !combatSupportReacts(unit, distance, false, outsideBattle))
             continue;
-        logCategoryLine("AIRCombat:", formatLogText("Air Support: %s.", getUnitFullName(unit).c_str()));
+        logCategoryLine("AIRCombat:", printfText("Air Support: %s.", getUnitFullName(unit).c_str()));
         setUnitBattleRole(unit, 1, outsideBattle);
         if (belongsToOtherForce(target, force))
             frictionalAntiAircraftFire(unit, column, row, target, false, outsideBattle);
@@ -151,7 +152,7 @@ void frictionalAntiAircraftFire(CUnitType* aircraft, int column, int row, CUnitT
     const int antiAircraft = areaAntiAircraftFire(unitForce(target), column, row, radius);
     airPenetration(aircraft, column, row, support, outsideBattle);
     const int defence = getUnitStrength(aircraft, 4, 0, 0, 0);
-    logCategoryLine("AIRCombat:", formatLogText("Local anti aircraft fire vs. %s.", getUnitFullName(aircraft).c_str()));
+    logCategoryLine("AIRCombat:", printfText("Local anti aircraft fire vs. %s.", getUnitFullName(aircraft).c_str()));
     const long long attack = static_cast<long long>(antiAircraft) * 20 / (static_cast<long long>(defence) + 1);
     smiteUnit(aircraft, static_cast<int>(std::min<long long>(attack, 2147483647LL)), 3, 1, outsideBattle, 0);
     logCategoryLine("AIRCombat:", "End frictional anti aircraft fire.");

@@ -1,30 +1,30 @@
 // One unit entering one hex of its move: cost check, sound and display, interdiction and
 // reactions, the engagement stop, placement, ownership, spotting and the playback record.
 #include "engine/hex_entry.h"
+#include "engine/opponent_hooks.h"
 
 #include <cstdint>
 #include <string>
 
-#include "combat/unit_relations.h"
 #include "combat/battle_resolution.h"
 #include "combat/retreat.h"
+#include "combat/unit_relations.h"
+#include "engine/airborne_landings.h"
 #include "engine/disengagement.h"
-#include "engine/engine_state.h"
-#include "engine/unit_selection.h"
 #include "engine/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/move_presentation.h"
 #include "engine/move_rules.h"
+#include "engine/move_stack_queries.h"
 #include "engine/movement_costs.h"
 #include "engine/movement_spending.h"
-#include "engine/move_stack_queries.h"
-#include "engine/airborne_landings.h"
-#include "engine/unit_facing.h"
 #include "engine/seaborne_landings.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
+#include "engine/unit_facing.h"
 #include "engine/unit_interdiction.h"
+#include "engine/unit_selection.h"
 #include "engine/weather.h"
 #include "model/core_hooks.h"
 #include "model/game_host.h"
@@ -33,6 +33,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/transport.h"
@@ -41,7 +42,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/computer_moves.h"
 
 namespace {
 
@@ -147,11 +147,11 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
     std::uint8_t watchMask = kSpotAll;
     const bool computerMoving = isGameInPlay() && (computerSides == 3 || computerSides == currentSide);
     if (computerMoving && computerTakeover == 0) {
-        if (computerInterrupt && poAvoidsHexEntry(unit, movementClass, column, row))
+        if (computerInterrupt && opponent::poAvoidsHexEntry(unit, movementClass, column, row))
             return 0;
         watchMask = computerSides == 3 ? kSpotAll : kSpotFull[1 - currentSide];
         shown = (spotMarksOf(column, row) & watchMask) != 0 || (spotMarksOf(fromColumn, fromRow) & watchMask) != 0;
-    } else if (computerTakeover != 0 && computerInterrupt && poAvoidsHexEntry(unit, movementClass, column, row)) {
+    } else if (computerTakeover != 0 && computerInterrupt && opponent::poAvoidsHexEntry(unit, movementClass, column, row)) {
         return 0;
     }
 

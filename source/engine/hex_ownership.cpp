@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/calendar_figures.h"
 #include "engine/movement_costs.h"
-#include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
+#include "model/calendar_figures.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
 #include "engine/unit_facing.h"
-#include "model/hex_stack_queries.h"
-#include "model/shell_settings.h"
-#include "model/transport.h"
 #include "engine/unit_selection.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
+#include "model/program_state.h"
+#include "model/shell_settings.h"
+#include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

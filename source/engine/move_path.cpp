@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/engine_state.h"
 #include "engine/move_rules.h"
 #include "engine/movement_costs.h"
 #include "engine/turn_state.h"
@@ -15,6 +14,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"

@@ -2,11 +2,11 @@
 // its attack target, marked while the player points at a hex.
 #include "engine/move_preview.h"
 
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

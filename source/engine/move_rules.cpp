@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/move_stack_queries.h"
 #include "engine/turn_state.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/hex_weather.h"
 #include "engine/side_start_units.h"
-#include "engine/weather.h"
 #include "engine/spotting.h"
+#include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
+#include "model/hex_weather.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/march_attrition.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

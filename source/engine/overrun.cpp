@@ -14,7 +14,6 @@
 #include "combat/map_attack_orders.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
-#include "engine/engine_state.h"
 #include "engine/frictional_air.h"
 #include "engine/move_stack_queries.h"
 #include "engine/path_step_list.h"
@@ -27,6 +26,7 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
@@ -36,9 +36,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/opponent_state.h"
-#include "opponent/secondary_assaults.h"
-#include "opponent/unit_positions.h"
 
 namespace {
 
@@ -284,10 +281,8 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind)
 
 bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
 {
-    if (poLocalOrders == kLocalBugOut || poLocalOrders == kLocalPullBack || !isUnitInTable(unit) ||
-        !isUnitOnMap(unit))
+    if (!isUnitInTable(unit) || !isUnitOnMap(unit))
         return false;
-    const int force = unitForce(unit);
     const Strengths a = unitStrengths(unit);
     const int ownDistance = hexDistance(unit->column, unit->row, targetColumn, targetRow);
     const bool meanPricing = currentSide >= 0 && currentSide < 2 && experimentalAIP[currentSide];
@@ -350,12 +345,10 @@ bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow)
     markHexBattle(bestColumn, bestRow, 0);  // attacked
     if (!overrunDefendersBreak(bestColumn, bestRow, kOverrunInMovement, toInt(bestA), toInt(bestD), true))
         return false;
-    setPoAssaultHex(bestColumn, bestRow);
     const auto c16 = static_cast<std::int16_t>(bestColumn);
     const auto r16 = static_cast<std::int16_t>(bestRow);
     pathStepList.entry[0] = {c16, r16, 0};
     pathStepList.entry[1] = {c16, r16, 19998};
     pathStepList.entry[2] = {kOffMap, kOffMap, 19999};
-    cancelFriendlyFire(force);
     return true;
 }

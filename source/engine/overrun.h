@@ -22,6 +22,6 @@ bool resolveOverrun(CUnitType* unit, int column, int row, int kind);
 // The totals of the last comparison made by resolveOverrun (for reports and tests).
 OverrunTotals lastOverrunTotals();
 
-// The computer player's and the retreat's overrun of the best neighbouring hex toward the target;
-// true when one was made and the hex cleared (the step list then holds the one-step route in).
+// The overrun of the best neighbouring hex toward the target, for the computer player; true when
+// one was made and the hex cleared (the step list then holds the one-step route in).
 bool overrunBestAdjacentHex(CUnitType* unit, int targetColumn, int targetRow);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "engine/path_open_buckets.h"
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
@@ -13,6 +12,7 @@
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 

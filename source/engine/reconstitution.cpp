@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_figures.h"
 #include "engine/connection_paths.h"
 #include "engine/hex_ownership.h"
+#include "model/calendar_figures.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/game_news.h"
@@ -20,11 +20,11 @@
 #include "model/movement_figures.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_classes.h"
 #include "model/unit_record.h"
+#include "model/unit_status_commands.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
-#include "model/unit_classes.h"
-#include "model/unit_status_commands.h"
 #include "model/unit_texts.h"
 
 void reconstituteUnits(int force)

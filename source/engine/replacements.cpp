@@ -7,13 +7,13 @@
 #include <array>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/reconstitution.h"
 #include "engine/turn_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "model/formation_figures.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_strength.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/event_area.h"
 #include "engine/hex_ownership.h"
 #include "engine/side_start_units.h"
@@ -23,6 +22,7 @@
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
 #include "model/name_table_lookup.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -4,16 +4,6 @@
 
 #include "model/scenario_records.h"
 
-// Event states.
-enum EventState : int {
-    kEventFiresNow = 2,     // fires unconditionally in the current processing
-    kEventScheduled = 3,    // armed: a dependent event waiting for its turn
-    kEventEnabled = 4,      // armed
-    kEventExecuted = 5,
-    kEventCancelled = 6,
-    kEventStrikePending = 7,  // nuclear strike for the next combat phase
-};
-
 // The turn-start processing: tests every armed event, executes the triggered ones in passes until
 // no new event fires, then ends the game or applies the weather fronts the events asked for.
 void runScenarioEvents();

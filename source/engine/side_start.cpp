@@ -1,10 +1,10 @@
 // The work between two player phases: the turn start, the side start and side end, in the classic
 // order or under the New Turn Order Rules.
+#include "engine/opponent_hooks.h"
 #include "engine/side_start.h"
 
 #include "combat/air_campaign.h"
 #include "combat/nuclear_effects.h"
-#include "engine/engine_state.h"
 #include "engine/hex_ownership.h"
 #include "engine/reinforcements.h"
 #include "engine/scenario_events.h"
@@ -15,21 +15,21 @@
 #include "engine/turn_sequence.h"
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
-#include "model/region_labels.h"
+#include "model/engineering.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
-#include "model/hex_stacks.h"
 #include "model/hex_marks.h"
+#include "model/hex_stacks.h"
+#include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/readiness.h"
+#include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/side_start_supply.h"
-#include "model/engineering.h"
-#include "model/movement_allowance.h"
 #include "model/transport.h"
-#include "model/unit_strength.h"
 #include "model/unit_classes.h"
+#include "model/unit_strength.h"
 #include "model/unit_table.h"
-#include "opponent/computer_player.h"
 #include "text/game_text.h"
 
 namespace {
@@ -312,7 +312,7 @@ int sideStart(TurnState& /*state*/)
     rebuildUnitCycle(side);
     gameHost().redraw(RedrawRequest::ObjectiveTrackMenu);
     if (isGameInPlay() && (advancedRulesAreOff() || optionAirStaffAssistant))
-        planPoAirMissions();
+        opponent::planPoAirMissions();
     showProgress("");
     if (!scenarioIsOver())
         gameHost().saveDebugGame("auto");

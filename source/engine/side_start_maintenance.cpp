@@ -9,22 +9,22 @@
 #include <vector>
 
 #include "combat/retreat.h"
-#include "engine/calendar_figures.h"
-#include "engine/hex_weather.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
-#include "model/hex_marks.h"
-#include "model/random_numbers.h"
-#include "model/unit_texts.h"
 #include "model/hex_map.h"
+#include "model/hex_marks.h"
 #include "model/hex_stacks.h"
+#include "model/hex_weather.h"
+#include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
+#include "model/unit_texts.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "engine/air_recon_range.h"
-#include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "engine/weather.h"
+#include "model/calendar_dates.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "combat/air_log.h"
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "engine/supply_open_buckets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
@@ -363,10 +364,10 @@ void levelOldHex(int force, int column, int row)
         break;
     }
     if (hex.sourceIndex >= 0 && level == 0)
-        logCategoryLine("Supply   :", formatLogText("SUPPLY ERROR:Not Supplied (%d,%d), %d, %x", column, row,
+        logCategoryLine("Supply   :", printfText("SUPPLY ERROR:Not Supplied (%d,%d), %d, %x", column, row,
                                                     hex.tier, tile.supplyLevels));
     if (hex.sourceIndex < 0 && level != 0)
-        logCategoryLine("Supply   :", formatLogText("SUPPLY ERROR:Supplied (%d,%d), %d, %x", column, row, hex.tier,
+        logCategoryLine("Supply   :", printfText("SUPPLY ERROR:Supplied (%d,%d), %d, %x", column, row, hex.tier,
                                                     tile.supplyLevels));
     if (hex.sourceIndex >= 0 && hex.sourceIndex < kSupplyPointsPerForce &&
         supplyPoints[force][hex.sourceIndex].supply != 0) {
@@ -388,7 +389,7 @@ void checkOldHex(int force, int column, int row)
     else if (tier >= kFairTier && tier <= kOutTier)
         expected = classBit(tier - kRoadTier, force);
     if (bits != expected)
-        logCategoryLine("Supply   :", formatLogText("ERROR:Supply Different (%d,%d), %d, %x", column, row, tier,
+        logCategoryLine("Supply   :", printfText("ERROR:Supply Different (%d,%d), %d, %x", column, row, tier,
                                                     terrainGrid[index].supplyLevels));
 }
 
@@ -538,10 +539,10 @@ void markSupplyClass(int force, int column, int row)
     const bool reached = !isSpecialCost(rail.cell(index).stepCostIn) || !isSpecialCost(road.cell(index).stepCostIn);
     if (!reached && level != 0)
         logCategoryLine("Supply   :",
-                        formatLogText("SUPPLY ERROR:Supplied (%d,%d), %x", column, row, tile.supplyLevels));
+                        printfText("SUPPLY ERROR:Supplied (%d,%d), %x", column, row, tile.supplyLevels));
     if (reached && level == 0)
         logCategoryLine("Supply   :",
-                        formatLogText("SUPPLY ERROR:Not Supplied (%d,%d), %x", column, row, tile.supplyLevels));
+                        printfText("SUPPLY ERROR:Not Supplied (%d,%d), %x", column, row, tile.supplyLevels));
 }
 
 namespace {

@@ -1,11 +1,11 @@
 // The playback records of a phase played by e-mail: what the other player replays.
 #include "engine/turn_playback.h"
 
-#include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/playback_records.h"
+#include "model/playback_records.h"
 
 enum PlaybackKind : int {
     kPlaybackStanding = 0,

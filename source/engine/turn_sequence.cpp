@@ -1,13 +1,12 @@
 // The turn and side sequence: ending a phase, handing over within the turn, advancing the turn,
 // starting and resuming play, the opening screen of a phase, and the end of the game.
+#include "engine/opponent_hooks.h"
 #include "engine/turn_sequence.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "combat/combat_phase.h"
-#include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
 #include "engine/hex_ownership.h"
 #include "engine/side_start.h"
 #include "engine/spotting.h"
@@ -16,23 +15,24 @@
 #include "engine/unit_interdiction.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
+#include "model/calendar_dates.h"
+#include "model/engineering.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
+#include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/text_helpers.h"
 #include "model/theater_options.h"
-#include "model/engineering.h"
-#include "model/movement_allowance.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/computer_player.h"
 #include "text/game_text.h"
 
 namespace {
@@ -214,7 +214,7 @@ bool switchSides(bool fromComputer)
             if (fromComputer)
                 return true;
             if (isComputerSide(currentSide) || computerTakeover != 0) {
-                while (runComputerPlayer(false, -1)) {
+                while (opponent::runComputerPlayer(false, -1)) {
                     if (playMode != 'y' && turnState.automatedRunTarget == kRunOneRound) {
                         turnState.automatedRunTarget = kRunStopReached;
                         break;
@@ -223,7 +223,7 @@ bool switchSides(bool fromComputer)
                 return true;
             }
             if (airStaffPlans())
-                planPoAirMissions();
+                opponent::planPoAirMissions();
             return true;
         }
 
@@ -244,7 +244,7 @@ bool switchSides(bool fromComputer)
             }
             advanceTurn(turnState);
             if (isGameInPlay() && airStaffPlans())
-                planPoAirMissions();
+                opponent::planPoAirMissions();
             if (playMode != 'y' && turnState.automatedRunTarget == kRunOneTurn)
                 turnState.automatedRunTarget = kRunStopReached;
             return false;
@@ -271,7 +271,7 @@ void runEndTurnCommand()
     if (!confirmEndTurn())
         return;
     if (!switchSides(false))
-        while (runComputerPlayer(true, -1)) {
+        while (opponent::runComputerPlayer(true, -1)) {
         }
 }
 
@@ -360,8 +360,8 @@ void startScenarioPlay()
     runTurnStartSequence(turnState);
     showNewSideDisplay();
     if (isGameInPlay() && airStaffPlans())
-        planPoAirMissions();
-    while (runComputerPlayer(true, -1)) {
+        opponent::planPoAirMissions();
+    while (opponent::runComputerPlayer(true, -1)) {
     }
 }
 
@@ -413,7 +413,7 @@ void resumePbemHandOver()
         }
         advanceTurn(turnState);
         if (isGameInPlay() && airStaffPlans())
-            planPoAirMissions();
+            opponent::planPoAirMissions();
         return;
     }
     if (!forceHasLiveUnit(currentSide)) {

@@ -3,7 +3,6 @@
 
 TurnState turnState;
 std::uint8_t undoAvailable = 0;
-std::uint8_t computerTakeover = 0;
 std::uint8_t executeMovesUsed = 0;
 bool optionMovies = false;
 bool optionAutoSaveLargeMovies = false;

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-#include "engine/play_state.h"
 #include "files/scenario_file.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 
 // Stop points of an automated run (options "oneRound", "oneTurn", "oneGame"); 5 when reached,
 // after which the shell saves and quits.
@@ -27,8 +28,7 @@ extern TurnState turnState;
 
 // An undo snapshot is valid; every hand-over and combat phase clears it.
 extern std::uint8_t undoAvailable;
-// The computer moves a human side for one call ("Execute Moves").
-extern std::uint8_t computerTakeover;
+// computerTakeover lives with the program state.
 // "Execute Moves" ran in this phase: its end-of-phase postures are still due.
 extern std::uint8_t executeMovesUsed;
 

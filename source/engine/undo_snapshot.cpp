@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

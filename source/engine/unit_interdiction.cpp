@@ -8,29 +8,29 @@
 
 #include "combat/air_campaign.h"
 #include "combat/air_log.h"
-#include "combat/combat_inventory.h"
-#include "combat/battle_table.h"
-#include "combat/fleet_bombardment.h"
 #include "combat/attrition.h"
 #include "combat/battle_roles.h"
+#include "combat/battle_table.h"
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
+#include "combat/fleet_bombardment.h"
 #include "combat/support_fire.h"
-#include "engine/engine_state.h"
 #include "engine/frictional_air.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
 #include "model/attack_order_commands.h"
 #include "model/core_hooks.h"
+#include "model/fire_targets.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
-#include "model/fire_targets.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_texts.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_strength.h"
@@ -153,7 +153,7 @@ bool interdictUnit(CUnitType* unit, int movementClass, int moveMode, int fromCol
         chance /= 2;
     if (destinationSpotted && hasUnspentDeck(toColumn, toRow))
         chance = 100;
-    logCategoryLine("Spotting :", formatLogText(destinationSpotted ? "    %s, Noticed Interdiction chance %d"
+    logCategoryLine("Spotting :", printfText(destinationSpotted ? "    %s, Noticed Interdiction chance %d"
                                                                    : "    %s, Not noticed Interdiction chance %d",
                                                 locationText(toColumn, toRow).c_str(),
                                                 static_cast<int>(std::clamp<long long>(chance, -2147483647LL,
@@ -241,10 +241,10 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
         spotFromHex(j.unit->column, j.unit->row, own, j.unit, kSpotOwnUrban);
     recordPlaybackEvent(9, getUnitIndex(unit), spotMarksAt(column, row), toColumn, toRow, 0, kOffMap, kOffMap, 9,
                         kNoUnit);
-    logCategoryLine("AIRCombat:", formatLogText("Naval Interdict unit: %s.", getUnitFullName(unit).c_str()));
+    logCategoryLine("AIRCombat:", printfText("Naval Interdict unit: %s.", getUnitFullName(unit).c_str()));
     clearEngagedFlags();
     clearCombatInventory();
-    postNews(2, formatLogText("%s %s %s.", prefixedName(forceName(enemy)).c_str(), "attack location",
+    postNews(2, printfText("%s %s %s.", prefixedName(forceName(enemy)).c_str(), "attack location",
                               locationText(column, row).c_str()));
     fleetBombardment(battle, enemy, outsideBattle);
     if (computerSides != 3) {
@@ -264,7 +264,7 @@ bool airInterdictionAttack(CUnitType* unit, int column, int row, int movementCla
         return true;
     if (!isUnitInTable(unit))
         return false;
-    logCategoryLine("AIRCombat:", formatLogText(movementClass == kEndOfPhaseClass ? "Target of opportunity: %s."
+    logCategoryLine("AIRCombat:", printfText(movementClass == kEndOfPhaseClass ? "Target of opportunity: %s."
                                                                                   : "Interdict unit: %s.",
                                                 getUnitFullName(unit).c_str()));
     clearEngagedFlags();
@@ -286,12 +286,12 @@ bool airInterdictionAttack(CUnitType* unit, int column, int row, int movementCla
             *attacked = 1;
     } else {
         const std::string name = getUnitFullName(unit);
-        logCategoryLine("AIRCombat:", formatLogText("Interdiction attack (bombardment): %s.", name.c_str()));
-        logCategoryLine("AIRCombat:", formatLogText("bombard:%lld,defend:%d", bombard, bombardDefence));
+        logCategoryLine("AIRCombat:", printfText("Interdiction attack (bombardment): %s.", name.c_str()));
+        logCategoryLine("AIRCombat:", printfText("bombard:%lld,defend:%d", bombard, bombardDefence));
         smiteUnit(unit, static_cast<int>(std::min<long long>(bombard / (bombardDefence + 1LL), 2147483647LL)), 6, 1,
                   outsideBattle, 0);
-        logCategoryLine("AIRCombat:", formatLogText("Interdiction attack (anti armor): %s.", name.c_str()));
-        logCategoryLine("AIRCombat:", formatLogText("antiArmor:%lld,defend:%d", antiArmour, armourDefence));
+        logCategoryLine("AIRCombat:", printfText("Interdiction attack (anti armor): %s.", name.c_str()));
+        logCategoryLine("AIRCombat:", printfText("antiArmor:%lld,defend:%d", antiArmour, armourDefence));
         smiteUnit(unit, static_cast<int>(std::min<long long>(antiArmour / (armourDefence + 1LL), 2147483647LL)), 0,
                   1, outsideBattle, 0);
     }
@@ -370,7 +370,7 @@ void unitEvaporatedAlert(const CUnitType* unit)
     if (!isUnitInTable(unit) || !isHumanUnit(unit) || hook::detailedCombatReportsOption() == 0)
         return;
     gameHost().showNotice("DISASTER!",
-                          formatLogText("%s|%s|%s", std::string(forceName(unitForce(unit))).c_str(),
+                          printfText("%s|%s|%s", std::string(forceName(unitForce(unit))).c_str(),
                                         std::string(unitName(unit)).c_str(), "has evaporated!"),
                           "Continue");
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/connection_paths.h"
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
@@ -12,6 +11,7 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"

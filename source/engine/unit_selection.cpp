@@ -2,13 +2,13 @@
 // selected unit on top of its stack, and the cycle of units the player steps through.
 #include "engine/unit_selection.h"
 
-#include "engine/engine_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
-#include "model/hex_stacks.h"
-#include "model/scenario_state.h"
 #include "model/game_host.h"
+#include "model/hex_stacks.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

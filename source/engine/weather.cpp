@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
 #include "engine/movement_costs.h"
 #include "engine/spotting.h"
+#include "model/calendar_dates.h"
 #include "model/hex_map.h"
+#include "model/map_scale.h"
 #include "model/name_tables.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

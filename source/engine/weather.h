@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/hex_weather.h"
+#include "model/hex_weather.h"
 #include "model/unit_record.h"
 
 // Set by the "Storms" event; read by the next turn start's zone change and cleared after it.

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
 #include "files/equipment_renumbering.h"
 #include "files/game_saves.h"
@@ -19,6 +18,7 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"

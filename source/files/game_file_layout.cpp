@@ -3,21 +3,21 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/playback_records.h"
 #include "equipment/equipment_record.h"
 #include "files/old_game_file_forms.h"
 #include "files/old_unit_layouts.h"
 #include "files/scenario_file.h"
+#include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
+#include "model/play_state.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/formation_figures.h"
+#include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
-#include "model/scenario_state.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
 

@@ -8,13 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/playback_records.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
 #include "engine/unit_paths.h"
-#include "model/formation_table.h"
 #include "equipment/equipment_record.h"
 #include "files/checksums.h"
 #include "files/equipment_renumbering.h"
@@ -29,8 +25,12 @@
 #include "files/scenario_loading.h"
 #include "files/stored_number_ranges.h"
 #include "files/turn_password_setting.h"
+#include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "files/checksums.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file_stream.h"
 #include "model/formation_table.h"
 #include "model/objective_tracks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_conversion.h"
 #include "model/text_helpers.h"

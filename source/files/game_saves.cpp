@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "files/file_names.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/playback_records.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
+#include "model/play_state.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"

@@ -5,19 +5,19 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/event_layouts.h"
-#include "engine/playback_records.h"
 #include "equipment/equipment_record.h"
-#include "files/scenario_file.h"
-#include "model/hex_geometry.h"
-#include "model/turn_reports.h"
 #include "files/old_unit_layouts.h"
-#include "model/formation_table.h"
-#include "model/hex_map.h"
+#include "files/scenario_file.h"
+#include "model/event_layouts.h"
 #include "model/formation_figures.h"
+#include "model/formation_table.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/playback_records.h"
+#include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
-#include "model/scenario_state.h"
+#include "model/turn_reports.h"
 #include "model/unit_table.h"
 
 namespace {

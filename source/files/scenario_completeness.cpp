@@ -1,7 +1,7 @@
 // The completeness word of a scenario: one bit for each way in which it is not yet fully set up.
 #include "files/scenario_completeness.h"
 
-#include "engine/event_rules.h"
+#include "model/event_rules.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/calendar_dates.h"
-#include "engine/event_rules.h"
 #include "engine/weather.h"
 #include "files/replacing_file.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file.h"
+#include "model/calendar_dates.h"
+#include "model/event_rules.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"

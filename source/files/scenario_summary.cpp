@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/calendar_dates.h"
-#include "engine/calendar_figures.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
+#include "model/calendar_dates.h"
+#include "model/calendar_figures.h"
 #include "model/hex_map.h"
 #include "model/loaded_scenario.h"
 #include "model/scenario_state.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/play_state.h"
 #include "model/formation_figures.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"

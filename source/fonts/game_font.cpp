@@ -1,9 +1,9 @@
 // One configured font: building, colour choice, cached measuring and drawing with effects.
 #include "fonts/game_font.h"
 
-#include "engine/engine_state.h"
 #include "fonts/display_settings.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/text_conversion.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "files/data_file_lookup.h"
 #include "files/load_settings.h"
 #include "fonts/fonts_ini.h"
@@ -19,6 +18,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "platform/main_window.h"
 
 bool hillsOverlayLoaded = false;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/engine_state.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
 #include "model/text_helpers.h"

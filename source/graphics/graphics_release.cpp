@@ -1,13 +1,13 @@
 // Releasing the graphics, the fatal error box and the stop when graphics resources run out.
 #include "graphics/graphics_release.h"
 
-#include "engine/engine_state.h"
 #include "files/data_file_lookup.h"
 #include "files/game_saves.h"
 #include "files/program_folders.h"
 #include "fonts/font_table.h"
 #include "graphics/display_services.h"
 #include "graphics/screen_buffers.h"
+#include "model/program_state.h"
 #include "platform/crash_guard.h"
 #include "platform/error_box.h"
 #include "text/game_text.h"

@@ -8,13 +8,13 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "platform/blits.h"
 #include "platform/draw_context.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/surface.h"
 #include "ui/dialog_services.h"
-#include "engine/engine_state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 // The screen layout's rectangles for both arrangements, and the map back buffer's metrics.
 #include "graphics/screen_layout.h"
 
-#include "engine/engine_state.h"
 #include "graphics/map_zoom.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/view_metrics.h"
+#include "model/program_state.h"
 
 #include <algorithm>
 

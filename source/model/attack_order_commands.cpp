@@ -3,20 +3,19 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_orders.h"
 #include "model/equipment_queries.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/map_scale.h"
 #include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

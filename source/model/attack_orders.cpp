@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/attack_path.h"
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "engine/spotting.h"
 #include "model/equipment_queries.h"
@@ -13,12 +12,12 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

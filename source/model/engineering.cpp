@@ -1,10 +1,10 @@
 // Engineering orders on the unit's own hex: rail and bridge repair, bridge demolition, digging in.
 #include "model/engineering.h"
 
-#include "engine/engine_state.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/movement_figures.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"

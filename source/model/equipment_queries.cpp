@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/map_scale.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"

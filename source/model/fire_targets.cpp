@@ -5,8 +5,8 @@
 
 #include "engine/air_recon_range.h"
 #include "engine/attack_path.h"
-#include "engine/calendar_figures.h"
 #include "model/attack_orders.h"
+#include "model/calendar_figures.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

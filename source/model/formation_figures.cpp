@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/hex_marks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

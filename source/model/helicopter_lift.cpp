@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
 #include "engine/move_placement.h"
 #include "model/equipment_queries.h"
 #include "model/game_host.h"
@@ -13,10 +11,11 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
+#include "model/map_scale.h"
+#include "model/program_state.h"
 #include "model/strength_figures.h"
 #include "model/transport.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

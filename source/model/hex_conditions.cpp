@@ -1,6 +1,6 @@
 // Frozen, muddy and snowy hexes: what the weather does to the ground.
-#include "engine/hex_weather.h"
 #include "model/hex_map.h"
+#include "model/hex_weather.h"
 #include "model/scenario_state.h"
 
 namespace {

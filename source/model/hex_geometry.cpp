@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "combat/unit_relations.h"
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
+#include "model/map_scale.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "combat/retreat.h"
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/engine_state.h"
 #include "engine/spotting.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
 #include "model/unit_table.h"

@@ -1,10 +1,10 @@
 // Counts of units tied to one hex.
 #include "model/hex_unit_counts.h"
 
-#include "engine/engine_state.h"
 #include "model/attack_order_commands.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

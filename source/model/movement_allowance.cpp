@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/calendar_figures.h"
+#include "model/calendar_figures.h"
 #include "model/hex_map.h"
 #include "model/movement_figures.h"
 #include "model/scenario_state.h"

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
 #include "model/equipment_queries.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/map_scale.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"

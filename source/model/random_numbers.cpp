@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/engine_state.h"
 #include "model/crc32.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 
 std::uint32_t rndState = 0;

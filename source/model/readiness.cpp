@@ -4,19 +4,18 @@
 #include <algorithm>
 
 #include "combat/retreat.h"
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/movement_figures.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/supply_levels.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

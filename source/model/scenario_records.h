@@ -16,6 +16,16 @@ constexpr int kSupplyPointsPerForce = 499;
 constexpr int kUnitColorSetCount = 110;
 constexpr int kTheaterOptionsPerForce = 64;
 
+// Event states (EventRecord::state).
+enum EventState : int {
+    kEventFiresNow = 2,     // fires unconditionally in the current processing
+    kEventScheduled = 3,    // armed: a dependent event waiting for its turn
+    kEventEnabled = 4,      // armed
+    kEventExecuted = 5,
+    kEventCancelled = 6,
+    kEventStrikePending = 7,  // nuclear strike for the next combat phase
+};
+
 // One scenario event, 180 bytes.
 struct EventRecord {
     std::int32_t trigger;      // 0..15, 0 = no trigger

@@ -5,20 +5,19 @@
 #include <algorithm>
 
 #include "combat/unit_relations.h"
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/formation_figures.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/supply_levels.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
 #include "engine/spotting.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/hex_weather.h"
+#include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/supply_paths.h"
 #include "model/equipment_queries.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"

@@ -3,12 +3,12 @@
 
 #include <initializer_list>
 
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/hex_weather.h"
 #include "model/movement_figures.h"
+#include "model/program_state.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 

@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/movement_figures.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"
 #include "model/text_helpers.h"

@@ -1,7 +1,6 @@
 // One-line questions about units and the program's state, and the small unit visitors.
 #include "model/unit_helpers.h"
 
-#include "engine/engine_state.h"
 #include "engine/spotting.h"
 #include "model/engineering.h"
 #include "model/equipment_queries.h"
@@ -9,12 +8,12 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

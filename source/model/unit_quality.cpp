@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/opponent_state.h"
 
 namespace {
 

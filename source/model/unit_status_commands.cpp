@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/engine_state.h"
 #include "engine/reconstitution.h"
 #include "engine/unit_selection.h"
 #include "model/engineering.h"
@@ -14,12 +13,13 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
 #include "model/unit_deployment.h"
+#include "model/unit_division.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

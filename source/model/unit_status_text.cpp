@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"

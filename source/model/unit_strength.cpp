@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
-#include "engine/map_scale.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/hex_map.h"
+#include "model/map_scale.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 
 bool lastAirUnitIsJet = false;
 

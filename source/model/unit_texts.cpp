@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/calendar_dates.h"
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
+#include "model/calendar_dates.h"
+#include "model/equipment_queries.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/name_tables.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
-#include "model/text_helpers.h"
-#include "model/equipment_queries.h"
 #include "model/supply_levels.h"
+#include "model/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_status_text.h"
 #include "model/unit_strength.h"

@@ -4,11 +4,9 @@
 #include <algorithm>
 
 #include "combat/attrition.h"
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/move_rules.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
 #include "engine/search_caches.h"
 #include "model/formation_figures.h"
 #include "model/formation_objective_slot.h"
@@ -17,6 +15,8 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"

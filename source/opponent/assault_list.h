@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"

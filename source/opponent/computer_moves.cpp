@@ -8,17 +8,15 @@
 #include <string>
 
 #include "combat/map_attack_orders.h"
-#include "engine/engine_state.h"
 #include "engine/hex_entry.h"
 #include "engine/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
-#include "engine/path_step_list.h"
-#include "engine/unit_facing.h"
-#include "engine/play_state.h"
 #include "engine/overrun.h"
+#include "engine/path_step_list.h"
 #include "engine/side_start_maintenance.h"
 #include "engine/turn_state.h"
+#include "engine/unit_facing.h"
 #include "engine/unit_selection.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -32,6 +30,8 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
@@ -40,12 +40,13 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "opponent/assault_list.h"
 #include "opponent/area_security.h"
+#include "opponent/assault_list.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/lift_objectives.h"
-#include "opponent/unit_objectives.h"
 #include "opponent/po_log.h"
+#include "opponent/secondary_assaults.h"
+#include "opponent/unit_objectives.h"
 #include "opponent/unit_positions.h"
 
 namespace {
@@ -300,7 +301,7 @@ bool executePoUnitMove(PoLocation objective)
             disembarkUnit(unit, true);
         host.redraw(RedrawRequest::Screen);
     } else if (isOnMap(poAssaultHex.column, poAssaultHex.row) &&  // else no direction to overrun toward
-               overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row)) {
+               poOverrunTowardAssault(unit)) {
         const PoLocation target = poAssaultHex;
         resolveHexEntry(unit, target.column, target.row, kEntryAfterOverrun, true, false, 0, 0, -1);
         logBattleRoundEnd(target.column, target.row, overrunTime(unit));
@@ -386,6 +387,18 @@ bool poSupportUnitShunsHex(CUnitType* unit, int column, int row)
         !isVetoedClass(getUnitMovementClass(unit, false)))
         return false;
     return supportUnitEntryAnswer(unit, column, row) == SupportEntryAnswer::Refused;
+}
+
+bool poOverrunTowardAssault(CUnitType* unit)
+{
+    if (poLocalOrders == kLocalBugOut || poLocalOrders == kLocalPullBack)
+        return false;
+    if (!overrunBestAdjacentHex(unit, poAssaultHex.column, poAssaultHex.row))
+        return false;
+    // The hex overrun is where the assault now goes on from.
+    setPoAssaultHex(pathStepList.entry[0].column, pathStepList.entry[0].row);
+    cancelFriendlyFire(unitForce(unit));
+    return true;
 }
 
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row)

@@ -11,6 +11,10 @@ bool movePoUnit(CUnitType* unit);
 bool executePoUnitMove(PoLocation objective);
 // Overruns the assault hex the selected unit was deployed for, chaining while enemies stay adjacent.
 void tryPoOverrun();
+// Unless the formation falls back, overruns the best neighbouring hex toward the assault hex; the
+// hex overrun becomes the assault hex and the side's attacks on hexes it holds are called off.
+// True when the hex was cleared (the step list holds the one-step route in).
+bool poOverrunTowardAssault(CUnitType* unit);
 // True when the unit would reach its attack too late in the turn.
 bool isUnitLateForAssault(const CUnitType* unit);
 // The veto the hex-entry resolution asks of a computer unit before entering (column,row) in mode.

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "engine/opponent_hooks.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_helpers.h"
@@ -17,13 +18,14 @@
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "opponent/air_missions.h"
-#include "opponent/formation_planning.h"
 #include "opponent/computer_interrupt.h"
+#include "opponent/computer_moves.h"
+#include "opponent/formation_planning.h"
 #include "opponent/general_orders.h"
 #include "opponent/opponent_state.h"
-#include "opponent/unit_queue.h"
 #include "opponent/po_log.h"
 #include "opponent/side_steps.h"
+#include "opponent/unit_queue.h"
 #include "text/game_text.h"
 
 namespace {
@@ -194,4 +196,12 @@ void moveOneFormationCommand(int formation)
     computerTakeover = 1;
     runComputerPlayer(turnRoundsUsed == 0, formation);
     computerTakeover = 0;
+}
+
+void registerComputerPlayer()
+{
+    OpponentHooks& hooks = opponentHooks();
+    hooks.run = runComputerPlayer;
+    hooks.planAirMissions = planPoAirMissions;
+    hooks.avoidsHexEntry = poAvoidsHexEntry;
 }

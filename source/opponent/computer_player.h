@@ -18,3 +18,8 @@ void moveOneFormationCommand(int formation);
 
 // Plans the air missions of the side to move (the turn sequence calls it after a human phase).
 void planPoAirMissions();
+
+// Hands the rules the computer player's entry points (engine/opponent_hooks.h): its runs at the
+// hand-over, its air missions and its veto on hex entry. The program does this at start-up, and
+// every test that lets the computer move.
+void registerComputerPlayer();

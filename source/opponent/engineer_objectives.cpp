@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stack_queries.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "model/formation_figures.h"
@@ -18,6 +16,8 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/name_tables.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/transport.h"

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "engine/connection_paths.h"
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
 #include "model/formation_objective_slot.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
@@ -18,6 +16,8 @@
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/region_labels.h"
 #include "model/region_reach.h"

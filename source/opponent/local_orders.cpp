@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
@@ -18,6 +16,8 @@
 #include "model/hex_stack_queries.h"
 #include "model/hex_texts.h"
 #include "model/name_tables.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/region_reach.h"
 #include "model/scenario_state.h"

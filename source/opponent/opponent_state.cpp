@@ -4,8 +4,6 @@
 #include "engine/turn_state.h"
 #include "model/shell_settings.h"
 
-std::uint8_t computerMoveActive = 0;
-
 bool poFirstMove = false;
 bool poAfterIdlePhase = false;
 int poSearchRadius = 5;

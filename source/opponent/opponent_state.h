@@ -6,16 +6,8 @@
 
 #include "engine/turn_state.h"
 #include "model/formation_record.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
-
-// Set while a run of the computer player is in progress; the interrupt poll clears it to stop
-// the run.
-extern std::uint8_t computerMoveActive;
-
-// The game model's names of the same two flags: one storage each, so the rules and the driver
-// never disagree. Acting is the takeover of a human side ("Execute Moves"), running is a run.
-inline std::uint8_t& computerPlayerActing = computerTakeover;
-inline std::uint8_t& computerPlayerRunning = computerMoveActive;
 
 // Per force, the bias a scenario event gives the computer (0 Very cautious .. 4 Berserk); saved
 // with the scenario.

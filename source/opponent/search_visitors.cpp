@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "model/hex_geometry.h"
 #include "model/hex_rings.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_unit_counts.h"
+#include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/move_rules.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
@@ -17,6 +16,7 @@
 #include "model/hex_rings.h"
 #include "model/hex_stacks.h"
 #include "model/hex_unit_counts.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

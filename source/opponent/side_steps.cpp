@@ -2,12 +2,12 @@
 // repair and demolition, and dropping strikes whose target no longer holds an enemy.
 #include "opponent/side_steps.h"
 
-#include "engine/engine_state.h"
 #include "model/attack_order_commands.h"
 #include "model/engineering.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
+#include "model/program_state.h"
 #include "model/transport.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "combat/air_campaign.h"
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
 #include "model/fire_targets.h"
 #include "model/formation_figures.h"
@@ -16,6 +15,7 @@
 #include "model/hex_rings.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
+#include "model/program_state.h"
 #include "model/scenario_records.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"

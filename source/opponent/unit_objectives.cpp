@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"
@@ -18,6 +16,8 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/tactical_reserve.h"

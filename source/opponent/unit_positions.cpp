@@ -11,17 +11,17 @@
 
 #include "combat/attrition.h"
 #include "combat/unit_relations.h"
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/hex_marks.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
@@ -31,8 +31,8 @@
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_moves.h"
 #include "opponent/lift_objectives.h"
-#include "opponent/unit_objectives.h"
 #include "opponent/po_log.h"
+#include "opponent/unit_objectives.h"
 
 namespace {
 

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/search_caches.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
@@ -20,6 +18,8 @@
 #include "model/hex_geometry.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"

@@ -2,10 +2,10 @@
 // answers which menu is in force.
 #include "text/language_switch.h"
 
-#include "engine/engine_state.h"
 #include "files/file_names.h"
 #include "files/replacing_file.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/text_conversion.h"
 #include "text/game_text.h"
 #include "text/game_text_xml.h"

@@ -3,6 +3,7 @@
 
 #include "combat/air_log.h"
 #include "fonts/display_settings.h"
+#include "model/text_helpers.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
@@ -107,7 +108,7 @@ void BaseComponent::placementPass()
 
 void BaseComponent::dumpLayout(int depth)
 {
-    logLayoutLine(depth, formatLogText("%s TL(%4d,%4d) DXY(%4d,%4d) RB(%4d,%4d)/out%2d,%2d %s", typeName(), left(),
+    logLayoutLine(depth, printfText("%s TL(%4d,%4d) DXY(%4d,%4d) RB(%4d,%4d)/out%2d,%2d %s", typeName(), left(),
                                        top(), effectiveWidth(), effectiveHeight(), right(), bottom(), marginX,
                                        marginY, name != nullptr ? name : ""));
 }

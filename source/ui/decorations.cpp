@@ -2,13 +2,13 @@
 #include "ui/decorations.h"
 
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
 #include "graphics/flag_boxes.h"
 #include "graphics/screen_blits.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/name_tables.h"
+#include "model/program_state.h"
 #include "ui/scaled_drawing.h"
 #include "ui/stack_panels.h"
 

@@ -9,6 +9,7 @@
 #include "graphics/boxes.h"
 #include "graphics/screen_blits.h"
 #include "graphics/uber_bitmap.h"
+#include "model/text_helpers.h"
 #include "ui/text_components.h"
 
 #include <algorithm>
@@ -513,7 +514,7 @@ void BaseStackPanel::drawBackgroundPicture(int parentX, int parentY)
     const int h = effectiveHeight();
     if (backgroundBitmap != nullptr && backgroundBitmap->hasImage()) {
         alphaBlit(*backgroundBitmap, l + parentX, t + parentY, w, h, backgroundAlpha);
-        logCategoryLine("Dialog:", formatLogText("BitmapDrawBitmap: (%d+%d, %d+%d)/(%d, %d)", l, parentX, t, parentY,
+        logCategoryLine("Dialog:", printfText("BitmapDrawBitmap: (%d+%d, %d+%d)/(%d, %d)", l, parentX, t, parentY,
                                                  w, h));
         return;
     }
@@ -527,7 +528,7 @@ void BaseStackPanel::drawBackgroundPicture(int parentX, int parentY)
     }
     if (namedBackground_->hasImage())
         alphaBlit(*namedBackground_, l + parentX, t + parentY, w, h, backgroundAlpha);
-    logCategoryLine("Dialog:", formatLogText("BitmapDraw: %s (%d+%d, %d+%d)/(%d, %d)", backgroundName.c_str(), l,
+    logCategoryLine("Dialog:", printfText("BitmapDraw: %s (%d+%d, %d+%d)/(%d, %d)", backgroundName.c_str(), l,
                                              parentX, t, parentY, w, h));
 }
 
@@ -543,7 +544,7 @@ void BaseStackPanel::draw(int parentX, int parentY, int layer)
 
 void BaseStackPanel::dumpLayout(int depth)
 {
-    logLayoutLine(depth, formatLogText("%s TL(%4d,%4d) DXY(%4d,%4d) RB(%4d,%4d)/in%2d,%2d/out%2d,%2d %s", typeName(),
+    logLayoutLine(depth, printfText("%s TL(%4d,%4d) DXY(%4d,%4d) RB(%4d,%4d)/in%2d,%2d/out%2d,%2d %s", typeName(),
                                        left(), top(), effectiveWidth(), effectiveHeight(), right(), bottom(),
                                        paddingLeft, paddingTop, marginX, marginY, name != nullptr ? name : ""));
     for (const ComponentPtr& child : children)

@@ -8,12 +8,12 @@
 #include <random>
 #include <string>
 
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "files/scenario_dump.h"
 #include "files/scenario_file.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

@@ -2,8 +2,8 @@
 // language switch and choice on a real (offscreen) window.
 #include "app/menu_loading.h"
 
-#include "engine/engine_state.h"
 #include "files/load_settings.h"
+#include "model/program_state.h"
 #include "platform/main_window.h"
 #include "platform/platform_app.h"
 #include "platform/window_menus.h"

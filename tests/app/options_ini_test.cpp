@@ -4,7 +4,7 @@
 #include "app/player_options.h"
 #include "app/shell_settings.h"
 #include "app/ini_file.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "files/load_settings.h"
 #include "graphics/picture_options.h"

@@ -4,7 +4,7 @@
 
 #include "app/shell_settings.h"
 #include "app/window_title.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/scenario_file.h"
 #include "model/name_table_lookup.h"
 #include "model/scenario_state.h"

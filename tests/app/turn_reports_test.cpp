@@ -4,7 +4,7 @@
 
 #include "app/player_options.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "model/game_host.h"

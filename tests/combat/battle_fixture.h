@@ -2,10 +2,10 @@
 // with helpers that give attack orders the units can carry out.
 #pragma once
 
-#include "engine/play_state.h"
 #include "model/formation_record.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

@@ -7,10 +7,10 @@
 #include "combat/fire_kind.h"
 #include "combat/unit_relations.h"
 #include "combat_fixture.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_texts.h"
-#include "engine/engine_state.h"
 
 namespace zarvonne::test {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 
 namespace {

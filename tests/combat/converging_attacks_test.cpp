@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/battle_fixture.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "combat/fire_kind.h"
 #include "combat_fixture.h"
-#include "engine/calendar_figures.h"
+#include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

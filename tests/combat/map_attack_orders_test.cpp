@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "battle_fixture.h"
-#include "engine/engine_state.h"
 #include "model/attack_orders.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 
 namespace {

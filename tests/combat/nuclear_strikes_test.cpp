@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "combat/combat_phase.h"
 #include "combat/bombardment.h"
+#include "combat/combat_phase.h"
 #include "combat/nuclear_effects.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/unit_record.h"

@@ -9,7 +9,7 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 
 namespace {

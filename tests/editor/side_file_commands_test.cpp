@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "editor/side_file_commands.h"
-#include "engine/engine_state.h"
 #include "files/editor_side_files.h"
 #include "files/scenario_file.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

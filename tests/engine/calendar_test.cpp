@@ -1,5 +1,5 @@
 // Tests of the calendar: the dates of turns, their texts in each date style, and night turns.
-#include "engine/calendar_dates.h"
+#include "model/calendar_dates.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 
 #include <stdexcept>
 
-#include "engine/engine_state.h"
 #include "engine/move_placement.h"
-#include "engine/playback_records.h"
 #include "engine/turn_playback.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

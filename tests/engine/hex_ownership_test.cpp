@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine/engine_state.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
 #include "engine/movement_costs.h"
 #include "engine/path_step_list.h"
-#include "engine/playback_records.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

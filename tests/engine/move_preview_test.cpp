@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
 #include "model/formation_table.h"
+#include "model/program_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

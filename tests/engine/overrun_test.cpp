@@ -17,7 +17,6 @@
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/unit_table.h"
-#include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -226,29 +225,6 @@ TEST(OverrunBestAdjacentHex, ChoosesOnlyHexesNoFartherFromTheTarget)
             EXPECT_EQ(attacked, row == c.attackedRow) << c.name << " row " << row;
         }
     }
-}
-
-TEST(OverrunBestAdjacentHex, NoneWhileTheFormationFallsBack)
-{
-    struct Case {
-        int localOrders;
-        bool attacks;
-    };
-    for (const Case& c : {Case{kLocalBugOut, false}, Case{kLocalPullBack, false}, Case{kLocalMoveForward, true}}) {
-        ScenarioBuilder builder;
-        builder.equipScenario().seed(11).spotAll(0x0F).formation(0, 0, kOrdersManual, 5, 1);
-        formationAt(0, 0)->state = 1;
-        CUnitType* attacker = builder.addUnit(0, 5, 5);
-        builder.inFormation(attacker, 0);
-        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 10}});
-        attacker->fullMovement = attacker->movementLeft = 10;
-        builder.addUnit(1, 5, 4);
-        poLocalOrders = c.localOrders;
-        overrunBestAdjacentHex(attacker, 5, 1);
-        const bool attacked = (terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked) != 0;
-        EXPECT_EQ(attacked, c.attacks) << "local orders " << c.localOrders;
-    }
-    poLocalOrders = kLocalDoNothing;
 }
 
 TEST(OverrunBestAdjacentHex, NothingWithoutAnEnemyToAssault)

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/connection_paths.h"
-#include "engine/engine_state.h"
 #include "engine/path_open_list.h"
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"
 #include "engine/spotting.h"
-#include "model/hex_geometry.h"
 #include "model/game_host.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

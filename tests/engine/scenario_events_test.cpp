@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "engine/weather.h"
 #include "model/formation_figures.h"
@@ -18,6 +17,7 @@
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

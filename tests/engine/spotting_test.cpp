@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
 #include "engine/movement_costs.h"
+#include "model/calendar_figures.h"
 #include "model/hex_map.h"
-#include "model/terrain_tile.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/terrain_tile.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/side_start.h"
 #include "engine/side_start_maintenance.h"
 #include "engine/turn_state.h"
 #include "files/scenario_file.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"

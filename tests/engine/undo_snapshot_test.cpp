@@ -6,22 +6,22 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/move_placement.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
-#include "model/hex_map.h"
 #include "model/helicopter_lift.h"
+#include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/lift_log.h"
-#include "model/transport.h"
-#include "engine/move_placement.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/text_helpers.h"
 #include "model/scenario_state.h"
+#include "model/text_helpers.h"
+#include "model/transport.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/unit_table.h"
 #include "model/scenario_state.h"
+#include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
 namespace {

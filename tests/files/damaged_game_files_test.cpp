@@ -7,8 +7,6 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/engine_state.h"
-#include "engine/playback_records.h"
 #include "files/game_saves.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
@@ -18,6 +16,8 @@
 #include "loader_test_support.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "files/editor_side_files.h"
 #include "files/equipment_renumbering.h"
 #include "files/game_saves.h"
@@ -18,6 +17,7 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

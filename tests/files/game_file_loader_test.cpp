@@ -5,9 +5,6 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/playback_records.h"
 #include "files/game_file_layout.h"
 #include "files/game_saves.h"
 #include "files/load_settings.h"
@@ -20,6 +17,9 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"

@@ -6,8 +6,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "files/checksums.h"
 #include "files/game_saves.h"
@@ -19,6 +17,8 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"

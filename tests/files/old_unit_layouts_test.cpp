@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/event_layouts.h"
 #include "files/old_unit_layouts.h"
+#include "model/event_layouts.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 

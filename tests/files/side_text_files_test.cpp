@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/event_rules.h"
 #include "equipment/equipment_files.h"
 #include "files/data_file_lookup.h"
 #include "files/new_scenario.h"
 #include "files/side_text_files.h"
 #include "files_test_support.h"
+#include "model/event_rules.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/scenario_state.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/play_state.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "files/equipment_setup.h"
@@ -22,6 +21,7 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

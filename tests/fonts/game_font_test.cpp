@@ -2,10 +2,10 @@
 // with background, outline and drop shadow on a real surface.
 #include "fonts/game_font.h"
 
-#include "engine/engine_state.h"
 #include "fonts/display_settings.h"
 #include "fonts_fixture.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "platform/draw_context.h"
 #include "platform/fonts.h"
 

@@ -3,10 +3,10 @@
 // scenario's graphics set-up.
 #include "graphics/bitmap_sets.h"
 
-#include "engine/engine_state.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "picture_fixture.h"
 
 namespace {

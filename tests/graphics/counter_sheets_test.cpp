@@ -2,8 +2,8 @@
 // sheets for exactly the schemes in use in play but all of them in the map editor.
 #include "graphics/counter_sheets.h"
 
-#include "engine/engine_state.h"
 #include "graphics/standard_bitmaps.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "picture_fixture.h"
 #include "support/scenario_builder.h"

@@ -3,11 +3,11 @@
 // parts not built yet with scripted answers.
 #pragma once
 
-#include "engine/engine_state.h"
 #include "engine/turn_state.h"
 #include "graphics/map_zoom.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
+#include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "platform/draw_context.h"
 #include "platform/input_state.h"

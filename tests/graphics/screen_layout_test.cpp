@@ -3,7 +3,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/view_metrics.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 
 #include <gtest/gtest.h>
 

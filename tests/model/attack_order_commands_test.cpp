@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
+#include "figures_fixture.h"
 #include "model/attack_orders.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "figures_fixture.h"
 #include "support/scenario_builder.h"
 
 namespace {

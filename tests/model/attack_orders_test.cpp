@@ -1,20 +1,20 @@
 // Tests of the search for the hex a unit would attack: its own order first, then a shuffled walk
 // of the hexes around it.
-#include "model/attack_orders.h"
 #include "model/attack_order_commands.h"
+#include "model/attack_orders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "engine/engine_state.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
+#include "figures_fixture.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
 #include "model/unit_table.h"
-#include "figures_fixture.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

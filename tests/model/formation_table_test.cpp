@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_table.h"

@@ -6,11 +6,11 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/map_scale.h"
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/lift_log.h"
+#include "model/map_scale.h"
 #include "model/scenario_state.h"
 #include "model/transport.h"
 #include "model/unit_table.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

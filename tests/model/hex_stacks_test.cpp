@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
-#include "model/game_news.h"
 #include "model/game_host.h"
+#include "model/game_news.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
+#include "model/program_state.h"
 #include "model/terrain_tile.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
+#include "figures_fixture.h"
 #include "model/game_host.h"
 #include "model/movement_figures.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_table.h"
-#include "figures_fixture.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 

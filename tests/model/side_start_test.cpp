@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "engine/supply_paths.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

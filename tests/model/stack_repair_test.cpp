@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "engine/supply_paths.h"
+#include "model/figures_fixture.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "figures_fixture.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
-#include "figures_fixture.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"

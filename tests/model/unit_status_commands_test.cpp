@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

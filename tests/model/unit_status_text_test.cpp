@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
+#include "model/figures_fixture.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 #include "text/game_text.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "equipment/equipment_record.h"
+#include "model/figures_fixture.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

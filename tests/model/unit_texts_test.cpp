@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
-#include "model/figures_fixture.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/calendar_figures.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/scenario_events.h"
 #include "engine/turn_state.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_orders.h"
+#include "model/calendar_figures.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
+#include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
-#include "equipment/equipment_record.h"
 #include "support/scenario_builder.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "combat/support_fire.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
-#include "engine/engine_state.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/game_host.h"
-#include "model/shell_settings.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/shell_settings.h"
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 #include "opponent/po_log.h"

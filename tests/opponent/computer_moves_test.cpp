@@ -6,9 +6,7 @@
 
 #include "computer_move_run.h"
 
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
@@ -16,7 +14,10 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "model/terrain_tile.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
@@ -410,4 +411,31 @@ TEST_F(ComputerMoves, TheVetoKeepsSupportUnitsOutOfTheEnemysReach)
         CUnitType* u = side.unit(c.fromColumn, 5, 20, c.iconType);
         EXPECT_EQ(poAvoidsHexEntry(u, 2, c.toColumn, 5), c.vetoed) << c.name;
     }
+}
+
+TEST(PoOverrunTowardAssault, NoneWhileTheFormationFallsBack)
+{
+    struct Case {
+        int localOrders;
+        bool attacks;
+    };
+    for (const Case& c : {Case{kLocalBugOut, false}, Case{kLocalPullBack, false}, Case{kLocalMoveForward, true}}) {
+        ScenarioBuilder builder;
+        builder.equipScenario().seed(11).spotAll(0x0F).formation(0, 0, kOrdersManual, 5, 1);
+        formationAt(0, 0)->state = 1;
+        CUnitType* attacker = builder.addUnit(0, 5, 5);
+        builder.inFormation(attacker, 0);
+        ScenarioBuilder::giveSlots(attacker, {{kEqTank, 10}});
+        attacker->fullMovement = attacker->movementLeft = 10;
+        builder.addUnit(1, 5, 4);
+        poLocalOrders = c.localOrders;
+        poAssaultHex = PoLocation{5, 1, 0};
+        // Whether the defenders break is their own roll; the hex is marked attacked either way.
+        const bool cleared = poOverrunTowardAssault(attacker);
+        const bool attacked = (terrainGrid[hexIndex(5, 4)].turnState & kHexAttacked) != 0;
+        EXPECT_EQ(attacked, c.attacks) << "local orders " << c.localOrders;
+        // A cleared hex is where the assault goes on from; falling back leaves the assault hex.
+        EXPECT_EQ(poAssaultHex.row, cleared ? 4 : 1) << "local orders " << c.localOrders;
+    }
+    poLocalOrders = kLocalDoNothing;
 }

@@ -4,18 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "combat/battle_table.h"
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
@@ -23,6 +24,7 @@
 #include "model/unit_table.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/opponent_state.h"
+#include "opponent/po_log.h"
 #include "opponent/side_steps.h"
 #include "support/po_log_capture.h"
 #include "support/scenario_builder.h"
@@ -203,6 +205,26 @@ TEST(ComputerPlayer, AComputerSideMovesAndHandsTheTurnOn)
     EXPECT_EQ(lines[5].rfind("Begin PO turn 1 first move: ", 0), 0u) << lines[5];
     // Blue handed over to a human red: the next call is refused.
     EXPECT_FALSE(runComputerPlayer(true, -1));
+}
+
+// After the side's move the air staff plans its missions, and only under Advanced Rules; its
+// plan starts by logging the air balance it weighs.
+TEST(ComputerPlayer, AirMissionsArePlannedOnlyUnderAdvancedRules)
+{
+    for (int rulesOff : {0, 1}) {
+        SmallGame game;
+        computerSides = 0;
+        advancedRulesOff = rulesOff;
+        PoLogCapture log("computer_player_air");
+        unitPoLogOn = true;
+        EXPECT_TRUE(runComputerPlayer(true, -1));
+        const auto lines = log.lines();
+        const bool planned = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("PO air biases") != std::string::npos;
+        });
+        EXPECT_EQ(planned, rulesOff == 0) << "advanced rules off: " << rulesOff;
+    }
+    advancedRulesOff = 0;
 }
 
 TEST(ComputerPlayer, AnAutomatedOneRoundRunStopsOnceTheFollowUpMovesEnd)

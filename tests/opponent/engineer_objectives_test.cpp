@@ -6,12 +6,12 @@
 #include <random>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stack_queries.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_classes.h"

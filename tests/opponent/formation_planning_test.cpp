@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_division.h"
 #include "model/unit_table.h"

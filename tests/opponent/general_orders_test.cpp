@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine/move_path.h"
-#include "model/movement_allowance.h"
-#include "engine/play_state.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/movement_allowance.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"

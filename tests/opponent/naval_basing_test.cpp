@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "engine/movement_spending.h"
-#include "engine/play_state.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"

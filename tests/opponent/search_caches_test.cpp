@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
-#include "engine/playback_records.h"
 #include "engine/search_caches.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
@@ -24,6 +21,9 @@
 #include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/playback_records.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
 #include "model/hex_geometry.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "support/scenario_builder.h"

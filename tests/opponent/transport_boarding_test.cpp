@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "combat/air_campaign.h"
-#include "engine/engine_state.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/unit_division.h"

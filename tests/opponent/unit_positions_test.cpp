@@ -4,22 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "computer_move_run.h"
 
-#include "engine/engine_state.h"
 #include "engine/path_step_list.h"
-#include "engine/play_state.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
+#include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "opponent/computer_moves.h"
 #include "opponent/opponent_state.h"
-#include "equipment/equipment_record.h"
+#include "opponent/po_log.h"
+#include "support/po_log_capture.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -129,6 +133,36 @@ TEST_F(UnitPositions, ACrowdedHexAssaultsDirectlyOnlyWithAdvancedRulesOff)
         EXPECT_EQ(value == 100000, rulesOff == 1) << rulesOff;
     }
     advancedRulesOff = 0;
+}
+
+// From afar every neighbour of the target is valued; under Advanced Rules a neighbour crowded past
+// the density limit loses a point and one more per 25 per cent above the limit.
+TEST_F(UnitPositions, ACrowdedNeighbourOfTheTargetLosesValueOnlyUnderAdvancedRules)
+{
+    int valueWith[2] = {0, 0};  // by advancedRulesOff
+    for (int rulesOff : {0, 1}) {
+        place(2, 5);
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        CUnitType* crowd = builder.addUnit(0, 5, 5);
+        builder.inFormation(crowd, 0);
+        ScenarioBuilder::giveSlots(crowd, {{kEqRifle, 6000}, {kEqRifle, 6000}, {kEqRifle, 6000}});
+        builder.addUnit(1, 6, 5);
+        advancedRulesOff = rulesOff;
+        PoLogCapture log("unit_positions_density");
+        unitPoLogOn = true;
+        openPoLog();
+        PoLocation target = hex(6, 5);
+        deployForSpecificAssault(target);
+        closePoLog();
+        unitPoLogOn = false;
+        const std::string prefix = "      Value for specific assault location 5,5 is ";
+        for (const std::string& line : log.lines())
+            if (line.rfind(prefix, 0) == 0)
+                valueWith[rulesOff] = std::stoi(line.substr(prefix.size()));
+        ASSERT_NE(valueWith[rulesOff], 0) << "no value logged for 5,5 with advanced rules off " << rulesOff;
+    }
+    advancedRulesOff = 0;
+    EXPECT_LE(valueWith[0], valueWith[1] - 2) << "the crowded hex keeps its value under Advanced Rules";
 }
 
 TEST_F(UnitPositions, ASpecificAssaultFromAfarPicksAFreeNeighbourOfTheTarget)

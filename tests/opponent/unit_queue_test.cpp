@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "model/unit_table.h"

@@ -3,14 +3,15 @@
 
 #include <string>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/scenario_loading.h"
 #include "model/core_hooks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"
+#include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 
 namespace zarvonne::test {
@@ -26,6 +27,7 @@ void useDefaultPlayerOptions()
     messageLogOn = true;
     debugStatusMessages = false;
     coreHooks() = CoreHooks{};
+    registerComputerPlayer();
 }
 
 bool playComputerGame(const std::string& scenarioPath, std::uint32_t seed)

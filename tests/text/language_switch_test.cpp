@@ -1,8 +1,8 @@
 // Tests of the language switch: bundles, scenario text files, no leaks, menus in force, the choice.
 #include "text/language_switch.h"
 
-#include "engine/engine_state.h"
 #include "language_test_support.h"
+#include "model/program_state.h"
 #include "text/game_text.h"
 #include "text/game_text_xml.h"
 #include "text/language_bundle.h"

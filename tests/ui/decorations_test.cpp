@@ -2,9 +2,9 @@
 // reach, roundel and flag cells and their range, swatches, and drawing scaled about a point.
 #include "ui/decorations.h"
 
-#include "engine/play_state.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/standard_bitmaps.h"
+#include "model/play_state.h"
 #include "support/ui_tree_fixture.h"
 #include "ui/scaled_drawing.h"
 

@@ -1,5 +1,5 @@
-// The turn engine's global state words.
-#include "engine/engine_state.h"
+// The program state words.
+#include "model/program_state.h"
 
 #include "model/unit_table.h"
 
@@ -8,4 +8,6 @@ int currentSide = 0;
 int computerSides = 2;
 char playMode = 'n';
 bool gameChangedMark = false;
+std::uint8_t computerTakeover = 0;
+std::uint8_t computerMoveActive = 0;
 CUnitType* selectedUnit = nullUnit;

@@ -1,5 +1,5 @@
 // Turn lengths of the calendar: hours and six-hour periods per turn, and night turns.
-#include "engine/calendar_figures.h"
+#include "model/calendar_figures.h"
 
 #include "model/scenario_state.h"
 

@@ -1,5 +1,5 @@
 // Unit and formation references of scenario events in the older 2,000-unit file layout.
-#include "engine/event_layouts.h"
+#include "model/event_layouts.h"
 
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -1,5 +1,5 @@
 // The calendar: the date and time a turn stands for, and its texts in the user's date style.
-#include "engine/calendar_dates.h"
+#include "model/calendar_dates.h"
 
 #include <cstdio>
 #include <string_view>

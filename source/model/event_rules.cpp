@@ -1,16 +1,15 @@
 // Rules of the event table shared by the editor, the files and the computer player: which
 // triggers and effects go together, which fields an event shows, the event and unit references
 // an event holds, the default events, and the hexes whose attack fires an event.
-#include "engine/event_rules.h"
+#include "model/event_rules.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/scenario_events.h"
+#include "model/formation_record.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
-#include "model/formation_record.h"
 #include "model/unit_record.h"
 
 namespace {

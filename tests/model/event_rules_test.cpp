@@ -1,6 +1,6 @@
 // Tests of the event table rules: trigger and effect combinations, references kept valid when
 // units and formations move, the default events and the attack trigger grid.
-#include "engine/event_rules.h"
+#include "model/event_rules.h"
 
 #include <gtest/gtest.h>
 

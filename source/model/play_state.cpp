@@ -1,5 +1,5 @@
 // Play-state words that a saved game carries besides the tables.
-#include "engine/play_state.h"
+#include "model/play_state.h"
 
 #include "model/unit_table.h"
 

@@ -1,5 +1,8 @@
-// The turn engine's global state words that the game model reads.
+// The program state words: the state of the program, the side to move, who plays which force, the
+// selected unit and whether the game changed since it was saved.
 #pragma once
+
+#include <cstdint>
 
 #include "model/unit_record.h"
 
@@ -25,6 +28,16 @@ extern char playMode;
 extern bool gameChangedMark;
 // The selected unit of the map view and the editors; the null unit when none.
 extern CUnitType* selectedUnit;
+
+// The computer moves a human side for one call ("Execute Moves").
+extern std::uint8_t computerTakeover;
+// Set while a run of the computer player is in progress; the interrupt poll clears it to stop
+// the run.
+extern std::uint8_t computerMoveActive;
+// The game model's names of the same two flags: one storage each, so the rules and the driver
+// never disagree. Acting is the takeover of a human side ("Execute Moves"), running is a run.
+inline std::uint8_t& computerPlayerActing = computerTakeover;
+inline std::uint8_t& computerPlayerRunning = computerMoveActive;
 
 // A game is in play in the play and move-planning states.
 inline bool isGameInPlay() { return programState == kStatePlay || programState == kStateMovePlanning; }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/calendar_figures.h"
+#include "model/calendar_figures.h"
 #include "model/scenario_records.h"
 
 // Hours from the first of January to the scenario's start.

@@ -1,5 +1,5 @@
 // The weather of a hex: temperature level, precipitation and temperature band.
-#include "engine/hex_weather.h"
+#include "model/hex_weather.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The map scale: kilometres per hex and distances in kilometres turned into hexes.
-#include "engine/map_scale.h"
+#include "model/map_scale.h"
 
 #include "model/scenario_state.h"
 

@@ -1,0 +1,188 @@
+// The folders of source/ stack in the layers of source/layers.txt: no include points upwards, and
+// only the platform layer includes the toolkit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LayerTable {
+    std::map<std::string, int> layerOf;  // folder name to layer number, 0 lowest
+    std::set<std::string> stillUpwards;  // "file: include" of the "~" lines
+};
+
+LayerTable readLayerTable(const fs::path& table)
+{
+    LayerTable result;
+    std::map<std::string, int>& layerOf = result.layerOf;
+    std::ifstream in(table);
+    std::string line;
+    int layer = 0;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        if (line.rfind("~", 0) == 0) {
+            std::string tilde, file, include;
+            words >> tilde >> file >> include;
+            result.stillUpwards.insert(file + ": \"" + include + "\"");
+            continue;
+        }
+        std::string folder;
+        bool any = false;
+        while (words >> folder) {
+            layerOf[folder] = layer;
+            any = true;
+        }
+        if (any)
+            ++layer;
+    }
+    return result;
+}
+
+// Every include of source/ that breaks the layering, as "file: include (why)", but those the
+// table's "~" lines still allow; `allowedUnused` gets the "~" lines that match no include.
+std::vector<std::string> layerViolations(const fs::path& sourceRoot, std::vector<std::string>* allowedUnused = nullptr)
+{
+    const LayerTable table = readLayerTable(sourceRoot / "layers.txt");
+    const std::map<std::string, int>& layerOf = table.layerOf;
+    std::set<std::string> unused = table.stillUpwards;
+    std::vector<std::string> found;
+    if (layerOf.empty()) {
+        found.push_back("layers.txt: no layers");
+        return found;
+    }
+    const std::regex quoted(R"re(^\s*#\s*include\s*"(([^"/]+)/[^"]+)")re");
+    const std::regex toolkit(R"(^\s*#\s*include\s*<(Q[A-Za-z]*|SDL[^>]*)[/>.])");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        const fs::path relative = fs::relative(entry.path(), sourceRoot);
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || std::distance(relative.begin(), relative.end()) < 2)
+            continue;
+        const std::string folder = relative.begin()->string();
+        const auto own = layerOf.find(folder);
+        if (own == layerOf.end()) {
+            found.push_back(relative.generic_string() + ": folder " + folder + " has no layer in layers.txt");
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.find("include") == std::string::npos)
+                continue;
+            std::smatch match;
+            if (std::regex_search(line, match, quoted)) {
+                const std::string target = match[2];
+                const auto other = layerOf.find(target);
+                const std::string include = relative.generic_string() + ": \"" + match[1].str() + "\"";
+                if (other == layerOf.end() || other->second <= own->second)
+                    continue;
+                if (unused.erase(include) > 0 || table.stillUpwards.count(include) > 0)
+                    continue;
+                found.push_back(include + " (" + folder + " is below " + target + ")");
+            } else if (std::regex_search(line, match, toolkit) && folder != "platform") {
+                found.push_back(relative.generic_string() + ": " + line + " (only platform includes the toolkit)");
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    if (allowedUnused != nullptr)
+        allowedUnused->assign(unused.begin(), unused.end());
+    return found;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(SourceLayers, NoIncludePointsUpwards)
+{
+    std::vector<std::string> unused;
+    const std::vector<std::string> found = layerViolations(fs::path(ZARVONNE_SOURCE_DIR) / "source", &unused);
+    EXPECT_TRUE(found.empty()) << found.size() << " includes break the layers of source/layers.txt:\n" << joined(found);
+    // Not a failure: an include untangled elsewhere leaves its line behind until someone deletes it.
+    if (!unused.empty())
+        std::cout << "source/layers.txt allows includes that are gone:\n" << joined(unused);
+}
+
+class LayerCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() / ("layer_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        write("layers.txt", "# lowest first\nmodel   # tables\nengine combat   # rules\nplatform\napp\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void write(const std::string& path, const std::string& text)
+    {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+    fs::path root_;
+};
+
+TEST_F(LayerCheckTest, NamesEachUpwardIncludeAndAcceptsTheRest)
+{
+    write("model/unit.h", "#include \"model/hex.h\"\n#include <vector>\n");
+    write("engine/move.cpp", "#include \"combat/fire.h\"\n#include \"model/unit.h\"\n");
+    write("combat/fire.h", "#include \"engine/move.h\"\n");
+    write("app/main.cpp", "#include \"platform/window.h\"\n#include \"engine/move.h\"\n");
+    EXPECT_TRUE(layerViolations(root_).empty());
+
+    write("model/state.cpp", "// rules\n  #include \"engine/turn.h\"\n");
+    write("engine/start.cpp", "#include \"app/shell.h\"\n");
+    const std::vector<std::string> found = layerViolations(root_);
+    ASSERT_EQ(found.size(), 2u) << joined(found);
+    EXPECT_EQ(found[0], "engine/start.cpp: \"app/shell.h\" (engine is below app)");
+    EXPECT_EQ(found[1], "model/state.cpp: \"engine/turn.h\" (model is below engine)");
+}
+
+TEST_F(LayerCheckTest, ATildeLineAllowsOneUpwardIncludeAndNoOther)
+{
+    write("layers.txt", "model\nengine\n~ model/state.cpp engine/turn.h   # still to untangle\n~ model/gone.cpp engine/x.h\n");
+    write("model/state.cpp", "#include \"engine/turn.h\"\n#include \"engine/move.h\"\n");
+    std::vector<std::string> unused;
+    const std::vector<std::string> found = layerViolations(root_, &unused);
+    ASSERT_EQ(found.size(), 1u) << joined(found);
+    EXPECT_EQ(found[0], "model/state.cpp: \"engine/move.h\" (model is below engine)");
+    ASSERT_EQ(unused.size(), 1u);
+    EXPECT_EQ(unused[0], "model/gone.cpp: \"engine/x.h\"");
+}
+
+TEST_F(LayerCheckTest, OnlyThePlatformIncludesTheToolkit)
+{
+    write("platform/window.cpp", "#include <QWidget>\n#include <SDL2/SDL_mixer.h>\n");
+    write("app/main.cpp", "#include <QtCore/QString>\n");
+    write("engine/sound.cpp", "#include <SDL.h>\n");
+    const std::vector<std::string> found = layerViolations(root_);
+    ASSERT_EQ(found.size(), 2u) << joined(found);
+    EXPECT_NE(found[0].find("app/main.cpp"), std::string::npos);
+    EXPECT_NE(found[1].find("engine/sound.cpp"), std::string::npos);
+}
+
+TEST_F(LayerCheckTest, AFolderWithoutALayerIsReported)
+{
+    write("tools/helper.cpp", "#include \"model/unit.h\"\n");
+    const std::vector<std::string> found = layerViolations(root_);
+    ASSERT_EQ(found.size(), 1u) << joined(found);
+    EXPECT_EQ(found[0], "tools/helper.cpp: folder tools has no layer in layers.txt");
+}
+
+}  // namespace
