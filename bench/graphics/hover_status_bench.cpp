@@ -2,7 +2,7 @@
 // on a 700 x 700 map with 4,000 place names at 1920 x 1080, beside the floor of one memcpy of a
 // frame. A move within one hex finds the same texts and draws nothing; a move to another hex
 // draws the status strip.
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"

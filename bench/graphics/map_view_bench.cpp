@@ -4,7 +4,7 @@
 // test with the hover update, and view switches with their picture sets cold and warm. The map
 // pictures are the placeholder sheets (no picture folder), which draw as the art does: masked or
 // blended cells of the hex box.
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"

@@ -1,7 +1,7 @@
 // The place-label layer of one 2d Large view pass at 1920 x 1080 over a 700 x 700 map with 4000
 // place names: looked up through the index by column, and by checking every slot for every hex,
 // beside the floor of one memcpy of a frame of the same size.
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "fonts/font_table.h"
 #include "graphics/draw_target.h"
 #include "graphics/map_geometry.h"

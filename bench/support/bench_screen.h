@@ -2,7 +2,7 @@
 // out for the map alone, in play; the floor they are measured against is in frame_floor.h.
 #pragma once
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"

@@ -7,7 +7,7 @@
 #include "app/shell_settings.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/display_services.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"

@@ -1,8 +1,8 @@
 // The formation move hint in the status line, with its links on the map.
 #include "graphics/formation_move_hint.h"
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "graphics/objective_track_lines.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"

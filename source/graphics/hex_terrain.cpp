@@ -1,8 +1,8 @@
 // One hex's terrain, layer by layer, from masked cells of the tile sheets.
 #include "graphics/hex_terrain.h"
 
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
+#include "model/program_state.h"
+#include "model/hex_weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/display_services.h"

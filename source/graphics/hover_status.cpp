@@ -5,7 +5,7 @@
 #include "app/player_options.h"
 #include "dialogs/title_screen_hover.h"
 #include "editor/force_editor_hover.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "graphics/classic_microview.h"
 #include "graphics/edge_scroll.h"

@@ -1,7 +1,7 @@
 // Loading a view's picture set and laying the screen out for it.
 #include "graphics/icon_sets.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"

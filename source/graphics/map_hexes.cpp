@@ -1,8 +1,8 @@
 // The per-hex driver of every map drawing: the layers of one hex in their order and conditions.
 #include "graphics/map_hexes.h"
 
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
+#include "model/program_state.h"
+#include "model/hex_weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/hex_terrain.h"
 #include "graphics/map_geometry.h"

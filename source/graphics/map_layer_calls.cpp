@@ -2,7 +2,7 @@
 #include "graphics/map_layer_calls.h"
 
 #include "app/turn_reports.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_markers.h"
 #include "graphics/map_options.h"

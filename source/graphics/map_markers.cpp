@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/flag_icons.h"

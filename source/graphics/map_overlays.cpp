@@ -6,9 +6,9 @@
 
 #include "app/options_ini.h"
 #include "app/player_options.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/move_rules.h"
-#include "engine/play_state.h"
+#include "model/play_state.h"
 #include "engine/stack_spotting.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/clip_scope.h"

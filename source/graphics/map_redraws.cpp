@@ -4,7 +4,7 @@
 
 #include "editor/map_editor_clicks.h"
 #include "editor/map_margins.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/undo_snapshot.h"
 #include "engine/weather.h"
 #include "graphics/bitmap_drawing.h"

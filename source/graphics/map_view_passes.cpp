@@ -7,7 +7,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/unit_layer.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
 #include "platform/blits.h"

@@ -3,7 +3,7 @@
 
 #include "app/preferences.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/map_options.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_buffers.h"

@@ -1,8 +1,8 @@
 // The formation objective tracks drawn on the map.
 #include "graphics/objective_track_lines.h"
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/clip_scope.h"
 #include "graphics/map_overlays.h"

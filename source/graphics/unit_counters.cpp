@@ -5,8 +5,8 @@
 
 #include "app/player_options.h"
 #include "app/preferences.h"
-#include "engine/engine_state.h"
-#include "engine/hex_weather.h"
+#include "model/program_state.h"
+#include "model/hex_weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/counter_sheets.h"
 #include "graphics/hex_facing.h"

@@ -1,7 +1,7 @@
 // The formation move hint: the slot's objective or the last used one, nothing without one.
 #include "graphics/formation_move_hint.h"
 
-#include "engine/play_state.h"
+#include "model/play_state.h"
 #include "map_view_fixture.h"
 #include "model/formation_table.h"
 #include "model/hex_texts.h"

@@ -2,7 +2,7 @@
 // hidden entrenchments, and the sheet table.
 #include "graphics/hex_terrain.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"

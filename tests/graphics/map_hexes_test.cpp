@@ -2,7 +2,7 @@
 // and over the counters, the off-map cell.
 #include "graphics/map_hexes.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "map_view_fixture.h"
 
 namespace {

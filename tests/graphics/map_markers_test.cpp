@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/screen_text.h"
 #include "map_marks_fixture.h"

@@ -8,7 +8,7 @@
 #include "app/options_ini.h"
 #include "app/player_options.h"
 #include "app/shell_test_folder.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "map_marks_fixture.h"
 #include "model/attack_order_commands.h"

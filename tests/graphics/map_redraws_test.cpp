@@ -2,7 +2,7 @@
 // map only with unit overlays, centring, the hex animation, key scrolling and clicks.
 #include "graphics/map_redraws.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/undo_snapshot.h"
 #include "map_view_fixture.h"
 #include "graphics/edge_scroll.h"

@@ -2,7 +2,7 @@
 // ports, airfields, a border, objectives and place names, drawn with the placeholder sheets in
 // each of the seven views and compared with the stored picture channel by channel. Run with
 // ZARVONNE_UPDATE_GOLDEN=1 to write the pictures again after a deliberate change.
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "map_view_fixture.h"
 #include "platform/images.h"
 

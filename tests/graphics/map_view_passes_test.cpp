@@ -1,6 +1,6 @@
 // Whole-view passes: the filters of the kinds, overlays once per outermost pass, the 3d figures
 // over their neighbours, and the one-step scroll giving the same picture as a full pass.
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/unit_layer.h"
 #include "map_view_fixture.h"

@@ -5,7 +5,7 @@
 #include "app/menu_loading.h"
 #include "app/preferences.h"
 #include "app/shell_settings.h"
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
 #include "platform/menu_model.h"

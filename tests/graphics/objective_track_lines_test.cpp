@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_state.h"
-#include "engine/play_state.h"
+#include "model/program_state.h"
+#include "model/play_state.h"
 #include "graphics/map_overlays.h"
 #include "map_marks_fixture.h"
 #include "model/formation_table.h"

@@ -2,7 +2,7 @@
 // attack arrow by direction and the movement states.
 #include "graphics/unit_counters.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"
 #include "model/unit_table.h"

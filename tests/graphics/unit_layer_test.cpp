@@ -2,7 +2,7 @@
 // count, floating marks, the path arrows and the path cost texts.
 #include "graphics/unit_layer.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/path_step_list.h"
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"

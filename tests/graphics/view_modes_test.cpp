@@ -5,7 +5,7 @@
 
 #include "app/menu_loading.h"
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
