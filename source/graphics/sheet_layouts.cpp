@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/button_pictures.h"
+#include "graphics/oem_glyphs.h"
 #include "graphics/unit_art_layouts.h"
 
 namespace {
@@ -55,6 +56,12 @@ constexpr SheetLayout buttonSheet(std::string_view name, int cell)
 {
     return {name, "buttons", ArtFormat::Png, ArtViews::Unprefixed, kButtonSheetColumns, kButtonSheetRows,
             same({cell, cell}), kNone};
+}
+
+constexpr SheetLayout bitmapFont(std::string_view name)
+{
+    return {name, "fonts", ArtFormat::Bmp, ArtViews::Unprefixed, kBitmapGlyphsPerRow,
+            (256 + kBitmapGlyphsPerRow - 1) / kBitmapGlyphsPerRow, same({kBitmapGlyphPitch, kBitmapGlyphPitch}), same({1, 1})};
 }
 
 constexpr SheetLayout kLayouts[] = {
@@ -160,6 +167,15 @@ constexpr SheetLayout kLayouts[] = {
     {"widebuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({55, 20}), kNone},
     {"widetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
     {"doublewidetextbuttons", "frames", ArtFormat::Png, ArtViews::Unprefixed, 3, 1, same({160, 34}), kNone},
+    // Unit views: the small 12-pixel symbols, and the 40-pixel cells (20 in "s_") of the unit
+    // view component with its progress pips.
+    {"unitview", "unit_views", ArtFormat::Png, ArtViews::Unprefixed, 5, 4, same({12, 12}), kNone},
+    {"unitviewNew", "unit_views", ArtFormat::Png, ArtViews::Unprefixed, 6, 5, same({40, 40}), kNone},
+    {"s_unitviewNew", "unit_views", ArtFormat::Png, ArtViews::Unprefixed, 6, 5, same({20, 20}), kNone},
+    // The scenario editor's palette items, one hex-sized cell each, in every view's file.
+    {"editor_items", "unit_views", ArtFormat::Png, ArtViews::EveryView, 1, 8, same({51, 44}), kNone},
+    // The 8 x 8 bitmap fonts: 256 glyphs, 35 a row, 9 pixels apart from (1, 1).
+    bitmapFont("zrvfont"), bitmapFont("zrvboldfont"), bitmapFont("zrvfont-pink"),
 };
 
 // The map and window pictures, then the unit pictures.

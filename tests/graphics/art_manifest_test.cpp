@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "graphics/cursor_table.h"
 #include "graphics/sheet_layouts.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/tile_cells.h"
@@ -140,6 +143,55 @@ TEST(ArtManifest, HexOutlineIsAThinLine)
             EXPECT_LT(covered, image.width() * image.height() * 15 / 100) << mode;
         }
         EXPECT_LT(alpha / covered, 0.5 * 255) << "a faint line, not an opaque one; view " << mode;
+    }
+}
+
+// The window and dialog pictures: every entry of the screen table under each prefix it is loaded
+// with. Sheets that come with the unit counters' art are checked once they are there.
+TEST(ArtManifest, EveryScreenBitmapExistsUnderItsPrefixes)
+{
+    const auto manifest = readManifest();
+    const std::string_view unitArtSheets[] = {"flags", "FlagRoundels", "supplystate", "equipment256"};
+    for (const StandardBitmapEntry& e : screenBitmapTable) {
+        const std::string base = e.bitmap->baseName();
+        std::vector<std::string> names;
+        switch (e.prefix) {
+        case BitmapPrefix::None: names = {base}; break;
+        case BitmapPrefix::Small: names = {"s_" + base}; break;
+        case BitmapPrefix::NoneAndSmall: names = {base, "s_" + base}; break;
+        case BitmapPrefix::Roundels: names = {base, "h_" + base}; break;
+        case BitmapPrefix::Flags: names = {base, "h_" + base, "s_" + base}; break;
+        case BitmapPrefix::IconSet: names = {base}; break;
+        }
+        const bool fromUnitArt = std::find(std::begin(unitArtSheets), std::end(unitArtSheets), base) != std::end(unitArtSheets);
+        for (const std::string& name : names) {
+            if (fromUnitArt && findSheetLayout(name) == nullptr)
+                continue;
+            expectPicture(manifest, name, 0);
+        }
+    }
+    // Loaded by the combat view and the editor outside the table.
+    expectPicture(manifest, "h_combatviewstuff", 0);
+    expectPicture(manifest, "combatviewstuff", 0);
+    expectPicture(manifest, "neutralframe256", 0);
+    expectPicture(manifest, "blackframe256", 0);
+    for (int mode = 0; mode < viewModeCount; ++mode)
+        expectPicture(manifest, "editor_items", mode);
+}
+
+TEST(ArtManifest, EveryShippedCursorIsListed)
+{
+    const auto manifest = readManifest();
+    std::vector<std::string> paths;
+    for (const BuiltInCursor& c : builtInCursors())
+        paths.push_back(builtInCursorPath(c.name));
+    for (const OrderCursorFile& c : orderCursorFiles())
+        paths.push_back("Cursors/" + std::string(c.fileName) + ".cur");
+    for (const std::string& path : paths) {
+        const auto it = manifest.find(path);
+        ASSERT_NE(it, manifest.end()) << path;
+        EXPECT_EQ(it->second.format, "cur") << path;
+        EXPECT_EQ(it->second.size, "32x32") << path;
     }
 }
 

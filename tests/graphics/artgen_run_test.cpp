@@ -37,7 +37,8 @@ std::string readText(const fs::path& path)
 const char* const kSample[] = {"tiles_road.png", "s_tiles_d_forest.png", "t_tiles_misc.png", "d3_supply.bmp",
                                "h_tiles_hills_overlay.png", "bk_hills.png", "u_mapOptional3.png",
                                "innerPlaque.png", "ZRVN4_logo.png", "textButtons.png",
-                               "Standardbuttons256-25px-DOWN.png", "Standardbuttons256-HOVER.png"};
+                               "Standardbuttons256-25px-DOWN.png", "Standardbuttons256-HOVER.png",
+                               "zrvboldfont.bmp", "Cursors/NORTHEASTCURSOR.cur", "s_unitviewNew.png", "t_editor_items.png"};
 
 }  // namespace
 
@@ -46,11 +47,19 @@ TEST(Artgen, OnlyPatterns_OneAndFourThreads_GiveTheBuildsBytes)
     TempFolder one, four;
     const std::string only =
         "--only tiles_road --only s_tiles_d_forest.png --only 't_tiles_misc*' --only supply --only 'h_tiles_hills_o*' "
-        "--only bk_hills --only 'mapOptional3' --only innerPlaque --only ZRVN4_logo --only textButtons --only '*-25px-DOWN' --only Standardbuttons256-HOVER";
-    ASSERT_EQ(runArtgen("--out '" + one.path().string() + "' --threads 1 " + only, one / "log.txt"), 0)
-        << readText(one / "log.txt");
-    ASSERT_EQ(runArtgen("--out '" + four.path().string() + "' --threads 4 " + only, four / "log.txt"), 0)
-        << readText(four / "log.txt");
+        "--only bk_hills --only 'mapOptional3' --only innerPlaque --only ZRVN4_logo --only textButtons --only '*-25px-DOWN' --only Standardbuttons256-HOVER "
+        "--only zrvboldfont --only NORTHEASTCURSOR --only s_unitviewNew --only t_editor_items.png --only click";
+    for (TempFolder* run : {&one, &four})
+        ASSERT_EQ(runArtgen("--out '" + run->path().string() + "' --sound '" + (*run / "Sound").string() + "' --threads " +
+                                (run == &one ? "1 " : "4 ") + only,
+                            *run / "log.txt"),
+                  0)
+            << readText(*run / "log.txt");
+    const auto builtClick = readWholeFile(fs::path(ZARVONNE_SOUND_DIR) / "click.ogg");
+    ASSERT_FALSE(builtClick.empty());
+    EXPECT_EQ(readWholeFile(one / "Sound/click.ogg"), builtClick);
+    EXPECT_EQ(readWholeFile(four / "Sound/click.ogg"), builtClick);
+    EXPECT_FALSE(fs::exists(one / "Sound/nuke.ogg")) << "only the sound asked for";
     EXPECT_NE(readText(one / "log.txt").find(" s (review"), std::string::npos) << "the run time is printed";
     for (const char* file : kSample) {
         const auto built = readWholeFile(fs::path(ZARVONNE_GRAPHICS_DIR) / file);

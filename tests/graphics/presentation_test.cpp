@@ -9,6 +9,7 @@
 #include "platform/crash_guard.h"
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace {
@@ -216,7 +217,11 @@ void crashReport(const platform::CrashInfo& info)
 TEST(FailOutOfResourcesDeathTest, SavesTheGameReportsAndEndsWithCodeOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "zarvonne-resource-test";
+    // A folder of this build's own (the test runs again in the child, which must find the same
+    // one), so two builds testing at once do not clear each other's.
+    const std::string build = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("zarvonne-resource-test-" + std::to_string(std::hash<std::string>{}(build)));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Saves");
     const std::filesystem::path save = root / "Saves" / (std::string(kResourceErrorSaveName) + ".sal");

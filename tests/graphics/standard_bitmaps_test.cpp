@@ -36,26 +36,23 @@ bool isEmpty(const UberBitmapImage& image)
 }
 
 // Taken while the test program's own globals are initialized, before main: the objects are
-// constant-initialized, so they are complete by then whatever the order of the source files.
-const bool allEmptyBeforeMain = [] {
+// constant-initialized, so they are complete by then whatever the order of the source files. Taken
+// there rather than in the test body because other tests of this program load pictures first.
+// Names the first object that is not empty, or gives "" when all are.
+const std::string firstLoadedBeforeMain = [] {
     for (const UberBitmap* b : allStandardBitmaps()) {
-        if (!isEmpty(b->current) || b->traceOn)
-            return false;
+        bool empty = isEmpty(b->current) && !b->traceOn && !b->hasImage() && b->name().empty() && b->width() == 0;
         for (const UberBitmapImage& variant : b->saved)
-            if (!isEmpty(variant))
-                return false;
+            empty = empty && isEmpty(variant);
+        if (!empty)
+            return *b->baseName() == 0 ? std::string("(unnamed)") : std::string(b->baseName());
     }
-    return true;
+    return std::string();
 }();
 
 TEST(StandardBitmaps, EveryObjectIsEmptyBeforeAnyLoader)
 {
-    EXPECT_TRUE(allEmptyBeforeMain);
-    for (const UberBitmap* b : allStandardBitmaps()) {
-        EXPECT_FALSE(b->hasImage()) << b->baseName();
-        EXPECT_EQ(b->name(), "") << b->baseName();
-        EXPECT_EQ(b->width(), 0);
-    }
+    EXPECT_EQ(firstLoadedBeforeMain, "");
 }
 
 TEST(StandardBitmaps, EveryObjectTakesANameAndGivesItBack)

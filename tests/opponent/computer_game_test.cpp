@@ -3,6 +3,7 @@
 // the computer player's log, draws the same numbers phase by phase, and never nests its runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
+#include "graphics/sound_names.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -82,6 +84,7 @@ struct PlayedGame {
     std::vector<std::uintptr_t> runDepths;
     std::string save;  // the saved game's bytes at the end
     std::vector<std::string> poLog;
+    std::vector<std::string> sounds;  // every effect asked for, in order
     int turn = 0;
 };
 
@@ -117,6 +120,7 @@ PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
     game.phaseTurns = watcher.phaseTurns;
     game.textLog = watcher.textLog;
     game.runDepths = watcher.runDepths;
+    game.sounds = watcher.sounds;
     computerSides = 2;
     return game;
 }
@@ -172,6 +176,20 @@ protected:
     }
     static void TearDownTestSuite() { newScenario(); }
 };
+
+// Every effect the game asks for is one of the effects we ship, and its file is there.
+TEST_F(ComputerGame, EveryEffectPlayedIsShipped)
+{
+    ASSERT_TRUE(first().loaded);
+    EXPECT_FALSE(first().sounds.empty());
+    const auto shipped = soundEffectNames();
+    for (const std::string& name : first().sounds) {
+        EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
+#ifdef ZARVONNE_SOUND_DIR
+        EXPECT_TRUE(fs::exists(fs::path(ZARVONNE_SOUND_DIR) / (name + ".ogg"))) << name;
+#endif
+    }
+}
 
 TEST_F(ComputerGame, PlaysToTheEndOfTheScenario)
 {

@@ -19,6 +19,8 @@ constexpr ArtFamily kFamilies[] = {
     {"backgrounds", drawBackground},
     {"frames", drawFrames},
     {"buttons", drawButtonFaces},
+    {"fonts", drawBitmapFont},
+    {"unit_views", drawUnitViews},
     {"counters", drawCounterSheet}, {"flags", drawFlagSheet}, {"equipment", drawEquipmentSheet}, {"figures", drawFigureSheet},
 };
 

@@ -31,6 +31,8 @@ void drawTerrainPicture(ArtSheet& sheet);
 void drawBackground(ArtSheet& sheet);
 void drawFrames(ArtSheet& sheet);
 void drawButtonFaces(ArtSheet& sheet);
+void drawBitmapFont(ArtSheet& sheet);
+void drawUnitViews(ArtSheet& sheet);
 void drawCounterSheet(ArtSheet& sheet);
 void drawFlagSheet(ArtSheet& sheet);
 void drawEquipmentSheet(ArtSheet& sheet);

@@ -17,8 +17,12 @@
 namespace {
 
 // Transparent parts show as a light checkerboard.
-void drawChecker(QPainter& p, const QRect& r, int square)
+void drawChecker(QPainter& p, const QRect& r, int square, bool dark = false)
 {
+    if (dark) {
+        p.fillRect(r, QColor(52, 56, 60));
+        return;
+    }
     static const QImage tile = [square] {
         QImage t(2 * square, 2 * square, QImage::Format_RGB32);
         t.fill(QColor(208, 208, 204));
@@ -51,7 +55,17 @@ int blockScale(const ManifestRow& row)
 // threads; the texts are put on afterwards on the main thread, where the fonts live.
 QImage blockBody(const std::string& artFolder, const ManifestRow& row)
 {
-    const QImage image(QString::fromStdString(artFolder + "/" + row.path));
+    QImage image(QString::fromStdString(artFolder + "/" + row.path));
+    if (row.format == "bmp") {
+        // A BMP's pure white is clear: shown over the checkerboard like the alpha of a PNG.
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                    line[x] = 0;
+        }
+    }
     const int scale = blockScale(row);
     const int cellW = row.cell.width * scale, cellH = row.cell.height * scale;
     const int width = std::max(220, row.columns * (cellW + 3) + 4);
@@ -66,7 +80,7 @@ QImage blockBody(const std::string& artFolder, const ManifestRow& row)
             const QRect source(originX + c * row.cell.width, originY + r * row.cell.height, row.cell.width,
                                row.cell.height);
             const QRect target(2 + c * (cellW + 3), kTitleHeight + r * (cellH + kLabelHeight + 2), cellW, cellH);
-            drawChecker(p, target, 4);
+            drawChecker(p, target, 4, row.family == "fonts");  // light glyphs read on dark
             p.drawImage(target, image, source);
         }
     return block;

@@ -3,7 +3,9 @@
 // comes from our own hash of the file name, cell and pixel; no clock, and the order the threads
 // finish in changes nothing.
 //
-// artgen --out <folder> [--review <folder>] [--only <pattern>]… [--threads <n>] [--fonts <folder>]
+// artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>]
+//        [--only <pattern>]… [--threads <n>] [--fonts <folder>]
+// The sounds and the scenario picture are made only when their folder is given.
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "art_families.h"
+#include "art_files.h"
 #include "art_output.h"
 #include "art_review.h"
 #include "art_threads.h"
@@ -28,6 +31,14 @@ namespace {
 
 struct Options {
     std::string out;
+    std::string sound;
+    std::string scenarios;
+
+    // The folder of a file's root; empty when not asked for.
+    const std::string& folderOf(ArtRoot root) const
+    {
+        return root == ArtRoot::sounds ? sound : root == ArtRoot::scenarios ? scenarios : out;
+    }
     std::string review;
     std::string fonts = ZARVONNE_ASSETS_DIR "/fonts";
     std::vector<std::string> only;
@@ -38,14 +49,15 @@ struct Job {
     const SheetLayout* layout;
     int viewMode;
     std::string fileName;
+    const ArtFile* file = nullptr;  // a cursor or sound instead of a sheet
 };
 
 bool matches(const std::vector<std::string>& patterns, const Job& job)
 {
     if (patterns.empty())
         return true;
-    const std::string base(job.layout->baseName);
-    const std::string family(job.layout->family);
+    const std::string base(job.file ? job.file->name : job.layout->baseName);
+    const std::string family(job.file ? job.file->family : job.layout->family);
     for (const std::string& p : patterns)
         for (const std::string* name : {&job.fileName, &base, &family})
             if (fnmatch(p.c_str(), name->c_str(), 0) == 0)
@@ -76,8 +88,19 @@ std::vector<Job> plannedJobs()
     return jobs;
 }
 
-ManifestRow drawAndWrite(const Job& job, const std::string& outFolder)
+ManifestRow makeAndWrite(const ArtFile& file, const std::string& folder)
 {
+    const QByteArray bytes = file.make();
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + file.path).parent_path());
+    writeFileAtomically(folder + "/" + file.path, bytes);
+    return {file.path, file.family, file.format, file.size, file.size, 1, 1, sha256Hex(bytes), file.name, 0};
+}
+
+ManifestRow drawAndWrite(const Job& job, const Options& options)
+{
+    if (job.file)
+        return makeAndWrite(*job.file, options.folderOf(job.file->root));
+    const std::string& outFolder = options.out;
     ArtSheet sheet(*job.layout, job.viewMode);
     findArtFamily(job.layout->family)->draw(sheet);
     const QByteArray bytes = encodePicture(sheet.image, job.layout->format, sheet.paletted);
@@ -97,7 +120,7 @@ ManifestRow drawAndWrite(const Job& job, const std::string& outFolder)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: artgen --out <folder> [--review <folder>] [--only <pattern>]... [--threads <n>] "
+                 "usage: artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
                  "[--fonts <folder>]\n");
     return 2;
 }
@@ -115,6 +138,10 @@ int main(int argc, char** argv)
         const std::string value = argv[++i];
         if (arg == "--out")
             options.out = value;
+        else if (arg == "--sound")
+            options.sound = value;
+        else if (arg == "--scenarios")
+            options.scenarios = value;
         else if (arg == "--review")
             options.review = value;
         else if (arg == "--only")
@@ -148,32 +175,57 @@ int main(int argc, char** argv)
         for (Job& job : plannedJobs())
             if (matches(options.only, job))
                 jobs.push_back(std::move(job));
+        const std::vector<ArtFile> files = artFiles();
+        for (const ArtFile& file : files) {
+            Job job{nullptr, 0, file.path, &file};
+            if (!options.folderOf(file.root).empty() && matches(options.only, job))
+                jobs.push_back(std::move(job));
+        }
         if (jobs.empty())
             throw ArtError("no picture matches the --only patterns");
         std::filesystem::create_directories(options.out);
 
         // Largest pictures first, so no thread is left with a big one at the end; the files and
         // the manifest do not depend on the order.
-        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-            const SheetGeometry ga = sheetGeometry(*a.layout, a.viewMode), gb = sheetGeometry(*b.layout, b.viewMode);
-            return ga.picture.width * ga.picture.height > gb.picture.width * gb.picture.height;
-        });
+        // Files of their own carry a cost in pixels of such work.
+        auto cost = [](const Job& j) {
+            if (j.file)
+                return j.file->cost;
+            const SheetGeometry g = sheetGeometry(*j.layout, j.viewMode);
+            return double(g.picture.width) * g.picture.height;
+        };
+        std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
         const int threads = std::max(1, options.threads > 0 ? options.threads
                                                             : int(std::thread::hardware_concurrency()));
         std::vector<ManifestRow> rows(jobs.size());
-        parallelFor(jobs.size(), threads, [&](size_t i) { rows[i] = drawAndWrite(jobs[i], options.out); });
+        parallelFor(jobs.size(), threads, [&](size_t i) { rows[i] = drawAndWrite(jobs[i], options); });
 
         long long bytes = 0;
-        for (const ManifestRow& r : rows)
-            bytes += std::filesystem::file_size(options.out + "/" + r.path);
-        // A partial run leaves the manifest of the full one alone.
+        std::vector<ManifestRow> pictureRows, soundRows;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const ArtRoot root = jobs[i].file ? jobs[i].file->root : ArtRoot::pictures;
+            if (root != ArtRoot::scenarios)
+                (root == ArtRoot::sounds ? soundRows : pictureRows).push_back(rows[i]);
+            bytes += std::filesystem::file_size(options.folderOf(root) + "/" + rows[i].path);
+        }
+        // A partial run leaves the manifests of the full one alone.
         if (options.only.empty()) {
-            const std::string text = manifestText(rows);
+            const std::string text = manifestText(pictureRows);
             writeFileAtomically(options.out + "/art-manifest.tsv", QByteArray(text.data(), qsizetype(text.size())));
+            if (!options.sound.empty()) {
+                const std::string sounds = manifestText(soundRows);
+                writeFileAtomically(options.sound + "/sound-manifest.tsv", QByteArray(sounds.data(), qsizetype(sounds.size())));
+            }
         }
         const auto drawn = std::chrono::steady_clock::now();
-        if (!options.review.empty())
-            writeReviewSheets(options.out, options.review, rows, threads);
+        if (!options.review.empty()) {
+            std::vector<ManifestRow> sheets;
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (!jobs[i].file)
+                    sheets.push_back(rows[i]);
+            writeReviewSheets(options.out, options.review, sheets, threads);
+            writeExtraReviews(options.out, options.sound, options.review);
+        }
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - started).count();
         const double review = std::chrono::duration<double>(now - drawn).count();

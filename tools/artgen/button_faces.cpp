@@ -1,12 +1,18 @@
 // The button faces: every picture number of the button table on a plate, in the four states
 // (normal, pressed, hover, pressed hover) at 50, 40 and 25 pixels. The pictures are drawn once
 // as outlines in a 50-unit box and scaled, so a number shows the same picture at every size.
+#include <QFont>
 #include <QPainterPathStroker>
+
+#include <filesystem>
 
 #include <cmath>
 
 #include "art_families.h"
+#include "art_files.h"
+#include "art_output.h"
 #include "graphics/button_pictures.h"
+#include "icon_paths.h"
 #include "ui_skin.h"
 
 namespace {
@@ -33,249 +39,6 @@ constexpr FaceSheet kFaceSheets[] = {
 
 constexpr Rgb kIcon = rgb(0xE6DCC4);
 
-QPainterPath stroked(const QPainterPath& path, double width, Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(cap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path);
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    path.closeSubpath();
-    return path;
-}
-
-// A triangle pointing along `angle` (0 right, 90 down), centred on `c`.
-QPainterPath triangle(QPointF c, double angle, double size = 11)
-{
-    const double a = angle * M_PI / 180;
-    const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-    return polygon({c + d * size, c - d * size * 0.6 + n * size, c - d * size * 0.6 - n * size});
-}
-
-QPainterPath line(QPointF a, QPointF b)
-{
-    QPainterPath path(a);
-    path.lineTo(b);
-    return path;
-}
-
-// Open lines kept as separate strokes (a union of open paths would drop them).
-QPainterPath lines(std::initializer_list<QPainterPath> parts)
-{
-    QPainterPath path;
-    for (const QPainterPath& part : parts)
-        path.addPath(part);
-    return path;
-}
-
-// A chevron pointing up, its point at height y.
-QPainterPath chevron(double y)
-{
-    QPainterPath path(QPointF(14, y + 8));
-    path.lineTo(25, y);
-    path.lineTo(36, y + 8);
-    return path;
-}
-
-QPainterPath hexOutline(QPointF c, double r)
-{
-    QPainterPath path;
-    for (int k = 0; k < 6; ++k) {
-        const QPointF p = c + QPointF(r * std::cos(k * M_PI / 3), r * std::sin(k * M_PI / 3));
-        k == 0 ? path.moveTo(p) : path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath magnifier(bool plus)
-{
-    QPainterPath path;
-    path.addEllipse(QPointF(22, 22), 10, 10);
-    QPainterPath glyph = stroked(path, 3.5) + stroked(line({29.5, 29.5}, {38, 38}), 6);
-    glyph += stroked(line({17, 22}, {27, 22}), 3, Qt::FlatCap);
-    if (plus)
-        glyph += stroked(line({22, 17}, {22, 27}), 3, Qt::FlatCap);
-    return glyph;
-}
-
-// The picture of a key, in a 50-unit box.
-QPainterPath pictureOf(std::string_view key)
-{
-    const QPointF c(25, 25);
-    if (key == "done")
-        return stroked(lines({line({14, 26}, {21, 33}), line({21, 33}, {36, 16})}), 5);
-    if (key == "left")
-        return triangle(c, 180);
-    if (key == "right")
-        return triangle(c, 0);
-    if (key == "up")
-        return triangle(c, -90);
-    if (key == "down")
-        return triangle(c, 90);
-    if (key == "nextUnit")
-        return triangle({25, 20}, 90, 9) + triangle({25, 31}, 90, 9);
-    if (key == "previousUnit")
-        return triangle({25, 19}, -90, 9) + triangle({25, 30}, -90, 9);
-    if (key == "undo") {
-        QPainterPath arc;
-        arc.arcMoveTo(QRectF(14, 15, 22, 22), 160);
-        arc.arcTo(QRectF(14, 15, 22, 22), 160, -250);
-        return stroked(arc, 4, Qt::FlatCap) + triangle({15, 22}, 110, 6);
-    }
-    if (key == "drawPoint") {
-        QPainterPath dot;
-        dot.addEllipse(c, 4.5, 4.5);
-        return dot;
-    }
-    if (key == "drawBlob") {
-        QPainterPath blob;
-        blob.addEllipse(QPointF(22, 24), 9, 7);
-        blob.addEllipse(QPointF(29, 27), 7, 6);
-        blob.addEllipse(QPointF(25, 19), 6, 5);
-        return blob.simplified();
-    }
-    if (key == "drawLine")
-        return stroked(line({14, 35}, {36, 15}), 4.5);
-    if (key == "drawFill") {
-        QPainterPath fill = hexOutline(c, 12);
-        return fill;
-    }
-    if (key == "erase")
-        return polygon({{13, 30}, {26, 15}, {37, 24}, {27, 36}, {19, 36}}) - polygon({{20, 34}, {23, 30}, {31, 30}, {28, 34}});
-    if (key == "copy") {
-        QPainterPath back, front;
-        back.addRect(QRectF(13, 12, 17, 21));
-        front.addRect(QRectF(20, 18, 17, 21));
-        return (stroked(back, 3) - front) + front;
-    }
-    if (key == "cut") {
-        QPainterPath rings;
-        rings.addEllipse(QPointF(17, 33), 5, 5);
-        rings.addEllipse(QPointF(33, 33), 5, 5);
-        return stroked(rings, 3) + stroked(line({20, 29}, {33, 11}), 3.5) + stroked(line({30, 29}, {17, 11}), 3.5);
-    }
-    if (key.substr(0, 4) == "size") {
-        const int k = std::stoi(std::string(key.substr(4)));
-        const double side = 5 + k * 2.4;
-        QPainterPath box;
-        box.addRect(QRectF(25 - side / 2, 25 - side / 2, side, side));
-        return box;
-    }
-    if (key == "openFolder")
-        return polygon({{11, 16}, {20, 16}, {23, 19}, {34, 19}, {34, 23}, {17, 23}, {12, 35}, {11, 35}}) +
-               polygon({{18, 25}, {40, 25}, {34, 36}, {13, 36}});
-    if (key == "zoomYIn")
-        return triangle({25, 14}, -90, 7) + triangle({25, 36}, 90, 7) + stroked(line({25, 14}, {25, 36}), 3.5, Qt::FlatCap) +
-               stroked(line({15, 25}, {35, 25}), 2.5, Qt::FlatCap);
-    if (key == "zoomYOut")
-        return triangle({25, 19}, 90, 6) + triangle({25, 31}, -90, 6) + stroked(line({25, 10}, {25, 16}), 3.5, Qt::FlatCap) +
-               stroked(line({25, 34}, {25, 40}), 3.5, Qt::FlatCap) + stroked(line({15, 25}, {35, 25}), 2.5, Qt::FlatCap);
-    if (key == "endTurn") {
-        QPainterPath glass = polygon({{16, 12}, {34, 12}, {26, 25}, {34, 38}, {16, 38}, {24, 25}});
-        return stroked(glass, 2.5) + polygon({{19, 36}, {31, 36}, {25, 29}}) + stroked(line({14, 12}, {36, 12}), 3) +
-               stroked(line({14, 38}, {36, 38}), 3);
-    }
-    if (key == "help")
-        return letteringPath("?", 30, true, c);
-    if (key == "gridOn" || key == "gridOff")
-        return stroked(hexOutline({19, 20}, 7) + hexOutline({30, 26}, 7) + hexOutline({19, 32}, 7), 2.2);
-    if (key == "cancel" || key == "cancelSave" || key == "cancelReport")
-        return stroked(lines({line({15, 15}, {35, 35}), line({35, 15}, {15, 35})}), 5);
-    if (key == "save") {
-        QPainterPath tray(QPointF(13, 28));
-        tray.lineTo(13, 37);
-        tray.lineTo(37, 37);
-        tray.lineTo(37, 28);
-        return stroked(tray, 3.5) + triangle({25, 27}, 90, 8) + stroked(line({25, 11}, {25, 24}), 4.5, Qt::FlatCap);
-    }
-    if (key == "unitsVisible" || key == "unitsInvisible") {
-        QPainterPath counter;
-        counter.addRect(QRectF(14, 16, 22, 18));
-        return stroked(counter, 3) + stroked(lines({line({14, 16}, {36, 34}), line({36, 16}, {14, 34})}), 2);
-    }
-    if (key == "largerView")
-        return magnifier(true);
-    if (key == "smallerView")
-        return magnifier(false);
-    if (key == "options") {
-        QPainterPath gear;
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * M_PI / 4;
-            const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
-            gear += polygon({c + d * 9 + n * 3.5, c + d * 15 + n * 2.5, c + d * 15 - n * 2.5, c + d * 9 - n * 3.5});
-        }
-        QPainterPath ring, hole;
-        ring.addEllipse(c, 11, 11);
-        hole.addEllipse(c, 4.5, 4.5);
-        return (gear + ring) - hole;
-    }
-    if (key == "switchSides")
-        return triangle({31, 17}, 0, 7) + stroked(line({12, 17}, {27, 17}), 3.5, Qt::FlatCap) + triangle({19, 33}, 180, 7) +
-               stroked(line({23, 33}, {38, 33}), 3.5, Qt::FlatCap);
-    if (key == "veteran")
-        return stroked(lines({chevron(15), chevron(23), chevron(31)}), 3.5, Qt::FlatCap);
-    if (key == "unitData" || key == "paste") {
-        QPainterPath board;
-        board.addRect(QRectF(14, 13, 22, 26));
-        QPainterPath glyph = stroked(board, 3) + polygon({{20, 10}, {30, 10}, {30, 16}, {20, 16}});
-        if (key == "paste")
-            return glyph + triangle({25, 30}, 90, 6) + stroked(line({25, 19}, {25, 27}), 3.5, Qt::FlatCap);
-        return glyph + stroked(lines({line({19, 22}, {31, 22}), line({19, 27}, {31, 27}), line({19, 32}, {27, 32})}), 2,
-                               Qt::FlatCap);
-    }
-    if (key == "formationInfo" || key == "unitInfo") {
-        QPainterPath ring;
-        if (key == "formationInfo")
-            ring.addEllipse(c, 13, 13);
-        else
-            ring.addRect(QRectF(12, 14, 26, 22));
-        return stroked(ring, 3) + letteringPath("i", 20, true, c);
-    }
-    if (key == "nextFormation")
-        return triangle({25, 22}, 90, 9) + stroked(line({15, 35}, {35, 35}), 3.5, Qt::FlatCap);
-    if (key == "previousFormation")
-        return triangle({25, 28}, -90, 9) + stroked(line({15, 15}, {35, 15}), 3.5, Qt::FlatCap);
-    if (key == "backToReport") {
-        QPainterPath hook(QPointF(18, 20));
-        hook.lineTo(30, 20);
-        hook.cubicTo(38, 20, 38, 34, 30, 34);
-        hook.lineTo(22, 34);
-        return stroked(hook, 4, Qt::FlatCap) + triangle({15, 20}, 180, 7);
-    }
-    if (key == "weatherOn" || key == "weatherOff") {
-        QPainterPath sun, cloud;
-        sun.addEllipse(QPointF(20, 19), 7, 7);
-        cloud.addEllipse(QPointF(24, 30), 7, 6);
-        cloud.addEllipse(QPointF(31, 27), 7, 7);
-        cloud.addRoundedRect(QRectF(17, 29, 22, 8), 4, 4);
-        cloud = cloud.simplified();
-        // A gap between the sun's ring and the cloud in front of it.
-        return (stroked(sun, 2.5) - (cloud + stroked(cloud, 4))) + cloud;
-    }
-    if (key == "legend") {
-        QPainterPath marks;
-        for (int i = 0; i < 3; ++i)
-            marks.addRect(QRectF(12, 14 + i * 9, 6, 6));
-        return marks + stroked(lines({line({22, 17}, {38, 17}), line({22, 26}, {38, 26}), line({22, 35}, {34, 35})}), 2.5,
-                               Qt::FlatCap);
-    }
-    if (key == "drawRiver" || key == "drawMajorRiver") {
-        QPainterPath river(QPointF(12, 34));
-        river.cubicTo(20, 22, 26, 40, 38, 16);
-        return stroked(river, key == "drawRiver" ? 3 : 6.5);
-    }
-    if (key == "emptyPlate")
-        return {};
-    throw ArtError("button picture \"" + std::string(key) + "\": no recipe to draw it");
-}
-
 void drawFace(ArtSheet& sheet, const ButtonPicture& picture, PlateState state)
 {
     int column = 0, row = 0;
@@ -283,7 +46,7 @@ void drawFace(ArtSheet& sheet, const ButtonPicture& picture, PlateState state)
         throw ArtError(sheet.fileName + ": button picture " + std::to_string(picture.number) + " lies outside the sheet");
     const QRect box = sheet.cell(column, row);
     drawPlate(sheet.image, box, state, box.topLeft());
-    const QPainterPath path = pictureOf(picture.key);
+    const QPainterPath path = iconPath(picture.key);
     QPainter p(&sheet.image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(box.adjusted(2, 2, -2, -2));
@@ -294,12 +57,16 @@ void drawFace(ArtSheet& sheet, const ButtonPicture& picture, PlateState state)
     {
         QPainter::RenderHints hints = p.renderHints();
         p.save();
-        p.translate(1, 1);
+        // A floating picture stands off the plate: its shadow falls further and softer.
+        const double drop = picture.floating ? std::max(2.0, 3 * scale) : 1;
+        p.translate(drop, drop);
         p.scale(scale, scale);
-        p.fillPath(path, QColor(0, 0, 0, int(170 * bright)));
+        p.fillPath(path, QColor(0, 0, 0, int((picture.floating ? 120 : 170) * bright)));
         p.restore();
         p.setRenderHints(hints);
     }
+    if (picture.floating)
+        p.translate(-1, -1);
     p.scale(scale, scale);
     p.fillPath(path, toColor(kIcon, bright));
     if (picture.off) {
@@ -321,4 +88,41 @@ void drawButtonFaces(ArtSheet& sheet)
             return;
         }
     throw ArtError(sheet.fileName + ": no state for this button sheet");
+}
+
+void writeButtonReview(const std::string& pictureFolder, const std::string& reviewFolder)
+{
+    // Every picture number in its four states at 50 pixels and at 25, labelled with its number
+    // and key, over the inner plaque's colour.
+    const char* const states[] = {"NORMAL", "DOWN", "HOVER", "DOWNHOVER"};
+    QImage sheets[4], small[4];
+    for (int s = 0; s < 4; ++s) {
+        sheets[s] = QImage(QString::fromStdString(pictureFolder + "/Standardbuttons256-" + states[s] + ".png"));
+        small[s] = QImage(QString::fromStdString(pictureFolder + "/Standardbuttons256-25px-" + states[s] + ".png"));
+        if (sheets[s].isNull() || small[s].isNull())
+            return;  // a partial run without the buttons
+    }
+    constexpr int kCellW = 4 * 52 + 4 * 27 + 16, kCellH = 50 + 18, kPerRow = 4;
+    const int count = int(std::size(kButtonPictures));
+    QImage page(kPerRow * kCellW + 10, (count + kPerRow - 1) / kPerRow * kCellH + 10, QImage::Format_RGB32);
+    page.fill(QColor(0x2E, 0x33, 0x38));
+    QPainter p(&page);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(QColor(236, 236, 230));
+    for (int i = 0; i < count; ++i) {
+        const ButtonPicture& picture = kButtonPictures[i];
+        int column = 0, row = 0;
+        buttonPictureCell(picture.number, column, row);
+        const QPoint at(6 + (i % kPerRow) * kCellW, 6 + (i / kPerRow) * kCellH);
+        p.drawText(at + QPoint(0, 10), QString::number(picture.number) + " " + QString::fromUtf8(picture.key.data(), qsizetype(picture.key.size())));
+        for (int s = 0; s < 4; ++s) {
+            p.drawImage(at + QPoint(s * 52, 14), sheets[s], QRect(column * 50, row * 50, 50, 50));
+            p.drawImage(at + QPoint(4 * 52 + 6 + s * 27, 14), small[s], QRect(column * 25, row * 25, 25, 25));
+        }
+    }
+    p.end();
+    std::filesystem::create_directories(reviewFolder);
+    writeFileAtomically(reviewFolder + "/button-pictures.png", encodeQuickPng(page));
 }

@@ -70,17 +70,6 @@ void hexGrid(QImage& image, double size, QColor colour, QRectF area)
         }
 }
 
-// Darkens toward the edges.
-void vignette(QImage& image, float depth)
-{
-    QPainter p(&image);
-    QRadialGradient g(image.rect().center(), std::hypot(image.width(), image.height()) * 0.55);
-    g.setColorAt(0.55, QColor(0, 0, 0, 0));
-    g.setColorAt(1.0, QColor(0, 0, 0, int(depth * 255)));
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    p.fillRect(image.rect(), g);
-}
-
 // Rounded corners cut away with a soft edge, for the pictures with alpha.
 void roundCorners(QImage& image, double radius)
 {

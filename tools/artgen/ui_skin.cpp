@@ -2,6 +2,7 @@
 #include "ui_skin.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <cmath>
 #include <mutex>
@@ -201,4 +202,14 @@ void drawByRecipe(ArtSheet& sheet, std::span<const UiRecipe> recipes)
             return;
         }
     throw ArtError(sheet.fileName + ": no recipe to draw this picture");
+}
+
+void vignette(QImage& image, float depth)
+{
+    QPainter p(&image);
+    QRadialGradient g(image.rect().center(), std::hypot(image.width(), image.height()) * 0.55);
+    g.setColorAt(0.55, QColor(0, 0, 0, 0));
+    g.setColorAt(1.0, QColor(0, 0, 0, int(depth * 255)));
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.fillRect(image.rect(), g);
 }

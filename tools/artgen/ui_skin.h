@@ -38,6 +38,9 @@ void drawBrassLettering(QPainter& p, const QPainterPath& path, double shadow);
 // A brass hex ring with a compass star inside, the game's emblem, `radius` to the corners.
 void drawHexEmblem(QPainter& p, QPointF centre, double radius);
 
+// Darkens the picture toward its edges, by up to `depth` in the corners.
+void vignette(QImage& image, float depth);
+
 // The four states of a button plate; every state keeps the one dark outline.
 enum class PlateState { Normal, Down, Hover, DownHover };
 inline bool plateSunken(PlateState s) { return s == PlateState::Down || s == PlateState::DownHover; }
