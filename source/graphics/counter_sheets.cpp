@@ -58,6 +58,8 @@ void compose(UberBitmap& sheet, int slot, UberBitmap& background, UberBitmap& in
     sheet.current.height = units.current.height;
     sheet.trace("Clone");
     sheet.saved[slot] = sheet.current;
+    // Registered so that releasing the graphics releases the composed sheets as well.
+    registerBitmap(sheet);
 }
 
 }  // namespace

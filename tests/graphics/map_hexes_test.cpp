@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr platform::ColorRef kCounterEdge = platform::rgb(16, 16, 16);
 
 class MapHexesTest : public MapViewTest {
 protected:
@@ -34,10 +33,10 @@ TEST_F(MapHexesTest, TerrainOnly_DrawsNoCountersOrMarks)
     cursorHex = {4, 4};
     paint(4, 4, true);
     EXPECT_EQ(cornerCell(), cellName("tiles_misc", 8, 0));
-    EXPECT_NE(mapBuffer().colorAt(111, 107), kCounterEdge);
+    EXPECT_NE(sheetAt(112, 108), "CounterUnits");
     paint(4, 4, false);
     EXPECT_EQ(cornerCell(), cellName("brass_cursor", 0, 0));
-    EXPECT_EQ(mapBuffer().colorAt(111, 107), kCounterEdge);
+    EXPECT_EQ(sheetAt(112, 108), "CounterUnits");
 }
 
 TEST_F(MapHexesTest, CursorFrame_ByStateAndWhatTheViewerKnows)
@@ -78,7 +77,7 @@ TEST_F(MapHexesTest, OptionMarks_UnderTheCountersAtOneOverThemAtTwo)
     mapOptions.airfields = 1;
     paint(4, 4);
     EXPECT_EQ(cellNameAt(102, 102), cellName("tiles_misc", 0, 2));
-    EXPECT_EQ(cellNameAt(inCounter.x, inCounter.y), "-");  // the counter covers it
+    EXPECT_EQ(sheetAt(inCounter.x, inCounter.y), "CounterUnits");  // the counter covers it
     mapOptions.airfields = 2;
     paint(4, 4);
     EXPECT_EQ(cellNameAt(inCounter.x, inCounter.y), cellName("tiles_misc", 0, 2));

@@ -5,6 +5,7 @@
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
+#include "graphics/standard_bitmaps.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_options.h"
 #include "graphics/map_redraws.h"
@@ -74,6 +75,28 @@ protected:
         loadMapBitmaps(iconSetPrefix(mode));
         programState = state;
         mapScrollOrigin = {-1, -1};
+        usePlaceholderCounterSheets(mode);
+    }
+
+    // Every scheme's counter sheets are the placeholder of the symbol master, so a probe names the
+    // symbol a counter shows ("CounterUnits (10, 0)").
+    static void usePlaceholderCounterSheets(int mode)
+    {
+        const auto install = [](UberBitmap& sheet, const char* name, int slot) {
+            auto image = std::make_shared<platform::Surface>(buildPlaceholderSheet(name, 0));
+            sheet.current = UberBitmapImage{};
+            sheet.current.image = image;
+            sheet.current.hasAlpha = true;
+            sheet.current.width = image->width();
+            sheet.current.height = image->height();
+            sheet.current.iconSet = slot;
+            sheet.saved[slot] = sheet.current;
+            registerBitmap(sheet);
+        };
+        for (int s = 0; s < kCounterColourCount; ++s) {
+            install(counterSheets[s], mode == 5 ? "h_CounterUnits" : "CounterUnits", mode == 5 ? 5 : 0);
+            install(smallCounterSheets[s], "s_CounterUnits", 1);
+        }
     }
 
     static platform::Surface& mapBuffer() { return *mapBackBufferDc->target(); }

@@ -90,12 +90,13 @@ TEST_F(MapViewPassTest, OverlayModes_ZeroWhileAnyPassDrawsHexes_BackWhenTheOuter
 {
     // While hexes are drawn the overlay modes read 0, so neither a hex nor a nested pass draws the
     // overlays; the outermost pass puts them back and draws them once at its end.
+    useView(2);  // the 3d figures are still watched calls
     builder->addUnit(0, 3, 3);
     mapView.rangeRingMode = 1;
     mapView.formationLineMode = 2;
     std::vector<std::pair<int, int>> seen;
     int counters = 0;
-    actions["drawUnitCounter"] = [&] {
+    actions["drawUnitFigure"] = [&] {
         seen.emplace_back(mapView.rangeRingMode, mapView.formationLineMode);
         if (counters++ == 0)
             drawMapView(kRedrawUnitHexes);  // nested in the outer pass

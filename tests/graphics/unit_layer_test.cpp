@@ -4,14 +4,15 @@
 
 #include "model/program_state.h"
 #include "engine/path_step_list.h"
+#include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"
 #include "model/unit_table.h"
 
 namespace {
 
-constexpr platform::ColorRef kCounterEdge = platform::rgb(16, 16, 16);
 constexpr platform::ColorRef kFirstForceCounter = platform::rgb(196, 170, 110);
-constexpr platform::ColorRef kCounterShadow = platform::rgb(24, 24, 24);
+// Counters show cells of the placeholder counter sheets.
+constexpr const char* kCounterSheet = "CounterUnits";
 
 class UnitLayerTest : public MapViewTest {
 protected:
@@ -53,7 +54,6 @@ TEST_F(UnitLayerTest, Stacks_CountersAndTheirSpacingByStackSize)
         {0, 2, {{113, 109}, {109, 105}}},
         {0, 3, {{112, 108}, {110, 106}, {108, 104}}},
         {0, 7, {{112, 108}, {111, 107}, {110, 106}, {109, 105}, {108, 104}}},
-        {4, 7, {{99, 99}}},
     };
     for (const Case& c : cases) {
         useView(c.view);
@@ -63,17 +63,27 @@ TEST_F(UnitLayerTest, Stacks_CountersAndTheirSpacingByStackSize)
         const int w = counterBoxWidth() - 1, h = counterBoxHeight() - 1;
         // Every counter's bottom-right corner shows; the top counter's top-left corner too.
         for (const LayoutPoint& corner : c.corners)
-            EXPECT_EQ(at(corner.x + w, corner.y + h), kCounterEdge) << c.units << " units, corner " << corner.x;
+            EXPECT_EQ(sheetAt(corner.x + w - 1, corner.y + h - 1), kCounterSheet)
+                << c.units << " units, corner " << corner.x;
         const LayoutPoint top = c.corners.back();
-        EXPECT_EQ(at(top.x, top.y), kCounterEdge) << c.units << " units";
-        EXPECT_NE(at(top.x - 1, top.y - 1), kCounterEdge) << c.units << " units: no counter above the top one";
+        EXPECT_EQ(sheetAt(top.x + 1, top.y + 1), kCounterSheet) << c.units << " units";
+        EXPECT_NE(sheetAt(top.x, top.y), kCounterSheet) << c.units << " units: no counter above the top one";
+    }
+    // The Tiny view shows the top unit alone, as one dot of its force enlarged eight times.
+    useView(4);
+    {
+        zarvonne::test::ScenarioBuilder fresh(11, 9);
+        stack(0, 4, 4, 7);
+        unitMarkerMicrotilesBitmap.Make("microtiles_misc", "");  // the placeholder
+        drawLayerAt100(4, 4);
+        EXPECT_EQ(cellNameAt(99 + 4 + 3, 99 + 4 + 3), cellName("microtiles_misc", 1, 0));  // source pixel (2, 0)
     }
     // A single counter shows its shadow.
     useView(0);
     zarvonne::test::ScenarioBuilder fresh(11, 9);
     stack(0, 4, 4, 1);
     drawLayerAt100(4, 4);
-    EXPECT_EQ(at(111 + 32, 107 + 32), kCounterShadow);
+    EXPECT_EQ(sheetAt(111 + 32, 107 + 32), "CounterBackgroundShadow");
 }
 
 TEST_F(UnitLayerTest, FogOfWar_HidesEnemyCountersButNotFloatingMarks)
@@ -89,7 +99,7 @@ TEST_F(UnitLayerTest, FogOfWar_HidesEnemyCountersButNotFloatingMarks)
     mapOptions.ports = 1;
     terrainGrid[hexIndex(4, 4)].sideMarks = 0x04;  // seen by the first force
     drawLayerAt100(4, 4);
-    EXPECT_EQ(at(109, 105), kCounterEdge);
+    EXPECT_EQ(sheetAt(110, 106), kCounterSheet);
 
     mapOptions.unitVisibility = 0;
     drawLayerAt100(4, 4);
