@@ -309,8 +309,11 @@ std::string lossCsvLine(std::string_view date, std::string_view forceShortName, 
     std::snprintf(figures, sizeof figures, "%3d,%3d,%3d,%3d,%d, ", column, row, lost, engaged, number);
     const std::string yesNo = replacements ? textOrDefault("REPLACEMENTS_AVAILABLE_STRING", "Yes")
                                            : textOrDefault("NO_REPLACEMENTS_AVAILABLE_STRING", "No");
-    return "\"" + std::string(date) + "\",\"" + std::string(forceShortName) + "\",\"" + std::string(equipmentName) +
-           "\"," + figures + "\"" + yesNo + "\"";
+    // Appended piece by piece: GCC 12 warns falsely on chained operator+ starting from a literal.
+    std::string line = "\"";
+    line.append(date).append("\",\"").append(forceShortName).append("\",\"").append(equipmentName);
+    line.append("\",").append(figures).append("\"").append(yesNo).append("\"");
+    return line;
 }
 
 void writeLossesToSitrep(TurnReport& report, int side, int column, int row)

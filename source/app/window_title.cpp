@@ -43,7 +43,8 @@ std::string mainWindowTitleText()
                                  ? textOrDefault("SCENARIO_ENDED_STRING", "Scenario Ended")
                                  : std::string(forceName(currentSide));
     const std::string date = currentDateText(scenarioCalendar, scenarioCalendar.currentTurn, false);
-    const std::string turn = "(" + std::to_string(scenarioCalendar.currentTurn + 1) + ")";
+    std::string turn = "(";
+    turn.append(std::to_string(scenarioCalendar.currentTurn + 1)).append(")");
     const std::string pbem = playMode == 'y' ? textOrDefault("SP_PBEM_STRING", " (PBEM)") : std::string();
     return program + pbem + " - " + scenario + " (" + side + ") - " + date + " " + turn;
 }

@@ -178,7 +178,7 @@ TEST_F(TurnReports, MessageLog_DebugFilter_OneDateHeading_73Characters_500Lines)
     addMessageLine(std::string(100, 'm'));
     EXPECT_EQ(messageLogLine(4), std::string(70, 'm') + "...");
     for (int i = 0; i < 600; ++i)
-        addMessageLine("n" + std::to_string(i));
+        addMessageLine(std::string("n").append(std::to_string(i)));
     EXPECT_EQ(messageLogCount(), 500);
     EXPECT_EQ(messageLogLine(499), "n599");
     EXPECT_EQ(messageLogLine(0), "n100");

@@ -225,8 +225,9 @@ TEST_F(HexTerrainTest, SheetTable_NamesAndOutOfRangeIndexes)
     EXPECT_STREQ(mapTileSheetName(85), "");
     EXPECT_FALSE(mapTileSheet(85).hasImage());
     for (int i = 0; i < kMapTileSheetCount; ++i)
-        if (*mapTileSheetName(i) != '\0')
+        if (*mapTileSheetName(i) != '\0') {
             EXPECT_NE(findSheetLayout(mapTileSheetName(i)), nullptr) << i;
+        }
 }
 
 TEST_F(HexTerrainTest, MacroPictures_WaterLeavesOutTheCover)

@@ -159,8 +159,9 @@ TEST_F(MapMarkersTest, SupplyPoints_TheForcesRowAndRowTwoForBothInEveryView)
             const int x = 100 + (isView3d(view) ? m.boxWidth / 4 + m.boxWidth / 4 : m.boxWidth / 2);
             const int y = 100 + (view == 5 ? 3 : 0) + m.boxHeight / 2;
             EXPECT_EQ(cellAt(x, y), (PlaceholderCell{sheetIndex("supply"), 0, c.row})) << "view " << view;
-            if (isView3d(view))
+            if (isView3d(view)) {
                 EXPECT_EQ(cellAt(100 + 3 * m.boxWidth / 4 + 2, y), std::nullopt) << "view " << view;
+            }
         }
     }
     ScenarioBuilder builder(9, 9);

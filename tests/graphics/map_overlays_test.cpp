@@ -170,10 +170,11 @@ TEST_F(MapOverlaysTest, FireRings_ColourByTheGunsStateAndADottedRingAtItsFullRea
         EXPECT_EQ(pixel(ringPoint(40, 30 - radius)), c.colour) << "radius " << radius;
         // The dotted ring's gaps take the opposite colour.
         EXPECT_EQ(countColour(platform::invertColor(c.colour)) > 0, c.dottedRing);
-        if (c.dottedRing)
+        if (c.dottedRing) {
             EXPECT_EQ(pixel(ringPoint(40, 30 + full)) == c.colour ||
                           pixel(ringPoint(40, 30 + full)) == platform::invertColor(c.colour),
                       true);
+        }
     }
 }
 

@@ -32,8 +32,9 @@ TEST_F(SampleViewsTest, EveryView_DrawsWithTheGeneratedArt)
     for (int view = 0; view < viewModeCount; ++view) {
         useView(view);
         for (const StandardBitmapEntry& e : mapBitmapTable)
-            if (e.bitmap->hasImage())
+            if (e.bitmap->hasImage()) {
                 EXPECT_NE(e.bitmap->name(), kPlaceholderName) << e.bitmap->baseName() << " in view " << view;
+            }
         centerMapOn(mapMaxColumn / 2, mapMaxRow / 2);
         drawMapView(kRedrawAll);
         platform::Surface picture(mapBufferRect.width, mapBufferRect.height);
