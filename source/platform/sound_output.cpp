@@ -153,7 +153,9 @@ SoundStream* openMusicStream(const std::string& path, std::string& error)
     }
     if (!sizeAcceptable(path, error))
         return nullptr;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // Told by the content, not the name: a player's WAV under an ".ogg" name still plays.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Music* music = file != nullptr ? Mix_LoadMUS_RW(file, 1) : nullptr;
     if (music == nullptr) {
         error = std::string(path).append(": ").append(Mix_GetError());
         return nullptr;
