@@ -9,7 +9,6 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/sound_names.h"
-#include "model/game_host.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "platform/message_queue.h"
@@ -118,6 +117,9 @@ void playMusic(const std::string& name, platform::WindowHandle window)
     if (path.empty())
         return;
     stopMusic();
+    // Without an output nothing would ever end, and the watch would only draw track after track.
+    if (!platform::soundOutputOpen())
+        return;
     // The two slots take turns, so the track that ended is released as the new one starts.
     SoundSlot& slot = musicSlots()[static_cast<std::size_t>(nextMusicSlot)];
     nextMusicSlot = (nextMusicSlot + 1) % kMusicSlots;
@@ -126,7 +128,7 @@ void playMusic(const std::string& name, platform::WindowHandle window)
     std::string error;
     slot.stream = platform::openMusicStream(path, error);
     if (slot.stream == nullptr && platform::soundOutputOpen())
-        gameHost().logLine("General  :", std::string("Music not played: ").append(error));
+        logUnplayableSound(path, error);
     const float volume = static_cast<float>(std::clamp(playerOptions.backgroundVolume, 0, 100)) * 0.01f;
     platform::playMusicStream(slot.stream, volume);
     armMusicWatch(window == platform::WindowHandle::none ? mainWindow : window);

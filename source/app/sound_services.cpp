@@ -32,15 +32,14 @@ bool soundFileExists(const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), ec);
 }
 
-// One line per file that cannot be played, not one per attempt: effects repeat in combat.
-void logUnplayable(const std::string& path, const std::string& reason)
+}  // namespace
+
+void logUnplayableSound(const std::string& path, const std::string& reason)
 {
     static std::set<std::string> reported;
     if (reported.insert(path).second)
         gameHost().logLine("General  :", std::string("Sound not played: ").append(reason));
 }
-
-}  // namespace
 
 void openSoundDevice()
 {
@@ -126,7 +125,7 @@ void playSound(std::string_view name, float pan)
         slot.stream = platform::openEffectStream(path, slotIndex, error);
         // Without an output there is nothing to report: the device failure was logged once.
         if (slot.stream == nullptr && platform::soundOutputOpen())
-            logUnplayable(path, error);
+            logUnplayableSound(path, error);
     }
     const float volume = static_cast<float>(std::clamp(playerOptions.effectsVolume, 0, 100)) * 0.01f;
     platform::playEffectStream(slot.stream, volume, pan);

@@ -44,3 +44,6 @@ int chooseEffectSlot(const std::string& path);
 std::string chooseMusicPath(const std::string& name);
 // How many existence checks the last chooseMusicPath made.
 int lastMusicPathChecks();
+// One log line per file that cannot be played, not one per attempt: effects repeat in combat and
+// the music watch asks again every two seconds.
+void logUnplayableSound(const std::string& path, const std::string& reason);

@@ -7,6 +7,7 @@
 #include "files/data_file_lookup.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/sound_names.h"
+#include "model/game_host.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "platform/main_window.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -188,6 +190,25 @@ TEST_F(BackgroundMusicTest, ATrackThatEnds_IsFollowedByTheNextTrackMessage_Withi
     platform::clearMessageQueue();
 }
 
+TEST_F(BackgroundMusicTest, AnUnplayableTrack_IsSilent_WithOneLogLine)
+{
+    std::string error;
+    ASSERT_TRUE(platform::openSoundOutput(error)) << error;
+    setGameHost(nullptr);
+    headlessHost().log.clear();
+    std::ofstream(root_ / "Sound" / "rumble1.ogg", std::ios::binary) << "OggS but nothing after it";
+    shellPreferences.backgroundSoundMode = 1;
+    for (int twice = 0; twice < 2; ++twice)
+        playMusic("rumble1", platform::WindowHandle::none);
+    int lines = 0;
+    for (const auto& entry : headlessHost().log)
+        lines += entry.line.find("rumble1.ogg") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    for (const SoundSlot& slot : musicSlots()) {
+        EXPECT_FALSE(platform::musicStreamPlaying(slot.stream));
+    }
+}
+
 TEST_F(BackgroundMusicTest, NoBackgroundModes_StartNothing_AndNoWatch)
 {
     writeAllTracks(root_ / "Sound");
@@ -196,8 +217,9 @@ TEST_F(BackgroundMusicTest, NoBackgroundModes_StartNothing_AndNoWatch)
     for (int mode : {4, 5}) {
         shellPreferences.backgroundSoundMode = mode;
         playMusic("rumble1", platform::WindowHandle::none);
-        for (const SoundSlot& slot : musicSlots())
+        for (const SoundSlot& slot : musicSlots()) {
             EXPECT_EQ(slot.stream, nullptr) << "mode " << mode;
+        }
     }
 }
 

@@ -278,8 +278,9 @@ TEST_F(SoundEffectsTest, SoundPanForScreenX_RunsFromTheLeftEdgeOfTheViewAndIsLim
         float pan;
     };
     const Case cases[] = {{0, -1.0f}, {10, -0.5f}, {20, 0.0f}, {200, 1.0f}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_NEAR(soundPanForScreenX(c.column, 5), c.pan, 1e-5f) << "column " << c.column;
+    }
     // Left of the view it stays at -1.
     mapBufferRect.x = 100 - 5 * spacing;
     EXPECT_EQ(soundPanForScreenX(0, 5), -1.0f);
