@@ -16,6 +16,7 @@
 #include "platform/sound_output.h"
 #include "platform/sound_slots.h"
 #include "platform/timers.h"
+#include "support/temp_folder.h"
 #include "support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,6 @@ class BackgroundMusicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zarvonne-music-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         musicFolder = (root_ / "Sound").string() + "/";
         fs::create_directories(musicFolder);
         shellPreferences = ShellPreferences{};
@@ -56,7 +54,6 @@ protected:
             slot.path.clear();
         musicFolder.clear();
         clearDataFileIndex();
-        fs::remove_all(root_);
     }
 
     void writeAllTracks(const fs::path& folder)
@@ -69,7 +66,8 @@ protected:
 
     static std::string name(const std::string& path) { return fs::path(path).stem().string(); }
 
-    fs::path root_;
+    zarvonne::test::TempFolder folder_{"zarvonne-music"};
+    const fs::path& root_ = folder_.path();
 };
 
 TEST_F(BackgroundMusicTest, ChooseMusicPath_ByModeScreenAndYear)

@@ -13,6 +13,7 @@
 #include "model/scenario_state.h"
 #include "platform/sound_output.h"
 #include "platform/sound_slots.h"
+#include "support/temp_folder.h"
 #include "support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,6 @@ class SoundEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zarvonne-sound-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "data");
         fs::create_directories(root_ / "Sound");
         setDataFileFolders({root_ / "data"});
@@ -57,7 +55,6 @@ protected:
         clearSlots();
         setDataFileFolders({});
         soundFolder.clear();
-        fs::remove_all(root_);
     }
 
     static void clearSlots()
@@ -87,7 +84,8 @@ protected:
         return count;
     }
 
-    fs::path root_;
+    zarvonne::test::TempFolder folder_{"zarvonne-sound"};
+    const fs::path& root_ = folder_.path();
 };
 
 TEST_F(SoundEffectsTest, FindSoundFile_LooksUpSideFilesDataFoldersAndYearFolderInOrder)

@@ -3,6 +3,7 @@
 #include "files/map_movies.h"
 
 #include "files/avi_movie.h"
+#include "files_test_support.h"
 #include "model/game_host.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +42,8 @@ Bytes jpeg(int width, int height, std::uint8_t fill = 0x11)
     return b;
 }
 
-void writeFile(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using files_test::readWholeFile;
+using files_test::writeWholeFile;
 
 std::uint32_t u32(const Bytes& b, std::size_t at)
 {
@@ -127,14 +120,10 @@ class MapMoviesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zarvonne-movie-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         base_ = (root_ / "Verrin Crossing.Northm").string();
         setGameHost(nullptr);
         headlessHost().log.clear();
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path frame(int n) const
     {
@@ -144,7 +133,8 @@ protected:
     }
     fs::path movie() const { return base_ + ".avi"; }
 
-    fs::path root_;
+    files_test::TempFolder folder_;
+    const fs::path& root_ = folder_.path();
     std::string base_;
 };
 
@@ -156,13 +146,13 @@ TEST_F(MapMoviesTest, FiveFrames_MakeAFiveFrameTwoPerSecondMovie_WithTheJpegByte
         // An odd length needs the chunk's pad byte.
         if (i == 2)
             pictures.back().insert(pictures.back().end() - 2, 0x5A);
-        writeFile(frame(i), pictures.back());
+        writeWholeFile(frame(i), pictures.back());
     }
-    writeFile(frame(6), jpeg(320, 200));  // after the gap: not part of the movie
+    writeWholeFile(frame(6), jpeg(320, 200));  // after the gap: not part of the movie
     const MapMovieResult result = createMapMovie(base_);
     EXPECT_EQ(result.frames, 5);
     EXPECT_FALSE(result.failed);
-    const MovieFacts f = readMovie(readFile(movie()));
+    const MovieFacts f = readMovie(readWholeFile(movie()));
     ASSERT_TRUE(f.wellFormed);
     EXPECT_EQ(f.microsecondsPerFrame, 500000u);
     EXPECT_EQ(f.totalFrames, 5u);
@@ -205,17 +195,17 @@ TEST_F(MapMoviesTest, TheSeriesEnds_AtTheFirstMissingOrBadPicture)
     for (const Case& c : cases) {
         for (int i = 0; i < 6; ++i)
             fs::remove(frame(i));
-        writeFile(movie(), {'o', 'l', 'd'});
+        writeWholeFile(movie(), Bytes{'o', 'l', 'd'});
         headlessHost().log.clear();
         for (std::size_t i = 0; i < c.pictures.size(); ++i)
-            writeFile(frame(int(i)), c.pictures[i]);
+            writeWholeFile(frame(int(i)), c.pictures[i]);
         const MapMovieResult result = createMapMovie(base_);
         EXPECT_EQ(result.frames, c.frames) << c.what;
         EXPECT_EQ(result.failed, c.failed) << c.what;
         if (c.frames == 0) {
             EXPECT_FALSE(fs::exists(movie())) << c.what;
         } else {
-            EXPECT_EQ(readMovie(readFile(movie())).frames.size(), std::size_t(c.frames)) << c.what;
+            EXPECT_EQ(readMovie(readWholeFile(movie())).frames.size(), std::size_t(c.frames)) << c.what;
         }
         if (*c.logged) {
             ASSERT_EQ(headlessHost().log.size(), 1u) << c.what;
@@ -228,15 +218,15 @@ TEST_F(MapMoviesTest, TheSeriesEnds_AtTheFirstMissingOrBadPicture)
 
 TEST_F(MapMoviesTest, AMovieThatCannotBeWritten_IsReported_AndKeepsTheOldOne)
 {
-    writeFile(frame(0), jpeg(64, 48));
-    writeFile(movie(), {'o', 'l', 'd'});
+    writeWholeFile(frame(0), jpeg(64, 48));
+    writeWholeFile(movie(), Bytes{'o', 'l', 'd'});
     // The temporary file's name is taken by a folder.
     fs::create_directories(base_ + ".avi.part" + "/x");
     const MapMovieResult result = createMapMovie(base_);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.frames, 0);
     EXPECT_NE(result.problem.find("cannot write"), std::string::npos);
-    EXPECT_EQ(readFile(movie()), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(readWholeFile(movie()), (Bytes{'o', 'l', 'd'}));
 }
 
 TEST_F(MapMoviesTest, CAVIFile_RefusesFramesPastItsLargestSize_AndKeepsTheMovie)
@@ -254,7 +244,7 @@ TEST_F(MapMoviesTest, CAVIFile_RefusesFramesPastItsLargestSize_AndKeepsTheMovie)
         EXPECT_TRUE(movie.finish());
         EXPECT_EQ(movie.AddFrame(picture, {64, 48}), CAVIFile::FrameResult::failed);
     }
-    const MovieFacts f = readMovie(readFile(path));
+    const MovieFacts f = readMovie(readWholeFile(path));
     EXPECT_TRUE(f.wellFormed);
     EXPECT_EQ(f.frames.size(), 2u);
 }

@@ -2,6 +2,7 @@
 // volume of an effect are measured on the samples.
 #include "platform/sound_output.h"
 
+#include "support/temp_folder.h"
 #include "support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,11 @@ class SoundOutputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zarvonne-audio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         zarvonne::test::writeWav(root_ / "tone.ogg", zarvonne::test::toneSamples(0.2, 440.0, 0.5));
     }
     void TearDown() override
     {
         platform::closeSoundOutput();
-        fs::remove_all(root_);
     }
 
     // Plays the tone once through the disk output and answers the loudest sample of each side.
@@ -99,7 +96,8 @@ protected:
         return peaks;
     }
 
-    fs::path root_;
+    zarvonne::test::TempFolder folder_{"zarvonne-audio"};
+    const fs::path& root_ = folder_.path();
 };
 
 TEST_F(SoundOutputTest, PanAndVolume_AreHeardOnTheRightSidesAtTheRightLevel)
