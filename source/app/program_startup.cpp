@@ -351,6 +351,7 @@ int runProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
+    installDialogSounds();
     registerCoreHooks();
     resetNewsLists();
     startingUp = true;

@@ -11,6 +11,7 @@
 #include "model/program_state.h"
 #include "platform/sound_output.h"
 #include "platform/timers.h"
+#include "ui/dialog_stack.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +66,11 @@ void closeSound()
 }
 
 bool soundEffectsOn() { return shellPreferences.soundEffectsMode == kEffectsOn; }
+
+void installDialogSounds()
+{
+    dialogSounds().playEffect = [](const char* name) { playSound(name != nullptr ? name : "", 0.0f); };
+}
 
 std::string findSoundFile(std::string_view name)
 {

@@ -32,6 +32,8 @@ void stopMusic();
 
 // The player option "Sound Effects On".
 bool soundEffectsOn();
+// The dialogs' button clicks play through playSound from here on.
+void installDialogSounds();
 
 // The decisions behind the calls above, for the tests.
 // The file of the effect: per side and plain through the data folders (unless "oldsound"), then

@@ -14,6 +14,7 @@
 #include "platform/sound_output.h"
 #include "platform/sound_slots.h"
 #include "support/temp_folder.h"
+#include "ui/dialog_stack.h"
 #include "support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,17 @@ TEST_F(SoundEffectsTest, UnplayableFiles_AreSilent_WithOneLogLineEach)
     EXPECT_EQ(logLinesWith("truncated.ogg"), 1);
     EXPECT_EQ(logLinesWith("huge.ogg is too large"), 1);
     EXPECT_EQ(logLinesWith("missing"), 0);
+}
+
+TEST_F(SoundEffectsTest, DialogClicks_PlayThroughTheEffects)
+{
+    openOutput();
+    writeTone(root_ / "Sound" / "click.ogg");
+    installDialogSounds();
+    dialogSounds().playEffect("click");
+    EXPECT_EQ(normal(effectSlots()[0].path), normal((root_ / "Sound" / "click.ogg").string()));
+    EXPECT_NE(effectSlots()[0].stream, nullptr);
+    dialogSounds().playEffect = nullptr;
 }
 
 TEST_F(SoundEffectsTest, WithoutAnOutput_EffectsAreSilent_AndNothingIsLoggedPerEffect)
