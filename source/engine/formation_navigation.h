@@ -3,6 +3,8 @@
 // that the loaded forces can be played.
 #pragma once
 
+#include <functional>
+
 #include "model/formation_record.h"
 #include "model/unit_record.h"
 
@@ -21,6 +23,9 @@ int selectFormationUnit(int step, bool onMapOnly);
 // The formation's first present unit. A formation without one is an impossible state unless
 // `exitCode` is 0 or a replay runs: the debug games are saved and the program stops in order.
 CUnitType* firstValidFormationUnit(int force, int formation, bool onMapOnly, int exitCode);
+// What ends the program after that impossible state. The default aborts, which the crash guard
+// turns into the crash report; tests install one that throws.
+void setEmptyFormationExit(std::function<void()> exit);
 // The next (or previous) present unit of the unit's force in formation order, wrapping; the null
 // unit when none.
 CUnitType* stepUnitInFormationOrder(const CUnitType* unit, bool forward, bool onMapOnly);
