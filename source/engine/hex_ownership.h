@@ -32,14 +32,13 @@ bool hexStateBit0(int column, int row);
 CUnitType* nearestUnitInRings(int column, int row, int radius);
 // Every playable land hex goes to the force of its top unit, else to the force of the nearest
 // unit in rings of max(columns, rows) x 3 / 2 (nearestUnitInRings); a hex with no unit in reach
-// keeps its owner. Columns from the last to the first; `columnStarted` is told each column.
-template <typename ColumnStarted>
-void assignOwnershipFromDeployments(ColumnStarted columnStarted);
-void assignOwnershipFromDeployments();
+// keeps its owner. Columns from the last to the first; `columnStarted` (when set) is told each.
+void assignOwnershipFromDeployments(const std::function<void(int column)>& columnStarted = {});
 
 // The same nearest unit as nearestUnitInRings for every hex at once: for each hex the index of the
-// unit a ring scan of `radius` would meet first (kNoUnit when none). One distance pass over the
-// map and one ring walk per hex at its distance, so a sparse map costs no more than a dense one.
+// unit a ring scan of `radius` would meet first (kNoUnit when none), at column x (mapMaxRow + 1)
+// + row. One distance pass over the map and one ring walk per hex at its distance, so a map with
+// few units costs about as much as a crowded one.
 void nearestUnitsByRings(int radius, std::int32_t* result);
 // A ground unit on the map, with equipment, active on the map and not embarked by sea: the first
 // unit of a hex that spreads its force's control.
