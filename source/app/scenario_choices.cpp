@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
+#include "model/text_conversion.h"
 #include "text/game_text.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ namespace {
 constexpr std::size_t kCaptionLength = 16;
 
 bool validForce(int force) { return force == 0 || force == 1; }
-
-// At most `length` bytes of `text`, never ending inside a UTF-8 character.
-std::string cutToCharacters(std::string_view text, std::size_t length)
-{
-    if (text.size() <= length)
-        return std::string(text);
-    std::size_t end = length;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end));
-}
 
 void busyRedrawWithMicroview()
 {
@@ -97,13 +87,13 @@ void clearObjectiveValues()
 
 std::string firstForceCaption(std::string_view name, bool movesFirst)
 {
-    std::string caption = cutToCharacters(name.substr(0, std::min(name.size(), name.find('\0'))), kCaptionLength);
+    std::string caption = cutUtf8(name.substr(0, std::min(name.size(), name.find('\0'))), kCaptionLength);
     if (!movesFirst)
         return caption;
     if (caption.size() < kCaptionLength)
         return caption + "*";
     // The last character gives way to the mark.
-    return cutToCharacters(caption, kCaptionLength - 1) + "*";
+    return cutUtf8(caption, kCaptionLength - 1) + "*";
 }
 
 void chooseFirstForce()
