@@ -6,7 +6,7 @@
 #include "dialogs/title_screen_clicks.h"
 #include "editor/force_editor_clicks.h"
 #include "editor/map_editor_clicks.h"
-#include "graphics/microview.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"
 #include "opponent/computer_interrupt.h"
@@ -19,7 +19,7 @@ namespace {
 // The classic mini-map takes clicks only beside the classic panels.
 bool classicMicroviewTakes(int button)
 {
-    return screenLayout.screenLayoutReady != 0 && screenLayout.frameworkPanelsOn == 0 && classicMicroviewClick(button);
+    return screenLayout.screenLayoutReady != 0 && screenLayout.frameworkPanelsOn == 0 && classicMicroviewTakesClick(button);
 }
 
 }  // namespace

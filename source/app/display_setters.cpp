@@ -9,7 +9,7 @@
 #include "graphics/bitmap_sets.h"
 #include "graphics/display_services.h"
 #include "graphics/map_redraws.h"
-#include "graphics/microview.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
@@ -46,7 +46,7 @@ void busyRedraw(After after)
     case After::busyMapAndMicroview:
         redrawMap(kRedrawAll);
         if (screenLayout.screenLayoutReady != 0)
-            refreshMicroview();
+            redrawMicroviews();
         break;
     default:
         redrawMap(kRedrawAll);

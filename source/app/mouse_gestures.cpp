@@ -12,7 +12,7 @@
 #include "engine/spotting.h"
 #include "graphics/input_helpers.h"
 #include "graphics/map_redraws.h"
-#include "graphics/microview.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -192,7 +192,7 @@ std::intptr_t leftButtonDown(std::uintptr_t wParam, std::intptr_t lParam)
     }
     if (isMapState() && classicMicroviewContains(cursorPos)) {
         if (screenLayout.frameworkPanelsOn == 0)
-            pressHex(microviewHexAtPoint(cursorPos));
+            pressHex(classicMicroviewHexAt(cursorPos));
         capture();
         microviewDragActive = true;
         return 0;
@@ -229,16 +229,15 @@ std::intptr_t leftButtonUp(std::uintptr_t wParam, std::intptr_t lParam)
         platform::releaseCapture();
         if (classicMicroviewContains(cursorPos)) {
             if (screenLayout.screenLayoutReady != 0)
-                centre = microviewCentreHex();
+                centre = microviewsCentreHex();
             if (screenLayout.frameworkPanelsOn == 0)
-                release = microviewHexAtPoint(cursorPos);
+                release = classicMicroviewHexAt(cursorPos);
         }
         if (release == buttonDownHex) {
             routeMouseClick(0);
         } else if (screenLayout.screenLayoutReady != 0) {
-            centerMicroviewsOn(buttonDownHex.column - release.column + centre.column,
-                               buttonDownHex.row - release.row + centre.row);
-            refreshMicroview();
+            followMicroviewDrag(buttonDownHex.column - release.column + centre.column,
+                                buttonDownHex.row - release.row + centre.row);
         }
     }
     if (unitDragActive) {

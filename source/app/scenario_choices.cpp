@@ -4,7 +4,7 @@
 #include "app/dialog_prompts.h"
 #include "graphics/display_services.h"
 #include "graphics/map_redraws.h"
-#include "graphics/microview.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "files/scenario_file.h"
@@ -32,7 +32,7 @@ void busyRedrawWithMicroview()
     gameHost().showBusyNotice();
     redrawMap(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
-        refreshMicroview();
+        redrawMicroviews();
 }
 
 int askAlert(std::string_view title, std::string_view text, std::initializer_list<std::string_view> buttons)

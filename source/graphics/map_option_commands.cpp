@@ -8,7 +8,7 @@
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
-#include "graphics/microview.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/screen_layout.h"
 #include "graphics/view_metrics.h"
 #include "graphics/view_modes.h"
