@@ -80,6 +80,9 @@ bool objectiveMayBeDraggedFrom(MapHex hex)
     return false;
 }
 
+// Objectives are dragged in play and in the deployment editor, where they are placed.
+bool objectivesMayBeDragged() { return isPlayState() || programState == kStateDeploymentEditor; }
+
 void startObjectiveDragAt(MapHex hex)
 {
     if ((programState == kStateMovePlanning || programState == kStateDeploymentEditor) &&
@@ -176,19 +179,21 @@ std::intptr_t leftButtonDown(std::uintptr_t wParam, std::intptr_t lParam)
     buttonDownUnit = selectedUnit;
     buttonDownPos = lParam;
     hideTooltip();
-    if (isPlayState() && cursorInMapArea()) {
+    if (objectivesMayBeDragged() && cursorInMapArea()) {
         pressHexUnderCursor();
-        if (battleReviewMode == 1) {
+        if (!isPlayState()) {
+            startObjectiveDragAt(buttonDownHex);
+        } else if (battleReviewMode == 1) {
             if (findTurnReportAt(buttonDownHex.column, buttonDownHex.row) != nullptr)
                 pushCombatReportDialog();
             return platform::defWindowProc(mainWindow, platform::WM_LBUTTONDOWN, wParam, lParam);
-        }
-        if (mapOptions.unitVisibility == 1 && selectedUnitStandsOn(buttonDownHex)) {
+        } else if (mapOptions.unitVisibility == 1 && selectedUnitStandsOn(buttonDownHex)) {
             capture();
             unitDragActive = true;
             return 0;
+        } else {
+            startObjectiveDragAt(buttonDownHex);
         }
-        startObjectiveDragAt(buttonDownHex);
     }
     if (isMapState() && classicMicroviewContains(cursorPos)) {
         if (screenLayout.frameworkPanelsOn == 0)
@@ -202,10 +207,10 @@ std::intptr_t leftButtonDown(std::uintptr_t wParam, std::intptr_t lParam)
         capture();
         mapDragActive = true;
     }
-    if (isPlayState() && cursorInMapArea()) {
+    if (objectivesMayBeDragged() && cursorInMapArea()) {
         // The click may have selected the unit under the mouse: it can be dragged at once.
         pressHexUnderCursor();
-        if (selectedUnitStandsOn(buttonDownHex)) {
+        if (isPlayState() && selectedUnitStandsOn(buttonDownHex)) {
             capture();
             unitDragActive = true;
         }

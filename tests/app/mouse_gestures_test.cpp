@@ -104,7 +104,7 @@ TEST_F(MouseGesturesTest, DroppingTheSelectedUnit_RightClicksWhereItMayGo_ClickO
     mouse(platform::WM_LBUTTONUP, boxCentre(30, 30));
 }
 
-TEST_F(MouseGesturesTest, DraggingAnObjective_MovesItInMovePlanningButNotTheStart)
+TEST_F(MouseGesturesTest, DraggingAnObjective_InMovePlanningAllButTheStart_InTheDeploymentEditorAny)
 {
     programState = kStateMovePlanning;
     forceVariables.currentTrack[0] = 0;
@@ -116,6 +116,12 @@ TEST_F(MouseGesturesTest, DraggingAnObjective_MovesItInMovePlanningButNotTheStar
     EXPECT_EQ(formation.objectives[0][1].row, 31);
     drag({30, 30}, {29, 30});
     EXPECT_EQ(formation.objectives[0][0].column, 30);  // the start stays; the map was dragged
+
+    // The deployment editor places objectives: there the first one moves too.
+    programState = kStateDeploymentEditor;
+    drag({30, 30}, {28, 31});
+    EXPECT_EQ(formation.objectives[0][0].column, 28);
+    EXPECT_EQ(formation.objectives[0][0].row, 31);
 }
 
 TEST_F(MouseGesturesTest, BattleReview_AClickElsewhereThanAReportDoesNothingElse)
