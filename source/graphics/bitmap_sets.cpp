@@ -11,6 +11,7 @@
 #include "fonts/fonts_ini.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/counter_sheets.h"
+#include "graphics/graphics_release.h"
 #include "graphics/icon_sets.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_buffers.h"
@@ -264,8 +265,25 @@ void load3dBaseBitmaps()
         d3BaseCellHeight = 32;
         d3BasesBitmap.Restore(0);
     }
-    build3dEquipmentAtlas(0);
-    build3dEquipmentAtlas(1);
+    for (int force = 0; force < 2; ++force) {
+        d3EquipmentAtlases[force].disposeBitmaps();
+        build3dEquipmentAtlas(force);
+        if (!d3EquipmentAtlases[force].hasImage())
+            failOutOfResources(11, "");
+    }
+}
+
+void loadD3SelectionPictures()
+{
+    for (int i = 0; i < kD3IconPictureCount; ++i)
+        d3IconPictures[i].Make(std::string(d3EquipmentPictureNames[static_cast<std::size_t>(i)]) + kD3TintLetters[3],
+                               "", true);
+}
+
+void releaseD3SelectionPictures()
+{
+    for (UberBitmap& picture : d3IconPictures)
+        picture.current = UberBitmapImage{};
 }
 
 bool loadSplashBackground(UberBitmap& bitmap, std::string_view name)

@@ -2,10 +2,16 @@
 #include "graphics/counter_sheets.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 
+#include "equipment/equipment_record.h"
+#include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/unit_art_layouts.h"
 #include "model/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -272,6 +278,132 @@ void resetCounterBitmaps(int viewMode)
     selectCounterVariant(viewMode);
 }
 
-// Incomplete: the 3d equipment atlas arrives with the 3d pictures' name table; until then the 3d
-// views draw no equipment figures.
-void build3dEquipmentAtlas(int) { noteStandInCall("build3dEquipmentAtlas"); }
+UberBitmap d3EquipmentAtlases[2];
+D3AtlasEntry d3AtlasEntries[2][kD3PictureCount];
+
+char d3TintLetter(int force)
+{
+    const int tint = force == 0 || force == 1 ? forceVariables.iconTints[force] : 0;
+    return kD3TintLetters[static_cast<std::size_t>(tint >= 0 && tint < kD3TintCount ? tint : 0)];
+}
+
+namespace {
+
+constexpr int kDefaultFigure = 0;
+constexpr int kHeadquartersFigure = 181;
+
+// The figures a force shows: the default and the headquarters figure, and the figure of the
+// equipment in each unit's first slot. Indexes outside the name table are never used.
+std::array<bool, kD3PictureCount> figuresInUse(int force)
+{
+    std::array<bool, kD3PictureCount> used{};
+    used[kDefaultFigure] = true;
+    used[kHeadquartersFigure] = true;
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        const int type = unitTable[force * kUnitsPerForce + i].slots[0].type;
+        if (type < 0 || type >= kEquipmentTypeCount)
+            continue;
+        const int figure = equipmentTable[type].EQUIP2;
+        if (equipmentImageInRange(figure))
+            used[static_cast<std::size_t>(figure)] = true;
+    }
+    return used;
+}
+
+// Copies rows of `from` into `to` at (0, y), cut to both pictures.
+void copyRows(const platform::Surface& from, platform::Surface& to, int y)
+{
+    const int width = std::min(from.width(), to.width());
+    const int rows = std::min(from.height(), to.height() - y);
+    if (width <= 0 || rows <= 0 || from.format() != to.format())
+        return;
+    const bool wide = from.format() == platform::SurfaceFormat::Argb32;
+    for (int r = 0; r < rows; ++r) {
+        if (wide)
+            std::copy_n(from.row(r), width, to.row(y + r));
+        else
+            std::copy_n(from.row8(r), width, to.row8(y + r));
+    }
+}
+
+// One figure of the atlas, read as the current view needs it: halved in the 3d Small view.
+void makeFigure(UberBitmap& figure, const std::string& name)
+{
+    figure.Make(name, "", true, false);
+    if (currentViewMode == 3)
+        figure.MakeScaled(divisorForSlot(3), prefixToViewMode("s_"), true);
+}
+
+}  // namespace
+
+void build3dEquipmentAtlas(int force)
+{
+    if (force != 0 && force != 1)
+        return;
+    auto image = std::make_shared<platform::Surface>(kD3AtlasWidth, kD3AtlasHeight);
+    auto mask = std::make_shared<platform::Surface>(kD3AtlasWidth, kD3AtlasHeight, platform::SurfaceFormat::Mono);
+    UberBitmap& atlas = d3EquipmentAtlases[force];
+    if (image->isNull() || mask->isNull()) {
+        // The loader treats an atlas without image as exhausted resources.
+        atlas.disposeBitmaps();
+        return;
+    }
+    image->fill(0);
+    mask->fillBytes(0xFF);  // transparent where no figure lies
+
+    const std::array<bool, kD3PictureCount> used = figuresInUse(force);
+    const char tint = d3TintLetter(force);
+    D3AtlasEntry fallback;
+    int y = 0;
+    for (int i = 0; i < kD3PictureCount; ++i) {
+        D3AtlasEntry& entry = d3AtlasEntries[force][i];
+        entry = D3AtlasEntry{};
+        if (!used[static_cast<std::size_t>(i)])
+            continue;
+        std::string name = std::string(d3EquipmentPictureNames[static_cast<std::size_t>(i)]) + tint;
+        if (!bitmapFileExists(name))
+            name = std::string(d3EquipmentPictureNames[kDefaultFigure]) + tint;
+        UberBitmap figure;
+        makeFigure(figure, name);
+        if (figure.current.image == nullptr) {
+            // Neither the figure nor its placeholder: the figure stays unplaced (drawn as the default).
+            gameHost().logLine("Start    :", printfText("Not loaded 3d figure: %s.", name.c_str()));
+            figure.disposeBitmaps();
+            continue;
+        }
+        const int width = figure.current.image->width();
+        const int height = figure.current.image->height();
+        if (i == kDefaultFigure)
+            fallback = D3AtlasEntry{width / kD3FigureFrames, y, height};
+        if (width > kD3AtlasWidth)
+            gameHost().showNotice("DEBUG", printfText("%s|bitmap dx|%d > %d.", name.c_str(), width, kD3AtlasWidth),
+                                  "Continue");
+        if (y + height > kD3AtlasHeight) {
+            entry = fallback;
+            gameHost().logLine("Start    :", printfText("Not enough room to load resource bitmap: %s, resource dy=%d.",
+                                                        name.c_str(), height));
+        } else {
+            copyRows(*figure.current.image, *image, y);
+            if (figure.current.mask != nullptr)
+                copyRows(*figure.current.mask, *mask, y);
+            else
+                for (int r = 0; r < height; ++r)
+                    std::fill_n(mask->row8(y + r), std::min(width, kD3AtlasWidth), std::uint8_t{0});
+            entry = D3AtlasEntry{std::min(width, kD3AtlasWidth) / kD3FigureFrames, y, height};
+            y += height;
+        }
+        figure.disposeBitmaps();
+    }
+
+    atlas.disposeBitmaps();
+    atlas.current.image = image;
+    atlas.current.mask = mask;
+    atlas.current.hasMask = true;
+    atlas.current.hasAlpha = false;
+    atlas.current.width = kD3AtlasWidth;
+    atlas.current.height = kD3AtlasHeight;
+    atlas.current.name = "3D equipment";
+    registerBitmap(atlas);
+    atlas.trace("Clone");
+    atlas.Clone(0);
+}

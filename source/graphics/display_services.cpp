@@ -1,13 +1,15 @@
 // The display services the shell calls: the hover status, the menu check marks and the modal-panel
-// test are built. Incomplete: the backdrop, the palette release, the counter colour schemes and the
-// wheel zoom arrive with their own work; until then the backdrop is a plain colour with the
+// test and the counter colour schemes are built. Incomplete: the backdrop, the palette release and
+// the wheel zoom arrive with their own work; until then the backdrop is a plain colour with the
 // program's title and the others do little or nothing.
 #include "graphics/display_services.h"
 
+#include "graphics/counter_colours.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/menu_checks.h"
 #include "graphics/screen_buffers.h"
+#include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
 #include "platform/cursors.h"
 #include "platform/draw_context.h"
@@ -44,7 +46,14 @@ void redrawBackdrop(bool)
 }
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
-void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
+void restoreCounterColourSchemes()
+{
+    for (int s = 0; s < kCounterColourSchemeCount; ++s) {
+        const CounterColourScheme& scheme = defaultCounterColourSchemes[static_cast<std::size_t>(s)];
+        unitColorSets[s] = UnitColorSet{static_cast<std::int32_t>(scheme.outside), static_cast<std::int32_t>(scheme.inside),
+                                        static_cast<std::int32_t>(scheme.units), static_cast<std::int32_t>(scheme.numbers)};
+    }
+}
 
 void updateMenuChecks(bool refreshControlPanel)
 {

@@ -149,7 +149,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes",
+                        {"loadPreferences",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
