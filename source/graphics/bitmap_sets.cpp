@@ -10,6 +10,7 @@
 #include "files/load_settings.h"
 #include "fonts/fonts_ini.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/classic_boxes.h"
 #include "graphics/counter_sheets.h"
 #include "graphics/graphics_release.h"
 #include "graphics/icon_sets.h"
@@ -47,8 +48,6 @@ namespace {
 
 constexpr int kSmallSlot = 1;
 constexpr int kHugeSlot = 5;
-constexpr int kPopupWidth = 632;
-constexpr int kPopupHeight = 481;
 constexpr int kCaptureSide = 160;
 // A full-screen plaque whose file is in no folder is drawn as this plain ground.
 constexpr platform::ColorRef kPlaqueGround = platform::rgb(52, 56, 46);
@@ -203,7 +202,7 @@ bool loadScreenBitmaps()
     regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
     selectCounterVariant(currentViewMode);
 
-    popupSaveUnder = platform::Surface(kPopupWidth, kPopupHeight);
+    popupSaveUnder = platform::Surface(kPopupMaxWidth, kPopupMaxHeight);
     captureSurface = platform::Surface(kCaptureSide, kCaptureSide);
     return outerPlaqueBitmap.hasImage();
 }

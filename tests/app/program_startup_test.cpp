@@ -150,7 +150,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences",
-                         "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
+                         "drawTitleScreen", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
