@@ -93,18 +93,31 @@ void colourizeCounterLayer(platform::Surface& destination, const platform::Surfa
         for (int c = 0; c < 3; ++c)
             blended[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
     const int maskWidth = mask.width();
+    const int maskHeight = mask.height();
     const int backgroundWidth = background.width();
-    for (int y = 0; y < destination.height(); ++y) {
+    const int backgroundHeight = background.height();
+    const int width = destination.width();
+    const int height = destination.height();
+    const auto blend = [&blended](platform::Pixel b) {
+        return (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
+               static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
+               static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
+    };
+    const bool wraps = maskWidth < width || backgroundWidth < width;
+    for (int y = 0; y < height; ++y) {
         platform::Pixel* row = destination.row(y);
-        const platform::Pixel* maskRow = mask.row(y % mask.height());
-        const platform::Pixel* backgroundRow = background.row(y % background.height());
-        for (int x = 0, mx = 0, bx = 0; x < destination.width(); ++x) {
-            if ((maskRow[mx] & 0x00FF0000u) != 0) {
-                const platform::Pixel b = backgroundRow[bx];
-                row[x] = (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
-                         static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
-                         static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
-            }
+        const platform::Pixel* maskRow = mask.row(y % maskHeight);
+        const platform::Pixel* backgroundRow = background.row(y % backgroundHeight);
+        if (!wraps) {
+            // Masters as wide as the sheet (the usual case): no column wrapping.
+            for (int x = 0; x < width; ++x)
+                if ((maskRow[x] & 0x00FF0000u) != 0)
+                    row[x] = blend(backgroundRow[x]);
+            continue;
+        }
+        for (int x = 0, mx = 0, bx = 0; x < width; ++x) {
+            if ((maskRow[mx] & 0x00FF0000u) != 0)
+                row[x] = blend(backgroundRow[bx]);
             if (++mx == maskWidth)
                 mx = 0;
             if (++bx == backgroundWidth)
@@ -119,12 +132,18 @@ void overlayCounter(platform::Surface& destination, const platform::Surface& uni
         return;
     const int r = channel(rrggbb, 16), g = channel(rrggbb, 8), b = channel(rrggbb, 0);
     const int unitsWidth = units.width();
-    for (int y = 0; y < destination.height(); ++y) {
+    const int unitsHeight = units.height();
+    const int width = destination.width();
+    const int height = destination.height();
+    for (int y = 0; y < height; ++y) {
         platform::Pixel* row = destination.row(y);
-        const platform::Pixel* unitsRow = units.row(y % units.height());
-        for (int x = 0, ux = 0; x < destination.width(); ++x) {
+        const platform::Pixel* unitsRow = units.row(y % unitsHeight);
+        for (int x = 0, ux = 0; x < width; ++x) {
             const int a = static_cast<int>(unitsRow[ux] >> 24);
-            if (a != 0) {
+            if (a == 255) {
+                // Solid symbol pixels (most of them) take the colour whole.
+                row[x] = (row[x] & 0xFF000000u) | (rrggbb & 0x00FFFFFFu);
+            } else if (a != 0) {
                 const platform::Pixel d = row[x];
                 const int keep = 255 - a;
                 row[x] = (d & 0xFF000000u) |
@@ -152,22 +171,24 @@ bool cloneNumbers(const UberBitmap& source)
     auto sheet = std::make_shared<platform::Surface>(w, kUnitColorSetCount * h);
     if (sheet->isNull())
         return false;
-    for (int r = 0; r < sheet->height(); ++r) {
-        // Band 0 at the top belongs to scheme 0.
-        const std::uint32_t numbers = static_cast<std::uint32_t>(schemeColours(r / h).numbers);
+    const int rows = sheet->height();
+    std::uint8_t scaled[3][256];  // a channel value to its value in the band's colour
+    for (int r = 0; r < rows; ++r) {
+        if (r % h == 0) {
+            // Band 0 at the top belongs to scheme 0.
+            const std::uint32_t numbers = static_cast<std::uint32_t>(schemeColours(r / h).numbers);
+            for (int c = 0; c < 3; ++c)
+                for (int v = 0; v < 256; ++v)
+                    scaled[c][v] = static_cast<std::uint8_t>(std::clamp(channel(numbers, 16 - 8 * c) * v / 119, 0, 255));
+        }
         const platform::Pixel* in = from.image->row(r % h);
         platform::Pixel* out = sheet->row(r);
         for (int x = 0; x < w; ++x) {
             const platform::Pixel p = in[x];
-            if (channel(p, 16) == 0) {
-                out[x] = p;
-                continue;
-            }
-            const auto scaled = [&](int shift) {
-                const int v = channel(numbers, shift) * channel(p, shift) / 119;
-                return static_cast<platform::Pixel>(std::clamp(v, 0, 255)) << shift;
-            };
-            out[x] = (p & 0xFF000000u) | scaled(16) | scaled(8) | scaled(0);
+            out[x] = channel(p, 16) == 0 ? p
+                                         : (p & 0xFF000000u) | static_cast<platform::Pixel>(scaled[0][channel(p, 16)]) << 16 |
+                                               static_cast<platform::Pixel>(scaled[1][channel(p, 8)]) << 8 |
+                                               static_cast<platform::Pixel>(scaled[2][channel(p, 0)]);
         }
     }
     counterNumbers.current.image = sheet;
