@@ -1,4 +1,5 @@
-// Incomplete: the control panel arrives with the map-side panels; until then nothing is redrawn.
+// Incomplete: the control panel arrives with the map-side panels; until then nothing is redrawn
+// or drawn.
 #include "panels/control_panel.h"
 
 #include "graphics/map_redraws.h"
@@ -14,3 +15,4 @@ bool mainAreaClick(int button)
     const bool taken = clickMapAtCursor(button == 1) != 0;
     return button == 1 && taken;
 }
+void drawClassicControlPanel() { noteStandInCall("drawClassicControlPanel"); }

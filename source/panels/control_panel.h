@@ -7,3 +7,5 @@ void refreshControlPanel(bool force);
 // else the map area (clickMapAtCursor). True when it took the click; button 0 left, 1 right. A
 // left click in the map area is never taken, so that the press can drag the map.
 bool mainAreaClick(int button);
+// The classic control panel of play, drawn in the panel column of the classic arrangement.
+void drawClassicControlPanel();

@@ -156,8 +156,7 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         send(platform::WM_CHAR, '^', 0);
         // The icon set lays the screen out for play again: the map-side panels follow.
         const std::vector<std::string> expected{"pollTooltipTimers",
-                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
-                                                "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
+                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
         return calls == expected;
     };
     EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
@@ -212,9 +211,11 @@ TEST_F(MainWindowProcTest, SizeMessages_RebuildOnlyForANewSize)
     for (const Case& c : cases) {
         nestedLoopActive = true;
         screenDirty = 0;
+        screenReady = 0;  // the backdrop sets it again
         calls.clear();
         send(platform::WM_SIZE, c.kind, platform::makeLParam(c.width, c.height));
-        EXPECT_EQ(called("redrawBackdrop"), c.rebuilds) << c.what;
+        EXPECT_EQ(screenReady == 1, c.rebuilds) << c.what;
+        screenReady = 1;
         EXPECT_EQ(nestedLoopActive, !c.rebuilds) << c.what;
         EXPECT_EQ(screenDirty, 1) << c.what;
         EXPECT_TRUE(pending(kMsgPresent)) << c.what;
@@ -348,10 +349,11 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
     EXPECT_EQ(programState, kStateEntryScreen);
     EXPECT_EQ(previousProgramState, kStatePlay);
     EXPECT_TRUE(dialogStack().empty()) << "every dialog closed";
+    // The backdrop of the entry screen ends in the title screen.
     EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
-                          "redrawBackdrop"}),
+                          "drawTitleScreen"}),
               (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
-                                        "pushStartDialog", "redrawBackdrop"}));
+                                        "pushStartDialog", "drawTitleScreen"}));
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
 }
 

@@ -149,8 +149,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes",
-                         "redrawBackdrop", "openCommandLineFile",
+                        {"loadPreferences", "drawTitleScreen", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
