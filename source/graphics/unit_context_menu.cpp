@@ -47,12 +47,6 @@ bool present(const CUnitType* unit)
     return isUnitInTable(unit) && isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
 }
 
-bool isAttackStatusCode(int status)
-{
-    return status == kStatusAttack || status == kStatusLimitedAttack || status == kStatusNuclearAttack ||
-           status == kStatusBridgeAttack;
-}
-
 // The group submenus are offered when another unit follows in the stack.
 bool groupPossible(const CUnitType* unit) { return present(getNextUnitInHex(unit)); }
 
@@ -164,15 +158,7 @@ void appendDeploymentPostures(CUnitType* unit, platform::Menu& menu)
 
 // The status becomes s with no previous status; listeners hear of a change that ends an attack
 // or touches an aircraft or helicopter.
-void setStatus(CUnitType* unit, int status)
-{
-    const int old = unitStatus(unit);
-    if (old == status)
-        return;
-    unit->status = static_cast<std::uint32_t>(status);
-    if (isAttackStatusCode(old) || isAirUnit(unit) || isHelicopterUnit(unit))
-        notifyUnitChanged(getUnitIndex(unit));
-}
+void setStatus(CUnitType* unit, int status) { replaceUnitStatus(unit, status); }
 
 void setMission(CUnitType* unit, std::uint32_t bits)
 {
@@ -181,14 +167,8 @@ void setMission(CUnitType* unit, std::uint32_t bits)
 
 void setSeaInterdiction(CUnitType* unit)
 {
-    const int old = unitStatus(unit);
-    if (old != kStatusAtSea) {
-        // An attack keeps the status it interrupted; anything else is remembered as previous.
-        const bool keepPrevious = isAttackStatusCode(old) || old == kStatusAirfieldAttack || old == kStatusPortAttack;
-        const std::uint32_t previous = keepPrevious ? (unit->status & 0xFFFF0000u) : (static_cast<std::uint32_t>(old) << 16);
-        unit->status = previous | kStatusAtSea;
-        notifyUnitChanged(getUnitIndex(unit));
-    }
+    // An interrupted attack keeps the status from before it; anything else becomes the previous.
+    setUnitStatus(unit, kStatusAtSea);
     setMission(unit, kMissionSeaInterdiction);
 }
 
