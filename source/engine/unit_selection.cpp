@@ -200,8 +200,9 @@ void tellSideEliminated()
 
 bool checkSideEliminated()
 {
-    const int side = isUnitInTable(selectedUnit) && isValidUnit(selectedUnit) ? unitForce(selectedUnit) : currentSide;
-    if (side < 0 || side > 1 || sideHasUnitOnMap(side))
+    // The side of the selected unit, even when it was just lost.
+    const int side = isUnitInTable(selectedUnit) ? unitForce(selectedUnit) : currentSide;
+    if (side < 0 || side > 1 || scenarioVariables.scenarioIsOver != 0 || sideHasUnitOnMap(side))
         return false;
     tellSideEliminated();
     return true;
