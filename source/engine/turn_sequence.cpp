@@ -8,6 +8,7 @@
 
 #include "combat/combat_phase.h"
 #include "engine/hex_ownership.h"
+#include "engine/phase_end_reserve.h"
 #include "engine/side_start.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
@@ -228,7 +229,7 @@ bool switchSides(bool fromComputer)
         }
 
         if (executeMovesUsed != 0) {
-            host.showGameDialog(GameDialog::EndOfPhasePostures, currentSide);
+            reserveIdleUnitsAtPhaseEnd();
             executeMovesUsed = 0;
         }
         saveTurnMapImages(false);
