@@ -11,7 +11,11 @@
 #include "engine/spotting.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
+#include "engine/formation_navigation.h"
 #include "graphics/display_services.h"
+#include "graphics/microview.h"
+#include "graphics/objective_editing.h"
+#include "graphics/selected_unit_view.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
 #include "graphics/order_popup_menu.h"
@@ -26,7 +30,6 @@
 #include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/interface_name_tables.h"
 #include "model/play_state.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"
@@ -56,23 +59,16 @@ void runInteractionMode(int column, int row)
 {
     switch (interactionMode) {
     case kModePlaceUnit:
-        // Deployment of the selected unit arrives with the deployment editor; a click on the
-        // unit's own hex opens its menu.
-        if (standsOn(selectedUnit, column, row))
+        // A unit already standing here gets its menu instead.
+        if (!placeSelectedUnit(column, row) && standsOn(selectedUnit, column, row))
             showUnitContextMenu();
         break;
-    case kModePlaceSupply:
-        promptSupplyPointAt(column, row);
-        break;
-    case kModeRemoveUnit:
-    case kModePlaceObjective:
-    case kModeObjectiveValue:
-    case kModeReentryPoint:
-    case kModeToggleOwnership:
-        // The deployment editor's and the objective tracks' actions are called from here once
-        // they exist (removeUnitAtHex, placeObjective, setObjectiveValue, placeReentryPoint,
-        // toggleHexOwnership).
-        break;
+    case kModeRemoveUnit: removeUnitAtHex(column, row); break;
+    case kModePlaceSupply: promptSupplyPointAt(column, row); break;
+    case kModePlaceObjective: placeObjective(column, row, selectedFormation); break;
+    case kModeObjectiveValue: setObjectiveValue(column, row); break;
+    case kModeReentryPoint: placeReentryPoint(column, row); break;
+    case kModeToggleOwnership: toggleHexOwnership(column, row); break;
     default:
         // A mode read from outside 0..6 does nothing.
         break;
@@ -123,14 +119,6 @@ void rightClickInPlay(int column, int row)
 
 }  // namespace
 
-const char* interactionModeName(int mode)
-{
-    if (mode < 0 || mode >= kInteractionModeCount)
-        return "";
-    const char* name = deployToolNames[mode].get();
-    return name != nullptr ? name : "";
-}
-
 bool isSelectableUnit(const CUnitType* unit)
 {
     if (!presentWithEquipment(unit))
@@ -165,8 +153,7 @@ void selectFormationWithObjectiveAt(int column, int row)
         if (!formationHasLiveUnits(formation, true) || !formationHasObjectiveAt(column, row, index))
             continue;
         selectedFormation = formation;
-        // The formation's first unit on the map (the navigation's first valid unit).
-        CUnitType* unit = formationUnitAfter(formation, nullptr, true);
+        CUnitType* unit = firstValidFormationUnit(currentSide, index, true, 0);
         if (presentWithEquipment(unit))
             selectUnit(unit, false, true);
         return;
@@ -220,10 +207,10 @@ int handleHexClick(int column, int row, bool rightButton)
             redrawMap(kRedrawAll);
             return 1;
         }
-        if (programState == kStateDeploymentEditor) {
-            // A left click on an empty hex steps the deployment mode (cycleInteractionMode of
-            // the deployment editor, not built yet).
-        } else if (programState == kStateMovePlanning && mapView.formationLineMode == 2) {
+        // A left click on an empty hex steps the deployment mode (the editor's hover help says so).
+        if (programState == kStateDeploymentEditor)
+            cycleInteractionMode(false);
+        else if (programState == kStateMovePlanning && mapView.formationLineMode == 2) {
             selectFormationWithObjectiveAt(column, row);
         }
         return 1;
@@ -241,11 +228,15 @@ int handleHexClick(int column, int row, bool rightButton)
     return 1;
 }
 
-void followSelectedUnit(int, int, int)
+void followSelectedUnit(int previousSide, int previousFormation, int newFormation)
 {
-    CUnitType* unit = selectedUnit;
-    if (!presentWithEquipment(unit) || isHexWhollyVisible(unit->column, unit->row))
+    if (centerOnSelectedUnit()) {
+        if (programState == kStateDeploymentEditor) {
+            BusyCursorScope busy;
+            drawMicroviewFrame();
+        }
         return;
-    BusyCursorScope busy;
-    centerMapOnHex(unit->column, unit->row);
+    }
+    onSelectedFormationChanged(previousSide, formationAt(previousSide, previousFormation),
+                               formationAt(currentSide, newFormation));
 }

@@ -3,24 +3,9 @@
 // planning).
 #pragma once
 
+#include "graphics/deployment_editor.h"
 #include "model/program_state.h"
 #include "model/unit_record.h"
-
-// What a right click does in the deployment editor and in move planning.
-enum InteractionMode : int {
-    kModePlaceUnit = 0,
-    kModeRemoveUnit = 1,
-    kModePlaceSupply = 2,
-    kModePlaceObjective = 3,
-    kModeObjectiveValue = 4,
-    kModeReentryPoint = 5,
-    kModeToggleOwnership = 6,
-};
-inline constexpr int kInteractionModeCount = 7;
-// The mode in force is interactionMode of the program state: 0 on entering the deployment
-// editor, 3 on entering or leaving move planning.
-// The mode's name in the current language ("Place Unit" ...); "" outside 0..6.
-const char* interactionModeName(int mode);
 
 // A click on an on-map hex in play, the deployment editor or move planning. Always true: the
 // click is consumed.
@@ -39,6 +24,6 @@ void selectFormationWithObjectiveAt(int column, int row);
 bool formationHasObjectiveAt(int column, int row, int formation);
 // The right click's Place Supply: asks the side's supply at the hex (0..250; 0 removes).
 void promptSupplyPointAt(int column, int row);
-// After a unit was selected with its orders in play: centres the map on it when its hex is not
-// wholly in view (the deployment editor's mini-map follows); else the formation paths follow.
+// After a unit was selected with its orders: centres the map on it when its hex is not wholly in
+// view (the deployment editor's mini-map follows); else the formation paths follow.
 void followSelectedUnit(int previousSide, int previousFormation, int newFormation);

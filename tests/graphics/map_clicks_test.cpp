@@ -84,6 +84,20 @@ TEST_F(MapClicksTest, LeftClick_InTheEditorsAnyUnitIsSelectable_AndItsForceBecom
     EXPECT_EQ(selectedUnit, enemy);
 }
 
+TEST_F(MapClicksTest, LeftClick_EmptyHexInTheDeploymentEditorStepsTheModesAround)
+{
+    programState = kStateDeploymentEditor;
+    interactionMode = 0;
+    for (const int expected : {1, 2, 3, 4, 5, 6, 0}) {
+        handleHexClick(7, 7, false);
+        EXPECT_EQ(interactionMode, expected);
+    }
+    // In play an empty hex leaves the mode alone.
+    programState = kStatePlay;
+    handleHexClick(7, 7, false);
+    EXPECT_EQ(interactionMode, 0);
+}
+
 TEST_F(MapClicksTest, RightClick_TakesTheUndoSnapshotFirstInEveryState)
 {
     builder->addUnit(0, 2, 2);
@@ -139,14 +153,6 @@ TEST_F(MapClicksTest, PlaceSupply_ZeroRemovesThePoint_250IsAccepted)
     scriptedPrompts().numberAnswers.clear();
     handleHexClick(4, 4, true);
     EXPECT_EQ(supplyPointStrength(4, 4, 0), 75);
-}
-
-TEST_F(MapClicksTest, InteractionModeNames_SevenTextsThenNothing)
-{
-    EXPECT_STREQ(interactionModeName(0), "Place Unit");
-    EXPECT_STREQ(interactionModeName(6), "Toggle Ownership");
-    EXPECT_STREQ(interactionModeName(7), "");
-    EXPECT_STREQ(interactionModeName(-1), "");
 }
 
 TEST_F(MapClicksTest, MovePlanning_AHexSharedByTwoTracksSelectsTheOtherFormationEachClick)
