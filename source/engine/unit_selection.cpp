@@ -8,6 +8,7 @@
 #include "engine/path_step_list.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
+#include "model/hex_stack_links.h"
 #include "model/formation_table.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -39,26 +40,6 @@ CUnitType* firstLiveUnitOnMap(const FormationRecord* formation)
         return nullUnit;
     CUnitType* unit = firstFormationUnit(formation);
     return isValidUnit(unit) ? unit : firstLiveFormationUnit(formation);
-}
-
-void bringUnitToStackTop(CUnitType* unit)
-{
-    if (!isUnitInTable(unit) || !isUnitOnMap(unit))
-        return;
-    const HexStackRef stack = unitStackRef(unit);
-    const int index = getUnitIndex(unit);
-    if (stack.head == nullptr || *stack.head == index)
-        return;
-    CUnitType* before = unitAt(*stack.head);
-    for (int steps = 0; isUnitInTable(before) && steps < kLongestStackWalk; ++steps) {
-        if (before->next == index) {
-            before->next = unit->next;
-            unit->next = *stack.head;
-            *stack.head = static_cast<std::int16_t>(index);
-            return;
-        }
-        before = getNextUnitInHex(before);
-    }
 }
 
 void rebuildUnitCycle(int force)
@@ -106,7 +87,7 @@ void selectUnit(CUnitType* unit, bool withOrders, bool landLifted)
     selectedFormation = getUnitFormation(unit);
     GameHost& host = gameHost();
     if (!withOrders) {
-        bringUnitToStackTop(unit);
+        bringUnitToTopOfStack(unit, false);
         host.redraw(RedrawRequest::UnitPanels);
         return;
     }
@@ -121,9 +102,7 @@ void selectUnit(CUnitType* unit, bool withOrders, bool landLifted)
         pathStepList.entry[2].cost = 19999;
         showMovePathPreview(unit->column, unit->row, unit->targetColumn, unit->targetRow, 1);
     }
-    bringUnitToStackTop(unit);
-    if (isUnitOnMap(unit))
-        host.redrawHex(unit->column, unit->row);
+    bringUnitToTopOfStack(unit, true);
     host.redraw(RedrawRequest::UnitPanels);
     if (isGameInPlay() && (computerSides == 3 || computerSides == currentSide))
         return;

@@ -9,8 +9,6 @@
 FormationRecord* firstLiveFormation(int force);
 // The first live unit on the map of the formation, else the null unit.
 CUnitType* firstLiveUnitOnMap(const FormationRecord* formation);
-// Moves the unit to the head of its hex's stack.
-void bringUnitToStackTop(CUnitType* unit);
 // Links the force's units on the map with equipment into the selection cycle, in table order; a
 // unit the player set aside keeps that mark.
 void rebuildUnitCycle(int force);

@@ -13,6 +13,7 @@
 #include "graphics/map_redraws.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
+#include "model/hex_stack_links.h"
 #include "model/engineering.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -202,7 +203,7 @@ void divideOrRecombineSelected(CUnitType* unit)
     if (!present(result))
         return;
     selectedUnit = result;
-    bringUnitToStackTop(result);
+    bringUnitToTopOfStack(result, false);
     if (screenLayout.frameworkPanelsOn != 0)
         updateUnitPanels(result);
     redrawAroundHex(result->column, result->row);
