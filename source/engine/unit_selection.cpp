@@ -2,6 +2,7 @@
 // selected unit on top of its stack, and the cycle of units the player steps through.
 #include "engine/unit_selection.h"
 
+#include "engine/formation_navigation.h"
 #include "engine/hex_ownership.h"
 #include "engine/move_preview.h"
 #include "engine/opponent_hooks.h"
@@ -159,16 +160,6 @@ void planOrExecuteMoves(bool plan, int formation)
 
 namespace {
 
-bool sideHasUnitOnMap(int side)
-{
-    for (int i = 0; i < kFormationsPerForce; ++i) {
-        const FormationRecord* formation = formationAt(side, i);
-        if (formation != nullptr && formationHasLiveUnits(formation, true))
-            return true;
-    }
-    return false;
-}
-
 void tellSideEliminated()
 {
     gameHost().showNotice(END_SCENARIO_QUERY_TITLE, "No friendly|units are on|the map.", CONTINUE_STRING);
@@ -179,9 +170,9 @@ void tellSideEliminated()
 
 bool checkSideEliminated()
 {
-    // The side of the selected unit, even when it was just lost.
-    const int side = isUnitInTable(selectedUnit) ? unitForce(selectedUnit) : currentSide;
-    if (side < 0 || side > 1 || scenarioVariables.scenarioIsOver != 0 || sideHasUnitOnMap(side))
+    // The selected unit may have just been lost: the step starts from it all the same.
+    if (!isUnitInTable(selectedUnit) || scenarioVariables.scenarioIsOver != 0 ||
+        isUnitInTable(stepUnitInFormationOrder(selectedUnit, true, true)))
         return false;
     tellSideEliminated();
     return true;

@@ -22,8 +22,8 @@ void selectUnit(CUnitType* unit, bool withOrders, bool landLifted);
 // Builds a ring of the force's unlinked units with equipment through their cycle links, in
 // formation order; closes it and answers the last unit linked (20000 when none).
 int linkUnitCycle(int force);
-// When the selected unit's side has no unit left on the map: "End Scenario" and the game ends.
-// True when it ended.
+// When no unit of the selected unit's force follows it in formation order (none is left on the
+// map): "End Scenario" and the game ends. True when it ended.
 bool checkSideEliminated();
 // Move planning: plan toggles play and move planning; else the planned moves are carried out
 // (for every formation with -1, else for that one).
