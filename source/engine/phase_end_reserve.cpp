@@ -53,7 +53,8 @@ void reserveIdleUnits()
 {
     if (advancedRulesAreOff() || currentSide < 0 || currentSide > 1)
         return;
-    const bool strong = isPoAdvantageHigh() || executeMovesUsed != 0;
+    // Intelligence 2 and up, or the computer carrying out the player's planned moves.
+    const bool strong = isPoAdvantageHigh();
     CUnitType* first = &unitTable[currentSide * kUnitsPerForce];
     for (CUnitType* unit = first; unit != first + kUnitsPerForce; ++unit) {
         if (!isGroundUnit(unit))

@@ -16,6 +16,12 @@ namespace {
 
 using namespace zarvonne::test;
 
+// The computer's intelligence is a player option the scenario builder leaves alone.
+class PhaseEndReserve : public ::testing::Test {
+protected:
+    void TearDown() override { GorrinIntelligence = 0; }
+};
+
 // A moving unit of side 0 on land all owned by side 0, with a friend next to it when asked.
 CUnitType* reserveSetting(ScenarioBuilder& builder, bool friendNear = true)
 {
@@ -31,7 +37,7 @@ CUnitType* reserveSetting(ScenarioBuilder& builder, bool friendNear = true)
     return unit;
 }
 
-TEST(PhaseEndReserve, SafeUnitsStandNextToFriendsOnTheirOwnLand)
+TEST_F(PhaseEndReserve, SafeUnitsStandNextToFriendsOnTheirOwnLand)
 {
     struct Case {
         const char* name;
@@ -61,7 +67,7 @@ TEST(PhaseEndReserve, SafeUnitsStandNextToFriendsOnTheirOwnLand)
     }
 }
 
-TEST(PhaseEndReserve, RunsAfterPlannedMovesOrForAThinkingComputerSide)
+TEST_F(PhaseEndReserve, RunsAfterPlannedMovesOrForAThinkingComputerSide)
 {
     struct Case {
         const char* name;
@@ -90,7 +96,7 @@ TEST(PhaseEndReserve, RunsAfterPlannedMovesOrForAThinkingComputerSide)
     }
 }
 
-TEST(PhaseEndReserve, ReserveTakesTheWholeStatusWord)
+TEST_F(PhaseEndReserve, ReserveTakesTheWholeStatusWord)
 {
     ScenarioBuilder builder;
     CUnitType* safe = reserveSetting(builder);
@@ -109,7 +115,7 @@ TEST(PhaseEndReserve, ReserveTakesTheWholeStatusWord)
     EXPECT_EQ(notices, 0);
 }
 
-TEST(PhaseEndReserve, NothingUnderTheSimpleRulesAndMarkedUnitsArePassedOver)
+TEST_F(PhaseEndReserve, NothingUnderTheSimpleRulesAndMarkedUnitsArePassedOver)
 {
     ScenarioBuilder builder;
     CUnitType* unit = reserveSetting(builder, false);
@@ -124,7 +130,7 @@ TEST(PhaseEndReserve, NothingUnderTheSimpleRulesAndMarkedUnitsArePassedOver)
     EXPECT_EQ(reservePassedOverUnit, 1);
 }
 
-TEST(PhaseEndReserve, AStrongOpponentSetsTheEmphasis)
+TEST_F(PhaseEndReserve, AStrongOpponentSetsTheEmphasis)
 {
     ScenarioBuilder builder;
     CUnitType* threatened = reserveSetting(builder, false);
@@ -133,16 +139,20 @@ TEST(PhaseEndReserve, AStrongOpponentSetsTheEmphasis)
     threatened->emphasis = 1;
     onKeyHex->emphasis = 1;
     opponentHooks().unitIsThreatened = [threatened](const CUnitType* u) { return u == threatened; };
+    GorrinIntelligence = 2;
     reserveIdleUnits();
     EXPECT_EQ(threatened->emphasis, 0) << "minimize losses";
     EXPECT_EQ(onKeyHex->emphasis, 2) << "ignore losses on an objective hex";
-    opponentHooks().unitIsThreatened = nullptr;
 
     threatened->emphasis = 1;
-    executeMovesUsed = 0;
-    GorrinIntelligence = 0;
+    GorrinIntelligence = 1 | 4;  // bit 4 is no level
     reserveIdleUnits();
     EXPECT_EQ(threatened->emphasis, 1) << "a weak opponent leaves it";
+    computerTakeover = 1;
+    reserveIdleUnits();
+    computerTakeover = 0;
+    EXPECT_EQ(threatened->emphasis, 0) << "carrying out planned moves counts as strong";
+    opponentHooks().unitIsThreatened = nullptr;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ protected:
         selectedUnit = nullUnit;
         selectedFormation = nullptr;
         screenLayout.frameworkPanelsOn = 0;
+        cursorPos = {};
+        controlPanelLeft = 0;
+        controlPanelTop = 0;
     }
     ScenarioBuilder builder_;
     MapOptions saved_;
