@@ -210,7 +210,7 @@ TEST_F(HexStackQueries, StackQuestionsAreEmptyOffTheMapAndOnUnplayableHexes)
     EXPECT_FALSE(hexHasNightAirUnit(4, 4));
     EXPECT_EQ(hexStackMaxGroundMovement(4, 4), 0);
     EXPECT_FALSE(hexHasEscarpment(4, 4));
-    for (const auto [column, row] : {std::pair{-1, 4}, std::pair{4, 999}}) {
+    for (const auto& [column, row] : {std::pair{-1, 4}, std::pair{4, 999}}) {
         EXPECT_FALSE(hexHasEscarpment(column, row));
         EXPECT_EQ(countRailRepairUnitsInHex(column, row), 0);
         EXPECT_EQ(hexTotalStrengthKind17(column, row), 0);
