@@ -13,6 +13,7 @@
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "graphics/display_services.h"
+#include "graphics/input_helpers.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_option_commands.h"
 #include "graphics/presentation.h"

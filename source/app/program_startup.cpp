@@ -30,6 +30,7 @@
 #include "graphics/display_services.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_clicks.h"
 #include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
@@ -340,6 +341,7 @@ void registerCoreHooks()
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    hooks.followSelectedUnit = followSelectedUnit;
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
                  [](std::string_view text) { recordNewsMessage(text); }});

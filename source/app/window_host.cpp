@@ -9,6 +9,8 @@
 #include "app/turn_reports.h"
 #include "app/window_title.h"
 #include "model/program_state.h"
+#include "graphics/input_helpers.h"
+#include "graphics/order_popup_menu.h"
 #include "graphics/display_services.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
@@ -181,6 +183,13 @@ void WindowHost::redraw(RedrawRequest what)
         break;
     }
 }
+
+int WindowHost::chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection)
+{
+    return chooseUnitOrderByMenu(menuKind, unitIndex, column, row, keepSelection);
+}
+
+void WindowHost::waitMouseRelease() { ::waitMouseRelease(); }
 
 void WindowHost::centreMapOn(int column, int row)
 {

@@ -48,14 +48,12 @@ public:
     void writeNewsToSitrepLog() override;
     void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
 
-    int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override
-    {
-        return headlessHost().chooseUnitOrder(menuKind, unitIndex, column, row, keepSelection);
-    }
+    // The order popup menu of the map.
+    int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override;
     void openAttackPlanner(int column, int row) override { headlessHost().openAttackPlanner(column, row); }
 
     RunInput takeComputerRunInput() override;
-    void waitMouseRelease() override { headlessHost().waitMouseRelease(); }
+    void waitMouseRelease() override;
     void discardQueuedMessages(int limit) override;
 
     // Animations are skipped: the host's pauses return at once (as they do whenever the map

@@ -15,6 +15,7 @@
 #include "engine/path_step_list.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
+#include "model/hex_stack_links.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
@@ -227,7 +228,7 @@ int timeRemains(int endRound, bool computer)
     }
     rebuildUnitCycle(currentSide);
     if (onMapWithEquipment(selectedUnit)) {
-        bringUnitToStackTop(selectedUnit);
+        bringUnitToTopOfStack(selectedUnit, false);
         host.redrawHex(selectedUnit->column, selectedUnit->row);
     } else {
         selectNextUnitOrEndGame();

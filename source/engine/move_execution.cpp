@@ -7,6 +7,7 @@
 #include "engine/move_preview.h"
 #include "engine/unit_facing.h"
 #include "engine/unit_selection.h"
+#include "model/hex_stack_links.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
@@ -243,7 +244,7 @@ bool moveSelectedUnitTo(int toColumn, int toRow, bool selectAfter, int moveKind,
             route.push_back(pathStepList.entry[entry]);
         }
         // The group is gathered from the top of the stack: the selected unit leads it.
-        bringUnitToStackTop(unit);
+        bringUnitToTopOfStack(unit, false);
         MoveGroup group;
         gatherMoveGroup(startColumn, startRow, moveKind, group);
         MoveProgress progress;
@@ -259,7 +260,7 @@ bool moveSelectedUnitTo(int toColumn, int toRow, bool selectAfter, int moveKind,
             if (isLive(member) && !isSeagoingNavalUnit(member))
                 setUnitFacing(member, kFacingChosenAnew);
         if (isUnitOnMap(unit) && findStackHead(unit) != unit)
-            bringUnitToStackTop(unit);
+            bringUnitToTopOfStack(unit, false);
     } else {
         host.redrawHex(startColumn, startRow);
     }

@@ -16,6 +16,7 @@
 #include "engine/unit_interdiction.h"
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
+#include "model/hex_stack_links.h"
 #include "model/calendar_dates.h"
 #include "model/engineering.h"
 #include "model/formation_figures.h"
@@ -292,7 +293,7 @@ void switchToOtherSide(TurnState& state)
         selectedFormation = formation;
         CUnitType* unit = firstLiveUnitOnMap(formation);
         selectedUnit = unit;
-        bringUnitToStackTop(unit);
+        bringUnitToTopOfStack(unit, false);
     } else {
         rebuildUnitCycle(currentSide);
         FormationRecord* formation = firstLiveFormation(currentSide);
@@ -300,7 +301,7 @@ void switchToOtherSide(TurnState& state)
         if (isValidUnit(unit)) {
             selectedFormation = formation;
             selectedUnit = unit;
-            bringUnitToStackTop(unit);
+            bringUnitToTopOfStack(unit, false);
         } else if (scenarioCalendar.currentTurn == 0) {
             selectedUnit = nullUnit;
             return;
@@ -591,7 +592,7 @@ void chooseFirstSide(TurnState& state)
     FormationRecord* formation = getUnitFormation(firstLiveUnitOnMap(firstLiveFormation(currentSide)));
     CUnitType* lead = firstLiveUnitOnMap(formation);
     selectedUnit = lead;
-    bringUnitToStackTop(lead);
+    bringUnitToTopOfStack(lead, false);
     selectedFormation = formation;
     firstSide = currentSide;
     GameHost& host = gameHost();

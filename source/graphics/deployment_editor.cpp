@@ -36,7 +36,6 @@
 
 #include <string>
 
-int interactionMode = kModePlaceUnit;
 
 namespace {
 

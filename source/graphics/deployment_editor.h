@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "model/program_state.h"
 #include "model/unit_record.h"
 
-// What a right click does in the deployment editor and in move planning (0-6, the names are
-// deployToolNames): place unit, remove unit, place supply, place objective, objective value,
-// reentry point, toggle ownership. Mode 0 on entering the editor.
-extern int interactionMode;
+// What a right click does in the deployment editor and in move planning (interactionMode of the
+// program state, 0-6, the names are deployToolNames): place unit, remove unit, place supply,
+// place objective, objective value, reentry point, toggle ownership. Mode 0 on entering the editor.
 enum InteractionMode : int {
     kModePlaceUnit = 0,
     kModeRemoveUnit = 1,

@@ -139,12 +139,3 @@ bool modalPanelOpen()
     return popupBoxOpen != 0 || topDialogIsModal();
 }
 
-void postWheelZoom(int delta)
-{
-    // Incomplete: one request per call, without the notch accumulation of the input helpers.
-    noteStandInCall("postWheelZoom");
-    if (delta > 0)
-        platform::postMessage(mainWindow, kMsgZoomIn);
-    else if (delta < 0)
-        platform::postMessage(mainWindow, kMsgZoomOut);
-}

@@ -22,5 +22,3 @@ void updateMenuChecks(bool refreshControlPanel);
 void updateHoverStatus(std::uint32_t cursorOverride, bool force);
 // A panel that takes all input is open over the map.
 bool modalPanelOpen();
-// Turns a wheel delta into zoom requests (1028 in, 1029 out) for the main window.
-void postWheelZoom(int delta);

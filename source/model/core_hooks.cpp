@@ -57,4 +57,9 @@ void recomputeTerrainCodes(int column, int row, int feature)
     callHook(coreHooks().recomputeTerrainCodes, column, row, feature);
 }
 
+void followSelectedUnit(int previousSide, int previousFormation, int newFormation)
+{
+    callHook(coreHooks().followSelectedUnit, previousSide, previousFormation, newFormation);
+}
+
 }  // namespace hook

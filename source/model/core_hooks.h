@@ -29,6 +29,9 @@ struct CoreHooks {
     std::function<void(const char* name, int column, int row)> showHexEffect;
     std::function<void(int column, int row, const char* name)> animateMapEffect;
     std::function<void(int column, int row, int feature)> recomputeTerrainCodes;
+    // A unit was selected with its orders shown, in play by a human side: the map follows it
+    // (centred when out of view, else the formation's paths follow the selection).
+    std::function<void(int previousSide, int previousFormation, int newFormation)> followSelectedUnit;
 };
 
 // The registered hooks; assign members to register, assign `CoreHooks{}` to drop them all.
@@ -48,4 +51,5 @@ bool soundEffectsOn();
 void showHexEffect(const char* name, int column, int row);
 void animateMapEffect(int column, int row, const char* name);
 void recomputeTerrainCodes(int column, int row, int feature);
+void followSelectedUnit(int previousSide, int previousFormation, int newFormation);
 }  // namespace hook

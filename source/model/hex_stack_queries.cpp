@@ -6,11 +6,14 @@
 #include "engine/movement_costs.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/attack_orders.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
+#include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
+#include "model/unit_strength.h"
 #include "model/unit_table.h"
 
 namespace {
@@ -58,6 +61,25 @@ bool isSeaborne(const CUnitType* unit)
 bool isOnMapWithEquipment(const CUnitType* unit)
 {
     return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
+}
+
+// The walk of a playable hex only.
+template <typename Visit>
+void walkPlayableStack(int column, int row, Visit visit)
+{
+    if (makeHexRef(column, row).isPlayableHex())
+        walkStack(column, row, visit);
+}
+
+template <typename Test>
+int countInStack(int column, int row, Test test)
+{
+    int count = 0;
+    walkPlayableStack(column, row, [&](CUnitType* unit) {
+        if (test(unit))
+            ++count;
+    });
+    return count;
 }
 
 }  // namespace
@@ -318,4 +340,74 @@ bool hexIsHeld(int column, int row)
         return false;
     const CUnitType* first = getUnitByIndex(hexUnitHead[hexIndex(column, row)]);
     return isUnitInTable(first) && unitHasEquipment(first);
+}
+
+bool hexHasNightAirUnit(int column, int row)
+{
+    return countInStack(column, row, [](const CUnitType* unit) {
+        const bool flies = isAirUnit(unit) || isAttackHelicopterUnit(unit) || isTransportHelicopterUnit(unit) ||
+                           isReconHelicopterUnit(unit);
+        return flies && hasNightCapableEquipment(unit);
+    }) > 0;
+}
+
+int countRailRepairUnitsInHex(int column, int row)
+{
+    return countInStack(column, row, [](const CUnitType* unit) { return isRailroadRepairUnit(unit); });
+}
+
+std::int64_t hexTotalStrengthKind17(int column, int row)
+{
+    if (advancedRulesAreOff())
+        return 0;
+    std::int64_t sum = 0;
+    walkPlayableStack(column, row,
+                      [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
+    return sum;
+}
+
+int hexStackMaxGroundMovement(int column, int row)
+{
+    int most = 0;
+    walkPlayableStack(column, row, [&](CUnitType* unit) {
+        if (isGroundUnit(unit))
+            most = std::max(most, unit->fullMovement);
+    });
+    return most;
+}
+
+bool hexAttackedFromDeepWater(int column, int row)
+{
+    if (!isOnMap(column, row) || currentSide < 0 || currentSide > 1)
+        return false;
+    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
+        const CUnitType* unit = &unitTable[i];
+        if (!isOnMapWithEquipment(unit) || isAirUnit(unit) || unit->targetColumn != column || unit->targetRow != row)
+            continue;
+        if (canExecuteAttackOrder(unit) && unitHexRef(unit).hexHasDeepWater())
+            return true;
+    }
+    return false;
+}
+
+int sumStackListSize(const StackList& list)
+{
+    int sum = 0;
+    for (const CUnitType* unit : list) {
+        if (unit != nullptr && isOnMapWithEquipment(unit))
+            sum += unitStackSize(unit);
+    }
+    return sum == 0 ? 1 : sum;
+}
+
+bool hexHasEscarpment(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    return hex.isPlayableHex() && hex.tile->has(kFeatureEscarpment);
+}
+
+bool hexHasMajorEscarpment(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    return hex.isPlayableHex() && hex.tile->has(kFeatureMajorEscarpment);
 }

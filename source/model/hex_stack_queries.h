@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "model/unit_record.h"
@@ -54,3 +55,22 @@ bool rotateHexStack(int column, int row, bool redraw);
 bool isActiveGroundUnit(const CUnitType* unit);
 // Whether the unit may be placed in, or enter, the hex; `mode` is passed to the movement class.
 bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode);
+
+// Questions over the first nine present units of a playable hex; 0 or false off the map or on a
+// hex that is not playable.
+// An air unit or an attack, transport or recon helicopter with night-capable equipment.
+bool hexHasNightAirUnit(int column, int row);
+// Railroad repair units.
+int countRailRepairUnitsInHex(int column, int row);
+// Police strength (kind 17) of the stack; 0 under the simplified rules.
+std::int64_t hexTotalStrengthKind17(int column, int row);
+// The largest full movement allowance among the stack's ground units.
+int hexStackMaxGroundMovement(int column, int row);
+// A present unit of the side to move that is not an air unit stands on deep water with an attack
+// order on the hex that it can carry out.
+bool hexAttackedFromDeepWater(int column, int row);
+// Summed stacking size of the present units of a collected list, 1 when that is 0.
+int sumStackListSize(const StackList& list);
+// The escarpment (major escarpment) feature of a playable hex on the map.
+bool hexHasEscarpment(int column, int row);
+bool hexHasMajorEscarpment(int column, int row);

@@ -4,6 +4,7 @@
 #include "model/unit_table.h"
 
 int programState = kStateEntryScreen;
+int interactionMode = 0;
 int currentSide = 0;
 int computerSides = 2;
 char playMode = 'n';

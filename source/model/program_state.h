@@ -24,6 +24,9 @@ extern int currentSide;
 extern int computerSides;
 // 'y' is play by e-mail; other letters ordinary or computer play.
 extern char playMode;
+// What a right click does in the deployment editor and in move planning (0..6; the map clicks
+// name the modes).
+extern int interactionMode;
 // The game changed since it was last saved.
 extern bool gameChangedMark;
 // The selected unit of the map view and the editors; the null unit when none.

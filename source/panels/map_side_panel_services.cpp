@@ -14,3 +14,4 @@ void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
 void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }
 void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
 void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }
+void updateUnitPanels(CUnitType*) { noteStandInCall("updateUnitPanels"); }

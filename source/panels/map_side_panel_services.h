@@ -1,6 +1,8 @@
 // The map-side panels as the shell opens, lays out and closes them.
 #pragma once
 
+#include "model/unit_record.h"
+
 void createStatusLinePanel();
 void flagMapSidePanelsForRedraw();
 // Places the panels anew for the current layout.
@@ -20,3 +22,5 @@ void refreshWarfarePanel();
 void showStatusLinePanel();
 // Redraws the panels that show the selected unit (after its counter values changed).
 void refreshSelectedUnitPanels();
+// Shows the unit in the unit panels (a foreign unit the player leafs through included).
+void updateUnitPanels(CUnitType* unit);

@@ -190,3 +190,41 @@ TEST_F(HexStackQueries, RotatingMovesTheFirstUnitToTheBottom)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HexStackQueries, StackQuestionsAreEmptyOffTheMapAndOnUnplayableHexes)
+{
+    CUnitType* plane = unitAtHex(0, 4, 4, 41, kEqPlane);
+    CUnitType* foot = unitAtHex(0, 4, 4);
+    foot->fullMovement = 70;
+    plane->fullMovement = 900;  // not a ground unit: not counted
+    builder.feature(4, 4, kFeatureEscarpment).feature(5, 5, kFeatureMajorEscarpment);
+    EXPECT_TRUE(hexHasNightAirUnit(4, 4));
+    EXPECT_EQ(hexStackMaxGroundMovement(4, 4), 70);
+    EXPECT_TRUE(hexHasEscarpment(4, 4));
+    EXPECT_FALSE(hexHasMajorEscarpment(4, 4));
+    EXPECT_TRUE(hexHasMajorEscarpment(5, 5));
+
+    builder.conditionFlags(4, 4, kHexNonPlayable);
+    EXPECT_FALSE(hexHasNightAirUnit(4, 4));
+    EXPECT_EQ(hexStackMaxGroundMovement(4, 4), 0);
+    EXPECT_FALSE(hexHasEscarpment(4, 4));
+    for (const auto& [column, row] : {std::pair{-1, 4}, std::pair{4, 999}}) {
+        EXPECT_FALSE(hexHasEscarpment(column, row));
+        EXPECT_EQ(countRailRepairUnitsInHex(column, row), 0);
+        EXPECT_EQ(hexTotalStrengthKind17(column, row), 0);
+        EXPECT_FALSE(hexAttackedFromDeepWater(column, row));
+    }
+}
+
+TEST_F(HexStackQueries, SumStackListSize_IsOneForAListThatWeighsNothing)
+{
+    StackList list{};
+    EXPECT_EQ(sumStackListSize(list), 1);
+    list[0] = unitAtHex(0, 2, 2, 10, kEqShip);
+    list[1] = nullUnit;
+    EXPECT_EQ(sumStackListSize(list), std::max(1, unitStackSize(list[0])));
+}
+
+}  // namespace
