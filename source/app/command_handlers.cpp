@@ -42,15 +42,6 @@ namespace {
 constexpr int kQuitDiscardLimit = 100;
 }  // namespace
 
-std::intptr_t handleMouseGesture(std::uint32_t, std::uintptr_t, std::intptr_t)
-{
-    noteStandInCall("handleMouseGesture");
-    return 0;
-}
-
-void zoomIn() { noteStandInCall("zoomIn"); }
-void zoomOut() { noteStandInCall("zoomOut"); }
-
 void closeGameCommand()
 {
     if (askBeforeLeaving(LeaveKind::Close))

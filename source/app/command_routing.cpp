@@ -162,22 +162,6 @@ void endScenario(int)
     platform::postMessage(mainWindow, kMsgGameEnded);
 }
 
-// Move planning is toggled; Execute Moves runs the computer for the human side's planned moves.
-void planOrExecuteMoves(bool plan, int formation)
-{
-    if (!isGameInPlay())
-        return;
-    if (plan) {
-        programState = programState == kStatePlay ? kStateMovePlanning : kStatePlay;
-        redrawScreen();
-        return;
-    }
-    if (formation < 0)
-        executeMovesCommand();
-    else
-        moveOneFormationCommand(formation);
-}
-
 // The tail of the move-planning and formation-path commands.
 void planningTail()
 {
@@ -196,11 +180,6 @@ void formationPath(int id)
     planningTail();
 }
 
-void openHelpTopics(int)
-{
-    // A missing manual is no error the player needs to see.
-    platform::openWithDesktop(installFolder() + "Manuals/Zarvonne manual EBOOK.pdf");
-}
 
 void pushDialog(const char* className, int flag = 1)
 {
@@ -354,7 +333,7 @@ const CommandRoute kRoutes[] = {
     {cmd::onlinePlay, Guard::None, [](int) { openOnlinePlay(); }},
     {cmd::diplomacy, Guard::None, diplomacy},
     {cmd::closeTopDialog, Guard::None, [](int) { closeDialog(); }},
-    {cmd::helpTopics, Guard::None, openHelpTopics},
+    {cmd::helpTopics, Guard::None, [](int) { openManual(); }},
     {cmd::chooseLanguage, Guard::None,
      [](int) {
          chooseLanguage(installFolder(), mainWindow, [](const std::vector<LanguageChoice>& choices) {
@@ -409,6 +388,27 @@ const CommandRoute* findRoute(int id)
 }
 
 }  // namespace
+
+void openManual()
+{
+    // A missing manual is no error the player needs to see.
+    platform::openWithDesktop(installFolder() + "Manuals/Zarvonne manual EBOOK.pdf");
+}
+
+void planOrExecuteMoves(bool plan, int formation)
+{
+    if (!isGameInPlay())
+        return;
+    if (plan) {
+        programState = programState == kStatePlay ? kStateMovePlanning : kStatePlay;
+        redrawScreen();
+        return;
+    }
+    if (formation < 0)
+        executeMovesCommand();
+    else
+        moveOneFormationCommand(formation);
+}
 
 bool isRoutedCommand(int id)
 {

@@ -5,3 +5,9 @@
 bool isRoutedCommand(int id);
 // The command is refused in play by e-mail.
 bool isPbemGuardedCommand(int id);
+
+// Opens the manual with the desktop; a missing manual is no error.
+void openManual();
+// Move planning: `plan` toggles it (play and move planning only); otherwise Execute Moves for
+// every formation (-1) or the one given.
+void planOrExecuteMoves(bool plan, int formation);

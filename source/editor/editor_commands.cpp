@@ -47,6 +47,8 @@ void automaticOwnership() { notAvailableYet("automaticOwnership"); }
 void removeAllUnits() { notAvailableYet("removeAllUnits"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
 void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
+void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
+void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
 void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
 void saveMapPictureAs() { notAvailableYet("saveMapPictureAs"); }

@@ -36,6 +36,9 @@ void removeAllUnits();
 // open a scenario in place of the alert.
 bool orderOfBattleIsComplete(bool offerToOpen);
 void chooseMicroviewIcons();
+// The force editor's equipment buffer: G copies the selected unit's equipment, A pastes it.
+void copyUnitEquipment();
+void pasteUnitEquipment();
 
 // The exchange files: the XML map (".mml"), the XML game (".gam"), the equipment (".eqp").
 enum class ExchangeFile { MapXml, GameXml, EquipmentXml };

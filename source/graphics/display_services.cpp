@@ -97,5 +97,3 @@ void postWheelZoom(int delta)
     else if (delta < 0)
         platform::postMessage(mainWindow, kMsgZoomOut);
 }
-
-void cycleUnitVisibility(bool) { noteStandInCall("cycleUnitVisibility"); }
