@@ -177,6 +177,8 @@ bool askBeforeLeaving(LeaveKind kind)
          {caption("CANCEL_STRING", "Cancel"), second, caption(texts.goKey, texts.go)}},
         mainWindow);
     switch (answer) {
+    case 0:
+        // A box closed without a button is taken as Cancel: leaving unasked could lose the game.
     case 1:
         return false;
     case 2:
@@ -190,7 +192,6 @@ bool askBeforeLeaving(LeaveKind kind)
                                       mainWindow);
         return true;
     default:
-        // A box closed without a button goes on, as any other answer does.
         return true;
     }
 }

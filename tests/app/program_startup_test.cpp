@@ -153,7 +153,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
-                         "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
+                         "showEntryScreenPanel", "pushStartDialog",
                          "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
                          "closeSound"},
                         &missing))
