@@ -5,4 +5,5 @@ add_test(NAME app_xvfb_smoke
 set_tests_properties(app_xvfb_smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 if(TARGET sample_scenarios)
   add_dependencies(${target} sample_scenarios zarvonne)
+  target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}")
 endif()
