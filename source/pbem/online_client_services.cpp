@@ -16,3 +16,4 @@ void reportOnlineGameEnd() { noteStandInCall("reportOnlineGameEnd"); }
 void uploadInterruptedTurn(const std::string&) { noteStandInCall("uploadInterruptedTurn"); }
 void openOnlinePlay() { noteStandInCall("openOnlinePlay"); }
 std::string onlineDiplomacyText() { noteStandInCall("onlineDiplomacyText"); return {}; }
+void pbemEndOfPhase(int) { noteStandInCall("pbemEndOfPhase"); }

@@ -15,3 +15,6 @@ void uploadInterruptedTurn(const std::string& path);
 void openOnlinePlay();
 // The online game's diplomacy text; empty when there is none.
 std::string onlineDiplomacyText();
+// The play-by-e-mail end of a phase with its hand-over kind (0 within the turn, 1 end of turn,
+// 2 game over).
+void pbemEndOfPhase(int kind);

@@ -3,6 +3,7 @@
 #include "command_fixture.h"
 
 #include "app/key_handling.h"
+#include "graphics/map_geometry.h"
 #include "graphics/map_zoom.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        savedOrigin = mapScrollOrigin;
         builder = std::make_unique<ScenarioBuilder>(49, 49);
         programState = kStatePlay;
         lastKeyPressed = 0;
@@ -30,6 +32,8 @@ protected:
         holdKey(platform::VK_SHIFT, false);
         holdKey(platform::VK_CONTROL, false);
         builder.reset();
+        // The searches scroll the map; later tests of the process expect it where it was.
+        mapScrollOrigin = savedOrigin;
         CommandTest::TearDown();
     }
     void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
@@ -40,6 +44,7 @@ protected:
         std::strncpy(placeNames[index].name, name, sizeof placeNames[index].name - 1);
     }
     std::unique_ptr<ScenarioBuilder> builder;
+    MapHex savedOrigin;
 };
 
 TEST_F(KeyHandlingTest, Coordinates_NameAHexOnTheMap_OtherwiseTheNameSearchRuns)

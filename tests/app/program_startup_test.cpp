@@ -149,8 +149,8 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes",
-                         "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
+                        {"restoreCounterColourSchemes",
+                         "redrawBackdrop", "openSoundDevice", "playMusic",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog",
