@@ -19,6 +19,7 @@
 #include "files/scenario_loading.h"
 #include "graphics/draw_target.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -131,6 +132,7 @@ bool resumeCommandLineGame(const std::string& path, int mode)
     showGameMenu(false);
     resumeScenario();
     refreshMapSidePanels(true);
+    redrawMap(kRedrawAll);
     redrawScreen();
     return true;
 }

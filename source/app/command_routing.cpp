@@ -104,6 +104,7 @@ void openGameFromEntryScreen(int id)
     showGameMenu(pbem);
     resumeScenario();
     refreshMapSidePanels(true);
+    redrawMap(kRedrawAll);
     redrawScreen();
     if (!pbem)
         while (isGameInPlay() && computerOwnsTheMove() && opponent::runComputerPlayer(true, -1)) {

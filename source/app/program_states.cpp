@@ -272,6 +272,7 @@ void goToGameWith(const std::function<int()>& choose)
         showGameMenu(false);
         startScenarioPlay();
         refreshMapSidePanels(true);
+        redrawMap(kRedrawAll);
     } else {
         programState = previousProgramState;
     }
@@ -311,6 +312,7 @@ void newScenarioCommand()
     startScenarioPlay();
     menuChecksOfWindow();
     refreshMapSidePanels(true);
+    redrawMap(kRedrawAll);
     redrawScreen();
 }
 
@@ -351,5 +353,6 @@ void openScenarioCommand()
     menuChecksOfWindow();
     resumeScenario();
     refreshMapSidePanels(true);
+    redrawMap(kRedrawAll);
     redrawScreen();
 }

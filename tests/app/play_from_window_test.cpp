@@ -8,7 +8,11 @@
 #include "app/program_startup.h"
 #include "app/window_host.h"
 #include "files/scenario_file.h"
+#include "graphics/bitmap_sets.h"
 #include "graphics/map_geometry.h"
+#include "graphics/presentation.h"
+#include "platform/images.h"
+#include "platform/surface.h"
 #include "graphics/map_redraws.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -19,7 +23,9 @@
 #include "platform/window_menus.h"
 #include "text/menu_commands.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
 
@@ -55,6 +61,8 @@ protected:
         prompts = std::make_unique<DialogPrompts>(mainWindow);
         setPlayerPrompts(prompts.get());
         registerCoreHooks();
+        // As the program's start-up does: a scenario read sets up its pictures.
+        installScenarioGraphicsSetup();
         programState = kStateEntryScreen;
     }
     void TearDown() override
@@ -72,6 +80,28 @@ protected:
                 if (hexUnderScreenPoint(x, y) == MapHex{column, row})
                     return LayoutPoint{x, y};
         return std::nullopt;
+    }
+
+    // The window as shown after a step, kept as a picture when the run asks for pictures (the
+    // Xvfb run does); the number of colours it shows.
+    int snapshot(const std::string& step)
+    {
+        copyScreenToWindow(true, true);
+        const platform::WindowPixels w = platform::windowPixels(mainWindow);
+        platform::Surface picture(w.width, w.height);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < w.height; ++y)
+            for (int x = 0; x < w.width; ++x) {
+                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
+                    reinterpret_cast<const char*>(w.pixels) + static_cast<std::ptrdiff_t>(y) * w.strideBytes)[x];
+                picture.setPixelAt(x, y, p);
+                colours.insert(p);
+            }
+        if (const char* folder = std::getenv("ZARVONNE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0') {
+            std::filesystem::create_directories(folder);
+            platform::savePng(picture, (std::filesystem::path(folder) / (step + ".png")).string());
+        }
+        return static_cast<int>(colours.size());
     }
 
     WindowHost host;
@@ -92,6 +122,8 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     const auto menu = platform::windowMenu(mainWindow);
     ASSERT_TRUE(menu);
     EXPECT_NE(menu->findItem(cmd::endTurn), nullptr);
+    // The map is drawn: terrain and counters, not one flat colour.
+    EXPECT_GT(snapshot("1-started"), 8);
     const int firstSideToMove = currentSide;
     const int startTurn = scenarioCalendar.currentTurn;
 
@@ -114,6 +146,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     send(platform::WM_LBUTTONUP, 0, platform::makeLParam(point->x, point->y));
     EXPECT_TRUE(called("handleHexClick") || selectedUnit == unit);
     EXPECT_EQ(clickedHex[0], (MapHex{unit->column, unit->row}));
+    snapshot("2-unit-clicked");
 
     // The computer takes the other force, the turn is ended (confirmed) and the computer moves:
     // the player's side is to move again, a turn or a phase later.
@@ -125,6 +158,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     EXPECT_EQ(currentSide, firstSideToMove);
     EXPECT_GT(scenarioCalendar.currentTurn, startTurn);
     choiceAnswers.clear();
+    EXPECT_GT(snapshot("3-computer-moved"), 8);
 
     // Saved and opened again: the same game.
     const std::filesystem::path saved = folder.doc("Saves") / "played.sal";
@@ -144,6 +178,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     command(cmd::openScenario);
     EXPECT_EQ(unitAt(0)->proficiency, proficiency);
     EXPECT_EQ(gameStateHash(), opened);
+    EXPECT_GT(snapshot("4-opened-again"), 8);
     EXPECT_EQ(programState, kStatePlay);
 }
 
