@@ -7,5 +7,6 @@
 void openSoundDevice() { noteStandInCall("openSoundDevice"); }
 void closeSound() { noteStandInCall("closeSound"); }
 void playMusic(const std::string&, platform::WindowHandle) { noteStandInCall("playMusic"); }
+void stopMusic() { noteStandInCall("stopMusic"); }
 void playIntroMovie(const std::string&) { noteStandInCall("playIntroMovie"); }
 bool soundEffectsOn() { return standInAnswer("soundEffectsOn", 1) != 0; }

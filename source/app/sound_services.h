@@ -10,6 +10,8 @@ void openSoundDevice();
 void closeSound();
 // Starts the named track, or the next one for an empty name.
 void playMusic(const std::string& name, platform::WindowHandle window);
+// Stops the background music (the choice "No Background Sound").
+void stopMusic();
 void playIntroMovie(const std::string& name);
 // The player option "Sound Effects On".
 bool soundEffectsOn();

@@ -1,6 +1,14 @@
 // Incomplete: the control panel arrives with the map-side panels; until then nothing is redrawn.
 #include "panels/control_panel.h"
 
+#include "graphics/map_redraws.h"
 #include "model/stand_in_calls.h"
 
 void refreshControlPanel(bool) { noteStandInCall("refreshControlPanel"); }
+
+// Without the panel's buttons every click goes to the map area.
+bool mainAreaClick(int button)
+{
+    noteStandInCall("mainAreaClick");
+    return clickMapAtCursor(button == 1) != 0;
+}

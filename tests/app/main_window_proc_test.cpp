@@ -46,6 +46,20 @@ protected:
     }
 };
 
+TEST_F(MainWindowProcTest, ZoomRequests_ReachTheZoomOnlyWithoutAModalPanel)
+{
+    // The mouse away from the map: the zoom steps back to 1.0 without switching the view.
+    cursorPos = LayoutPoint{9999, 0};
+    setZoomFactor(1.5f);
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    send(kMsgZoomIn);
+    EXPECT_FLOAT_EQ(mapZoom, 1.5f);
+    dialogStack().clear();
+    send(kMsgZoomIn);
+    EXPECT_FLOAT_EQ(mapZoom, 1.0f);
+    EXPECT_EQ(currentViewMode, 0);
+}
+
 TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
 {
     struct Case {
@@ -81,9 +95,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {"pollTooltipTimers", "tellTooltipMouse", "tellTooltipMouse"}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "leftButtonDown", "routeMouseClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
+         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "routeMouseClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
+         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
@@ -92,8 +106,6 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"hideTooltip", "pollTooltipTimers"}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
          {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers"}},
-        {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "zoomIn", "tellTooltipMouse"}},
         {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
@@ -106,7 +118,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"pollTooltipTimers", "cycleUnitVisibility"}},
+         {"pollTooltipTimers", "refreshControlPanel", "presentMicroviews"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
