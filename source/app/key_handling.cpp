@@ -46,6 +46,7 @@
 #include "model/unit_helpers.h"
 #include "model/unit_status_commands.h"
 #include "model/unit_table.h"
+#include "panels/hex_stack_dialog.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/status_line.h"
 #include "platform/choice_dialogs.h"

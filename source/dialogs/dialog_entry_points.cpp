@@ -25,6 +25,5 @@ bool openDialogByClass(std::string_view className, DialogOpening, int)
     return false;
 }
 
-void openStackDialog(int, int) { notAvailableYet("openStackDialog"); }
 void openCombatDialog(int, int) { notAvailableYet("openCombatDialog"); }
 void showVersionWarning() { noteStandInCall("showVersionWarning"); }

@@ -9,8 +9,6 @@ enum class DialogOpening { Push, Show, Replace };
 // Opens the dialog of the class `className` with its construction flag; false when the class has
 // no screen yet (the player is told so in the status line).
 bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
-// The stack dialog of a hex (the stack panel of the map-side panels).
-void openStackDialog(int column, int row);
 // The combat planning dialog for a target hex.
 void openCombatDialog(int column, int row);
 // The version warning of an older scenario file.

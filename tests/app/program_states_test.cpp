@@ -164,6 +164,22 @@ TEST_F(ProgramStatesTest, SavingFirst_ACancelledSaveCancelsTheCommand_ASavedOneG
     EXPECT_FALSE(gameChangedMark);
 }
 
+TEST_F(ProgramStatesTest, OpeningAFileThatIsNoGame_SaysSo_AndLeavesTheGameAsItWas)
+{
+    programState = kStatePlay;
+    unitAt(5)->proficiency = 61;
+    const std::filesystem::path junk = folder.doc("Saves") / "junk.sal";
+    ShellTestFolder::write(junk, "not a saved game");
+    choiceAnswers = {3, 1};  // "Open", then the alert's button
+    fileAnswers = {junk.string()};
+    command(cmd::openScenario);
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[1].title, "NOT LOADABLE");
+    EXPECT_EQ(programState, kStatePlay);
+    EXPECT_EQ(unitAt(5)->proficiency, 61);
+    unitAt(5)->proficiency = 0;
+}
+
 TEST_F(ProgramStatesTest, CloseCommand_PostsTheEntryScreenOnlyWhenItGoesOn)
 {
     programState = kStatePlay;
