@@ -3,6 +3,8 @@
 // none of them waits for another source file's initialization.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -127,21 +129,43 @@ TEST(StartupStatics, InTheirStartingStateBeforeMain)
     EXPECT_TRUE(beforeMain.battleTableFree);
 }
 
-TEST(StartupStatics, FontObjectsStartUnconfigured)
+// What is not as it should be about the font objects at the start of a process; empty when all is.
+std::string fontObjectProblems()
 {
-    // The font objects are constructed by their own source file, so they are looked at here, in
-    // main, rather than in the snapshot.
+    std::string problems;
     std::set<const GameFont*> fonts;
     for (const FontEntry& e : FontTable) {
         const GameFont& f = *e.gameFont;
         fonts.insert(&f);
-        EXPECT_TRUE(f.textExtentCache.empty()) << e.sectionName;
-        EXPECT_GE(f.textExtentCache.bucket_count(), GameFont::kInitialCacheBuckets) << e.sectionName;
-        EXPECT_TRUE(f.isWindowsFont()) << e.sectionName;  // measures with its own metrics
-        EXPECT_EQ(f.Size, 0) << e.sectionName;
-        EXPECT_EQ(f.target(), nullptr) << e.sectionName;
+        const std::string name(e.sectionName);
+        if (!f.textExtentCache.empty())
+            problems += name + ": measured already\n";
+        if (f.textExtentCache.bucket_count() < GameFont::kInitialCacheBuckets)
+            problems += name + ": too few cache buckets\n";
+        if (!f.isWindowsFont())  // measures with its own metrics
+            problems += name + ": not a system font\n";
+        if (f.Size != 0)
+            problems += name + ": has a size\n";
+        if (f.target() != nullptr)
+            problems += name + ": has a target\n";
     }
-    EXPECT_EQ(fonts.size(), static_cast<std::size_t>(kFontCount));
+    if (fonts.size() != static_cast<std::size_t>(kFontCount))
+        problems += "not one object per font\n";
+    return problems;
+}
+
+TEST(StartupStatics, FontObjectsStartUnconfigured)
+{
+    // The font objects are constructed by their own source file, so they are looked at in main,
+    // in a process of their own: earlier tests of this process may have drawn text.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string problems = fontObjectProblems();
+            std::fputs(problems.c_str(), stderr);
+            std::_Exit(problems.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StartupStatics, TurnReportListsStartAsFourEmptyLists)
