@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,7 +61,8 @@ TEST(CommandLineFile, TheFirstQuotedPath_ClassifiedByItsExtensionInAnyCase)
         EXPECT_EQ(file.playSwitch, c.play) << c.line;
         EXPECT_EQ(!file.error.empty(), c.error) << c.line;
     }
-    const CommandLineFile tooLong = parseCommandLineFile('"' + std::string(300, 'a') + ".sce\"");
+    const CommandLineFile tooLong =
+        parseCommandLineFile(std::string("\"").append(std::string(300, 'a')).append(".sce\""));
     EXPECT_FALSE(tooLong.error.empty());
     EXPECT_TRUE(tooLong.path.empty());
 }
@@ -74,10 +77,13 @@ TEST(CommandLineFile, WhatCannotBeOpened_OpensNothingAndChangesNoState)
     const std::filesystem::path junk = folder.doc("junk.sce");
     std::ofstream(junk) << "not a scenario either";
     programState = kStateEntryScreen;
-    for (const std::string line :
-         {'"' + fake.string() + '"', '"' + junk.string() + '"', '"' + (fake / "game.sal").string() + '"',
-          std::string("\"") + folder.doc("missing.sce").string() + '"', std::string("\"unbalanced.sce"),
-          "--play \"" + junk.string() + '"'}) {
+    const auto quoted = [](const std::filesystem::path& path) {
+        return std::string("\"").append(path.string()).append("\"");
+    };
+    const std::vector<std::string> lines = {quoted(fake), quoted(junk), quoted(fake / "game.sal"),
+                                            quoted(folder.doc("missing.sce")), "\"unbalanced.sce",
+                                            std::string("--play ").append(quoted(junk))};
+    for (const std::string& line : lines) {
         EXPECT_FALSE(openCommandLineFile(line)) << line;
         EXPECT_EQ(programState, kStateEntryScreen) << line;
     }

@@ -114,7 +114,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     ASSERT_TRUE(std::filesystem::exists(sample));
 
     // Started with "--play": nothing opens before the window is up, then Go To Game plays it.
-    EXPECT_FALSE(openCommandLineFile("--play \"" + sample + '"'));
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
     EXPECT_EQ(programState, kStateEntryScreen);
     ASSERT_TRUE(startCommandLineGame());
     EXPECT_EQ(programState, kStatePlay);
