@@ -2,6 +2,7 @@
 // the press and release routed, the unit selected and redrawn, and the screen presented by the
 // messages that follow; beside the floor of one memcpy of a 1920 x 1080 frame (goal at most 6x).
 #include "app/main_window_proc.h"
+#include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "files/scenario_loading.h"
 #include "graphics/map_geometry.h"
@@ -35,6 +36,8 @@ struct ClickWorld {
         loaded = loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario);
 #endif
         programState = kStatePlay;
+        // As at the start of the side's turn: it sees its own hexes.
+        spotSide(currentSide, true);
         computeMapOnlyLayout();
         // The first unit of the side to move on the map, in the middle of the view.
         for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce && unit == nullptr; ++i)

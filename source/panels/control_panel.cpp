@@ -6,9 +6,11 @@
 
 void refreshControlPanel(bool) { noteStandInCall("refreshControlPanel"); }
 
-// Without the panel's buttons every click goes to the map area.
+// Without the panel's buttons every click goes to the map area. A left click there selects but is
+// not taken: the press stays free to become a drag of the map.
 bool mainAreaClick(int button)
 {
     noteStandInCall("mainAreaClick");
-    return clickMapAtCursor(button == 1) != 0;
+    const bool taken = clickMapAtCursor(button == 1) != 0;
+    return button == 1 && taken;
 }

@@ -47,9 +47,11 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
             << c.state;
         EXPECT_EQ(lastClickButton, 1);
     }
+    // A map click taken by the map: a right click is consumed, a left click stays free to drag.
     answers["handleHexClick"] = 1;
     programState = kStatePlay;
-    EXPECT_TRUE(routeMouseClick(0));
+    EXPECT_TRUE(routeMouseClick(1));
+    EXPECT_FALSE(routeMouseClick(0));
 }
 
 TEST_F(ClickRoutingTest, AHiddenCursorSwallowsTheClick)

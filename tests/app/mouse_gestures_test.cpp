@@ -39,6 +39,7 @@ protected:
 
 TEST_F(MouseGesturesTest, DraggingTheMap_TheHexUnderTheMouseFollowsIt)
 {
+    answers["handleHexClick"] = 1;  // the map takes every click, as the map clicks do
     const MapHex centre = mapViewCenterHex();
     drag({30, 30}, {32, 30});
     EXPECT_EQ(mapViewCenterHex(), (MapHex{centre.column - 2, centre.row}));
