@@ -1,6 +1,5 @@
 // The shell's handlers of leaving (close, quit, the end of an automated run), the start-up
-// preferences and the file named on the command line. Incomplete: the mouse gestures and the zoom
-// arrive with their own work; until then each logs its first call.
+// preferences and the file named on the command line.
 #include "app/command_handlers.h"
 
 #include "app/computer_run_input.h"
@@ -25,7 +24,6 @@
 #include "graphics/screen_layout.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
 #include "panels/map_side_panel_services.h"
 #include "platform/draw_context.h"
 #include "platform/message_queue.h"
