@@ -7,8 +7,10 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build build-release --target zarvonne sample_scenarios
-# Without a file named, the sample scenario the build puts in the Scenarios folder is opened.
+# Without a file named, the sample scenario the build puts in the Scenarios folder is played at
+# once ("--play" goes to the game without the file dialog). A file named alone is opened as the
+# program opens any file it is given: a scenario in the map editor, a saved game in play.
 if [ "$#" -eq 0 ]; then
-  set -- "build-release/source/Scenarios/Verrin Crossing.sce"
+  set -- --play "build-release/source/Scenarios/Verrin Crossing.sce"
 fi
 exec ./build-release/source/zarvonne "$@"

@@ -1,139 +1,233 @@
-// Incomplete: the command routing, key handling and program states arrive with
-// their own work; until then the commands that already work are routed here (exit, computer
-// player, execute moves, move one formation, language, the view modes, F11) and everything else is
-// logged once.
+// The shell's handlers of leaving (close, quit, the end of an automated run), the start-up
+// preferences and the file named on the command line.
 #include "app/command_handlers.h"
 
+#include "app/computer_run_input.h"
 #include "app/dialog_prompts.h"
-#include "app/function_keys.h"
+#include "app/main_window_proc.h"
 #include "app/menu_loading.h"
 #include "app/options_ini.h"
 #include "app/preferences.h"
+#include "app/program_states.h"
+#include "app/shell_files.h"
+#include "app/text_log.h"
+#include "engine/turn_sequence.h"
+#include "files/data_file_lookup.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
-#include "graphics/display_services.h"
+#include "graphics/draw_target.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
-#include "graphics/view_modes.h"
-#include "model/formation_table.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
-#include "opponent/computer_interrupt.h"
-#include "opponent/computer_player.h"
-#include "platform/main_window.h"
+#include "panels/map_side_panel_services.h"
+#include "platform/draw_context.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
-#include "text/menu_commands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
-std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window, std::uint32_t, std::intptr_t)
-{
-    noteStandInCall("handleCommand");
-    switch (platform::loWord(wParam)) {
-    case command_id::exitGame:
-        platform::destroyWindow(window);
-        break;
-    case command_id::computerPlayer:
-        chooseComputerSides();
-        break;
-    case command_id::executeMoves:
-        executeMovesCommand();
-        break;
-    case command_id::moveOneFormation:
-        moveOneFormationCommand(formationIndex(selectedFormation));
-        break;
-    case command_id::chooseLanguage:
-        chooseLanguage(installFolder(), window, [window](const std::vector<LanguageChoice>& choices) {
-            return askLanguageChoice(window, choices);
-        });
-        break;
-    default:
-        // The view menu: the centre hex stays where it is.
-        if (const int viewMode = viewModeOfCommand(platform::loWord(wParam)); viewMode >= 0)
-            switchMapViewMode(viewMode, true, false, false, loadIconSetWithLayout);
-        break;
-    }
-    return 0;
-}
-
-std::intptr_t handleKeyDown(std::uintptr_t virtualKey)
-{
-    noteStandInCall("handleKeyDown");
-    handleFunctionKey(mainWindow, static_cast<int>(virtualKey));
-    return 0;
-}
+namespace {
+// quitProgram drops at most this many queued input messages.
+constexpr int kQuitDiscardLimit = 100;
+}  // namespace
 
 void closeGameCommand()
 {
-    noteStandInCall("closeGameCommand");
-    // Without the leave prompt a game simply goes back to the entry screen.
-    if (programState != kStateEntryScreen)
+    if (askBeforeLeaving(LeaveKind::Close))
         platform::postMessage(mainWindow, kMsgEntryScreen);
 }
 
-// The settings are written at both ends; the rest of leaving is still to come.
 void quitProgram()
 {
-    noteStandInCall("quitProgram");
-    saveOptionsIni();
-    writePreferencesFile();
+    nestedLoopActive = false;
+    // The replay holds the state it found; its settings are not the player's.
+    if (programState != kStateReplay) {
+        writePreferencesFile();
+        saveOptionsIni();
+    }
+    if (playMode == 'y' && turnRoundsUsed == 999)
+        pbemTurnSent = true;
+    // Only input is dropped: the requests already posted still reach the window.
+    discardQueuedInput(mainWindow, kQuitDiscardLimit);
+    platform::postMessage(mainWindow, platform::WM_DESTROY);
 }
 
 void exitAutomatedRun()
 {
-    noteStandInCall("exitAutomatedRun");
-    saveOptionsIni();
+    saveDebugGame("automated");
+    nestedLoopActive = false;
     writePreferencesFile();
+    saveOptionsIni();
+    pbemTurnSent = true;
+    platform::postMessage(mainWindow, platform::WM_DESTROY);
 }
-void loadPreferences()
+
+LayoutSize backBufferSizeFor(const platform::SystemMetrics& metrics)
 {
-    // The back buffer's size and the first run's language choice are still to come.
-    noteStandInCall("loadPreferences");
-    if (!readPreferencesFile())
+    return LayoutSize{std::max({metrics.screenWidth, metrics.virtualScreenWidth, kMinimumBackBufferSize.width}),
+                      std::max({metrics.screenHeight, metrics.virtualScreenHeight, kMinimumBackBufferSize.height})};
+}
+
+bool loadPreferences()
+{
+    const bool noIntroSet = shellPreferences.noIntroOption != 0;
+    if (!readPreferencesFile()) {
         resetPreferences();
+        logCategoryLine(2, "Unable to load preferences");
+    }
+    if (noIntroSet)
+        shellPreferences.noIntroOption = 1;
+    // Mode 5 (no sound device) is not a choice a player can keep.
+    if (shellPreferences.backgroundSoundMode == 5)
+        shellPreferences.backgroundSoundMode = 4;
+    gameChangedMark = false;
+    previousProgramState = programState;
+    programState = kStateEntryScreen;
+    mapOptions.spareDisplayOption = 0;
+    pbemTurnSent = false;
+    backBufferSize = backBufferSizeFor(platform::systemMetrics());
+    return true;
 }
 
 namespace {
-bool commandLineGamePending = false;
+
+// The file of "--play <file>", started through Go To Game once the window is up.
+std::string playSwitchPath;
+
+bool refuseCommandLine(const std::string& why)
+{
+    std::fprintf(stderr, "zarvonne: %s\n", why.c_str());
+    logCategoryLine(2, why);
+    return false;
+}
+
+// The screen goes black while a file named at start-up is read.
+void blackScreen()
+{
+    if (DrawContext* dc = drawingBufferDc())
+        dc->fillRect(platform::Rect{0, 0, screenSize.width, screenSize.height}, platform::rgb(0, 0, 0));
+    presentRect(0, 0, screenSize.width, screenSize.height, true);
+}
+
+// A saved game or turn file: the game resumes in play.
+bool resumeCommandLineGame(const std::string& path, int mode)
+{
+    if (!loadScenarioFile(path, mode))
+        return false;
+    computeMapOnlyLayout();
+    resetMapSidePanels(true);
+    redrawScreen();
+    showGameMenu(false);
+    resumeScenario();
+    refreshMapSidePanels(true);
+    redrawMap(kRedrawAll);
+    redrawScreen();
+    return true;
+}
+
+}  // namespace
+
+CommandLineFile parseCommandLineFile(const std::string& commandLine)
+{
+    CommandLineFile file;
+    const auto open = commandLine.find('"');
+    if (open == std::string::npos)
+        return file;
+    const auto close = commandLine.find('"', open + 1);
+    if (close == std::string::npos) {
+        file.error = "the command line has an opening quote without its closing one";
+        return file;
+    }
+    file.path = commandLine.substr(open + 1, close - open - 1);
+    if (file.path.size() > kMaxCommandLinePath) {
+        file.error = "the file named on the command line has too long a path";
+        file.path.clear();
+        return file;
+    }
+    // The switch must stand right before the quoted path.
+    std::string before = commandLine.substr(0, open);
+    while (!before.empty() && before.back() == ' ')
+        before.pop_back();
+    file.playSwitch = before.size() >= 6 && before.compare(before.size() - 6, 6, "--play") == 0 &&
+                      (before.size() == 6 || before[before.size() - 7] == ' ');
+    const std::filesystem::path p(std::u8string(file.path.begin(), file.path.end()));
+    std::string name = p.filename().string();
+    std::string extension = p.extension().string();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "updateme.sc9")
+        file.kind = CommandLineFile::Kind::None;
+    else if (extension == ".sce")
+        file.kind = CommandLineFile::Kind::Scenario;
+    else if (extension == ".sal")
+        file.kind = CommandLineFile::Kind::SavedGame;
+    else if (extension == ".pbl")
+        file.kind = CommandLineFile::Kind::TurnFile;
+    return file;
 }
 
 bool openCommandLineFile(const std::string& commandLine)
 {
-    noteStandInCall("openCommandLineFile");
-    // The first double-quoted path; option words around it are the options ini's.
-    std::string path;
-    if (const auto open = commandLine.find('"'); open != std::string::npos) {
-        const auto close = commandLine.find('"', open + 1);
-        path = commandLine.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    }
-    if (path.empty())
+    const CommandLineFile file = parseCommandLineFile(commandLine);
+    if (!file.error.empty())
+        return refuseCommandLine(file.error);
+    if (file.path.empty() || file.kind == CommandLineFile::Kind::None)
         return false;
-    if (!loadScenarioFile(path, kLoadOpenScenario)) {
-        std::fprintf(stderr, "zarvonne: %s could not be opened\n", path.c_str());
+    logCategoryLine(2, file.path);
+    std::error_code error;
+    const std::filesystem::path p(std::u8string(file.path.begin(), file.path.end()));
+    if (!std::filesystem::is_regular_file(p, error))
+        return refuseCommandLine(std::string(file.path).append(" is not a file"));
+    if (probeScenarioFile(file.path) == 0)
+        return refuseCommandLine(std::string(file.path).append(" is no game file this program can read"));
+    if (file.playSwitch) {
+        // Played once the window is up, in place of the entry screen.
+        playSwitchPath = file.path;
         return false;
     }
-    commandLineGamePending = true;
-    return true;
+    switch (file.kind) {
+    case CommandLineFile::Kind::Scenario:
+        blackScreen();
+        selectGraphicsFolder("", "");
+        enterMapEditor();
+        if (!loadScenarioFile(file.path, kLoadOpenScenario))
+            return false;
+        startScenarioPlay();
+        return true;
+    case CommandLineFile::Kind::SavedGame:
+        return resumeCommandLineGame(file.path, kLoadOpenSavedGame);
+    case CommandLineFile::Kind::TurnFile:
+        blackScreen();
+        return resumeCommandLineGame(file.path, kLoadOpenTurnFile);
+    case CommandLineFile::Kind::None:
+        break;
+    }
+    return false;
 }
 
 bool startCommandLineGame()
 {
-    if (!commandLineGamePending)
+    if (playSwitchPath.empty())
         return false;
-    commandLineGamePending = false;
-    noteStandInCall("startCommandLineGame");
-    programState = kStatePlay;
-    computeMapOnlyLayout();
-    loadMenuByName(mainWindow, "GAME_MENU");
-    redrawMap();
-    redrawScreen();
-    return true;
+    const std::string path = std::exchange(playSwitchPath, std::string());
+    bool started = false;
+    goToGameWith([&] {
+        started = probeScenarioFile(path) != 0 && loadScenarioFile(path, kLoadOpenScenario);
+        return started ? 1 : 0;
+    });
+    return started;
 }
 
 void chooseLanguageAtFirstRun()

@@ -3,6 +3,8 @@
 // view_zoom.h).
 #pragma once
 
+#include "graphics/screen_layout.h"
+#include "platform/main_window.h"
 #include "platform/window_types.h"
 
 #include <cstdint>
@@ -15,17 +17,35 @@ std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window
 std::intptr_t handleKeyDown(std::uintptr_t virtualKey);
 // "Close": leaves the game in progress (after the leave prompt) for the entry screen.
 void closeGameCommand();
-// The program's own work before it ends (settings written).
+// Ends the program: settings written, queued input dropped, the window destroyed.
 void quitProgram();
-// The automated run reached its stop point: save and end.
+// The automated run reached its stop point: a copy of the game saved, settings written, the end.
 void exitAutomatedRun();
-// The start-up preferences ("zrv.cfg").
-void loadPreferences();
-// Opens the file named on the command line (the first quoted path, or the first argument); true
-// when one was opened.
+
+// The start-up preferences ("zrv.cfg"), the entry-screen state and the size of the screen
+// buffers; always true.
+bool loadPreferences();
+// The larger of the primary and the virtual screen, at least 1152 by 864.
+LayoutSize backBufferSizeFor(const platform::SystemMetrics& metrics);
+
+// The file named on the command line: the first double-quoted path, classified by its extension
+// (any case). `playSwitch` when "--play" stands right before it.
+struct CommandLineFile {
+    enum class Kind { None, Scenario, SavedGame, TurnFile };
+    std::string path;
+    Kind kind = Kind::None;
+    bool playSwitch = false;
+    std::string error;  // why the command line names no file it could open
+};
+inline constexpr std::size_t kMaxCommandLinePath = 260;
+CommandLineFile parseCommandLineFile(const std::string& commandLine);
+
+// Opens the file named on the command line: a scenario enters the map editor with it, a saved
+// game or turn file resumes in play. True when one was opened. With "--play" the scenario is
+// kept for startCommandLineGame and false is answered.
 bool openCommandLineFile(const std::string& commandLine);
-// When a game was opened from the command line and not started yet: starts play with it in place
-// of the entry screen; false otherwise.
+// After "--play <file>": plays the file through Go To Game in place of the entry screen; false
+// when there was none or it could not be loaded.
 bool startCommandLineGame();
 // The language choice of a first run (no "zrv.cfg" yet).
 void chooseLanguageAtFirstRun();

@@ -194,6 +194,7 @@ bool saveGameAs(int kind, std::string_view target, bool refreshTurnInfo)
     }
     if (!writer.close())
         return reportWriteError();
+    gameChangedMark = false;
     gameHost().redraw(RedrawRequest::WindowTitle);
     return true;
 }

@@ -195,10 +195,12 @@ std::intptr_t handleByKind(platform::WindowHandle window, std::uint32_t message,
     case platform::WM_CLOSE:
         if (modalDialogBlocks())
             return 0;
-        closeGameCommand();
+        // At the entry screen the program ends; elsewhere the game is left for the entry screen.
         if (programState == kStateEntryScreen) {
             quitProgram();
             platform::postQuitMessage(0);
+        } else {
+            closeGameCommand();
         }
         return 0;
     case platform::WM_SETCURSOR:

@@ -8,6 +8,9 @@
 #include "app/sound_services.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
+#include "dialogs/dialog_entry_points.h"
+#include "dialogs/vcr_dialog.h"
+#include "pbem/online_client_services.h"
 #include "model/program_state.h"
 #include "graphics/input_helpers.h"
 #include "graphics/order_popup_menu.h"
@@ -235,6 +238,46 @@ RunInput WindowHost::takeComputerRunInput()
 void WindowHost::discardQueuedMessages(int limit)
 {
     discardComputerRunInput(mainWindow, limit);
+}
+
+int WindowHost::showGameDialog(GameDialog dialog, int argument)
+{
+    switch (dialog) {
+    case GameDialog::Replay:
+        showVcrDialog(argument, mainWindow);
+        return 0;
+    case GameDialog::AllBattles:
+        openDialogByClass("AllBattlesDialog", DialogOpening::Show, 1);
+        return 0;
+    case GameDialog::OtherSideBattleReports:
+        openDialogByClass("OtherSideBattlesDialog", DialogOpening::Show, 1);
+        return 0;
+    case GameDialog::SituationBriefing:
+        openDialogByClass("SituationBriefingDialog", DialogOpening::Show, 1);
+        return 0;
+    case GameDialog::News:
+        openDialogByClass("NewsDialogNew", DialogOpening::Show, 1);
+        return 0;
+    case GameDialog::RulePresetsFirstPlayer:
+    case GameDialog::RulePresetsSecondPlayer:
+        openDialogByClass("DesignerGameOptionPresetDialog", DialogOpening::Show,
+                          dialog == GameDialog::RulePresetsFirstPlayer ? 1 : 2);
+        return 0;
+    case GameDialog::EndOfPhasePostures:
+        openDialogByClass("EndOfPhasePosturesDialog", DialogOpening::Show, 1);
+        return 0;
+    }
+    return 0;
+}
+
+void WindowHost::openAttackPlanner(int column, int row)
+{
+    openCombatDialog(column, row);
+}
+
+void WindowHost::pbemEndOfPhase(int kind)
+{
+    ::pbemEndOfPhase(kind);
 }
 
 void installMenuCheckServices()

@@ -35,10 +35,8 @@ public:
     bool isKeyDown(HostKey key) override;
 
     void showNotice(std::string_view title, std::string_view text, std::string_view button) override;
-    int showGameDialog(GameDialog dialog, int argument) override
-    {
-        return headlessHost().showGameDialog(dialog, argument);
-    }
+    // The replay through its dialog; the other screens through their entry points.
+    int showGameDialog(GameDialog dialog, int argument) override;
 
     void saveDebugGame(std::string_view tag) override;
     void saveMapPicture(const std::string& path, bool wholeMap) override
@@ -46,11 +44,11 @@ public:
         headlessHost().saveMapPicture(path, wholeMap);
     }
     void writeNewsToSitrepLog() override;
-    void pbemEndOfPhase(int kind) override { headlessHost().pbemEndOfPhase(kind); }
+    void pbemEndOfPhase(int kind) override;
 
     // The order popup menu of the map.
     int chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection) override;
-    void openAttackPlanner(int column, int row) override { headlessHost().openAttackPlanner(column, row); }
+    void openAttackPlanner(int column, int row) override;
 
     RunInput takeComputerRunInput() override;
     void waitMouseRelease() override;

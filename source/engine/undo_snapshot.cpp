@@ -107,6 +107,8 @@ void saveUndoSnapshot()
     snapshot.playbackCount = playbackRecordCount;
     snapshot.selectedUnit = getUnitIndex(selectedUnit);
     undoAvailable = 1;
+    // Whatever takes a snapshot is about to change the game: leaving now asks first.
+    gameChangedMark = true;
     snapshot.selectedFormation = formationIndex(selectedFormation);
 
     copyBlock(snapshot.terrain, terrainGrid);

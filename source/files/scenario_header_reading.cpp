@@ -9,6 +9,7 @@
 #include "files/scenario_file_stream.h"
 #include "files/utf16_conversion.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/text_conversion.h"
 #include "model/text_helpers.h"
@@ -233,5 +234,8 @@ bool loadScenarioFile(std::string_view path, int mode)
     if (!reader.open(std::filesystem::path(std::u8string(path.begin(), path.end())))) {
         return false;  // nothing was read: the open game and its region labels stay as they are
     }
-    return scenarioFile.read(std::filesystem::path(std::u8string(path.begin(), path.end())), reader, mode);
+    if (!scenarioFile.read(std::filesystem::path(std::u8string(path.begin(), path.end())), reader, mode))
+        return false;
+    gameChangedMark = false;
+    return true;
 }

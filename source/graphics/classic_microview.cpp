@@ -4,3 +4,4 @@
 #include "model/stand_in_calls.h"
 
 void followCursorWithMicroview(LayoutPoint) { noteStandInCall("followCursorWithMicroview"); }
+void moveClassicMicroview(int) { noteStandInCall("moveClassicMicroview"); }

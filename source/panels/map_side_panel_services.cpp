@@ -9,6 +9,7 @@ void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
 void reopenMapSidePanelsIfIncomplete() { noteStandInCall("reopenMapSidePanelsIfIncomplete"); }
 void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
 void closeMapSidePanels() { noteStandInCall("closeMapSidePanels"); }
+void hideMapSidePanels() { noteStandInCall("hideMapSidePanels"); }
 void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
 void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
 void showStatusLinePanel() { noteStandInCall("showStatusLinePanel"); }

@@ -12,6 +12,8 @@ void reopenMapSidePanelsIfIncomplete();
 // Clears the map panels' flags and shows the entry-screen panel.
 void showEntryScreenPanel();
 void closeMapSidePanels();
+// Clears the visible flag of the ten map-side panels (they stay open).
+void hideMapSidePanels();
 // Refreshes the open map-side panels (with `rebuild`, their contents anew).
 void refreshMapSidePanels(bool rebuild);
 // Clears the panels' state for a replay (with `rebuild`, their contents anew).

@@ -13,3 +13,7 @@ bool isOnlineGame()
 }
 
 void reportOnlineGameEnd() { noteStandInCall("reportOnlineGameEnd"); }
+void uploadInterruptedTurn(const std::string&) { noteStandInCall("uploadInterruptedTurn"); }
+void openOnlinePlay() { noteStandInCall("openOnlinePlay"); }
+std::string onlineDiplomacyText() { noteStandInCall("onlineDiplomacyText"); return {}; }
+void pbemEndOfPhase(int) { noteStandInCall("pbemEndOfPhase"); }

@@ -5,6 +5,7 @@
 #include "platform/window_widgets.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -81,6 +82,46 @@ int askNumberValue(const NumberRequest& request, WindowHandle owner)
                                            dialogText(request.text), fallback, request.minimum,
                                            std::max(request.minimum, request.maximum), 1, &accepted);
     return accepted ? heldWithin(value, request.minimum, request.maximum) : fallback;
+}
+
+namespace {
+TextScript& textScript()
+{
+    static TextScript script;
+    return script;
+}
+
+std::string cutTo(std::string text, int maximumLength)
+{
+    if (maximumLength > 0 && text.size() > static_cast<std::size_t>(maximumLength))
+        text.resize(static_cast<std::size_t>(maximumLength));
+    return text;
+}
+}  // namespace
+
+std::optional<std::string> askTextValue(const TextRequest& request, WindowHandle owner)
+{
+    if (textScript()) {
+        std::optional<std::string> answer = textScript()(request);
+        if (answer)
+            return cutTo(std::move(*answer), request.maximumLength);
+        return std::nullopt;
+    }
+    ensureToolkit();
+    if (isHeadless())
+        return std::nullopt;
+    bool accepted = false;
+    const QString value = QInputDialog::getText(ownerWidget(owner), QString::fromStdString(request.title),
+                                                dialogText(request.label), QLineEdit::Normal,
+                                                QString::fromStdString(request.defaultText), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return cutTo(value.toStdString(), request.maximumLength);
+}
+
+void setTextDialogScript(TextScript script)
+{
+    textScript() = std::move(script);
 }
 
 void setChoiceDialogScript(ChoiceScript script)

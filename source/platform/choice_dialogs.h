@@ -5,6 +5,7 @@
 #include "platform/window_types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,22 @@ struct NumberRequest {
 // The number entered, held within minimum..maximum; the default when cancelled or display-less.
 int askNumberValue(const NumberRequest& request, WindowHandle owner = WindowHandle::none);
 
+struct TextRequest {
+    std::string title;
+    std::string label;
+    std::string defaultText;
+    int maximumLength = 0;  // in bytes; longer answers are cut
+};
+
+// The text entered, cut to maximumLength; nothing when cancelled or display-less.
+std::optional<std::string> askTextValue(const TextRequest& request, WindowHandle owner = WindowHandle::none);
+
 // Test support: while set, the dialogs ask these instead of the user.
 using ChoiceScript = std::function<int(const ChoiceRequest& request)>;
 using NumberScript = std::function<int(const NumberRequest& request)>;
 void setChoiceDialogScript(ChoiceScript script);
 void setNumberDialogScript(NumberScript script);
+using TextScript = std::function<std::optional<std::string>(const TextRequest& request)>;
+void setTextDialogScript(TextScript script);
 
 }  // namespace platform

@@ -81,8 +81,11 @@ std::unique_ptr<LanguageBundle> loadBundleFor(std::string_view scenarioName)
     std::vector<std::string> candidates;
     if (!scenarioName.empty())
         candidates.push_back(findLanguageDataFile(std::string(scenarioName) + ".dll"));
-    candidates.push_back(findLanguageDataFile(kGeneralBundleName));
-    candidates.push_back(findIgnoringCase(folders.workingFolder, kGeneralBundleName));
+    // The player's choice of English outranks a general bundle installed with the program.
+    if (!englishChosen()) {
+        candidates.push_back(findLanguageDataFile(kGeneralBundleName));
+        candidates.push_back(findIgnoringCase(folders.workingFolder, kGeneralBundleName));
+    }
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const std::string& path = candidates[i];
         // The working folder may also be a data folder: one try per file.
@@ -243,13 +246,12 @@ bool installLanguageChoice(const LanguageChoice& choice)
     if (installed.empty())
         return false;
     std::error_code error;
+    const std::string marker = joinPath(folders.documentFolder, kEnglishChoiceFileName);
     if (choice.path.empty()) {
-        // A failed delete is no failure of the choice: the switch loads whatever is left.
+        // The choice is the player's and lives in the document folder: nothing of the program's
+        // installation is deleted. A failed delete is no failure of the choice.
         std::filesystem::remove(installed, error);
-        const std::string library = findIgnoringCase(folders.workingFolder, kGeneralBundleName);
-        if (!library.empty())
-            std::filesystem::remove(library, error);
-        return true;
+        return replaceFileContent(marker, "English", 7);
     }
     const std::uintmax_t size = std::filesystem::file_size(choice.path, error);
     if (error || size > kLanguageFileLimit)
@@ -258,5 +260,15 @@ bool installLanguageChoice(const LanguageChoice& choice)
     std::string content(static_cast<std::size_t>(size), '\0');
     if (!in.read(content.data(), static_cast<std::streamsize>(content.size())))
         return false;
-    return replaceFileContent(installed, content.data(), content.size());
+    if (!replaceFileContent(installed, content.data(), content.size()))
+        return false;
+    std::filesystem::remove(marker, error);
+    return true;
+}
+
+bool englishChosen()
+{
+    std::error_code error;
+    return !folders.documentFolder.empty() &&
+           std::filesystem::is_regular_file(joinPath(folders.documentFolder, kEnglishChoiceFileName), error);
 }

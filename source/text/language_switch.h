@@ -72,7 +72,11 @@ struct LanguageChoice {
 // "GameText.xml", "EnglishGameText.xml" and "NewGameText.xml" are not offered. Nine at most.
 std::vector<LanguageChoice> findLanguageChoices(const std::string& folder);
 
-// Installs a choice: English deletes the working folder's "language.dll" and the document
-// folder's GameText.xml; another language copies its file over GameText.xml (the old file is
-// replaced only when the copy is complete). False when a copy failed.
+// Installs a choice: English deletes the document folder's GameText.xml and records the choice
+// there; another language copies its file over GameText.xml (the old file is replaced only when
+// the copy is complete) and clears that record. False when a copy failed.
 bool installLanguageChoice(const LanguageChoice& choice);
+// The document folder's record that the player chose English: a general language bundle is then
+// not loaded (the installation's files are never deleted for the choice).
+inline constexpr std::string_view kEnglishChoiceFileName = "English.language";
+bool englishChosen();

@@ -72,22 +72,23 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"command", kStatePlay, platform::WM_COMMAND, 1, 0, {},
-         {"pollTooltipTimers", "handleCommand"}},
-        {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, 1, 0, {{"topDialogIsModal", 1}},
+        // A command whose action is a stand-in shows that the routing ran.
+        {"command", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {},
+         {"pollTooltipTimers", "recolorUnitIcons"}},
+        {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {{"topDialogIsModal", 1}},
          {"pollTooltipTimers", "tellTooltipMouse"}},
-        {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, 1, 0,
+        {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0,
          {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "handleCommand"}},
+         {"pollTooltipTimers", "recolorUnitIcons"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
          {"pollTooltipTimers", "tellTooltipMouse"}},
+        // The leave prompt first brings the turn box up to date; the box is closed unanswered.
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "closeGameCommand", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "refreshControlPanel", "tellTooltipMouse"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "closeGameCommand", "quitProgram",
-          "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"pollTooltipTimers", "handleKeyDown", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "hideTooltip", "AirUnitsDialogNew", "tellTooltipMouse"}},
         {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
@@ -166,12 +167,12 @@ TEST_F(MainWindowProcTest, TheAutomatedRunCheckComesFirst_AndAFinishedOneGameRun
 {
     turnState.automatedRunTarget = kRunOneGame;
     scenarioVariables.scenarioIsOver = 1;
-    send(platform::WM_COMMAND, 1);
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons));
     scenarioVariables.scenarioIsOver = 0;
     EXPECT_EQ(turnState.automatedRunTarget, kRunStopReached);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "exitAutomatedRun");
-    EXPECT_TRUE(called("handleCommand"));
+    // The run's end is posted before the command is routed.
+    EXPECT_TRUE(pending(platform::WM_DESTROY));
+    EXPECT_TRUE(called("recolorUnitIcons"));
     turnState.automatedRunTarget = kRunNone;
 }
 
@@ -180,8 +181,8 @@ TEST_F(MainWindowProcTest, ADirtyScreenIsCopiedBeforeTheHandlerRuns)
     fill(platform::rgb(9, 99, 199));
     screenDirty = 1;
     std::uint8_t dirtyInHandler = 2;
-    actions["handleCommand"] = [&] { dirtyInHandler = screenDirty; };
-    send(platform::WM_COMMAND, 1);
+    actions["recolorUnitIcons"] = [&] { dirtyInHandler = screenDirty; };
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons));
     EXPECT_EQ(dirtyInHandler, 0);
     EXPECT_EQ(windowPixel(3, 3), opaque(platform::rgb(9, 99, 199)));
 }

@@ -163,7 +163,8 @@ TEST_F(MenuLoadingTest, ChooseLanguage_InstallsTheChoiceAndSwitchesToIt)
 
     chooseLanguage(working.path(), window, [](const std::vector<LanguageChoice>&) { return 1; });
     EXPECT_STREQ(VERSION_STRING, builtInText(0));
-    EXPECT_FALSE(std::filesystem::exists(working.file("language.dll")));
+    // English passes over the installed bundle, which stays where it is.
+    EXPECT_TRUE(std::filesystem::exists(working.file("language.dll")));
     EXPECT_EQ(currentLanguageBundle(), nullptr);
 }
 

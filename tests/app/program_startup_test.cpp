@@ -149,10 +149,10 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "drawTitleScreen", "openCommandLineFile",
+                        {"drawTitleScreen",
                          "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
-                         "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
+                         "showEntryScreenPanel", "pushStartDialog",
                          "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow"},
                         &missing))
         << "missing or out of order: " << missing;

@@ -90,10 +90,12 @@ TEST_F(ShellFiles, ACancelledChoiceLoadsNothing_ShowsNoAlert_AndLeavesNoComputer
     ShellTestFolder::write(folder.doc("junk.sce"), "not a scenario");
     const std::string junk = folder.doc("junk.sce").string();
     platform::setFileDialogScript([&](const platform::FileDialogRequest&) { return junk; });
+    // An earlier test of the same process may have loaded a file: the path must stay what it was.
+    const std::string lastPath = lastScenarioPath();
     EXPECT_EQ(chooseScenarioFile(0, large), 0);
     EXPECT_EQ(alerts, 1);
     EXPECT_FALSE(large);
-    EXPECT_TRUE(lastScenarioPath().empty());
+    EXPECT_EQ(lastScenarioPath(), lastPath);
     platform::setChoiceDialogScript(nullptr);
     platform::setFileDialogScript(nullptr);
 }

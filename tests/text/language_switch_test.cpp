@@ -181,9 +181,18 @@ TEST_F(LanguageSwitchTest, Choices_MatchTextFilesIgnoringCaseAndKeepTheirRealPat
     writeFile(working.file("language.dll"), "MZ");
     ASSERT_TRUE(installLanguageChoice(choices[0]));
     EXPECT_FALSE(std::filesystem::exists(gameTextXmlPath()));
-    EXPECT_FALSE(std::filesystem::exists(working.file("language.dll")));
+    // English is remembered in the document folder; the installation keeps its files.
+    EXPECT_TRUE(std::filesystem::exists(working.file("language.dll")));
+    EXPECT_TRUE(englishChosen());
     switchLanguageTexts("");
     EXPECT_STREQ(VERSION_STRING, builtInText(0));
+    // A valid general bundle is passed over while English is the choice.
+    copyFixture("bundle_without_game_menu.dll", working.file("language.dll"));
+    switchLanguageTexts("");
+    EXPECT_EQ(currentLanguageBundle(), nullptr);
+    // Another language chosen afterwards replaces the English choice.
+    ASSERT_TRUE(installLanguageChoice(choices[1]));
+    EXPECT_FALSE(englishChosen());
 }
 
 TEST_F(LanguageSwitchTest, Choices_AreAtMostNineAndEnglishAloneWhenNoneIsFound)

@@ -1,0 +1,37 @@
+// The program states with their menus, the transitions the menu commands cause, and the question
+// asked before the current game or scenario is left.
+#pragma once
+
+#include <functional>
+
+// Set when a play-by-e-mail game has just been saved before the window closes: no more questions.
+extern bool skipLeavePrompt;
+// The play-by-e-mail turn of this run is finished, or the program quits by its own decision.
+extern bool pbemTurnSent;
+
+enum class LeaveKind { Close, GoToGame, GoToEditor, NewOrOpen };
+
+// The leave prompt: true when the command may go on (asked, skipped, or saved first).
+bool askBeforeLeaving(LeaveKind kind);
+
+// The state transitions: each stores the old state and installs the new state's menu.
+void showGameMenu(bool keepPanels);
+void enterMapEditor();
+void enterForceEditor();
+void enterDeploymentEditor();
+bool previousProgramStateWasPlay();
+
+// The menu commands that leave the current game or scenario.
+void goToGame();
+void newScenarioCommand();
+void openScenarioCommand();
+
+// The Go To Game path with the scenario chosen by `choose` in place of the file dialog: `choose`
+// loads the scenario and answers the loader's size class (0 nothing loaded). Used by goToGame
+// and by the command line's "--play <file>".
+void goToGameWith(const std::function<int()>& choose);
+
+// The menu bar of a program state (GAME_MENU for play and move planning); "" for none.
+const char* menuNameOfState(int state);
+// Installs the menu bar of the current program state with its check marks.
+void installStateMenu(const char* name);

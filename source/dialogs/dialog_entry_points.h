@@ -1,0 +1,15 @@
+// The dialogs the menu commands and keys open, reached by their class names: pushed (the command
+// returns while the dialog stays open) or shown (the command waits until it is closed).
+#pragma once
+
+#include <string_view>
+
+enum class DialogOpening { Push, Show, Replace };
+
+// Opens the dialog of the class `className` with its construction flag; false when the class has
+// no screen yet (the player is told so in the status line).
+bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
+// The combat planning dialog for a target hex.
+void openCombatDialog(int column, int row);
+// The version warning of an older scenario file.
+void showVersionWarning();

@@ -1,0 +1,56 @@
+// Incomplete: the scenario editor's services, the exchange files' dialogs, the map picture, the
+// map movies and the Workshop upload arrive with their own work; until then each logs its first
+// use and says in the status line that it is not available yet.
+#include "editor/editor_commands.h"
+
+#include "model/game_host.h"
+#include "model/stand_in_calls.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+void notAvailableYet(std::string_view what)
+{
+    noteStandInCall(what);
+    if (gameHost().isMapScreenUp())
+        gameHost().showStatusLine(2, std::string(what).append(": not available yet."));
+}
+
+}  // namespace
+
+const char* modifyOperationName(ModifyOperation operation)
+{
+    switch (operation) {
+    case ModifyOperation::Subtract: return "Subtract";
+    case ModifyOperation::Set: return "Set";
+    case ModifyOperation::Add: return "Add";
+    case ModifyOperation::Randomize: return "Randomize";
+    }
+    return "";
+}
+
+void enterScenarioEditor() { noteStandInCall("enterScenarioEditor"); }
+void editBriefingText(int) { notAvailableYet("editBriefingText"); }
+void openMapBoundaryDialog() { notAvailableYet("openMapBoundaryDialog"); }
+void randomizeMap() { notAvailableYet("randomizeMap"); }
+void clearMap() { notAvailableYet("clearMap"); }
+void modifyUnits(ModifyScope, ModifiedQuantity, ModifyOperation) { notAvailableYet("modifyUnits"); }
+void randomizeUnitEquipment(ModifyScope) { notAvailableYet("randomizeUnitEquipment"); }
+void renameUnits(ModifyScope) { notAvailableYet("renameUnits"); }
+void renameFormation(bool) { notAvailableYet("renameFormation"); }
+void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
+void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
+void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
+void automaticOwnership() { notAvailableYet("automaticOwnership"); }
+void removeAllUnits() { notAvailableYet("removeAllUnits"); }
+bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
+void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
+void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
+void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
+void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
+void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
+void saveMapPictureAs() { notAvailableYet("saveMapPictureAs"); }
+void buildMapMovies() { notAvailableYet("buildMapMovies"); }
+void exportToWorkshop() { notAvailableYet("exportToWorkshop"); }

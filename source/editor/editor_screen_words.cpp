@@ -1,0 +1,5 @@
+// The editors' start words.
+#include "editor/editor_screen_words.h"
+
+int mapEditorPalette = 0;
+int forceEditorDisplay = 0;

@@ -1,0 +1,269 @@
+// The command routing: which numbers are routed, the play-by-e-mail guard, the number prompts
+// with their bounds, the whole-force proficiency change, the formation path switches, the save
+// that ends a play-by-e-mail turn, and the entry screen's saved-game choice.
+#include "command_fixture.h"
+
+#include "app/command_routing.h"
+#include "app/force_parameter_commands.h"
+#include "files/scenario_file.h"
+#include "graphics/map_geometry.h"
+#include "model/game_host.h"
+#include "model/unit_table.h"
+#include "opponent/computer_player.h"
+#include "text/menu_commands.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace cmd = command_id;
+
+class CommandRoutingTest : public CommandTest {};
+
+TEST_F(CommandRoutingTest, EveryTableNumberIsRouted_OthersReachTheDefaultProcedure)
+{
+    for (const int id : {cmd::openSavedGame, cmd::openPbemGame, cmd::exitGame, cmd::goToEditor, cmd::saveAs,
+                         cmd::mapMovie, cmd::exportToSteam, cmd::undo, cmd::endTurn, cmd::redrawSelectedHex,
+                         cmd::about, cmd::helpTopics, cmd::nothing1, cmd::nothing2, cmd::possessionBorders,
+                         cmd::view3dSmall, cmd::soundEffectsOff, cmd::track5, cmd::simpleRulesOff,
+                         cmd::clipLeftMargin, cmd::recolorFormationIcons, cmd::forceEquipmentAdd,
+                         cmd::unitSupplyRandomize, cmd::formationRename, cmd::attritionDivider,
+                         cmd::newMudRulesScalar, cmd::forceRfcScalar, cmd::firstForce, cmd::iconTint3d})
+        EXPECT_TRUE(isRoutedCommand(id)) << id;
+    // The replay's buttons belong to its dialog; its "Exit" reaches nobody.
+    for (const int id : {cmd::replayExit, cmd::replayRewind, 1, 0, 40000, 65535})
+        EXPECT_FALSE(isRoutedCommand(id)) << id;
+}
+
+TEST_F(CommandRoutingTest, TheHighWordIsIgnored)
+{
+    programState = kStatePlay;
+    headlessHost().answerYes = false;
+    headlessHost().questions.clear();
+    send(platform::WM_COMMAND, (1u << 16) | static_cast<unsigned>(cmd::endScenario));
+    headlessHost().answerYes = true;
+    ASSERT_EQ(headlessHost().questions.size(), 1u);
+    EXPECT_EQ(headlessHost().questions[0].title, "End Scenario");
+    EXPECT_EQ(scenarioVariables.scenarioIsOver, 0);
+}
+
+TEST_F(CommandRoutingTest, EndScenario_OnYes_EndsTheGameAndPostsGameOver)
+{
+    programState = kStatePlay;
+    gameChangedMark = true;
+    headlessHost().answerYes = true;
+    command(cmd::endScenario);
+    EXPECT_EQ(scenarioVariables.scenarioIsOver, 1);
+    EXPECT_FALSE(gameChangedMark);
+    EXPECT_TRUE(pending(kMsgGameEnded));
+    scenarioVariables.scenarioIsOver = 0;
+}
+
+TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
+{
+    struct Case {
+        int id;
+        const char* standIn;  // the call the command makes when it is not refused
+        bool guarded;
+    };
+    const Case cases[] = {
+        {cmd::forceUnitRename, "renameUnits", true},
+        // Renaming the formation's units stays open in play by e-mail (kept as it always was).
+        {cmd::formationUnitRename, "renameUnits", false},
+        {cmd::automaticOwnership, "automaticOwnership", true},
+        {cmd::recolorForceIcons, "recolorUnitIcons", true},
+        {cmd::forceEquipmentSet, "modifyUnits", true},
+        {cmd::mapBoundaries, "openMapBoundaryDialog", false},
+        {cmd::airBriefing, "AirDialog", false},
+        {cmd::replacementPriorities, "UnitReplacementDialog", true},
+    };
+    programState = kStateForceEditor;
+    for (const Case& c : cases) {
+        for (const char mode : {'n', 'y'}) {
+            playMode = mode;
+            calls.clear();
+            command(c.id);
+            const bool refused = mode == 'y' && c.guarded;
+            EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
+            EXPECT_TRUE(choices.empty()) << c.id;
+        }
+        EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
+    }
+}
+
+TEST_F(CommandRoutingTest, RuleAndForcePrompts_StartAtTheValue_AndKeepTheAnswerInBounds)
+{
+    struct Case {
+        int id;
+        const char* title;
+        int minimum;
+        int maximum;
+        std::int32_t* variable;
+    };
+    currentSide = 1;
+    const Case cases[] = {
+        {cmd::attritionDivider, "ATTRITION DIVIDER", 1, 1000, &scenarioVariables.attritionDivider},
+        {cmd::maxRoundsPerBattle, "MAX RDS PER BATTLE", 1, 99, &scenarioVariables.maxRoundsPerBattle},
+        {cmd::roadCost, "ROAD COST", 1, 10, &scenarioVariables.roadCost},
+        {cmd::newMudRulesScalar, "NEW MUD RULES SCALAR", 1, 10000, &scenarioVariables.newMudRulesScalar},
+        {cmd::forceOverallProficiency, "FORCE PROFICIENCY", 1, 100, &forceNames[1].proficiency},
+        // The prompt says 50%-150%; the bounds stay 14 to 455.
+        {cmd::forceMovementBias, "FORCE MOVEMENT BIAS", 14, 455, &forceVariables.forceMoveBias[1]},
+        {cmd::forceCommunication, "FORCE COMMUNICATION", 25, 100, &forceVariables.forceCommunication[1]},
+        {cmd::forceZocCost, "FORCE ZONE OF CONTROL", 0, 1000, &forceVariables.ZOCCost[1]},
+    };
+    for (const Case& c : cases) {
+        *c.variable = c.minimum + 1;
+        numbers.clear();
+        numberAnswers = {c.maximum + 500};
+        command(c.id);
+        ASSERT_EQ(numbers.size(), 1u) << c.id;
+        EXPECT_EQ(numbers[0].title, c.title);
+        EXPECT_EQ(numbers[0].defaultValue, c.minimum + 1);
+        EXPECT_EQ(numbers[0].minimum, c.minimum);
+        EXPECT_EQ(numbers[0].maximum, c.maximum);
+        EXPECT_EQ(*c.variable, c.maximum) << c.id;
+        numbers.clear();
+        numberAnswers = {c.minimum - 1};
+        command(c.id);
+        EXPECT_EQ(*c.variable, c.minimum) << c.id;
+    }
+    currentSide = 0;
+    forceVariables.forceMoveBias[0] = 77;
+    numberAnswers = {100};
+    command(cmd::forceMovementBias);
+    EXPECT_EQ(forceVariables.forceMoveBias[0], 100);
+    EXPECT_EQ(forceVariables.forceMoveBias[1], 14);
+}
+
+TEST_F(CommandRoutingTest, WholeForceProficiency_AddsSubtractsAndSets_WithinOneToHundred)
+{
+    struct Case {
+        int id;
+        int amount;
+        int expected[3];
+    };
+    const Case cases[] = {
+        {cmd::forceProficiencyAdd, 30, {35, 100, 100}},
+        {cmd::forceProficiencySubtract, 30, {1, 50, 70}},
+        {cmd::forceProficiencySet, 42, {42, 42, 42}},
+    };
+    programState = kStateForceEditor;
+    for (const Case& c : cases) {
+        const int start[3] = {5, 80, 100};
+        for (int i = 0; i < 3; ++i)
+            unitTable[i].proficiency = start[i];
+        unitTable[kUnitsPerForce].proficiency = 50;  // the other force stays as it is
+        choiceAnswers = {1};
+        numberAnswers = {c.amount};
+        numbers.clear();
+        command(c.id);
+        ASSERT_EQ(numbers.size(), 1u);
+        EXPECT_EQ(numbers[0].minimum, 1);
+        EXPECT_EQ(numbers[0].maximum, 100);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(unitTable[i].proficiency, c.expected[i]) << c.id << " unit " << i;
+        EXPECT_EQ(unitTable[kUnitsPerForce].proficiency, 50);
+    }
+    // "No" to the question changes nothing and asks for no number.
+    unitTable[0].proficiency = 5;
+    choiceAnswers = {2};
+    numbers.clear();
+    command(cmd::forceProficiencyAdd);
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(unitTable[0].proficiency, 5);
+    unitTable[0].proficiency = unitTable[1].proficiency = unitTable[2].proficiency = 0;
+    unitTable[kUnitsPerForce].proficiency = 0;
+}
+
+TEST_F(CommandRoutingTest, FormationPaths_ToggleAndSwitchBetweenOneAndAll)
+{
+    programState = kStatePlay;
+    mapView.formationLineMode = 0;
+    command(cmd::formationPath);
+    EXPECT_EQ(mapView.formationLineMode, 1);
+    command(cmd::formationPath);
+    EXPECT_EQ(mapView.formationLineMode, 0);
+    command(cmd::formationPath);
+    command(cmd::allFormationPaths);
+    EXPECT_EQ(mapView.formationLineMode, 2);
+    // Refused while the computer carries out the planned moves.
+    computerPlayerActing = 1;
+    command(cmd::allFormationPaths);
+    computerPlayerActing = 0;
+    EXPECT_EQ(mapView.formationLineMode, 2);
+    mapView.formationLineMode = 0;
+}
+
+TEST_F(CommandRoutingTest, PlanMovesTogglesPlanning_ExecuteMovesOutsidePlanningOnlyRedraws)
+{
+    programState = kStatePlay;
+    command(cmd::executeMoves);
+    EXPECT_EQ(programState, kStatePlay);
+    command(cmd::planMoves);
+    EXPECT_EQ(programState, kStateMovePlanning);
+    command(cmd::planMoves);
+    EXPECT_EQ(programState, kStatePlay);
+}
+
+TEST_F(CommandRoutingTest, SaveAs_InPlayByEmail_SavesAndClosesWithoutAskingAgain)
+{
+    for (const char mode : {'n', 'y'}) {
+        playMode = mode;
+        programState = kStatePlay;
+        skipLeavePrompt = false;
+        const std::filesystem::path saved = folder.doc("Saves") / (mode == 'y' ? "turn.sal" : "game.sal");
+        fileAnswers = {saved.string()};
+        command(cmd::saveAs);
+        EXPECT_TRUE(std::filesystem::exists(saved)) << mode;
+        EXPECT_EQ(pending(platform::WM_CLOSE), mode == 'y');
+        EXPECT_EQ(skipLeavePrompt, mode == 'y');
+        platform::clearMessageQueue();
+    }
+}
+
+TEST_F(CommandRoutingTest, EntryScreenSavedGame_Cancelled_ShowsTheEntryScreenAgain)
+{
+    programState = kStateEntryScreen;
+    fileAnswers = {""};
+    command(cmd::openSavedGame);
+    EXPECT_TRUE(pending(kMsgEntryScreen));
+    EXPECT_EQ(programState, kStateEntryScreen);
+}
+
+TEST_F(CommandRoutingTest, WhileTheComputerMoves_GameChangingCommandsAreRefused)
+{
+    programState = kStatePlay;
+    computerPlayerRunning = 1;
+    headlessHost().questions.clear();
+    command(cmd::endTurn);
+    command(cmd::endScenario);
+    computerPlayerRunning = 0;
+    EXPECT_TRUE(headlessHost().questions.empty());
+    EXPECT_EQ(scenarioVariables.scenarioIsOver, 0);
+}
+
+TEST_F(CommandRoutingTest, DeploymentNeedsTheWholeOrderOfBattle)
+{
+    programState = kStateForceEditor;
+    answers["orderOfBattleIsComplete"] = 0;
+    choiceAnswers = {1};
+    command(cmd::deploymentEditor);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0].title, "Can't Deploy");
+    EXPECT_EQ(programState, kStateForceEditor);
+    answers["orderOfBattleIsComplete"] = 1;
+    command(cmd::deploymentEditor);
+    EXPECT_EQ(programState, kStateDeploymentEditor);
+    EXPECT_EQ(previousProgramState, kStateForceEditor);
+}
+
+TEST(ChangedProficiency, HoldsAddAndSubtractWithinBounds)
+{
+    EXPECT_EQ(changedProficiency(5, ModifyOperation::Add, 30), 35);
+    EXPECT_EQ(changedProficiency(80, ModifyOperation::Add, 30), 100);
+    EXPECT_EQ(changedProficiency(5, ModifyOperation::Subtract, 30), 1);
+    EXPECT_EQ(changedProficiency(0, ModifyOperation::Set, 7), 7);
+}
+
+}  // namespace
