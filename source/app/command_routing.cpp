@@ -2,6 +2,9 @@
 // that refuses the commands changing the scenario in play by e-mail.
 #include "app/command_handlers.h"
 #include "app/command_routing.h"
+#include "engine/unit_selection.h"
+#include "graphics/automatic_ownership.h"
+#include "graphics/deployment_editor.h"
 
 #include "app/dialog_prompts.h"
 #include "app/force_parameter_commands.h"
@@ -394,21 +397,6 @@ void openManual()
 {
     // A missing manual is no error the player needs to see.
     platform::openWithDesktop(installFolder() + "Manuals/Zarvonne manual EBOOK.pdf");
-}
-
-void planOrExecuteMoves(bool plan, int formation)
-{
-    if (!isGameInPlay())
-        return;
-    if (plan) {
-        programState = programState == kStatePlay ? kStateMovePlanning : kStatePlay;
-        redrawScreen();
-        return;
-    }
-    if (formation < 0)
-        executeMovesCommand();
-    else
-        moveOneFormationCommand(formation);
 }
 
 bool isRoutedCommand(int id)

@@ -8,6 +8,3 @@ bool isPbemGuardedCommand(int id);
 
 // Opens the manual with the desktop; a missing manual is no error.
 void openManual();
-// Move planning: `plan` toggles it (play and move planning only); otherwise Execute Moves for
-// every formation (-1) or the one given.
-void planOrExecuteMoves(bool plan, int formation);

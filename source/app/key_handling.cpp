@@ -13,6 +13,7 @@
 #include "editor/editor_commands.h"
 #include "editor/side_file_commands.h"
 #include "engine/spotting.h"
+#include "engine/formation_navigation.h"
 #include "engine/turn_sequence.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
@@ -22,7 +23,6 @@
 #include "graphics/graphics_release.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/classic_microview.h"
-#include "graphics/map_input_calls.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_option_commands.h"
 #include "graphics/map_options.h"
@@ -37,6 +37,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
+#include "model/objective_track_thinning.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -409,7 +410,10 @@ bool keyAction(int key)
         break;
     case 'Q':
         if (programState == kStateMovePlanning) {
-            simplifyObjectiveTrack(shiftHeld());
+            if (shiftHeld())
+                removeNeighbourPoints();
+            else
+                removeStraightRunMiddles();
             drawMapView(kRedrawAll);
         }
         break;

@@ -263,9 +263,6 @@ int WindowHost::showGameDialog(GameDialog dialog, int argument)
         openDialogByClass("DesignerGameOptionPresetDialog", DialogOpening::Show,
                           dialog == GameDialog::RulePresetsFirstPlayer ? 1 : 2);
         return 0;
-    case GameDialog::EndOfPhasePostures:
-        openDialogByClass("EndOfPhasePosturesDialog", DialogOpening::Show, 1);
-        return 0;
     }
     return 0;
 }

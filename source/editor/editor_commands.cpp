@@ -43,8 +43,6 @@ void renameFormation(bool) { notAvailableYet("renameFormation"); }
 void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
 void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
 void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
-void automaticOwnership() { notAvailableYet("automaticOwnership"); }
-void removeAllUnits() { notAvailableYet("removeAllUnits"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
 void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
 void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }

@@ -30,8 +30,6 @@ void recolorUnitIcons(ModifyScope scope);
 // The force editor's current screen, the selected unit's details, presented.
 void redrawForceEditorScreen();
 void setDefaultReplacements(int percent);
-void automaticOwnership();
-void removeAllUnits();
 // Every force's units are placed in formations and deployed; with `offerToOpen` the player may
 // open a scenario in place of the alert.
 bool orderOfBattleIsComplete(bool offerToOpen);

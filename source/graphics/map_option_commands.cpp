@@ -13,6 +13,7 @@
 #include "graphics/view_metrics.h"
 #include "graphics/view_modes.h"
 #include "model/game_host.h"
+#include "model/hex_stack_links.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/unit_classes.h"
@@ -71,7 +72,7 @@ void bringKindToTop(bool (*isKind)(const CUnitType*))
             for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
                 CUnitType* unit = unitAt(i);
                 if (isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit) && isKind(unit))
-                    bringUnitToStackTop(unit);
+                    bringUnitToTopOfStack(unit, false);
             }
         }
         if (isUnitInTable(selectedUnit) && isUnitOnMap(selectedUnit)) {
