@@ -193,19 +193,18 @@ int microviewHitTest(const Microview& view, int key, int x, int y)
 
 MapHex microviewHexAtPoint(const Microview& view, LayoutPoint cursor)
 {
+    // The cell that covers the point: columns are two pixels apart, and a column's cells too.
     const int x = cursor.x - view.screenX;
     const int y = cursor.y - view.screenY;
-    for (int i = 0; i < view.columns; ++i) {
-        const int cellX = view.imageX + 2 * i;
-        if (x < cellX || x > cellX + 2)
-            continue;
-        for (int j = 0; j < view.rows; ++j) {
-            const MicroviewCell cell = microviewCell(view, i, j);
-            if (y >= cell.y - 2 && y <= cell.y)
-                return {cell.column, cell.row};
-        }
-    }
-    return {kNoMicroHex, kNoMicroHex};
+    const int i = x - view.imageX;
+    if (i < 0 || i >= 2 * view.columns)
+        return {kNoMicroHex, kNoMicroHex};
+    const MicroviewCell top = microviewCell(view, i / 2, 0);
+    const int j = y - top.y;
+    if (j < 0 || j >= 2 * view.rows)
+        return {kNoMicroHex, kNoMicroHex};
+    const MicroviewCell cell = microviewCell(view, i / 2, j / 2);
+    return {cell.column, cell.row};
 }
 
 bool microviewFrameHolds(const Microview& view, LayoutPoint cursor)

@@ -114,10 +114,11 @@ void drawWeather(platform::DrawContext& dc, const TerrainTile& tile, int x, int 
         misc(dc, kMiscLightWeather, x, y);
 }
 
+// An eliminated or divided unit left in a stack no longer counts, unless it still has equipment.
 bool inPlay(const CUnitType* unit)
 {
     const int status = unitStatus(unit);
-    return status == 18 || status == 24 || unitHasEquipment(unit);
+    return (status != kStatusEliminated && status != kStatusDivided) || unitHasEquipment(unit);
 }
 
 // Whether the viewer may see the top unit (the guerrillas' cover included).
@@ -155,8 +156,19 @@ void drawArrow(platform::DrawContext& dc, MiscPiece cell, int x, int y)
                        kSizeKindPlain);
 }
 
+// The arrows reach into the image's edge rows and columns; they are kept off every pixel the cells
+// may cover, so the quick scroll, which moves those pixels, still matches a full redraw.
 void drawScrollArrows(platform::DrawContext& dc, const Microview& v)
 {
+    const platform::Rect frame = platform::Rect::fromSize(v.frameX, v.frameY, v.frameWidth, v.frameHeight);
+    const platform::Rect cells{v.imageX, v.imageY - 2, v.imageX + 2 * v.columns, v.imageY + 2 * v.rows + 1};
+    ClipScope clip(dc);
+    dc.setClipRegion(
+        platform::Region(platform::Rect{frame.left, frame.top, frame.right, cells.top})
+            .united(platform::Region(platform::Rect{frame.left, cells.bottom, frame.right, frame.bottom}))
+            .united(platform::Region(platform::Rect{frame.left, cells.top, cells.left, cells.bottom}))
+            .united(platform::Region(platform::Rect{cells.right, cells.top, frame.right, cells.bottom}))
+            .intersected(clip.callerClip()));
     if (canScrollMicroview(v, kMicroEast) || canScrollMicroview(v, kMicroWest)) {
         const int y = v.frameY + (v.frameHeight - kArrowSize) / 2;
         drawArrow(dc, kArrowEast, v.frameX + v.frameWidth - 18, y);

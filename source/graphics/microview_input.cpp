@@ -15,7 +15,9 @@
 #include "platform/virtual_keys.h"
 #include "ui/game_cursors.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -141,8 +143,10 @@ void runMouseLoop(Microview& view, const MicroviewStep& step, bool stopUnderModa
 void dropQueuedInput()
 {
     platform::Message m;
-    while (platform::peekMessage(m, mainWindow, 0, platform::WM_USER - 1, platform::PM_REMOVE)) {
-    }
+    for (const auto& [first, last] : {std::pair{platform::WM_KEYFIRST, platform::WM_KEYLAST},
+                                      std::pair{platform::WM_MOUSEFIRST, platform::WM_MOUSELAST}})
+        while (platform::peekMessage(m, mainWindow, first, last, platform::PM_REMOVE)) {
+        }
 }
 
 }  // namespace
