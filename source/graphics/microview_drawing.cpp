@@ -77,23 +77,71 @@ private:
     DrawContext* saved_;
 };
 
-void blendPiece(platform::DrawContext& dc, const UberBitmap& sheet, MiscPiece piece, int x, int y)
-{
-    alphaBlendTwoByTwo(dc, x, y, sheet, piece.x, piece.y);
-}
+// One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written
+// once. A context with a clip or a transform gets each piece drawn as a picture instead.
+class Cell {
+public:
+    Cell(platform::DrawContext& dc, int x, int y) : dc_(dc), x_(x), y_(y)
+    {
+        target_ = dc.target();
+        if (target_ == nullptr || target_->isMask() || dc.hasClip() || !dc.transform().isIdentity())
+            target_ = nullptr;
+        else
+            for (int d = 0; d < 4; ++d)
+                pixels_[d] = target_->pixelAt(x + d % 2, y + d / 2);
+    }
+    ~Cell()
+    {
+        if (target_ != nullptr)
+            for (int d = 0; d < 4; ++d)
+                target_->setPixelAt(x_ + d % 2, y_ + d / 2, pixels_[d]);
+    }
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
 
-void misc(platform::DrawContext& dc, MiscPiece piece, int x, int y)
-{
-    blendPiece(dc, *microtileSheets[0], piece, x, y);
-}
+    void add(const UberBitmap& sheet, MiscPiece piece)
+    {
+        const platform::Surface* source = sheet.current.image.get();
+        if (target_ == nullptr || source == nullptr || source->isMask() || piece.x < 0 || piece.y < 0 ||
+            piece.x + 2 > source->width() || piece.y + 2 > source->height()) {
+            alphaBlendTwoByTwo(dc_, x_, y_, sheet, piece.x, piece.y);
+            return;
+        }
+        for (int d = 0; d < 4; ++d)
+            pixels_[d] = over(source->pixelAt(piece.x + d % 2, piece.y + d / 2), pixels_[d]);
+    }
+
+private:
+    static platform::Pixel over(platform::Pixel top, platform::Pixel under)
+    {
+        const unsigned keep = 255u - (top >> 24);
+        if (keep == 0)
+            return top;
+        platform::Pixel out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned t = (top >> shift) & 0xFFu;
+            const unsigned u = (under >> shift) & 0xFFu;
+            out |= static_cast<platform::Pixel>(std::min(255u, t + (u * keep + 127u) / 255u)) << shift;
+        }
+        return out;
+    }
+
+    platform::DrawContext& dc_;
+    platform::Surface* target_ = nullptr;
+    int x_;
+    int y_;
+    platform::Pixel pixels_[4] = {};
+};
+
+void misc(Cell& cell, MiscPiece piece) { cell.add(*microtileSheets[0], piece); }
 
 // A feature's own sheet, at the cell of its hexside mask.
-void maskCell(platform::DrawContext& dc, const TerrainTile& tile, int feature, int x, int y)
+void maskCell(Cell& cell, const TerrainTile& tile, int feature)
 {
     const int m = tile.byteAt(feature);
     if (m < 1 || m > 64)
         return;
-    blendPiece(dc, *microtileSheets[feature], MiscPiece{2 * ((m - 1) / 8), 2 * ((m - 1) % 8)}, x, y);
+    cell.add(*microtileSheets[feature], MiscPiece{2 * ((m - 1) / 8), 2 * ((m - 1) % 8)});
 }
 
 int firstPresent(const TerrainTile& tile, int from, int to)
@@ -106,12 +154,12 @@ int firstPresent(const TerrainTile& tile, int from, int to)
 
 bool weatherShown() { return gameOptions.option[kOptionEnvironment] != 0 && shellPreferences.simpleRules == 0; }
 
-void drawWeather(platform::DrawContext& dc, const TerrainTile& tile, int x, int y)
+void drawWeather(Cell& cell, const TerrainTile& tile)
 {
     if ((tile.ownerAndWeather & kHexHeavyPrecipitation) != 0)
-        misc(dc, kMiscHeavyWeather, x, y);
+        misc(cell, kMiscHeavyWeather);
     else if ((tile.ownerAndWeather & kHexLightPrecipitation) != 0)
-        misc(dc, kMiscLightWeather, x, y);
+        misc(cell, kMiscLightWeather);
 }
 
 // An eliminated or divided unit left in a stack no longer counts, unless it still has equipment.
@@ -133,14 +181,14 @@ bool unitShown(const TerrainTile& tile, const CUnitType* top)
     return isStackShown(top, spotted);
 }
 
-void drawUnitCell(platform::DrawContext& dc, int column, int row, const TerrainTile& tile, int x, int y)
+void drawUnitCell(Cell& cell, int column, int row, const TerrainTile& tile)
 {
     if (mapOptions.unitVisibility == 0)
         return;
     const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
     if (!isUnitInTable(top) || !inPlay(top) || !unitShown(tile, top))
         return;
-    misc(dc, MiscPiece{kUnitPieceX, forceIconColour(unitForce(top)) != 0 ? 8 : 0}, x, y);
+    misc(cell, MiscPiece{kUnitPieceX, forceIconColour(unitForce(top)) != 0 ? 8 : 0});
 }
 
 void drawBackdrop(platform::DrawContext& dc, int x, int y, int width, int height)
@@ -218,38 +266,38 @@ void drawMicroviewHex(const Microview& view, int column, int row, int x, int y)
     platform::DrawContext* dcp = microviewDc(view);
     if (dcp == nullptr)
         return;
-    platform::DrawContext& dc = *dcp;
+    Cell cell(*dcp, x, y);
     if (!isOnMap(column, row)) {
-        misc(dc, kMiscOffMap, x, y);
+        misc(cell, kMiscOffMap);
         return;
     }
     const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
-    misc(dc, kMiscBase, x, y);
+    misc(cell, kMiscBase);
     for (int f = kFeatureArid; f <= kFeatureFloodedMarsh; ++f)
         if (tile.has(f))
-            maskCell(dc, tile, f, x, y);
+            maskCell(cell, tile, f);
     if (firstPresent(tile, kFeatureCropland, kFeatureBocage) != 0)
-        misc(dc, kMiscVegetation, x, y);
+        misc(cell, kMiscVegetation);
     if (firstPresent(tile, kFeatureEvergreenForest, kFeatureJungle) != 0)
-        misc(dc, kMiscVegetation, x, y);
+        misc(cell, kMiscVegetation);
     if (const int urban = firstPresent(tile, kFeatureUrban, kFeatureDenseUrbanRuin); urban != 0)
-        maskCell(dc, tile, urban, x, y);
+        maskCell(cell, tile, urban);
     if (firstPresent(tile, kFeatureWadi, kFeatureSuezCanal) != 0)
-        misc(dc, kMiscRiver, x, y);
+        misc(cell, kMiscRiver);
     if (const int water = firstPresent(tile, kFeatureShallowWater, kFeatureDeepWater); water != 0)
-        maskCell(dc, tile, water, x, y);
+        maskCell(cell, tile, water);
     for (int k = 0; k < 4; ++k)
         if (tile.has(kFeatureRoad + k))
-            misc(dc, kMiscRoads[k], x, y);
+            misc(cell, kMiscRoads[k]);
     for (std::uint8_t bit = 0x01; bit <= 0x10; bit = static_cast<std::uint8_t>(bit << 1))
         if ((tile.conditionFlags & bit) != 0)
-            misc(dc, bit == kHexNonPlayable ? kMiscOffMap : kMiscFlag, x, y);
+            misc(cell, bit == kHexNonPlayable ? kMiscOffMap : kMiscFlag);
     const bool weather = weatherShown();
     if (weather && mapOptions.weather == 1)
-        drawWeather(dc, tile, x, y);
-    drawUnitCell(dc, column, row, tile, x, y);
+        drawWeather(cell, tile);
+    drawUnitCell(cell, column, row, tile);
     if (weather && mapOptions.weather == 2)
-        drawWeather(dc, tile, x, y);
+        drawWeather(cell, tile);
 }
 
 void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imageX, int imageY, int columns, int rows)

@@ -253,6 +253,18 @@ TEST_F(MicroviewTest, HexCell_EachLayerInItsOrder)
     EXPECT_EQ(hexPiece(-1, -1), piece(misc, 0, 14));
 }
 
+TEST_F(MicroviewTest, HexCell_AClippedContextGetsTheSamePixels_AndKeepsItsClip)
+{
+    builder->feature(3, 3, kFeatureHills, 63).feature(3, 3, kFeatureRoad, 9).addUnit(1, 3, 3);
+    const std::string direct = hexPiece(3, 3);
+    dc->setClipRect(platform::Rect::fromSize(0, 0, 41, 200));  // the cell's left column only
+    picture.fill(platform::pixelFromColor(platform::rgb(255, 0, 255)));
+    drawMicroviewHex(view, 3, 3, 40, 40);
+    EXPECT_EQ(pictureCell(40, 41), direct);
+    EXPECT_EQ(pictureCell(41, 41), "-");
+    dc->clearClip();
+}
+
 TEST_F(MicroviewTest, HexCell_InPlayShowsUnitsOnlyUnderTheViewersMarks)
 {
     programState = kStatePlay;
