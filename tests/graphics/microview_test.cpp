@@ -361,7 +361,9 @@ TEST_F(MicroviewTest, HitTestsAndHoverTexts)
     std::string status, detail;
     const platform::Cursor* cursor = nullptr;
     ASSERT_TRUE(microviewHoverText(view, LayoutPoint{cell.x, cell.y}, status, detail, cursor));
-    EXPECT_EQ(detail.rfind("Location " + std::to_string(hex.column) + "," + std::to_string(hex.row) + ", ", 0), 0u)
+    const std::string location =
+        std::string("Location ").append(std::to_string(hex.column)).append(",").append(std::to_string(hex.row)).append(", ");
+    EXPECT_EQ(detail.rfind(location, 0), 0u)
         << detail;
     EXPECT_EQ(detail.back(), '.');
 
