@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins
-  libsdl2-mixer-dev libvorbis-dev libogg-dev zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libpugixml-dev
+  libsdl2-mixer-dev libvorbis-dev libogg-dev zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libpugixml-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   fonts-dejavu-core python3
   libstorm-dev clang libclang-rt-14-dev

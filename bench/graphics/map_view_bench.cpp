@@ -18,6 +18,7 @@
 #include "model/unit_table.h"
 #include "platform/message_queue.h"
 #include "support/bench_screen.h"
+#include "support/synthetic_map.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,48 +30,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-void buildSyntheticMap()
-{
-    resetMapGrid();
-    setMapBounds(699, 699);
-    for (int column = 0; column < kMapSize; ++column)
-        for (int row = 0; row < kMapSize; ++row) {
-            TerrainTile& t = terrainGrid[hexIndex(column, row)];
-            const int k = (column * 7 + row * 13) % 10;
-            // Every hex carries a few area features, many a line feature, some water and towns.
-            t.byteAt(1 + k % 4) = 63;
-            t.byteAt(kFeatureCropland) = k < 5 ? 63 : 0;
-            t.byteAt(kFeatureForest + (k % 3)) = k > 6 ? 63 : 0;
-            t.byteAt(kFeatureRoad) = k == 3 ? 9 : 0;
-            t.byteAt(kFeatureRiver) = k == 5 ? 18 : 0;
-            t.byteAt(kFeatureRail) = k == 8 ? 36 : 0;
-            t.byteAt(kFeatureUrban) = (column % 17 == 3 && row % 11 == 5) ? 63 : 0;
-            t.byteAt(kFeatureShallowWater) = (column % 29 == 0) ? 63 : 0;
-            t.sideMarks = 0x0F;
-        }
-    for (int i = 0; i < kUnitCount; ++i) {
-        CUnitType* unit = &unitTable[i];
-        *unit = CUnitType{};
-        const int force = i / kUnitsPerForce;
-        const int n = i % kUnitsPerForce;
-        unit->column = (n * 37) % kMapSize;
-        unit->row = (n * 53 + force * 350) % kMapSize;
-        unit->iconId = 10 + 128 * (force * 5);
-        unit->secondaryIconId = -1;
-        unit->slots[0] = EquipmentSlot{1, 10, 10, 0};
-        unit->status = kStatusDefending;
-        std::int16_t& head = hexUnitHead[hexIndex(unit->column, unit->row)];
-        unit->next = head;
-        head = static_cast<std::int16_t>(i);
-    }
-    for (int p = 0; p < kPlaceCount; ++p) {
-        PlaceRecord& place = placeNames[p];
-        place.column = (p * 41) % kMapSize;
-        place.row = (p * 67) % kMapSize;
-        std::snprintf(place.name, sizeof place.name, "Place %d", p);
-    }
-}
 
 // A 1920 x 1080 window with its buffers, laid out for the map alone, in play, on the map.
 struct Screen {

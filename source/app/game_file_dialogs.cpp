@@ -7,6 +7,8 @@
 #include "app/text_log.h"
 #include "engine/turn_state.h"
 #include "files/file_names.h"
+#include "graphics/map_pictures.h"
+#include "graphics/screen_layout.h"
 #include "files/game_saves.h"
 #include "files/help_documents.h"
 #include "files/program_folders.h"
@@ -205,4 +207,12 @@ bool dumpScenario()
     if (!chosen)
         return false;
     return writeScenarioDump(*chosen) || reportWriteError();
+}
+
+bool saveMapPictureAs()
+{
+    const std::optional<std::string> chosen = askForSaveName(GameFileDialog::MapPicture);
+    if (!chosen)
+        return false;
+    return exportMapImage(*chosen, currentViewMode);
 }

@@ -46,3 +46,8 @@ bool saveGameAs(int kind, std::string_view target, bool refreshTurnInfo);
 // "Dump Scenario": asks for a name and writes the text dump there; the old file stays until the
 // new one is complete, and a failure is shown as "WRITE ERROR". False when cancelled or failed.
 bool dumpScenario();
+
+// "Create Map Image": asks for a name in the Saves folder and writes the whole map there as a
+// JPEG in the view shown (command 40195 and F3). False when cancelled or not written (the export
+// reports why).
+bool saveMapPictureAs();

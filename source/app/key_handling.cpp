@@ -112,7 +112,7 @@ void arrowKey(int key)
     const int direction = kDirections[key - platform::VK_LEFT];
     if (ctrlHeld()) {
         if (screenLayout.frameworkPanelsOn == 0 && screenLayout.screenLayoutReady != 0)
-            moveClassicMicroview(direction);
+            scrollClassicMicroviewStep(direction);
     } else {
         scrollMapWhileHeld(direction);
     }

@@ -17,6 +17,7 @@
 #include "graphics/display_services.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_pictures.h"
 #include "graphics/map_redraws.h"
 #include "graphics/menu_checks.h"
 #include "graphics/presentation.h"
@@ -234,6 +235,8 @@ RunInput WindowHost::takeComputerRunInput()
 {
     return ::takeComputerRunInput(mainWindow);
 }
+
+void WindowHost::saveMapPicture(const std::string& path, bool wholeMap) { ::saveMapPicture(path, wholeMap); }
 
 void WindowHost::discardQueuedMessages(int limit)
 {

@@ -39,10 +39,8 @@ public:
     int showGameDialog(GameDialog dialog, int argument) override;
 
     void saveDebugGame(std::string_view tag) override;
-    void saveMapPicture(const std::string& path, bool wholeMap) override
-    {
-        headlessHost().saveMapPicture(path, wholeMap);
-    }
+    // The whole map or the mini-map as a JPEG (a bare name goes into the Saves folder).
+    void saveMapPicture(const std::string& path, bool wholeMap) override;
     void writeNewsToSitrepLog() override;
     void pbemEndOfPhase(int kind) override;
 

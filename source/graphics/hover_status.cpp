@@ -80,7 +80,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
         if (edgeScrollDirection(0) != kNoScrollDirection)
             scrollMapWhileHeld(8);
         else if (screenLayout.frameworkPanelsOn == 0)
-            followCursorWithMicroview(cursorPos);
+            classicMicroviewHover(cursorPos);
     }
     first = cutUtf8(first, kStatusTextLimit);
     second = cutUtf8(second, kStatusTextLimit);

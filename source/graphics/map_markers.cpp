@@ -36,9 +36,8 @@ constexpr std::uint8_t kNetMarkSecond = 0x20;
 
 int hexOwner(const HexRef& hex) { return hex.isOnMap() ? (hex.tile->ownerAndWeather & kHexOwnerForce2) : 0; }
 
-// A force's map colour: 0 blue, 4 red. Its quarter picks the supply row; any value but 0 the red
-// border column. Values from a file are held to the sheet's rows.
-int forceIconColour(int force) { return forceVariables.microUnitIcon[force == 1 ? 1 : 0]; }
+// Its quarter picks the supply row; any value but 0 the red border column. Values from a file are
+// held to the sheet's rows.
 int supplyRowOfForce(int force) { return std::clamp(forceIconColour(force) / 4, 0, 1); }
 
 std::string formatNumber(int value)
@@ -106,6 +105,8 @@ bool hexHoldsObjectiveSlot(int column, int row)
 }
 
 }  // namespace
+
+int forceIconColour(int force) { return forceVariables.microUnitIcon[force == 1 ? 1 : 0]; }
 
 int supplySourceRow(int sideMarks)
 {

@@ -11,6 +11,10 @@
 // own, so every scenario uses the value a new one starts with.
 inline constexpr int kSupplyWarningThreshold = 10;
 
+// A force's map colour, saved with the scenario: 0 blue, 4 red (the mini-map's units, the supply
+// row and the border column).
+int forceIconColour(int force);
+
 // The row of "supply" for a hex marked as in the supply net of the forces (byte 40 bits 0x10 and
 // 0x20): 2 when both, else the marked force's icon colour / 4; -1 when neither.
 int supplySourceRow(int sideMarks);

@@ -18,7 +18,7 @@
 #include "graphics/map_hexes.h"
 #include "graphics/map_options.h"
 #include "graphics/map_zoom.h"
-#include "graphics/microview.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
@@ -214,7 +214,7 @@ void redrawHex(int column, int row, bool noPresent, bool with3dCounters, bool no
             presentHexBox(box);
     }
     if (!noPanels && screenLayout.screenLayoutReady != 0) {
-        updateMicroviewAtHex(column, row, noPresent);
+        refreshMicroviewsHex(column, row, noPresent);
         flagMapSidePanelsForRedraw();
     }
 }
@@ -242,7 +242,7 @@ void centerMapOnHex(int column, int row)
     centerMapOn(column, row);
     drawMapView(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
-        drawMicroviewFrame();
+        redrawMicroviewViewRect();
     refreshNonModalDialogs(false);
     presentScreen(true, false);
     if (screenReady != 0)
@@ -296,7 +296,7 @@ void finishMapShift(int edge, bool clip)
     checkObjectiveTracksOutsideMap();
     drawMapView(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
-        drawMicroviewFrame();
+        redrawMicroviewViewRect();
     presentScreen(true, false);
 }
 

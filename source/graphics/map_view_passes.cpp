@@ -3,7 +3,7 @@
 #include "graphics/map_hexes.h"
 #include "graphics/map_layer_calls.h"
 #include "graphics/map_redraws.h"
-#include "graphics/microview.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/unit_layer.h"
@@ -164,13 +164,13 @@ bool drawingMeets(LayoutPoint p, const platform::Rect& bounds)
 void mapViewMoveBegins()
 {
     if (screenLayout.screenLayoutReady != 0)
-        eraseMicroviewViewRect();
+        eraseMicroviewViewRects();
 }
 
 void mapViewMoveEnds()
 {
     if (screenLayout.screenLayoutReady != 0)
-        drawMicroviewFrame();
+        redrawMicroviewViewRect();
 }
 
 }  // namespace

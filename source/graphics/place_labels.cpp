@@ -65,14 +65,6 @@ std::vector<int> placeSymbols(std::string_view name)
     return symbols;
 }
 
-void drawPlaceSymbols(platform::DrawContext& dc, std::string_view name, int x, int y)
-{
-    for (const int number : placeSymbols(name)) {
-        const UberBitmap& symbol = *kPlaceSymbols[number >= 1 && number <= 9 ? number : 0];
-        drawStandardBitmap(dc, x, y, symbol.width(), symbol.height(), symbol, 0, 0, false, kSizeKindPlain);
-    }
-}
-
 // ---- The index ----
 //
 // A label can only reach a hex within a few columns and rows of its place, so the hexes of a
@@ -215,6 +207,14 @@ bool rectsOverlap(const platform::Rect& a, const platform::Rect& b)
 
 }  // namespace
 
+void drawPlaceNameSymbols(platform::DrawContext& dc, std::string_view name, int x, int y)
+{
+    for (const int number : placeSymbols(name)) {
+        const UberBitmap& symbol = *kPlaceSymbols[number >= 1 && number <= 9 ? number : 0];
+        drawStandardBitmap(dc, x, y, symbol.width(), symbol.height(), symbol, 0, 0, false, kSizeKindPlain);
+    }
+}
+
 GameFont& placeNameFont(int place, int viewMode)
 {
     if (place < 0 || place >= kPlaceCount)
@@ -296,7 +296,7 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
         const bool ownHex = record.column == column && record.row == row;
         if (placeNamesOption == 3) {
             if (ownHex)
-                drawPlaceSymbols(*dc, placeName(record), x + m.boxWidth / 4 - 4, y + 3 * m.boxHeight / 4);
+                drawPlaceNameSymbols(*dc, placeName(record), x + m.boxWidth / 4 - 4, y + 3 * m.boxHeight / 4);
             renderText(2, box.text, box.x, box.y, *box.font, kFullHeight);
             continue;
         }
@@ -310,7 +310,7 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
             continue;
         dc->setClipRegion(piece);
         if (ownHex)
-            drawPlaceSymbols(*dc, placeName(record), piece.boundingRect().left + m.boxWidth / 4 - 3,
+            drawPlaceNameSymbols(*dc, placeName(record), piece.boundingRect().left + m.boxWidth / 4 - 3,
                              y + 3 * m.boxHeight / 4);
         renderText(6, box.text, box.x, box.y, *box.font, kFullHeight);
     }

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+namespace platform {
+class DrawContext;
+}
 
 class GameFont;
 
@@ -33,6 +38,9 @@ PlaceLabelBox placeLabelBox(int place, int viewMode);
 // map buffer. Nothing in 2d Tiny and 2d Ultra Tiny.
 void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNamesOption);
 
+// The symbols of a place name's markup ("mapOptional1" to 9, "mapOptional0" for any other
+// number), each at (x, y).
+void drawPlaceNameSymbols(platform::DrawContext& dc, std::string_view name, int x, int y);
 // Drops the index; the next label drawn rebuilds it. The index also notices a changed place
 // table, view mode or place-name font by itself.
 void invalidatePlaceIndex();

@@ -197,4 +197,18 @@ TEST_F(GameFileDialogsTest, DumpScenario_WritesTheDumpToTheChosenFile)
     EXPECT_TRUE(headlessHost().alerts.empty());
 }
 
+TEST_F(GameFileDialogsTest, MapPicture_WritesTheWholeMapToTheChosenFile_CancelWritesNothing)
+{
+    const fs::path path = folder_ / "Saves" / "Kursk.jpg";
+    answer(std::nullopt);
+    EXPECT_FALSE(saveMapPictureAs());
+    EXPECT_FALSE(fs::exists(path));
+    answer(path.string());
+    ASSERT_TRUE(saveMapPictureAs());
+    ASSERT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(asked_[1].initialName, "Kursk.jpg");
+    EXPECT_GT(fs::file_size(path), 0u);
+    EXPECT_TRUE(headlessHost().alerts.empty());
+}
+
 }  // namespace

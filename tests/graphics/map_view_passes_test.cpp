@@ -2,6 +2,7 @@
 // over their neighbours, and the one-step scroll giving the same picture as a full pass.
 #include "model/program_state.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/microview.h"
 #include "graphics/unit_layer.h"
 #include "map_view_fixture.h"
 
@@ -175,10 +176,15 @@ TEST_F(MapViewPassTest, ScrollEast_RepaintsOnlyTheUncoveredStrip)
     calls.clear();
     // A marker pixel in the kept part moves with the picture and is not painted over.
     mapBuffer().setColorAt(300, 150, platform::rgb(255, 0, 255));
+    // The classic mini-map's view rectangle follows the step.
+    screenLayout.frameworkPanelsOn = 0;
+    layOutClassicMicroview();
     scrollMapOneStep(2);
     EXPECT_EQ(mapBuffer().colorAt(300 - 80, 150), platform::rgb(255, 0, 255));
-    EXPECT_TRUE(called("eraseMicroviewViewRect"));
-    EXPECT_TRUE(called("drawMicroviewFrame"));
+    const Microview& mini = classicMicroview;
+    EXPECT_EQ(mini.viewRectShown, 1);
+    EXPECT_EQ(mini.viewX, mini.imageX + 2 * (mapScrollOrigin.column - mini.firstColumn));
+    classicMicroview = Microview{};
 }
 
 }  // namespace

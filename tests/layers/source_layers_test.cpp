@@ -63,7 +63,7 @@ std::vector<std::string> layerViolations(const fs::path& sourceRoot, std::vector
         return found;
     }
     const std::regex quoted(R"re(^\s*#\s*include\s*"(([^"/]+)/[^"]+)")re");
-    const std::regex toolkit(R"(^\s*#\s*include\s*<(Q[A-Za-z]*|SDL[^>]*)[/>.])");
+    const std::regex toolkit(R"(^\s*#\s*include\s*<(Q[A-Za-z]*|SDL[^>]*|jpeglib)[/>.])");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceRoot)) {
         const fs::path relative = fs::relative(entry.path(), sourceRoot);
         const std::string ext = entry.path().extension().string();
@@ -171,10 +171,13 @@ TEST_F(LayerCheckTest, OnlyThePlatformIncludesTheToolkit)
     write("platform/window.cpp", "#include <QWidget>\n#include <SDL2/SDL_mixer.h>\n");
     write("app/main.cpp", "#include <QtCore/QString>\n");
     write("engine/sound.cpp", "#include <SDL.h>\n");
+    write("app/picture.cpp", "#include <jpeglib.h>\n");
+    write("platform/jpeg.cpp", "#include <jpeglib.h>\n");
     const std::vector<std::string> found = layerViolations(root_);
-    ASSERT_EQ(found.size(), 2u) << joined(found);
+    ASSERT_EQ(found.size(), 3u) << joined(found);
     EXPECT_NE(found[0].find("app/main.cpp"), std::string::npos);
-    EXPECT_NE(found[1].find("engine/sound.cpp"), std::string::npos);
+    EXPECT_NE(found[1].find("app/picture.cpp"), std::string::npos);
+    EXPECT_NE(found[2].find("engine/sound.cpp"), std::string::npos);
 }
 
 TEST_F(LayerCheckTest, AFolderWithoutALayerIsReported)

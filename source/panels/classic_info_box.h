@@ -1,0 +1,7 @@
+// The classic information box of the force editor, as the windows beside it need to know it.
+#pragma once
+
+#include "graphics/screen_layout.h"
+
+// Where the box stands (empty while it is not laid out).
+LayoutRect classicInfoBoxRect();
