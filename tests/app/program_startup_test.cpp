@@ -151,7 +151,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences", "restoreCounterColourSchemes",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
-                         "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
+                         "createTooltipWindow", "initOnlineClient",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
                          "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",

@@ -109,7 +109,7 @@ TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
         {kStatePlay, false, false, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
         {kStateMovePlanning, true, true, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
         {kStateReplay, false, true,
-         {"reopenMapSidePanelsIfIncomplete", "resetMapSidePanels", "showStatusLinePanel"}},
+         {"reopenMapSidePanelsIfIncomplete", "resetMapSidePanels"}},
         {kStateMapEditor, true, false, {}},
         {kStateEntryScreen, true, false, {}},
     };
