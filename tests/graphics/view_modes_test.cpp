@@ -45,6 +45,8 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        // The layout switch opens the status-line panel; the next test starts without it.
+        closeAllDialogs();
         programState = savedState;
         currentViewMode = savedView;
         screenLayout = savedLayout;
