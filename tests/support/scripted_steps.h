@@ -53,8 +53,9 @@ public:
         const int x = root.originX + component.left() + component.effectiveWidth() / 2;
         const int y = root.originY + component.top() + component.effectiveHeight() / 2;
         platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        // As the active window gets them (the dialogs answer only the active window).
         for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
-            filterDialogMessage(mainWindow, m, 0, 0);
+            filterDialogMessage(platform::activeWindow(), m, 0, 0);
     }
 
     // The first component of the top dialog's tree that `match` accepts.
