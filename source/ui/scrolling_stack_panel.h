@@ -31,7 +31,7 @@ public:
     virtual void toggleSort(int column);
     virtual int rowCount() const = 0;
     // One row panel per row of the list, in order (for measuring the columns).
-    virtual void buildAllRows(BaseStackPanel& panel) = 0;
+    virtual void buildAllRows(BaseStackPanel& panel);
     // -1 when nothing is selected; lists without a selection always answer -1.
     virtual int selectedRow() const = 0;
     virtual void setSelectedRow(int row) = 0;
