@@ -40,10 +40,7 @@ protected:
     {
         startingUp = true;
         nestedLoopActive = false;
-        // The entry screen rebuilds the status-line panel, which measures its texts: the fonts
-        // go back to how the program starts.
         closeAllDialogs();
-        StatusBarFont.clearTextCache();
         ScreenTest::TearDown();
     }
 

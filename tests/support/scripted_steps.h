@@ -8,6 +8,7 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "ui/base_component.h"
+#include "ui/base_dialog.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
 
