@@ -27,7 +27,7 @@ void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
 void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
 void showStatusLinePanel()
 {
-    MapPanelStatusLine* panel = statusLinePanel().get();
+    const std::shared_ptr<MapPanelStatusLine> panel = statusLinePanel();
     if (panel == nullptr || panel->visible)
         return;
     panel->visible = true;

@@ -75,9 +75,9 @@ std::size_t bytesOfCharacters(std::string_view text, std::size_t count)
 }
 
 // The visible panel, when there is one.
-MapPanelStatusLine* visiblePanel()
+std::shared_ptr<MapPanelStatusLine> visiblePanel()
 {
-    MapPanelStatusLine* panel = statusLinePanel().get();
+    std::shared_ptr<MapPanelStatusLine> panel = statusLinePanel();
     return panel != nullptr && panel->visible ? panel : nullptr;
 }
 
@@ -92,7 +92,7 @@ void refreshPanelIfDirty(MapPanelStatusLine& panel)
 // The panel update of a setter: `line1` and `line2` when given, then the refresh.
 bool updatePanel(const std::string_view* line1, const std::string_view* line2)
 {
-    MapPanelStatusLine* panel = visiblePanel();
+    const std::shared_ptr<MapPanelStatusLine> panel = visiblePanel();
     if (panel == nullptr)
         return false;
     if (line1 != nullptr)
@@ -248,7 +248,7 @@ void setStatusLines(std::string_view line1, std::string_view line2)
 
 void storeStatusTexts(std::string_view line1, std::string_view line2)
 {
-    if (MapPanelStatusLine* panel = visiblePanel()) {
+    if (const std::shared_ptr<MapPanelStatusLine> panel = visiblePanel()) {
         panel->line1Text = line1;
         panel->line2Text = line2;
         refreshPanelIfDirty(*panel);
@@ -378,16 +378,16 @@ void MapPanelStatusLine::setStatusText2(std::string text)
     takePanelText(*this, line1Text, lowerText, std::move(text), setToolTipWindowText2);
 }
 
-std::shared_ptr<MapPanelStatusLine>& statusLinePanel()
+namespace {
+
+// The stack owns the panel; the slot only names it, so closing every dialog ends it too.
+std::weak_ptr<MapPanelStatusLine> panelSlot;
+
+}  // namespace
+
+std::shared_ptr<MapPanelStatusLine> statusLinePanel()
 {
-    static std::shared_ptr<MapPanelStatusLine> slot;
-    // Closing every dialog closes the panel too: the slot never keeps one off the stack.
-    if (slot != nullptr) {
-        const auto& stack = dialogStack();
-        if (std::find(stack.begin(), stack.end(), slot) == stack.end())
-            slot.reset();
-    }
-    return slot;
+    return panelSlot.lock();
 }
 
 void openStatusLinePanel()
@@ -395,15 +395,15 @@ void openStatusLinePanel()
     if (statusLinePanel() != nullptr)
         return;
     auto panel = std::make_shared<MapPanelStatusLine>();
-    statusLinePanel() = panel;
+    panelSlot = panel;
     panel->visible = false;
     showPanelDialog(panel);
 }
 
 void closeStatusLinePanel()
 {
-    std::shared_ptr<MapPanelStatusLine> panel = std::move(statusLinePanel());
-    statusLinePanel().reset();
+    std::shared_ptr<MapPanelStatusLine> panel = statusLinePanel();
+    panelSlot.reset();
     if (panel != nullptr)
         closeDialog(panel, 0, 0);
 }

@@ -108,7 +108,7 @@ public:
     TextComponent* lowerText = nullptr;
 };
 
-// The panel's slot among the map-side panels.
-std::shared_ptr<MapPanelStatusLine>& statusLinePanel();
+// The panel among the map-side panels, while it is on the dialog stack.
+std::shared_ptr<MapPanelStatusLine> statusLinePanel();
 void openStatusLinePanel();
 void closeStatusLinePanel();
