@@ -48,9 +48,10 @@ bool computerPlayerActive()
     return computerPlayerRunning != 0;
 }
 
-std::string remembered(std::string_view text)
+// The part of a text that is remembered; a view, so comparing allocates nothing.
+std::string_view remembered(std::string_view text)
 {
-    return cutUtf8(text, kStatusTextBytes);
+    return text.substr(0, utf8CutLength(text, kStatusTextBytes));
 }
 
 // Characters, not bytes: a byte that does not continue a UTF-8 sequence starts one.
@@ -207,12 +208,12 @@ void setClassicStatusLines(std::string_view line1, std::string_view line2)
     const std::array<std::string_view, 2> texts{line1, line2};
     const std::array<int, 2> offsets{kStatusLine1Offset, kStatusLine2Offset};
     for (std::size_t i = 0; i < 2; ++i) {
-        std::string text = remembered(texts[i]);
+        const std::string_view text = remembered(texts[i]);
         if (text == rememberedTexts[i])
             continue;
         if (active)
             drawStatusText(texts[i], false, offsets[i]);
-        rememberedTexts[i] = std::move(text);
+        rememberedTexts[i] = text;
         changed = true;
     }
     if (changed)
@@ -221,10 +222,10 @@ void setClassicStatusLines(std::string_view line1, std::string_view line2)
 
 void setStatusLine1IfChanged(std::string_view text)
 {
-    std::string kept = remembered(text);
+    const std::string_view kept = remembered(text);
     if (kept == rememberedTexts[0])
         return;
-    rememberedTexts[0] = std::move(kept);
+    rememberedTexts[0] = kept;
     drawStatusText(text, false, kStatusLine1Offset);
     setToolTipWindowText2(text);
 }
