@@ -162,7 +162,8 @@ bool statusTextInBox()
 
 void drawStatusText(std::string_view text, bool noPresent, int lineOffset)
 {
-    if (statusLineDrawDc == nullptr || *statusLineDrawDc == nullptr)
+    // Before the first layout there is no status area to draw in.
+    if (statusLineDrawDc == nullptr || *statusLineDrawDc == nullptr || screenLayout.screenLayoutReady == 0)
         return;
     const StatusDrawScope scope;
     const std::string_view working = text.substr(0, std::min(text.size(), kWorkingTextBytes));

@@ -135,6 +135,7 @@ bool PromptForInput::acceptPrompt()
 {
     if (input != nullptr)
         *buffer = cutUtf8(input->text, static_cast<std::size_t>(maxChars));
+    accepted = true;
     clearStatusAfterPrompt();
     closeDialog(nullptr, 0, 0);
     return true;
@@ -150,9 +151,10 @@ bool PromptForInput::cancelPrompt()
 void promptForText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool)
 {
     auto edited = std::make_shared<std::string>(cutUtf8(buffer, static_cast<std::size_t>(std::max(0, maxChars))));
-    const std::string before = *edited;
-    showDialog(std::make_shared<PromptForInput>(std::string(title), std::string(prompt), edited, maxChars));
-    if (*edited != before)
+    auto dialog = std::make_shared<PromptForInput>(std::string(title), std::string(prompt), edited, maxChars);
+    showDialog(dialog);
+    // Only an accepted answer reaches the caller's buffer; a prompt closed any other way leaves it.
+    if (dialog->accepted)
         buffer = *edited;
 }
 

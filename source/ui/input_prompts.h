@@ -31,6 +31,7 @@ public:
     int maxChars;
     StaticStackPanel* mainPanel = nullptr;
     InputComponent* input = nullptr;
+    bool accepted = false;  // closed by the accept button or Enter
 };
 
 // Edits `buffer` (at most maxChars bytes); cancel leaves it as it was.
