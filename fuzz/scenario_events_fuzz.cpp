@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/engine_state.h"
+#include "model/program_state.h"
 #include "engine/scenario_events.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
