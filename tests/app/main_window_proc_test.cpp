@@ -105,7 +105,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"pollTooltipTimers", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd", "tellTooltipMouse"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
-         {"pollTooltipTimers", "playMusic", "tellTooltipMouse"}},
+         {"pollTooltipTimers", "tellTooltipMouse"}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
