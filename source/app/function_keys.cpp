@@ -1,12 +1,12 @@
 // The main window's function keys.
 #include "app/function_keys.h"
 
+#include "app/dialog_prompts.h"
 #include "equipment/naval_classes.h"
 #include "equipment/units_database_xml.h"
 #include "files/file_names.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
-#include "platform/choice_dialogs.h"
 #include "platform/virtual_keys.h"
 #include "text/game_text.h"
 #include "text/language_switch.h"
@@ -41,5 +41,5 @@ void handleFunctionKey(platform::WindowHandle window, int virtualKey)
     const TranslationExport result = exportTranslationFiles();
     // A file that could not be written is said so rather than passed over.
     const std::string text = result.equipmentWritten ? std::string(EQUIPMENT_SAVED_PROMPT) : result.error;
-    platform::askButtonChoice({EQUIPMENT_SAVED_TITLE, text, {"OK"}}, window);
+    askButtons(window, EQUIPMENT_SAVED_TITLE, text, {"OK"});
 }

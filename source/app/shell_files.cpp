@@ -1,6 +1,7 @@
 // Small file and folder services of the shell.
 #include "app/shell_files.h"
 
+#include "app/dialog_prompts.h"
 #include "app/game_file_dialogs.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
@@ -18,7 +19,6 @@
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
 #include "model/unit_texts.h"
-#include "platform/choice_dialogs.h"
 #include "platform/error_box.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -117,10 +117,9 @@ int chooseScenarioFile(int kind, bool& largeFile)
         return loaded ? 1 : 0;
     }
     if (!path.empty())
-        platform::askButtonChoice({textOrDefault("BIG_SCENARIO_TITLE", "NOT LOADABLE"),
-                                   textOrDefault("BIG_SCENARIO_PROMPT", "This version of|ZRVN can not load|this scenario."),
-                                   {textOrDefault("CONTINUE_STRING", "Continue")}},
-                                  mainWindow);
+        askButtons(mainWindow, textOrDefault("BIG_SCENARIO_TITLE", "NOT LOADABLE"),
+                   textOrDefault("BIG_SCENARIO_PROMPT", "This version of|ZRVN can not load|this scenario."),
+                   {textOrDefault("CONTINUE_STRING", "Continue")});
     if (gameHost().isMapScreenUp())
         gameHost().showStatusLine(2, "");
     gameHost().setBusyCursor(false);

@@ -2,6 +2,7 @@
 #include "app/window_host.h"
 
 #include "app/computer_run_input.h"
+#include "app/dialog_prompts.h"
 #include "app/menu_loading.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
@@ -29,7 +30,6 @@
 #include "panels/control_panel.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/status_line.h"
-#include "platform/choice_dialogs.h"
 #include "platform/desktop_services.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
@@ -43,12 +43,12 @@
 
 void WindowHost::showAlert(std::string_view title, std::string_view text)
 {
-    platform::askButtonChoice({std::string(title), std::string(text), {"OK"}}, mainWindow);
+    askButtons(mainWindow, title, text, {"OK"});
 }
 
 bool WindowHost::askYesNo(std::string_view title, std::string_view text)
 {
-    return platform::askButtonChoice({std::string(title), std::string(text), {"Yes", "No"}}, mainWindow) == 1;
+    return askButtons(mainWindow, title, text, {"Yes", "No"}) == 1;
 }
 
 void WindowHost::playSound(std::string_view name, float pan)
@@ -129,20 +129,17 @@ void WindowHost::presentScreen()
 
 void WindowHost::showStatusLine(int line, std::string_view text)
 {
-    std::array<std::string, 2> lines = statusLineTexts();
+    // Line 1 compares, so the computer player's notice is drawn once and still shows while it
+    // plays; line 2 always draws.
     if (line == 1)
-        lines[0] = text;
+        updateStatusLine1(text);
     else if (line == 2)
-        lines[1] = text;
-    else
-        return;
-    setStatusLines(lines[0], lines[1]);
+        setStatusLine2(text);
 }
 
 void WindowHost::showProgressText(std::string_view text)
 {
-    if (debugStatusMessages)
-        showStatusLine(2, text);
+    debugStatusMessage(text);
 }
 
 void WindowHost::setBusyCursor(bool busy)
@@ -228,7 +225,7 @@ bool WindowHost::isKeyDown(HostKey key)
 
 void WindowHost::showNotice(std::string_view title, std::string_view text, std::string_view button)
 {
-    platform::askButtonChoice({std::string(title), std::string(text), {std::string(button)}}, mainWindow);
+    askButtons(mainWindow, title, text, {std::string(button)});
 }
 
 RunInput WindowHost::takeComputerRunInput()

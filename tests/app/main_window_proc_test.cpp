@@ -3,6 +3,9 @@
 // discard before nested loops.
 #include "graphics/screen_fixture.h"
 
+#include "fonts/font_table.h"
+#include "fonts/game_font.h"
+
 #include "app/main_window_proc.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
@@ -37,6 +40,7 @@ protected:
     {
         startingUp = true;
         nestedLoopActive = false;
+        closeAllDialogs();
         ScreenTest::TearDown();
     }
 
@@ -349,7 +353,10 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
     send(kMsgEntryScreen);
     EXPECT_EQ(programState, kStateEntryScreen);
     EXPECT_EQ(previousProgramState, kStatePlay);
-    EXPECT_TRUE(dialogStack().empty()) << "every dialog closed";
+    // Every dialog closed; only the map-side panels rebuilt since stand on the stack.
+    EXPECT_TRUE(std::none_of(dialogStack().begin(), dialogStack().end(), [](const auto& d) {
+        return dynamic_cast<zarvonne::test::TestDialog*>(d.get()) != nullptr;
+    })) << "every dialog closed";
     // The backdrop of the entry screen ends in the title screen.
     EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
                           "drawTitleScreen"}),

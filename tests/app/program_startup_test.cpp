@@ -150,7 +150,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
                         {"drawTitleScreen",
-                         "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
+                         "createTooltipWindow", "initOnlineClient",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog",
                          "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow"},

@@ -8,7 +8,11 @@
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
 #include "panels/status_line.h"
-#include "platform/choice_dialogs.h"
+#include "graphics/picture_options.h"
+#include "support/scripted_steps.h"
+#include "ui/dialog_catalogue.h"
+#include "ui/dialog_stack.h"
+#include "ui/tooltip_services.h"
 #include "ui/game_cursors.h"
 
 namespace {
@@ -17,7 +21,9 @@ class WindowHostTest : public ScreenTest {
 protected:
     platform::WindowProc windowProc() override
     {
-        return [this](platform::WindowHandle, std::uint32_t message, std::uintptr_t, std::intptr_t) {
+        return [this](platform::WindowHandle w, std::uint32_t message, std::uintptr_t wp, std::intptr_t lp) {
+            if (script.take(message) || filterDialogMessage(w, message, wp, lp))
+                return std::intptr_t{0};
             dispatched.push_back(message);
             return std::intptr_t{0};
         };
@@ -29,23 +35,38 @@ protected:
     }
     void TearDown() override
     {
-        platform::setChoiceDialogScript(nullptr);
+        closeAllDialogs();
+        pictureOptions = PictureOptions{};
         ScreenTest::TearDown();
     }
     WindowHost host;
+    zarvonne::test::ScriptedSteps script;
     std::vector<std::uint32_t> dispatched;
 };
 
-TEST_F(WindowHostTest, AskYesNo_IsAnsweredByTheChoiceDialog)
+// The questions are the program's own message box once the window is up: keys 1 and 2 answer,
+// a box closed from outside answers no.
+TEST_F(WindowHostTest, AskYesNo_IsAnsweredInTheProgramsOwnMessageBox)
 {
-    for (const auto& [button, yes] : {std::pair{1, true}, std::pair{2, false}, std::pair{0, false}}) {
-        std::vector<std::string> asked;
-        platform::setChoiceDialogScript([&](const platform::ChoiceRequest& r) {
-            asked = r.buttons;
-            return button;
+    struct Case {
+        std::function<void()> answer;
+        bool yes;
+    };
+    const Case cases[] = {
+        {[] { zarvonne::test::ScriptedSteps::pressKey('1'); }, true},
+        {[] { zarvonne::test::ScriptedSteps::pressKey('2'); }, false},
+        {[] { closeAllDialogs(); }, false},
+    };
+    for (const Case& c : cases) {
+        std::string title;
+        script.add([&] {
+            ASSERT_FALSE(dialogStack().empty());
+            title = std::string(dialogName(dialogStack().back()->dialogId()));
+            c.answer();
         });
-        EXPECT_EQ(host.askYesNo("Title", "Really?"), yes) << button;
-        EXPECT_EQ(asked.size(), 2u);
+        EXPECT_EQ(host.askYesNo("Title", "Really?"), c.yes);
+        EXPECT_EQ(title, "AlertDialog");
+        EXPECT_TRUE(dialogStack().empty());
     }
 }
 
@@ -123,38 +144,46 @@ TEST_F(WindowHostTest, OpenDocument_RefusesAMissingFile)
     EXPECT_FALSE(host.openDocument("/nonexistent/manual.pdf"));
 }
 
+// Line 1 (the lower) and line 2 (the upper) each keep the other line; the tooltip shows them the
+// other way round (its first line is the upper status line).
 TEST_F(WindowHostTest, AStatusLineKeepsTheOtherLine)
 {
+    computePanelLayout();
     host.showStatusLine(1, "lower");
     host.showStatusLine(2, "upper");
     host.showStatusLine(1, "lower again");
     host.showStatusLine(3, "nowhere");
     EXPECT_EQ(statusLineTexts()[0], "lower again");
-    EXPECT_EQ(statusLineTexts()[1], "upper");
+    EXPECT_EQ(tooltipWindowTexts().line2, "lower again");
+    EXPECT_EQ(tooltipWindowTexts().line1, "upper");
 }
 
 TEST_F(WindowHostTest, ProgressTextsShowOnlyWithDebugMessages)
 {
+    computePanelLayout();
     host.showStatusLine(2, "");
     debugStatusMessages = false;
     host.showProgressText("Checking replacements");
-    EXPECT_EQ(statusLineTexts()[1], "");
+    EXPECT_EQ(tooltipWindowTexts().line1, "");
     debugStatusMessages = true;
     host.showProgressText("Checking replacements");
     debugStatusMessages = false;
-    EXPECT_EQ(statusLineTexts()[1], "Checking replacements");
+    EXPECT_EQ(tooltipWindowTexts().line1, "Checking replacements");
 }
 
-// Until the status-line panel exists the lines are drawn on a dark strip at the map's bottom.
-TEST_F(WindowHostTest, TheStatusLinesShowAtTheBottomOfTheMap)
+// With the classic panels the lines are drawn in the status area at the screen's bottom.
+TEST_F(WindowHostTest, TheStatusLinesShowInTheClassicStatusArea)
 {
+    computePanelLayout();
+    pictureOptions.textContrast = 2;
     fill(drawTargetDc, platform::rgb(200, 0, 0));
-    fill(mapBackBufferDc, platform::rgb(0, 200, 0));
     presentScreen(false, true);
     host.showStatusLine(1, "A");
     const platform::Surface& screen = surfaceOf(screenBufferDc);
-    EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height - 2), opaque(platform::rgb(24, 24, 24)));
-    EXPECT_EQ(screen.pixelAt(kClient.width - 2, kClient.height / 2), opaque(platform::rgb(0, 200, 0)));
+    EXPECT_EQ(screen.pixelAt(statusLineRect.x + 9, statusLineRect.y + kStatusLine1Offset),
+              opaque(platform::rgb(24, 24, 24)));
+    EXPECT_EQ(screen.pixelAt(statusLineRect.x + 9, statusLineRect.y + kStatusLine2Offset),
+              opaque(platform::rgb(200, 0, 0)));
 }
 
 TEST_F(WindowHostTest, TheBusyCursorIsTheGamesBusySection)

@@ -8,6 +8,7 @@
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "model/hex_map.h"
+#include "panels/map_side_panel_services.h"
 #include "panels/status_line.h"
 #include "platform/cursors.h"
 #include "platform/messages.h"
@@ -40,6 +41,7 @@ protected:
         mapScrollOrigin = savedOrigin;
         setMapBounds(0, 0);
         lastStatusText.clear();
+        closeAllDialogs();
         ScreenTest::TearDown();
     }
     // The mouse over the middle of a hex (client coordinates), away from the scrolling band.
@@ -60,9 +62,13 @@ TEST_F(HoverUpdateTest, TheMapDescriberFillsTheStatusLines)
 {
     if (platform::activeWindow() != mainWindow)
         GTEST_SKIP() << "the offscreen window was not activated";
+    // The map-only layout shows the lines in their panel over the map.
+    openStatusLinePanel();
+    showStatusLinePanel();
     pointAtHex(4, 3);
     updateHoverStatus(0, false);
-    EXPECT_EQ(statusLineTexts()[0], "4,3");
+    ASSERT_NE(statusLinePanel(), nullptr);
+    EXPECT_EQ(statusLinePanel()->line1Text, "4,3");
     EXPECT_EQ(lastStatusText, "4,3");
     EXPECT_TRUE(called("hoverStatusTexts"));
     EXPECT_FALSE(called("scrollMapWhileHeld"));

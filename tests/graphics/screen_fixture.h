@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/turn_state.h"
+#include "fonts/font_table.h"
+#include "fonts/game_font.h"
 #include "graphics/map_zoom.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -65,6 +67,10 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        // Dialogs and status lines measure texts while a game is in play: the fonts' caches go
+        // back to how the program starts.
+        for (const FontEntry& entry : FontTable)
+            entry.gameFont->clearTextCache();
         releaseScreenBuffers();
         platform::destroyWindow(mainWindow);
         mainWindow = platform::WindowHandle::none;

@@ -46,6 +46,8 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        // The layout switch opens the status-line panel; the next test starts without it.
+        closeAllDialogs();
         programState = savedState;
         currentViewMode = savedView;
         screenLayout = savedLayout;
@@ -110,7 +112,7 @@ TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
         {kStatePlay, false, false, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
         {kStateMovePlanning, true, true, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
         {kStateReplay, false, true,
-         {"reopenMapSidePanelsIfIncomplete", "resetMapSidePanels", "showStatusLinePanel"}},
+         {"reopenMapSidePanelsIfIncomplete", "resetMapSidePanels"}},
         {kStateMapEditor, true, false, {}},
         {kStateEntryScreen, true, false, {}},
     };
