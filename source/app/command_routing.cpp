@@ -5,6 +5,7 @@
 #include "engine/unit_selection.h"
 #include "graphics/automatic_ownership.h"
 #include "graphics/deployment_editor.h"
+#include "graphics/microview_drawing.h"
 
 #include "app/dialog_prompts.h"
 #include "app/force_parameter_commands.h"

@@ -44,11 +44,9 @@ void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
 void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
 void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
-void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
 void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
 void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
-void saveMapPictureAs() { notAvailableYet("saveMapPictureAs"); }
 void buildMapMovies() { notAvailableYet("buildMapMovies"); }
 void exportToWorkshop() { notAvailableYet("exportToWorkshop"); }
