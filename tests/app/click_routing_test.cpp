@@ -25,12 +25,13 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
     struct Case {
         int state;
         std::vector<std::string> handlers;
-        bool consumed;  // when nothing on the map takes the click
+        bool consumed;  // a right click on an empty hex
     };
+    // The map's own handler takes every right click in the map states (it redraws at least).
     const Case cases[] = {
-        {kStatePlay, {"mainAreaClick", "handleHexClick"}, false},
-        {kStateMovePlanning, {"mainAreaClick", "handleHexClick"}, false},
-        {kStateDeploymentEditor, {"mainAreaClick", "handleHexClick"}, false},
+        {kStatePlay, {"mainAreaClick"}, true},
+        {kStateMovePlanning, {"mainAreaClick"}, true},
+        {kStateDeploymentEditor, {"mainAreaClick"}, true},
         {kStateMapEditor, {"mapEditorClick", "mapEditorHexClick"}, true},
         {kStateForceEditor, {"forceEditorClick"}, true},
         {kStateEntryScreen, {"titleScreenClick"}, true},
@@ -47,8 +48,7 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
             << c.state;
         EXPECT_EQ(lastClickButton, 1);
     }
-    // A map click taken by the map: a right click is consumed, a left click stays free to drag.
-    answers["handleHexClick"] = 1;
+    // A left click stays free to become a drag of the map.
     programState = kStatePlay;
     EXPECT_TRUE(routeMouseClick(1));
     EXPECT_FALSE(routeMouseClick(0));

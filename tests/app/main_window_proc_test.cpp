@@ -99,9 +99,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {"pollTooltipTimers", "tellTooltipMouse", "tellTooltipMouse"}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
+         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "flagMapSidePanelsForRedraw"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
+         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "flagMapSidePanelsForRedraw"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {"pollTooltipTimers", "tellTooltipMouse"}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},

@@ -59,13 +59,15 @@ TEST_F(MouseGesturesTest, AStillClick_CentresOnAnEmptyOrUnspottedHexOnly)
     const Case cases[] = {
         {"empty hex", false, true, true},
         {"own unit, spotted", true, true, false},
-        {"unit on an unspotted hex", true, false, true},
+        {"enemy unit on an unspotted hex", true, false, true},
     };
     for (const Case& c : cases) {
         builder = std::make_unique<zarvonne::test::ScenarioBuilder>(59, 59);
         builder->equipScenario().spotAll(c.spotted ? 0xFF : 0);
+        // The spotted case is the player's own unit, which the press selects; the unseen one an
+        // enemy's, which the press cannot select.
         if (c.unit)
-            builder->addUnit(0, 28, 29);
+            builder->addUnit(c.spotted ? 0 : 1, 28, 29);
         centerMapOn(30, 30);
         click({28, 29});
         EXPECT_EQ(mapViewCenterHex() == (MapHex{28, 29}), c.centres) << c.what;
@@ -88,21 +90,20 @@ TEST_F(MouseGesturesTest, DroppingTheSelectedUnit_RightClicksWhereItMayGo_ClickO
     drag({30, 30}, {31, 30});
     EXPECT_EQ(lastClickButton, 1);
     EXPECT_EQ(clickedHex[0], (MapHex{31, 30}));
-    EXPECT_EQ(callsAmong({"handleHexClick"}), std::vector<std::string>{"handleHexClick"});
-    EXPECT_EQ(mapViewCenterHex(), (MapHex{30, 30}));  // the map did not move
+    EXPECT_EQ((MapHex{unit->column, unit->row}), (MapHex{31, 30}));  // the right click moved it there
+    EXPECT_EQ(mapViewCenterHex(), (MapHex{30, 30}));                  // the map did not move
 
-    calls.clear();
-    click({30, 30});
+    click({31, 30});
     EXPECT_EQ(lastClickButton, 0);
-    EXPECT_EQ(callsAmong({"handleHexClick"}), std::vector<std::string>{"handleHexClick"});
+    EXPECT_EQ(selectedUnit, unit);
 
     // Units hidden: the press on the unit's hex goes to the click routing first.
     mapOptions.unitVisibility = 0;
     calls.clear();
-    mouse(platform::WM_LBUTTONDOWN, boxCentre(30, 30));
+    mouse(platform::WM_LBUTTONDOWN, boxCentre(31, 30));
     EXPECT_TRUE(called("mainAreaClick"));
     EXPECT_TRUE(unitDragActive);  // the unit under the mouse may still be dragged
-    mouse(platform::WM_LBUTTONUP, boxCentre(30, 30));
+    mouse(platform::WM_LBUTTONUP, boxCentre(31, 30));
 }
 
 TEST_F(MouseGesturesTest, DraggingAnObjective_InMovePlanningAllButTheStart_InTheDeploymentEditorAny)
