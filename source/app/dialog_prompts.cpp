@@ -16,7 +16,8 @@ int askButtons(platform::WindowHandle owner, std::string_view title, std::string
                const std::vector<std::string>& captions)
 {
     // The alert has nine caption places; a longer choice (never asked today) keeps the plain box.
-    if (ownDialogsReady() && captions.size() <= static_cast<std::size_t>(kAlertCaptionSlots))
+    if (ownDialogsReady() && !platform::choiceDialogScripted() &&
+        captions.size() <= static_cast<std::size_t>(kAlertCaptionSlots))
         return showAlertDialog(title, text, 0, captions);
     return platform::askButtonChoice({std::string(title), std::string(text), captions}, owner);
 }
@@ -33,7 +34,7 @@ int DialogPrompts::askChoice(std::string_view title, std::string_view text,
 int DialogPrompts::askNumber(std::string_view title, std::string_view text, int defaultValue, int minimum,
                              int maximum)
 {
-    if (ownDialogsReady())
+    if (ownDialogsReady() && !platform::numberDialogScripted())
         return promptForNumber(title, text, defaultValue, minimum, maximum);
     return platform::askNumberValue({std::string(title), std::string(text), defaultValue, minimum, maximum}, owner_);
 }

@@ -124,6 +124,16 @@ void setTextDialogScript(TextScript script)
     textScript() = std::move(script);
 }
 
+bool choiceDialogScripted()
+{
+    return static_cast<bool>(choiceScript());
+}
+
+bool numberDialogScripted()
+{
+    return static_cast<bool>(numberScript());
+}
+
 void setChoiceDialogScript(ChoiceScript script)
 {
     choiceScript() = std::move(script);

@@ -46,6 +46,10 @@ std::optional<std::string> askTextValue(const TextRequest& request, WindowHandle
 using ChoiceScript = std::function<int(const ChoiceRequest& request)>;
 using NumberScript = std::function<int(const NumberRequest& request)>;
 void setChoiceDialogScript(ChoiceScript script);
+// A script answers in place of the player (automated runs and tests): the game's own dialogs step
+// aside for it.
+bool choiceDialogScripted();
+bool numberDialogScripted();
 void setNumberDialogScript(NumberScript script);
 using TextScript = std::function<std::optional<std::string>(const TextRequest& request)>;
 void setTextDialogScript(TextScript script);

@@ -70,7 +70,7 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::forceUnitRename, "renameUnits", true},
         // Renaming the formation's units stays open in play by e-mail (kept as it always was).
         {cmd::formationUnitRename, "renameUnits", false},
-        {cmd::automaticOwnership, "automaticOwnership", true},
+        {cmd::automaticOwnership, nullptr, true},  // real now: its guard is checked below
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
@@ -84,7 +84,9 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
             calls.clear();
             command(c.id);
             const bool refused = mode == 'y' && c.guarded;
-            EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
+            if (c.standIn != nullptr) {
+                EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
+            }
             EXPECT_TRUE(choices.empty()) << c.id;
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
