@@ -1,13 +1,23 @@
-// The custom tooltip as the main window drives it: its window, its soft timers 4 to 7 and the
-// mouse moves it is told about.
+// The custom tooltip as the main window and the status lines drive it: its window, its show and
+// hide delays (soft timers 6 and 7) and the texts mirrored from the status lines.
 #pragma once
 
-void createTooltipWindow();
+#include <string>
+
+// Makes the tooltip when there is none and "ToolTipFont" is a system font; a window that cannot
+// be made leaves the program without tooltips (logged once).
+void createCustomToolTip();
 void destroyTooltipWindow();
-void hideTooltip();
+// Follows the cursor: nothing while no window of the program is active, or in play while the
+// computer moves.
+void updateToolTipWindow();
+void hideToolTipWindow();
 // Enabled again and its rested mark cleared (the window was activated).
 void rearmTooltip();
-// Tells the tooltip where the mouse is now.
-void tellTooltipMouse();
-// Runs the tooltip's soft timers that fired (4 show, 5 follow-up, 6 hide, 7 cursor watch).
+// Runs the show and hide delays that ended.
 void pollTooltipTimers();
+
+// The status-line texts: the first line, the second line, or both.
+void setToolTipWindowText(const std::string& text);
+void setToolTipWindowText2(const std::string& text);
+void setToolTipWindowTexts(const std::string& line2, const std::string& line1);

@@ -59,53 +59,52 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
     };
     const Case cases[] = {
         {"command", kStatePlay, platform::WM_COMMAND, 1, 0, {},
-         {"pollTooltipTimers", "handleCommand"}},
+         {"handleCommand"}},
         {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, 1, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, 1, 0,
          {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "handleCommand"}},
+         {"handleCommand"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "closeGameCommand", "tellTooltipMouse"}},
+         {"closeGameCommand"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "closeGameCommand", "quitProgram",
-          "tellTooltipMouse"}},
+         {"closeGameCommand", "quitProgram"}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"pollTooltipTimers", "handleKeyDown", "tellTooltipMouse"}},
+         {"handleKeyDown"}},
         {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
          // The hover update itself stops at once: the test's window is not the active one.
-         {"pollTooltipTimers", "tellTooltipMouse", "tellTooltipMouse"}},
+         {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "handleMouseGesture"}},
+         {"handleMouseGesture"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "handleMouseGesture"}},
+         {"handleMouseGesture"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
-         {"hideTooltip", "pollTooltipTimers"}},
+         {}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
-         {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers"}},
+         {}},
         {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "zoomIn", "tellTooltipMouse"}},
+         {"zoomIn"}},
         {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"pollTooltipTimers", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
-          "reportOnlineGameEnd", "tellTooltipMouse"}},
+         {"refreshControlPanel", "showVictoryDialog", "isOnlineGame",
+          "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
-         {"pollTooltipTimers", "playMusic", "tellTooltipMouse"}},
+         {"playMusic"}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"pollTooltipTimers", "cycleUnitVisibility"}},
+         {"cycleUnitVisibility"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
@@ -143,8 +142,7 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
         // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"pollTooltipTimers",
-                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
+        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
                                                 "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
         return calls == expected;
     };
@@ -309,7 +307,7 @@ TEST_F(MainWindowProcTest, AMessageADialogTakes_GoesNoFurther)
     dialogStack().push_back(dialog);
     calls.clear();
     send(platform::WM_COMMAND, 1, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pollTooltipTimers", "tellTooltipMouse"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{}));
     dialogStack().clear();
 }
 

@@ -151,11 +151,10 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_TRUE(inOrder(calls,
                         {"loadPreferences", "restoreCounterColourSchemes",
                          "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
-                         "createTooltipWindow", "initOnlineClient", "createStatusLinePanel",
+                         "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
-                         "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow",
-                         "closeSound"},
+                         "closeMapSidePanels", "shutdownOnlineClient", "closeSound"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
