@@ -13,13 +13,15 @@
 
 #include <cstdlib>
 
-inline void openBenchScreen(int width, int height)
+// `proc` handles the window's messages (none: the default handling).
+inline void openBenchScreen(int width, int height, platform::WindowProc proc = {})
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::ensureToolkit();
     platform::MainWindowOptions options;
     options.title = "bench";
     options.clientSize = platform::WindowSize{width, height};
+    options.proc = proc;
     mainWindow = platform::createMainWindow(options);
     chooseBackBufferSize(width, height, [](int, int) { return true; });
     createScreenBuffers();

@@ -1,4 +1,4 @@
-// Incomplete: the command routing, key handling, mouse gestures and program states arrive with
+// Incomplete: the command routing, key handling and program states arrive with
 // their own work; until then the commands that already work are routed here (exit, computer
 // player, execute moves, move one formation, language, the view modes, F11) and everything else is
 // logged once.
@@ -68,15 +68,6 @@ std::intptr_t handleKeyDown(std::uintptr_t virtualKey)
     handleFunctionKey(mainWindow, static_cast<int>(virtualKey));
     return 0;
 }
-
-std::intptr_t handleMouseGesture(std::uint32_t, std::uintptr_t, std::intptr_t)
-{
-    noteStandInCall("handleMouseGesture");
-    return 0;
-}
-
-void zoomIn() { noteStandInCall("zoomIn"); }
-void zoomOut() { noteStandInCall("zoomOut"); }
 
 void closeGameCommand()
 {

@@ -1,5 +1,6 @@
-// The main handlers the window procedure hands messages to: menu commands, keys, the mouse
-// gestures and clicks, zoom, and leaving a game or the program.
+// The main handlers the window procedure hands messages to: menu commands, keys, and leaving a
+// game or the program (the gestures, clicks and zoom are app/mouse_gestures.h, click_routing.h and
+// view_zoom.h).
 #pragma once
 
 #include "platform/window_types.h"
@@ -12,11 +13,6 @@ std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window
                             std::intptr_t lParam);
 // A key press when the cursor is shown and no modal panel is open.
 std::intptr_t handleKeyDown(std::uintptr_t virtualKey);
-// The mouse gestures of the main window: the left button down, up and double click and the right
-// button down; their result is the message's result.
-std::intptr_t handleMouseGesture(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
-void zoomIn();
-void zoomOut();
 // "Close": leaves the game in progress (after the leave prompt) for the entry screen.
 void closeGameCommand();
 // The program's own work before it ends (settings written).

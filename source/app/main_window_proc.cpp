@@ -3,15 +3,18 @@
 
 #include "app/command_handlers.h"
 #include "app/computer_run_input.h"
+#include "app/mouse_gestures.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
+#include "app/view_zoom.h"
 #include "app/window_title.h"
 #include "dialogs/game_screen_services.h"
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "graphics/display_services.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/map_option_commands.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/program_state.h"
@@ -212,7 +215,7 @@ std::intptr_t handleByKind(platform::WindowHandle window, std::uint32_t message,
         switch (wParam) {
         case ' ':
             if (!modalPanelOpen() && isMapState())
-                cycleUnitVisibility(true);
+                cycleUnitVisibility(VisibilityStep::toggle);
             refreshFlaggedDialogs();
             break;
         case '/':

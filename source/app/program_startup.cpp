@@ -13,6 +13,7 @@
 #include "app/private_font_files.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/intro_movies.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
 #include "app/turn_reports.h"
@@ -350,6 +351,7 @@ int runProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
+    installDialogSounds();
     registerCoreHooks();
     resetNewsLists();
     startingUp = true;

@@ -5,6 +5,7 @@
 #include "app/menu_loading.h"
 #include "app/shell_files.h"
 #include "app/shell_settings.h"
+#include "app/sound_services.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
 #include "model/program_state.h"
@@ -42,6 +43,11 @@ void WindowHost::showAlert(std::string_view title, std::string_view text)
 bool WindowHost::askYesNo(std::string_view title, std::string_view text)
 {
     return platform::askButtonChoice({std::string(title), std::string(text), {"Yes", "No"}}, mainWindow) == 1;
+}
+
+void WindowHost::playSound(std::string_view name, float pan)
+{
+    ::playSound(name, pan);
 }
 
 void WindowHost::logLine(std::string_view category, std::string_view line)

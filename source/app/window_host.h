@@ -30,7 +30,7 @@ public:
     void redrawHex(int column, int row) override;
     void presentScreen() override;
 
-    void playSound(std::string_view name, float pan) override { headlessHost().playSound(name, pan); }
+    void playSound(std::string_view name, float pan) override;
     void sleepMs(int milliseconds) override;
     bool isKeyDown(HostKey key) override;
 

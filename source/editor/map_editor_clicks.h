@@ -3,3 +3,6 @@
 
 // The editor's result (0 when nothing was handled).
 int mapEditorHexClick(int column, int row, bool rightButton);
+// A click the window routed in the map editor (button 0 left, 1 right): the palette, else the
+// map area.
+void mapEditorClick(int button);

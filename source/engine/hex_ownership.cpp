@@ -3,6 +3,7 @@
 #include "engine/hex_ownership.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -35,26 +36,155 @@ bool hasAnyUrban(const TerrainTile& tile)
            tile.has(kFeatureDenseUrbanRuin);
 }
 
+// A hex whose top unit counts for the ownership of the hexes around it: playable, no water.
+bool isOwnershipSource(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    return hex.isDryLandHex() && isUnitInTable(unitAt(hexUnitHead[hexIndex(column, row)]));
+}
+
 // A unit of the force stands next to the hex.
 bool forceNextTo(int column, int row, int force) { return findAdjacentForceHex(column, row, force); }
 
 }  // namespace
 
-void updateHexOwnership(int column, int row, int force, bool markChanged)
+bool updateHexOwnership(int column, int row, int force, bool markChanged)
 {
+    // Only 0 and 1 name a force: anything else would flip the owner bit to a force nobody chose.
     if (!isOnMap(column, row) || force < 0 || force > 1)
-        return;
+        return false;
     TerrainTile& tile = terrainGrid[hexIndex(column, row)];
     if (markChanged)
         tile.turnState |= kHexCapturedShown;
     const int loser = ownerOf(tile);
     if (loser == force)
-        return;
+        return false;
     tile.ownerAndWeather = static_cast<std::uint8_t>((tile.ownerAndWeather & ~kHexOwnerForce2) | force);
     tile.entrenchment = static_cast<std::uint8_t>(tile.entrenchment * 3 / 4);
     if (isGameInPlay()) {
+        if (rollRailBreak(column, row, force))
+            breakRailAtHex(column, row);
         tile.turnState |= kHexCaptured;
         tile.interdiction = static_cast<std::uint8_t>(std::clamp(forceVariables.interdiction[loser], 0, 255));
+    }
+    return true;
+}
+
+bool rollRailBreak(int column, int row, int force)
+{
+    if (!isOnMap(column, row) || force < 0 || force > 1 || advancedRulesAreOff())
+        return false;
+    if (!terrainGrid[hexIndex(column, row)].has(kFeatureRail))
+        return false;
+    return rnd(1, 100) <= forceVariables.globalRailDestruction[force];
+}
+
+void breakRailAtHex(int column, int row)
+{
+    if (!isOnMap(column, row))
+        return;
+    TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    tile.byteAt(kFeatureBrokenRail) = tile.byteAt(kFeatureRail);
+    tile.byteAt(kFeatureRail) = 0;
+}
+
+bool hexCapturedMark(int column, int row)
+{
+    return isOnMap(column, row) && (terrainGrid[hexIndex(column, row)].turnState & kHexCapturedShown) != 0;
+}
+
+bool hexStateBit0(int column, int row)
+{
+    return isOnMap(column, row) && (terrainGrid[hexIndex(column, row)].turnState & kHexCaptured) != 0;
+}
+
+CUnitType* nearestUnitInRings(int column, int row, int radius)
+{
+    CUnitType* found = nullUnit;
+    searchHexRings(column, row, radius, [&](int c, int r, int) {
+        if (!isOwnershipSource(c, r))
+            return false;
+        found = unitAt(hexUnitHead[hexIndex(c, r)]);
+        return true;
+    });
+    return found;
+}
+
+void nearestUnitsByRings(int radius, std::int32_t* result)
+{
+    const int columns = mapMaxColumn + 1;
+    const int rows = mapMaxRow + 1;
+    if (columns <= 0 || rows <= 0)
+        return;
+    // Distances from the nearest source hex, by a breadth-first pass from all of them at once.
+    // Within the rectangle of the map a shortest hex path never has to leave it, so the pass
+    // finds the hex distance the rings count.
+    std::vector<std::int32_t> distance(static_cast<std::size_t>(columns) * rows, -1);
+    std::vector<std::int32_t> queue;
+    queue.reserve(distance.size());
+    const auto at = [&](int c, int r) { return static_cast<std::size_t>(c) * rows + r; };
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
+            if (isOwnershipSource(c, r)) {
+                distance[at(c, r)] = 0;
+                queue.push_back(c * rows + r);
+            }
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int c = queue[next] / rows;
+        const int r = queue[next] % rows;
+        const int d = distance[at(c, r)];
+        anyNeighbour(c, r, [&](int nc, int nr) {
+            if (distance[at(nc, nr)] < 0) {
+                distance[at(nc, nr)] = d + 1;
+                queue.push_back(nc * rows + nr);
+            }
+            return false;
+        });
+    }
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const int d = distance[at(c, r)];
+            CUnitType* unit = nullUnit;
+            if (d == 0) {
+                // The rings leave the centre out: a source looks for the next source around it.
+                unit = nearestUnitInRings(c, r, radius);
+            } else if (d > 0 && d <= radius) {
+                // The nearest sources lie on ring d; the first met there is the ring scan's.
+                walkHexRing(c, r, d, [&](int rc, int rr, int) {
+                    if (!isOwnershipSource(rc, rr))
+                        return false;
+                    unit = unitAt(hexUnitHead[hexIndex(rc, rr)]);
+                    return true;
+                });
+            }
+            result[at(c, r)] = getUnitIndex(unit);
+        }
+    }
+}
+
+void assignOwnershipFromDeployments(const std::function<void(int column)>& columnStarted)
+{
+    const int columns = mapMaxColumn + 1;
+    const int rows = mapMaxRow + 1;
+    if (columns <= 0 || rows <= 0 || columns > kLargestMapIndex + 1 || rows > kLargestMapIndex + 1)
+        return;
+    const int radius = std::max(mapMaxColumn, mapMaxRow) * 3 / 2;
+    std::vector<std::int32_t> nearest(static_cast<std::size_t>(columns) * rows, kNoUnit);
+    nearestUnitsByRings(radius, nearest.data());
+    for (int column = mapMaxColumn; column >= 0; --column) {
+        if (columnStarted)
+            columnStarted(column);
+        for (int row = mapMaxRow; row >= 0; --row) {
+            const HexRef hex = makeHexRef(column, row);
+            if (!hex.isDryLandHex())
+                continue;
+            const CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
+            if (!unitHasEquipment(top))
+                top = unitAt(nearest[static_cast<std::size_t>(column) * rows + row]);
+            // No unit in reach (a map without units): the hex keeps the owner it has.
+            if (isUnitInTable(top))
+                updateHexOwnership(column, row, unitForce(top), false);
+        }
     }
 }
 

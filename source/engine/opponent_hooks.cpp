@@ -27,4 +27,10 @@ bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row)
     return hooks.avoidsHexEntry ? hooks.avoidsHexEntry(unit, movementClass, column, row) : false;
 }
 
+bool unitIsThreatened(const CUnitType* unit)
+{
+    const OpponentHooks& hooks = opponentHooks();
+    return hooks.unitIsThreatened ? hooks.unitIsThreatened(unit) : false;
+}
+
 }  // namespace opponent

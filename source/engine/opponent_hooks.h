@@ -14,6 +14,8 @@ struct OpponentHooks {
     std::function<void()> planAirMissions;
     // The computer steers the unit clear of entering the hex (poAvoidsHexEntry); unset: false.
     std::function<bool(CUnitType* unit, int movementClass, int column, int row)> avoidsHexEntry;
+    // The enemy units next to the unit outweigh its hex (isOutmatchedByAdjacentEnemy); unset: false.
+    std::function<bool(const CUnitType* unit)> unitIsThreatened;
 };
 
 OpponentHooks& opponentHooks();
@@ -23,4 +25,5 @@ namespace opponent {
 bool runComputerPlayer(bool firstMove, int formation);
 void planPoAirMissions();
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
+bool unitIsThreatened(const CUnitType* unit);
 }  // namespace opponent

@@ -8,6 +8,7 @@
 
 #include "combat/combat_phase.h"
 #include "engine/hex_ownership.h"
+#include "engine/phase_end_reserve.h"
 #include "engine/side_start.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
@@ -228,7 +229,7 @@ bool switchSides(bool fromComputer)
         }
 
         if (executeMovesUsed != 0) {
-            host.showGameDialog(GameDialog::EndOfPhasePostures, currentSide);
+            reserveIdleUnitsAtPhaseEnd();
             executeMovesUsed = 0;
         }
         saveTurnMapImages(false);
@@ -482,12 +483,8 @@ void showNewSideDisplay()
     host.showGameDialog(GameDialog::OtherSideBattleReports, currentSide);
 }
 
-void saveTurnMapImages(bool initial)
+std::string mapPictureBaseName(char kind)
 {
-    if (!optionMovies)
-        return;
-    GameHost& host = gameHost();
-    const int number = initial ? scenarioCalendar.currentTurn : scenarioCalendar.currentTurn + 1;
     const ScenarioHeader& header = scenarioFile.header;
     std::string name(boundedText(header.name, sizeof header.name));
     if (const std::size_t cut = name.find(" v."); cut != std::string::npos)
@@ -500,15 +497,21 @@ void saveTurnMapImages(bool initial)
         for (char& c : *part)
             if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
                 c = '_';
-    char path[1024];
-    if (optionAutoSaveLargeMovies) {
-        std::snprintf(path, sizeof path, "%s.%sm%03d%s", name.c_str(), force.c_str(), number, ".jpg");
-        host.saveMapPicture(path, true);
-    }
-    if (host.isMapScreenUp()) {
-        std::snprintf(path, sizeof path, "%s.%su%03d%s", name.c_str(), force.c_str(), number, ".jpg");
-        host.saveMapPicture(path, false);
-    }
+    return name.append(".").append(force).append(1, kind);
+}
+
+void saveTurnMapImages(bool initial)
+{
+    if (!optionMovies)
+        return;
+    GameHost& host = gameHost();
+    const int number = initial ? scenarioCalendar.currentTurn : scenarioCalendar.currentTurn + 1;
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    if (optionAutoSaveLargeMovies)
+        host.saveMapPicture(mapPictureBaseName('m').append(digits).append(".jpg"), true);
+    if (host.isMapScreenUp())
+        host.saveMapPicture(mapPictureBaseName('u').append(digits).append(".jpg"), false);
 }
 
 bool confirmEndScenario()

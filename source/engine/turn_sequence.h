@@ -21,6 +21,10 @@ void resumeScenario();
 void resumePbemHandOver();
 void showNewSideDisplay();
 void saveTurnMapImages(bool initial);
+// The name the map pictures of the side to move start with, before their three-digit number:
+// the scenario title without its version, the force's short name and `kind` ('m' the whole
+// map, 'u' the mini-map), made safe as one file name.
+std::string mapPictureBaseName(char kind);
 void endPhaseInterdiction();
 bool confirmEndScenario();
 

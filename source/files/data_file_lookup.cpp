@@ -263,6 +263,11 @@ bool hasBitmapFile(std::string_view name, std::string_view prefix)
 bool bitmapFileExists(std::string_view name)
 {
     const std::string file = std::string(name) + ".bmp";
+    if (!testFolders.empty()) {
+        const std::vector<Candidate> order = searchOrder(false);
+        return std::any_of(order.begin(), order.end(),
+                           [&](const Candidate& c) { return fileIn(c.folder, file).has_value(); });
+    }
     const GraphicsFolders& f = folders;
     std::vector<std::string> order{f.scenarioGraphics, f.overrideSet, f.graphicsSet};
     if (f.graphicsSet != f.graphicsShortSet) {

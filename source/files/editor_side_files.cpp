@@ -160,8 +160,8 @@ CUnitType offMapCopy(const CUnitType& unit)
 
 void takeBothForcesOffMap()
 {
-    undeployForce(0, false);
-    undeployForce(1, false);
+    clearForceDeployment(0, false);
+    clearForceDeployment(1, false);
     repairUnitLocations();
 }
 

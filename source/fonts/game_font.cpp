@@ -1,6 +1,8 @@
 // One configured font: building, colour choice, cached measuring and drawing with effects.
 #include "fonts/game_font.h"
 
+#include "fonts/face_substitutes.h"
+
 #include "fonts/display_settings.h"
 #include "model/game_host.h"
 #include "model/program_state.h"
@@ -102,11 +104,13 @@ void GameFont::configure(const FontSettings& s)
     }
     copyUtf8Cut(typeface, sizeof typeface, s.typeface);
 
-    // The face drawn is the one kept and saved, so both are cut alike.
-    logFont.face = typeface;
+    // The face kept and saved is cut as it is drawn; faces Linux lacks are drawn with their free
+    // stand-ins.
+    const FaceChoice face = chooseFace(typeface, Weight);
+    logFont.face = face.family;
     logFont.height = -pointsToPixels(Size);
-    logFont.weight = Weight;
-    logFont.italic = false;
+    logFont.weight = face.weight;
+    logFont.italic = face.italic;
     fullHeightFont = platform::Font::create(logFont);
     halfHeightFont = platform::Font();
     doubleHeightFont = platform::Font();

@@ -10,7 +10,9 @@
 #include "files/load_settings.h"
 #include "fonts/fonts_ini.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/classic_boxes.h"
 #include "graphics/counter_sheets.h"
+#include "graphics/graphics_release.h"
 #include "graphics/icon_sets.h"
 #include "graphics/picture_options.h"
 #include "graphics/screen_buffers.h"
@@ -46,8 +48,6 @@ namespace {
 
 constexpr int kSmallSlot = 1;
 constexpr int kHugeSlot = 5;
-constexpr int kPopupWidth = 632;
-constexpr int kPopupHeight = 481;
 constexpr int kCaptureSide = 160;
 // A full-screen plaque whose file is in no folder is drawn as this plain ground.
 constexpr platform::ColorRef kPlaqueGround = platform::rgb(52, 56, 46);
@@ -202,7 +202,7 @@ bool loadScreenBitmaps()
     regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
     selectCounterVariant(currentViewMode);
 
-    popupSaveUnder = platform::Surface(kPopupWidth, kPopupHeight);
+    popupSaveUnder = platform::Surface(kPopupMaxWidth, kPopupMaxHeight);
     captureSurface = platform::Surface(kCaptureSide, kCaptureSide);
     return outerPlaqueBitmap.hasImage();
 }
@@ -264,8 +264,25 @@ void load3dBaseBitmaps()
         d3BaseCellHeight = 32;
         d3BasesBitmap.Restore(0);
     }
-    build3dEquipmentAtlas(0);
-    build3dEquipmentAtlas(1);
+    for (int force = 0; force < 2; ++force) {
+        d3EquipmentAtlases[force].disposeBitmaps();
+        build3dEquipmentAtlas(force);
+        if (!d3EquipmentAtlases[force].hasImage())
+            failOutOfResources(11, "");
+    }
+}
+
+void loadD3SelectionPictures()
+{
+    for (int i = 0; i < kD3IconPictureCount; ++i)
+        d3IconPictures[i].Make(std::string(d3EquipmentPictureNames[static_cast<std::size_t>(i)]) + kD3TintLetters[3],
+                               "", true);
+}
+
+void releaseD3SelectionPictures()
+{
+    for (UberBitmap& picture : d3IconPictures)
+        picture.current = UberBitmapImage{};
 }
 
 bool loadSplashBackground(UberBitmap& bitmap, std::string_view name)

@@ -36,6 +36,10 @@ void loadMapBitmaps(std::string_view prefix);
 void releaseMapBitmaps();
 // "d3_bases" in both 3d sizes and the 3d equipment atlases.
 void load3dBaseBitmaps();
+// The 387 figures in the yellow tint for the equipment editor's 3d picture choice, and emptied
+// again when it closes.
+void loadD3SelectionPictures();
+void releaseD3SelectionPictures();
 // A dialog's full-screen background by name; false at maximum text contrast or when missing.
 bool loadSplashBackground(UberBitmap& bitmap, std::string_view name);
 // Reads every picture file again (the "^" key and the reload command).

@@ -243,6 +243,54 @@ void drawHorizontalTab(int x, int y, int width, int height, bool selected, const
                y + height - 8 - size.height - (selected ? 0 : 4), ButtonTabFont);
 }
 
+void drawVerticalTab(int x, int y, int height, int textHeight, bool selected, const char* label)
+{
+    platform::DrawContext* dc = currentDrawContext();
+    if (dc == nullptr)
+        return;
+    const int middleRow = selected ? 180 : 70;
+    const int topRow = selected ? 171 : 61;
+    const int bottomRow = selected ? 272 : 162;
+    // Each piece in two columns: the 26-pixel body and the 7-pixel strip at its right.
+    const auto piece = [&](int top, int h, int sy) {
+        if (h <= 0)
+            return;
+        alphaBlendBitBlt(*dc, x - 1, top, 26, h, boxesBitmap, 0, sy, 26, h, 255);
+        alphaBlendBitBlt(*dc, x + 25, top, 7, h, boxesBitmap, 19, sy, 7, h, 255);
+    };
+    for (int at = y + 8; at < y + height - 8; at += 14)
+        piece(at, std::min(14, y + height - 8 - at), middleRow);
+    piece(y, 8, topRow);
+    piece(y + height - 8, 9, bottomRow);
+    if (label == nullptr || *label == '\0')
+        return;
+    // The label runs upwards, centred along the tab.
+    const platform::Size size = measureText(label, ButtonTabFont);
+    const platform::Transform saved = dc->setTransform(platform::Transform::rotation(-90).then(
+        platform::Transform::translation(x + (26 - textHeight) / 2, y + (height + size.width) / 2)));
+    renderText(2, label, 0, 0, ButtonTabFont);
+    dc->setTransform(saved);
+}
+
+void drawWideButtonFace(WideFace face, int cell, int x, int y)
+{
+    platform::DrawContext* dc = currentDrawContext();
+    if (dc == nullptr || cell < 1 || cell > 2)
+        return;
+    struct Sheet {
+        const UberBitmap* bitmap;
+        int width;
+        int height;
+    };
+    const Sheet sheets[] = {{&wideButtonsBitmap, 55, 20}, {&wideTextButtonsBitmap, 160, 34},
+                            {&doubleWideTextButtonsBitmap, 160, 34}};
+    const Sheet& sheet = sheets[static_cast<int>(face)];
+    drawStandardBitmap(*dc, x, y, sheet.width, sheet.height, *sheet.bitmap, cell * sheet.width, 0, false,
+                       kSizeKindPlain);
+    // Straight onto the window: the map input shows it at once.
+    presentRect(x, y, sheet.width, sheet.height, false);
+}
+
 void fillRectColour(platform::DrawContext& dc, int x, int y, int width, int height, platform::ColorRef colour,
                     bool noPresent)
 {
@@ -251,10 +299,14 @@ void fillRectColour(platform::DrawContext& dc, int x, int y, int width, int heig
         presentRect(x, y, width, height, false);
 }
 
-void fillSwatch(platform::DrawContext& dc, unsigned rrggbb, int x, int y)
+void fillRectGdiPlus(platform::DrawContext& dc, unsigned rrggbb, int x, int y, int width, int height)
 {
-    dc.fillRect(platform::Rect{x, y, x + 20, y + 20}, platform::colorFromRrggbb(rrggbb & 0xFFFFFFu));
+    if (width <= 0 || height <= 0)
+        return;
+    dc.fillRect(platform::Rect{x, y, x + width, y + height}, platform::colorFromRrggbb(rrggbb & 0xFFFFFFu));
 }
+
+void fillSwatch(platform::DrawContext& dc, unsigned rrggbb, int x, int y) { fillRectGdiPlus(dc, rrggbb, x, y, 20, 20); }
 
 void clearRect(int x, int y, int width, int height, bool noPresent)
 {

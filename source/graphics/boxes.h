@@ -37,9 +37,19 @@ void drawScrollThumb(int x, int y, int length);
 // 22), with its label in the tab font centred near the bottom; not presented.
 void drawHorizontalTab(int x, int y, int width, int height, bool selected, const char* label, int colourStyle);
 
+// A tab of "boxes" standing upright, its label running upwards in the tab font; not presented.
+void drawVerticalTab(int x, int y, int height, int textHeight, bool selected, const char* label);
+// The wide button faces of the map input, drawn and shown at once: 55 x 20 from "widebuttons",
+// 160 x 34 from "widetextbuttons" or "doublewidetextbuttons"; cell 1 or 2 (the sheet's second or
+// third face).
+enum class WideFace { button, textButton, doubleTextButton };
+void drawWideButtonFace(WideFace face, int cell, int x, int y);
+
 // FillRect of (x, y) to (x + width - 1, y + height - 1), its right and bottom edges left out.
 void fillRectColour(platform::DrawContext& dc, int x, int y, int width, int height, platform::ColorRef colour,
                     bool noPresent);
+// The whole width x height rectangle in an opaque 0xRRGGBB colour (chart cells, swatches).
+void fillRectGdiPlus(platform::DrawContext& dc, unsigned rrggbb, int x, int y, int width, int height);
 // A 20 x 20 colour swatch, 0xRRGGBB.
 void fillSwatch(platform::DrawContext& dc, unsigned rrggbb, int x, int y);
 // Puts the inner-box background back over a rectangle.

@@ -2,10 +2,16 @@
 #include "graphics/counter_sheets.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 
+#include "equipment/equipment_record.h"
+#include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
+#include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/unit_art_layouts.h"
 #include "model/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -87,18 +93,31 @@ void colourizeCounterLayer(platform::Surface& destination, const platform::Surfa
         for (int c = 0; c < 3; ++c)
             blended[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
     const int maskWidth = mask.width();
+    const int maskHeight = mask.height();
     const int backgroundWidth = background.width();
-    for (int y = 0; y < destination.height(); ++y) {
+    const int backgroundHeight = background.height();
+    const int width = destination.width();
+    const int height = destination.height();
+    const auto blend = [&blended](platform::Pixel b) {
+        return (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
+               static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
+               static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
+    };
+    const bool wraps = maskWidth < width || backgroundWidth < width;
+    for (int y = 0; y < height; ++y) {
         platform::Pixel* row = destination.row(y);
-        const platform::Pixel* maskRow = mask.row(y % mask.height());
-        const platform::Pixel* backgroundRow = background.row(y % background.height());
-        for (int x = 0, mx = 0, bx = 0; x < destination.width(); ++x) {
-            if ((maskRow[mx] & 0x00FF0000u) != 0) {
-                const platform::Pixel b = backgroundRow[bx];
-                row[x] = (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
-                         static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
-                         static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
-            }
+        const platform::Pixel* maskRow = mask.row(y % maskHeight);
+        const platform::Pixel* backgroundRow = background.row(y % backgroundHeight);
+        if (!wraps) {
+            // Masters as wide as the sheet (the usual case): no column wrapping.
+            for (int x = 0; x < width; ++x)
+                if ((maskRow[x] & 0x00FF0000u) != 0)
+                    row[x] = blend(backgroundRow[x]);
+            continue;
+        }
+        for (int x = 0, mx = 0, bx = 0; x < width; ++x) {
+            if ((maskRow[mx] & 0x00FF0000u) != 0)
+                row[x] = blend(backgroundRow[bx]);
             if (++mx == maskWidth)
                 mx = 0;
             if (++bx == backgroundWidth)
@@ -113,12 +132,18 @@ void overlayCounter(platform::Surface& destination, const platform::Surface& uni
         return;
     const int r = channel(rrggbb, 16), g = channel(rrggbb, 8), b = channel(rrggbb, 0);
     const int unitsWidth = units.width();
-    for (int y = 0; y < destination.height(); ++y) {
+    const int unitsHeight = units.height();
+    const int width = destination.width();
+    const int height = destination.height();
+    for (int y = 0; y < height; ++y) {
         platform::Pixel* row = destination.row(y);
-        const platform::Pixel* unitsRow = units.row(y % units.height());
-        for (int x = 0, ux = 0; x < destination.width(); ++x) {
+        const platform::Pixel* unitsRow = units.row(y % unitsHeight);
+        for (int x = 0, ux = 0; x < width; ++x) {
             const int a = static_cast<int>(unitsRow[ux] >> 24);
-            if (a != 0) {
+            if (a == 255) {
+                // Solid symbol pixels (most of them) take the colour whole.
+                row[x] = (row[x] & 0xFF000000u) | (rrggbb & 0x00FFFFFFu);
+            } else if (a != 0) {
                 const platform::Pixel d = row[x];
                 const int keep = 255 - a;
                 row[x] = (d & 0xFF000000u) |
@@ -146,22 +171,24 @@ bool cloneNumbers(const UberBitmap& source)
     auto sheet = std::make_shared<platform::Surface>(w, kUnitColorSetCount * h);
     if (sheet->isNull())
         return false;
-    for (int r = 0; r < sheet->height(); ++r) {
-        // Band 0 at the top belongs to scheme 0.
-        const std::uint32_t numbers = static_cast<std::uint32_t>(schemeColours(r / h).numbers);
+    const int rows = sheet->height();
+    std::uint8_t scaled[3][256];  // a channel value to its value in the band's colour
+    for (int r = 0; r < rows; ++r) {
+        if (r % h == 0) {
+            // Band 0 at the top belongs to scheme 0.
+            const std::uint32_t numbers = static_cast<std::uint32_t>(schemeColours(r / h).numbers);
+            for (int c = 0; c < 3; ++c)
+                for (int v = 0; v < 256; ++v)
+                    scaled[c][v] = static_cast<std::uint8_t>(std::clamp(channel(numbers, 16 - 8 * c) * v / 119, 0, 255));
+        }
         const platform::Pixel* in = from.image->row(r % h);
         platform::Pixel* out = sheet->row(r);
         for (int x = 0; x < w; ++x) {
             const platform::Pixel p = in[x];
-            if (channel(p, 16) == 0) {
-                out[x] = p;
-                continue;
-            }
-            const auto scaled = [&](int shift) {
-                const int v = channel(numbers, shift) * channel(p, shift) / 119;
-                return static_cast<platform::Pixel>(std::clamp(v, 0, 255)) << shift;
-            };
-            out[x] = (p & 0xFF000000u) | scaled(16) | scaled(8) | scaled(0);
+            out[x] = channel(p, 16) == 0 ? p
+                                         : (p & 0xFF000000u) | static_cast<platform::Pixel>(scaled[0][channel(p, 16)]) << 16 |
+                                               static_cast<platform::Pixel>(scaled[1][channel(p, 8)]) << 8 |
+                                               static_cast<platform::Pixel>(scaled[2][channel(p, 0)]);
         }
     }
     counterNumbers.current.image = sheet;
@@ -272,6 +299,132 @@ void resetCounterBitmaps(int viewMode)
     selectCounterVariant(viewMode);
 }
 
-// Incomplete: the 3d equipment atlas arrives with the 3d pictures' name table; until then the 3d
-// views draw no equipment figures.
-void build3dEquipmentAtlas(int) { noteStandInCall("build3dEquipmentAtlas"); }
+UberBitmap d3EquipmentAtlases[2];
+D3AtlasEntry d3AtlasEntries[2][kD3PictureCount];
+
+char d3TintLetter(int force)
+{
+    const int tint = force == 0 || force == 1 ? forceVariables.iconTints[force] : 0;
+    return kD3TintLetters[static_cast<std::size_t>(tint >= 0 && tint < kD3TintCount ? tint : 0)];
+}
+
+namespace {
+
+constexpr int kDefaultFigure = 0;
+constexpr int kHeadquartersFigure = 181;
+
+// The figures a force shows: the default and the headquarters figure, and the figure of the
+// equipment in each unit's first slot. Indexes outside the name table are never used.
+std::array<bool, kD3PictureCount> figuresInUse(int force)
+{
+    std::array<bool, kD3PictureCount> used{};
+    used[kDefaultFigure] = true;
+    used[kHeadquartersFigure] = true;
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        const int type = unitTable[force * kUnitsPerForce + i].slots[0].type;
+        if (type < 0 || type >= kEquipmentTypeCount)
+            continue;
+        const int figure = equipmentTable[type].EQUIP2;
+        if (equipmentImageInRange(figure))
+            used[static_cast<std::size_t>(figure)] = true;
+    }
+    return used;
+}
+
+// Copies rows of `from` into `to` at (0, y), cut to both pictures.
+void copyRows(const platform::Surface& from, platform::Surface& to, int y)
+{
+    const int width = std::min(from.width(), to.width());
+    const int rows = std::min(from.height(), to.height() - y);
+    if (width <= 0 || rows <= 0 || from.format() != to.format())
+        return;
+    const bool wide = from.format() == platform::SurfaceFormat::Argb32;
+    for (int r = 0; r < rows; ++r) {
+        if (wide)
+            std::copy_n(from.row(r), width, to.row(y + r));
+        else
+            std::copy_n(from.row8(r), width, to.row8(y + r));
+    }
+}
+
+// One figure of the atlas, read as the current view needs it: halved in the 3d Small view.
+void makeFigure(UberBitmap& figure, const std::string& name)
+{
+    figure.Make(name, "", true, false);
+    if (currentViewMode == 3)
+        figure.MakeScaled(divisorForSlot(3), prefixToViewMode("s_"), true);
+}
+
+}  // namespace
+
+void build3dEquipmentAtlas(int force)
+{
+    if (force != 0 && force != 1)
+        return;
+    auto image = std::make_shared<platform::Surface>(kD3AtlasWidth, kD3AtlasHeight);
+    auto mask = std::make_shared<platform::Surface>(kD3AtlasWidth, kD3AtlasHeight, platform::SurfaceFormat::Mono);
+    UberBitmap& atlas = d3EquipmentAtlases[force];
+    if (image->isNull() || mask->isNull()) {
+        // The loader treats an atlas without image as exhausted resources.
+        atlas.disposeBitmaps();
+        return;
+    }
+    image->fill(0);
+    mask->fillBytes(0xFF);  // transparent where no figure lies
+
+    const std::array<bool, kD3PictureCount> used = figuresInUse(force);
+    const char tint = d3TintLetter(force);
+    D3AtlasEntry fallback;
+    int y = 0;
+    for (int i = 0; i < kD3PictureCount; ++i) {
+        D3AtlasEntry& entry = d3AtlasEntries[force][i];
+        entry = D3AtlasEntry{};
+        if (!used[static_cast<std::size_t>(i)])
+            continue;
+        std::string name = std::string(d3EquipmentPictureNames[static_cast<std::size_t>(i)]) + tint;
+        if (!bitmapFileExists(name))
+            name = std::string(d3EquipmentPictureNames[kDefaultFigure]) + tint;
+        UberBitmap figure;
+        makeFigure(figure, name);
+        if (figure.current.image == nullptr) {
+            // Neither the figure nor its placeholder: the figure stays unplaced (drawn as the default).
+            gameHost().logLine("Start    :", printfText("Not loaded 3d figure: %s.", name.c_str()));
+            figure.disposeBitmaps();
+            continue;
+        }
+        const int width = figure.current.image->width();
+        const int height = figure.current.image->height();
+        if (i == kDefaultFigure)
+            fallback = D3AtlasEntry{width / kD3FigureFrames, y, height};
+        if (width > kD3AtlasWidth)
+            gameHost().showNotice("DEBUG", printfText("%s|bitmap dx|%d > %d.", name.c_str(), width, kD3AtlasWidth),
+                                  "Continue");
+        if (y + height > kD3AtlasHeight) {
+            entry = fallback;
+            gameHost().logLine("Start    :", printfText("Not enough room to load resource bitmap: %s, resource dy=%d.",
+                                                        name.c_str(), height));
+        } else {
+            copyRows(*figure.current.image, *image, y);
+            if (figure.current.mask != nullptr)
+                copyRows(*figure.current.mask, *mask, y);
+            else
+                for (int r = 0; r < height; ++r)
+                    std::fill_n(mask->row8(y + r), std::min(width, kD3AtlasWidth), std::uint8_t{0});
+            entry = D3AtlasEntry{std::min(width, kD3AtlasWidth) / kD3FigureFrames, y, height};
+            y += height;
+        }
+        figure.disposeBitmaps();
+    }
+
+    atlas.disposeBitmaps();
+    atlas.current.image = image;
+    atlas.current.mask = mask;
+    atlas.current.hasMask = true;
+    atlas.current.hasAlpha = false;
+    atlas.current.width = kD3AtlasWidth;
+    atlas.current.height = kD3AtlasHeight;
+    atlas.current.name = "3D equipment";
+    registerBitmap(atlas);
+    atlas.trace("Clone");
+    atlas.Clone(0);
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "graphics/counter_colours.h"
+#include "graphics/d3_picture_names.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/surface.h"
 
@@ -32,5 +33,20 @@ void resetCounterBitmaps(int viewMode);
 void selectCounterVariant(int viewMode);
 void buildCounterSheets(bool allSchemes);
 void regenerateCounterNumbers();
+// The 3d equipment atlas of each force: every 3d figure the force's units show, one below the
+// other in a 900-pixel-wide picture with its mask; a figure holds six frames side by side.
+inline constexpr int kD3AtlasWidth = 900;
+inline constexpr int kD3AtlasHeight = 7200;
+extern UberBitmap d3EquipmentAtlases[2];
+// Where a figure lies in its force's atlas; top == kD3AtlasHeight for a figure not loaded.
+struct D3AtlasEntry {
+    int frameWidth = 0;
+    int top = kD3AtlasHeight;
+    int height = 0;
+    bool operator==(const D3AtlasEntry&) const = default;
+};
+extern D3AtlasEntry d3AtlasEntries[2][kD3PictureCount];
+// The tint letter of a force's figures ("g", "o", "t", "y"); a stored tint outside 0..3 is grey.
+char d3TintLetter(int force);
 // Builds the 3d equipment atlas of a force (0 or 1) into its picture.
 void build3dEquipmentAtlas(int force);

@@ -1,50 +1,101 @@
-// The display services the shell calls: the hover status, the menu check marks and the modal-panel
-// test are built. Incomplete: the backdrop, the palette release, the counter colour schemes and the
-// wheel zoom arrive with their own work; until then the backdrop is a plain colour with the
-// program's title and the others do little or nothing.
+// The display services the shell calls: the backdrop, the hover status, the menu check marks, the
+// modal-panel test and the counter colour schemes. Incomplete: the palette release and the wheel
+// zoom arrive with their own work; until then they do little or nothing.
 #include "graphics/display_services.h"
 
+#include "app/main_window_proc.h"
+#include "dialogs/title_screen.h"
+#include "editor/classic_editor_screens.h"
+#include "graphics/boxes.h"
+#include "graphics/counter_colours.h"
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/menu_checks.h"
+#include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
+#include "panels/control_panel.h"
 #include "platform/cursors.h"
 #include "platform/draw_context.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/window_menus.h"
-#include "text/game_text.h"
 #include "ui/dialog_services.h"
 #include "ui/game_cursors.h"
 
 namespace {
 
-constexpr platform::ColorRef kBackdropColour = platform::rgb(40, 44, 36);
-constexpr platform::ColorRef kTitleColour = platform::rgb(214, 200, 150);
+// An inner box of the classic screen: the inner plaque in a style B frame (the solid fill at
+// maximum text contrast).
+void innerBox(DrawContext& dc, int x, int y, int width, int height)
+{
+    drawFramedBackground(dc, x, y, width, height, innerPlaqueBitmap, FrameStyle::B);
+}
 
 }  // namespace
 
-void redrawBackdrop(bool)
+void redrawBackdrop(bool presentMapAreaOnly)
 {
-    noteStandInCall("redrawBackdrop");
-    if (DrawContext* dc = drawTargetDc) {
-        platform::Surface* target = dc->target();
-        if (target != nullptr) {
-            dc->fillRect(platform::Rect::fromSize(0, 0, target->width(), target->height()), kBackdropColour);
-            dc->setBackgroundMode(platform::BackgroundMode::Transparent);
-            dc->setTextColor(kTitleColour);
-            dc->drawTextInBox(TITLE_STRING,
-                              platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height / 2),
-                              platform::TextCenter | platform::TextVCenter | platform::TextSingleLine);
-        }
+    DrawContext* dc = drawTargetDc;
+    const bool classic = screenLayout.frameworkPanelsOn == 0;
+    if (programState == kStateEntryScreen) {
+        if (classic && dc != nullptr)
+            innerBox(*dc, plaqueOrigin.x, plaqueOrigin.y, layoutArea.width, layoutArea.height);
+        drawTitleScreen();
+        screenReady = 1;
+        return;
+    }
+    if (classic && dc != nullptr) {
+        innerBox(*dc, plaqueOrigin.x, plaqueOrigin.y, layoutArea.width, layoutArea.height);
+        innerBox(*dc, statusLineRect.x, statusLineRect.y, statusLineRect.width, statusLineRect.height);
+        innerBox(*dc, mapViewFrame.x, mapViewFrame.y, mapViewFrame.width, mapViewFrame.height);
+        // Its background fills the map view itself.
+        innerBox(*dc, mapAreaRect.x - 4, mapAreaRect.y - 4, mapAreaRect.width + 8, mapAreaRect.height + 8);
+        drawEdgeArrows(*dc, 2);
+    }
+    switch (programState) {
+    case kStateMapEditor:
+        setBusyCursor(true);
+        drawClassicMapEditorPanel();
+        setBusyCursor(false);
+        break;
+    case kStateForceEditor:
+        setBusyCursor(true);
+        if (previousProgramState == kStateMapEditor)
+            drawClassicEditorPanel();
+        else if (screenLayout.screenLayoutReady != 0 && classic)
+            drawClassicControlPanel();
+        break;
+    default:
+        if (screenLayout.screenLayoutReady != 0 && classic)
+            drawClassicControlPanel();
+        break;
+    }
+    if (presentMapAreaOnly)
+        presentRect(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height, true);
+    else
+        redrawMap(kRedrawAll, false);
+    if (programState == kStateForceEditor) {
+        openForceEditorScreen();
+        setBusyCursor(false);
     }
     screenReady = 1;
 }
 
 void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
-void restoreCounterColourSchemes() { noteStandInCall("restoreCounterColourSchemes"); }
+void restoreCounterColourSchemes()
+{
+    for (int s = 0; s < kCounterColourSchemeCount; ++s) {
+        const CounterColourScheme& scheme = defaultCounterColourSchemes[static_cast<std::size_t>(s)];
+        unitColorSets[s] = UnitColorSet{static_cast<std::int32_t>(scheme.outside), static_cast<std::int32_t>(scheme.inside),
+                                        static_cast<std::int32_t>(scheme.units), static_cast<std::int32_t>(scheme.numbers)};
+    }
+}
 
 void updateMenuChecks(bool refreshControlPanel)
 {
@@ -97,5 +148,3 @@ void postWheelZoom(int delta)
     else if (delta < 0)
         platform::postMessage(mainWindow, kMsgZoomOut);
 }
-
-void cycleUnitVisibility(bool) { noteStandInCall("cycleUnitVisibility"); }

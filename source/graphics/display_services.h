@@ -24,5 +24,3 @@ void updateHoverStatus(std::uint32_t cursorOverride, bool force);
 bool modalPanelOpen();
 // Turns a wheel delta into zoom requests (1028 in, 1029 out) for the main window.
 void postWheelZoom(int delta);
-// The space bar: shows or hides the units on the map.
-void cycleUnitVisibility(bool toggle);

@@ -1,6 +1,7 @@
 // Input helpers of the main window.
 #include "graphics/input_helpers.h"
 
+#include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
@@ -14,4 +15,11 @@ void warpCursor(int x, int y)
     // low bytes of the screen position as the receivers of old expected.
     const auto wParam = static_cast<std::uintptr_t>((screen.y & 0xFF) * 256 + (screen.x & 0xFF));
     platform::postMessage(mainWindow, platform::WM_MOUSEMOVE, wParam, platform::makeLParam(x, y));
+}
+
+bool cursorInMapArea()
+{
+    const LayoutRect& a = mapAreaRect;
+    return cursorPos.x >= a.x && cursorPos.x <= a.x + a.width - 1 && cursorPos.y >= a.y &&
+           cursorPos.y <= a.y + a.height - 1;
 }

@@ -40,7 +40,10 @@ const Objective* currentTrack(int force, const FormationRecord* formation)
 
 void drawHexLink(int fromColumn, int fromRow, int toColumn, int toRow, platform::ColorRef colour)
 {
-    if ((fromColumn == toColumn && fromRow == toRow) || fromColumn == kEmptySlot || toColumn == kEmptySlot)
+    // A track with nothing on the map counts to its last slot: its links between empty or off-map
+    // entries are left out.
+    if ((fromColumn == toColumn && fromRow == toRow) || fromColumn == kEmptySlot || toColumn == kEmptySlot ||
+        !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow))
         return;
     ClippedMapPass pass;
     platform::DrawContext* dc = pass.dc();

@@ -15,7 +15,8 @@ inline constexpr platform::ColorRef kSelectedPathColour = 0x00FFFFDFu;
 inline constexpr platform::ColorRef kUnitLinkColour = 0x000000FFu;
 
 // A line two pixels wide from one hex's centre to the other's with a filled head 12 long and 12
-// wide; nothing when the hexes are the same or either column is 999 (an empty objective slot).
+// wide; nothing when the hexes are the same, either column is 999 (an empty objective slot) or
+// either end lies off the map.
 void drawHexLink(int fromColumn, int fromRow, int toColumn, int toRow, platform::ColorRef colour);
 
 // The highest slot of the force's current track whose objective lies on the map; 98 when none.

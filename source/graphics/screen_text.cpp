@@ -94,6 +94,14 @@ void drawCentredEquipmentText(std::string_view utf8, int centreX, int y)
     drawCentred(utf8, centreX, y, EditorEquipmentFont, 6);
 }
 
+void drawCentredMediumText(std::string_view utf8, int centreX, int y)
+{
+    const platform::Size size = MediumFont.textExtent(utf8, -1, 0);
+    const int x = centreX - size.width / 2;
+    renderText(0, utf8, x, y, MediumFont);
+    presentRect(x, y, size.width, size.height, false);
+}
+
 void drawCaptionPlate(int x, int y, std::string_view utf8, int style)
 {
     platform::DrawContext* dc = currentDrawContext();

@@ -21,5 +21,7 @@ void drawLabel(std::string_view utf8, int centreX, int y, GameFont& font);
 void drawCentredDocumentText(std::string_view utf8, int centreX, int y);
 void drawCentredDocumentBold(std::string_view utf8, int centreX, int y);
 void drawCentredEquipmentText(std::string_view utf8, int centreX, int y);
+// Centred in the medium font and shown at once.
+void drawCentredMediumText(std::string_view utf8, int centreX, int y);
 // A 136 x 17 plate with the text centred in the editor font; style 2 in white.
 void drawCaptionPlate(int x, int y, std::string_view utf8, int style);

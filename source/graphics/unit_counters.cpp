@@ -1,13 +1,16 @@
-// Unit counters in the 2d views and the plain stand-ins of the 3d figures.
+// Unit counters in the 2d views, and the 3d figures and their bases.
 #include "graphics/unit_counters.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/player_options.h"
 #include "app/preferences.h"
 #include "model/program_state.h"
 #include "model/hex_weather.h"
+#include "equipment/equipment_record.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/bitmap_sets.h"
 #include "graphics/counter_sheets.h"
 #include "graphics/hex_facing.h"
 #include "graphics/map_geometry.h"
@@ -18,7 +21,6 @@
 #include "model/hex_stacks.h"
 #include "model/movement_allowance.h"
 #include "model/scenario_state.h"
-#include "model/stand_in_calls.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
@@ -46,11 +48,6 @@ constexpr int kSymbolEmbarked = 125;
 constexpr int kSymbolSnowOnly = 87;
 constexpr int kSymbolLightOnly = 86;
 constexpr int kSymbolPlain = 10;
-
-constexpr platform::ColorRef kForceColours[3] = {platform::rgb(196, 170, 110), platform::rgb(120, 150, 190),
-                                                 platform::rgb(160, 160, 160)};
-constexpr platform::ColorRef kEdge = platform::rgb(16, 16, 16);
-constexpr platform::ColorRef kShadow = platform::rgb(24, 24, 24);
 
 bool inPlay() { return isGameInPlay(); }
 bool simpleRulesInPlay() { return inPlay() && advancedRulesAreOff(); }
@@ -441,28 +438,65 @@ void drawUnitSupplyDot(int x, int y, const CUnitType* unit)
                        kSizeKindPlain);
 }
 
-// Incomplete: the 3d figures need the equipment atlas of each force; until it is built a figure
-// is a plain upright block in its force's colour and the base a dark plate.
-void drawUnitFigure(const CUnitType* unit, int x, int y, bool)
+namespace {
+
+constexpr int kHeadquartersFigure = 181;
+
+// The figure a unit shows: the headquarters figure for a headquarters symbol, else the 3d picture
+// of the equipment in its first slot.
+int unitFigure(const CUnitType* unit)
 {
-    noteStandInCall("drawUnitFigure");
+    const int symbol = unit->iconId % 128;
+    const int secondary = unit->secondaryIconId >= 0 ? unit->secondaryIconId % 128 : -1;
+    if (isValidUnit(unit) && (symbol == 0 || symbol == 1 || secondary == 0 || secondary == 1))
+        return kHeadquartersFigure;
+    const int type = unit->slots[0].type;
+    const int figure = type >= 0 && type < kEquipmentTypeCount ? equipmentTable[type].EQUIP2 : 0;
+    return std::clamp(figure, 0, kD3PictureCount - 1);
+}
+
+// The frame of the six a figure holds, by the unit's characteristics.
+int figureFrame(const CUnitType* unit, bool plain)
+{
+    if (plain)
+        return 4;
+    struct Bit {
+        std::uint32_t bit;
+        int frame;
+    };
+    constexpr Bit kFrames[] = {{0x2000, 0}, {0x4000, 1}, {0x8000, 2}, {0x10000, 3}};
+    for (const Bit& b : kFrames)
+        if ((unit->characteristics & b.bit) != 0)
+            return b.frame;
+    return (unit->characteristics & 0x20000) == 0 ? 5 : 4;
+}
+
+}  // namespace
+
+void drawUnitFigure(const CUnitType* unit, int x, int y, bool plain)
+{
     platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr || !isUnitInTable(unit))
+    const int force = unitForce(unit);
+    if (dc == nullptr || force > 1)
         return;
-    // A block a third of a 3d Large hex wide standing on the point, tall enough to overlap the
-    // hex behind it as real figures do.
-    const int s = mapViewMode() == 3 ? 1 : 2;
-    const platform::Rect block = platform::Rect::fromSize(x - 6 * s, y - 15 * s, 12 * s, 18 * s);
-    dc->fillRect(block, kForceColours[unitForce(unit)]);
-    dc->frameRect(block, platform::solidBrush(kEdge));
+    const UberBitmap& atlas = d3EquipmentAtlases[force];
+    D3AtlasEntry entry = d3AtlasEntries[force][unitFigure(unit)];
+    if (entry.top >= kD3AtlasHeight)
+        entry = d3AtlasEntries[force][0];  // a figure the atlas lacks shows the default one
+    if (entry.top >= kD3AtlasHeight || entry.frameWidth <= 0)
+        return;
+    const int frame = figureFrame(unit, plain);
+    drawStandardBitmap(*dc, x - entry.frameWidth / 2, y - entry.height / 2, entry.frameWidth, entry.height, atlas,
+                       frame * entry.frameWidth, entry.top, false, kSizeKindPlain);
 }
 
 void drawUnitBase(const CUnitType* unit, int x, int y)
 {
-    noteStandInCall("drawUnitBase");
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr || !isUnitInTable(unit))
         return;
-    const int s = mapViewMode() == 3 ? 1 : 2;
-    dc->fillRect(platform::Rect::fromSize(x - 7 * s, y - 2 * s, 14 * s, 4 * s), kShadow);
+    // One base per colour group of five schemes.
+    const int group = std::clamp(unit->iconId / 640, 0, kCounterColourCount / 5 - 1);
+    drawStandardBitmap(*dc, x - d3BaseCellWidth / 2, y - d3BaseCellHeight / 2, d3BaseCellWidth, d3BaseCellHeight,
+                       d3BasesBitmap, 0, d3BaseCellHeight * group, false, kSizeKindPlain);
 }

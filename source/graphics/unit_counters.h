@@ -44,8 +44,9 @@ const UberBitmap& smallIconSheet(const CUnitType* unit);
 // The 5 x 5 condition dot of a unit with equipment (not with Advanced Rules off).
 void drawUnitSupplyDot(int x, int y, const CUnitType* unit);
 
-// The figure of a unit standing on the point (x, y) of the 3d views; it reaches up over the hexes
-// behind it.
+// The figure of a unit in the 3d views, centred on (x, y), from its force's equipment atlas: the
+// frame its characteristics choose (frame 4 when plain); the default figure where the atlas lacks
+// its own.
 void drawUnitFigure(const CUnitType* unit, int x, int y, bool plain);
 // The base under a 3d figure centred on (x, y).
 void drawUnitBase(const CUnitType* unit, int x, int y);

@@ -45,7 +45,6 @@ enum class GameDialog {
     News,
     RulePresetsFirstPlayer,
     RulePresetsSecondPlayer,
-    EndOfPhasePostures,       // the computer's postures after "Execute Moves"
     Replay,                   // the replay of the other side's recorded phase (argument: watching side)
 };
 

@@ -104,3 +104,17 @@ std::string printfText(const char* format, ...)
     va_end(args);
     return text;
 }
+
+std::string replaceAllInString(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return std::string(text);
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, at)) {
+        out.append(text.substr(at, found - at)).append(to);
+        at = found + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
+}

@@ -18,6 +18,9 @@ void copyBoundedText(char* field, std::size_t size, std::string_view text);
 // The text cut to 131 characters; when longer than `width` (3..144) characters, its first
 // width - 3 characters followed by "...".
 std::string shortenText(std::string_view text, int width);
+// Every occurrence of `from` replaced by `to`, scanning on after each replacement (so a `to`
+// that contains `from` is not replaced again); an empty `from` leaves the text as it is.
+std::string replaceAllInString(std::string_view text, std::string_view from, std::string_view to);
 
 // Appends when both fit in 131 characters, cuts the result to 131 when together they hold at
 // most 263, and leaves the text alone beyond that.

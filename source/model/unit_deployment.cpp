@@ -3,6 +3,7 @@
 
 #include "engine/hex_ownership.h"
 #include "engine/unit_selection.h"
+#include "model/formation_table.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
@@ -10,19 +11,6 @@
 #include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-
-namespace {
-
-void setStatusNotifying(CUnitType* unit, int status)
-{
-    const int old = unitStatus(unit);
-    replaceUnitStatus(unit, status);
-    if (old == kStatusAttack || old == kStatusLimitedAttack || old == kStatusNuclearAttack ||
-        old == kStatusBridgeAttack || isAirUnit(unit) || isHelicopterUnit(unit))
-        notifyUnitChanged(getUnitIndex(unit));
-}
-
-}  // namespace
 
 void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack)
 {
@@ -32,7 +20,7 @@ void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack)
     liftUnitFromHex(unit, markOnly, checkStack);
     if (isGameInPlay())
         return;
-    setStatusNotifying(unit, kStatusArrivingOnTurn);
+    replaceUnitStatus(unit, kStatusArrivingOnTurn);
     if (programState == kStateDeploymentEditor && onMapOnly)
         selectUnit(unit);
 }
@@ -50,36 +38,53 @@ bool deployUnitHere(int column, int row, CUnitType* unit)
     unit->row = row;
     findStackHead(unit);
     updateHexOwnership(column, row, unitForce(unit), true);
-    setStatusNotifying(unit, kStatusMobile);
+    replaceUnitStatus(unit, kStatusMobile);
     if (programState != kStateForceEditor)
         gameHost().redrawHex(column, row);
     return true;
 }
 
-void undeployForce(int force, bool keep)
+void clearForceDeployment(int force, bool pickUp)
 {
-    if (force < 0 || force > 1 || keep) {
+    if (force < 0 || force > 1)
         return;
-    }
-    bool notify = false;
-    for (int i = 0; i < kUnitsPerForce; ++i) {
-        CUnitType* unit = &unitTable[force * kUnitsPerForce + i];
-        if (unit->column != kOffMap && unit->column >= 0 && unit->column <= kLargestMapIndex && unit->row >= 0 &&
-            unit->row <= kLargestMapIndex && hexUnitHead[hexIndex(unit->column, unit->row)] == i + force * kUnitsPerForce) {
-            hexUnitHead[hexIndex(unit->column, unit->row)] = kNoUnit;
+    CUnitType* first = &unitTable[force * kUnitsPerForce];
+    for (CUnitType* unit = first; unit != first + kUnitsPerForce; ++unit) {
+        if (pickUp) {
+            if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
+                continue;
+            const int column = unit->column;
+            const int row = unit->row;
+            pickUpUnit(unit, true, false, true);
+            gameHost().redrawHex(column, row);
+            unit->targetColumn = kOffMap;
+            continue;
         }
         unit->column = kOffMap;
         unit->targetColumn = kOffMap;
         unit->next = kNoUnit;
-        const int status = unitStatus(unit);
-        if (status != kStatusNotDeployed) {
-            notify = notify || status == kStatusAttack || status == kStatusLimitedAttack ||
-                     status == kStatusNuclearAttack || status == kStatusBridgeAttack || isAirUnit(unit) ||
-                     isHelicopterUnit(unit);
-            replaceUnitStatus(unit, kStatusNotDeployed);
+        // Announced where an attack order is dropped or a flying unit lands.
+        replaceUnitStatus(unit, kStatusNotDeployed);
+    }
+    for (int column = 0; column <= kLargestMapIndex; ++column) {
+        for (int row = 0; row <= kLargestMapIndex; ++row) {
+            std::int16_t& head = hexUnitHead[hexIndex(column, row)];
+            const CUnitType* named = unitAt(head);
+            if (pickUp) {
+                // Every unit of the force left its hex: a head still naming one is corrupt.
+                if (unitForce(named) != force)
+                    continue;
+                gameHost().showNotice("WARNING", "Invalid unit|has been|removed.", unitName(named));
+                head = kNoUnit;
+                gameHost().redrawHex(column, row);
+            } else if (unitForce(named) == force || (head != kNoUnit && !isUnitInTable(named))) {
+                // The other force's stacks stay; a head naming no unit at all is cleared too.
+                head = kNoUnit;
+            }
         }
     }
-    if (notify) {
-        notifyUnitChanged(kNoUnit);
-    }
+    for (FormationRecord& formation : formationTable[force])
+        for (auto& track : formation.objectives)
+            for (Objective& entry : track)
+                entry.column = kOffMap;
 }

@@ -9,9 +9,9 @@ void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack)
 // Sets the unit on top of the hex's stack when the hex accepts it; the hex becomes its force's
 // and the unit Mobile. Refused with the "Deployment" alert.
 bool deployUnitHere(int column, int row, CUnitType* unit);
-// With keep false every unit record of the force leaves the map (column and target column off
-// the map, no next unit, status not deployed) and the hexes it headed are emptied; the unit-change
-// notification goes out once when a unit had attack orders or flies.
-// Incomplete: keep true (the deployed units placed again on their hexes) has no caller yet and
-// does nothing.
-void undeployForce(int force, bool keep);
+// Every unit of the force (0 or 1) leaves the map and the force's objective tracks are emptied.
+// With pickUp each deployed unit is picked up (it waits to arrive by turn); a hex head still
+// naming a unit of the force afterwards is corrupt: reported and cleared. Without pickUp (a file
+// being loaded) every unit record is reset to not deployed, with no position and no stack link,
+// and hex heads naming the force's units or no unit at all are cleared.
+void clearForceDeployment(int force, bool pickUp);

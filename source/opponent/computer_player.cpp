@@ -18,6 +18,7 @@
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "opponent/air_missions.h"
+#include "opponent/area_security.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_moves.h"
 #include "opponent/formation_planning.h"
@@ -204,4 +205,5 @@ void registerComputerPlayer()
     hooks.run = runComputerPlayer;
     hooks.planAirMissions = planPoAirMissions;
     hooks.avoidsHexEntry = poAvoidsHexEntry;
+    hooks.unitIsThreatened = isOutmatchedByAdjacentEnemy;
 }

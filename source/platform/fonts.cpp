@@ -20,7 +20,7 @@ namespace platform {
 namespace {
 
 constexpr int kDefaultCharHeight = 16;
-constexpr const char* kFallbackFile = "fonts/DejaVuSans.ttf";
+constexpr const char* kFallbackFile = "DejaVuSans.ttf";
 
 struct FontRegistry {
     bool fallbackTried = false;
@@ -45,8 +45,23 @@ void refreshFamilies()
     r.familiesKnown = true;
 }
 
-// The bundled face: beside the program's assets first, then the source tree's, then the system copy
-// of the same face (the install script puts it there).
+// A file of the bundled fonts folder: beside the program's assets first, then the installed
+// share folder, then the source tree's; empty when none holds it.
+QString bundledFontPath(const QString& fileName)
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList folders = {
+        appDir + QStringLiteral("/assets/fonts/"),
+        appDir + QStringLiteral("/../share/zarvonne/assets/fonts/"),
+        QStringLiteral(ZARVONNE_ASSETS_DIR "/fonts/"),
+    };
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(folder + fileName))
+            return folder + fileName;
+    return {};
+}
+
+// The bundled face, or the system copy of the same face (the install script puts it there).
 void loadFallbackFace()
 {
     FontRegistry& r = registry();
@@ -54,15 +69,12 @@ void loadFallbackFace()
         return;
     r.fallbackTried = true;
     ensureToolkit();
-    const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
-        appDir + QStringLiteral("/assets/") + QLatin1String(kFallbackFile),
-        appDir + QStringLiteral("/../share/zarvonne/assets/") + QLatin1String(kFallbackFile),
-        QStringLiteral(ZARVONNE_ASSETS_DIR "/") + QLatin1String(kFallbackFile),
+        bundledFontPath(QLatin1String(kFallbackFile)),
         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
     };
     for (const QString& path : candidates) {
-        if (!QFileInfo::exists(path))
+        if (path.isEmpty() || !QFileInfo::exists(path))
             continue;
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0)
@@ -219,6 +231,19 @@ bool removePrivateFont(int fontId)
     const bool ok = QFontDatabase::removeApplicationFont(fontId);
     refreshFamilies();
     return ok;
+}
+
+std::string bundledFontFile(std::string_view fileName)
+{
+    ensureToolkit();
+    return bundledFontPath(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))).toStdString();
+}
+
+bool fontFaceInstalled(std::string_view face)
+{
+    ensureToolkit();
+    loadFallbackFace();
+    return !findFamily(std::string(face)).isEmpty();
 }
 
 std::string fallbackFaceName()

@@ -67,6 +67,11 @@ Font defaultFont();
 bool addPrivateFont(const std::string& utf8Path, int* fontId = nullptr);
 bool removePrivateFont(int fontId);
 
+// The path of a font file of the program's own fonts folder; empty when it is not there.
+std::string bundledFontFile(std::string_view fileName);
+// Whether the font database knows the face (case-blind), the private fonts included.
+bool fontFaceInstalled(std::string_view face);
+
 // The bundled face that stands in for missing faces, loaded on first use.
 std::string fallbackFaceName();
 bool fallbackFaceLoaded();

@@ -1,6 +1,7 @@
 // Colour-keyed masks and masked drawing.
 #include "platform/masks.h"
 
+#include "platform/blit_geometry.h"
 #include "platform/blits.h"
 
 namespace platform {
@@ -48,9 +49,45 @@ void keyToTransparent(Surface& image, ColorRef key)
     forEachKeyed(image, key, [](Pixel) { return Pixel{0}; });
 }
 
+namespace {
+
+// The mask pass (SRCAND) and the picture pass (SRCPAINT) of an unstretched draw in one sweep:
+// the same pixels as the two blits, read and written once. False when the draw does not qualify.
+bool drawMaskedInOnePass(DrawContext& dst, int x, int y, int width, int height, const Surface& image,
+                         const Surface& mask, int sx, int sy)
+{
+    Surface* d = dst.target();
+    if (d == nullptr || d->isNull() || d == &image || d == &mask || d->format() != SurfaceFormat::Argb32
+        || image.format() != SurfaceFormat::Argb32 || mask.format() != SurfaceFormat::Mono
+        || image.width() != mask.width() || image.height() != mask.height())
+        return false;
+    BlitGeometry g;
+    if (!planBlit(dst, x, y, width, height, image, sx, sy, width, height, g) || g.stretched)
+        return false;
+    const Pixel zero = pixelFromColor(dst.textColor());
+    const Pixel one = pixelFromColor(dst.backgroundColor());
+    for (const Rect& piece : g.pieces) {
+        const int column = g.columnOf(piece.left);
+        for (int row = piece.top; row < piece.bottom; ++row) {
+            const int sourceRow = g.rowOf(row);
+            const Pixel* in = image.row(sourceRow) + column;
+            const std::uint8_t* m = mask.row8(sourceRow) + column;
+            Pixel* out = d->row(row) + piece.left;
+            for (int i = 0; i < piece.width(); ++i)
+                out[i] = ((in[i] | ((m[i] != 0 ? one : zero) & out[i])) & 0x00FFFFFFu) | 0xFF000000u;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool drawMasked(DrawContext& dst, int x, int y, int width, int height, const Surface& image, const Surface& mask,
                 int sx, int sy, int sourceWidth, int sourceHeight, bool outline)
 {
+    if (!outline && width == sourceWidth && height == sourceHeight
+        && drawMaskedInOnePass(dst, x, y, width, height, image, mask, sx, sy))
+        return true;
     // The blits only read their sources; the contexts need a non-const target pointer.
     DrawContext imageDc(const_cast<Surface*>(&image));
     DrawContext maskDc(const_cast<Surface*>(&mask));

@@ -46,6 +46,20 @@ protected:
     }
 };
 
+TEST_F(MainWindowProcTest, ZoomRequests_ReachTheZoomOnlyWithoutAModalPanel)
+{
+    // The mouse away from the map: the zoom steps back to 1.0 without switching the view.
+    cursorPos = LayoutPoint{9999, 0};
+    setZoomFactor(1.5f);
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    send(kMsgZoomIn);
+    EXPECT_FLOAT_EQ(mapZoom, 1.5f);
+    dialogStack().clear();
+    send(kMsgZoomIn);
+    EXPECT_FLOAT_EQ(mapZoom, 1.0f);
+    EXPECT_EQ(currentViewMode, 0);
+}
+
 TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
 {
     struct Case {
@@ -79,9 +93,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"handleMouseGesture"}},
+         {"mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"handleMouseGesture"}},
+         {"mainAreaClick", "handleHexClick", "flagMapSidePanelsForRedraw"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
@@ -90,8 +104,6 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
          {}},
-        {"zoom in", kStatePlay, kMsgZoomIn, 0, 0, {},
-         {"zoomIn"}},
         {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
          {}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
@@ -100,11 +112,11 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"refreshControlPanel", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
-         {"playMusic"}},
+         {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"cycleUnitVisibility"}},
+         {"refreshControlPanel", "presentMicroviews"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
@@ -142,8 +154,7 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
         // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels",
-                                                "build3dEquipmentAtlas", "build3dEquipmentAtlas"};
+        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
         return calls == expected;
     };
     EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
@@ -198,9 +209,11 @@ TEST_F(MainWindowProcTest, SizeMessages_RebuildOnlyForANewSize)
     for (const Case& c : cases) {
         nestedLoopActive = true;
         screenDirty = 0;
+        screenReady = 0;  // the backdrop sets it again
         calls.clear();
         send(platform::WM_SIZE, c.kind, platform::makeLParam(c.width, c.height));
-        EXPECT_EQ(called("redrawBackdrop"), c.rebuilds) << c.what;
+        EXPECT_EQ(screenReady == 1, c.rebuilds) << c.what;
+        screenReady = 1;
         EXPECT_EQ(nestedLoopActive, !c.rebuilds) << c.what;
         EXPECT_EQ(screenDirty, 1) << c.what;
         EXPECT_TRUE(pending(kMsgPresent)) << c.what;
@@ -334,10 +347,11 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
     EXPECT_EQ(programState, kStateEntryScreen);
     EXPECT_EQ(previousProgramState, kStatePlay);
     EXPECT_TRUE(dialogStack().empty()) << "every dialog closed";
+    // The backdrop of the entry screen ends in the title screen.
     EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
-                          "redrawBackdrop"}),
+                          "drawTitleScreen"}),
               (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
-                                        "pushStartDialog", "redrawBackdrop"}));
+                                        "pushStartDialog", "drawTitleScreen"}));
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
 }
 

@@ -149,12 +149,11 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"loadPreferences", "restoreCounterColourSchemes",
-                         "redrawBackdrop", "openSoundDevice", "playMusic", "openCommandLineFile",
+                        {"loadPreferences", "drawTitleScreen", "openCommandLineFile",
                          "initOnlineClient", "createStatusLinePanel",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog", "closeGameCommand", "quitProgram",
-                         "closeMapSidePanels", "shutdownOnlineClient", "closeSound"},
+                         "closeMapSidePanels", "shutdownOnlineClient"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -181,10 +180,21 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_EQ(fs::file_size(folder / "zrv.cfg", error), 597u);
 }
 
-TEST_F(ProgramStartupDeathTest, WithoutNoIntro_TheFiveMoviesPlay)
+TEST_F(ProgramStartupDeathTest, WithoutNoIntro_EachMovieThereIsTried_AndSkippedWithALogLine)
 {
-    runInChild("", 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playIntroMovie"), 5);
+    // Two of the five are there; this version has no movie decoder, so each found one is named
+    // in the log and skipped, and a missing one leaves no trace.
+    std::ofstream(root_ / "install" / "Brisantel.avi") << "RIFF";
+    std::ofstream(root_ / "install" / "ZRVN3 Intro.wmv") << "not a movie";
+    runInChild("zrvnlog", 0);
+    const std::vector<std::string> lines = logLines();
+    const auto skipped = [&](const std::string& name) {
+        const std::string wanted = "Start    :Intro movie \"" + name + "\" skipped: this version cannot play movies";
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(wanted, 0) == 0; });
+    };
+    EXPECT_EQ(skipped("Brisantel.avi"), 1);
+    EXPECT_EQ(skipped("ZRVN3 Intro.wmv"), 1);
+    EXPECT_EQ(skipped("ZRVD.wmv"), 0);
 }
 
 TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
@@ -205,9 +215,10 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
     fs::create_directories(root_ / "install" / "Graphics");
     std::ofstream(root_ / "install" / "Graphics" / "outerPlaque.bmp") << "BM not a picture";
     runInChild("zrvnlog nointro", 0);
-    EXPECT_FALSE(std::count(calls.begin(), calls.end(), "openSoundDevice"));
-    EXPECT_FALSE(std::count(calls.begin(), calls.end(), "closeSound"));
-    EXPECT_TRUE(inOrder(logLines(), {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
+    const std::vector<std::string> lines = logLines();
+    EXPECT_FALSE(std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("Start    :Closing Sound", 0) == 0; }));
+    EXPECT_TRUE(inOrder(lines, {"Start    :Before InitGraphics", "General  :UberBitmap : unreadable picture",
                                      "Start    :graphicsInit failed",
                                      "Start    :Program ends normally: exit code 0", "Start    :Close ZRVN log."}));
 }

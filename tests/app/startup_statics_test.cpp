@@ -3,6 +3,8 @@
 // none of them waits for another source file's initialization.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -127,21 +129,36 @@ TEST(StartupStatics, InTheirStartingStateBeforeMain)
     EXPECT_TRUE(beforeMain.battleTableFree);
 }
 
-TEST(StartupStatics, FontObjectsStartUnconfigured)
+TEST(StartupStaticsDeathTest, FontObjectsStartUnconfigured)
 {
-    // The font objects are constructed by their own source file, so they are looked at here, in
-    // main, rather than in the snapshot.
-    std::set<const GameFont*> fonts;
-    for (const FontEntry& e : FontTable) {
-        const GameFont& f = *e.gameFont;
-        fonts.insert(&f);
-        EXPECT_TRUE(f.textExtentCache.empty()) << e.sectionName;
-        EXPECT_GE(f.textExtentCache.bucket_count(), GameFont::kInitialCacheBuckets) << e.sectionName;
-        EXPECT_TRUE(f.isWindowsFont()) << e.sectionName;  // measures with its own metrics
-        EXPECT_EQ(f.Size, 0) << e.sectionName;
-        EXPECT_EQ(f.target(), nullptr) << e.sectionName;
-    }
-    EXPECT_EQ(fonts.size(), static_cast<std::size_t>(kFontCount));
+    // The font objects are constructed by their own source file, so they are looked at in main
+    // rather than in the snapshot; in a fresh process of their own, since any test before this
+    // one in the same process may have drawn text with them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string problems;
+            std::set<const GameFont*> fonts;
+            for (const FontEntry& e : FontTable) {
+                const GameFont& f = *e.gameFont;
+                fonts.insert(&f);
+                if (!f.textExtentCache.empty())
+                    problems.append(e.sectionName).append(": measured text cached\n");
+                if (f.textExtentCache.bucket_count() < GameFont::kInitialCacheBuckets)
+                    problems.append(e.sectionName).append(": cache smaller than it starts\n");
+                if (!f.isWindowsFont())  // measures with its own metrics
+                    problems.append(e.sectionName).append(": not measured with its own metrics\n");
+                if (f.Size != 0)
+                    problems.append(e.sectionName).append(": has a size\n");
+                if (f.target() != nullptr)
+                    problems.append(e.sectionName).append(": has a target\n");
+            }
+            if (fonts.size() != static_cast<std::size_t>(kFontCount))
+                problems.append("the table does not name every font once\n");
+            std::fputs(problems.c_str(), stderr);
+            std::_Exit(problems.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StartupStatics, TurnReportListsStartAsFourEmptyLists)

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "model/hex_map.h"
+#include "model/random_numbers.h"
+#include "model/unit_table.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
@@ -123,6 +127,123 @@ TEST(HexOwnership, Spread_FromDenseUrbanWithoutUnits)
     spreadHexOwnership(0);
     EXPECT_EQ(ownerAt(5, 4), 0);
     EXPECT_EQ(ownerAt(5, 6), 0);
+}
+
+TEST(HexOwnership, Update_WearsDownEntrenchmentAndAnswersTheChange)
+{
+    struct Case {
+        int entrenchment;
+        int left;
+    };
+    for (const Case c : {Case{10, 7}, Case{1, 0}, Case{100, 75}, Case{0, 0}}) {
+        ScenarioBuilder builder;
+        builder.ownAll(1);
+        terrainGrid[hexIndex(3, 3)].entrenchment = static_cast<std::uint8_t>(c.entrenchment);
+        EXPECT_TRUE(updateHexOwnership(3, 3, 0, false));
+        EXPECT_EQ(terrainGrid[hexIndex(3, 3)].entrenchment, c.left) << c.entrenchment;
+    }
+    ScenarioBuilder builder;
+    EXPECT_FALSE(updateHexOwnership(3, 3, 0, true)) << "already the force's";
+    EXPECT_TRUE(hexCapturedMark(3, 3)) << "the mark is set all the same";
+    EXPECT_FALSE(hexStateBit0(3, 3));
+    EXPECT_FALSE(updateHexOwnership(30, 3, 1, true));
+    EXPECT_FALSE(hexCapturedMark(30, 3));
+    EXPECT_FALSE(hexStateBit0(-1, 3));
+}
+
+TEST(HexOwnership, Update_BreaksRailOnlyInPlayAndUnderTheFullRules)
+{
+    struct Case {
+        const char* name;
+        int state;
+        bool simple;
+        int chance;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"in play at 100 %", kStatePlay, false, 100, true},
+        {"in move planning at 100 %", kStateMovePlanning, false, 100, true},
+        {"in play at 0 %", kStatePlay, false, 0, false},
+        {"under the simple rules", kStatePlay, true, 100, false},
+        {"in the deployment editor", kStateDeploymentEditor, false, 100, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        builder.ownAll(1).feature(4, 4, kFeatureRail, 9);
+        programState = c.state;
+        advancedRulesOff = c.simple ? 1 : 0;
+        forceVariables.globalRailDestruction[0] = c.chance;
+        EXPECT_TRUE(updateHexOwnership(4, 4, 0, false)) << c.name;
+        const TerrainTile& tile = terrainGrid[hexIndex(4, 4)];
+        EXPECT_EQ(tile.byteAt(kFeatureRail), c.broken ? 0 : 9) << c.name;
+        EXPECT_EQ(tile.byteAt(kFeatureBrokenRail), c.broken ? 9 : 0) << c.name;
+        EXPECT_EQ(hexStateBit0(4, 4), isGameInPlay()) << c.name;
+    }
+}
+
+// The plain ring scan for every hex, to hold the one-pass search against.
+std::vector<std::int32_t> ringScanEverywhere(int radius)
+{
+    std::vector<std::int32_t> expected;
+    for (int c = 0; c <= mapMaxColumn; ++c)
+        for (int r = 0; r <= mapMaxRow; ++r)
+            expected.push_back(getUnitIndex(nearestUnitInRings(c, r, radius)));
+    return expected;
+}
+
+TEST(AutomaticOwnership, OnePassMeetsTheSameUnitsAsTheRingScan)
+{
+    struct Case {
+        int columns;
+        int rows;
+        int units;
+        int radius;
+    };
+    // Units near the edges and corners, ties between forces, water and unplayable hexes between.
+    for (const Case c : {Case{12, 9, 3, 20}, Case{17, 23, 12, 40}, Case{25, 14, 2, 6}, Case{9, 9, 40, 20}}) {
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            ScenarioBuilder builder(c.columns - 1, c.rows - 1);
+            builder.equipScenario().seed(seed);
+            for (int k = 0; k < c.units; ++k)
+                builder.addUnit(k % 2, rnd(0, c.columns - 1), rnd(0, c.rows - 1));
+            for (int k = 0; k < c.columns; ++k) {
+                builder.feature(rnd(0, c.columns - 1), rnd(0, c.rows - 1), kFeatureShallowWater);
+                builder.conditionFlags(rnd(0, c.columns - 1), rnd(0, c.rows - 1), kHexNonPlayable);
+            }
+            std::vector<std::int32_t> fast(static_cast<std::size_t>(c.columns) * c.rows, -1);
+            nearestUnitsByRings(c.radius, fast.data());
+            EXPECT_EQ(fast, ringScanEverywhere(c.radius)) << c.columns << "x" << c.rows << " seed " << seed;
+        }
+    }
+}
+
+TEST(AutomaticOwnership, LandHexesGoToTheNearestForce)
+{
+    ScenarioBuilder builder(9, 5);
+    builder.equipScenario().ownAll(0);
+    builder.addUnit(1, 8, 2);
+    builder.addUnit(0, 1, 2);
+    builder.feature(7, 2, kFeatureShallowWater).conditionFlags(8, 4, kHexNonPlayable);
+    programState = kStateDeploymentEditor;
+    assignOwnershipFromDeployments();
+    EXPECT_EQ(ownerAt(8, 2), 1) << "a hex with a unit is its force's";
+    EXPECT_EQ(ownerAt(6, 2), 1);
+    EXPECT_EQ(ownerAt(3, 2), 0);
+    EXPECT_EQ(ownerAt(7, 2), 0) << "water keeps its owner";
+    EXPECT_EQ(ownerAt(8, 4), 0) << "an unplayable hex keeps its owner";
+    EXPECT_FALSE(hexCapturedMark(6, 2)) << "no taken mark from the editor";
+}
+
+TEST(AutomaticOwnership, WithoutUnitsEveryHexKeepsItsOwner)
+{
+    ScenarioBuilder builder(9, 9);
+    builder.ownColumns(0, 4, 1);
+    std::vector<int> columnsSeen;
+    assignOwnershipFromDeployments([&](int column) { columnsSeen.push_back(column); });
+    for (int column = 0; column <= 9; ++column)
+        EXPECT_EQ(ownerAt(column, 3), column <= 4 ? 1 : 0) << column;
+    EXPECT_EQ(columnsSeen.front(), 9) << "columns from the last";
+    EXPECT_EQ(columnsSeen.size(), 10u);
 }
 
 }  // namespace

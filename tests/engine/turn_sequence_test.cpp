@@ -97,6 +97,22 @@ TEST(TurnSequence, AHandOverWithinTheTurnStartsTheOtherSide)
     EXPECT_EQ(notices.back().text.rfind("Red|Turn 1|", 0), 0u);
 }
 
+// After the player's planned moves were carried out, the end of the phase puts the side's idle
+// ground units into reserve and forgets the planned moves; without them nothing changes.
+TEST(TurnSequence, PlannedMovesPutIdleUnitsIntoReserveAtTheEndOfThePhase)
+{
+    for (const bool planned : {true, false}) {
+        TwoForces game;
+        firstSide = 0;
+        scenarioVariables.entrenchmentRate = 0;
+        game.blue[0]->status = kStatusMoving;
+        executeMovesUsed = planned ? 1 : 0;
+        EXPECT_FALSE(switchSides(false));
+        EXPECT_EQ(unitStatus(game.blue[0]), planned ? kStatusTacticalReserve : kStatusMoving) << planned;
+        EXPECT_EQ(executeMovesUsed, 0) << planned;
+    }
+}
+
 TEST(TurnSequence, PlayByEmailStopsAtTheHandOver)
 {
     TwoForces game;

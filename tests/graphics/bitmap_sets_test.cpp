@@ -149,3 +149,18 @@ TEST_F(PictureSetTest, ScenarioSetUp_LogsItsStepsInOrder_AndRestoresTheState)
     EXPECT_EQ(d3BaseCellWidth, 56);
     EXPECT_TRUE(tilesMiscBitmap.hasImage());
 }
+
+TEST_F(PictureSetTest, D3SelectionPictures_TheYellowTintOfEveryFigure_PlaceholdersWhereMissing)
+{
+    writeSheet("i00007y", 0, "i00007y.bmp");
+    writeSheet("i00007g", 0, "i00007g.bmp");
+    loadD3SelectionPictures();
+    EXPECT_TRUE(d3IconPictures[7].name().ends_with("i00007y.bmp")) << d3IconPictures[7].name();
+    for (int figure : {0, 8, 386}) {
+        EXPECT_TRUE(d3IconPictures[figure].hasImage()) << figure;
+        EXPECT_EQ(d3IconPictures[figure].width(), 360) << figure;
+    }
+    releaseD3SelectionPictures();
+    for (int figure : {0, 7, 386})
+        EXPECT_FALSE(d3IconPictures[figure].hasImage()) << figure;
+}

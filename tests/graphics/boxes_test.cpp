@@ -116,3 +116,50 @@ TEST_F(SkinTest, HorizontalTab_BodyAndCapsBySelection)
     EXPECT_EQ(sourceAt(18, 40), (SourcePoint{119, 0, 6}));
     EXPECT_EQ(sourceAt(18, 60), (SourcePoint{119, 18, 6}));  // the lower band from y 12
 }
+
+TEST_F(SkinTest, VerticalTab_BodyStripAndPiecesBySelection)
+{
+    giveSkin(boxesBitmap, 30, 281, 4);
+    drawVerticalTab(20, 10, 60, 12, false, "");
+    struct Probe {
+        int x;
+        int y;
+        SourcePoint source;
+    };
+    const Probe unselected[] = {
+        {19, 10, {0, 61, 4}},   // top piece, body at x - 1
+        {45, 10, {19, 61, 4}},  // top piece, strip at x + 25
+        {19, 18, {0, 70, 4}},   // first middle tile
+        {20, 33, {1, 71, 4}},   // second middle tile
+        {19, 62, {0, 162, 4}},  // bottom piece at y + height - 8, 9 high
+        {19, 70, {0, 170, 4}},
+    };
+    for (const Probe& p : unselected)
+        EXPECT_EQ(sourceAt(p.x, p.y), p.source) << p.x << "," << p.y;
+    EXPECT_FALSE(sourceAt(52, 10).has_value());
+    EXPECT_FALSE(sourceAt(18, 10).has_value());
+    drawVerticalTab(100, 80, 40, 12, true, "");
+    EXPECT_EQ(sourceAt(99, 80), (SourcePoint{0, 171, 4}));
+    EXPECT_EQ(sourceAt(99, 88), (SourcePoint{0, 180, 4}));
+}
+
+TEST_F(SkinTest, WideFaces_CellOfTheSheet_AndGdiPlusFills_TheWholeRectangle)
+{
+    giveSkin(wideButtonsBitmap, 165, 20, 7);
+    giveSkin(wideTextButtonsBitmap, 250, 34, 8);
+    drawWideButtonFace(WideFace::button, 2, 30, 30);
+    EXPECT_EQ(sourceAt(30, 30), (SourcePoint{110, 0, 7}));
+    EXPECT_EQ(sourceAt(84, 49), (SourcePoint{164, 19, 7}));
+    EXPECT_FALSE(sourceAt(85, 30).has_value());
+    drawWideButtonFace(WideFace::textButton, 1, 0, 100);
+    EXPECT_EQ(sourceAt(50, 133), (SourcePoint{210, 33, 8}));
+    drawWideButtonFace(WideFace::textButton, 3, 0, 60);  // no such cell
+    EXPECT_FALSE(sourceAt(0, 60).has_value());
+
+    fillRectGdiPlus(dc_, 0x010203u, 5, 5, 10, 10);
+    EXPECT_EQ(surface_.colorAt(14, 14), platform::rgb(1, 2, 3));
+    EXPECT_EQ(surface_.colorAt(15, 15), kGround);
+    fillSwatch(dc_, 0xFF040506u, 200, 100);  // the alpha byte is ignored
+    EXPECT_EQ(surface_.colorAt(219, 119), platform::rgb(4, 5, 6));
+    EXPECT_EQ(surface_.colorAt(220, 119), kGround);
+}

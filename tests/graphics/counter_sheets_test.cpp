@@ -122,3 +122,116 @@ TEST_F(PictureTest, CounterSheets_ForTheSchemesInUseInPlay_AllInTheEditor)
         s.disposeBitmaps();
     programState = kStatePlay;
 }
+
+namespace {
+
+// A figure picture of six frames, frame f filled with `colour` + f.
+platform::Surface figurePicture(int width, int height, platform::Pixel colour)
+{
+    platform::Surface s(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            s.setPixelAt(x, y, colour + static_cast<platform::Pixel>(x / std::max(width / 6, 1)));
+    return s;
+}
+
+class AtlasTest : public PictureTest {
+protected:
+    void SetUp() override
+    {
+        PictureTest::SetUp();
+        forceVariables.iconTints[0] = 0;
+        world.addUnit(0, 2, 2)->slots[0].type = kType;
+        equipmentTable[kType].EQUIP2 = 5;
+    }
+    void TearDown() override
+    {
+        for (UberBitmap& atlas : d3EquipmentAtlases)
+            atlas.disposeBitmaps();
+        PictureTest::TearDown();
+    }
+    int startLinesStarting(const std::string& start) const
+    {
+        int count = 0;
+        for (const HeadlessHost::LogEntry& entry : headlessHost().log)
+            if (entry.category == "Start    :" && entry.line.starts_with(start))
+                ++count;
+        return count;
+    }
+    static constexpr int kType = 40;
+    ScenarioBuilder world;
+};
+
+}  // namespace
+
+TEST_F(AtlasTest, FiguresInUse_StackedDownTheAtlas_MissingOnesTakeTheDefault)
+{
+    writePicture(figurePicture(60, 10, 0xFF102030u), "i00000g.bmp");
+    writePicture(figurePicture(120, 20, 0xFF405060u), "i00005g.bmp");
+    writePicture(figurePicture(120, 20, 0xFF708090u), "i00005o.bmp");  // another tint: not read
+    build3dEquipmentAtlas(0);
+    const UberBitmap& atlas = d3EquipmentAtlases[0];
+    ASSERT_TRUE(atlas.hasImage());
+    EXPECT_EQ(atlas.current.name, "3D equipment");
+    EXPECT_EQ(atlas.width(), 900);
+    EXPECT_EQ(atlas.height(), 7200);
+    struct Case {
+        int figure;
+        D3AtlasEntry entry;
+    };
+    const Case cases[] = {
+        {0, {10, 0, 10}},
+        {5, {20, 10, 20}},
+        {181, {10, 30, 10}},  // no file of its own: the default picture once more
+        {3, {0, 7200, 0}},    // not used by the force
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d3AtlasEntries[0][c.figure], c.entry) << "figure " << c.figure;
+    EXPECT_EQ(atlas.current.image->pixelAt(25, 12), 0xFF405061u);  // figure 5, frame 1
+    EXPECT_EQ(atlas.current.image->pixelAt(0, 35), 0xFF102030u);
+    EXPECT_EQ(atlas.current.mask->row8(12)[25], 0x00);  // opaque where a figure lies
+    EXPECT_EQ(atlas.current.mask->row8(100)[25], 0xFF);
+
+    // A stored 3d index outside the name table is never used; a stored tint outside 0..3 is grey.
+    equipmentTable[kType].EQUIP2 = 387;
+    forceVariables.iconTints[0] = 9;
+    build3dEquipmentAtlas(0);
+    EXPECT_EQ(d3AtlasEntries[0][5].top, 7200);
+    EXPECT_EQ(d3AtlasEntries[0][181], (D3AtlasEntry{10, 10, 10}));
+}
+
+TEST_F(AtlasTest, TooWidePicture_AlertedAndStillCopied_CutAtTheAtlasEdge)
+{
+    writePicture(figurePicture(60, 10, 0xFF102030u), "i00000g.bmp");
+    writePicture(figurePicture(901, 12, 0xFF405060u), "i00005g.bmp");
+    build3dEquipmentAtlas(0);
+    ASSERT_EQ(headlessHost().notices.size(), 1u);
+    EXPECT_EQ(headlessHost().notices[0].title, "DEBUG");
+    EXPECT_EQ(headlessHost().notices[0].text, "i00005g|bitmap dx|901 > 900.");
+    EXPECT_EQ(d3AtlasEntries[0][5], (D3AtlasEntry{150, 10, 12}));
+    EXPECT_EQ(d3AtlasEntries[0][181].top, 22);
+    EXPECT_EQ(d3AtlasEntries[0][5].top, 10);
+    EXPECT_EQ(d3EquipmentAtlases[0].current.image->pixelAt(899, 10), 0xFF405065u);
+}
+
+TEST_F(AtlasTest, Overflow_TakesTheDefaultPlace_AndLogsEachPicture)
+{
+    writePicture(figurePicture(60, 3000, 0xFF102030u), "i00000g.bmp");
+    writePicture(figurePicture(60, 3000, 0xFF405060u), "i00005g.bmp");
+    writePicture(figurePicture(60, 3000, 0xFF708090u), "i00181g.bmp");
+    build3dEquipmentAtlas(0);
+    EXPECT_EQ(d3AtlasEntries[0][0], (D3AtlasEntry{10, 0, 3000}));
+    EXPECT_EQ(d3AtlasEntries[0][5], (D3AtlasEntry{10, 3000, 3000}));
+    EXPECT_EQ(d3AtlasEntries[0][181], (D3AtlasEntry{10, 0, 3000}));
+    EXPECT_EQ(startLinesStarting("Not enough room to load resource bitmap: i00181g, resource dy=3000."), 1);
+    EXPECT_EQ(startLinesStarting("Not enough room"), 1);
+}
+
+TEST_F(AtlasTest, NoPictureFileAtAll_PlaceholdersFillTheAtlas)
+{
+    build3dEquipmentAtlas(0);
+    ASSERT_TRUE(d3EquipmentAtlases[0].hasImage());
+    EXPECT_EQ(d3AtlasEntries[0][0].frameWidth, 60);
+    EXPECT_EQ(d3AtlasEntries[0][0].height, 44);
+    EXPECT_EQ(d3AtlasEntries[0][5].top, 44);
+}

@@ -79,6 +79,8 @@ TEST_F(MapViewGoldenTest, EveryView_MatchesItsStoredPicture)
         useView(view);
         zarvonne::test::ScenarioBuilder fresh(11, 9);
         buildFixtureMap();
+        if (view == 2 || view == 3)
+            load3dBaseBitmaps();  // the figures' atlases, of placeholder figures
         gameOptions.option[kOptionEnvironment] = 1;
         mapScrollOrigin = {-1, -1};
         scribble();

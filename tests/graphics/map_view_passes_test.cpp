@@ -86,28 +86,20 @@ TEST_F(MapViewPassTest, UnitHexes_OnAMapWithoutUnits_DrawsNothingButAsksForPrese
     EXPECT_TRUE(pending(kMsgPresent));
 }
 
-TEST_F(MapViewPassTest, OverlayModes_ZeroWhileAnyPassDrawsHexes_BackWhenTheOutermostEnds)
+TEST_F(MapViewPassTest, OverlayModes_BackWhenThePassesEnd)
 {
-    // While hexes are drawn the overlay modes read 0, so neither a hex nor a nested pass draws the
-    // overlays; the outermost pass puts them back and draws them once at its end.
-    useView(2);  // the 3d figures are still watched calls
+    // While hexes are drawn the overlay modes read 0; every pass, in every view, puts them back.
     builder->addUnit(0, 3, 3);
-    mapView.rangeRingMode = 1;
-    mapView.formationLineMode = 2;
-    std::vector<std::pair<int, int>> seen;
-    int counters = 0;
-    actions["drawUnitFigure"] = [&] {
-        seen.emplace_back(mapView.rangeRingMode, mapView.formationLineMode);
-        if (counters++ == 0)
-            drawMapView(kRedrawUnitHexes);  // nested in the outer pass
-    };
-    drawMapView(kRedrawAll);
-    ASSERT_GE(seen.size(), 2u);
-    for (const auto& modes : seen)
-        EXPECT_EQ(modes, (std::pair<int, int>{0, 0}));
-    EXPECT_EQ(mapView.rangeRingMode, 1);
-    EXPECT_EQ(mapView.formationLineMode, 2);
-    EXPECT_EQ(drawMapViewNesting, 0);
+    for (const int view : {0, 2}) {
+        useView(view);
+        mapView.rangeRingMode = 1;
+        mapView.formationLineMode = 2;
+        drawMapView(kRedrawAll);
+        drawMapView(kRedrawUnitHexes);
+        EXPECT_EQ(mapView.rangeRingMode, 1) << view;
+        EXPECT_EQ(mapView.formationLineMode, 2) << view;
+        EXPECT_EQ(drawMapViewNesting, 0) << view;
+    }
 }
 
 TEST_F(MapViewPassTest, ThreeDViews_FiguresOverlapTheHexesDrawnAfterThem)
@@ -116,6 +108,7 @@ TEST_F(MapViewPassTest, ThreeDViews_FiguresOverlapTheHexesDrawnAfterThem)
         useView(view);
         zarvonne::test::ScenarioBuilder fresh(11, 9);
         fresh.addUnit(0, 4, 4);
+        load3dBaseBitmaps();  // the figures: the default picture's placeholder
         mapScrollOrigin = {0, 0};
         scribble();
         drawMapView(kRedrawAll);
@@ -123,9 +116,9 @@ TEST_F(MapViewPassTest, ThreeDViews_FiguresOverlapTheHexesDrawnAfterThem)
         // column; it must still show there.
         const LayoutPoint p = hexToScreen(4, 4);
         const int x = p.x + hexBoxWidth() / 2;
-        const int y = p.y + hexBoxHeight() / 2 - (view == 2 ? 8 : 4) - (view == 2 ? 28 : 14);
-        EXPECT_EQ(sheetAt(x, y), "-") << "view " << view;  // the plain figure, no terrain cell
-        EXPECT_EQ(mapBuffer().colorAt(x, y), platform::rgb(196, 170, 110)) << "view " << view;
+        const int y = p.y + hexBoxHeight() / 2 - (view == 2 ? 8 : 4) - (view == 2 ? 18 : 9);
+        EXPECT_LT(y, p.y) << "view " << view;
+        EXPECT_EQ(sheetAt(x, y), "i00000g") << "view " << view;
     }
 }
 

@@ -51,6 +51,7 @@ TEST_F(ObjectiveTrackLinesTest, Link_ALineWithAHeadAndNothingForTheSameHexOrAnEm
     drawHexLink(3, 3, 3, 3, red);
     drawHexLink(999, 3, 5, 3, red);
     drawHexLink(3, 3, 999, 0, red);
+    drawHexLink(2, 3, 12, 3, red);  // one end off the map
     EXPECT_TRUE(untouched());
     drawHexLink(2, 3, 8, 3, red);
     EXPECT_EQ(midway(2, 3, 8, 3), red);
@@ -80,6 +81,13 @@ TEST_F(ObjectiveTrackLinesTest, FormationPath_FromObjectiveToObjectiveOfTheCurre
     EXPECT_EQ(lastObjectiveSlot(0, formation), 98);
     setTrack(formation, {{1, 1}, {40, 1}, {5, 5}});  // an objective off the map
     EXPECT_EQ(lastObjectiveSlot(0, formation), 2);
+    // Nothing on the map: the path would run to slot 98, yet links between off-map entries stay out.
+    setTrack(formation, {{12, 1}, {-1, 1}, {20, 5}});  // across the map from edge to edge
+    EXPECT_EQ(lastObjectiveSlot(0, formation), 98);
+    surface_.fill(platform::pixelFromColor(kGround));
+    drawFormationPath(formation);
+    EXPECT_TRUE(untouched());
+    setTrack(formation, {{1, 1}, {40, 1}, {5, 5}});
     forceVariables.currentTrack[0] = 7;  // a track number from a hostile file
     EXPECT_EQ(lastObjectiveSlot(0, formation), 98);
     surface_.fill(platform::pixelFromColor(kGround));

@@ -2,9 +2,11 @@
 // backing cells only while the contrast option is on.
 #include "graphics/screen_text.h"
 
+#include "fonts/font_table.h"
 #include "fonts/game_font.h"
 #include "graphics/oem_glyphs.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/text_adapters.h"
 #include "skin_fixture.h"
 
 namespace {
@@ -92,4 +94,31 @@ TEST_F(BitmapFontTest, ContrastBacking_OnlyWithTheOptionOn)
             EXPECT_EQ(sourceAt(20 + 8 * static_cast<int>(i) + 2, 22), (SourcePoint{c.backingX[i] + 2, 3, 3}))
                 << c.text << " char " << i;
     }
+}
+
+TEST_F(BitmapFontTest, CentredMediumText_AndSmallText_InTheBitmapFont)
+{
+    giveSkin(zrvFontBitmap, 316, 73, 1);
+    const bool mediumWindows = MediumFont.windowsFont;
+    const bool smallWindows = SmallFont.windowsFont;
+    MediumFont.windowsFont = false;
+    drawCentredMediumText("aa", 50, 10);  // 16 wide: from 42
+    EXPECT_EQ(sourceAt(42, 10), (SourcePoint{(97 % 35) * 9 + 1, 19, 1}));
+    EXPECT_FALSE(sourceAt(41, 10).has_value());
+    EXPECT_EQ(sourceAt(57, 10), (SourcePoint{(97 % 35) * 9 + 8, 19, 1}));
+
+    SmallFont.windowsFont = false;
+    DrawContext* target = &dc_;
+    drawSmallText(&target, "\xC3\xA9" "a", 100, 40);
+    EXPECT_EQ(sourceAt(100, 40), (SourcePoint{226, 28, 1}));
+    EXPECT_EQ(sourceAt(108, 40), (SourcePoint{(97 % 35) * 9 + 1, 19, 1}));
+    drawSmallText(nullptr, "a", 0, 100);  // no target: nothing
+    EXPECT_FALSE(sourceAt(0, 100).has_value());
+
+    // The mini-map's scroll moves a rectangle within its context.
+    scrollCopy(&target, 100, 40, 150, 60, 16, 8);
+    EXPECT_EQ(sourceAt(150, 60), (SourcePoint{226, 28, 1}));
+    EXPECT_EQ(sourceAt(158, 60), (SourcePoint{(97 % 35) * 9 + 1, 19, 1}));
+    MediumFont.windowsFont = mediumWindows;
+    SmallFont.windowsFont = smallWindows;
 }

@@ -3,7 +3,10 @@
 #include "graphics/unit_counters.h"
 
 #include "model/program_state.h"
+#include "equipment/equipment_record.h"
+#include "graphics/counter_sheets.h"
 #include "graphics/standard_bitmaps.h"
+#include "platform/images.h"
 #include "map_view_fixture.h"
 #include "model/unit_table.h"
 
@@ -153,3 +156,51 @@ TEST_F(UnitCounterTest, MovementState_ByStatusAndRules)
 }
 
 }  // namespace
+
+TEST_F(UnitCounterTest, Figure_FrameByCharacteristics_HeadquartersFigure_BaseByColourGroup)
+{
+    useView(2);
+    // Figure 181 has a file of its own (the cells of another sheet, so that a probe tells it from
+    // the default picture every other figure falls back to).
+    ASSERT_TRUE(platform::saveBmp24(buildPlaceholderSheet("i00000o", 0), (folder_ / "i00181g.bmp").string()));
+    clearDataFileIndex();
+    CUnitType* unit = builder->addUnit(0, 4, 4, 33);
+    equipmentTable[unit->slots[0].type].EQUIP2 = 5;
+    forceVariables.iconTints[0] = 0;
+    load3dBaseBitmaps();
+    struct Case {
+        const char* what;
+        std::uint32_t characteristics;
+        int symbol;
+        bool plain;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"0x2000", 0x2000, 33, false, cellName("i00000g", 0, 0)},
+        {"0x4000", 0x4000 | 0x20000, 33, false, cellName("i00000g", 1, 0)},
+        {"0x8000", 0x8000, 33, false, cellName("i00000g", 2, 0)},
+        {"0x10000", 0x10000, 33, false, cellName("i00000g", 3, 0)},
+        {"none", 0, 33, false, cellName("i00000g", 5, 0)},
+        {"0x20000 alone", 0x20000, 33, false, cellName("i00000g", 4, 0)},
+        {"plain asked for", 0x2000, 33, true, cellName("i00000g", 4, 0)},
+        {"headquarters symbol", 0, 1, false, cellName("i00000o", 5, 0)},
+    };
+    for (const Case& c : cases) {
+        unit->characteristics = c.characteristics;
+        unit->iconId = c.symbol + 128 * 17;
+        scribble();
+        {
+            MapDrawPass pass;
+            drawUnitFigure(unit, 200, 150, c.plain);
+        }
+        EXPECT_EQ(cellNameAt(200, 150), c.cell) << c.what;
+    }
+    scribble();
+    {
+        MapDrawPass pass;
+        drawUnitBase(unit, 200, 150);  // scheme 17: colour group 3
+        drawUnitFigure(nullUnit, 100, 100, false);
+    }
+    EXPECT_EQ(cellNameAt(200, 150), cellName("d3_bases", 0, 3));
+    EXPECT_EQ(cellNameAt(100, 100), "-");
+}

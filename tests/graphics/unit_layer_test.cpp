@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr platform::ColorRef kFirstForceCounter = platform::rgb(196, 170, 110);
 // Counters show cells of the placeholder counter sheets.
 constexpr const char* kCounterSheet = "CounterUnits";
 
@@ -125,10 +124,12 @@ TEST_F(UnitLayerTest, ThreeDSmall_FigureAndStackCountCell)
     useView(3);
     zarvonne::test::ScenarioBuilder fresh(11, 9);
     stack(0, 4, 4, 5);
+    load3dBaseBitmaps();  // the figures: the default picture's placeholder, halved
     drawLayerAt100(4, 4);
     EXPECT_EQ(cellNameAt(102, 100 + 22 - 3), cellName("tiles_misc", 4, 3));
-    // The figure stands on the middle of the box and reaches above it.
-    EXPECT_EQ(at(100 + 25, 100 - 5), kFirstForceCounter);
+    // The figure stands on the middle of the box, lifted by 4, and reaches above the box.
+    const int x = 100 + hexBoxWidth() / 2;
+    EXPECT_EQ(sheetAt(x, 100 - 1), "i00000g");
 }
 
 TEST_F(UnitLayerTest, PathArrows_WayThroughAndLastStep)

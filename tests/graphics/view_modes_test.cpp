@@ -12,6 +12,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/hex_map.h"
+#include "graphics/counter_sheets.h"
 #include "model/stand_in_calls.h"
 #include "graphics/map_geometry.h"
 #include "platform/window_menus.h"
@@ -202,7 +203,8 @@ TEST_F(ViewSwitchTest, TheNewModeIsLoaded_MarkedInTheMenu_AndThe3dViewsGetTheirB
         EXPECT_EQ(loaded, std::vector<int>{c.mode});
         EXPECT_EQ(currentViewMode, c.mode);
         EXPECT_TRUE(menuChecks(c.menuItem)) << c.mode;
-        EXPECT_EQ(called("build3dEquipmentAtlas"), c.bases) << c.mode;
+        EXPECT_EQ(d3EquipmentAtlases[0].hasImage(), c.bases) << c.mode;
+        d3EquipmentAtlases[0].disposeBitmaps();
     }
 }
 

@@ -137,3 +137,23 @@ TEST(OrdinalText, FollowsTheLanguageInForce)
 }
 
 }  // namespace
+
+TEST(ReplaceAllInString, EveryOccurrence_ScanningOnAfterTheReplacement)
+{
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"a-b-c", "-", "+", "a+b+c"},
+        {"aaa", "a", "aa", "aaaaaa"},  // the inserted text is not scanned again
+        {"abab", "ab", "", ""},
+        {"xyz", "", "q", "xyz"},        // empty from: unchanged
+        {"%1 of %1", "%1", "10", "10 of 10"},
+        {"", "a", "b", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(replaceAllInString(c.text, c.from, c.to), c.want) << c.text;
+}

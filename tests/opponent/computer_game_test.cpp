@@ -220,11 +220,12 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         perTurn[turn] += draws[i];
     }
     const std::vector<int> expectedFirstTurn = {
-        207735, 240241, 100461, 20022, 20021, 20026, 20018, 20037, 20017, 20016, 20018,  // force 1
-        746001, 180606, 20030,  20030, 20027, 20025, 20049, 20023, 20023, 20022,         // force 2
+        207735, 240241, 100474, 20024, 20027, 20024, 20022, 20032, 20016, 20016, 20015,  // force 1
+        745664, 620899, 60206,  20026, 20029, 20028, 20042, 20019, 20018, 20019,         // force 2
     };
-    const std::vector<int> expectedPerTurn = {1795448, 1418176, 1340701, 1038778, 1219329, 2779050, 1820309,
-                                              2160381, 2800867, 1860401, 2561236, 1940276, 1321922, 1199728};
+    // A hex with rail taken in play draws once for its rail line.
+    const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1600787, 2141351, 1800523, 2460293,
+                                              1537786, 2319375, 3039519, 1839933, 2021743, 3099854};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }

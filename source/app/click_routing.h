@@ -1,0 +1,10 @@
+// A click no dialog took, handed to the handler of the program state; a click also interrupts the
+// computer player.
+#pragma once
+
+// The button of the click being routed: 0 left, 1 right.
+extern int lastClickButton;
+
+// True when the click was consumed (also when ignored because the cursor is hidden), false when
+// no handler took it.
+bool routeMouseClick(int button);

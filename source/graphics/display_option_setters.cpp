@@ -1,0 +1,42 @@
+// Setters of the possession display, unit visibility and unit icon kind.
+#include "graphics/display_option_setters.h"
+
+#include "graphics/map_options.h"
+#include "graphics/map_redraws.h"
+#include "graphics/menu_checks.h"
+#include "graphics/screen_buffers.h"
+#include "platform/window_menus.h"
+
+namespace {
+
+// Stores a changed value and marks the main menu; false when nothing changed.
+bool storeOption(std::int32_t& option, int value)
+{
+    if (option == value)
+        return false;
+    option = value;
+    updateMenuChecks(platform::windowMenu(mainWindow).get(), false, 0);
+    return true;
+}
+
+}  // namespace
+
+void setPossessionDisplay(int value)
+{
+    if (!storeOption(mapOptions.possession, value))
+        return;
+    BusyCursorScope busy;
+    redrawMap();
+}
+
+void setUnitVisibility(int value)
+{
+    if (storeOption(mapOptions.unitVisibility, value))
+        redrawMap();
+}
+
+void setUnitIconKind(int value)
+{
+    if (storeOption(mapOptions.unitIconKind, value))
+        redrawMap(kRedrawUnitHexes);
+}

@@ -1,0 +1,82 @@
+// Click routing: a hidden cursor swallows the click, a click stops the planned moves or offers the
+// sides back from the computer, and each program state has its handler.
+#include "app/click_routing.h"
+
+#include "model/game_host.h"
+#include "model/program_state.h"
+#include "window_map_fixture.h"
+
+namespace {
+
+class ClickRoutingTest : public WindowMapTest {
+protected:
+    void TearDown() override
+    {
+        computerPlayerActing = 0;
+        computerPlayerRunning = 0;
+        WindowMapTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ClickRoutingTest, EachStateHasItsHandler)
+{
+    struct Case {
+        int state;
+        std::vector<std::string> handlers;
+        bool consumed;  // when nothing on the map takes the click
+    };
+    const Case cases[] = {
+        {kStatePlay, {"mainAreaClick", "handleHexClick"}, false},
+        {kStateMovePlanning, {"mainAreaClick", "handleHexClick"}, false},
+        {kStateDeploymentEditor, {"mainAreaClick", "handleHexClick"}, false},
+        {kStateMapEditor, {"mapEditorClick", "mapEditorHexClick"}, true},
+        {kStateForceEditor, {"forceEditorClick"}, true},
+        {kStateEntryScreen, {"titleScreenClick"}, true},
+        {kStateReplay, {}, true},
+    };
+    moveTo(boxCentre(30, 30));
+    for (const Case& c : cases) {
+        programState = c.state;
+        calls.clear();
+        EXPECT_EQ(routeMouseClick(1), c.consumed) << c.state;
+        EXPECT_EQ(callsAmong({"mainAreaClick", "handleHexClick", "mapEditorClick", "mapEditorHexClick",
+                              "forceEditorClick", "titleScreenClick"}),
+                  c.handlers)
+            << c.state;
+        EXPECT_EQ(lastClickButton, 1);
+    }
+    // A map click taken by the map: a right click is consumed, a left click stays free to drag.
+    answers["handleHexClick"] = 1;
+    programState = kStatePlay;
+    EXPECT_TRUE(routeMouseClick(1));
+    EXPECT_FALSE(routeMouseClick(0));
+}
+
+TEST_F(ClickRoutingTest, AHiddenCursorSwallowsTheClick)
+{
+    lastClickButton = 0;
+    cursorShown = false;
+    EXPECT_TRUE(routeMouseClick(1));
+    EXPECT_EQ(lastClickButton, 0);
+    EXPECT_TRUE(calls.empty());
+    cursorShown = true;
+}
+
+TEST_F(ClickRoutingTest, AClickStopsThePlannedMoves_OrOffersTheSidesWhileTheComputerPlays)
+{
+    moveTo(boxCentre(30, 30));
+    computerPlayerActing = 1;
+    computerPlayerRunning = 1;
+    const int waits = headlessHost().mouseReleaseWaits;
+    routeMouseClick(0);
+    EXPECT_EQ(computerPlayerActing, 0);
+    EXPECT_EQ(computerPlayerRunning, 0);
+    EXPECT_EQ(headlessHost().mouseReleaseWaits, waits);  // no question asked
+    EXPECT_TRUE(called("mainAreaClick"));                  // and routed as usual
+
+    computerPlayerRunning = 1;
+    routeMouseClick(0);
+    EXPECT_EQ(headlessHost().mouseReleaseWaits, waits + 1);  // the computer-player choice
+}

@@ -1,0 +1,82 @@
+// The connection codes around a changed hex: which bytes of the 3 x 3 block get a code, the shores
+// of the water features, and when nothing is recomputed.
+#include "editor/terrain_contours.h"
+
+#include "graphics/menu_checks.h"
+#include "model/program_state.h"
+#include "model/stand_in_calls.h"
+#include "model/terrain_tile.h"
+#include "support/scenario_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarvonne::test::ScenarioBuilder;
+
+constexpr int kCode = 42;  // the code the contouring rule gives in these tests
+
+class TerrainContoursTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setStandInObserver([](std::string_view name) -> std::optional<int> {
+            if (name == "contourCode")
+                return kCode;
+            return std::nullopt;
+        });
+    }
+    void TearDown() override
+    {
+        setStandInObserver(nullptr);
+        autoContouring = false;
+        programState = kStateEntryScreen;
+    }
+    static const TerrainTile& tile(int column, int row) { return terrainGrid[hexIndex(column, row)]; }
+
+    ScenarioBuilder builder{9, 9};
+};
+
+}  // namespace
+
+TEST_F(TerrainContoursTest, AFeature_CodesInTheBlockAndShoresOfDryHexes)
+{
+    builder.feature(4, 4, kFeatureRocky).feature(5, 5, kFeatureRocky).feature(7, 4, kFeatureRocky);
+    builder.feature(3, 3, kFeatureShallowWater);
+    programState = kStatePlay;
+    recomputeTerrainCodes(4, 4, kFeatureRocky);
+    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), kCode);
+    EXPECT_EQ(tile(5, 5).byteAt(kFeatureRocky), kCode);
+    EXPECT_EQ(tile(7, 4).byteAt(kFeatureRocky), 1);      // outside the block
+    EXPECT_EQ(tile(3, 4).byteAt(kFeatureRocky), 0);      // no rocky ground: no code
+    EXPECT_EQ(tile(4, 4).shallowShoreCode, kCode);       // dry hexes take the shores
+    EXPECT_EQ(tile(5, 3).deepShoreCode, kCode);
+    EXPECT_EQ(tile(3, 3).shallowShoreCode, 0);           // water itself has no shore
+}
+
+TEST_F(TerrainContoursTest, Water_ShoresOfTheNeighboursOnly)
+{
+    builder.feature(4, 4, kFeatureShallowWater).feature(4, 3, kFeatureShallowWater);
+    builder.hexByte(4, 3, 35, 9).hexByte(4, 3, 36, 9);
+    programState = kStatePlay;
+    recomputeTerrainCodes(4, 4, kFeatureShallowWater);
+    EXPECT_EQ(tile(4, 4).shallowShoreCode, 0);  // the hex itself is left alone
+    EXPECT_EQ(tile(4, 5).shallowShoreCode, kCode);
+    EXPECT_EQ(tile(4, 3).shallowShoreCode, 0);  // water beside: both shores cleared
+    EXPECT_EQ(tile(4, 3).deepShoreCode, 0);
+}
+
+TEST_F(TerrainContoursTest, InTheEditorsOnlyWithAutoContouring)
+{
+    builder.feature(4, 4, kFeatureRocky);
+    for (const int state : {kStateMapEditor, kStateDeploymentEditor}) {
+        programState = state;
+        autoContouring = false;
+        recomputeTerrainCodes(4, 4, kFeatureRocky);
+        EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), 1) << state;
+    }
+    autoContouring = true;
+    recomputeTerrainCodes(4, 4, kFeatureRocky);
+    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), kCode);
+    recomputeTerrainCodes(40, 4, kFeatureRocky);  // off the map: nothing
+}
