@@ -110,7 +110,7 @@ bool postRequests(platform::WindowHandle window, std::uint32_t message, std::uin
         if (clientSizeUnchanged(lParam, wParam)) {
             requestPresent();
         } else {
-            hideTooltip();
+            hideToolTipWindow();
             platform::postMessage(window, kMsgApplyResolution);
             requestPresent();
         }
@@ -118,11 +118,11 @@ bool postRequests(platform::WindowHandle window, std::uint32_t message, std::uin
     if (message == platform::WM_ACTIVATE && !startingUp) {
         platform::postMessage(window, kMsgApplyResolution);
         if (platform::loWord(wParam) == platform::WA_INACTIVE) {
-            hideTooltip();
+            hideToolTipWindow();
             mapDragActive = false;
         } else {
             rearmTooltip();
-            tellTooltipMouse();
+            updateToolTipWindow();
         }
     }
     return false;
@@ -158,7 +158,7 @@ void zoomRequest(bool in)
 
 void extraButton(std::uintptr_t wParam)
 {
-    hideTooltip();
+    hideToolTipWindow();
     // The layer names the button in the high word; the key flags in the low word say it as well.
     const std::uint16_t button = platform::hiWord(wParam);
     const std::uint16_t flags = platform::loWord(wParam);
@@ -245,7 +245,7 @@ std::intptr_t handleByKind(platform::WindowHandle window, std::uint32_t message,
             cursorPos = pointOf(lParam);
             if (!(cursorPos == lastTooltipPos)) {
                 lastTooltipPos = cursorPos;
-                tellTooltipMouse();
+                updateToolTipWindow();
             }
             updateHoverStatus(0, false);
         }
@@ -257,7 +257,7 @@ std::intptr_t handleByKind(platform::WindowHandle window, std::uint32_t message,
         handled = false;
         return handleMouseGesture(message, wParam, lParam);
     case platform::WM_MOUSEWHEEL:
-        hideTooltip();
+        hideToolTipWindow();
         postWheelZoom(static_cast<std::int16_t>(platform::hiWord(wParam)));
         return 0;
     case platform::WM_XBUTTONDOWN:
@@ -317,7 +317,7 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
     pollTooltipTimers();
     if (offerMessageToDialogs(window, message, wParam, lParam)) {
         refreshFlaggedDialogs();
-        tellTooltipMouse();
+        updateToolTipWindow();
         return 0;
     }
     // This is how a posted 1032 is honoured: whatever message comes next copies a dirty screen.
@@ -326,7 +326,7 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
     bool handled = false;
     result = handleByKind(window, message, wParam, lParam, handled);
     if (handled && result == 0 && !startingUp)
-        tellTooltipMouse();
+        updateToolTipWindow();
     return result;
 }
 

@@ -178,7 +178,7 @@ std::intptr_t leftButtonDown(std::uintptr_t wParam, std::intptr_t lParam)
 {
     buttonDownUnit = selectedUnit;
     buttonDownPos = lParam;
-    hideTooltip();
+    hideToolTipWindow();
     if (objectivesMayBeDragged() && cursorInMapArea()) {
         pressHexUnderCursor();
         if (!isPlayState()) {
@@ -281,7 +281,7 @@ std::intptr_t leftDoubleClick(std::uintptr_t wParam, std::intptr_t lParam)
 
 std::intptr_t rightButtonDown(std::uintptr_t, std::intptr_t)
 {
-    hideTooltip();
+    hideToolTipWindow();
     routeMouseClick(1);
     return 0;
 }

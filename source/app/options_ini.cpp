@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -59,6 +60,15 @@ OptionKey bound(const char* key, Kind kind, const char* defaultText, T& variable
 {
     return {key, kind, defaultText, [&variable](int v) { variable = static_cast<T>(v); },
             [&variable] { return static_cast<int>(variable); }};
+}
+
+// An integer key whose values outside lo..hi keep the default.
+OptionKey boundIn(const char* key, const char* defaultText, int& variable, int lo, int hi)
+{
+    const int fallback = std::atoi(defaultText);
+    return {key, Kind::Int, defaultText,
+            [&variable, lo, hi, fallback](int v) { variable = v < lo || v > hi ? fallback : v; },
+            [&variable] { return variable; }};
 }
 
 // Switches that only matter while loading: the play mode keys.
@@ -100,8 +110,8 @@ const std::vector<OptionKey>& optionKeys()
             bound("JPegQuality", Kind::Int, "100", p.jpegQuality),
             bound("backgroundVolume", Kind::Int, "100", p.backgroundVolume),
             bound("effectsVolume", Kind::Int, "100", p.effectsVolume),
-            bound("toolTipShowDelay", Kind::Int, "1000", p.toolTipShowDelay),
-            bound("toolTipHideDelay", Kind::Int, "3", p.toolTipHideDelay),
+            boundIn("toolTipShowDelay", "1000", p.toolTipShowDelay, 10, 100000),
+            boundIn("toolTipHideDelay", "3", p.toolTipHideDelay, 1, 100),
             bound("menuDelay", Kind::Int, "0", p.menuDelay),
             bound("brightness", Kind::Int, "0", pictureOptions.brightness),
             bound("contrast", Kind::Int, "0", pictureOptions.contrast),
@@ -125,7 +135,7 @@ const std::vector<OptionKey>& optionKeys()
              [&s] { return s.formationLineMode == 2 ? 1 : 0; }},
             bound("MacroTerrain", Kind::Flag, "N", s.macroTerrain),
             bound("HugeIcons", Kind::Flag, "N", s.hugeIcons),
-            bound("toolTipPosition", Kind::Int, "-1", s.toolTipPosition),
+            boundIn("toolTipPosition", "-1", s.toolTipPosition, -1, 3),
             {"UseOldSave", Kind::Flag, "N", [](int v) { setUseOldSave(v != 0); }, [] { return useOldSave() ? 1 : 0; }},
             bound("nodelay", Kind::Flag, "N", noDelayOption),
             bound("animationCombatTimer", Kind::Int, "25", p.animationCombatTimer),

@@ -414,7 +414,7 @@ int runProgram(const ProgramRequest& request)
     const bool opened = openCommandLineFile(request.commandLine);
     cursorPos.x = 9999;
     startingUp = false;
-    createTooltipWindow();
+    createCustomToolTip();
     initOnlineClient();
     if (!opened) {
         computeMapOnlyLayout();

@@ -85,6 +85,8 @@ bool addUnitToBattle(CUnitType* unit, int status);
 
 // The round at which the force's attack on the hex can begin (at least turnRoundsUsed).
 int battleStartRound(int force, int column, int row);
+// The name the panels use: the tenths of the turn before the side's attack on the hex can start.
+inline int plannedCombatTime(int side, int column, int row) { return battleStartRound(side, column, row); }
 // 0..100: how long the attackers need to get ready; draws from rnd.
 int battlePreparation(const BattleLocation& battle);
 
@@ -103,6 +105,7 @@ int countAttackersOnHex(int column, int row);
 // 100, 83 or 67 from the loosest relation among the hex's attackers (either force) or among the
 // units standing in the hex.
 int attackerCooperationLevel(int column, int row);
+inline int attackCooperationLevel(int column, int row) { return attackerCooperationLevel(column, row); }
 int defenderCooperationLevel(int column, int row);
 // The unit of the set whose relations to the others sum smallest; the first in table order on a
 // tie; the null unit for an empty set.

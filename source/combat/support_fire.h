@@ -26,6 +26,8 @@ void antiAircraftContribution(const CUnitType* unit, int force, int distance, in
 
 // Odds of an assault on the hex by the side to move, in per cent.
 int assaultOddsPercent(int column, int row);
+// The value behind a planned attack's success texts.
+inline int predictAttackSuccess(int column, int row) { return assaultOddsPercent(column, row); }
 // The attackers' fire against the defenders' defence, in per cent.
 int strengthMixPercent(int force, int column, int row, int mode);
 // The share of entrenchment (0..100) left after `weight` kg/min of long range fire on the hex.

@@ -1,7 +1,6 @@
 // The battle and news reports of the player turns, in four lists, and the message log.
-//
-// Incomplete: only the records and their storage, which saved games carry whole; filling, showing
-// and resetting them belong to the application shell's issue.
+// Here only the records and their storage, which saved games carry whole; the shell fills, shows
+// and resets them (app/turn_reports).
 #pragma once
 
 #include <array>

@@ -141,6 +141,19 @@ void queueInput(const Message& message)
 
 }  // namespace internal
 
+namespace {
+std::function<void()>& testIdleHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void setTestIdleHook(std::function<void()> hook)
+{
+    testIdleHook() = std::move(hook);
+}
+
 bool getMessage(Message& out, WindowHandle window, std::uint32_t first, std::uint32_t last)
 {
     for (;;) {
@@ -153,6 +166,14 @@ bool getMessage(Message& out, WindowHandle window, std::uint32_t first, std::uin
             continue;
         internal::beforeWait();
         const auto due = internal::nextTimerDue();
+        if (testClockOn() && !due && testIdleHook()) {
+            testIdleHook()();
+            if (takeNext(out, window, first, last, true))
+                return out.message != WM_QUIT;
+            out = Message{};
+            out.message = WM_QUIT;
+            return false;
+        }
         if (testClockOn() && due) {
             // Under the test clock nothing would ever become due by waiting: move time on.
             if (*due > tickCount64())

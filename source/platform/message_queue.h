@@ -70,5 +70,9 @@ int pendingMessageCount();
 void appendScriptedInput(const Message& message);
 // Drops every queued, scripted and quit message (test set-up).
 void clearMessageQueue();
+// Test support: under the test clock, a loop that would wait with nothing queued and no timer to
+// come calls the hook (a test fails there instead of hanging). When the hook posts nothing, the
+// waiting getMessage answers as for a quit, so the loop ends. Null: no hook.
+void setTestIdleHook(std::function<void()> hook);
 
 }  // namespace platform

@@ -255,7 +255,7 @@ ProgressComponent::ProgressComponent(int newAlignment, bool sideMode, bool isSca
 PipCounts progressPips(const ProgressComponent& progress)
 {
     if (progress.sideMode) {
-        const int used = std::clamp(battleStartRound(currentSide, 999, 999), 0, 10);
+        const int used = std::clamp(plannedCombatTime(currentSide, 999, 999), 0, 10);
         return {10, used};
     }
     const int shown = std::max(progress.pipCount, 0);

@@ -12,6 +12,7 @@
 #include "panels/status_line.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
+#include "platform/popup_window.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
@@ -38,6 +39,8 @@ void beep()
 {
     if (dialogSounds().beep)
         dialogSounds().beep();
+    else
+        platform::beep(0, 0);  // the system's own warning, with no sound registered
 }
 
 template <typename T>

@@ -174,7 +174,7 @@ namespace {
 void closeFollowUps(bool recentre)
 {
     if (mainWindow != platform::WindowHandle::none && platform::activeWindow() == mainWindow)
-        hideTooltip();
+        hideToolTipWindow();
     if (recentre && isGameInPlay() && selectedUnit != nullptr &&
         !isHexWhollyVisible(selectedUnit->column, selectedUnit->row))
         centerMapOnHex(selectedUnit->column, selectedUnit->row);

@@ -9,6 +9,7 @@
 #include <string>
 
 const platform::Cursor* currentCursor = nullptr;
+SavedGameCursor savedGameCursor;
 
 namespace {
 
@@ -74,12 +75,7 @@ std::shared_ptr<const platform::Cursor> fallbackCursor(CursorFallback fallback, 
     return unowned(platform::systemCursor(systemStandIn(builtInName)));
 }
 
-struct BusyState {
-    bool on = false;
-    const platform::Cursor* saved = nullptr;
-};
-BusyState busyState;
-BusyState buildState;
+SavedGameCursor busyState;
 
 // A table cursor, or the system's shape while the table is not loaded (busy sections may start
 // before the graphics).
@@ -143,7 +139,7 @@ void releaseCursors()
     currentCursor = platform::systemCursor(platform::SystemCursor::arrow);
     setGameCursor(currentCursor);
     // Anything still pointing at a loaded cursor forgets it before the cursor goes.
-    busyState.saved = buildState.saved = nullptr;
+    busyState.saved = savedGameCursor.saved = nullptr;
     LoadedCursors& cursors = loadedCursors();
     for (std::size_t i = 0; i < kGameCursorSlots; ++i) {
         cursors.table[i] = nullptr;
@@ -194,18 +190,18 @@ bool busyCursorShown()
 
 void saveGameCursorForBuild()
 {
-    if (!buildState.on) {
-        buildState.saved = currentCursor;
-        buildState.on = true;
+    if (!savedGameCursor.on) {
+        savedGameCursor.saved = currentCursor;
+        savedGameCursor.on = true;
     }
     setGameCursor(waitCursor());
 }
 
 void restoreSavedGameCursor()
 {
-    if (!buildState.on)
+    if (!savedGameCursor.on)
         return;
-    buildState.on = false;
-    currentCursor = buildState.saved;
+    savedGameCursor.on = false;
+    currentCursor = savedGameCursor.saved;
     setGameCursor();
 }

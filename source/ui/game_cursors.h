@@ -79,5 +79,10 @@ bool busyCursorShown();
 // While a dialog is being built: the first call saves `currentCursor` (later ones until the restore
 // keep that first one) and shows the wait cursor; the restore makes the saved cursor current and
 // shows it. A restore without a save does nothing.
+struct SavedGameCursor {
+    bool on = false;
+    const platform::Cursor* saved = nullptr;
+};
+extern SavedGameCursor savedGameCursor;
 void saveGameCursorForBuild();
 void restoreSavedGameCursor();

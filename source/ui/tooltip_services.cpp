@@ -1,37 +1,197 @@
-// Incomplete: the custom tooltip arrives with the dialog framework; until then there is no tooltip
-// window; these do nothing, and the two lines are only kept.
+// The custom tooltip in its popup window: made on demand, fed by the status lines, drawn as a
+// translucent balloon.
 #include "ui/tooltip_services.h"
 
-#include "model/stand_in_calls.h"
+#include "app/player_options.h"
+#include "fonts/display_settings.h"
+#include "fonts/font_table.h"
+#include "graphics/screen_buffers.h"
+#include "model/game_host.h"
+#include "model/game_timers.h"
+#include "model/program_state.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/popup_window.h"
+#include "platform/surface.h"
+#include "ui/custom_tooltip.h"
 
-void createTooltipWindow() { noteStandInCall("createTooltipWindow"); }
-void destroyTooltipWindow() { noteStandInCall("destroyTooltipWindow"); }
-void hideTooltip() { noteStandInCall("hideTooltip"); }
-void rearmTooltip() { noteStandInCall("rearmTooltip"); }
-void tellTooltipMouse() { noteStandInCall("tellTooltipMouse"); }
-void pollTooltipTimers() { noteStandInCall("pollTooltipTimers"); }
+#include <algorithm>
 
 namespace {
-TooltipWindowTexts shownTexts;
+
+platform::PopupHandle tipWindow = platform::PopupHandle::none;
+bool tipUnavailable = false;
+
+const platform::Font& tipFont()
+{
+    return ToolTipFont.fontForVariant(0);
 }
+
+TipRect mainClientOnScreen()
+{
+    const platform::WindowSize size = platform::clientSize(mainWindow);
+    const platform::WindowPoint origin = platform::clientToScreen(mainWindow, {0, 0});
+    return {origin.x, origin.y, size.width, size.height};
+}
+
+// The balloon: translucent fill, the grey text of the tooltip font, the hex picture beside it.
+void renderTip(const CustomToolTip& tip)
+{
+    const TipRect& rect = tip.geometry();
+    platform::Surface image(std::max(1, rect.width), std::max(1, rect.height));
+    if (image.isNull()) {
+        platform::setPopupImage(tipWindow, image);
+        return;
+    }
+    const std::string text = customToolTip()->currentTip().getText();
+    if (!text.empty()) {
+        const bool picture = customToolTip()->currentTip().hasImage;
+        const int inset = picture ? 16 : 0;
+        platform::fillBalloon(image, inset, inset, rect.width - (picture ? 52 : 0), rect.height - (picture ? 62 : 0),
+                              std::min({20, rect.width, rect.height}), 16, toolTipFillArgb());
+        const std::uint32_t grey = ToolTipFont.applyTextColor(0) & 0xFFu;
+        const int imageWidth = picture ? customToolTip()->currentTip().image.width : 0;
+        const int x = 3 + (tip.onRightSide() && picture ? imageWidth + 4 : 0) + inset;
+        platform::drawWrappedText(image, tipFont(), text, x, 3 + inset, tip.maxTextWidth - 6, rect.height - 6,
+                                  0xFF000000u | grey << 16 | grey << 8 | grey);
+    }
+    platform::setPopupImage(tipWindow, image);
+}
+
+void showTipWindow(const TipRect& rect, bool shown)
+{
+    platform::setPopupGeometry(tipWindow, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    if (shown && customToolTip())
+        renderTip(*customToolTip());
+    platform::showPopupWindow(tipWindow, shown);
+}
+
+TipEnvironment windowEnvironment()
+{
+    TipEnvironment env;
+    env.measureText = [](const std::string& text, int layoutWidth, double& width, double& height) {
+        platform::measureWrappedText(tipFont(), text, layoutWidth, width, height);
+    };
+    env.clientRect = mainClientOnScreen;
+    env.screenSize = [] {
+        const platform::SystemMetrics metrics = platform::systemMetrics();
+        return TipSize{std::max(metrics.screenWidth, metrics.virtualScreenWidth),
+                       std::max(metrics.screenHeight, metrics.virtualScreenHeight)};
+    };
+    env.showWindow = showTipWindow;
+    return env;
+}
+
+bool ourWindowActive()
+{
+    return mainWindow != platform::WindowHandle{} && platform::activeWindow() == mainWindow;
+}
+
+bool computerMovesInPlay()
+{
+    if (!isGameInPlay())
+        return false;
+    return computerSides == 3 || computerSides == currentSide || computerMoving != 0;
+}
+
+platform::WindowPoint cursorNow()
+{
+    return platform::cursorPos();
+}
+
+}  // namespace
+
+void createCustomToolTip()
+{
+    if (customToolTip() || tipUnavailable || !ToolTipFont.isWindowsFont())
+        return;
+    tipWindow = platform::createPopupWindow();
+    if (tipWindow == platform::PopupHandle::none) {
+        tipUnavailable = true;
+        gameHost().logLine("General  :", "The tooltip window could not be made; the program runs without tooltips.");
+        return;
+    }
+    customToolTip() = std::make_unique<CustomToolTip>(windowEnvironment());
+    CustomToolTip& tip = *customToolTip();
+    tip.maxTextWidth = 800;
+    tip.hideDelay = std::max(1, playerOptions.toolTipHideDelay) * 1000;
+    tip.showDelay = playerOptions.toolTipShowDelay;
+    tip.position = shellFileOptions.toolTipPosition;
+    platform::setPopupMouseMove(tipWindow, [](int, int) {
+        if (customToolTip())
+            customToolTip()->mouseOverTip();
+    });
+}
+
+void destroyTooltipWindow()
+{
+    customToolTip().reset();
+    if (tipWindow != platform::PopupHandle::none)
+        platform::destroyPopupWindow(tipWindow);
+    tipWindow = platform::PopupHandle::none;
+}
+
+void updateToolTipWindow()
+{
+    if (!ourWindowActive() || computerMovesInPlay())
+        return;
+    createCustomToolTip();
+    if (customToolTip()) {
+        const platform::WindowPoint at = cursorNow();
+        customToolTip()->showForCursor(at.x, at.y);
+    }
+}
+
+void hideToolTipWindow()
+{
+    if (!ourWindowActive())
+        return;
+    createCustomToolTip();
+    if (customToolTip())
+        customToolTip()->hide();
+}
+
+void rearmTooltip()
+{
+    tipUnavailable = false;
+}
+
+void pollTooltipTimers()
+{
+    if (!customToolTip())
+        return;
+    const platform::WindowPoint at = cursorNow();
+    if (softTimerExpired(kTipShowTimer))
+        customToolTip()->showDelayExpired(at.x, at.y);
+    if (softTimerExpired(kTipHideTimer))
+        customToolTip()->hideDelayExpired(at.x, at.y);
+}
+
+namespace {
+
+TooltipWindowTexts shownTexts;
+
+// Keeps the texts, then hands them to the tooltip when there is one.
+void changeTipText(std::string_view line1, std::string_view line2, bool first, bool second)
+{
+    if (first)
+        shownTexts.line1 = line1;
+    if (second)
+        shownTexts.line2 = line2;
+    if (!customToolTip() || !ToolTipFont.isWindowsFont())
+        return;
+    TipDataPlus& tip = customToolTip()->currentTip();
+    tip.line1 = shownTexts.line1;
+    tip.line2 = shownTexts.line2;
+    updateToolTipWindow();
+}
+
+}  // namespace
 
 const TooltipWindowTexts& tooltipWindowTexts() { return shownTexts; }
 
-void setToolTipWindowText(std::string_view line1)
-{
-    noteStandInCall("setToolTipWindowText");
-    shownTexts.line1 = line1;
-}
+void setToolTipWindowText(std::string_view line1) { changeTipText(line1, {}, true, false); }
 
-void setToolTipWindowText2(std::string_view line2)
-{
-    noteStandInCall("setToolTipWindowText2");
-    shownTexts.line2 = line2;
-}
+void setToolTipWindowText2(std::string_view line2) { changeTipText({}, line2, false, true); }
 
-void setToolTipWindowTexts(std::string_view line2, std::string_view line1)
-{
-    noteStandInCall("setToolTipWindowTexts");
-    shownTexts.line1 = line1;
-    shownTexts.line2 = line2;
-}
+void setToolTipWindowTexts(std::string_view line2, std::string_view line1) { changeTipText(line1, line2, true, true); }

@@ -1,27 +1,32 @@
-// The custom tooltip as the main window drives it: its window, its soft timers 4 to 7 and the
-// mouse moves it is told about.
+// The custom tooltip as the main window and the status lines drive it: its window, its show and
+// hide delays (soft timers 6 and 7) and the texts mirrored from the status lines.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-void createTooltipWindow();
+// Makes the tooltip when there is none and "ToolTipFont" is a system font; a window that cannot
+// be made leaves the program without tooltips (logged once).
+void createCustomToolTip();
 void destroyTooltipWindow();
-void hideTooltip();
+// Follows the cursor: nothing while no window of the program is active, or in play while the
+// computer moves.
+void updateToolTipWindow();
+void hideToolTipWindow();
 // Enabled again and its rested mark cleared (the window was activated).
 void rearmTooltip();
-// Tells the tooltip where the mouse is now.
-void tellTooltipMouse();
-// Runs the tooltip's soft timers that fired (4 show, 5 follow-up, 6 hide, 7 cursor watch).
+// Runs the show and hide delays that ended.
 void pollTooltipTimers();
 
-// The two lines the tooltip window shows; the status lines mirror their texts into them.
+// The two lines the tooltip shows; the status lines mirror their texts into them, kept also while
+// there is no tooltip window.
 struct TooltipWindowTexts {
     std::string line1;
     std::string line2;
 };
 const TooltipWindowTexts& tooltipWindowTexts();
+// The status-line texts: the first line, the second line, or both (the second line's text first,
+// as the status line passes them).
 void setToolTipWindowText(std::string_view line1);
 void setToolTipWindowText2(std::string_view line2);
-// Both lines: the second line's text first, as the status line passes them (line 1, line 2).
 void setToolTipWindowTexts(std::string_view line2, std::string_view line1);

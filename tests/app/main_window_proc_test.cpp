@@ -78,51 +78,51 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
     const Case cases[] = {
         // A command whose action is a stand-in shows that the routing ran.
         {"command", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {},
-         {"pollTooltipTimers", "recolorUnitIcons"}},
+         {"recolorUnitIcons"}},
         {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0,
          {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "recolorUnitIcons"}},
+         {"recolorUnitIcons"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         // The leave prompt first brings the turn box up to date; the box is closed unanswered.
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "refreshControlPanel", "tellTooltipMouse"}},
+         {"refreshControlPanel"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"pollTooltipTimers", "hideTooltip", "AirUnitsDialogNew", "tellTooltipMouse"}},
+         {"AirUnitsDialogNew"}},
         {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
          // The hover update itself stops at once: the test's window is not the active one.
-         {"pollTooltipTimers", "tellTooltipMouse", "tellTooltipMouse"}},
+         {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"pollTooltipTimers", "hideTooltip", "mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"activation lost", kStatePlay, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0, {},
-         {"hideTooltip", "pollTooltipTimers"}},
+         {}},
         {"activation", kStatePlay, platform::WM_ACTIVATE, platform::WA_ACTIVE, 0, {},
-         {"rearmTooltip", "tellTooltipMouse", "pollTooltipTimers"}},
+         {}},
         {"zoom out under a modal panel", kStatePlay, kMsgZoomOut, 0, 0, {{"topDialogIsModal", 1}},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"pollTooltipTimers", "refreshControlPanel", "showVictoryDialog", "isOnlineGame",
-          "reportOnlineGameEnd", "tellTooltipMouse"}},
+         {"refreshControlPanel", "showVictoryDialog", "isOnlineGame",
+          "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
-         {"pollTooltipTimers", "tellTooltipMouse"}},
+         {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"pollTooltipTimers", "refreshControlPanel", "presentMicroviews"}},
+         {"refreshControlPanel", "presentMicroviews"}},
     };
     for (const Case& c : cases) {
         programState = c.state;
@@ -160,8 +160,7 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
         // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"pollTooltipTimers",
-                                                "reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
+        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
         return calls == expected;
     };
     EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
@@ -327,7 +326,7 @@ TEST_F(MainWindowProcTest, AMessageADialogTakes_GoesNoFurther)
     dialogStack().push_back(dialog);
     calls.clear();
     send(platform::WM_COMMAND, 1, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pollTooltipTimers", "tellTooltipMouse"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{}));
     dialogStack().clear();
 }
 

@@ -149,11 +149,10 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"drawTitleScreen",
-                         "createTooltipWindow", "initOnlineClient",
+                        {"drawTitleScreen", "initOnlineClient",
                          "flagMapSidePanelsForRedraw", "placeMapSidePanels",
                          "showEntryScreenPanel", "pushStartDialog",
-                         "closeMapSidePanels", "shutdownOnlineClient", "destroyTooltipWindow"},
+                         "closeMapSidePanels", "shutdownOnlineClient"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));

@@ -2,6 +2,7 @@
 #include "platform/message_queue.h"
 
 #include "platform/messages.h"
+#include "platform/timers.h"
 #include "platform/virtual_keys.h"
 #include "platform_fixture.h"
 
@@ -34,6 +35,24 @@ TEST_F(MessageQueueTest, PostedMessagesComeFirstThenQuitThenInput)
     EXPECT_EQ(m.wParam, 3u);
     ASSERT_TRUE(getMessage(m));
     EXPECT_EQ(m.message, WM_KEYDOWN);
+}
+
+TEST_F(MessageQueueTest, UnderTheTestClock_AnEmptyWaitCallsTheIdleHookInsteadOfHanging)
+{
+    const WindowHandle w = makeWindow();
+    setTestClock(true);
+    int idle = 0;
+    setTestIdleHook([&] {
+        if (++idle == 1)
+            postMessage(w, WM_USER + 5);  // the hook may still feed the loop
+    });
+    Message m;
+    ASSERT_TRUE(getMessage(m));
+    EXPECT_EQ(m.message, WM_USER + 5);
+    EXPECT_FALSE(getMessage(m)) << "nothing more: the wait ends as a quit";
+    EXPECT_EQ(idle, 2);
+    setTestIdleHook(nullptr);
+    setTestClock(false);
 }
 
 TEST_F(MessageQueueTest, PeekWithoutRemoveLeavesTheMessage)

@@ -200,7 +200,10 @@ TEST_F(GameCursors, TheCursorSavedForADialogBuildCountsOnceUntilRestored)
     EXPECT_EQ(platform::currentCursor(), gameCursor(CursorId::wait));
     currentCursor = gameCursor(CursorId::pointer);
     saveGameCursorForBuild();  // a second dialog built before the first is shown
+    EXPECT_TRUE(savedGameCursor.on);
+    EXPECT_EQ(savedGameCursor.saved, gameCursor(CursorId::finger));
     restoreSavedGameCursor();
+    EXPECT_FALSE(savedGameCursor.on);
     EXPECT_EQ(currentCursor, gameCursor(CursorId::finger));
     EXPECT_EQ(platform::currentCursor(), gameCursor(CursorId::finger));
     currentCursor = gameCursor(CursorId::box);
