@@ -567,7 +567,7 @@ bool searchLocation(bool repeat)
 std::intptr_t handleKeyDown(std::uintptr_t virtualKey)
 {
     const int key = static_cast<int>(virtualKey);
-    hideTooltip();
+    hideToolTipWindow();
     keepKey = true;
     if (!keyAction(key))
         return 0;
