@@ -49,6 +49,5 @@ void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
 void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
-void saveMapPictureAs() { notAvailableYet("saveMapPictureAs"); }
 void buildMapMovies() { notAvailableYet("buildMapMovies"); }
 void exportToWorkshop() { notAvailableYet("exportToWorkshop"); }

@@ -42,7 +42,6 @@ void pasteUnitEquipment();
 enum class ExchangeFile { MapXml, GameXml, EquipmentXml };
 void saveExchangeFile(ExchangeFile file);
 void openExchangeFile(ExchangeFile file);
-// The map picture, the map movies of the current force and the Workshop upload.
-void saveMapPictureAs();
+// The map movies of the current force and the Workshop upload.
 void buildMapMovies();
 void exportToWorkshop();
