@@ -44,7 +44,6 @@ void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
 void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
 void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
-void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
 void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
