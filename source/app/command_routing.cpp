@@ -33,6 +33,7 @@
 #include "graphics/map_overlays.h"
 #include "graphics/map_redraws.h"
 #include "graphics/map_geometry.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"

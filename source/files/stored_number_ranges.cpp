@@ -10,6 +10,7 @@
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
+#include "model/side_start_supply.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/unit_table.h"
@@ -88,10 +89,9 @@ const StoredNumberRange kRanges[] = {
 
     {"equipment slot counts", 0, kLargestItemCount, OutOfRange::clamp, slotCounts},
     {"unit percentages", 0, 100, OutOfRange::clamp,
-     [] {
-         return unitFields({&CUnitType::proficiency, &CUnitType::readiness, &CUnitType::supply,
-                            &CUnitType::transportPercent});
-     }},
+     [] { return unitFields({&CUnitType::proficiency, &CUnitType::readiness, &CUnitType::transportPercent}); }},
+    // Supply fills above 100 in play: a game saved then keeps it.
+    {"unit supply", 0, kMostUnitSupply, OutOfRange::clamp, [] { return unitFields({&CUnitType::supply}); }},
     // Movement, lift and the arrival turn or event of a reinforcement (events are 0..10,000).
     {"unit movement and arrival", 0, kLargeValue, OutOfRange::clamp,
      [] { return unitFields({&CUnitType::movementLeft, &CUnitType::fullMovement, &CUnitType::liftUsed, &CUnitType::entry}); }},

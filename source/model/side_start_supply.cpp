@@ -64,7 +64,7 @@ void decayUnitSupply(CUnitType* unit)
         return;
     const int periods = sixHourPeriodsPerTurn(scenarioCalendar.turnLength);
     unit->supply -= scenarioCalendar.currentTurn == 0 ? periods : periods + 1;
-    unit->supply = std::clamp(unit->supply, 0, 150);
+    unit->supply = std::clamp(unit->supply, 0, kMostUnitSupply);
     const int code = scenarioCalendar.turnLength;
     const int hours = code >= 0 && code <= 10 ? hoursPerTurn(code) : 1;
     // Short turns give back a point by chance; the draws belong to the replayed sequence.
@@ -177,7 +177,7 @@ void replenishUnitSupply(int f)
         w = std::clamp<long long>(w, 1, 150);
         if (scenarioCalendar.currentTurn == 0)
             continue;
-        const int cap = ground && !committed ? 150 : 100;
+        const int cap = ground && !committed ? kMostUnitSupply : 100;
         unit->supply = static_cast<int>(std::clamp<long long>(unit->supply + w, 1, cap));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "files/game_file_layout.h"
 #include "files/game_saves.h"
@@ -82,6 +83,49 @@ TEST_F(GameFileLoaderTest, SavedGame_RoundTripsInBothEncodings)
         EXPECT_EQ(std::string(scenarioFile.header.name), "Loader Scenario");
         EXPECT_EQ(scenarioFile.header.version, 151);
         EXPECT_TRUE(headlessHost().alerts.empty()) << headlessHost().alerts[0].title;
+    }
+}
+
+// A game in play holds unit figures at the ends of what the rules give them; a saved game must
+// bring every one of them back exactly, not only the scenario's starting values.
+TEST_F(GameFileLoaderTest, SavedGameInPlay_UnitTableRoundTripsExactly)
+{
+    struct Figure {
+        int unit;
+        std::int32_t CUnitType::*field;
+        std::int32_t value;
+        const char* what;
+    };
+    const Figure figures[] = {
+        {0, &CUnitType::supply, 150, "supply of an uncommitted ground unit filled at side start"},
+        {0, &CUnitType::readiness, 100, "readiness at its cap"},
+        {0, &CUnitType::proficiency, 100, "proficiency at its cap"},
+        {0, &CUnitType::transportPercent, 100, "transport percent"},
+        {0, &CUnitType::emphasis, 2, "ignore losses"},
+        {10000, &CUnitType::supply, 0, "supply of a unit out of supply decayed away"},
+        {10000, &CUnitType::replacementPriority, 5, "low replacement priority"},
+        {10000, &CUnitType::maxRange, -1, "no range cap"},
+        {10000, &CUnitType::movementLeft, 0, "no movement left"},
+    };
+    setRandomSeedOption(-1);
+    scenarioCalendar.currentTurn = 4;
+    for (const Figure& f : figures) {
+        unitAt(f.unit)->*f.field = f.value;
+    }
+    const auto path = folder_ / "in-play.sal";
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, path));
+    const std::vector<CUnitType> before(unitTable, unitTable + kUnitCount);
+    scrambleGame();
+
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame));
+    for (const Figure& f : figures) {
+        EXPECT_EQ(unitAt(f.unit)->*f.field, f.value) << f.what;
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (std::memcmp(&before[static_cast<std::size_t>(i)], unitAt(i), sizeof(CUnitType)) != 0) {
+            ADD_FAILURE() << "unit " << i << " differs after the load";
+            break;
+        }
     }
 }
 
