@@ -1,6 +1,5 @@
-// Incomplete: the scenario editor's services, the exchange files' dialogs, the map picture, the
-// map movies and the Workshop upload arrive with their own work; until then each logs its first
-// use and says in the status line that it is not available yet.
+// Incomplete: the scenario editor's services and the exchange files' dialogs arrive with their own
+// work; until then each logs its first use and says in the status line that it is not available yet.
 #include "editor/editor_commands.h"
 
 #include "model/game_host.h"
@@ -44,11 +43,7 @@ void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
 void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
 void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
-void chooseMicroviewIcons() { notAvailableYet("chooseMicroviewIcons"); }
 void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
 void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
-void saveMapPictureAs() { notAvailableYet("saveMapPictureAs"); }
-void buildMapMovies() { notAvailableYet("buildMapMovies"); }
-void exportToWorkshop() { notAvailableYet("exportToWorkshop"); }

@@ -33,7 +33,6 @@ void setDefaultReplacements(int percent);
 // Every force's units are placed in formations and deployed; with `offerToOpen` the player may
 // open a scenario in place of the alert.
 bool orderOfBattleIsComplete(bool offerToOpen);
-void chooseMicroviewIcons();
 // The force editor's equipment buffer: G copies the selected unit's equipment, A pastes it.
 void copyUnitEquipment();
 void pasteUnitEquipment();
@@ -42,7 +41,3 @@ void pasteUnitEquipment();
 enum class ExchangeFile { MapXml, GameXml, EquipmentXml };
 void saveExchangeFile(ExchangeFile file);
 void openExchangeFile(ExchangeFile file);
-// The map picture, the map movies of the current force and the Workshop upload.
-void saveMapPictureAs();
-void buildMapMovies();
-void exportToWorkshop();

@@ -13,7 +13,7 @@
 #include "engine/unit_selection.h"
 #include "engine/formation_navigation.h"
 #include "graphics/display_services.h"
-#include "graphics/microview.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/objective_editing.h"
 #include "graphics/selected_unit_view.h"
 #include "graphics/map_geometry.h"
@@ -233,7 +233,7 @@ void followSelectedUnit(int previousSide, int previousFormation, int newFormatio
     if (centerOnSelectedUnit()) {
         if (programState == kStateDeploymentEditor) {
             BusyCursorScope busy;
-            drawMicroviewFrame();
+            redrawMicroviewViewRect();
         }
         return;
     }

@@ -9,7 +9,7 @@
 #include "graphics/map_options.h"
 #include "graphics/map_redraws.h"
 #include "graphics/menu_checks.h"
-#include "graphics/microview.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/screen_buffers.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -63,7 +63,7 @@ bool placeObjective(int column, int row, FormationRecord* formation)
         }
     }
     redrawHex(column, row, true);
-    updateMicroviewAtHex(column, row, false);
+    refreshMicroviewsHex(column, row, false);
     refreshHoverStatus(nullptr, false);
     return true;
 }
@@ -122,5 +122,5 @@ void onSelectedFormationChanged(int oldForce, const FormationRecord* oldFormatio
         for (int n = 0; n < kObjectivesPerTrack; ++n)
             if (isOnMap(track[n].column, track[n].row))
                 redrawHex(track[n].column, track[n].row, true);
-    updateMicroviewAtHex(cursorHex.column, cursorHex.row, false);
+    refreshMicroviewsHex(cursorHex.column, cursorHex.row, false);
 }
