@@ -228,6 +228,8 @@ bool startCommandLineGame()
     bool started = false;
     goToGameWith([&] {
         started = probeScenarioFile(path) != 0 && loadScenarioFile(path, kLoadOpenScenario);
+        if (started)
+            centerMicroviewsAfterLoad();
         return started ? 1 : 0;
     });
     return started;

@@ -76,7 +76,6 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::forceUnitRename, "renameUnits", true},
         // Renaming the formation's units stays open in play by e-mail (kept as it always was).
         {cmd::formationUnitRename, "renameUnits", false},
-        {cmd::automaticOwnership, "automaticOwnership", true},
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
@@ -95,6 +94,8 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
     }
+    // Automatic ownership is no stand-in any more; its guard is still the table's.
+    EXPECT_TRUE(isPbemGuardedCommand(cmd::automaticOwnership));
 }
 
 TEST_F(CommandRoutingTest, RuleAndForcePrompts_StartAtTheValue_AndKeepTheAnswerInBounds)
