@@ -18,6 +18,7 @@
 #include "files/scenario_loading.h"
 #include "graphics/draw_target.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
@@ -124,6 +125,7 @@ bool resumeCommandLineGame(const std::string& path, int mode)
 {
     if (!loadScenarioFile(path, mode))
         return false;
+    centerMicroviewsAfterLoad();
     computeMapOnlyLayout();
     resetMapSidePanels(true);
     redrawScreen();
@@ -204,6 +206,7 @@ bool openCommandLineFile(const std::string& commandLine)
         enterMapEditor();
         if (!loadScenarioFile(file.path, kLoadOpenScenario))
             return false;
+        centerMicroviewsAfterLoad();
         startScenarioPlay();
         return true;
     case CommandLineFile::Kind::SavedGame:
@@ -225,6 +228,8 @@ bool startCommandLineGame()
     bool started = false;
     goToGameWith([&] {
         started = probeScenarioFile(path) != 0 && loadScenarioFile(path, kLoadOpenScenario);
+        if (started)
+            centerMicroviewsAfterLoad();
         return started ? 1 : 0;
     });
     return started;

@@ -11,12 +11,14 @@
 #include "app/force_parameter_commands.h"
 #include "app/game_file_dialogs.h"
 #include "app/main_window_proc.h"
+#include "app/map_movie_command.h"
 #include "app/map_option_routes.h"
 #include "app/menu_loading.h"
 #include "app/options_ini.h"
 #include "app/program_states.h"
 #include "app/shell_files.h"
 #include "app/text_log.h"
+#include "app/workshop_upload.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/game_screen_services.h"
 #include "editor/editor_commands.h"
@@ -257,19 +259,13 @@ const CommandRoute kRoutes[] = {
      }},
     {cmd::saveUnit, Guard::Pbem, [](int) { saveUnitFile(mainWindow); }},
     {cmd::mapImage, Guard::Pbem, [](int) { saveMapPictureAs(); }},
-    {cmd::mapMovie, Guard::None,
-     [](int) {
-         // Clicks are ignored while the movies are built.
-         cursorShown = false;
-         buildMapMovies();
-         cursorShown = true;
-     }},
+    {cmd::mapMovie, Guard::None, [](int) { createMapMoviesCommand(); }},
     {cmd::saveMapXml, Guard::Pbem, [](int) { saveExchangeFile(ExchangeFile::MapXml); }},
     {cmd::openMapXml, Guard::Pbem, [](int) { openExchangeFile(ExchangeFile::MapXml); }},
     {cmd::saveGameXml, Guard::Pbem, [](int) { saveExchangeFile(ExchangeFile::GameXml); }},
     {cmd::openGameXml, Guard::Pbem, [](int) { openExchangeFile(ExchangeFile::GameXml); }},
     {cmd::saveEquipmentXml, Guard::Pbem, [](int) { saveExchangeFile(ExchangeFile::EquipmentXml); }},
-    {cmd::exportToSteam, Guard::None, [](int) { exportToWorkshop(); }},
+    {cmd::exportToSteam, Guard::None, [](int) { exportToWorkshopCommand(); }},
 
     // Play.
     {cmd::undo, Guard::None,

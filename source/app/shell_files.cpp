@@ -14,6 +14,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "graphics/graphics_release.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
 #include "model/scenario_state.h"
@@ -111,6 +112,8 @@ int chooseScenarioFile(int kind, bool& largeFile)
         if (sizeClass == 3)
             largeFile = true;
         const bool loaded = loadScenarioFile(path, kind);
+        if (loaded)
+            centerMicroviewsAfterLoad();
         lastPath() = path.substr(0, std::min<std::size_t>(path.size(), kMaxPathLength));
         playMusic("", mainWindow);
         gameHost().setBusyCursor(false);

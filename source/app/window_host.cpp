@@ -13,6 +13,7 @@
 #include "dialogs/vcr_dialog.h"
 #include "pbem/online_client_services.h"
 #include "model/program_state.h"
+#include "graphics/classic_boxes.h"
 #include "graphics/input_helpers.h"
 #include "graphics/order_popup_menu.h"
 #include "graphics/display_services.h"
@@ -191,6 +192,9 @@ int WindowHost::chooseUnitOrder(int menuKind, int unitIndex, int column, int row
 }
 
 void WindowHost::waitMouseRelease() { ::waitMouseRelease(); }
+
+// Framed: the notice stands alone over whatever the screen shows.
+void WindowHost::showBusyNotice() { ::showBusyNotice(true); }
 
 void WindowHost::centreMapOn(int column, int row)
 {

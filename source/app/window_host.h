@@ -18,7 +18,7 @@ public:
     // In the upper status line while debug status messages are on.
     void showProgressText(std::string_view text) override;
     void setBusyCursor(bool busy) override;
-    void showBusyNotice() override { headlessHost().showBusyNotice(); }
+    void showBusyNotice() override;
     bool isMapScreenUp() override;
 
     bool pumpOneMessage() override;

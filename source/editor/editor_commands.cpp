@@ -1,6 +1,5 @@
-// Incomplete: the scenario editor's services, the exchange files' dialogs, the map picture, the
-// map movies and the Workshop upload arrive with their own work; until then each logs its first
-// use and says in the status line that it is not available yet.
+// Incomplete: the scenario editor's services and the exchange files' dialogs arrive with their own
+// work; until then each logs its first use and says in the status line that it is not available yet.
 #include "editor/editor_commands.h"
 
 #include "model/game_host.h"
@@ -48,5 +47,3 @@ void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
 void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
 void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
-void buildMapMovies() { notAvailableYet("buildMapMovies"); }
-void exportToWorkshop() { notAvailableYet("exportToWorkshop"); }

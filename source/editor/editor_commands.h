@@ -41,6 +41,3 @@ void pasteUnitEquipment();
 enum class ExchangeFile { MapXml, GameXml, EquipmentXml };
 void saveExchangeFile(ExchangeFile file);
 void openExchangeFile(ExchangeFile file);
-// The map movies of the current force and the Workshop upload.
-void buildMapMovies();
-void exportToWorkshop();

@@ -11,6 +11,7 @@
 #include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/menu_checks.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -75,6 +76,10 @@ void redrawBackdrop(bool presentMapAreaOnly)
         if (screenLayout.screenLayoutReady != 0 && classic)
             drawClassicControlPanel();
         break;
+    }
+    if (screenLayout.screenLayoutReady != 0 && classic) {
+        layOutClassicMicroview();
+        drawMicroview(classicMicroview);
     }
     if (presentMapAreaOnly)
         presentRect(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height, true);

@@ -1,9 +1,10 @@
-// Incomplete: the mini-maps arrive with their own work; until then their box takes no click, a
-// drag across it moves nothing and nothing is redrawn (each call logs its first use).
+// The main window's gestures over the mini-maps, passed on to the mini-map routines.
 #include "graphics/microview_gestures.h"
 
+#include "graphics/classic_microview.h"
+#include "graphics/microview.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/screen_layout.h"
-#include "model/stand_in_calls.h"
 
 bool classicMicroviewContains(LayoutPoint point)
 {
@@ -15,20 +16,37 @@ bool classicMicroviewContains(LayoutPoint point)
     return point.x >= r.x && point.x < r.x + r.width && point.y >= r.y && point.y < r.y + r.height;
 }
 
-bool classicMicroviewTakesClick(int) { return standInAnswer("classicMicroviewTakesClick", 0) != 0; }
-
-MapHex classicMicroviewHexAt(LayoutPoint)
+bool classicMicroviewTakesClick(int)
 {
-    noteStandInCall("classicMicroviewHexAt");
-    return MapHex{};
+    // A click anywhere in the box belongs to the mini-map (its bands scroll on hover); while the
+    // force editor's information box covers it, the click goes to what is drawn there.
+    if (!classicMicroviewContains(cursorPos) || microviewHidden(classicMicroview))
+        return false;
+    classicMicroviewClickIfShown();
+    return true;
 }
 
-MapHex microviewsCentreHex()
+MapHex classicMicroviewHexAt(LayoutPoint point) { return microviewHexAtPoint(classicMicroview, point); }
+
+MapHex microviewsCentreHex() { return microviewCentreHex(); }
+
+void followMicroviewDrag(int column, int row)
 {
-    noteStandInCall("microviewsCentreHex");
-    return MapHex{};
+    centerMicroviewsOn(column, row);
+    refreshMicroview();
 }
 
-void followMicroviewDrag(int, int) { noteStandInCall("followMicroviewDrag"); }
-void redrawMicroviews() { noteStandInCall("redrawMicroviews"); }
-void presentMicroviews() { noteStandInCall("presentMicroviews"); }
+void redrawMicroviews() { refreshMicroview(); }
+
+void presentMicroviews() { refreshMicroview(); }
+
+void centerMicroviewsAfterLoad()
+{
+    if (screenLayout.screenLayoutReady == 0)
+        return;
+    // The classic frame may not be laid out yet for the new map; centring needs its size.
+    layOutClassicMicroview();
+    const MapHex centre = mapViewCenterHex();
+    centerMicroviewsOn(centre.column, centre.row);
+    refreshMicroview();
+}

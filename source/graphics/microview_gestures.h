@@ -19,3 +19,5 @@ void redrawMicroviews();
 // After a display option changed: the framework mini-map panel presents itself when open; with the
 // classic panels the classic mini-map is redrawn and its box presented.
 void presentMicroviews();
+// After a game was loaded: the mini-maps centred on the map view's centre and drawn anew.
+void centerMicroviewsAfterLoad();

@@ -5,14 +5,20 @@
 
 #include "app/command_routing.h"
 #include "app/force_parameter_commands.h"
+#include "app/map_movie_command.h"
+#include "app/preferences.h"
+#include "app/workshop_upload.h"
 #include "files/scenario_file.h"
 #include "graphics/map_geometry.h"
+#include "graphics/screen_layout.h"
 #include "model/game_host.h"
+#include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
 #include "text/menu_commands.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -91,6 +97,8 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
     }
+    // Automatic ownership is no stand-in any more; its guard is still the table's.
+    EXPECT_TRUE(isPbemGuardedCommand(cmd::automaticOwnership));
 }
 
 TEST_F(CommandRoutingTest, RuleAndForcePrompts_StartAtTheValue_AndKeepTheAnswerInBounds)
@@ -258,6 +266,95 @@ TEST_F(CommandRoutingTest, DeploymentNeedsTheWholeOrderOfBattle)
     command(cmd::deploymentEditor);
     EXPECT_EQ(programState, kStateDeploymentEditor);
     EXPECT_EQ(previousProgramState, kStateForceEditor);
+}
+
+TEST_F(CommandRoutingTest, MapPicture_AsksForAFile_ButNotInPlayByEmail_WhereF3StillDoes)
+{
+    programState = kStatePlay;
+    command(cmd::mapImage);
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    playMode = 'y';
+    command(cmd::mapImage);
+    EXPECT_EQ(fileDialogs.size(), 1u);
+    send(platform::WM_KEYDOWN, platform::VK_F3);
+    EXPECT_EQ(fileDialogs.size(), 2u);
+}
+
+TEST_F(CommandRoutingTest, MapPicture_WritesTheChosenFile)
+{
+    programState = kStatePlay;
+    const std::filesystem::path path = folder.doc("Saves") / "picture.jpg";
+    fileAnswers = {path.string()};
+    command(cmd::mapImage);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(CommandRoutingTest, MicroviewIcons_MarkTheChosenForceRed_OnlyBesideTheClassicPanels)
+{
+    struct Case {
+        char mode;
+        int frameworkPanels;
+        int answer;
+        int first, second;  // the icon colours after the command
+    };
+    const Case cases[] = {
+        {'n', 0, 2, 0, 4},
+        {'n', 0, 1, 4, 0},
+        {'y', 0, 2, -1, -1},  // refused in play by e-mail
+        {'n', 1, 2, -1, -1},  // the framework panels have no classic mini-map
+    };
+    programState = kStatePlay;
+    const int savedPanels = screenLayout.frameworkPanelsOn;
+    for (const Case& c : cases) {
+        forceVariables.microUnitIcon[0] = forceVariables.microUnitIcon[1] = -1;
+        playMode = c.mode;
+        screenLayout.frameworkPanelsOn = c.frameworkPanels;
+        scriptedPrompts().answers = {c.answer};
+        scriptedPrompts().asked.clear();
+        command(cmd::microviewIcons);
+        EXPECT_EQ(forceVariables.microUnitIcon[0], c.first) << c.mode << c.frameworkPanels << c.answer;
+        EXPECT_EQ(forceVariables.microUnitIcon[1], c.second) << c.mode << c.frameworkPanels << c.answer;
+    }
+    screenLayout.frameworkPanelsOn = savedPanels;
+    scriptedPrompts().answers.clear();
+    scriptedPrompts().asked.clear();
+}
+
+TEST_F(CommandRoutingTest, MapMoviesAndWorkshop_ReportToThePlayer)
+{
+    programState = kStatePlay;
+    headlessHost().alerts.clear();
+    std::ofstream(mapMovieBaseName('m') + "000.jpg") << "not a picture";
+    command(cmd::mapMovie);
+    ASSERT_EQ(headlessHost().alerts.size(), 1u);
+    EXPECT_EQ(headlessHost().alerts[0].title, "MAP MOVIE");
+    EXPECT_TRUE(cursorShown);
+    command(cmd::exportToSteam);
+    ASSERT_EQ(headlessHost().alerts.size(), 2u);
+    EXPECT_EQ(headlessHost().alerts[1].text, kWorkshopNotAvailable);
+    headlessHost().alerts.clear();
+}
+
+TEST_F(CommandRoutingTest, SoundCommands_StoreTheirModes)
+{
+    struct Case {
+        int id;
+        int background;
+        int effects;
+    };
+    const Case cases[] = {
+        {cmd::musicOnly, 0, 3},         {cmd::battleSoundsOnly, 1, 3}, {cmd::musicAndBattleSounds, 2, 3},
+        {cmd::noBackgroundSound, 4, 3}, {cmd::soundEffectsOff, 4, 4}, {cmd::soundEffectsOn, 4, 3},
+    };
+    programState = kStatePlay;
+    playMode = 'y';  // none of them is refused in play by e-mail
+    shellPreferences.backgroundSoundMode = 4;
+    shellPreferences.soundEffectsMode = 3;
+    for (const Case& c : cases) {
+        command(c.id);
+        EXPECT_EQ(shellPreferences.backgroundSoundMode, c.background) << c.id;
+        EXPECT_EQ(shellPreferences.soundEffectsMode, c.effects) << c.id;
+    }
 }
 
 TEST(ChangedProficiency, HoldsAddAndSubtractWithinBounds)

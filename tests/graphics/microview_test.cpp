@@ -4,11 +4,13 @@
 #include "graphics/classic_microview.h"
 #include "graphics/microview.h"
 #include "graphics/microview_drawing.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/microview_input.h"
 #include "map_view_fixture.h"
 #include "model/player_prompts.h"
 #include "model/scenario_records.h"
 #include "model/stand_in_calls.h"
+#include "panels/hover_texts.h"
 #include "platform/virtual_keys.h"
 #include "ui/game_cursors.h"
 
@@ -601,6 +603,40 @@ TEST_F(ClassicMicroviewTest, Click_CentresTheMapOnTheHexUnderTheCursor)
     cursorPos = LayoutPoint{classicMicroview.frameX + 2, classicMicroview.frameY + 2};
     classicMicroviewClick();
     EXPECT_EQ(mapViewCenterHex(), centre);
+}
+
+TEST_F(ClassicMicroviewTest, WindowGestures_TakeClicksInTheBox_FollowDrags_AndDescribeTheHex)
+{
+    centerMicroview(classicMicroview, 60, 60);
+    drawMicroview(classicMicroview);
+    const MicroviewCell cell = microviewCell(classicMicroview, 10, 12);
+    const MapHex hex{cell.column, cell.row};
+    cursorPos = LayoutPoint{cell.x, cell.y};
+    EXPECT_EQ(classicMicroviewHexAt(cursorPos), hex);
+    ASSERT_TRUE(classicMicroviewTakesClick(0));
+    EXPECT_EQ(mapViewCenterHex(), hex);
+
+    std::string first;
+    std::string second;
+    EXPECT_NE(hoverStatusTexts(first, second), nullptr);
+    EXPECT_EQ(second, "Click to center on this location.");
+    EXPECT_EQ(first.rfind("Location " + std::to_string(hex.column) + "," + std::to_string(hex.row) + ", ", 0), 0u)
+        << first;
+
+    // Beside the framework panels the box is not there: the click and the hover go to the map.
+    screenLayout.frameworkPanelsOn = 1;
+    EXPECT_FALSE(classicMicroviewTakesClick(0));
+    first.clear();
+    second.clear();
+    hoverStatusTexts(first, second);
+    EXPECT_NE(second, "Click to center on this location.");
+    screenLayout.frameworkPanelsOn = 0;
+
+    cursorPos = LayoutPoint{classicMicroview.frameX - 1, classicMicroview.frameY - 1};
+    EXPECT_FALSE(classicMicroviewTakesClick(0));
+
+    followMicroviewDrag(100, 90);
+    EXPECT_EQ(microviewsCentreHex(), (MapHex{100, 90}));
 }
 
 }  // namespace
