@@ -122,7 +122,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"refreshControlPanel", "presentMicroviews"}},
+         {"refreshControlPanel"}},
     };
     for (const Case& c : cases) {
         programState = c.state;

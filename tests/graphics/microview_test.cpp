@@ -618,6 +618,7 @@ TEST_F(ClassicMicroviewTest, WindowGestures_TakeClicksInTheBox_FollowDrags_AndDe
 
     std::string first;
     std::string second;
+    loadCursors();  // the finger over the image comes from the cursor table
     EXPECT_NE(hoverStatusTexts(first, second), nullptr);
     EXPECT_EQ(second, "Click to center on this location.");
     EXPECT_EQ(first.rfind("Location " + std::to_string(hex.column) + "," + std::to_string(hex.row) + ", ", 0), 0u)
