@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,22 +21,11 @@ namespace {
 
 class JpegStripsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zarvonne-jpeg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
+    std::string path(const char* name) const { return (folder_ / name).string(); }
     int filesInFolder() const
     {
         int n = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.path()))
             ++n;
         return n;
     }
@@ -47,7 +38,7 @@ protected:
     }
     void writeOldFile(const std::string& file) const { std::ofstream(file, std::ios::binary) << "old picture"; }
 
-    fs::path dir_;
+    zarvonne::test::TempFolder folder_{"zarvonne-jpeg"};
 };
 
 // Left half red, right half blue, a green band across the middle rows.
