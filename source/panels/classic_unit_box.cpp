@@ -206,9 +206,7 @@ StackOrigin unitBoxStackOrigin(const LayoutRect& box, int count)
 
 std::string unitBoxAttackText(const CUnitType* unit)
 {
-    int range = unitMaxFireRange(unit);
-    if (unit->maxRange >= 0)
-        range = std::min(range, unit->maxRange);
+    const int range = unitFireRange(unit);
     const int attack = getUnitDisplayStrength(unit, 1);
     if (range >= 1)
         return std::to_string(attack).append(" R:").append(std::to_string(range));
