@@ -2,11 +2,13 @@
 #include "panels/classic_turn_box.h"
 
 #include "combat/battle_table.h"
+#include "dialogs/units/unit_view_panels.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
 #include "graphics/presentation.h"
+#include "graphics/screen_layout.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/calendar_dates.h"
@@ -14,12 +16,18 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "panels/unit_panel_routing.h"
 #include "text/game_text.h"
 #include "ui/dialog_stack.h"
 
 #include <algorithm>
 
 namespace {
+
+bool classicScreen()
+{
+    return screenLayout.frameworkPanelsOn == 0;
+}
 
 std::string percentText(const char* label, int value)
 {
@@ -97,4 +105,46 @@ bool turnBoxHoverTexts(std::string& line1, std::string& line2)
 {
     const ClientPoint p = mousePosition();
     return turnBoxHoverTexts(p.x, p.y, line1, line2);
+}
+
+void updateTurnBox(CUnitType* unit)
+{
+    // The information panel itself chooses between the unit's condition and the turn status.
+    if (auto info = visibleMapPanel<MapPanelUnitInfo>()) {
+        info->setUnit(unit);
+        info->dirty = true;
+        info->RefreshDialog(true);
+    }
+    if (!classicScreen() || programState == kStateMapEditor)
+        return;
+    drawClassicTurnBox(turnBoxShowsUnit(unit) ? turnBoxUnitTexts(unit) : turnBoxTurnTexts(), true);
+}
+
+namespace {
+
+void turnInfo(bool repaint)
+{
+    if (auto info = visibleMapPanel<MapPanelUnitInfo>()) {
+        info->setUnit(selectedUnit);
+        info->dirty = true;
+        info->RefreshDialog(true);
+        if (repaint)
+            repaintAllPanels();
+    }
+}
+
+}  // namespace
+
+void refreshTurnInfo()
+{
+    turnInfo(true);
+    if (classicScreen())
+        drawClassicTurnBox(turnBoxTurnTexts(), true);
+}
+
+void refreshTurnInfoQuiet()
+{
+    turnInfo(false);
+    if (classicScreen())
+        drawTurnLabels(hexBoxRect);
 }

@@ -28,5 +28,12 @@ void drawTurnLabels(const LayoutRect& box);
 // In play over the turn box: the turn used and the planned combats in tenths of the turn.
 bool turnBoxHoverTexts(int x, int y, std::string& line1, std::string& line2);
 bool turnBoxHoverTexts(std::string& line1, std::string& line2);
+// The unit in the unit and turn information panel (classic: the turn box), presented.
+void updateTurnBox(CUnitType* unit);
+// The turn status in the information panel (classic: the turn box with turn and date).
+void refreshTurnInfo();
+// The same without repainting the panels (classic: the turn labels on the current drawing).
+void refreshTurnInfoQuiet();
+
 // The planned combat time of the side to move over the whole map, 0 to 10 tenths.
 int plannedCombatTenths();

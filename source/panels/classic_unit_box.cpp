@@ -1,6 +1,7 @@
 // The classic unit box: drawing, help texts and clicks.
 #include "panels/classic_unit_box.h"
 
+#include "app/click_routing.h"
 #include "app/preferences.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "engine/spotting.h"
@@ -479,8 +480,8 @@ bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button)
     return true;
 }
 
-bool unitBoxClick(int button)
+bool unitBoxClick()
 {
     const ClientPoint p = mousePosition();
-    return unitBoxClick(classicUnitBox, p.x, p.y, button);
+    return unitBoxClick(classicUnitBox, p.x, p.y, lastClickButton == 0 ? 0 : 1);
 }

@@ -83,4 +83,5 @@ void classicUnitBoxHoverTexts(std::string& line1, std::string& line2);
 
 // A click at (x, y) with button 0 (left) or 1 (right); false outside the box.
 bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button);
-bool unitBoxClick(int button);
+// The classic screen's box at the mouse, with the button of the click being routed.
+bool unitBoxClick();

@@ -29,7 +29,10 @@ bool layoutReady()
 void showInFrameworkPanels(CUnitType* unit, bool repaintAfterOldView)
 {
     if (auto old = visibleMapPanel<OldMapPanelUnitView>()) {
-        old->setUnit(unit);
+        if (old->shownUnit != unit) {
+            old->shownUnit = unit;
+            old->dirty = true;
+        }
         if (old->dirty)
             old->RefreshDialog(true);
         if (repaintAfterOldView)
@@ -99,52 +102,6 @@ void markUnitPanelsDirty()
         old->dirty = true;
     if (auto view = visibleMapPanel<MapPanelUnitViewNew>())
         view->dirty = true;
-}
-
-void updateTurnBox(CUnitType* unit)
-{
-    if (auto info = visibleMapPanel<MapPanelUnitInfo>()) {
-        info->setUnit(unit);
-        if (programState != kStateMapEditor) {
-            if (turnBoxShowsUnit(unit))
-                info->showUnitCondition();
-            else
-                updateTurnStatusPanel();
-        }
-        info->RefreshDialog(true);
-    }
-    if (!classicScreen() || programState == kStateMapEditor)
-        return;
-    drawClassicTurnBox(turnBoxShowsUnit(unit) ? turnBoxUnitTexts(unit) : turnBoxTurnTexts(), true);
-}
-
-namespace {
-
-void turnInfo(bool repaint)
-{
-    if (auto info = visibleMapPanel<MapPanelUnitInfo>()) {
-        info->setUnit(selectedUnit);
-        updateTurnStatusPanel();
-        info->RefreshDialog(true);
-        if (repaint)
-            repaintAllPanels();
-    }
-}
-
-}  // namespace
-
-void refreshTurnInfo()
-{
-    turnInfo(true);
-    if (classicScreen())
-        drawClassicTurnBox(turnBoxTurnTexts(), true);
-}
-
-void refreshTurnInfoQuiet()
-{
-    turnInfo(false);
-    if (classicScreen())
-        drawTurnLabels(hexBoxRect);
 }
 
 void switchUnitPanelDisplay()

@@ -36,11 +36,5 @@ void updateUnitPanels(CUnitType* unit);
 void refreshUnitPanelsForPanel();
 // The two unit views redraw at their next refresh.
 void markUnitPanelsDirty();
-// The unit in the unit and turn information (classic: the turn box), presented.
-void updateTurnBox(CUnitType* unit);
-// The turn status in the information panel (classic: the turn box with turn and date).
-void refreshTurnInfo();
-// The same without repainting the panels (classic: the turn labels on the current drawing).
-void refreshTurnInfoQuiet();
 // The right click of a unit panel: the unit view and the stack panel change places.
 void switchUnitPanelDisplay();

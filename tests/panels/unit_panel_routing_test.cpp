@@ -88,38 +88,6 @@ TEST_F(RoutingTest, HiddenAndMissingPanelsAreSkipped)
     EXPECT_EQ(displayedUnit, own_[1]);
 }
 
-TEST_F(RoutingTest, TheInformationPanelShowsTheConditionOfAnOwnUnitOnly)
-{
-    auto info = open<MapPanelUnitInfo>(true);
-    struct Case {
-        CUnitType* unit;
-        int state;
-        int computer;
-        const char* shown;  // the stand-in call that shows it, or null for neither
-    };
-    const Case cases[] = {
-        {own_[0], kStatePlay, 2, "MapPanelUnitInfo::showUnitCondition"},
-        {enemy_[0], kStatePlay, 2, "updateTurnStatusPanel"},
-        {own_[0], kStatePlay, 0, "updateTurnStatusPanel"},
-        {own_[0], kStateDeploymentEditor, 0, "MapPanelUnitInfo::showUnitCondition"},
-        {own_[0], kStateMapEditor, 2, nullptr},
-    };
-    for (const Case& c : cases) {
-        programState = c.state;
-        computerSides = c.computer;
-        calls_.clear();
-        updateTurnBox(c.unit);
-        EXPECT_EQ(info->infoUnit, c.unit);
-        if (c.shown != nullptr) {
-            EXPECT_TRUE(called(c.shown)) << c.shown;
-        } else {
-            EXPECT_FALSE(called("MapPanelUnitInfo::showUnitCondition") || called("updateTurnStatusPanel"));
-        }
-    }
-    programState = kStatePlay;
-    computerSides = 2;
-}
-
 TEST_F(RoutingTest, MarkingDirtyReachesOnlyTheVisibleUnitViews)
 {
     auto old = open<OldMapPanelUnitView>(true);

@@ -71,11 +71,6 @@ void OldMapPanelUnitView::buildPanels()
     buildEmptyPanel(*this, "UnitViewDialog", 160, 110);
 }
 
-void OldMapPanelUnitView::setUnit(CUnitType* unit)
-{
-    takeUnit(*this, shownUnit, unit);
-}
-
 MapPanelUnitInfo::MapPanelUnitInfo() : BaseDialog(panelSettings(5))
 {
     modal = false;
@@ -92,9 +87,5 @@ void MapPanelUnitInfo::setUnit(CUnitType* unit)
 {
     takeUnit(*this, infoUnit, unit);
 }
-
-void MapPanelUnitInfo::showUnitCondition() { noteStandInCall("MapPanelUnitInfo::showUnitCondition"); }
-
-void updateTurnStatusPanel() { noteStandInCall("updateTurnStatusPanel"); }
 
 void toggleUnitViewPanel() { noteStandInCall("toggleUnitViewPanel"); }

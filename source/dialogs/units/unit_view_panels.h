@@ -23,8 +23,6 @@ public:
     OldMapPanelUnitView();
     int dialogId() const override { return kDialogId; }
     void buildPanels() override;
-    // Stores the unit; a changed unit marks the panel dirty.
-    void setUnit(CUnitType* unit);
 
     CUnitType* shownUnit = nullptr;
 };
@@ -37,13 +35,9 @@ public:
     void buildPanels() override;
     // Stores the unit; a changed unit marks the panel dirty.
     void setUnit(CUnitType* unit);
-    // The unit's proficiency, readiness and supply in place of the turn status.
-    void showUnitCondition();
 
     CUnitType* infoUnit = nullptr;
 };
 
-// The turn status of the information panel: the force to move, the turn and the date.
-void updateTurnStatusPanel();
 // Switches the top-right unit panel between the unit view and the stack panel.
 void toggleUnitViewPanel();
