@@ -1,5 +1,5 @@
-// Shared set-up of the unit panel tests: the dialog fixture with a real offscreen main window whose
-// procedure routes every message to the dialog stack, a small scenario with the stacks the panels
+// Shared set-up of the unit panel tests: the modal dialog fixture (a real offscreen main window whose
+// procedure routes every message to the dialog stack), a small scenario with the stacks the panels
 // show, placeholder sheets for the pictures they probe, and the mouse as the window gets it.
 #pragma once
 
@@ -15,7 +15,7 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
-#include "support/dialog_fixture.h"
+#include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
 #include "ui/dialog_stack.h"
 
@@ -25,28 +25,11 @@
 
 namespace zarvonne::test {
 
-class UnitPanelTest : public DialogTest {
+class UnitPanelTest : public ModalDialogTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        platform::setTestClock(true);
-        platform::clearMessageQueue();
-        platform::resetInputState();
-        platform::MainWindowOptions options;
-        options.title = "unit panel test";
-        options.clientSize = {800, 600};
-        options.proc = [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            if (filterDialogMessage(w, m, wp, lp))
-                return std::intptr_t{0};
-            return platform::defWindowProc(w, m, wp, lp);
-        };
-        window_ = platform::createMainWindow(options);
-        mainWindow = window_;
-        platform::showWindow(window_, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        ModalDialogTest::SetUp();
         savedLayout_ = screenLayout;
         screenLayout.frameworkPanelsOn = 1;
         screenLayout.screenLayoutReady = 1;
@@ -62,11 +45,7 @@ protected:
         closeAllDialogs();
         screenLayout = savedLayout_;
         selectedUnit = nullUnit;
-        mainWindow = platform::WindowHandle::none;
-        platform::destroyWindow(window_);
-        platform::clearMessageQueue();
-        platform::setTestClock(false);
-        DialogTest::TearDown();
+        ModalDialogTest::TearDown();
     }
 
     // `count` units of the force at the hex, in stack order.
@@ -105,7 +84,6 @@ protected:
     static constexpr platform::ColorRef kPlaque = platform::rgb(1, 2, 3);
 
     ScenarioBuilder scenario_;
-    platform::WindowHandle window_ = platform::WindowHandle::none;
 
 private:
     ScreenLayout savedLayout_;
