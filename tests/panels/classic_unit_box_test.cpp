@@ -95,6 +95,18 @@ TEST_F(ClassicUnitBoxTest, OwnUnitShowsItsIconsAndSwitches)
     EXPECT_EQ(displayedUnit, unit);
 }
 
+TEST_F(ClassicUnitBoxTest, AUnitOnATrainShowsTheDisembarkSwitchAndLeavesTheTrainByIt)
+{
+    CUnitType* unit = stack(0, 5, 5, 1)[0];
+    setUnitStatus(unit, kStatusOnTrain);
+    selectedUnit = unit;
+    drawUnitBox(box_, unit, false);
+    EXPECT_EQ(iconAt(kRightX, 1), sheetCell("unitview", 3, 3));
+    EXPECT_EQ(iconAt(kRightX, 3), sheetCell("unitview", 3, 2));  // the other rows keep their switch
+    EXPECT_TRUE(unitBoxClick(box_, kRightX + 2, kFirstRowY + 16 + 2, 0));
+    EXPECT_EQ(unitStatus(unit), kStatusMobile);
+}
+
 TEST_F(ClassicUnitBoxTest, AnUnseenEnemyShowsNoDetails)
 {
     selectedUnit = stack(0, 5, 5, 1)[0];
