@@ -49,6 +49,7 @@
 #include "model/unit_table.h"
 #include "panels/hex_stack_dialog.h"
 #include "panels/map_side_panel_services.h"
+#include "panels/unit_panel_routing.h"
 #include "panels/status_line.h"
 #include "platform/choice_dialogs.h"
 #include "platform/input_state.h"

@@ -30,6 +30,7 @@
 #include "model/unit_table.h"
 #include "panels/control_panel.h"
 #include "panels/map_side_panel_services.h"
+#include "panels/unit_panel_routing.h"
 #include "panels/status_line.h"
 #include "platform/desktop_services.h"
 #include "platform/input_state.h"

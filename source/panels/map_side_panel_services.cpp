@@ -36,5 +36,3 @@ void showStatusLinePanel()
     panel->RefreshDialog();
 }
 void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
-void refreshSelectedUnitPanels() { noteStandInCall("refreshSelectedUnitPanels"); }
-void updateUnitPanels(CUnitType*) { noteStandInCall("updateUnitPanels"); }

@@ -1,7 +1,7 @@
 // The map-side panels as the shell opens, lays out and closes them.
 #pragma once
 
-#include "model/unit_record.h"
+#include "panels/unit_panel_routing.h"
 
 void createStatusLinePanel();
 void flagMapSidePanelsForRedraw();
@@ -22,7 +22,3 @@ void resetMapSidePanels(bool rebuild);
 void refreshWarfarePanel();
 // Makes the status-line panel visible.
 void showStatusLinePanel();
-// Redraws the panels that show the selected unit (after its counter values changed).
-void refreshSelectedUnitPanels();
-// Shows the unit in the unit panels (a foreign unit the player leafs through included).
-void updateUnitPanels(CUnitType* unit);

@@ -7,6 +7,7 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
+#include "panels/classic_unit_box.h"
 #include "panels/status_line.h"
 #include "graphics/picture_options.h"
 #include "support/scripted_steps.h"
@@ -201,7 +202,6 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         std::string part;
     };
     const Case cases[] = {
-        {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
@@ -210,6 +210,14 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         host.redraw(c.request);
         EXPECT_TRUE(called(c.part)) << c.part;
     }
+    // The unit panels: in the classic layout the unit box shows the selected unit.
+    const std::uint8_t framework = screenLayout.frameworkPanelsOn;
+    screenLayout.frameworkPanelsOn = 0;
+    CUnitType other{};
+    displayedUnit = &other;
+    host.redraw(RedrawRequest::UnitPanels);
+    EXPECT_EQ(displayedUnit, selectedUnit);
+    screenLayout.frameworkPanelsOn = framework;
     // The objective-track mark is the title routines' (tested with them); without a menu bar the
     // request changes nothing.
     host.redraw(RedrawRequest::ObjectiveTrackMenu);

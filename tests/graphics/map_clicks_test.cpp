@@ -12,6 +12,7 @@
 #include "model/player_prompts.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
+#include "panels/classic_unit_box.h"
 #include "platform/window_menus.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(MapClicksTest, LeftClick_SpottedEnemyStackIsLeafedThroughWithoutChangingT
     EXPECT_EQ(selectedUnit, own);
     EXPECT_EQ(currentSide, 0);
     EXPECT_EQ(top(5, 5), enemyB);
-    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "updateUnitPanels") != calls.end());
+    EXPECT_EQ(displayedUnit, enemyB);  // the unit panels show the enemy leafed to
     handleHexClick(5, 5, false);
     EXPECT_EQ(top(5, 5), enemyA);
 }

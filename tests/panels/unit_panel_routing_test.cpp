@@ -1,0 +1,122 @@
+// Routing a unit to the unit panels: every visible panel takes it, hidden and missing ones are
+// skipped, the information panel's two displays, and the classic boxes in the classic layout.
+#include "panels/unit_panel_routing.h"
+
+#include "dialogs/units/unit_view_panels.h"
+#include "model/stand_in_calls.h"
+#include "panels/classic_unit_box.h"
+#include "panels/unit_stack_panel.h"
+#include "unit_panel_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zarvonne::test {
+namespace {
+
+class RoutingTest : public UnitPanelTest {
+protected:
+    void SetUp() override
+    {
+        UnitPanelTest::SetUp();
+        own_ = stack(0, 5, 5, 3);
+        enemy_ = stack(1, 9, 9, 1);
+        selectedUnit = own_[0];
+        setStandInObserver([this](std::string_view name) -> std::optional<int> {
+            calls_.emplace_back(name);
+            return std::nullopt;
+        });
+    }
+    void TearDown() override
+    {
+        setStandInObserver(nullptr);
+        UnitPanelTest::TearDown();
+    }
+
+    template <typename Panel>
+    std::shared_ptr<Panel> open(bool visible)
+    {
+        auto panel = std::make_shared<Panel>();
+        panel->visible = visible;
+        showPanelDialog(panel);
+        return panel;
+    }
+    bool called(const char* name) const { return std::find(calls_.begin(), calls_.end(), name) != calls_.end(); }
+
+    std::vector<CUnitType*> own_;
+    std::vector<CUnitType*> enemy_;
+    std::vector<std::string> calls_;
+};
+
+TEST_F(RoutingTest, EveryVisiblePanelTakesTheUnit)
+{
+    struct Case {
+        const char* what;
+        void (*route)(CUnitType*);
+        bool selectedOnly;
+    };
+    const Case cases[] = {
+        {"updateUnitPanels", updateUnitPanels, false},
+        {"showUnitInPanels", showUnitInPanels, false},
+        {"refreshSelectedUnitPanels", [](CUnitType*) { refreshSelectedUnitPanels(); }, true},
+        {"refreshUnitPanelsForPanel", [](CUnitType*) { refreshUnitPanelsForPanel(); }, true},
+    };
+    for (const Case& c : cases) {
+        closeAllDialogs();
+        auto old = open<OldMapPanelUnitView>(true);
+        auto view = open<MapPanelUnitViewNew>(true);
+        auto stackPanel = open<MapPanelStackPanel>(true);
+        auto info = open<MapPanelUnitInfo>(true);
+        CUnitType* unit = c.selectedOnly ? selectedUnit : own_[2];
+        c.route(own_[2]);
+        EXPECT_EQ(old->shownUnit, unit) << c.what;
+        EXPECT_EQ(view->shownUnit, unit) << c.what;
+        EXPECT_EQ(stackPanel->shownUnit, unit) << c.what;
+        EXPECT_EQ(info->infoUnit, unit) << c.what;
+    }
+}
+
+TEST_F(RoutingTest, HiddenAndMissingPanelsAreSkipped)
+{
+    updateUnitPanels(own_[1]);  // no panel open at all
+    auto view = open<MapPanelUnitViewNew>(false);
+    auto stackPanel = open<MapPanelStackPanel>(true);
+    updateUnitPanels(own_[1]);
+    EXPECT_EQ(view->shownUnit, nullptr);
+    EXPECT_EQ(stackPanel->shownUnit, own_[1]);
+    EXPECT_EQ(displayedUnit, own_[1]);
+}
+
+TEST_F(RoutingTest, MarkingDirtyReachesOnlyTheVisibleUnitViews)
+{
+    auto old = open<OldMapPanelUnitView>(true);
+    auto view = open<MapPanelUnitViewNew>(false);
+    old->dirty = false;
+    view->dirty = false;
+    markUnitPanelsDirty();
+    EXPECT_TRUE(old->dirty);
+    EXPECT_FALSE(view->dirty);
+}
+
+TEST_F(RoutingTest, TheClassicLayoutDrawsTheUnitBoxOfAUnitWithEquipment)
+{
+    screenLayout.frameworkPanelsOn = 0;
+    unitBoxRect.rect = {200, 40, 160, 110};
+    CUnitType empty{};
+    struct Case {
+        CUnitType* unit;
+        CUnitType* boxed;
+    };
+    for (const Case& c : {Case{own_[1], own_[1]}, Case{&empty, selectedUnit}}) {
+        displayedUnit = nullptr;
+        updateUnitPanels(c.unit);
+        // The attack icon stands in the left column of the box drawn.
+        EXPECT_EQ(cellAt(208 + 6, 40 + 28 + 16 + 6), sheetCell("unitview", 0, 0));
+        EXPECT_EQ(displayedUnit, c.unit);
+    }
+    screenLayout.frameworkPanelsOn = 1;
+}
+
+}  // namespace
+}  // namespace zarvonne::test
