@@ -253,7 +253,8 @@ TEST(HexOwnership, BordersOtherForce_OnlyPlayableLandAgainstPlayableLand)
     EXPECT_FALSE(bordersOtherForce(5, 5));
     builder.owner(5, 4, 1);  // the hex above in the same column
     EXPECT_TRUE(bordersOtherForce(5, 5));
-    EXPECT_FALSE(bordersOtherForce(5, 3)) << "two rows away";
+    EXPECT_TRUE(bordersOtherForce(5, 3)) << "the hex below it";
+    EXPECT_FALSE(bordersOtherForce(5, 2)) << "two rows away";
     builder.feature(5, 4, kFeatureShallowWater);
     EXPECT_FALSE(bordersOtherForce(5, 5)) << "water does not count as the enemy's ground";
     builder.feature(5, 4, kFeatureShallowWater, 0).conditionFlags(5, 4, kHexNonPlayable);
