@@ -153,6 +153,27 @@ bool unitViewCell(int viewIndex, UnitViewCell& cell)
     return true;
 }
 
+namespace {
+
+// Where a unit view draws, or nothing: outside its layer, hidden, without a drawing target, or
+// for an index from a damaged file, which would read past the table.
+struct UnitViewDraw {
+    platform::DrawContext* dc;
+    int x;
+    int y;
+    UnitViewCell cell;
+};
+std::optional<UnitViewDraw> beginUnitViewDraw(BaseButtonComponent& view, int viewIndex, int parentX, int parentY,
+                                              int layer)
+{
+    UnitViewDraw d{currentDrawContext(), 0, 0, {}};
+    if (!view.beginDraw(parentX, parentY, layer, d.x, d.y) || !unitViewCell(viewIndex, d.cell) || d.dc == nullptr)
+        return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
 UnitViewNewComponent::UnitViewNewComponent(int alignmentValue, int index)
     : BaseButtonComponent(true, "UnitViewNewComponent"), viewIndex(index)
 {
@@ -175,17 +196,9 @@ UnitViewNewComponent::UnitViewNewComponent(int idValue, int alignmentValue, int 
 
 void UnitViewNewComponent::draw(int parentX, int parentY, int layer)
 {
-    int dx = 0;
-    int dy = 0;
-    UnitViewCell cell{};
-    // An index from a damaged file draws nothing rather than reading past the table.
-    if (!beginDraw(parentX, parentY, layer, dx, dy) || !unitViewCell(viewIndex, cell))
-        return;
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr)
-        return;
-    alphaDrawAt(*dc, dx + pictureOffsetX, dy + pictureOffsetY, effectiveWidth(), effectiveHeight(), unitViewNewBitmap,
-                cell.column * 40, cell.row * 40, 40, 40);
+    if (const auto d = beginUnitViewDraw(*this, viewIndex, parentX, parentY, layer))
+        alphaDrawAt(*d->dc, d->x + pictureOffsetX, d->y + pictureOffsetY, effectiveWidth(), effectiveHeight(),
+                    unitViewNewBitmap, d->cell.column * 40, d->cell.row * 40, 40, 40);
 }
 
 SmallUnitViewNewComponent::SmallUnitViewNewComponent(int alignmentValue, int index)
@@ -197,16 +210,9 @@ SmallUnitViewNewComponent::SmallUnitViewNewComponent(int alignmentValue, int ind
 
 void SmallUnitViewNewComponent::draw(int parentX, int parentY, int layer)
 {
-    int dx = 0;
-    int dy = 0;
-    UnitViewCell cell{};
-    if (!beginDraw(parentX, parentY, layer, dx, dy) || !unitViewCell(viewIndex, cell))
-        return;
-    platform::DrawContext* dc = currentDrawContext();
-    if (dc == nullptr)
-        return;
-    drawBitmapRect(*dc, dx + pictureOffsetX, dy + 3, 20, 20, smallUnitViewNewBitmap, cell.column * 20, cell.row * 20, 20,
-                   20);
+    if (const auto d = beginUnitViewDraw(*this, viewIndex, parentX, parentY, layer))
+        drawBitmapRect(*d->dc, d->x + pictureOffsetX, d->y + 3, 20, 20, smallUnitViewNewBitmap, d->cell.column * 20,
+                       d->cell.row * 20, 20, 20);
 }
 
 TinyUnitSymbolComponent::TinyUnitSymbolComponent(const CUnitType* unitValue) : BaseComponent("Symbol"), unit(unitValue)
