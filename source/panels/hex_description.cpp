@@ -2,7 +2,6 @@
 // formation objective found at a hex.
 #include "panels/hex_description.h"
 
-#include "engine/spotting.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
@@ -13,7 +12,7 @@
 #include "model/text_helpers.h"
 #include "text/game_text.h"
 
-#include <cstring>
+#include <initializer_list>
 
 namespace {
 
