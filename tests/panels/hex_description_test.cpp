@@ -107,6 +107,30 @@ TEST_F(HexDescriptionTest, DescribesHexesInPlayAndInTheEditors)
              b.link(kFeatureRoad, 5, 5, 5, 6).hexByte(5, 5, 40, 0x40);
          },
          "road(refugees),(unknown)"},
+        {"force 2 sees only its own refugee mark", kStatePlay,
+         [](ScenarioBuilder& b) {
+             currentSide = 1;
+             b.link(kFeatureImprovedRoad, 5, 5, 5, 6).hexByte(5, 5, 40, 0x40);
+         },
+         "improved road,(unknown)"},
+        {"force 2's refugee mark", kStatePlay,
+         [](ScenarioBuilder& b) {
+             currentSide = 1;
+             b.link(kFeatureImprovedRoad, 5, 5, 5, 6).hexByte(5, 5, 40, 0x80);
+         },
+         "improved road(refugees),(unknown)"},
+        {"wide waters freeze only at the coldest", kStatePlay,
+         [](ScenarioBuilder& b) {
+             zoneWeather[0].temperature = 0;
+             b.feature(5, 5, kFeatureSuezCanal).feature(5, 5, kFeatureSuperRiver);
+         },
+         "frozen Suez canal,frozen super river,(unknown)"},
+        {"wide waters stay open at weather level 1", kStatePlay,
+         [](ScenarioBuilder& b) {
+             zoneWeather[0].temperature = 1;
+             b.feature(5, 5, kFeatureSuezCanal).feature(5, 5, kFeatureSuperRiver);
+         },
+         "Suez canal,super river,(unknown)"},
         {"non playable: marks, no knowledge", kStatePlay,
          [](ScenarioBuilder& b) { b.conditionFlags(5, 5, kHexNonPlayable | kHexBridgeDestroyed); },
          "open,non playable,bridge destroyed"},
