@@ -18,6 +18,7 @@
 #include "combat/map_attack_orders.h"
 #include "model/game_host.h"
 #include "model/shell_settings.h"
+#include "options/counter_values.h"
 #include "opponent/po_log.h"
 #include "pbem/password_scramble_key.h"
 #include "platform/choice_dialogs.h"
@@ -499,11 +500,10 @@ void loadOptionsIni(const std::string& commandLine)
         case Kind::Int: {
             int defaultValue = *leadingInt(k.defaultText);
             // Without the basic defaults, rows 2 to 4 of the counter values start elsewhere.
-            static constexpr int kAdvancedIcons[8] = {1, 4, 101, 104, 11, 12, 8, 9};
             if (!s.basicDefaults && key.starts_with("userIcon") && key.size() == 10) {
                 const int index = (key[8] - '1') * 2 + (key[9] - '1');
                 if (index >= 0 && index < 8)
-                    defaultValue = kAdvancedIcons[index];
+                    defaultValue = counterValueDefaults(false).userIcons[index];
             }
             k.set(readIntFrom(records, key, defaultValue));
             break;

@@ -328,6 +328,9 @@ void registerCoreHooks()
     hooks.soundEffectsOn = soundEffectsOn;
     hooks.showHexEffect = showHexEffect;
     hooks.animateMapEffect = animateMapEffect;
+    hooks.playSoundAtHex = [](const char* name, int column, int row) {
+        playSoundEffect(name != nullptr ? name : "", soundPanForScreenX(column, row));
+    };
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
     hooks.followSelectedUnit = followSelectedUnit;
     // The rules' news lines go to the turn reports and the message log.

@@ -248,3 +248,21 @@ bool canSpreadControl(const CUnitType* unit)
     return isUnitInTable(unit) && isGroundUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit) &&
            isActiveOnMap(unit) && !isShipEmbarked(unit);
 }
+
+namespace {
+
+bool isPlayableLandHex(const HexRef& hex) { return hex.isPlayableHex() && !hex.hexHasWater(); }
+
+}  // namespace
+
+bool bordersOtherForce(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    if (!isPlayableLandHex(hex))
+        return false;
+    const int owner = hex.tile->ownerAndWeather & kHexOwnerForce2;
+    return walkHexRing(column, row, 1, [owner](int c, int r, int) {
+        const HexRef next = makeHexRef(c, r);
+        return isPlayableLandHex(next) && (next.tile->ownerAndWeather & kHexOwnerForce2) != owner;
+    });
+}

@@ -26,6 +26,8 @@ void breakRailAtHex(int column, int row);
 // Byte 41 bits: taken with the mark (0x20), changed owner during play (0x01); false off the map.
 bool hexCapturedMark(int column, int row);
 bool hexStateBit0(int column, int row);
+// A playable land hex with a playable land neighbour that the other force owns.
+bool bordersOtherForce(int column, int row);
 
 // The first unit met in rings 1..radius around the hex that heads a playable hex without water;
 // the null unit when none.

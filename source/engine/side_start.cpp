@@ -96,7 +96,7 @@ void railRepairOrDigIn(CUnitType* unit)
         getUnitStrength(unit, kStrengthRailRepair, kModePlain, 0, 0) > 0) {
         // A failed attempt neither repairs nor digs in.
         if (tryRepairRail(unit, false))
-            restoreRailAtHex(unit->column, unit->row);
+            restoreRailAtHex(unit->column, unit->row, true);
         return;
     }
     const int status = unitStatus(unit);

@@ -267,11 +267,7 @@ void repairRailNetwork(int force)
         }
         if (bestColumn == kOffMap)
             return;
-        const HexRef hex = makeHexRef(bestColumn, bestRow);
-        const bool bridgeDown = hex.bridgeState(1);
-        restoreRailAtHex(bestColumn, bestRow);
-        if (bridgeDown)
-            hex.tile->conditionFlags &= static_cast<std::uint8_t>(~kHexBridgeDestroyed);
+        restoreRailAtHex(bestColumn, bestRow, false);
         lastColumn = bestColumn;
         lastRow = bestRow;
     }
@@ -401,11 +397,18 @@ void thawShallowWater()
     }
 }
 
-void restoreRailAtHex(int column, int row)
+void restoreRailAtHex(int column, int row, bool withSound)
 {
-    if (!isOnMap(column, row))
+    const HexRef hex = makeHexRef(column, row);
+    // Without broken rail there is nothing to restore, and the hex's rail must stay as it is.
+    if (!hex.isOnMap() || !hex.tile->has(kFeatureBrokenRail))
         return;
-    TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    TerrainTile& tile = *hex.tile;
     tile.byteAt(kFeatureRail) = tile.byteAt(kFeatureBrokenRail);
     tile.byteAt(kFeatureBrokenRail) = 0;
+    // The rail carries its bridge again.
+    if (hex.bridgeState(1))
+        tile.conditionFlags &= static_cast<std::uint8_t>(~kHexBridgeDestroyed);
+    if (withSound)
+        playHexWorkSound("railrd repair", column, row);
 }

@@ -26,5 +26,5 @@ int airLoadInUse(int force);
 void thawShallowWater();
 void evacuateThawedHex(int column, int row);
 bool canStayInThawedHex(const CUnitType* unit, int column, int row);
-// Puts back the rail that broken rail remembers.
-void restoreRailAtHex(int column, int row);
+// Puts back the rail that broken rail remembers, with its bridge; the repair sound on request.
+void restoreRailAtHex(int column, int row, bool withSound);

@@ -271,12 +271,13 @@ void runUnitMenuCommand(CUnitType* u, int command)
     switch (command) {
     case kUnitCmdRepairRail:
         if (tryRepairRail(u, false))
-            restoreRailAtHex(u->column, u->row);
+            restoreRailAtHex(u->column, u->row, true);
         break;
     case kUnitCmdDestroyBridges: destroyBridgeAtHex(u->column, u->row); break;
     case kUnitCmdRepairBridges:
-        // The repair itself restores the crossing; nothing more to do when it fails.
-        tryRepairBridge(u, false);
+        // The engineers' attempt may fail; only a success restores the crossing.
+        if (tryRepairBridge(u, false))
+            repairBridgeAtHex(u->column, u->row, true);
         break;
     case kUnitCmdBoardTrain: boardTrain(u); break;
     case kUnitCmdBoardAircraft: boardAircraft(u); break;

@@ -408,8 +408,11 @@ void drawUnitIcon(int iconCode, int x, int y)
     const int symbol = iconCode % 128;
     if (dc == nullptr || symbol < 0)
         return;
-    drawStandardBitmap(*dc, x, y, 31, 31, counterSheetFor(counterScheme(iconCode)), (symbol % kSymbolsPerRow) * 31,
-                       (symbol / kSymbolsPerRow) * 31, false, kSizeKindPlain);
+    // The palettes show 31-pixel cells even while the map shows huge counters.
+    UberBitmap& sheet = counterSheetFor(counterScheme(iconCode));
+    useCounterVariant(sheet, kLargeView);
+    drawStandardBitmap(*dc, x, y, 31, 31, sheet, (symbol % kSymbolsPerRow) * 31, (symbol / kSymbolsPerRow) * 31, false,
+                       kSizeKindPlain);
 }
 
 const UberBitmap& smallIconSheet(const CUnitType* unit)

@@ -52,6 +52,10 @@ void animateMapEffect(int column, int row, const char* name)
 {
     callHook(coreHooks().animateMapEffect, column, row, name);
 }
+void playSoundAtHex(const char* name, int column, int row)
+{
+    callHook(coreHooks().playSoundAtHex, name, column, row);
+}
 void recomputeTerrainCodes(int column, int row, int feature)
 {
     callHook(coreHooks().recomputeTerrainCodes, column, row, feature);

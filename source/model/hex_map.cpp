@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -287,8 +288,28 @@ bool HexRef::bridgeState(int query) const
 void destroyBridgeAtHex(int column, int row)
 {
     const HexRef hex = makeHexRef(column, row);
-    if (hex.isOnMap() && hex.bridgeState(0))
-        hex.tile->conditionFlags |= kHexBridgeDestroyed;
+    if (!hex.isOnMap() || !hex.bridgeState(0))
+        return;
+    hex.tile->conditionFlags |= kHexBridgeDestroyed;
+    playHexWorkSound("explosion1", column, row);
+}
+
+void repairBridgeAtHex(int column, int row, bool withSound)
+{
+    const HexRef hex = makeHexRef(column, row);
+    if (!hex.isOnMap() || !hex.bridgeState(1))
+        return;
+    hex.tile->conditionFlags &= static_cast<std::uint8_t>(~kHexBridgeDestroyed);
+    if (withSound)
+        playHexWorkSound("railrd repair", column, row);
+}
+
+void playHexWorkSound(const char* name, int column, int row)
+{
+    // The computer's own engineers work in silence.
+    if (isGameInPlay() && (computerSides == 3 || computerSides == currentSide || computerTakeover != 0))
+        return;
+    hook::playSoundAtHex(name, column, row);
 }
 
 void forEachHex(const std::function<void(HexRef)>& visit)

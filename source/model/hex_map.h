@@ -123,8 +123,13 @@ inline HexRef makeHexRef(int column, int row)
     return hex;
 }
 HexRef unitHexRef(const CUnitType* unit);
-// Marks the intact bridge of a hex destroyed (nothing when the hex has none).
+// Marks the intact bridge of a hex destroyed (nothing when the hex has none), with the explosion.
 void destroyBridgeAtHex(int column, int row);
+// Clears the mark of a destroyed bridge where the hex has one; the repair sound on request.
+void repairBridgeAtHex(int column, int row, bool withSound);
+// The sound of a change to a hex's rail or bridge: none while the computer plays the side to
+// move in play, placed where the hex stands on the screen otherwise.
+void playHexWorkSound(const char* name, int column, int row);
 
 // A stack handle: the hex and its head entry (null outside the grid).
 struct HexStackRef {

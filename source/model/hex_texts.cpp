@@ -84,7 +84,12 @@ std::string getPlaceNameAt(int column, int row)
 
 std::string locationText(int column, int row)
 {
-    const std::string place = getPlaceNameAt(column, row);
+    const HexRef hex = makeHexRef(column, row);
+    if (!hex.isOnMap())
+        return {};
+    // Only a town carries its name: a label over open ground names a region, not a place.
+    const bool town = hex.hexHasUrban() || hex.hexHasDenseUrban();
+    const std::string place = town ? getPlaceNameAt(column, row) : std::string();
     if (place.empty())
         return formatCut(kTooltipSize, "%d,%d", column, row);
     return formatCut(kTooltipSize, "%d,%d (%s)", column, row, place.c_str());

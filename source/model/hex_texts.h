@@ -18,7 +18,7 @@ std::string_view skipTextCodes(std::string_view text);
 int findPlaceName(int column, int row);
 // The place name at the hex after its display codes; empty when there is none.
 std::string getPlaceNameAt(int column, int row);
-// "c,r (place)" or "c,r".
+// "c,r (place)" on a playable town hex with a name, else "c,r"; empty off the map.
 std::string locationText(int column, int row);
 // The tooltip of the map view for the hex, at most 254 characters; none outside the program
 // states that show one. The map view asks only while no notice is drawn and no modal dialog is

@@ -197,7 +197,7 @@ void repairRailOnArrival(CUnitType* unit)
     if (getUnitStrength(unit, kStrengthRailRepair, kModePlain, 0, 100) <= 0)
         return;
     if (tryRepairRail(unit, false)) {
-        restoreRailAtHex(unit->column, unit->row);
+        restoreRailAtHex(unit->column, unit->row, true);
         unitPoLogf(0, "     PO unit %s repairs railroad at location:%d,%d.", nameOf(unit).c_str(), unit->column,
                    unit->row);
     }

@@ -76,7 +76,7 @@ void poRepairBridges()
         if (!hex.bridgeState(1))
             return;
         if (tryRepairBridge(unit, true) && tryRepairBridge(unit, false))
-            hex.tile->conditionFlags &= static_cast<std::uint8_t>(~kHexBridgeDestroyed);
+            repairBridgeAtHex(unit->column, unit->row, true);
     });
 }
 

@@ -246,4 +246,26 @@ TEST(AutomaticOwnership, WithoutUnitsEveryHexKeepsItsOwner)
     EXPECT_EQ(columnsSeen.size(), 10u);
 }
 
+TEST(HexOwnership, BordersOtherForce_OnlyPlayableLandAgainstPlayableLand)
+{
+    ScenarioBuilder builder;
+    builder.ownAll(0);
+    EXPECT_FALSE(bordersOtherForce(5, 5));
+    builder.owner(5, 4, 1);  // the hex above in the same column
+    EXPECT_TRUE(bordersOtherForce(5, 5));
+    EXPECT_TRUE(bordersOtherForce(5, 3)) << "the hex below it";
+    EXPECT_FALSE(bordersOtherForce(5, 2)) << "two rows away";
+    builder.feature(5, 4, kFeatureShallowWater);
+    EXPECT_FALSE(bordersOtherForce(5, 5)) << "water does not count as the enemy's ground";
+    builder.feature(5, 4, kFeatureShallowWater, 0).conditionFlags(5, 4, kHexNonPlayable);
+    EXPECT_FALSE(bordersOtherForce(5, 5));
+    builder.conditionFlags(5, 4, 0).owner(6, 5, 1);  // a diagonal neighbour in the next column
+    EXPECT_TRUE(bordersOtherForce(5, 5));
+    builder.feature(5, 5, kFeatureDeepWater);
+    EXPECT_FALSE(bordersOtherForce(5, 5)) << "the hex itself must be land";
+    EXPECT_FALSE(bordersOtherForce(-1, 0));
+    builder.owner(1, 0, 1);
+    EXPECT_TRUE(bordersOtherForce(0, 0)) << "neighbours off the map are skipped";
+}
+
 }  // namespace

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "equipment/equipment_record.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -115,6 +119,33 @@ TEST(RailRepair, RepairsTheBestPlacedSuppliedHexesUpToTheForcesValue)
     EXPECT_EQ(broken(7), 0);
     EXPECT_EQ(rail(3), 8);
     EXPECT_EQ(broken(12), 8) << "the enemy's hex";
+}
+
+TEST(RailRepair, RestoreTakesBackTheRailAndItsBridge)
+{
+    ScenarioBuilder builder;
+    std::vector<std::string> heard;
+    coreHooks().playSoundAtHex = [&heard](const char* name, int, int) { heard.emplace_back(name); };
+    computerSides = 2;
+    // Rail without broken rail stays as it is.
+    builder.feature(4, 4, kFeatureRail, 9);
+    restoreRailAtHex(4, 4, true);
+    EXPECT_EQ(terrainGrid[hexIndex(4, 4)].features[kFeatureRail - 1], 9);
+    EXPECT_TRUE(heard.empty());
+    // Broken rail over a river with its bridge down: both come back.
+    builder.feature(6, 6, kFeatureBrokenRail, 9).feature(6, 6, kFeatureRiver, 18);
+    builder.conditionFlags(6, 6, kHexBridgeDestroyed);
+    restoreRailAtHex(6, 6, true);
+    const TerrainTile& tile = terrainGrid[hexIndex(6, 6)];
+    EXPECT_EQ(tile.features[kFeatureRail - 1], 9);
+    EXPECT_EQ(tile.features[kFeatureBrokenRail - 1], 0);
+    EXPECT_EQ(tile.conditionFlags & kHexBridgeDestroyed, 0);
+    EXPECT_EQ(heard, std::vector<std::string>{"railrd repair"});
+    builder.feature(7, 7, kFeatureBrokenRail, 3);
+    restoreRailAtHex(7, 7, false);
+    restoreRailAtHex(mapMaxColumn + 1, 7, true);
+    EXPECT_EQ(heard.size(), 1u);
+    coreHooks() = CoreHooks{};
 }
 
 TEST(RailRepair, NothingWithoutRepairValueOrSupply)

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "model/core_hooks.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -242,6 +245,77 @@ TEST(ResetMapGrid, ClearsMapStacksAndPlaceNames)
     EXPECT_EQ(placeNames[5].column, 999);
     EXPECT_EQ(placeNames[5].row, 4);
     EXPECT_EQ(placeName(placeNames[5]), "");
+}
+
+// The sounds of the bridge and rail works, as the registered hook hears them.
+class HexWorkSounds : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        coreHooks().playSoundAtHex = [this](const char* name, int column, int row) {
+            heard.push_back(std::string(name) + "@" + std::to_string(column) + "," + std::to_string(row));
+        };
+        builder.feature(6, 6, kFeatureRoad, 9).feature(6, 6, kFeatureRiver, 18);
+        computerSides = 2;
+        computerTakeover = 0;
+    }
+    void TearDown() override
+    {
+        coreHooks() = CoreHooks{};
+        computerSides = 2;
+    }
+    ScenarioBuilder builder;
+    std::vector<std::string> heard;
+};
+
+TEST_F(HexWorkSounds, DestroyAndRepairTheBridgeWithTheirSounds)
+{
+    destroyBridgeAtHex(6, 6);
+    EXPECT_NE(terrainGrid[hexIndex(6, 6)].conditionFlags & kHexBridgeDestroyed, 0);
+    destroyBridgeAtHex(6, 6);  // already down: no second explosion
+    repairBridgeAtHex(6, 6, false);
+    EXPECT_EQ(terrainGrid[hexIndex(6, 6)].conditionFlags & kHexBridgeDestroyed, 0);
+    destroyBridgeAtHex(6, 6);
+    repairBridgeAtHex(6, 6, true);
+    repairBridgeAtHex(6, 6, true);  // nothing left to repair
+    EXPECT_EQ(heard, (std::vector<std::string>{"explosion1@6,6", "explosion1@6,6", "railrd repair@6,6"}));
+}
+
+TEST_F(HexWorkSounds, NothingHappensWithoutABridgeOrOffTheMap)
+{
+    destroyBridgeAtHex(3, 3);
+    destroyBridgeAtHex(mapMaxColumn + 1, 6);
+    repairBridgeAtHex(-1, 6, true);
+    EXPECT_EQ(terrainGrid[hexIndex(3, 3)].conditionFlags, 0);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(HexWorkSounds, SilentWhileTheComputerPlaysTheSideToMove)
+{
+    struct Case {
+        int state;
+        int computer;
+        int takeover;
+        bool heard;
+    };
+    const Case cases[] = {
+        {kStatePlay, 3, 0, false},          {kStatePlay, 0, 0, false}, {kStatePlay, 1, 0, true},
+        {kStatePlay, 2, 1, false},          {kStateMovePlanning, 0, 0, false},
+        {kStateMapEditor, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        programState = c.state;
+        currentSide = 0;
+        computerSides = c.computer;
+        computerTakeover = static_cast<std::uint8_t>(c.takeover);
+        terrainGrid[hexIndex(6, 6)].conditionFlags = 0;
+        destroyBridgeAtHex(6, 6);
+        EXPECT_EQ(!heard.empty(), c.heard) << c.state << "/" << c.computer << "/" << c.takeover;
+        EXPECT_NE(terrainGrid[hexIndex(6, 6)].conditionFlags & kHexBridgeDestroyed, 0);
+    }
+    computerTakeover = 0;
+    programState = kStatePlay;
 }
 
 }  // namespace

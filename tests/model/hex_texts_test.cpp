@@ -129,8 +129,19 @@ TEST_F(HexTextsFixture, LocationTextWithAndWithoutPlace)
     EXPECT_EQ(locationText(3, 9), "3,9");
     placeNames[0] = {3, 9, {}};
     copyBoundedText(placeNames[0].name, sizeof placeNames[0].name, "#1Arnhem");
-    EXPECT_EQ(locationText(3, 9), "3,9 (Arnhem)");
+    // A name over open ground is a region label, not the place of the hex.
+    EXPECT_EQ(locationText(3, 9), "3,9");
+    for (int feature : {kFeatureUrban, kFeatureDenseUrban, kFeatureUrbanRuin, kFeatureDenseUrbanRuin}) {
+        TerrainTile& tile = terrainGrid[hexIndex(3, 9)];
+        tile.features[feature - 1] = 1;
+        EXPECT_EQ(locationText(3, 9), "3,9 (Arnhem)") << feature;
+        tile.conditionFlags |= kHexNonPlayable;
+        EXPECT_EQ(locationText(3, 9), "3,9") << feature;
+        tile = TerrainTile{};
+    }
     EXPECT_EQ(findPlaceName(3, 8), kNoPlace);
+    EXPECT_EQ(locationText(mapMaxColumn + 1, 9), "");
+    EXPECT_EQ(locationText(-1, 9), "");
 }
 
 }  // namespace
