@@ -7,6 +7,7 @@
 #include "dialogs/units/unit_list_columns.h"
 #include "engine/formation_order_cycle.h"
 #include "engine/opponent_hooks.h"
+#include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
 #include "model/formation_figures.h"
@@ -514,6 +515,8 @@ void AllFormations::buildButtons()
         computerMoving = 1;
         opponent::runComputerPlayer(turnRoundsUsed == 0, index);
         computerMoving = 0;
+        // The computer moved in this phase: the phase end puts the side's idle units in reserve.
+        executeMovesUsed = 1;
         // The list closed above; a new one takes its place with the pointer on this button.
         pushDialog(std::make_shared<AllFormations>(selectedFormation, true, kMovePicture));
         return true;

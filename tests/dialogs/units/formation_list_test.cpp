@@ -6,6 +6,7 @@
 #include "list_dialog_fixture.h"
 
 #include "engine/opponent_hooks.h"
+#include "engine/turn_state.h"
 #include "model/formation_figures.h"
 #include "platform/virtual_keys.h"
 
@@ -290,6 +291,7 @@ TEST_F(FormationListTest, NameClicks_MoveButton_ExitKeys)
         return false;
     };
     turnRoundsUsed = 0;
+    executeMovesUsed = 0;
     open();
     ASSERT_NE(picture(1509), nullptr);
     const auto first = dialogStack().back();
@@ -297,6 +299,8 @@ TEST_F(FormationListTest, NameClicks_MoveButton_ExitKeys)
     opponentHooks().run = nullptr;
     EXPECT_EQ(runs, (std::vector<std::pair<bool, int>>{{true, 0}}));
     EXPECT_EQ(computerMoving, 0);
+    EXPECT_EQ(executeMovesUsed, 1) << "the phase end knows the computer moved";
+    executeMovesUsed = 0;
     ASSERT_EQ(dialogCount(), 1);
     EXPECT_NE(dialogStack().back(), first);
     EXPECT_EQ(dialogStack().back()->pointerTargetId, 1510);

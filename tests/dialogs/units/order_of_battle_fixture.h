@@ -8,6 +8,7 @@
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,7 +20,7 @@ inline void nameFormation(int force, int index, const char* name)
 {
     FormationRecord* formation = formationAt(force, index);
     std::memset(formation->name, 0, sizeof formation->name);
-    std::strncpy(formation->name, name, sizeof formation->name - 1);
+    std::memcpy(formation->name, name, std::min(std::strlen(name), sizeof formation->name - 1));
 }
 
 struct OrderOfBattle {
