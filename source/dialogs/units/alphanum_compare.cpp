@@ -1,6 +1,8 @@
 // Natural-order comparison of names.
 #include "dialogs/units/alphanum_compare.h"
 
+#include <cstdint>
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -67,4 +69,34 @@ int alphanumCompare(std::string_view left, std::string_view right)
     if (i < left.size())
         return 1;
     return 0;
+}
+
+std::string alphanumSortKey(std::string_view text)
+{
+    // Each piece is a tag and its bytes: a run of digits (tag 1) orders before any other
+    // character (tag 2); a run carries its length without leading zeros in four bytes, then its
+    // digits, so longer numbers order later; a character carries its signed value moved to 0..255.
+    constexpr char kRunTag = 1;
+    constexpr char kCharTag = 2;
+    std::string key;
+    key.reserve(text.size() * 2 + 4);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isDigit(text[i])) {
+            key.push_back(kCharTag);
+            key.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<signed char>(text[i]) + 128)));
+            ++i;
+            continue;
+        }
+        std::string_view run = text.substr(i, digitRun(text, i));
+        i += run.size();
+        while (run.size() > 1 && run.front() == '0')
+            run.remove_prefix(1);
+        const auto length = static_cast<std::uint32_t>(run.size());
+        key.push_back(kRunTag);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            key.push_back(static_cast<char>((length >> shift) & 0xFF));
+        key.append(run);
+    }
+    return key;
 }

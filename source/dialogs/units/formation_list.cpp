@@ -55,7 +55,7 @@ FormationSortKey sortKey(const FormationRecord* formation, int column)
     key.index = formationIndex(formation);
     switch (column) {
     case kFormationNameColumn:
-        key.name = formationName(formation);
+        key.name = alphanumSortKey(formationName(formation));
         break;
     case kFormationLocationColumn: {
         const FormationCentre centre = formationAverages(formation);
@@ -86,7 +86,7 @@ bool keyOrdersBefore(int column, bool ascending, const FormationSortKey& a, cons
     const bool byIndex = a.index < b.index;
     switch (column) {
     case kFormationNameColumn: {
-        const int order = alphanumCompare(a.name, b.name);
+        const int order = a.name.compare(b.name);
         if (order == 0)
             return byIndex;
         return ascending ? order < 0 : order > 0;

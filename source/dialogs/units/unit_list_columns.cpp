@@ -35,7 +35,7 @@ constexpr std::uint32_t kMountable = 0x2;
 constexpr std::uint32_t kDismounted = 0x4;
 constexpr int kForceNameChars = 16;
 
-// What the comparators read of one entry, taken once per sort.
+// What the comparators read of one entry, taken once per sort; names as their natural-order keys.
 struct UnitSortKey {
     bool listed = false;
     std::string name;
@@ -62,12 +62,12 @@ UnitSortKey sortKey(const CUnitType* unit, int column)
         return key;
     switch (column) {
     case kUnitColumn:
-        key.name = unitName(unit);
+        key.name = alphanumSortKey(unitName(unit));
         break;
     case kFormationColumn:
-        key.name = unitName(unit);
-        key.formation = getUnitFormationName(unit);
-        key.parent = unitName(parentUnit(unit));
+        key.name = alphanumSortKey(unitName(unit));
+        key.formation = alphanumSortKey(getUnitFormationName(unit));
+        key.parent = alphanumSortKey(unitName(parentUnit(unit)));
         break;
     case kLocationColumn:
         key.column = unit->column;
@@ -92,17 +92,15 @@ bool keyOrdersBefore(int column, bool ascending, const UnitSortKey& a, const Uni
     if (!b.listed)
         return true;
     switch (column) {
-    case kUnitColumn: {
-        const int order = alphanumCompare(a.name, b.name);
-        return ascending ? order < 0 : order > 0;
-    }
+    case kUnitColumn:
+        return ascending ? a.name < b.name : b.name < a.name;
     case kFormationColumn: {
-        if (const int order = alphanumCompare(a.formation, b.formation); order != 0)
+        if (const int order = a.formation.compare(b.formation); order != 0)
             return ascending ? order < 0 : order > 0;
         // Sub-units stay beside the unit they were divided from, upward in both directions.
-        if (const int order = alphanumCompare(a.parent, b.parent); order != 0)
+        if (const int order = a.parent.compare(b.parent); order != 0)
             return order < 0;
-        return alphanumCompare(a.name, b.name) < 0;
+        return a.name < b.name;
     }
     case kLocationColumn:
         // Both directions order upward; the flag only picks the leading coordinate.

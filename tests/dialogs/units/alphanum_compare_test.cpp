@@ -1,4 +1,4 @@
-// Natural-order comparison: the table of orders a player sees in the lists, and the consistency a
+// Natural-order comparison and its sort keys: the table of orders a player sees in the lists, and the consistency a
 // sort relies on (antisymmetry and transitivity over generated names).
 #include "dialogs/units/alphanum_compare.h"
 
@@ -41,6 +41,8 @@ TEST(AlphanumCompare, OrdersNamesAsAPlayerReadsThem)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sign(alphanumCompare(c.left, c.right)), c.order) << c.left << " | " << c.right;
+        EXPECT_EQ(sign(alphanumSortKey(c.left).compare(alphanumSortKey(c.right))), c.order)
+            << "key: " << c.left << " | " << c.right;
     }
 }
 
@@ -62,6 +64,8 @@ TEST(AlphanumCompare, IsAConsistentOrderOverGeneratedNames)
         const std::string& b = names[random() % names.size()];
         const std::string& c = names[random() % names.size()];
         const int ab = sign(alphanumCompare(a, b));
+        // The sort keys order exactly as the comparison does.
+        ASSERT_EQ(sign(alphanumSortKey(a).compare(alphanumSortKey(b))), ab) << a << " | " << b;
         const int bc = sign(alphanumCompare(b, c));
         const int ac = sign(alphanumCompare(a, c));
         ASSERT_EQ(ab, -sign(alphanumCompare(b, a))) << a << " | " << b;
