@@ -3,6 +3,10 @@
 // screen is not available yet.
 #include "dialogs/dialog_entry_points.h"
 
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/formation_list.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
 #include "model/game_host.h"
 #include "model/stand_in_calls.h"
 
@@ -21,6 +25,14 @@ void notAvailableYet(std::string_view what)
 
 bool openDialogByClass(std::string_view className, DialogOpening, int)
 {
+    if (className == "CAllUnitsDialogNew") {
+        openAllUnitsList(selectedUnit, nullptr);
+        return true;
+    }
+    if (className == "AllFormations") {
+        openAllFormationsList(selectedFormation);
+        return true;
+    }
     notAvailableYet(className);
     return false;
 }

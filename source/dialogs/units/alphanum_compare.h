@@ -1,0 +1,15 @@
+// Natural-order comparison of names: runs of digits compare as numbers, everything else byte by
+// byte, so "2nd Bn 9" orders before "2nd Bn 10". Every sortable list orders its names with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Negative when `left` orders first, 0 when the two are equal in natural order, positive otherwise.
+// Numbers that differ only in leading zeros are equal; a digit orders before a letter.
+int alphanumCompare(std::string_view left, std::string_view right);
+
+// A text whose plain byte order (std::string's <) is the natural order of `text`: equal keys for
+// names alphanumCompare finds equal. Sorts build it once per entry instead of comparing names
+// character by character at every step.
+std::string alphanumSortKey(std::string_view text);

@@ -1,0 +1,531 @@
+// The order-of-battle list of formations.
+#include "dialogs/units/formation_list.h"
+
+#include "dialogs/unit_dialog_openers.h"
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/unit_list_columns.h"
+#include "engine/formation_order_cycle.h"
+#include "engine/opponent_hooks.h"
+#include "engine/turn_state.h"
+#include "engine/unit_selection.h"
+#include "fonts/font_table.h"
+#include "model/formation_figures.h"
+#include "model/formation_table.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "model/unit_texts.h"
+#include "text/game_text.h"
+#include "ui/button_components.h"
+#include "ui/decorations.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/input_component.h"
+#include "ui/input_prompts.h"
+#include "ui/stack_panels.h"
+#include "ui/text_components.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int kMovePicture = 1510;
+constexpr int kMovePlanningMovePicture = 1509;
+constexpr int kMostActivationTurns = 1999;  // the prompt's text says 999; scenarios use more
+
+// What the comparators read of one entry, taken once per sort.
+struct FormationSortKey {
+    bool listed = false;
+    int index = 0;
+    std::string name;
+    int column = 0;
+    int row = 0;
+    int activation = 0;
+    std::string orders;
+};
+
+FormationSortKey sortKey(const FormationRecord* formation, int column)
+{
+    FormationSortKey key;
+    key.listed = isListedFormation(formation);
+    if (!key.listed)
+        return key;
+    key.index = formationIndex(formation);
+    switch (column) {
+    case kFormationNameColumn:
+        key.name = alphanumSortKey(formationName(formation));
+        break;
+    case kFormationLocationColumn: {
+        const FormationCentre centre = formationAverages(formation);
+        key.column = centre.column;
+        key.row = centre.row;
+        break;
+    }
+    case kActivationColumn:
+        key.activation = formationActivationSortKey(formation);
+        break;
+    case kOrdersColumn:
+        key.orders = formationOrdersText(formation);
+        break;
+    default:
+        break;
+    }
+    return key;
+}
+
+// Formations equal in the column keep their table order (by index) in both directions; names
+// equal in natural order count as equal, so the order never contradicts itself.
+bool keyOrdersBefore(int column, bool ascending, const FormationSortKey& a, const FormationSortKey& b)
+{
+    if (!a.listed)
+        return false;
+    if (!b.listed)
+        return true;
+    const bool byIndex = a.index < b.index;
+    switch (column) {
+    case kFormationNameColumn: {
+        const int order = a.name.compare(b.name);
+        if (order == 0)
+            return byIndex;
+        return ascending ? order < 0 : order > 0;
+    }
+    case kFormationLocationColumn:
+        // Upward both ways: ascending leads by the centre column, descending by the centre row.
+        if (ascending)
+            return a.column != b.column ? a.column < b.column : byIndex;
+        return a.row != b.row ? a.row < b.row : byIndex;
+    case kActivationColumn:
+        if (a.activation == b.activation)
+            return byIndex;
+        return ascending ? a.activation < b.activation : a.activation > b.activation;
+    case kOrdersColumn:
+        if (a.orders == b.orders)
+            return byIndex;
+        return ascending ? a.orders < b.orders : b.orders < a.orders;
+    default:
+        return false;
+    }
+}
+
+bool isSameAsSelected(const FormationRecord* formation)
+{
+    return selectedFormation != nullptr && formationForce(selectedFormation) == formationForce(formation) &&
+           formationIndex(selectedFormation) == formationIndex(formation);
+}
+
+std::string activationText(const FormationRecord* formation)
+{
+    return std::string(ACTIVATE_BUTTON_STRING).append(" ").append(std::to_string(formation->untilTurn + 1));
+}
+
+std::string ordersStatusText(const FormationRecord* formation)
+{
+    return std::string(CURRENT_ORDERS_STRING)
+        .append(" ")
+        .append(formationOrdersText(formation))
+        .append(" (")
+        .append(formationEmphasisText(formation))
+        .append(").");
+}
+
+TextListComponent* addTextCell(BaseStackPanel& row, const std::string& text, int colourMode, bool same, bool centred)
+{
+    auto* cell = row.addChildPanel(new TextListComponent(text, colourMode, TextButtonFont, "Text"));
+    cell->updateTextSize(-1, centred ? 1 : 7, -1, -1);
+    cell->useAltColour = same;
+    cell->marginX = 4;
+    cell->marginY = 0;
+    return cell;
+}
+
+WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, const char* name,
+                                       int alignment, bool same)
+{
+    auto* button = row.addChildPanel(new WideTextButtonComponent(false, caption, false, name));
+    button->alignment = alignment;
+    button->frameStyle = 0;
+    button->altColour = same;
+    return button;
+}
+
+bool isHeldOrders(int orders)
+{
+    return orders == kOrdersStatic || orders == kOrdersWait || orders == kOrdersHold || orders == kOrdersDelay;
+}
+
+}  // namespace
+
+bool isListedFormation(const FormationRecord* formation)
+{
+    if (formation == nullptr || formationForce(formation) > 1)
+        return false;
+    return formationHasLiveUnits(formation, !isForceEditingState());
+}
+
+int formationActivationSortKey(const FormationRecord* formation)
+{
+    if (isForceEditingState() && formationActivationEditable(formation))
+        return formation->untilTurn + 1;
+    return kNoActivationKey;
+}
+
+bool isSortableFormationColumn(int column)
+{
+    return column == kFormationNameColumn || column == kFormationLocationColumn || column == kActivationColumn ||
+           column == kOrdersColumn;
+}
+
+bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b)
+{
+    return keyOrdersBefore(column, ascending, sortKey(a, column), sortKey(b, column));
+}
+
+void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending)
+{
+    if (!isSortableFormationColumn(column))
+        return;
+    std::vector<FormationSortKey> keys;
+    keys.reserve(entries.size());
+    for (const FormationRecord* formation : entries)
+        keys.push_back(sortKey(formation, column));
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keyOrdersBefore(column, ascending, keys[a], keys[b]); });
+    std::vector<FormationRecord*> sorted;
+    sorted.reserve(entries.size());
+    for (std::size_t i : order)
+        sorted.push_back(entries[i]);
+    entries = std::move(sorted);
+}
+
+int countListedFormations(const std::vector<FormationRecord*>& entries)
+{
+    int count = 0;
+    for (const FormationRecord* formation : entries) {
+        if (!isListedFormation(formation))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+std::vector<FormationRecord*> fillFormationEntries(int force)
+{
+    std::vector<FormationRecord*> entries;
+    entries.reserve(kFormationsPerForce);
+    if (force == 0 || force == 1)
+        for (int i = 0; i < kFormationsPerForce; ++i)
+            if (FormationRecord* formation = formationAt(force, i); isListedFormation(formation))
+                entries.push_back(formation);
+    entries.resize(kFormationsPerForce, nullptr);
+    return entries;
+}
+
+bool isEditableFormationRow(const FormationRecord* formation)
+{
+    if (isForceEditingState())
+        return true;
+    if (programState != kStatePlay && programState != kStateMovePlanning)
+        return false;
+    const int orders = formationOrders(formation);
+    return !isHeldOrders(orders) && orders != kOrdersGarrison;
+}
+
+void toggleFormationManual(FormationRecord* formation)
+{
+    const std::uint32_t orders = formation->orders;
+    if ((orders & 0xFFFF) == kOrdersManual)
+        formation->orders = orders >> 16;
+    else
+        formation->orders = kOrdersManual | ((orders & 0xFFFF) << 16);
+}
+
+void clickFormationOrders(FormationRecord* formation, int button)
+{
+    const bool manual = formationOrders(formation) == kOrdersManual;
+    if (manual && (programState == kStatePlay || programState == kStateMovePlanning))
+        formation->orders >>= 16;
+    else if (button == 0)
+        nextFormationOrders(formation);
+    else if (!manual)
+        toggleFormationManual(formation);
+}
+
+void stepFormationEmphasis(FormationRecord* formation)
+{
+    const int emphasis = formation->emphasis;
+    formation->emphasis = emphasis >= 0 && emphasis < 2 ? emphasis + 1 : 0;
+}
+
+AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* dialog)
+    : BaseScrollingStackPanel(0, -1, -1, 0, kFormationListVisibleRows, true, "unitStack"),
+      firstFormation(first),
+      dialog(dialog)
+{
+    toggleSort(kFormationLocationColumn);
+    entries = fillFormationEntries(currentSide);
+    sortFormationEntries(entries, sortColumn, isSortAscending());
+    const int rows = rowCount();
+    int count = 0;
+    if (first != nullptr) {
+        const int wanted = formationIndex(first);
+        while (count < rows && formationIndex(entries[static_cast<std::size_t>(count)]) != wanted)
+            ++count;
+    }
+    if (count < firstRow || count >= firstRow + visibleRows)
+        firstRow = count;
+    firstRow = std::clamp(firstRow, 0, std::max(0, rows - visibleRows));
+    dataPanel = addChildPanel(createDataPanel()).get();
+    buildScrollBar(false);
+    rebuildVisibleRows();
+}
+
+int AllFormationsPanel::rowCount() const { return countListedFormations(entries); }
+
+const char* AllFormationsPanel::columnTitle(int column) const
+{
+    switch (column) {
+    case kFormationNameColumn: return FORMATION_STRING;
+    case kFormationLocationColumn: return LOCATION_STRING;
+    case kActivationColumn: return ACTIVATION_TURN_STRING;
+    case kPoColumn: return PO_ENABLED_TITLE_STRING;
+    case kOrdersColumn: return ORDERS_STRING;
+    case kEmphasisColumn: return EMPHASIS_STRING;
+    default: return nullptr;
+    }
+}
+
+ClickFunction AllFormationsPanel::sortHandler(int column)
+{
+    if (column < 0 || column >= kFormationColumnCount)
+        return {};
+    return [this, column](int, int, int, bool*) {
+        toggleSort(column);
+        sortFormationEntries(entries, sortColumn, isSortAscending());
+        rowCountCache = -1;
+        if (isUnitInTable(selectedUnit)) {
+            const int rows = rowCount();
+            for (int i = 0; i < rows; ++i)
+                if (isSameAsSelected(entries[static_cast<std::size_t>(i)]))
+                    firstRow = i;
+            firstRow = std::clamp(firstRow, 0, std::max(0, rows - visibleRows));
+        }
+        rebuildVisibleRows();
+        refreshTopDialog();
+        return true;
+    };
+}
+
+std::shared_ptr<BaseStackPanel> AllFormationsPanel::createDataPanel()
+{
+    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "VStackPanel");
+}
+
+void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
+{
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return;
+    FormationRecord* formation = entries[static_cast<std::size_t>(index)];
+    const bool same = isSameAsSelected(formation);
+    const int colourMode = same ? 2 : 0;
+    const int state = programState;
+
+    if (formationIndex(formation) == kNoFormation) {
+        addTextCell(row, UNASSIGNED_STRING, colourMode, same, false);
+    } else {
+        auto* name = addButtonCell(row, std::string(formationName(formation)), "WideTextButton", 7, same);
+        name->captionColour = colourMode;
+        name->clickAction = [this, formation](int button, bool*) {
+            if (button == 0) {
+                closeDialog();
+                openFormationDialog(formation);
+                return true;
+            }
+            selectUnit(firstLiveFormationUnit(formation), true, true);
+            rebuildVisibleRows();
+            if (dialog != nullptr)
+                dialog->buildButtons();
+            refreshTopDialog();
+            return true;
+        };
+    }
+    addTextCell(row, formationLocationText(formation), colourMode, same, false);
+
+    const int orders = formationOrders(formation);
+    if (isEditableFormationRow(formation)) {
+        if (formationActivationEditable(formation)) {
+            auto* activation = addButtonCell(row, activationText(formation), "ActivationButton", 1, same);
+            activation->setToolTipText(FORMATION_ACTIVATION_HELP);
+            activation->setToolTipStatus(std::string(CURRENT_ACTIVATION_STRING)
+                                             .append(" ")
+                                             .append(std::to_string(formation->untilTurn + 1))
+                                             .append("."));
+            activation->clickAction = [formation, activation](int, bool*) {
+                const int turn = promptForNumber(ACTIVATION_TURN_STRING, ACTIVATION_TURN_GETINT_PROMPT,
+                                                 formation->untilTurn + 1, 1, kMostActivationTurns);
+                formation->untilTurn = turn - 1;
+                activation->caption = activationText(formation);
+                refreshTopDialog();
+                return false;
+            };
+        } else {
+            addTextCell(row, "", 2, same, true)->font = &DialogMediumFont;
+        }
+        auto* check = row.addChildPanel(new CheckBoxComponent(7, orders != kOrdersManual, "PO Enabled Checkbox"));
+        check->setOffsetY(4);
+        check->setToolTipStatus(PO_ENABLED_INFO_STRING);
+        check->setToolTipText(PO_ENABLED_PROMPT_STRING);
+        auto* ordersButton = addButtonCell(row, formationOrdersText(formation), "OrdersButton", 1, same);
+        ordersButton->setToolTipText(FORMATION_ORDERS_HELP);
+        ordersButton->setToolTipStatus(ordersStatusText(formation));
+        ordersButton->setToolTipText(ORDERS_PROMPT);
+        // Both the box and the button change the orders; each shows the other's change.
+        auto update = [formation, check, ordersButton] {
+            ordersButton->caption = formationOrdersText(formation);
+            ordersButton->textAlignX = 1;
+            ordersButton->setToolTipText(FORMATION_ORDERS_HELP);
+            ordersButton->setToolTipStatus(ordersStatusText(formation));
+            check->isChecked = formationOrders(formation) != kOrdersManual;
+            refreshTopDialog();
+        };
+        check->clickAction = [formation, update](int, bool*) {
+            toggleFormationManual(formation);
+            update();
+            return false;
+        };
+        ordersButton->clickAction = [formation, update](int button, bool*) {
+            clickFormationOrders(formation, button);
+            update();
+            return false;
+        };
+    } else {
+        addTextCell(row, isHeldOrders(orders) ? activationText(formation) : std::string(), 2, same, true);
+        row.addChildPanel(new CheckBoxComponent(7, false, "PO Enabled Checkbox"))->setOffsetY(4);
+        addTextCell(row, formationOrdersText(formation), 2, same, true);
+    }
+
+    if (state == kStatePlay || isForceEditingState() || state == kStateMovePlanning) {
+        auto* left = row.addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 2, "leftPanel"));
+        left->marginX = 8;
+        left->marginY = 0;
+        left->horizontal = false;
+        auto* emphasis = addButtonCell(*left, formationEmphasisText(formation), "EmphasisButton", 1, same);
+        emphasis->setToolTipText(FORMATION_EMPHASIS_HELP);
+        emphasis->setToolTipStatus(ordersStatusText(formation));
+        emphasis->clickAction = [formation, emphasis](int, bool*) {
+            stepFormationEmphasis(formation);
+            emphasis->caption = formationEmphasisText(formation);
+            emphasis->setToolTipText(FORMATION_EMPHASIS_HELP);
+            emphasis->setToolTipStatus(ordersStatusText(formation));
+            refreshTopDialog();
+            return false;
+        };
+    } else {
+        addTextCell(row, "", 2, same, false);
+    }
+}
+
+AllFormations::AllFormations(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId)
+    : BaseDialog(restorePointerOnClose, true, true, false, true, -1, -1, pointerTargetId, 1, true),
+      firstFormation(formation)
+{
+    showCloseBox = false;
+    if (formation != nullptr) {
+        const FormationCentre centre = formationAverages(formation);
+        anchorColumn = centre.column;
+        anchorRow = centre.row;
+    }
+}
+
+void AllFormations::buildPanels()
+{
+    if (root != nullptr)
+        return;
+    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AllFormationsDialog");
+    root->paddingTop += 2;
+    root->paddingBottom += 2;
+    titlePanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
+    buildTitle();
+
+    auto* outer = root->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 2, "outerPanel"));
+    outer->marginX = 4;
+    outer->marginY = 4;
+    auto* main = outer->addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 0, "mainPanel"));
+    auto* unitPanel = main->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "unitPanel"));
+    unitPanel->marginX = 4;
+    unitPanel->marginY = 4;
+    list = unitPanel->addChildPanel(new AllFormationsPanel(firstFormation, this));
+
+    root->addChildPanel(new BottomFixedDividerComponent(1));
+    buttonPanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "buttonPanel"));
+    buttonPanel->marginX = 4;
+    buttonPanel->marginY = 4;
+    buildButtons();
+}
+
+void AllFormations::buildTitle()
+{
+    if (titlePanel == nullptr)
+        return;
+    titlePanel->children.clear();
+    releaseInputFocus();
+    if (!isForceEditingState()) {
+        addForceTitleBlock(*titlePanel, ALL_FORMATIONS_TITLE_STRING, true);
+        return;
+    }
+    auto* column = titlePanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, "titlePanel"));
+    column->addChildPanel(new TitleComponent(2, TitleFont, "Title", ALL_FORMATIONS_TITLE_STRING));
+    column->addChildPanel(new TopFixedDividerComponent());
+    auto* rename = column->addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
+    rename->alignment = 1;
+    rename->frameStyle = 0;
+    rename->clickAction = [this](int, bool*) {
+        renameCurrentForce();
+        buildTitle();
+        refreshTopDialog();
+        return true;
+    };
+}
+
+void AllFormations::buildButtons()
+{
+    if (buttonPanel == nullptr)
+        return;
+    buttonPanel->children.clear();
+    releaseInputFocus();
+    auto* left = buttonPanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "leftButtonPanel"));
+    const bool planning = programState == kStateMovePlanning;
+    auto* move = left->addChildPanel(new StandardLargeButtonComponent(planning ? kMovePlanningMovePicture : kMovePicture, false));
+    move->setLayout(-1, 3, -1, -1, 50, 50);
+    const bool selectedActive = selectedFormation != nullptr && !isStaticTypeOrders(formationOrders(selectedFormation));
+    if (isForceEditingState() || ((programState == kStatePlay || planning) && !selectedActive)) {
+        move->visible = false;
+        move->enabled = false;
+    }
+    move->setToolTipText(planning ? MOVE_FORMATION_PO_PROMPT : SHOW_PO_MOVE_HELP2);
+    move->setToolTipStatus(planning ? MOVE_FORMATION_PO_INFO : SHOW_PO_MOVE_BUTTON_HELP2);
+    move->clickAction = [](int, bool*) {
+        if (programState != kStateMovePlanning)
+            return false;
+        closeDialog();
+        const int index = selectedFormation != nullptr ? formationIndex(selectedFormation) : kNoFormation;
+        computerMoving = 1;
+        opponent::runComputerPlayer(turnRoundsUsed == 0, index);
+        computerMoving = 0;
+        // The computer moved in this phase: the phase end puts the side's idle units in reserve.
+        executeMovesUsed = 1;
+        // The list closed above; a new one takes its place with the pointer on this button.
+        pushDialog(std::make_shared<AllFormations>(selectedFormation, true, kMovePicture));
+        return true;
+    };
+    addOrderOfBattleExitButton(*buttonPanel);
+    addListCountText(*buttonPanel, list != nullptr ? list->rowCount() : 0, FORMATIONS_IN_THEATER_STRING);
+}
+
+void openAllFormationsList(FormationRecord* formation)
+{
+    pushDialog(std::make_shared<AllFormations>(formation, true, kNoPointerTarget));
+}

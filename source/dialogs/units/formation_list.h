@@ -1,0 +1,87 @@
+// The order-of-battle list of formations: every formation of the side to move with its centre,
+// activation turn, computer-player switch, orders and emphasis, edited in place.
+#pragma once
+
+#include "model/formation_record.h"
+#include "ui/base_dialog.h"
+#include "ui/scrolling_stack_panel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class StaticStackPanel;
+class AllFormations;
+
+inline constexpr int kAllFormationsDialogId = 5;
+inline constexpr int kFormationListVisibleRows = 17;
+inline constexpr int kNoActivationKey = 999999;
+
+enum FormationListColumn : int {
+    kFormationNameColumn = 0,
+    kFormationLocationColumn = 1,
+    kActivationColumn = 2,
+    kPoColumn = 3,
+    kOrdersColumn = 4,
+    kEmphasisColumn = 5,
+    kFormationColumnCount = 6,
+};
+
+// A formation with a live unit (on the map in play; any unit with equipment in the editors).
+bool isListedFormation(const FormationRecord* formation);
+// The activation turn + 1 where the editors may change it; 999999 everywhere else.
+int formationActivationSortKey(const FormationRecord* formation);
+bool isSortableFormationColumn(int column);
+// True when `a` orders strictly before `b`; unlisted entries order after every listed one, and
+// formations equal in the column order by their index.
+bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b);
+void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending);
+int countListedFormations(const std::vector<FormationRecord*>& entries);
+// The listed formations of the force in table order, padded with nulls to 2000.
+std::vector<FormationRecord*> fillFormationEntries(int force);
+
+// The in-row edits. A row of a formation the player may command edits; others only show.
+bool isEditableFormationRow(const FormationRecord* formation);
+// The check box: Manual and back to the orders saved when it was set.
+void toggleFormationManual(FormationRecord* formation);
+// The orders button: left steps the orders, right hands the formation to the player (Manual);
+// in play a Manual formation goes back to its saved orders on either button.
+void clickFormationOrders(FormationRecord* formation, int button);
+// 0, 1, 2, 0 ...
+void stepFormationEmphasis(FormationRecord* formation);
+
+class AllFormationsPanel : public BaseScrollingStackPanel {
+public:
+    AllFormationsPanel(FormationRecord* first, AllFormations* dialog);
+
+    const char* typeName() const override { return "AllFormationStack"; }
+    int rowCount() const override;
+    int selectedRow() const override { return -1; }
+    void setSelectedRow(int) override {}
+    const char* columnTitle(int column) const override;
+    ClickFunction sortHandler(int column) override;
+    std::shared_ptr<BaseStackPanel> createDataPanel() override;
+    void buildRowCells(BaseStackPanel& rowPanel, int row) override;
+
+    std::vector<FormationRecord*> entries;
+    FormationRecord* firstFormation;
+    AllFormations* dialog;
+};
+
+class AllFormations : public BaseDialog {
+public:
+    AllFormations(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId);
+
+    int dialogId() const override { return kAllFormationsDialogId; }
+    void buildPanels() override;
+    void buildTitle();
+    void buildButtons();
+
+    FormationRecord* firstFormation;
+    std::shared_ptr<StaticStackPanel> buttonPanel;
+    std::shared_ptr<StaticStackPanel> titlePanel;
+    AllFormationsPanel* list = nullptr;
+};
+
+// Opens the list over the map, at the row of the formation when one is given.
+void openAllFormationsList(FormationRecord* formation);

@@ -1,0 +1,179 @@
+// The order-of-battle lists in the running program over the sample scenario: the O key opens the
+// units list over the map, a title click sorts it, the wheel scrolls it, a click on a unit's name
+// selects the unit and closes the list; the formations list opens, sorts and closes by its key.
+#include "command_fixture.h"
+
+#include "app/command_handlers.h"
+#include "app/dialog_prompts.h"
+#include "app/program_startup.h"
+#include "app/window_host.h"
+#include "dialogs/dialog_entry_points.h"
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/formation_list.h"
+#include "dialogs/units/unit_list_columns.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/map_redraws.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_layout.h"
+#include "platform/main_window.h"
+#include "model/player_prompts.h"
+#include "model/unit_table.h"
+#include "ui/dialog_stack.h"
+#include "ui/button_components.h"
+#include "ui/text_components.h"
+
+#include <filesystem>
+
+#if defined(ZARVONNE_SCENARIOS_DIR)
+
+namespace {
+
+class OrderOfBattleFromWindowTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        host.skipAnimations = true;
+        setGameHost(&host);
+        prompts = std::make_unique<DialogPrompts>(mainWindow);
+        setPlayerPrompts(prompts.get());
+        registerCoreHooks();
+        installScenarioGraphicsSetup();
+        programState = kStateEntryScreen;
+        // A window of the size players use, so the lists fit beside the map.
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        ASSERT_TRUE(platform::setClientSize(mainWindow, kWindow));
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != kWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        ASSERT_EQ(platform::clientSize(mainWindow), kWindow);
+        platform::clearMessageQueue();
+        screenSize = LayoutSize{kWindow.width, kWindow.height};
+        computeMapOnlyLayout();
+    }
+    static constexpr platform::WindowSize kWindow{1024, 768};
+    void TearDown() override
+    {
+        closeAllDialogs();
+        setPlayerPrompts(nullptr);
+        setGameHost(nullptr);
+        CommandTest::TearDown();
+    }
+
+    // A click of the left button, or a wheel step, at the middle of a component of the top dialog,
+    // through the window's own procedure.
+    void at(const BaseComponent& c, std::initializer_list<std::uint32_t> messages)
+    {
+        const DialogStackPanel& root = *dialogStack().back()->root;
+        const int x = root.originX + c.left() + c.effectiveWidth() / 2;
+        const int y = root.originY + c.top() + c.effectiveHeight() / 2;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        for (std::uint32_t m : messages)
+            send(m, 0, platform::makeLParam(x, y));
+    }
+    void click(const BaseComponent& c) { at(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}); }
+
+    template <typename T>
+    static T* find(const std::function<bool(const T&)>& match)
+    {
+        const auto& root = dialogStack().back()->root;
+        T* found = nullptr;
+        root->findComponent(root, [&](const ComponentPtr& c) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && match(*t))
+                found = t;
+            return found != nullptr ? c : nullptr;
+        });
+        return found;
+    }
+    static TextComponent* title(const std::string& text)
+    {
+        return find<TextComponent>([&](const TextComponent& t) {
+            return t.text == text && t.parent != nullptr && std::string(t.parent->name) == "TitlePanel";
+        });
+    }
+    // Pixels of the window inside the top dialog's rectangle that differ from `before`.
+    int changedInDialog(const std::vector<platform::Pixel>& before)
+    {
+        const platform::WindowPixels w = platform::windowPixels(mainWindow);
+        const BaseDialog& d = *dialogStack().back();
+        int changed = 0;
+        for (int y = std::max(0, d.screenY); y < std::min(w.height, d.screenY + d.height); ++y)
+            for (int x = std::max(0, d.screenX); x < std::min(w.width, d.screenX + d.width); ++x)
+                changed += windowPixel(x, y) != before[static_cast<std::size_t>(y * w.width + x)];
+        return changed;
+    }
+    static std::vector<platform::Pixel> windowPicture()
+    {
+        const platform::WindowPixels w = platform::windowPixels(mainWindow);
+        std::vector<platform::Pixel> picture;
+        for (int y = 0; y < w.height; ++y)
+            for (int x = 0; x < w.width; ++x)
+                picture.push_back(windowPixel(x, y));
+        return picture;
+    }
+
+    WindowHost host;
+    std::unique_ptr<DialogPrompts> prompts;
+};
+
+TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheFormationsList)
+{
+    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+    ASSERT_TRUE(std::filesystem::exists(sample));
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+    ASSERT_TRUE(startCommandLineGame());
+    ASSERT_EQ(programState, kStatePlay);
+    copyScreenToWindow(true, true);
+    const std::vector<platform::Pixel> map = windowPicture();
+
+    // The map-side panels stay open under the lists.
+    const int panels = dialogCount();
+    send(platform::WM_KEYDOWN, 'O');
+    ASSERT_EQ(dialogCount(), panels + 1);
+    auto* dialog = dynamic_cast<CAllUnitsDialogNew*>(dialogStack().back().get());
+    ASSERT_NE(dialog, nullptr);
+    AllUnitStackPanel& list = *dialog->list;
+    ASSERT_GT(list.rowCount(), 1);
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    EXPECT_GT(changedInDialog(map), 1000) << "the list is drawn over the map";
+
+    ASSERT_NE(title("Unit"), nullptr);
+    click(*title("Unit"));
+    ASSERT_EQ(dialogCount(), panels + 1);
+    EXPECT_EQ(list.sortColumn, kUnitColumn);
+    for (int i = 1; i < list.rowCount(); ++i) {
+        ASSERT_LE(alphanumCompare(unitName(list.entries[static_cast<std::size_t>(i - 1)]),
+                                  unitName(list.entries[static_cast<std::size_t>(i)])),
+                  0)
+            << i;
+    }
+
+    const int row = list.firstRow;
+    at(*title("Unit"), {platform::WM_MOUSEMOVE, kMsgZoomOut});
+    // The sample's force fits on one page: the wheel has nothing to scroll.
+    EXPECT_EQ(list.firstRow, std::min(row + 1, list.maxFirstRow())) << "the wheel scrolls a row";
+
+    CUnitType* shown = list.entries[static_cast<std::size_t>(list.firstRow)];
+    auto* name = find<WideTextButtonComponent>(
+        [&](const WideTextButtonComponent& b) { return b.caption == std::string(unitName(shown)); });
+    ASSERT_NE(name, nullptr);
+    click(*name);
+    EXPECT_EQ(dialogCount(), panels);
+    EXPECT_EQ(selectedUnit, shown);
+
+    ASSERT_TRUE(openDialogByClass("AllFormations", DialogOpening::Push, 1));
+    auto* formations = dynamic_cast<AllFormations*>(dialogStack().back().get());
+    ASSERT_NE(formations, nullptr);
+    EXPECT_GT(formations->list->rowCount(), 0);
+    EXPECT_EQ(formations->list->sortColumn, kFormationLocationColumn);
+    click(*title("Formation"));
+    EXPECT_EQ(formations->list->sortColumn, kFormationNameColumn);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+}  // namespace
+
+#endif

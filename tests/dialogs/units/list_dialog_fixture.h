@@ -1,0 +1,126 @@
+// The list dialogs' tests: the modal dialog fixture with a scenario in the tables, clicks with
+// either button and keys routed as the window routes them, and readers of the shown rows.
+#pragma once
+
+#include "order_of_battle_fixture.h"
+
+#include "graphics/main_window_messages.h"
+#include "model/play_state.h"
+#include "model/stand_in_calls.h"
+#include "support/modal_dialog_fixture.h"
+#include "ui/button_components.h"
+#include "ui/dialog_services.h"
+#include "ui/scrolling_stack_panel.h"
+#include "ui/text_components.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvonne::test {
+
+class ListDialogTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        builder.emplace(29, 29);
+        programState = kStatePlay;
+        currentSide = 0;
+        selectedUnit = nullUnit;
+        selectedFormation = nullptr;
+        setStandInObserver([this](std::string_view name) -> std::optional<int> {
+            standIns.emplace_back(name);
+            return std::nullopt;
+        });
+    }
+    void TearDown() override
+    {
+        setStandInObserver(nullptr);
+        programState = kStatePlay;
+        selectedUnit = nullUnit;
+        selectedFormation = nullptr;
+        ModalDialogTest::TearDown();
+    }
+
+    // The pointer on the middle of a component of the top dialog, then the given messages.
+    static void route(const BaseComponent& component, std::initializer_list<std::uint32_t> messages)
+    {
+        const DialogStackPanel& root = *dialogStack().back()->root;
+        const int x = root.originX + component.left() + component.effectiveWidth() / 2;
+        const int y = root.originY + component.top() + component.effectiveHeight() / 2;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        for (std::uint32_t m : messages)
+            filterDialogMessage(platform::activeWindow(), m, 0, 0);
+    }
+    static void leftClick(const BaseComponent& c)
+    {
+        route(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP});
+    }
+    static void rightClick(const BaseComponent& c)
+    {
+        route(c, {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
+    }
+    static void wheelDown(const BaseComponent& c) { route(c, {platform::WM_MOUSEMOVE, kMsgZoomOut}); }
+    static void key(int virtualKey) { filterDialogMessage(platform::activeWindow(), platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey), 0); }
+
+    // The column title of the top dialog's list.
+    static TextComponent* title(const std::string& text)
+    {
+        for (TextComponent* t : allInTopDialog<TextComponent>())
+            if (t->text == text && t->parent != nullptr && std::string(t->parent->name) == "TitlePanel")
+                return t;
+        return nullptr;
+    }
+    static WideTextButtonComponent* buttonCaptioned(const std::string& caption)
+    {
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            if (b->caption == caption)
+                return b;
+        return nullptr;
+    }
+    static StandardLargeButtonComponent* picture(int imageIndex)
+    {
+        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+            if (b->imageIndex == imageIndex)
+                return b;
+        return nullptr;
+    }
+    static std::vector<std::string> texts()
+    {
+        std::vector<std::string> found;
+        for (TextComponent* t : allInTopDialog<TextComponent>())
+            found.push_back(t->text);
+        return found;
+    }
+    // The caption or text of the first cell of each shown row, the header left out.
+    static std::vector<std::string> firstCells(const BaseScrollingStackPanel& list)
+    {
+        std::vector<std::string> cells;
+        bool header = true;
+        for (const ComponentPtr& child : list.dataPanel->children) {
+            auto* row = dynamic_cast<BaseStackPanel*>(child.get());
+            if (row == nullptr || row->children.empty())
+                continue;
+            if (header) {
+                header = false;
+                continue;
+            }
+            const BaseComponent* cell = row->children.front().get();
+            if (auto* b = dynamic_cast<const WideTextButtonComponent*>(cell))
+                cells.push_back(b->caption);
+            else if (auto* t = dynamic_cast<const TextComponent*>(cell))
+                cells.push_back(t->text);
+        }
+        return cells;
+    }
+    bool calledStandIn(std::string_view name) const
+    {
+        return std::find(standIns.begin(), standIns.end(), name) != standIns.end();
+    }
+
+    std::optional<ScenarioBuilder> builder;
+    std::vector<std::string> standIns;
+};
+
+}  // namespace zarvonne::test
