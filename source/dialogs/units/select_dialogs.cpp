@@ -9,6 +9,7 @@
 #include "ui/decorations.h"
 #include "ui/dialog_catalogue.h"
 #include "ui/dialog_stack.h"
+#include "ui/game_components.h"
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 #include "ui/unit_components.h"
