@@ -3,7 +3,6 @@
 #include "panels/button_bar.h"
 
 #include "combat/combat_phase.h"
-#include "engine/opponent_hooks.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
@@ -65,19 +64,10 @@ void buildTab(MapPanelButtons& bar, StaticStackPanel& tabs, int group)
     };
 }
 
-void endTurnAction()
-{
-    if (!confirmEndTurn())
-        return;
-    if (!switchSides(false))
-        while (opponent::runComputerPlayer(true, -1)) {
-        }
-}
-
 void buildEndTurnButton(MapPanelButtons& bar, StaticStackPanel& column)
 {
     endTurnButton = addBarButton(column, kEndTurnImage, "", "");
-    endTurnButton->clickAction = rebuildingAction(bar, [](int) { endTurnAction(); });
+    endTurnButton->clickAction = rebuildingAction(bar, [](int) { runEndTurnCommand(); });
     updateEndTurnButton();
 }
 
