@@ -105,14 +105,10 @@ void stepFormation(int step)
     followSelectedUnit();
 }
 
-// Planned combats open on the selected unit's target while it holds an attack order.
 void openPlannedCombats()
 {
-    CUnitType* unit = selectedUnit;
-    if (isUnitInTable(unit) && (hasPendingAttackOrder(unit) || canExecuteAttackOrder(unit)))
-        openPlannedCombatsDialog(unit->targetColumn, unit->targetRow);
-    else
-        openPlannedCombatsDialog(-1, -1);
+    const MapHex hex = plannedCombatsHex();
+    openPlannedCombatsDialog(hex.column, hex.row);
 }
 
 std::string strengthIconStatus(int iconKind)
@@ -177,6 +173,14 @@ std::string strengthKindName(int kind)
     if (kind >= kFirstStackKind && kind < kFirstStackKind + stackCount)
         return stackKindNames[kind - kFirstStackKind].get();
     return AGGREGATE_DEFENDING_TERRAIN_CHECK_STRING;
+}
+
+MapHex plannedCombatsHex()
+{
+    const CUnitType* unit = selectedUnit;
+    if (isUnitInTable(unit) && (hasPendingAttackOrder(unit) || canExecuteAttackOrder(unit)))
+        return {unit->targetColumn, unit->targetRow};
+    return {-1, -1};
 }
 
 bool buildUnitsGroupButton(MapPanelButtons& bar, StaticStackPanel& column, const ButtonBarEntry& entry)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "graphics/map_geometry.h"
 #include "panels/button_bar.h"
 
 // Builds the button of `entry` when it is one of this group's; false for another group's button.
@@ -14,3 +15,7 @@ bool buildUnitsGroupButton(MapPanelButtons& bar, StaticStackPanel& column, const
 // The name of a counter value kind: 0..21 for single units, 100..120 for stacks; anything else
 // names the stack's defending terrain.
 std::string strengthKindName(int kind);
+
+// The hex the planned combats list opens on: the selected unit's target while it holds an attack
+// order, else (-1, -1).
+MapHex plannedCombatsHex();
