@@ -7,6 +7,7 @@
 
 #include "model/scenario_state.h"
 #include "engine/undo_snapshot.h"
+#include "graphics/standard_bitmaps.h"
 #include "engine/unit_selection.h"
 #include "model/unit_table.h"
 
@@ -44,6 +45,34 @@ TEST_F(ButtonBarTest, OpensHiddenOnlyOnce_ClosesAndEveryNewBarStartsOnUnits)
 
     openButtonsPanel();
     EXPECT_EQ(buttonBarGroup, 0);
+}
+
+// The bar stands in the top-right corner of the map area and shows every button's own picture.
+TEST_F(ButtonBarTest, StandsTopRightAndDrawsEachButtonsPictureInItsPlace)
+{
+    givePlaceholder(standardButtonsNormalBitmap, "Standardbuttons256-NORMAL");
+    platform::setCursorPos({0, 0});
+    for (int group = 0; group < 3; ++group) {
+        std::shared_ptr<MapPanelButtons> bar = openBar();
+        ASSERT_NE(bar, nullptr);
+        buttonBarGroup = group;
+        rebuild(*bar);
+        const BaseDialog::Box box = bar->rootBox();
+        EXPECT_EQ(box.left, kMapArea.x + kMapArea.width - box.width - 3);
+        EXPECT_EQ(box.top, kMapArea.y + 1);
+        EXPECT_EQ(box.width, 46 + 4 * 50 + 15);  // the tabs, four columns, the grid's right padding
+        const platform::Surface* picture = bar->bitmap();
+        ASSERT_NE(picture, nullptr);
+        for (int column = 0; column < 4; ++column)
+            for (const auto& button : columnButtons(*bar, column)) {
+                const int x = button->left() + 25;
+                const int y = button->top() + 25;
+                EXPECT_EQ(placeholderCellOf(picture->colorAt(x, y)),
+                          sheetCell("Standardbuttons256-NORMAL", button->imageIndex / 100, button->imageIndex % 100 + 1))
+                    << "group " << group << " image " << button->imageIndex;
+            }
+        closeButtonsPanel();
+    }
 }
 
 TEST_F(ButtonBarTest, TheRootKeepsAFifteenPixelRingWithoutPaddings)
