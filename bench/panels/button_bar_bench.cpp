@@ -1,0 +1,119 @@
+// The button bar rebuilt and drawn from scratch (what every state-changing button costs) beside a
+// memcpy of the bar's picture (goal: under 30 times the copy); and a burst of 1,000 unit changes
+// heard by the bar beside 1,000 calls of an empty function object: a change only marks the bar, so
+// the burst ends in one rebuild at the next refresh pass.
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "panels/button_bar.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/platform_app.h"
+#include "platform/timers.h"
+#include "support/frame_floor.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr int kBurst = 1000;
+
+// The toolkit, a main window with its screen buffers, the fonts configured, the bar open and shown.
+struct BarScreen {
+    BarScreen()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        platform::ensureToolkit();
+        setFontsIniFolder({});
+        loadFontSettings();
+        platform::setTestClock(true);
+        programState = kStatePlay;
+        platform::MainWindowOptions options;
+        options.title = "button bar bench";
+        options.clientSize = {kWidth, kHeight};
+        mainWindow = platform::createMainWindow(options);
+        backBufferSize = kMinimumBackBufferSize;
+        createScreenBuffers();
+        screenSize = LayoutSize{kWidth, kHeight};
+        computeMapOnlyLayout();
+        screenReady = 1;
+        openButtonsPanel();
+        bar = buttonsPanel();
+        bar->visible = true;
+        bar->RefreshDialog(true);
+    }
+    ~BarScreen()
+    {
+        bar.reset();
+        closeAllDialogs();
+        releaseScreenBuffers();
+        platform::destroyWindow(mainWindow);
+        mainWindow = platform::WindowHandle::none;
+        platform::clearMessageQueue();
+        releaseFonts();
+        screenReady = 0;
+    }
+    std::shared_ptr<MapPanelButtons> bar;
+};
+
+void BM_RebuildAndRefreshTheBar(benchmark::State& state)
+{
+    BarScreen screen;
+    for (auto _ : state) {
+        screen.bar->rebuildButtonPanel();
+        screen.bar->RefreshDialog(true);
+        benchmark::ClobberMemory();
+    }
+    state.counters["barBytes"] = static_cast<double>(screen.bar->width) * screen.bar->height * 4;
+    platform::clearMessageQueue();
+}
+
+// The bar is about 261 x 215 pixels.
+void BM_MemcpyOfTheBarPicture(benchmark::State& state) { copyFramesFor(state, 261, 215); }
+
+void BM_BurstOfUnitChangesHeardByTheBar(benchmark::State& state)
+{
+    BarScreen screen;
+    int rebuilds = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBurst; ++i)
+            notifyUnitChanged(i);
+        // The refresh pass after the burst: one rebuild for all of it.
+        if (screen.bar->dirty) {
+            screen.bar->rebuildButtonPanel();
+            ++rebuilds;
+            screen.bar->dirty = false;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["rebuildsPerBurst"] = static_cast<double>(rebuilds) / static_cast<double>(state.iterations());
+    platform::clearMessageQueue();
+}
+
+void BM_BurstOfEmptyCalls(benchmark::State& state)
+{
+    std::function<void(int)> empty = [](int index) { benchmark::DoNotOptimize(index); };
+    for (auto _ : state) {
+        for (int i = 0; i < kBurst; ++i)
+            empty(i);
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_RebuildAndRefreshTheBar);
+BENCHMARK(BM_MemcpyOfTheBarPicture);
+BENCHMARK(BM_BurstOfUnitChangesHeardByTheBar);
+BENCHMARK(BM_BurstOfEmptyCalls);
