@@ -4,22 +4,15 @@
 // the burst ends in one rebuild at the next refresh pass.
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "graphics/screen_buffers.h"
-#include "graphics/screen_layout.h"
-#include "model/program_state.h"
 #include "model/unit_table.h"
 #include "panels/button_bar.h"
-#include "platform/main_window.h"
 #include "platform/message_queue.h"
-#include "platform/platform_app.h"
-#include "platform/timers.h"
-#include "support/frame_floor.h"
+#include "support/bench_screen.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -29,25 +22,13 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kBurst = 1000;
 
-// The toolkit, a main window with its screen buffers, the fonts configured, the bar open and shown.
+// The screen of the benchmarks with the fonts configured and the bar open and shown.
 struct BarScreen {
     BarScreen()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::ensureToolkit();
+        openBenchScreen(kWidth, kHeight);
         setFontsIniFolder({});
         loadFontSettings();
-        platform::setTestClock(true);
-        programState = kStatePlay;
-        platform::MainWindowOptions options;
-        options.title = "button bar bench";
-        options.clientSize = {kWidth, kHeight};
-        mainWindow = platform::createMainWindow(options);
-        backBufferSize = kMinimumBackBufferSize;
-        createScreenBuffers();
-        screenSize = LayoutSize{kWidth, kHeight};
-        computeMapOnlyLayout();
-        screenReady = 1;
         openButtonsPanel();
         bar = buttonsPanel();
         bar->visible = true;

@@ -15,6 +15,7 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
+#include "model/name_tables.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -25,55 +26,21 @@
 
 namespace {
 
-const TextRef singleKindNames[] = {
-    TextRef{&ANTI_ARMOR_STRING2},           // 0 "Anti-Armor"
-    TextRef{&ANTI_PERSONNEL_STRING2},       // 1 "Anti-Personnel"
-    TextRef{&ANTI_AIR_HIGH_STRING2},        // 2 "AA High"
-    TextRef{&ANTI_AIR_LOW_STRING2},         // 3 "AA Low"
-    TextRef{&DEFENSE_STRING2},              // 4 "Defense"
-    TextRef{&ARMOR_DEFENSE_STRING},         // 5 "Armor Defense"
-    TextRef{&BOMBARD_STRING2},              // 6 "Bombard"
-    TextRef{&RECCE_STRING2},                // 7 "Reconnaissance"
-    TextRef{&ENGINEERING_STRING2},          // 8 "Engineering"
-    TextRef{&RAIL_REPAIR_STRING2},          // 9 "Rail Repair"
-    TextRef{&ANTI_AIR_INTERCEPT_STRING2},   // 10 "AA Intercept"
-    TextRef{&MINOR_FORDING_STRING2},        // 11 "Minor Fording"
-    TextRef{&MAJOR_FORDING_STRING2},        // 12 "Major Fording"
-    TextRef{&ATTACK_STRING2},               // 13 "Attack"
-    TextRef{&ANTI_AIR_ALL_STRING},          // 14 "AA All"
-    TextRef{&AIRMOBILE_LIFT_STRING2},       // 15 "Airmobile Lift"
-    TextRef{&SUPPORT_STRING2},              // 16 "Support"
-    TextRef{&POLICE_STRING},                // 17 "Traffic Control"
-    TextRef{&ANTI_FORTIFICATION_STRING},    // 18 "Anti-Fortification"
-    TextRef{&BOMBARDMENT_DEFENSE_STRING},   // 19 "Bombardment Dfns"
-    TextRef{&NUCLEAR_BOMBARD_STRING},       // 20 "Nuclear"
-    TextRef{&DEFENDING_TERRAIN_CHECK_STRING},  // 21 "Defending Terrain"
-};
-
-// Kinds 100 and up: the same values summed over the stack.
+// The kinds are named as the counter values editor names them (0..21, then 100..120 at 22..42),
+// with the short forms of its four longest names.
+constexpr int kSingleKindCount = 22;
 constexpr int kFirstStackKind = 100;
-const TextRef stackKindNames[] = {
-    TextRef{&AGGREGATE_ANTI_ARMOR_STRING},           // 100 "Stack Anti-Armor"
-    TextRef{&AGGREGATE_ANTI_PERSONNEL_STRING},       // 101 "Stack Anti-Personnel"
-    TextRef{&AGGREGATE_ANTI_AIR_HIGH_STRING},        // 102 "Stack AA High"
-    TextRef{&AGGREGATE_ANTI_AIR_LOW_STRING},         // 103 "Stack AA Low"
-    TextRef{&AGGREGATE_DEFENSE_STRING},              // 104 "Stack Defense"
-    TextRef{&AGGREGATE_ARMOR_DEFENSE},               // 105 "Stack Armor Defense"
-    TextRef{&AGGREGATE_BOMBARD_STRING},              // 106 "Stack Bombard"
-    TextRef{&AGGREGATE_RECCE_STRING},                // 107 "Stack Reconnaissance"
-    TextRef{&AGGREGATE_ENGINEERING_STRING},          // 108 "Stack Engineering"
-    TextRef{&AGGREGATE_RAIL_REPAIR_STRING},          // 109 "Stack Rail Repair"
-    TextRef{&AGGREGATE_ANTI_AIR_INTERCEPT_STRING},   // 110 "Stack AA Intercept"
-    TextRef{&AGGREGATE_MINOR_FORDING_STRING},        // 111 "Stack Minor Fording"
-    TextRef{&AGGREGATE_MAJOR_FORDING_STRING},        // 112 "Stack Major Fording"
-    TextRef{&AGGREGATE_ATTACK_STRING},               // 113 "Stack Attack"
-    TextRef{&AGGREGATE_ANTI_AIR_ALL_STRING},         // 114 "Stack AA All"
-    TextRef{&AGGREGATE_AIRMOBILE_LIFT_STRING},       // 115 "Stack Airmobile Lift"
-    TextRef{&AGGREGATE_SUPPORT_STRING},              // 116 "Stack Support"
-    TextRef{&AGGREGATE_POLICE_STRING},               // 117 "Stack Traffic Control"
-    TextRef{&AGGREGATE_ANTI_FORTIFICATION_STRING},   // 118 "Stk Anti-Fortification"
-    TextRef{&AGGREGATE_BOMBARDMENT_DEFENSE_STRING},  // 119 "Stk Bombrdment Dfs"
-    TextRef{&AGGREGATE_NUCLEAR_BOMBARD_STRING},      // 120 "Stack Nuclear"
+constexpr int kStackKindCount = 21;
+
+struct ShortKindName {
+    int kind;
+    TextRef name;
+};
+const ShortKindName shortKindNames[] = {
+    {19, TextRef{&BOMBARDMENT_DEFENSE_STRING}},             // "Bombardment Dfns"
+    {21, TextRef{&DEFENDING_TERRAIN_CHECK_STRING}},         // "Defending Terrain"
+    {118, TextRef{&AGGREGATE_ANTI_FORTIFICATION_STRING}},   // "Stk Anti-Fortification"
+    {119, TextRef{&AGGREGATE_BOMBARDMENT_DEFENSE_STRING}},  // "Stk Bombrdment Dfs"
 };
 
 constexpr BarOptionState unitVisibilityStates[] = {
@@ -166,12 +133,13 @@ void buildUnitVisibilityButton(MapPanelButtons& bar, StaticStackPanel& column, c
 
 std::string strengthKindName(int kind)
 {
-    constexpr int singleCount = static_cast<int>(std::size(singleKindNames));
-    constexpr int stackCount = static_cast<int>(std::size(stackKindNames));
-    if (kind >= 0 && kind < singleCount)
-        return singleKindNames[kind].get();
-    if (kind >= kFirstStackKind && kind < kFirstStackKind + stackCount)
-        return stackKindNames[kind - kFirstStackKind].get();
+    for (const ShortKindName& shortName : shortKindNames)
+        if (shortName.kind == kind)
+            return shortName.name.get();
+    if (kind >= 0 && kind < kSingleKindCount)
+        return counterValueNames[kind].get();
+    if (kind >= kFirstStackKind && kind < kFirstStackKind + kStackKindCount)
+        return counterValueNames[kSingleKindCount + kind - kFirstStackKind].get();
     return AGGREGATE_DEFENDING_TERRAIN_CHECK_STRING;
 }
 
