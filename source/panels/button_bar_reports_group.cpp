@@ -62,6 +62,8 @@ void buildUnitPanelButton(MapPanelButtons& bar, StaticStackPanel& column)
 // A right click moves the selected formation alone; the grid is built anew either way.
 void moveSelectedFormation(MapPanelButtons& bar)
 {
+    // The computer's moves may close the bar (the end of the scenario): it lives to the end.
+    const auto keep = bar.weak_from_this().lock();
     const int formation = formationIndex(selectedFormation);
     if (isGameInPlay())
         planOrExecuteMoves(false, formation);

@@ -318,5 +318,15 @@ TEST_F(ButtonBarTest, EveryStateChangingButtonRebuildsTheGridFromItsOwnClick)
     programState = kStatePlay;
 }
 
+TEST(ButtonBarTexts, StateAndIdentityTextsAreCutAtAWholeCharacter)
+{
+    EXPECT_EQ(barStateText("Weather is currently", "visible"), "Weather is currently visible.");
+    EXPECT_EQ(barIdentityText("Current Unit", "1st Rifles"), "Current Unit : 1st Rifles.");
+    // 130 bytes, then a two-byte character across the 131st byte: it goes whole.
+    const std::string name = std::string(120, 'x') + "\xC3\xA9";
+    EXPECT_EQ(barIdentityText("Current", name), "Current : " + std::string(120, 'x'));
+    EXPECT_EQ(barStateText(std::string(200, 'p'), "on").size(), kBarTextBytes);
+}
+
 }  // namespace
 }  // namespace zarvonne::test
