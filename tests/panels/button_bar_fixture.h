@@ -30,6 +30,80 @@
 
 namespace zarvonne::test {
 
+// ---- Reading and clicking the bar (any fixture with a main window) ----
+
+// The outer row of the bar: the tab column, then the grid.
+inline BaseStackPanel& outerRow(MapPanelButtons& bar)
+{
+    return static_cast<BaseStackPanel&>(*bar.root->children.at(0));
+}
+inline std::vector<std::shared_ptr<TabbarComponentVertical>> tabs(MapPanelButtons& bar)
+{
+    std::vector<std::shared_ptr<TabbarComponentVertical>> found;
+    for (const ComponentPtr& c : static_cast<BaseStackPanel&>(*outerRow(bar).children.at(0)).children)
+        found.push_back(std::dynamic_pointer_cast<TabbarComponentVertical>(c));
+    return found;
+}
+// The buttons of grid column `column` (0..3), top down.
+inline std::vector<std::shared_ptr<StandardLargeButtonComponent>> columnButtons(MapPanelButtons& bar, int column)
+{
+    std::vector<std::shared_ptr<StandardLargeButtonComponent>> found;
+    const auto& grid = static_cast<BaseStackPanel&>(*outerRow(bar).children.at(1));
+    for (const ComponentPtr& c : static_cast<BaseStackPanel&>(*grid.children.at(column)).children)
+        found.push_back(std::dynamic_pointer_cast<StandardLargeButtonComponent>(c));
+    return found;
+}
+// The k-th button from the top of a grid column (the buttons of a column close up when one
+// is not built); null past the last.
+inline std::shared_ptr<StandardLargeButtonComponent> buttonAt(MapPanelButtons& bar, int column, int k)
+{
+    const auto buttons = columnButtons(bar, column);
+    return k < static_cast<int>(buttons.size()) ? buttons[k] : nullptr;
+}
+
+// What a button shows: "image | tooltip | status".
+inline std::string describe(const StandardLargeButtonComponent& b)
+{
+    return std::to_string(b.imageIndex) + " | " + b.toolTipText + " | " + b.toolTipStatus;
+}
+inline std::vector<std::string> describeColumn(MapPanelButtons& bar, int column)
+{
+    std::vector<std::string> out;
+    for (const auto& b : columnButtons(bar, column))
+        out.push_back(b != nullptr ? describe(*b) : std::string("?"));
+    return out;
+}
+
+// A click on the middle of a component of the bar, as the active window gets it: left, or
+// right with `right`.
+inline void click(MapPanelButtons& bar, const BaseComponent& component, bool right = false)
+{
+    const DialogStackPanel& root = *bar.root;
+    const int x = root.originX + component.left() + component.effectiveWidth() / 2;
+    const int y = root.originY + component.top() + component.effectiveHeight() / 2;
+    platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+    const std::uint32_t down = right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN;
+    const std::uint32_t up = right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP;
+    for (std::uint32_t m : {platform::WM_MOUSEMOVE, down, up})
+        filterDialogMessage(platform::activeWindow(), m, 0, 0);
+}
+inline void clickCell(MapPanelButtons& bar, int column, int k, bool right = false)
+{
+    const auto button = buttonAt(bar, column, k);
+    ASSERT_NE(button, nullptr) << "column " << column << " button " << k;
+    click(bar, *button, right);
+}
+
+// The menu commands posted to the main window since the last call, taken off the queue.
+inline std::vector<int> drainCommands()
+{
+    std::vector<int> commands;
+    platform::Message m;
+    while (platform::peekMessage(m, mainWindow, platform::WM_COMMAND, platform::WM_COMMAND, platform::PM_REMOVE))
+        commands.push_back(static_cast<int>(m.wParam));
+    return commands;
+}
+
 class ButtonBarTest : public ModalDialogTest {
 protected:
     void SetUp() override
@@ -91,78 +165,6 @@ protected:
     {
         bar.rebuildButtonPanel();
         bar.RefreshDialog(true);
-    }
-
-    // The outer row of the bar: the tab column, then the grid.
-    static BaseStackPanel& outerRow(MapPanelButtons& bar)
-    {
-        return static_cast<BaseStackPanel&>(*bar.root->children.at(0));
-    }
-    static std::vector<std::shared_ptr<TabbarComponentVertical>> tabs(MapPanelButtons& bar)
-    {
-        std::vector<std::shared_ptr<TabbarComponentVertical>> found;
-        for (const ComponentPtr& c : static_cast<BaseStackPanel&>(*outerRow(bar).children.at(0)).children)
-            found.push_back(std::dynamic_pointer_cast<TabbarComponentVertical>(c));
-        return found;
-    }
-    // The buttons of grid column `column` (0..3), top down.
-    static std::vector<std::shared_ptr<StandardLargeButtonComponent>> columnButtons(MapPanelButtons& bar, int column)
-    {
-        std::vector<std::shared_ptr<StandardLargeButtonComponent>> found;
-        const auto& grid = static_cast<BaseStackPanel&>(*outerRow(bar).children.at(1));
-        for (const ComponentPtr& c : static_cast<BaseStackPanel&>(*grid.children.at(column)).children)
-            found.push_back(std::dynamic_pointer_cast<StandardLargeButtonComponent>(c));
-        return found;
-    }
-    // The k-th button from the top of a grid column (the buttons of a column close up when one
-    // is not built); null past the last.
-    static std::shared_ptr<StandardLargeButtonComponent> buttonAt(MapPanelButtons& bar, int column, int k)
-    {
-        const auto buttons = columnButtons(bar, column);
-        return k < static_cast<int>(buttons.size()) ? buttons[k] : nullptr;
-    }
-
-    // What a button shows: "image | tooltip | status".
-    static std::string describe(const StandardLargeButtonComponent& b)
-    {
-        return std::to_string(b.imageIndex) + " | " + b.toolTipText + " | " + b.toolTipStatus;
-    }
-    static std::vector<std::string> describeColumn(MapPanelButtons& bar, int column)
-    {
-        std::vector<std::string> out;
-        for (const auto& b : columnButtons(bar, column))
-            out.push_back(b != nullptr ? describe(*b) : std::string("?"));
-        return out;
-    }
-
-    // A click on the middle of a component of the bar, as the active window gets it: left, or
-    // right with `right`.
-    static void click(MapPanelButtons& bar, const BaseComponent& component, bool right = false)
-    {
-        const DialogStackPanel& root = *bar.root;
-        const int x = root.originX + component.left() + component.effectiveWidth() / 2;
-        const int y = root.originY + component.top() + component.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        const std::uint32_t down = right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN;
-        const std::uint32_t up = right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP;
-        for (std::uint32_t m : {platform::WM_MOUSEMOVE, down, up})
-            filterDialogMessage(platform::activeWindow(), m, 0, 0);
-    }
-    void clickCell(MapPanelButtons& bar, int column, int k, bool right = false)
-    {
-        const auto button = buttonAt(bar, column, k);
-        ASSERT_NE(button, nullptr) << "column " << column << " button " << k;
-        click(bar, *button, right);
-    }
-
-    // The menu commands posted to the main window since the last call, taken off the queue.
-    static std::vector<int> drainCommands()
-    {
-        std::vector<int> commands;
-        platform::Message m;
-        while (platform::peekMessage(m, mainWindow, platform::WM_COMMAND, platform::WM_COMMAND, platform::PM_REMOVE))
-            commands.push_back(static_cast<int>(m.wParam));
-        return commands;
     }
 
     // The recorded calls into parts not built yet, keeping only the names given, then forgotten.

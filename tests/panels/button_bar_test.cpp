@@ -5,6 +5,9 @@
 
 #include "panels/button_bar_fixture.h"
 
+#include "app/command_fixture.h"
+#include "text/menu_commands.h"
+
 #include "model/scenario_state.h"
 #include "engine/undo_snapshot.h"
 #include "graphics/standard_bitmaps.h"
@@ -330,3 +333,95 @@ TEST(ButtonBarTexts, StateAndIdentityTextsAreCutAtAWholeCharacter)
 
 }  // namespace
 }  // namespace zarvonne::test
+
+// Through the program's own window procedure: a click reaches the bar as the window routes it, the
+// command it posts is carried out by the shell, and the bar shows the new state at its next
+// rebuild.
+class ButtonBarInTheWindowTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        builder = std::make_unique<zarvonne::test::ScenarioBuilder>();
+        builder->equipScenario();
+        CUnitType* unit = builder->addUnit(0, 4, 4);
+        builder->inFormation(unit, 0);
+        selectedUnit = unit;
+        mapView = MapViewOverlays{};
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        platform::Message m;
+        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        openButtonsPanel();
+        bar = buttonsPanel();
+        ASSERT_NE(bar, nullptr);
+        bar->visible = true;
+        buttonBarGroup = 2;
+        redrawBar();
+    }
+    void TearDown() override
+    {
+        bar.reset();
+        closeAllDialogs();
+        mapView = MapViewOverlays{};
+        builder.reset();
+        CommandTest::TearDown();
+    }
+
+    void redrawBar()
+    {
+        bar->rebuildButtonPanel();
+        bar->RefreshDialog(true);
+    }
+    // A left click on a place of the grid through the window procedure, then the commands it
+    // posted handed to the window as its message loop would.
+    std::vector<int> clickAndRun(int column, int k)
+    {
+        const auto button = zarvonne::test::buttonAt(*bar, column, k);
+        if (button == nullptr)
+            return {};
+        const DialogStackPanel& root = *bar->root;
+        const int x = root.originX + button->left() + 25;
+        const int y = root.originY + button->top() + 25;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+            send(m, 0, platform::makeLParam(x, y));
+        const std::vector<int> commands = zarvonne::test::drainCommands();
+        for (int c : commands)
+            command(c);
+        return commands;
+    }
+
+    std::unique_ptr<zarvonne::test::ScenarioBuilder> builder;
+    std::shared_ptr<MapPanelButtons> bar;
+};
+
+TEST_F(ButtonBarInTheWindowTest, PostedCommandsChangeTheStateAndTheNextRebuildShowsIt)
+{
+    using zarvonne::test::buttonAt;
+    ASSERT_EQ(buttonAt(*bar, 2, 3)->imageIndex, 1508);
+    ASSERT_EQ(buttonAt(*bar, 3, 3)->imageIndex, 1512);
+
+    EXPECT_EQ(clickAndRun(2, 3), std::vector<int>{command_id::planMoves});
+    EXPECT_EQ(programState, kStateMovePlanning);
+    EXPECT_EQ(buttonAt(*bar, 2, 3)->imageIndex, 1508) << "until the next rebuild";
+    redrawBar();
+    EXPECT_EQ(buttonAt(*bar, 2, 3)->toolTipText, "Click here to exit PO Mode.");
+    EXPECT_EQ(buttonAt(*bar, 2, 3)->imageIndex, 1504);
+    EXPECT_EQ(buttonAt(*bar, 3, 3)->imageIndex, 1505);
+    EXPECT_TRUE(static_cast<bool>(buttonAt(*bar, 3, 3)->clickAction));
+
+    EXPECT_EQ(clickAndRun(0, 3), std::vector<int>{command_id::formationPath});
+    EXPECT_EQ(mapView.formationLineMode, 1);
+    redrawBar();
+    EXPECT_EQ(buttonAt(*bar, 0, 3)->imageIndex, 1502);
+
+    EXPECT_EQ(clickAndRun(1, 3), std::vector<int>{command_id::allFormationPaths});
+    EXPECT_EQ(mapView.formationLineMode, 2);
+    redrawBar();
+    EXPECT_EQ(buttonAt(*bar, 0, 3)->toolTipText, "Click here to view formation PO tracks.");
+    EXPECT_EQ(buttonAt(*bar, 1, 3)->toolTipText, "Click here to hide all PO tracks.");
+
+    EXPECT_EQ(clickAndRun(2, 3), std::vector<int>{command_id::planMoves});
+    EXPECT_EQ(programState, kStatePlay);
+}
