@@ -2,7 +2,6 @@
 // memcpy of the bar's picture (goal: under 30 times the copy); and a burst of 1,000 unit changes
 // heard by the bar beside 1,000 calls of an empty function object: a change only marks the bar, so
 // the burst ends in one rebuild at the next refresh pass.
-#include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "model/unit_table.h"
 #include "panels/button_bar.h"
@@ -34,16 +33,12 @@ struct BarScreen {
         bar->visible = true;
         bar->RefreshDialog(true);
     }
+    // The window and buffers last as long as the program, as in the other screen benchmarks.
     ~BarScreen()
     {
         bar.reset();
         closeAllDialogs();
-        releaseScreenBuffers();
-        platform::destroyWindow(mainWindow);
-        mainWindow = platform::WindowHandle::none;
         platform::clearMessageQueue();
-        releaseFonts();
-        screenReady = 0;
     }
     std::shared_ptr<MapPanelButtons> bar;
 };
@@ -58,6 +53,24 @@ void BM_RebuildAndRefreshTheBar(benchmark::State& state)
     }
     state.counters["barBytes"] = static_cast<double>(screen.bar->width) * screen.bar->height * 4;
     platform::clearMessageQueue();
+}
+
+// The two halves of the above: building the components, and laying out, drawing and showing them.
+void BM_RebuildOnly(benchmark::State& state)
+{
+    BarScreen screen;
+    for (auto _ : state) {
+        screen.bar->rebuildButtonPanel();
+        benchmark::ClobberMemory();
+    }
+}
+void BM_RefreshOnly(benchmark::State& state)
+{
+    BarScreen screen;
+    for (auto _ : state) {
+        screen.bar->RefreshDialog(true);
+        benchmark::ClobberMemory();
+    }
 }
 
 // The bar is about 261 x 215 pixels.
@@ -95,6 +108,8 @@ void BM_BurstOfEmptyCalls(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RebuildAndRefreshTheBar);
+BENCHMARK(BM_RebuildOnly);
+BENCHMARK(BM_RefreshOnly);
 BENCHMARK(BM_MemcpyOfTheBarPicture);
 BENCHMARK(BM_BurstOfUnitChangesHeardByTheBar);
 BENCHMARK(BM_BurstOfEmptyCalls);

@@ -160,6 +160,17 @@ protected:
         return bar;
     }
 
+    // openBar with the grid showing `group`.
+    std::shared_ptr<MapPanelButtons> openBarOnGroup(int group)
+    {
+        std::shared_ptr<MapPanelButtons> bar = openBar();
+        if (bar != nullptr) {
+            buttonBarGroup = group;
+            rebuild(*bar);
+        }
+        return bar;
+    }
+
     // A new grid from the current state, laid out and drawn so that clicks find its buttons.
     static void rebuild(MapPanelButtons& bar)
     {

@@ -15,15 +15,7 @@ namespace {
 
 class MapGroupTest : public ButtonBarTest {
 protected:
-    std::shared_ptr<MapPanelButtons> openMapGroup()
-    {
-        std::shared_ptr<MapPanelButtons> bar = openBar();
-        if (bar != nullptr) {
-            buttonBarGroup = 1;
-            rebuild(*bar);
-        }
-        return bar;
-    }
+    std::shared_ptr<MapPanelButtons> openMapGroup() { return openBarOnGroup(1); }
 };
 
 TEST_F(MapGroupTest, EveryPlaceShowsItsPictureAndTexts)

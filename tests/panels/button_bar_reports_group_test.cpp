@@ -16,15 +16,7 @@ namespace {
 
 class ReportsGroupTest : public ButtonBarTest {
 protected:
-    std::shared_ptr<MapPanelButtons> openReportsGroup()
-    {
-        std::shared_ptr<MapPanelButtons> bar = openBar();
-        if (bar != nullptr) {
-            buttonBarGroup = 2;
-            rebuild(*bar);
-        }
-        return bar;
-    }
+    std::shared_ptr<MapPanelButtons> openReportsGroup() { return openBarOnGroup(2); }
 };
 
 TEST_F(ReportsGroupTest, EveryPlaceShowsItsPictureAndTexts)
