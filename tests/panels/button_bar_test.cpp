@@ -254,6 +254,19 @@ TEST_F(ButtonBarTest, AUnitChangeForgetsTheEndTurnButtonUntilTheNextRebuild)
     EXPECT_EQ(endTurnButton, nullptr);
 }
 
+TEST_F(ButtonBarTest, AfterARebuildTheHoverFollowsTheNewButtonUnderThePointer)
+{
+    std::shared_ptr<MapPanelButtons> bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    buttonBarGroup = 1;
+    rebuild(*bar);
+    const std::weak_ptr<StandardLargeButtonComponent> before = buttonAt(*bar, 0, 0);
+    clickCell(*bar, 0, 0);  // supply view: a state change
+    ASSERT_TRUE(before.expired());
+    EXPECT_EQ(rememberedComponents().hovered.lock(), buttonAt(*bar, 0, 0));
+    EXPECT_EQ(buttonAt(*bar, 0, 0)->buttonState, 2) << "drawn hovered";
+}
+
 TEST_F(ButtonBarTest, UndoButtonSaysWhetherAnUndoIsThereAndUndoes)
 {
     CUnitType* unit = builder->addUnit(0, 4, 4);
