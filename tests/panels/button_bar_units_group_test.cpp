@@ -132,6 +132,18 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
     }
     clickCell(*bar, 3, 3);
     EXPECT_EQ(drainCommands(), std::vector<int>{command_id::helpTopics});
+
+    // Without a unit or formation selected the information buttons open nothing, with the click.
+    std::vector<std::string> sounds;
+    dialogSounds().playEffect = [&sounds](const char* name) { sounds.emplace_back(name); };
+    selectedUnit = unitAt(kNoUnit);
+    selectedFormation = nullptr;
+    rebuild(*bar);
+    takeCalls({});
+    clickCell(*bar, 2, 0);
+    clickCell(*bar, 2, 1);
+    EXPECT_TRUE(takeCalls(dialogs).empty());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"click", "click"}));
 }
 
 TEST_F(UnitsGroupTest, PlannedCombatsOpenOnTheSelectedUnitsTarget)
