@@ -38,4 +38,5 @@ bool openDialogByClass(std::string_view className, DialogOpening, int)
 }
 
 void openCombatDialog(int, int) { notAvailableYet("openCombatDialog"); }
+void openPlannedCombatsDialog(int, int) { notAvailableYet("AllPlannedCombats"); }
 void showVersionWarning() { noteStandInCall("showVersionWarning"); }

@@ -11,5 +11,7 @@ enum class DialogOpening { Push, Show, Replace };
 bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
 // The combat planning dialog for a target hex.
 void openCombatDialog(int column, int row);
+// The planned combats list, its row of the hex marked (-1, -1: no hex), pushed.
+void openPlannedCombatsDialog(int column, int row);
 // The version warning of an older scenario file.
 void showVersionWarning();

@@ -208,6 +208,11 @@ void bringHeadquartersToTop() { bringKindToTop(isHeadquartersInPlay); }
 
 void bringBombardmentUnitsToTop() { bringKindToTop(isBombardmentUnit); }
 
+void bringCombatUnitsToTop()
+{
+    bringKindToTop([](const CUnitType* unit) { return !isHeadquartersUnit(unit); });
+}
+
 void stepMapViewMode(bool ctrlHeld)
 {
     const int view = mapViewMode();

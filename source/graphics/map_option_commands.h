@@ -31,6 +31,8 @@ void cycleUnitIconMode();
 // follows to the head of the selected unit's stack.
 void bringHeadquartersToTop();
 void bringBombardmentUnitsToTop();
+// Every other unit of the side back on top of the headquarters.
+void bringCombatUnitsToTop();
 
 // The panel's view button: with Ctrl between 2d Large and 3d Large keeping the hex under the
 // cursor; without, between the large and small view of the same kind keeping the centre hex.
