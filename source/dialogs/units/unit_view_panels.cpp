@@ -88,4 +88,3 @@ void MapPanelUnitInfo::setUnit(CUnitType* unit)
     takeUnit(*this, infoUnit, unit);
 }
 
-void toggleUnitViewPanel() { noteStandInCall("toggleUnitViewPanel"); }
