@@ -5,11 +5,14 @@
 
 #include "panels/button_bar_fixture.h"
 
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/formation_list.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/text_helpers.h"
 #include "model/unit_texts.h"
 #include "text/menu_commands.h"
+#include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -111,23 +114,33 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
 {
     std::shared_ptr<MapPanelButtons> bar = openBar();
     ASSERT_NE(bar, nullptr);
-    const std::vector<std::string> dialogs = {"openUnitDialog",    "openFormationDialog", "CAllUnitsDialogNew",
-                                              "AllFormations",     "AirUnitsDialogNew",   "AllPlannedCombats",
-                                              "AllBattlesDialog"};
+    const std::vector<std::string> standIns = {"openUnitDialog", "openFormationDialog", "AirUnitsDialogNew",
+                                               "AllPlannedCombats", "AllBattlesDialog"};
+    // A dialog that exists is found on top of the stack (and closed again); one still to come
+    // is asked for through its entry point.
     struct Case {
         int column;
         int k;
-        const char* opened;
+        const char* standIn;
+        int dialogId;
     };
     const Case cases[] = {
-        {2, 0, "openUnitDialog"},    {2, 1, "openFormationDialog"}, {0, 2, "CAllUnitsDialogNew"},
-        {1, 2, "AllFormations"},     {2, 2, "AirUnitsDialogNew"},   {0, 3, "AllPlannedCombats"},
-        {1, 3, "AllBattlesDialog"},
+        {2, 0, "openUnitDialog", 0},   {2, 1, "openFormationDialog", 0}, {0, 2, nullptr, kAllUnitsDialogId},
+        {1, 2, nullptr, kAllFormationsDialogId}, {2, 2, "AirUnitsDialogNew", 0}, {0, 3, "AllPlannedCombats", 0},
+        {1, 3, "AllBattlesDialog", 0},
     };
     for (const Case& c : cases) {
         takeCalls({});
         clickCell(*bar, c.column, c.k);
-        EXPECT_EQ(takeCalls(dialogs), std::vector<std::string>{c.opened}) << c.column << "," << c.k;
+        const std::vector<std::string> expected = c.standIn != nullptr ? std::vector<std::string>{c.standIn}
+                                                                       : std::vector<std::string>{};
+        EXPECT_EQ(takeCalls(standIns), expected) << c.column << "," << c.k;
+        if (c.dialogId != 0) {
+            ASSERT_FALSE(dialogStack().empty());
+            EXPECT_EQ(dialogStack().back()->dialogId(), c.dialogId) << c.column << "," << c.k;
+            closeDialog();
+        }
+        EXPECT_EQ(dialogStack().back(), bar) << c.column << "," << c.k;
         EXPECT_TRUE(drainCommands().empty());
     }
     clickCell(*bar, 3, 3);
@@ -142,7 +155,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
     takeCalls({});
     clickCell(*bar, 2, 0);
     clickCell(*bar, 2, 1);
-    EXPECT_TRUE(takeCalls(dialogs).empty());
+    EXPECT_TRUE(takeCalls(standIns).empty());
     EXPECT_EQ(sounds, (std::vector<std::string>{"click", "click"}));
 }
 
