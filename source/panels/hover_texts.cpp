@@ -126,6 +126,13 @@ bool canBombardByAnyTest(const CUnitType* unit, int column, int row)
            canAttackAirfield(unit, column, row) || canAttackPort(unit, column, row);
 }
 
+// The scroll edge under the last mouse position the window saw, within the map's margins.
+int edgeDirectionAtCursor()
+{
+    return limitScrollDirection(mouseEdgeScrollDirection(cursorPos), mapMaxColumn - visibleHexColumns + 1,
+                                mapMaxRow - visibleHexRows + 1);
+}
+
 int movementScale() { return scenarioVariables.roadCost > 0 ? scenarioVariables.roadCost : 1; }
 
 struct PlayHint {
@@ -298,7 +305,7 @@ const platform::Cursor* hoverStatusTexts(std::string& first, std::string& second
     const bool inMap = cursorInMapArea();
     if (!inMap)
         clearPlannedPath();
-    if (const int direction = edgeScrollDirection(0); direction >= 0 && direction < 8) {
+    if (const int direction = edgeDirectionAtCursor(); direction >= 0 && direction < 8) {
         first = kScrollTexts[direction][0];
         return gameCursor(static_cast<CursorId>(static_cast<int>(CursorId::north) + direction));
     }
