@@ -24,7 +24,6 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
-#include "model/interface_name_tables.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
@@ -107,12 +106,16 @@ std::string objectiveLine(const char* label, int column, int row)
         .append(": ").append(roundText(column, row));
 }
 
+// What a left click does with the editor's drawing tools 5 to 13.
+const char* const* const kEditorToolTexts[] = {&POINT_DRAW_HELP,     &BLOB_DRAW_HELP,   &LINE_DRAW_HELP,
+                                               &FILL_DRAW_HELP,      &ERASE_DRAW_HELP,  &PLACENAME_DRAW_HELP,
+                                               &BORDER_DRAW_HELP,    &RIVER_DRAW_HELP,  &MAJOR_RIVER_DRAW_HELP};
+
 const char* editorToolText(int tool)
 {
     if (tool < kFirstEditorTool || tool > kLastEditorTool)
         return "";
-    const char* text = drawModeMessages[tool].get();
-    return text != nullptr ? text : "";
+    return *kEditorToolTexts[tool - kFirstEditorTool];
 }
 
 CursorId bombardCursor(const CUnitType* unit)
