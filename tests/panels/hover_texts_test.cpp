@@ -158,6 +158,38 @@ TEST_F(HoverTextsTest, AnEnemyNextToTheSelectedUnit_AssaultHintAndCursor)
     EXPECT_EQ(r.cursor, gameCursor(CursorId::assault));
 }
 
+TEST_F(HoverTextsTest, TheSelectedUnitsAttackOrder_NamesItsTarget_CursorOnTheTarget)
+{
+    struct Case {
+        const char* what;
+        int targetColumn;
+        LayoutPoint (*point)();
+        const char* line1;
+        CursorId cursor;
+    };
+    const Case cases[] = {
+        {"an assault it can make, over the target", 31, [] { return boxCentre(31, 30); },
+         " Right click for attack options. (31,30).", CursorId::assault},
+        {"an assault it can make, elsewhere", 31, [] { return boxCentre(30, 32); },
+         " Right click for attack options. (31,30).", CursorId::arrow},
+        {"a pending attack, over the target", 33, [] { return boxCentre(33, 30); },
+         " Right click to cancel bombardment (33,30).", CursorId::bombard},
+    };
+    for (const Case& c : cases) {
+        builder = std::make_unique<zarvonne::test::ScenarioBuilder>(59, 59);
+        builder->equipScenario().spotAll(0xFF);
+        CUnitType* unit = movingUnit();
+        builder->addUnit(1, c.targetColumn, 30);
+        setUnitStatus(unit, kStatusAttack);
+        unit->targetColumn = c.targetColumn;
+        unit->targetRow = 30;
+        const Result r = hoverAt(c.point());
+        EXPECT_EQ(r.line1, c.line1) << c.what;
+        EXPECT_EQ(r.line2.rfind("Location ", 0), 0u) << c.what << ": " << r.line2;
+        EXPECT_EQ(r.cursor, gameCursor(c.cursor)) << c.what;
+    }
+}
+
 TEST_F(HoverTextsTest, MapEditor_ToolHintWithOptions_AndThePaletteNamesItsTile)
 {
     programState = kStateMapEditor;
