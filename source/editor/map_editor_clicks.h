@@ -6,3 +6,10 @@ int mapEditorHexClick(int column, int row, bool rightButton);
 // A click the window routed in the map editor (button 0 left, 1 right): the palette, else the
 // map area.
 void mapEditorClick(int button);
+
+#include <string>
+
+// The map editor's drawing tool (5 point … 13 major river; others draw nothing by a click).
+int mapEditorDrawTool();
+// The help texts of the editor's panel (its palette) for the mouse position.
+void mapEditorPaletteHoverTexts(std::string& line1, std::string& line2);

@@ -26,12 +26,13 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
         int state;
         std::vector<std::string> handlers;
         bool consumed;  // a right click on an empty hex
+        bool throughPanel = false;  // the control panel offers the click to the map first
     };
     // The map's own handler takes every right click in the map states (it redraws at least).
     const Case cases[] = {
-        {kStatePlay, {"mainAreaClick"}, true},
-        {kStateMovePlanning, {"mainAreaClick"}, true},
-        {kStateDeploymentEditor, {"mainAreaClick"}, true},
+        {kStatePlay, {}, true, true},
+        {kStateMovePlanning, {}, true, true},
+        {kStateDeploymentEditor, {}, true, true},
         {kStateMapEditor, {"mapEditorClick", "mapEditorHexClick"}, true},
         {kStateForceEditor, {"forceEditorClick"}, true},
         {kStateEntryScreen, {"titleScreenClick"}, true},
@@ -41,7 +42,11 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
     for (const Case& c : cases) {
         programState = c.state;
         calls.clear();
+        clickedHex[0] = MapHex{};
         EXPECT_EQ(routeMouseClick(1), c.consumed) << c.state;
+        if (c.throughPanel) {
+            EXPECT_EQ(clickedHex[0], (MapHex{30, 30})) << c.state;
+        }
         EXPECT_EQ(callsAmong({"mainAreaClick", "handleHexClick", "mapEditorClick", "mapEditorHexClick",
                               "forceEditorClick", "titleScreenClick"}),
                   c.handlers)
@@ -70,11 +75,12 @@ TEST_F(ClickRoutingTest, AClickStopsThePlannedMoves_OrOffersTheSidesWhileTheComp
     computerPlayerActing = 1;
     computerPlayerRunning = 1;
     const int waits = headlessHost().mouseReleaseWaits;
+    clickedHex[0] = MapHex{};
     routeMouseClick(0);
     EXPECT_EQ(computerPlayerActing, 0);
     EXPECT_EQ(computerPlayerRunning, 0);
     EXPECT_EQ(headlessHost().mouseReleaseWaits, waits);  // no question asked
-    EXPECT_TRUE(called("mainAreaClick"));                  // and routed as usual
+    EXPECT_EQ(clickedHex[0], (MapHex{30, 30}));            // and routed as usual
 
     computerPlayerRunning = 1;
     routeMouseClick(0);

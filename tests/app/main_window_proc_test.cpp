@@ -87,9 +87,10 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"recolorUnitIcons"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
          {}},
-        // The leave prompt first brings the turn box up to date; the box is closed unanswered.
+        // The leave prompt first brings the turn box up to date; the box is closed unanswered. The
+        // control panel's refresh rebuilds the framework's panels beside the map.
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"refreshControlPanel"}},
+         {"refreshMapSidePanels"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
          {}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
@@ -100,9 +101,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"flagMapSidePanelsForRedraw"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"flagMapSidePanelsForRedraw"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
@@ -116,14 +117,14 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
          {}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"refreshControlPanel", "showVictoryDialog", "isOnlineGame",
+         {"refreshMapSidePanels", "showVictoryDialog", "isOnlineGame",
           "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"refreshControlPanel"}},
+         {"refreshMapSidePanels"}},
     };
     for (const Case& c : cases) {
         programState = c.state;

@@ -100,8 +100,9 @@ TEST_F(MouseGesturesTest, DroppingTheSelectedUnit_RightClicksWhereItMayGo_ClickO
     // Units hidden: the press on the unit's hex goes to the click routing first.
     mapOptions.unitVisibility = 0;
     calls.clear();
+    clickedHex[0] = MapHex{};
     mouse(platform::WM_LBUTTONDOWN, boxCentre(31, 30));
-    EXPECT_TRUE(called("mainAreaClick"));
+    EXPECT_EQ(clickedHex[0], (MapHex{31, 30}));
     EXPECT_TRUE(unitDragActive);  // the unit under the mouse may still be dragged
     mouse(platform::WM_LBUTTONUP, boxCentre(31, 30));
 }
@@ -130,7 +131,6 @@ TEST_F(MouseGesturesTest, BattleReview_AClickElsewhereThanAReportDoesNothingElse
 {
     battleReviewMode = 1;
     mouse(platform::WM_LBUTTONDOWN, boxCentre(30, 30));
-    EXPECT_FALSE(called("mainAreaClick"));
     EXPECT_FALSE(called("pushCombatReportDialog"));
     EXPECT_FALSE(mapDragActive);
 }

@@ -202,7 +202,7 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
         std::string part;
     };
     const Case cases[] = {
-        {RedrawRequest::ControlPanel, "refreshControlPanel"},
+        {RedrawRequest::ControlPanel, "refreshMapSidePanels"},  // the framework's button bar
         {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
     for (const Case& c : cases) {

@@ -108,7 +108,7 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
     };
     const Case cases[] = {
         {false, kStatePlay, nullptr},
-        {true, kStatePlay, "drawClassicControlPanel"},
+        {true, kStatePlay, "refreshUnitPanelsForPanel"},
         {true, kStateMapEditor, "drawClassicMapEditorPanel"},
         {true, kStateEntryScreen, "drawTitleScreen"},
         {false, kStateEntryScreen, "drawTitleScreen"},
@@ -130,7 +130,7 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
         if (c.panel != nullptr) {
             EXPECT_TRUE(called(c.panel)) << c.panel;
         } else {
-            EXPECT_FALSE(called("drawClassicControlPanel"));
+            EXPECT_FALSE(called("refreshUnitPanelsForPanel"));
         }
     }
     programState = kStatePlay;

@@ -69,9 +69,10 @@ TEST_F(HoverUpdateTest, TheMapDescriberFillsTheStatusLines)
     pointAtHex(4, 3);
     updateHoverStatus(0, false);
     ASSERT_NE(statusLinePanel(), nullptr);
-    EXPECT_EQ(statusLinePanel()->line1Text, "4,3");
-    EXPECT_EQ(lastStatusText, "4,3");
-    EXPECT_TRUE(called("hoverStatusTexts"));
+    // Nothing to do there in play: the upper line names the place.
+    EXPECT_EQ(statusLinePanel()->line1Text, "");
+    EXPECT_EQ(statusLinePanel()->line2Text.rfind("Location 4,3", 0), 0u) << statusLinePanel()->line2Text;
+    EXPECT_EQ(lastStatusText, "");
     EXPECT_FALSE(called("scrollMapWhileHeld"));
 }
 
@@ -96,7 +97,7 @@ TEST_F(HoverUpdateTest, OnlyANewFirstTextRepairsTheStacks)
     second->row = 6;
     updateHoverStatus(0, false);
     EXPECT_TRUE(isUnitOnMap(second)) << "the same text again: no repair";
-    pointAtHex(4, 4);
+    pointAtHex(2, 2);  // the stack's first unit is named there
     updateHoverStatus(0, false);
     EXPECT_FALSE(isUnitOnMap(second));
 }

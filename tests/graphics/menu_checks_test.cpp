@@ -293,7 +293,7 @@ protected:
         screenLayout = savedLayout;
         autoContouring = false;
     }
-    int panelRefreshes() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "refreshControlPanel")); }
+    int panelRefreshes() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "refreshMapSidePanels")); }
 
     std::vector<std::string> calls;
     int savedState = 0;
@@ -315,6 +315,7 @@ TEST_F(MenuUpdateTest, TheControlPanelIsRefreshedWhenAskedWithALayout_OutsideThe
     for (const Case& c : cases) {
         programState = c.state;
         screenLayout.screenLayoutReady = c.layoutReady ? 1 : 0;
+        screenLayout.frameworkPanelsOn = 1;  // the refresh rebuilds the framework's panels
         calls.clear();
         const auto menu = ruleMenu();
         updateMenuChecks(menu.get(), c.refresh, 0);
