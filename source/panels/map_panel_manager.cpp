@@ -22,7 +22,20 @@
 
 #include <algorithm>
 
-MapPanelSlots mapPanelSlots;
+namespace {
+
+// Panels still held at exit end while the dialog stack they take themselves off still exists:
+// the stack is made first, so it goes last.
+MapPanelSlots& slotsEndingBeforeTheStack()
+{
+    dialogStack();
+    static MapPanelSlots slots;
+    return slots;
+}
+
+}  // namespace
+
+MapPanelSlots& mapPanelSlots = slotsEndingBeforeTheStack();
 int groupCompositionMode = 0;
 
 namespace {

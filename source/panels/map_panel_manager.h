@@ -37,7 +37,7 @@ struct MapPanelSlots {
     std::shared_ptr<OldMapPanelUnitView> oldUnitView;
     std::shared_ptr<MapPanelUnitInfo> unitInfo;
 };
-extern MapPanelSlots mapPanelSlots;
+extern MapPanelSlots& mapPanelSlots;
 
 // Which unit panel stands in the top-right corner: 1 MapPanelStackPanel, 0 MapPanelUnitViewNew.
 extern int groupCompositionMode;

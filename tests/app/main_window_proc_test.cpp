@@ -12,6 +12,10 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/scenario_state.h"
+#include "panels/map_panel_manager.h"
+#include "panels/button_bar.h"
+#include "panels/status_line.h"
+#include "dialogs/units/unit_view_panels.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
 #include "ui/dialog_stack.h"
@@ -99,9 +103,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"mainAreaClick"}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"mainAreaClick", "flagMapSidePanelsForRedraw"}},
+         {"mainAreaClick"}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
@@ -159,9 +163,10 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         programState = kStatePlay;
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
-        // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
-        return calls == expected;
+        // The icon set lays the screen out for play again: the map-side panels are opened and
+        // the standard set shown.
+        return dialogStack().size() == static_cast<std::size_t>(kMapPanelCount) && mapPanelSlots.buttons != nullptr &&
+               mapPanelSlots.buttons->visible && mapPanelSlots.statusLine->visible;
     };
     EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
 }
@@ -357,11 +362,19 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
         return dynamic_cast<zarvonne::test::TestDialog*>(d.get()) != nullptr;
     })) << "every dialog closed";
     // The backdrop of the entry screen ends in the title screen.
-    EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
-                          "drawTitleScreen"}),
-              (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
-                                        "pushStartDialog", "drawTitleScreen"}));
+    EXPECT_EQ(callsAmong({"pushStartDialog", "drawTitleScreen"}),
+              (std::vector<std::string>{"pushStartDialog", "drawTitleScreen"}));
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
+    // The set of map-side panels opened anew, of which only the status line shows.
+    ASSERT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    EXPECT_EQ(dialogStack().front(), std::shared_ptr<BaseDialog>(mapPanelSlots.unitViewNew));
+    for (const auto& d : dialogStack())
+        EXPECT_EQ(d->visible, d == std::shared_ptr<BaseDialog>(mapPanelSlots.statusLine)) << d->dialogId();
+    // Every dialog closed first: the set is made anew each time.
+    const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
+    send(kMsgEntryScreen);
+    EXPECT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    EXPECT_NE(std::shared_ptr<BaseDialog>(mapPanelSlots.buttons), bar);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
+#include "panels/map_panel_manager.h"
 #include "panels/status_line.h"
+#include "panels/warfare_panels.h"
 #include "graphics/picture_options.h"
 #include "support/scripted_steps.h"
 #include "ui/dialog_catalogue.h"
@@ -203,13 +205,22 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     const Case cases[] = {
         {RedrawRequest::UnitPanels, "refreshSelectedUnitPanels"},
         {RedrawRequest::ControlPanel, "refreshControlPanel"},
-        {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
     };
     for (const Case& c : cases) {
         calls.clear();
         host.redraw(c.request);
         EXPECT_TRUE(called(c.part)) << c.part;
     }
+    // The air war table draws its figures again, when it is shown.
+    openWarfarePanel();
+    const std::shared_ptr<MapPanelWarfare> warfare = mapPanelSlots.warfare;
+    warfare->dirty = true;
+    host.redraw(RedrawRequest::WarfarePanel);
+    EXPECT_TRUE(warfare->dirty) << "hidden: left for later";
+    warfare->visible = true;
+    host.redraw(RedrawRequest::WarfarePanel);
+    EXPECT_FALSE(warfare->dirty);
+    ASSERT_NE(warfare->bitmap(), nullptr);
     // The objective-track mark is the title routines' (tested with them); without a menu bar the
     // request changes nothing.
     host.redraw(RedrawRequest::ObjectiveTrackMenu);
