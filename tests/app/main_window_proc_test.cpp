@@ -14,6 +14,8 @@
 #include "model/scenario_state.h"
 #include "panels/map_panel_manager.h"
 #include "panels/button_bar.h"
+#include "panels/microview_panels.h"
+#include "panels/warfare_panels.h"
 #include "panels/status_line.h"
 #include "dialogs/units/unit_view_panels.h"
 #include "text/menu_commands.h"
@@ -229,6 +231,57 @@ TEST_F(MainWindowProcTest, SizeMessages_RebuildOnlyForANewSize)
         EXPECT_EQ(screenDirty, 1) << c.what;
         EXPECT_TRUE(pending(kMsgPresent)) << c.what;
         platform::clearMessageQueue();
+    }
+}
+
+// After the window grew, the panels of the map-only layout stand in the corners of the new map
+// area (a dragged one too); in the classic layout they are left where they were.
+TEST_F(MainWindowProcTest, AResize_PutsThePanelsInTheNewCorners_OnlyInTheMapOnlyLayout)
+{
+    // A shown window takes a new client size.
+    platform::showWindow(mainWindow, platform::ShowMode::normal);
+    for (const bool mapOnly : {true, false}) {
+        platform::setClientSize(mainWindow, kClient);
+        send(platform::WM_SIZE, platform::SIZE_RESTORED, platform::makeLParam(kClient.width, kClient.height));
+        if (mapOnly)
+            computeMapOnlyLayout();
+        else
+            computePanelLayout();
+        openMapPanels();
+        refreshMapPanels(true);
+        const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
+        const std::shared_ptr<BaseDialog> microview = mapPanelSlots.microview;
+        const std::shared_ptr<BaseDialog> info = mapPanelSlots.unitInfo;
+        bar->moveRootTo(40, 40);
+        const BaseDialog::Box before = microview->rootBox();
+
+        const platform::WindowSize grown{1000, 800};
+        platform::setClientSize(mainWindow, grown);
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != grown; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        if (platform::clientSize(mainWindow) != grown)
+            GTEST_SKIP() << "the offscreen window did not take the new size";
+        send(platform::WM_SIZE, platform::SIZE_RESTORED, platform::makeLParam(grown.width, grown.height));
+        ASSERT_EQ(screenSize, (LayoutSize{grown.width, grown.height}));
+        EXPECT_EQ(screenLayout.frameworkPanelsOn, mapOnly ? 1 : 0);
+        if (mapOnly) {
+            const int unitView = mapPanelSlots.unitViewNew->rootBox().height;
+            const int warfare = mapPanelSlots.warfare->rootBox().height;
+            const int status = mapPanelSlots.statusLine->rootBox().height;
+            EXPECT_EQ(bar->rootBox().left, grown.width - bar->rootBox().width - 3);
+            EXPECT_EQ(bar->rootBox().top, 1 + unitView + 5 + warfare + 5);
+            EXPECT_EQ(microview->rootBox().left, 1);
+            EXPECT_EQ(microview->rootBox().top, grown.height - microview->rootBox().height - 3);
+            EXPECT_EQ(info->rootBox().top,
+                      grown.height - info->rootBox().height - 3 - (microview->rootBox().height + 5) - (status + 5));
+            ASSERT_NE(bar->bitmap(), nullptr);
+            EXPECT_EQ(bar->bitmap()->width(), bar->rootBox().width);
+        } else {
+            EXPECT_EQ(microview->rootBox().top, before.top);
+            EXPECT_EQ(bar->rootBox().left, 40);
+        }
+        closeMapPanels();
     }
 }
 
