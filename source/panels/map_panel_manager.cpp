@@ -78,8 +78,8 @@ void hideLayoutPanels()
     setShown(mapPanelSlots.oldUnitView, false);
 }
 
-// The microview opens around the selected unit when it stands on the map with equipment, else
-// around the middle of the map view.
+}  // namespace
+
 MapHex microviewStartHex()
 {
     int slot = 0;
@@ -88,8 +88,6 @@ MapHex microviewStartHex()
         return MapHex{selectedUnit->column, selectedUnit->row};
     return mapViewCenterHex();
 }
-
-}  // namespace
 
 DialogSettings mapPanelSettings(int placementMode)
 {

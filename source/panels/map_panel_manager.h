@@ -3,6 +3,7 @@
 // classic layout, and their places in the corners of the map area after a resize.
 #pragma once
 
+#include "graphics/map_geometry.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_stack.h"
 
@@ -83,6 +84,10 @@ void closeMapPanel(std::shared_ptr<T>& slot)
 // The root of a panel whose content is not built yet: an empty framed box of the given size,
 // named for the panel's dialog id.
 void buildEmptyPanelRoot(BaseDialog& panel, int width, int height);
+
+// The microview opens around the selected unit when it stands on the map with equipment, else
+// around the middle of the map view.
+MapHex microviewStartHex();
 
 // The open and close operations of the panels this set holds itself.
 void openMainElementsPanel();

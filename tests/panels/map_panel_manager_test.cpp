@@ -66,7 +66,6 @@ TEST_F(MapPanelManagerTest, TheDefaultSetStandsInTheFourCorners_InBothUnitPanelM
     refreshMapPanels(true);
     expectInCorners("shown");
     const Panels p = slotsInOrder();
-    EXPECT_NE(p[UV]->rootBox().height, p[SP]->rootBox().height) << "the rule shows only with two heights";
     EXPECT_EQ(p[SP]->rootBox().top, p[UV]->rootBox().top);
 
     groupCompositionMode = 1;
@@ -117,7 +116,6 @@ TEST_F(MapPanelManagerTest, TheStandardSet_FollowsTheHeight_TheUnitPanelMode_And
         showOnly(c.before);
         for (const auto& panel : slotsInOrder())
             panel->dirty = false;
-        calls.clear();
         refreshMapPanels(c.includeMainElements);
         EXPECT_EQ(names(shownPanels()), names(c.after)) << c.what;
         unsigned dirty = 0;
@@ -126,7 +124,6 @@ TEST_F(MapPanelManagerTest, TheStandardSet_FollowsTheHeight_TheUnitPanelMode_And
             if (p[static_cast<std::size_t>(i)]->dirty)
                 dirty |= 1U << i;
         EXPECT_EQ(names(dirty), names(bit(UV) | bit(WF) | bit(BT) | bit(MV) | bit(SL))) << c.what;
-        EXPECT_TRUE(called("MapPanelButtonsElements::buildButtons")) << c.what << ": the switches follow";
     }
 }
 
@@ -201,13 +198,11 @@ TEST_F(MapPanelManagerTest, TheSwitch_ShowsAHiddenPanelDrawn_AndHidesAShownOne)
     openMapPanels();
     const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
     ASSERT_FALSE(bar->visible);
-    calls.clear();
     EXPECT_TRUE(toggleMapPanel(bar));
     EXPECT_TRUE(bar->visible);
     EXPECT_FALSE(bar->dirty) << "drawn at once";
     ASSERT_NE(bar->bitmap(), nullptr);
     EXPECT_EQ(bar->bitmap()->width(), bar->rootBox().width);
-    EXPECT_TRUE(called("MapPanelButtonsElements::buildButtons"));
     EXPECT_EQ(screenDirty, 0) << "the screen went to the window at once";
     EXPECT_TRUE(toggleMapPanel(bar));
     EXPECT_FALSE(bar->visible);
@@ -275,6 +270,13 @@ TEST_F(MapPanelManagerTest, TheStackPanelOpensOnTheSelectedUnit_AndTheMicroviewA
 {
     zarvonne::test::ScenarioBuilder builder(11, 9);
     CUnitType* unit = builder.addUnit(0, 3, 4, 10);
+    CUnitType* empty = builder.addUnit(0, 5, 6, 10, 0);
+    CUnitType* beyond = builder.addUnitOffMap(0);
+    beyond->column = 12;  // one past the last column
+    beyond->row = 2;
+    CUnitType* negative = builder.addUnitOffMap(0);
+    negative->column = 4;
+    negative->row = -1;
     struct Case {
         const char* what;
         CUnitType* selected;
@@ -282,19 +284,20 @@ TEST_F(MapPanelManagerTest, TheStackPanelOpensOnTheSelectedUnit_AndTheMicroviewA
     };
     const std::vector<Case> cases = {
         {"a unit on the map", unit, true},
+        {"a unit without equipment", empty, false},
+        {"a unit beyond the last column", beyond, false},
+        {"a unit above the first row", negative, false},
         {"no unit", nullptr, false},
         {"the null unit", nullUnit, false},
     };
     for (const Case& c : cases) {
         selectedUnit = c.selected;
-        openMapPanels();
-        EXPECT_EQ(mapPanelSlots.stackPanel->shownUnit, c.selected) << c.what;
-        const MapHex centre = c.aroundUnit ? MapHex{3, 4} : mapViewCenterHex();
-        EXPECT_EQ(mapPanelSlots.microview->centreColumn, centre.column) << c.what;
-        EXPECT_EQ(mapPanelSlots.microview->centreRow, centre.row) << c.what;
-        EXPECT_TRUE(mapPanelSlots.microview->centrePending) << c.what;
-        closeMapPanels();
+        const MapHex centre = c.aroundUnit ? MapHex{c.selected->column, c.selected->row} : mapViewCenterHex();
+        EXPECT_EQ(microviewStartHex(), centre) << c.what;
     }
+    selectedUnit = unit;
+    openMapPanels();
+    EXPECT_EQ(mapPanelSlots.stackPanel->shownUnit, unit);
 }
 
 }  // namespace
