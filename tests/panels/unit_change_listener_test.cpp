@@ -43,27 +43,29 @@ protected:
 TEST_F(UnitChangeListenerTest, HearsChangesWhileItLives_AndTracesAttachAndDetach)
 {
     std::vector<int> heard;
-    const void* address = nullptr;
+    std::vector<std::string> expected;
+    const std::size_t before = unitChangeRegistry().size();
     {
         ScopedUnitChangeListener listener([&heard](int unit) { heard.push_back(unit); });
-        address = &listener;
+        expected = {traced("Attach", &listener), traced("Detach", &listener)};
+        EXPECT_EQ(unitChangeRegistry().size(), before + 1);
         notifyUnitChanged(7);
         notifyUnitChanged(kNoUnit);
     }
     notifyUnitChanged(8);
     EXPECT_EQ(heard, (std::vector<int>{7, kNoUnit}));
-    EXPECT_EQ(traceLines(), (std::vector<std::string>{traced("Attach", address), traced("Detach", address)}));
-    EXPECT_EQ(unitChangeRegistry().count(address), 0U);
+    EXPECT_EQ(traceLines(), expected);
+    EXPECT_EQ(unitChangeRegistry().size(), before);
 }
 
 TEST_F(UnitChangeListenerTest, AListenerNoLongerRegistered_IsReportedNotFound)
 {
     auto listener = std::make_unique<ScopedUnitChangeListener>([](int) {});
-    const void* address = listener.get();
-    unitChangeRegistry().erase(address);
+    const std::vector<std::string> expected{traced("Attach", listener.get()), traced("Detach", listener.get()),
+                                            traced("Not Found", listener.get())};
+    unitChangeRegistry().erase(listener.get());
     listener.reset();
-    EXPECT_EQ(traceLines(), (std::vector<std::string>{traced("Attach", address), traced("Detach", address),
-                                                      traced("Not Found", address)}));
+    EXPECT_EQ(traceLines(), expected);
 }
 
 // Panels attach and detach while a notification runs (a callback closes or opens a panel): the
