@@ -20,6 +20,7 @@
 #include "picture_fixture.h"
 #include "screen_fixture.h"
 #include "ui/base_dialog.h"
+#include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
