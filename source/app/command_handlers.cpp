@@ -25,7 +25,7 @@
 #include "graphics/screen_layout.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "panels/map_side_panel_services.h"
+#include "panels/map_panel_manager.h"
 #include "platform/draw_context.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -127,11 +127,11 @@ bool resumeCommandLineGame(const std::string& path, int mode)
         return false;
     centerMicroviewsAfterLoad();
     computeMapOnlyLayout();
-    resetMapSidePanels(true);
+    resetMapPanels(true);
     redrawScreen();
     showGameMenu(false);
     resumeScenario();
-    refreshMapSidePanels(true);
+    refreshMapPanels(true);
     redrawMap(kRedrawAll);
     redrawScreen();
     return true;

@@ -48,7 +48,7 @@
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_player.h"
 #include "panels/control_panel.h"
-#include "panels/map_side_panel_services.h"
+#include "panels/map_panel_manager.h"
 #include "pbem/online_client_services.h"
 #include "platform/choice_dialogs.h"
 #include "platform/desktop_services.h"
@@ -106,11 +106,11 @@ void openGameFromEntryScreen(int id)
         return;
     }
     computeMapOnlyLayout();
-    resetMapSidePanels(true);
+    resetMapPanels(true);
     redrawScreen();
     showGameMenu(pbem);
     resumeScenario();
-    refreshMapSidePanels(true);
+    refreshMapPanels(true);
     redrawMap(kRedrawAll);
     redrawScreen();
     if (!pbem)
@@ -128,7 +128,7 @@ void goToEditor(int)
     log.write(2, "before calculateBoxRectanglesFixed");
     computePanelLayout();
     log.write(2, "HideAll");
-    resetMapSidePanels(true);
+    resetMapPanels(true);
     log.write(2, "fullDrawScreen");
     redrawScreen();
     log.write(2, "chooseEditorMode");

@@ -39,6 +39,7 @@
 #include "model/game_news.h"
 #include "model/player_prompts.h"
 #include "opponent/computer_player.h"
+#include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
@@ -163,7 +164,7 @@ void finalSteps()
 void shutdown()
 {
     closeAllDialogs();
-    closeMapSidePanels();
+    closeMapPanels();
     shutdownOnlineClient();
     destroyTooltipWindow();
     startLine("Closing Sound");
@@ -246,7 +247,7 @@ bool rebuildScreenBuffers(bool create)
     screenSize = LayoutSize{client.width, client.height};
     if (mapOnly) {
         computeMapOnlyLayout();
-        placeMapSidePanels();
+        relayoutPanelsAfterResize();
     } else {
         computePanelLayout();
     }
@@ -410,8 +411,7 @@ int runProgram(const ProgramRequest& request)
     if (!opened) {
         computeMapOnlyLayout();
         createStatusLinePanel();
-        flagMapSidePanelsForRedraw();
-        placeMapSidePanels();
+        computePanelLayout();
         if (mapBackBufferDc != nullptr && drawingBufferDc() != nullptr)
             platform::bitBlt(*mapBackBufferDc, 0, 0, backBufferSize.width, backBufferSize.height, *drawingBufferDc(),
                              0, 0, platform::RasterOp::SrcCopy);

@@ -28,7 +28,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "panels/control_panel.h"
-#include "panels/map_side_panel_services.h"
+#include "panels/map_panel_manager.h"
 #include "pbem/online_client_services.h"
 #include "platform/choice_dialogs.h"
 #include "platform/main_window.h"
@@ -205,13 +205,13 @@ void showGameMenu(bool keepPanels)
     programState = kStatePlay;
     installStateMenu("GAME_MENU");
     if (!keepPanels)
-        refreshMapSidePanels(true);
+        refreshMapPanels(true);
 }
 
 void enterForceEditor()
 {
     computePanelLayout();
-    hideMapSidePanels();
+    resetMapPanels(true);
     redrawScreen();
     previousProgramState = programState;
     programState = kStateForceEditor;
@@ -267,11 +267,11 @@ void goToGameWith(const std::function<int()>& choose)
         previousProgramState = kStateEntryScreen;
         programState = kStatePlay;
         computeMapOnlyLayout();
-        hideMapSidePanels();
+        resetMapPanels(true);
         redrawScreen();
         showGameMenu(false);
         startScenarioPlay();
-        refreshMapSidePanels(true);
+        refreshMapPanels(true);
         redrawMap(kRedrawAll);
     } else {
         programState = previousProgramState;
@@ -297,7 +297,7 @@ void newScenarioCommand()
         newScenario();
         gameChangedMark = false;
         computePanelLayout();
-        hideMapSidePanels();
+        resetMapPanels(true);
         redrawScreen();
         std::snprintf(scenarioFile.fileName, sizeof scenarioFile.fileName, "%s", "New Scenario.SCE");
         return;
@@ -306,12 +306,12 @@ void newScenarioCommand()
     if (chooseScenarioFile(kLoadOpenScenario, largeFile) == 0)
         return;
     computeMapOnlyLayout();
-    resetMapSidePanels(true);
+    resetMapPanels(true);
     redrawScreen();
     loadingStatusText();
     startScenarioPlay();
     menuChecksOfWindow();
-    refreshMapSidePanels(true);
+    refreshMapPanels(true);
     redrawMap(kRedrawAll);
     redrawScreen();
 }
@@ -324,17 +324,17 @@ void openScenarioCommand()
     if (!isGameInPlay()) {
         selectGraphicsFolder("", "");
         computePanelLayout();
-        hideMapSidePanels();
+        resetMapPanels(true);
         redrawScreen();
         enterMapEditor();
         if (chooseScenarioFile(kLoadOpenScenario, largeFile) == 0)
             return;
         computePanelLayout();
-        resetMapSidePanels(true);
+        resetMapPanels(true);
         redrawScreen();
         loadingStatusText();
         startScenarioPlay();
-        resetMapSidePanels(true);
+        resetMapPanels(true);
         redrawScreen();
         return;
     }
@@ -347,12 +347,12 @@ void openScenarioCommand()
         return;
     }
     computeMapOnlyLayout();
-    resetMapSidePanels(true);
+    resetMapPanels(true);
     redrawScreen();
     loadingStatusText();
     menuChecksOfWindow();
     resumeScenario();
-    refreshMapSidePanels(true);
+    refreshMapPanels(true);
     redrawMap(kRedrawAll);
     redrawScreen();
 }

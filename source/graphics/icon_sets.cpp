@@ -5,16 +5,12 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"
+#include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
-#include "ui/dialog_stack.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace {
-
-// The map-side panels are ten dialogs; a stack of exactly ten is taken to be them, already open.
-constexpr std::size_t kMapSidePanelCount = 10;
 
 void layOutForState()
 {
@@ -25,15 +21,15 @@ void layOutForState()
             computeMapOnlyLayout();
         else
             computePanelLayout();
-        if (dialogStack().size() != kMapSidePanelCount) {
+        if (mapPanelsIncomplete()) {
             reopenMapSidePanelsIfIncomplete();
-            refreshMapSidePanels(true);
+            refreshMapPanels(true);
         }
         break;
     case kStateReplay:
         computeMapOnlyLayout();
         reopenMapSidePanelsIfIncomplete();
-        resetMapSidePanels(true);
+        resetMapPanels(true);
         showStatusLinePanel();
         break;
     default:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <list>
 #include <vector>
 
 #include "model/hex_map.h"
@@ -17,10 +18,11 @@ CUnitType unitTable[kUnitCount + 1];
 
 namespace {
 
-std::vector<UnitChangeListener>& listeners()
+// The callbacks of addUnitChangeListener; a list, so their addresses (their keys) stay put.
+std::list<UnitChangeListener>& ownedListeners()
 {
-    static std::vector<UnitChangeListener> registry;
-    return registry;
+    static std::list<UnitChangeListener> owned;
+    return owned;
 }
 
 bool isKeepStatus(int s)
@@ -176,20 +178,39 @@ void replaceUnitStatus(CUnitType* unit, int status)
         notifyUnitChanged(getUnitIndex(unit));
 }
 
+UnitChangeRegistry& unitChangeRegistry()
+{
+    static UnitChangeRegistry registry;
+    return registry;
+}
+
 void addUnitChangeListener(UnitChangeListener listener)
 {
-    listeners().push_back(std::move(listener));
+    const UnitChangeListener& kept = ownedListeners().emplace_back(std::move(listener));
+    unitChangeRegistry().emplace(&kept, &kept);
 }
 
 void clearUnitChangeListeners()
 {
-    listeners().clear();
+    for (const UnitChangeListener& kept : ownedListeners())
+        unitChangeRegistry().erase(&kept);
+    ownedListeners().clear();
 }
 
 void notifyUnitChanged(int unitIndex)
 {
-    for (const UnitChangeListener& listener : listeners())
-        listener(unitIndex);
+    std::vector<const void*> keys;
+    keys.reserve(unitChangeRegistry().size());
+    for (const auto& entry : unitChangeRegistry())
+        keys.push_back(entry.first);
+    for (const void* key : keys) {
+        const auto entry = unitChangeRegistry().find(key);
+        if (entry == unitChangeRegistry().end() || entry->second == nullptr || !*entry->second)
+            continue;
+        // A copy: the callback may close the panel that owns the original.
+        const UnitChangeListener callback = *entry->second;
+        callback(unitIndex);
+    }
 }
 
 void resetUnitRecord(CUnitType* unit, bool withForceIcon)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "model/unit_record.h"
@@ -96,8 +97,16 @@ void replaceUnitStatus(CUnitType* unit, int status);
 
 // The unit-change hook: every registered listener is called with the index (20000 = any unit).
 using UnitChangeListener = std::function<void(int unitIndex)>;
+// The registry notifyUnitChanged walks, in the order of its keys: a listener's identity to its
+// callback, which the listener keeps alive while it is attached.
+using UnitChangeRegistry = std::map<const void*, const UnitChangeListener*>;
+UnitChangeRegistry& unitChangeRegistry();
+// A listener the registry keeps itself, for callers that never detach; cleared by
+// clearUnitChangeListeners, which leaves attached listeners alone (they detach themselves).
 void addUnitChangeListener(UnitChangeListener listener);
 void clearUnitChangeListeners();
+// Calls every callback with the index. The keys are taken first, so a callback may attach or
+// detach listeners (open or close panels) while the walk runs; a detached one is skipped.
 void notifyUnitChanged(int unitIndex);
 
 // Blank cadre; with `withForceIcon` the force's default infantry icon.

@@ -2,6 +2,8 @@
 // common action path, and the tabs, end-turn and undo buttons every group shares.
 #include "panels/button_bar.h"
 
+#include "panels/map_panel_manager.h"
+
 #include "combat/combat_phase.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
@@ -42,9 +44,6 @@ DialogSettings barSettings()
     s.draggable = true;
     return s;
 }
-
-// The stack owns the bar; the slot only names it, so closing every dialog ends it too.
-std::weak_ptr<MapPanelButtons> panelSlot;
 
 void buildTab(MapPanelButtons& bar, StaticStackPanel& tabs, int group)
 {
@@ -180,25 +179,17 @@ void updateEndTurnButton()
     button->setToolTipStatus(barIdentityText(CURRENT_FORCE_STRING, forceName(currentSide)));
 }
 
-std::shared_ptr<MapPanelButtons> buttonsPanel() { return panelSlot.lock(); }
+std::shared_ptr<MapPanelButtons> buttonsPanel()
+{
+    return mapPanelOnStack(mapPanelSlots.buttons) ? mapPanelSlots.buttons : nullptr;
+}
 
 void openButtonsPanel()
 {
-    if (buttonsPanel() != nullptr)
-        return;
-    auto panel = std::make_shared<MapPanelButtons>();
-    panelSlot = panel;
-    panel->visible = false;
-    showPanelDialog(panel);
+    openMapPanel<MapPanelButtons>(mapPanelSlots.buttons, [] { return std::make_shared<MapPanelButtons>(); });
 }
 
-void closeButtonsPanel()
-{
-    std::shared_ptr<MapPanelButtons> panel = buttonsPanel();
-    panelSlot.reset();
-    if (panel != nullptr)
-        closeDialog(panel, 0, 0);
-}
+void closeButtonsPanel() { closeMapPanel(mapPanelSlots.buttons); }
 
 std::string barStateText(std::string_view prefix, std::string_view word)
 {

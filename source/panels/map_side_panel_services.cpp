@@ -1,31 +1,48 @@
-// Incomplete: the map-side panels arrive with their own work; until then the status-line panel
-// is the only one.
+// The map-side panels at the shell's events.
 #include "panels/map_side_panel_services.h"
 
-#include "graphics/screen_layout.h"
+#include "dialogs/units/unit_view_panels.h"
 #include "model/stand_in_calls.h"
+#include "panels/map_panel_manager.h"
 #include "panels/status_line.h"
+#include "panels/warfare_panels.h"
 
-void createStatusLinePanel() { openStatusLinePanel(); }
-void flagMapSidePanelsForRedraw() { noteStandInCall("flagMapSidePanelsForRedraw"); }
-void placeMapSidePanels() { noteStandInCall("placeMapSidePanels"); }
+namespace {
+
+void markShownDirty(BaseDialog* panel)
+{
+    if (panel != nullptr && panel->visible)
+        panel->dirty = true;
+}
+
+}  // namespace
+
+void createStatusLinePanel()
+{
+    openStatusLinePanel();
+    refreshMapPanels(true);
+}
+
+void flagMapSidePanelsForRedraw()
+{
+    markShownDirty(mapPanelSlots.oldUnitView.get());
+    markShownDirty(mapPanelSlots.unitViewNew.get());
+}
+
 void reopenMapSidePanelsIfIncomplete()
 {
-    noteStandInCall("reopenMapSidePanelsIfIncomplete");
-    // The status line over the map goes with the map-only layout.
-    openStatusLinePanel();
-    if (screenLayout.frameworkPanelsOn != 0)
-        showStatusLinePanel();
+    if (!mapPanelsIncomplete())
+        return;
+    closeMapPanels();
+    openMapPanels();
 }
-void showEntryScreenPanel() { noteStandInCall("showEntryScreenPanel"); }
-void closeMapSidePanels()
+
+void showEntryScreenPanel()
 {
-    noteStandInCall("closeMapSidePanels");
-    closeStatusLinePanel();
+    resetMapPanels(true);
+    showStatusLinePanel();
 }
-void hideMapSidePanels() { noteStandInCall("hideMapSidePanels"); }
-void refreshMapSidePanels(bool) { noteStandInCall("refreshMapSidePanels"); }
-void resetMapSidePanels(bool) { noteStandInCall("resetMapSidePanels"); }
+
 void showStatusLinePanel()
 {
     const std::shared_ptr<MapPanelStatusLine> panel = statusLinePanel();
@@ -35,4 +52,12 @@ void showStatusLinePanel()
     panel->dirty = true;
     panel->RefreshDialog();
 }
-void refreshWarfarePanel() { noteStandInCall("refreshWarfarePanel"); }
+void refreshWarfarePanel()
+{
+    const std::shared_ptr<MapPanelWarfare>& panel = mapPanelSlots.warfare;
+    if (panel == nullptr || !panel->visible)
+        return;
+    panel->buildPanels();
+    panel->dirty = true;
+    panel->RefreshDialog();
+}

@@ -13,6 +13,7 @@
 #include "model/shell_settings.h"
 #include "model/stack_repair.h"
 #include "model/text_conversion.h"
+#include "panels/map_panel_manager.h"
 #include "platform/main_window.h"
 #include "ui/dialog_stack.h"
 #include "ui/input_component.h"
@@ -306,17 +307,6 @@ void debugStatusMessage(std::string_view text)
 
 namespace {
 
-DialogSettings statusPanelSettings()
-{
-    DialogSettings s;
-    s.restorePointerOnClose = false;
-    s.modal = true;  // cleared below: the panel is never modal
-    s.pointerTargetId = 2012;
-    s.placementMode = 4;  // bottom left corner of the map area
-    s.draggable = true;
-    return s;
-}
-
 TextComponent* addStatusText(StaticStackPanel& panel, const std::string& text, int width)
 {
     auto* component = panel.addChildPanel(new TextComponent(0, StatusBarFont, "Text", text));
@@ -342,7 +332,7 @@ void takePanelText(MapPanelStatusLine& panel, std::string& stored, TextComponent
 
 }  // namespace
 
-MapPanelStatusLine::MapPanelStatusLine() : BaseDialog(statusPanelSettings())
+MapPanelStatusLine::MapPanelStatusLine() : BaseDialog(mapPanelSettings(4))
 {
     modal = false;
     showCloseBox = false;
@@ -380,32 +370,15 @@ void MapPanelStatusLine::setStatusText2(std::string text)
     takePanelText(*this, line1Text, lowerText, std::move(text), setToolTipWindowText2);
 }
 
-namespace {
-
-// The stack owns the panel; the slot only names it, so closing every dialog ends it too.
-std::weak_ptr<MapPanelStatusLine> panelSlot;
-
-}  // namespace
-
 std::shared_ptr<MapPanelStatusLine> statusLinePanel()
 {
-    return panelSlot.lock();
+    // Only a panel on the stack counts: one left behind by closing every dialog is gone for good.
+    return mapPanelOnStack(mapPanelSlots.statusLine) ? mapPanelSlots.statusLine : nullptr;
 }
 
 void openStatusLinePanel()
 {
-    if (statusLinePanel() != nullptr)
-        return;
-    auto panel = std::make_shared<MapPanelStatusLine>();
-    panelSlot = panel;
-    panel->visible = false;
-    showPanelDialog(panel);
+    openMapPanel<MapPanelStatusLine>(mapPanelSlots.statusLine, [] { return std::make_shared<MapPanelStatusLine>(); });
 }
 
-void closeStatusLinePanel()
-{
-    std::shared_ptr<MapPanelStatusLine> panel = statusLinePanel();
-    panelSlot.reset();
-    if (panel != nullptr)
-        closeDialog(panel, 0, 0);
-}
+void closeStatusLinePanel() { closeMapPanel(mapPanelSlots.statusLine); }

@@ -1,19 +1,32 @@
-// Incomplete: the registry keyed by listener with its trace lines arrives with the panel manager;
-// until then a listener hangs a forwarding call on the model's list, which goes quiet when the
-// listener dies.
+// A panel's attachment to the unit-change registry, traced under "EventTrace:".
 #include "panels/unit_change_listener.h"
 
-#include "model/stand_in_calls.h"
-#include "model/unit_table.h"
+#include "combat/air_log.h"
 
-ScopedUnitChangeListener::ScopedUnitChangeListener(std::function<void(int unitIndex)> callback)
-    : callback_(std::make_shared<std::function<void(int)>>(std::move(callback)))
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTraceCategory = "EventTrace:";
+
+void traceListener(const char* what, const void* listener)
 {
-    noteStandInCall("ScopedUnitChangeListener");
-    addUnitChangeListener([weak = std::weak_ptr<std::function<void(int)>>(callback_)](int unitIndex) {
-        if (auto callback = weak.lock(); callback != nullptr && *callback)
-            (*callback)(unitIndex);
-    });
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %p", what, listener);
+    logCategoryLine(kTraceCategory, line);
 }
 
-ScopedUnitChangeListener::~ScopedUnitChangeListener() = default;
+}  // namespace
+
+ScopedUnitChangeListener::ScopedUnitChangeListener(UnitChangeListener callback) : callback_(std::move(callback))
+{
+    traceListener("Attach", this);
+    unitChangeRegistry().insert_or_assign(this, &callback_);
+}
+
+ScopedUnitChangeListener::~ScopedUnitChangeListener()
+{
+    traceListener("Detach", this);
+    if (unitChangeRegistry().erase(this) != 1)
+        traceListener("Not Found", this);
+}

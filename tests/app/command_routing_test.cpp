@@ -16,6 +16,7 @@
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
+#include "panels/map_panel_manager.h"
 #include "platform/window_menus.h"
 #include "text/menu_commands.h"
 
@@ -41,6 +42,22 @@ TEST_F(CommandRoutingTest, EveryTableNumberIsRouted_OthersReachTheDefaultProcedu
     // The replay's buttons belong to its dialog; its "Exit" reaches nobody.
     for (const int id : {cmd::replayExit, cmd::replayRewind, 1, 0, 40000, 65535})
         EXPECT_FALSE(isRoutedCommand(id)) << id;
+}
+
+// Choosing the editor lays the screen out with the classic panels and hides every map-side panel,
+// the status line of the entry screen included; the set stays open for the way back to play.
+TEST_F(CommandRoutingTest, GoToEditor_HidesEveryMapSidePanel_InTheClassicLayout)
+{
+    programState = kStateEntryScreen;
+    computeMapOnlyLayout();
+    openMapPanels();
+    refreshMapPanels(true);
+    command(cmd::goToEditor);
+    EXPECT_EQ(programState, kStateMapEditor);
+    EXPECT_EQ(screenLayout.frameworkPanelsOn, 0);
+    EXPECT_FALSE(mapPanelsIncomplete());
+    for (const auto& d : dialogStack())
+        EXPECT_FALSE(d->visible) << d->dialogId();
 }
 
 TEST_F(CommandRoutingTest, TheHighWordIsIgnored)

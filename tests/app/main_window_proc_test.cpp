@@ -12,6 +12,12 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "model/scenario_state.h"
+#include "panels/map_panel_manager.h"
+#include "panels/button_bar.h"
+#include "panels/microview_panels.h"
+#include "panels/warfare_panels.h"
+#include "panels/status_line.h"
+#include "dialogs/units/unit_view_panels.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
 #include "ui/dialog_stack.h"
@@ -101,9 +107,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          // The hover update itself stops at once: the test's window is not the active one.
          {}},
         {"left button", kStatePlay, platform::WM_LBUTTONDOWN, 0, 0, {},
-         {"flagMapSidePanelsForRedraw"}},
+         {}},
         {"right button", kStatePlay, platform::WM_RBUTTONDOWN, 0, 0, {},
-         {"flagMapSidePanelsForRedraw"}},
+         {}},
         {"cursor", kStatePlay, platform::WM_SETCURSOR, 0, 0, {},
          {}},
         {"frame sizing cursor", kStatePlay, platform::WM_NCMOUSEMOVE, platform::HTLEFT, 0, {},
@@ -161,9 +167,10 @@ TEST_F(MainWindowProcTest, TheCaretKey_ReloadsEveryPictureSet)
         programState = kStatePlay;
         calls.clear();
         send(platform::WM_CHAR, '^', 0);
-        // The icon set lays the screen out for play again: the map-side panels follow.
-        const std::vector<std::string> expected{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"};
-        return calls == expected;
+        // The icon set lays the screen out for play again: the map-side panels are opened and
+        // the standard set shown.
+        return dialogStack().size() == static_cast<std::size_t>(kMapPanelCount) && mapPanelSlots.buttons != nullptr &&
+               mapPanelSlots.buttons->visible && mapPanelSlots.statusLine->visible;
     };
     EXPECT_EXIT(std::_Exit(reload() ? 0 : 2), ::testing::ExitedWithCode(0), "");
 }
@@ -226,6 +233,57 @@ TEST_F(MainWindowProcTest, SizeMessages_RebuildOnlyForANewSize)
         EXPECT_EQ(screenDirty, 1) << c.what;
         EXPECT_TRUE(pending(kMsgPresent)) << c.what;
         platform::clearMessageQueue();
+    }
+}
+
+// After the window grew, the panels of the map-only layout stand in the corners of the new map
+// area (a dragged one too); in the classic layout they are left where they were.
+TEST_F(MainWindowProcTest, AResize_PutsThePanelsInTheNewCorners_OnlyInTheMapOnlyLayout)
+{
+    // A shown window takes a new client size.
+    platform::showWindow(mainWindow, platform::ShowMode::normal);
+    for (const bool mapOnly : {true, false}) {
+        platform::setClientSize(mainWindow, kClient);
+        send(platform::WM_SIZE, platform::SIZE_RESTORED, platform::makeLParam(kClient.width, kClient.height));
+        if (mapOnly)
+            computeMapOnlyLayout();
+        else
+            computePanelLayout();
+        openMapPanels();
+        refreshMapPanels(true);
+        const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
+        const std::shared_ptr<BaseDialog> microview = mapPanelSlots.microview;
+        const std::shared_ptr<BaseDialog> info = mapPanelSlots.unitInfo;
+        bar->moveRootTo(40, 40);
+        const BaseDialog::Box before = microview->rootBox();
+
+        const platform::WindowSize grown{1000, 800};
+        platform::setClientSize(mainWindow, grown);
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != grown; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        if (platform::clientSize(mainWindow) != grown)
+            GTEST_SKIP() << "the offscreen window did not take the new size";
+        send(platform::WM_SIZE, platform::SIZE_RESTORED, platform::makeLParam(grown.width, grown.height));
+        ASSERT_EQ(screenSize, (LayoutSize{grown.width, grown.height}));
+        EXPECT_EQ(screenLayout.frameworkPanelsOn, mapOnly ? 1 : 0);
+        if (mapOnly) {
+            const int unitView = mapPanelSlots.unitViewNew->rootBox().height;
+            const int warfare = mapPanelSlots.warfare->rootBox().height;
+            const int status = mapPanelSlots.statusLine->rootBox().height;
+            EXPECT_EQ(bar->rootBox().left, grown.width - bar->rootBox().width - 3);
+            EXPECT_EQ(bar->rootBox().top, 1 + unitView + 5 + warfare + 5);
+            EXPECT_EQ(microview->rootBox().left, 1);
+            EXPECT_EQ(microview->rootBox().top, grown.height - microview->rootBox().height - 3);
+            EXPECT_EQ(info->rootBox().top,
+                      grown.height - info->rootBox().height - 3 - (microview->rootBox().height + 5) - (status + 5));
+            ASSERT_NE(bar->bitmap(), nullptr);
+            EXPECT_EQ(bar->bitmap()->width(), bar->rootBox().width);
+        } else {
+            EXPECT_EQ(microview->rootBox().top, before.top);
+            EXPECT_EQ(bar->rootBox().left, 40);
+        }
+        closeMapPanels();
     }
 }
 
@@ -359,11 +417,19 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
         return dynamic_cast<zarvonne::test::TestDialog*>(d.get()) != nullptr;
     })) << "every dialog closed";
     // The backdrop of the entry screen ends in the title screen.
-    EXPECT_EQ(callsAmong({"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel", "pushStartDialog",
-                          "drawTitleScreen"}),
-              (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "showEntryScreenPanel",
-                                        "pushStartDialog", "drawTitleScreen"}));
+    EXPECT_EQ(callsAmong({"pushStartDialog", "drawTitleScreen"}),
+              (std::vector<std::string>{"pushStartDialog", "drawTitleScreen"}));
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
+    // The set of map-side panels opened anew, of which only the status line shows.
+    ASSERT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    EXPECT_EQ(dialogStack().front(), std::shared_ptr<BaseDialog>(mapPanelSlots.unitViewNew));
+    for (const auto& d : dialogStack())
+        EXPECT_EQ(d->visible, d == std::shared_ptr<BaseDialog>(mapPanelSlots.statusLine)) << d->dialogId();
+    // Every dialog closed first: the set is made anew each time.
+    const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
+    send(kMsgEntryScreen);
+    EXPECT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    EXPECT_NE(std::shared_ptr<BaseDialog>(mapPanelSlots.buttons), bar);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/window_menus.h"
+#include "ui/dialog_stack.h"
 #include "text/menu_commands.h"
 
 #include <cstdlib>
@@ -104,6 +105,39 @@ protected:
         return static_cast<int>(colours.size());
     }
 
+    // The standard set of play over the map: unit view, air war table (on a client area at least
+    // 768 high) and button bar down the right edge, microview and status line along the bottom,
+    // the main elements panel top left; each against its corner's edges (the test's client area
+    // is too small for the whole right column, which is kept inside it).
+    static void expectPanelsInTheirCorners(const char* when)
+    {
+        std::vector<int> shown;
+        const LayoutRect& a = mapAreaRect;
+        for (const auto& d : dialogStack()) {
+            if (!d->visible || d->modal)
+                continue;
+            shown.push_back(d->dialogId());
+            const BaseDialog::Box b = d->rootBox();
+            const int mode = d->placementMode;
+            if (mode == 2) {
+                EXPECT_EQ(b.top, a.y + 1) << when << ": " << d->dialogId();
+            }
+            if (mode == 3 || mode == 5) {
+                EXPECT_EQ(b.left + b.width, a.x + a.width - 3) << when << ": " << d->dialogId();
+            }
+            if (mode == 4) {
+                EXPECT_EQ(b.top + b.height, a.y + a.height - 3) << when << ": " << d->dialogId();
+            }
+            if (mode == 2 || mode == 4) {
+                EXPECT_GT(b.left, a.x) << when << ": " << d->dialogId();
+            }
+        }
+        const std::vector<int> standard = screenSize.height >= 768 ? std::vector<int>{38, 59, 9, 39, 63, 10}
+                                                                   : std::vector<int>{38, 9, 39, 63, 10};
+        EXPECT_EQ(shown, standard) << when;
+        EXPECT_EQ(dialogStack().size(), 10U) << when;
+    }
+
     WindowHost host;
     std::unique_ptr<DialogPrompts> prompts;
 };
@@ -126,6 +160,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     EXPECT_GT(snapshot("1-started"), 8);
     const int firstSideToMove = currentSide;
     const int startTurn = scenarioCalendar.currentTurn;
+    expectPanelsInTheirCorners("started");
 
     // A left click on a unit of the side to move reaches the map at the unit's hex.
     CUnitType* unit = nullptr;
@@ -181,6 +216,7 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     EXPECT_EQ(gameStateHash(), played);
     EXPECT_GT(snapshot("4-opened-again"), 8);
     EXPECT_EQ(programState, kStatePlay);
+    expectPanelsInTheirCorners("opened again");
 }
 
 }  // namespace

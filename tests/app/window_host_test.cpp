@@ -8,7 +8,9 @@
 #include "graphics/presentation.h"
 #include "model/shell_settings.h"
 #include "panels/classic_unit_box.h"
+#include "panels/map_panel_manager.h"
 #include "panels/status_line.h"
+#include "panels/warfare_panels.h"
 #include "graphics/picture_options.h"
 #include "support/scripted_steps.h"
 #include "ui/dialog_catalogue.h"
@@ -197,19 +199,6 @@ TEST_F(WindowHostTest, TheBusyCursorIsTheGamesBusySection)
 
 TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
 {
-    struct Case {
-        RedrawRequest request;
-        std::string part;
-    };
-    const Case cases[] = {
-        {RedrawRequest::ControlPanel, "refreshMapSidePanels"},  // the framework's button bar
-        {RedrawRequest::WarfarePanel, "refreshWarfarePanel"},
-    };
-    for (const Case& c : cases) {
-        calls.clear();
-        host.redraw(c.request);
-        EXPECT_TRUE(called(c.part)) << c.part;
-    }
     // The unit panels: in the classic layout the unit box shows the selected unit.
     const std::uint8_t framework = screenLayout.frameworkPanelsOn;
     screenLayout.frameworkPanelsOn = 0;
@@ -218,6 +207,16 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     host.redraw(RedrawRequest::UnitPanels);
     EXPECT_EQ(displayedUnit, selectedUnit);
     screenLayout.frameworkPanelsOn = framework;
+    // The air war table draws its figures again, when it is shown.
+    openWarfarePanel();
+    const std::shared_ptr<MapPanelWarfare> warfare = mapPanelSlots.warfare;
+    warfare->dirty = true;
+    host.redraw(RedrawRequest::WarfarePanel);
+    EXPECT_TRUE(warfare->dirty) << "hidden: left for later";
+    warfare->visible = true;
+    host.redraw(RedrawRequest::WarfarePanel);
+    EXPECT_FALSE(warfare->dirty);
+    ASSERT_NE(warfare->bitmap(), nullptr);
     // The objective-track mark is the title routines' (tested with them); without a menu bar the
     // request changes nothing.
     host.redraw(RedrawRequest::ObjectiveTrackMenu);

@@ -11,6 +11,7 @@
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
+#include "panels/map_panel_manager.h"
 #include "platform/draw_context.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
@@ -67,6 +68,8 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        // The shell's events open the map-side panels; the next test starts without them.
+        closeMapPanels();
         // Dialogs and status lines measure texts while a game is in play: the fonts' caches go
         // back to how the program starts.
         for (const FontEntry& entry : FontTable)

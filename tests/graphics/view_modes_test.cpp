@@ -14,6 +14,7 @@
 #include "model/hex_map.h"
 #include "graphics/counter_sheets.h"
 #include "model/stand_in_calls.h"
+#include "panels/map_panel_manager.h"
 #include "graphics/map_geometry.h"
 #include "platform/window_menus.h"
 #include "picture_fixture.h"
@@ -47,8 +48,9 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
-        // The layout switch opens the status-line panel; the next test starts without it.
+        // The layout opens the map-side panels; the next test starts without them.
         closeAllDialogs();
+        closeMapPanels();
         programState = savedState;
         currentViewMode = savedView;
         screenLayout = savedLayout;
@@ -57,13 +59,14 @@ protected:
         resetMapGrid();
         PictureTest::TearDown();
     }
-    std::vector<std::string> panelCalls() const
+    // The ids of the dialogs on the stack, bottom first, and of the shown ones.
+    static std::vector<int> stackIds(bool shownOnly)
     {
-        std::vector<std::string> kept;
-        for (const std::string& c : calls)
-            if (c.find("Panel") != std::string::npos)
-                kept.push_back(c);
-        return kept;
+        std::vector<int> ids;
+        for (const auto& d : dialogStack())
+            if (!shownOnly || d->visible)
+                ids.push_back(d->dialogId());
+        return ids;
     }
 
     std::vector<std::string> calls;
@@ -102,37 +105,43 @@ TEST_F(IconSetTest, EachViewLoadsItsOwnSheets)
 
 TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)
 {
+    const std::vector<int> theTen = {38, 37, 59, 9, 39, 63, 10, 10, 72, 70};
     struct Case {
         int state;
         bool frameworkBefore;
         bool frameworkAfter;
-        std::vector<std::string> panels;
+        std::vector<int> open;
+        std::vector<int> shown;
     };
     const Case cases[] = {
-        {kStatePlay, true, true, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
-        {kStatePlay, false, false, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
-        {kStateMovePlanning, true, true, {"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}},
-        {kStateReplay, false, true,
-         {"reopenMapSidePanelsIfIncomplete", "resetMapSidePanels"}},
-        {kStateMapEditor, true, false, {}},
-        {kStateEntryScreen, true, false, {}},
+        // In play the standard set: unit view, air war table, bar, microview, status line, main elements.
+        {kStatePlay, true, true, theTen, {38, 59, 9, 39, 63, 10}},
+        {kStatePlay, false, false, theTen, {38, 59, 9, 39, 63, 10}},
+        {kStateMovePlanning, true, true, theTen, {38, 59, 9, 39, 63, 10}},
+        // A replay shows the status line alone over the map.
+        {kStateReplay, false, true, theTen, {63}},
+        {kStateMapEditor, true, false, {}, {}},
+        {kStateEntryScreen, true, false, {}, {}},
     };
     for (const Case& c : cases) {
+        closeMapPanels();
         programState = c.state;
         screenSize = LayoutSize{1280, 1024};
         if (c.frameworkBefore)
             computeMapOnlyLayout();
         else
             computePanelLayout();
-        calls.clear();
         loadIconSet(1, false);
         EXPECT_EQ(screenLayout.frameworkPanelsOn != 0, c.frameworkAfter) << c.state;
-        EXPECT_EQ(panelCalls(), c.panels) << c.state;
+        EXPECT_EQ(stackIds(false), c.open) << c.state;
+        EXPECT_EQ(stackIds(true), c.shown) << c.state;
         // The layout is made with the new view's metrics.
         EXPECT_EQ(visibleHexColumns, mapAreaRect.width / 21) << c.state;
     }
 }
 
+// Ten dialogs are taken for the set and left alone; with one more (a dialog open over the set)
+// the set is closed and opened again on top.
 TEST_F(IconSetTest, TenOpenDialogsAreTheMapSidePanels_LeftAsTheyAre)
 {
     programState = kStatePlay;
@@ -140,13 +149,13 @@ TEST_F(IconSetTest, TenOpenDialogsAreTheMapSidePanels_LeftAsTheyAre)
     computeMapOnlyLayout();
     for (int i = 0; i < 10; ++i)
         dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
-    calls.clear();
     loadIconSet(1, false);
-    EXPECT_EQ(panelCalls(), std::vector<std::string>{});
+    EXPECT_EQ(stackIds(false), std::vector<int>(10, 3));
     dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     loadIconSet(1, false);
-    closeAllDialogs();
-    EXPECT_EQ(panelCalls(), (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}));
+    ASSERT_EQ(dialogStack().size(), 21U);
+    EXPECT_EQ(dialogStack()[11]->dialogId(), 38) << "the unit view first";
+    EXPECT_EQ(dialogStack()[20]->dialogId(), 70) << "the unit information last";
 }
 
 // The switch runs on a real window with a menu bar; the loader is recorded.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/screen_layout.h"
+#include "panels/map_panel_manager.h"
 #include "support/ui_tree_fixture.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_stack.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override
     {
         closeAllDialogs();
+        closeMapPanels();
         pendingDialog.reset();
         savedDialogGeometry.reset();
         mapAreaRect = savedMapArea_;

@@ -1,45 +1,25 @@
-// Incomplete: the unit view panels arrive with their own work; until then each is an empty panel
-// of its size in its corner that keeps the unit it is given.
+// Incomplete: the unit panels' content arrives with the unit view panels; until then each is an
+// empty box of its size in its corner that keeps its unit, so that the set keeps its order and
+// places.
 #include "dialogs/units/unit_view_panels.h"
 
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "model/unit_table.h"
-#include "ui/stack_panels.h"
+#include "panels/map_panel_manager.h"
 
 namespace {
 
-DialogSettings panelSettings(int corner)
+// The panels take the selected unit when given one without equipment.
+CUnitType* unitOrSelected(CUnitType* unit)
 {
-    DialogSettings s;
-    s.restorePointerOnClose = false;
-    s.pointerTargetId = 2012;
-    s.placementMode = corner;
-    return s;
-}
-
-void buildEmptyPanel(BaseDialog& panel, const char* name, int width, int height)
-{
-    if (panel.root != nullptr)
-        return;
-    panel.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 4, name);
-    auto* box = panel.root->addChildPanel(new BaseComponent("standIn"));
-    box->setPreferredSize(width, height);
-}
-
-// Stores a changed unit and marks the panel; true when it changed.
-bool takeUnit(BaseDialog& panel, CUnitType*& held, CUnitType* unit)
-{
-    if (unit == held)
-        return false;
-    held = unit;
-    panel.dirty = true;
-    return true;
+    int slot = 0;
+    return firstEquipmentSlot(unit, false, slot) ? unit : selectedUnit;
 }
 
 }  // namespace
 
-MapPanelUnitViewNew::MapPanelUnitViewNew() : BaseDialog(panelSettings(3))
+MapPanelUnitViewNew::MapPanelUnitViewNew() : BaseDialog(mapPanelSettings(3))
 {
     modal = false;
     showCloseBox = false;
@@ -48,30 +28,19 @@ MapPanelUnitViewNew::MapPanelUnitViewNew() : BaseDialog(panelSettings(3))
 void MapPanelUnitViewNew::buildPanels()
 {
     noteStandInCall("MapPanelUnitViewNew::buildPanels");
-    buildEmptyPanel(*this, "MapPanelUnitViewNew", 160, 180);
+    buildEmptyPanelRoot(*this, 200, 330);
 }
 
 void MapPanelUnitViewNew::setUnit(CUnitType* unit)
 {
-    if (!isUnitInTable(unit) || !unitHasEquipment(unit))
-        unit = selectedUnit;
-    if (takeUnit(*this, shownUnit, unit))
-        RefreshDialog(true);
+    CUnitType* shown = unitOrSelected(unit);
+    if (shown == shownUnit)
+        return;
+    shownUnit = shown;
+    dirty = true;
 }
 
-OldMapPanelUnitView::OldMapPanelUnitView() : BaseDialog(panelSettings(2))
-{
-    modal = false;
-    showCloseBox = false;
-}
-
-void OldMapPanelUnitView::buildPanels()
-{
-    noteStandInCall("OldMapPanelUnitView::buildPanels");
-    buildEmptyPanel(*this, "UnitViewDialog", 160, 110);
-}
-
-MapPanelUnitInfo::MapPanelUnitInfo() : BaseDialog(panelSettings(5))
+MapPanelUnitInfo::MapPanelUnitInfo() : BaseDialog(mapPanelSettings(5))
 {
     modal = false;
     showCloseBox = false;
@@ -80,11 +49,50 @@ MapPanelUnitInfo::MapPanelUnitInfo() : BaseDialog(panelSettings(5))
 void MapPanelUnitInfo::buildPanels()
 {
     noteStandInCall("MapPanelUnitInfo::buildPanels");
-    buildEmptyPanel(*this, "UnitInfoDialog", 160, 38);
+    buildEmptyPanelRoot(*this, 180, 70);
 }
 
 void MapPanelUnitInfo::setUnit(CUnitType* unit)
 {
-    takeUnit(*this, infoUnit, unit);
+    if (unit == infoUnit)
+        return;
+    infoUnit = unit;
+    dirty = true;
 }
 
+OldMapPanelUnitView::OldMapPanelUnitView() : BaseDialog(mapPanelSettings(2))
+{
+    modal = false;
+    showCloseBox = false;
+}
+
+void OldMapPanelUnitView::buildPanels()
+{
+    noteStandInCall("OldMapPanelUnitView::buildPanels");
+    buildEmptyPanelRoot(*this, 160, 110);
+}
+
+void openUnitViewPanel()
+{
+    openMapPanel<MapPanelUnitViewNew>(
+        mapPanelSlots.unitViewNew, [] { return std::make_shared<MapPanelUnitViewNew>(); },
+        [](MapPanelUnitViewNew& panel) { panel.setUnit(selectedUnit); });
+}
+
+void closeUnitViewPanel() { closeMapPanel(mapPanelSlots.unitViewNew); }
+
+void openUnitInfoPanel()
+{
+    openMapPanel<MapPanelUnitInfo>(
+        mapPanelSlots.unitInfo, [] { return std::make_shared<MapPanelUnitInfo>(); },
+        [](MapPanelUnitInfo& panel) { panel.setUnit(selectedUnit); });
+}
+
+void closeUnitInfoPanel() { closeMapPanel(mapPanelSlots.unitInfo); }
+
+void openOldUnitViewPanel()
+{
+    openMapPanel<OldMapPanelUnitView>(mapPanelSlots.oldUnitView, [] { return std::make_shared<OldMapPanelUnitView>(); });
+}
+
+void closeOldUnitViewPanel() { closeMapPanel(mapPanelSlots.oldUnitView); }

@@ -1,5 +1,5 @@
-// The three map-side panels that show one unit: the unit view, the older unit view that hosts the
-// classic unit box, and the unit and turn information panel.
+// The unit panels beside the map that show one unit: the unit view of the top-right corner, the
+// unit and turn information of the bottom-right corner and the older unit panel of the top left.
 #pragma once
 
 #include "model/unit_record.h"
@@ -8,21 +8,12 @@
 class MapPanelUnitViewNew : public BaseDialog {
 public:
     static constexpr int kDialogId = 38;
+
     MapPanelUnitViewNew();
     int dialogId() const override { return kDialogId; }
     void buildPanels() override;
-    // A unit without equipment is taken as the selected unit; a changed unit refreshes the panel.
+    // Shows the unit (the selected one for a unit without equipment).
     void setUnit(CUnitType* unit);
-
-    CUnitType* shownUnit = nullptr;
-};
-
-class OldMapPanelUnitView : public BaseDialog {
-public:
-    static constexpr int kDialogId = 72;
-    OldMapPanelUnitView();
-    int dialogId() const override { return kDialogId; }
-    void buildPanels() override;
 
     CUnitType* shownUnit = nullptr;
 };
@@ -30,14 +21,29 @@ public:
 class MapPanelUnitInfo : public BaseDialog {
 public:
     static constexpr int kDialogId = 70;
+
     MapPanelUnitInfo();
     int dialogId() const override { return kDialogId; }
     void buildPanels() override;
-    // Stores the unit; a changed unit marks the panel dirty.
     void setUnit(CUnitType* unit);
 
     CUnitType* infoUnit = nullptr;
 };
 
-// Switches the top-right unit panel between the unit view and the stack panel.
-void toggleUnitViewPanel();
+class OldMapPanelUnitView : public BaseDialog {
+public:
+    static constexpr int kDialogId = 72;
+
+    OldMapPanelUnitView();
+    int dialogId() const override { return kDialogId; }
+    void buildPanels() override;
+
+    CUnitType* shownUnit = nullptr;
+};
+
+void openUnitViewPanel();
+void closeUnitViewPanel();
+void openUnitInfoPanel();
+void closeUnitInfoPanel();
+void openOldUnitViewPanel();
+void closeOldUnitViewPanel();
