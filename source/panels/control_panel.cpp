@@ -1,5 +1,6 @@
 // The classic control panel: its buttons by option value, their help texts and clicks, the panel
 // drawing with the gauge box, and the turn gauge.
+#include "panels/button_bar.h"
 #include "panels/control_panel.h"
 
 #include "app/player_options.h"
@@ -638,8 +639,9 @@ void drawClassicControlPanel()
 void refreshControlPanel(bool)
 {
     if (!classicScreen()) {
-        // The framework's button bar shows the options: its panels are built anew.
-        refreshMapSidePanels(true);
+        // The framework's button bar shows the options: it is built anew.
+        if (const std::shared_ptr<MapPanelButtons> bar = buttonsPanel(); bar != nullptr && bar->visible)
+            bar->rebuildButtonPanel();
         repaintAllPanels();
         return;
     }

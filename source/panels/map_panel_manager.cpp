@@ -297,3 +297,21 @@ bool switchToFrameworkLayout()
     redrawScreen();
     return true;
 }
+
+void toggleUnitViewPanel()
+{
+    groupCompositionMode = groupCompositionMode == 0 ? 1 : 0;
+    const std::shared_ptr<BaseDialog> shown =
+        groupCompositionMode != 0 ? std::shared_ptr<BaseDialog>(mapPanelSlots.stackPanel) : mapPanelSlots.unitViewNew;
+    const std::shared_ptr<BaseDialog> hidden =
+        groupCompositionMode != 0 ? std::shared_ptr<BaseDialog>(mapPanelSlots.unitViewNew) : mapPanelSlots.stackPanel;
+    if (hidden != nullptr)
+        hidden->visible = false;
+    if (shown != nullptr) {
+        shown->visible = true;
+        shown->dirty = true;
+    }
+    redrawScreen();
+    refreshNonModalDialogs(false);
+    presentScreen(true, false);
+}

@@ -42,6 +42,9 @@ extern MapPanelSlots& mapPanelSlots;
 
 // Which unit panel stands in the top-right corner: 1 MapPanelStackPanel, 0 MapPanelUnitViewNew.
 extern int groupCompositionMode;
+// Flips groupCompositionMode: the unit panel shown gives way to the other, and the shown panels
+// are drawn again.
+void toggleUnitViewPanel();
 
 // The construction settings every map-side panel passes: built as a modal dialog that keeps the
 // pointer where it is, placed in `placementMode`'s corner, draggable. The panel's own constructor

@@ -10,6 +10,7 @@
 #include "model/unit_table.h"
 #include "panels/classic_turn_box.h"
 #include "panels/classic_unit_box.h"
+#include "panels/map_panel_manager.h"
 #include "panels/unit_stack_panel.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // the map fills both status lines and the tooltip; in the classic layout the end-turn button,
 // confirmed, hands the turn to the other side.
 #include "panels/control_panel.h"
+#include "panels/map_panel_manager.h"
 
 #include "app/command_fixture.h"
 #include "app/command_handlers.h"
@@ -77,7 +78,7 @@ TEST_F(ClassicPlayTest, HoverFillsTheLines_TheEndTurnButtonSwitchesSides)
     // The classic layout, as its switch lays the screen out, on a screen with room for the panel.
     screenSize = LayoutSize{1024, 768};
     computePanelLayout();
-    hideMapSidePanels();
+    resetMapPanels(true);
     redrawScreen();
     const int side = currentSide;
     const ControlPanelGeometry g = controlPanelGeometry();
