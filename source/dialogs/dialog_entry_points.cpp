@@ -5,6 +5,7 @@
 
 #include "model/game_host.h"
 #include "model/stand_in_calls.h"
+#include "panels/microview_panels.h"
 
 #include <string>
 
@@ -21,6 +22,10 @@ void notAvailableYet(std::string_view what)
 
 bool openDialogByClass(std::string_view className, DialogOpening, int)
 {
+    if (className == "BigMapPanelMicroview") {
+        openBigMicroview();
+        return true;
+    }
     notAvailableYet(className);
     return false;
 }

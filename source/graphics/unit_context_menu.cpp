@@ -28,7 +28,7 @@
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "panels/map_side_panel_services.h"
-#include "panels/stack_dialog.h"
+#include "panels/hex_stack_dialog.h"
 #include "platform/input_state.h"
 #include "platform/window_menus.h"
 #include "text/game_text.h"

@@ -1,0 +1,41 @@
+// The air war table of the map's top-right column: air superiority, interdiction and the air
+// losses of this turn for both sides, rebuilt after units change, opening the air unit report.
+#pragma once
+
+#include "panels/unit_change_listener.h"
+#include "ui/base_dialog.h"
+
+#include <string>
+
+// The factor the enemy's losses are shown scaled by: 3, 4 or 5, fixed for one side's turn.
+int warfareFogFactor();
+
+// The cells of the table, one function each; the air briefing shows the same figures.
+// "%d." of the force's air superiority: its air value in whole 200s, rounded up.
+std::string airSuperiorityText(int force);
+// "%d%%" of the force's interdiction.
+std::string interdictionText(int force);
+// Own losses as they are; "None" for 0.
+std::string ownAirLossesText(int losses);
+// The enemy's losses scaled by the fog factor and halved; "None" when that comes to 0.
+std::string enemyAirLossesText(int losses, int fog);
+
+class MapPanelWarfare : public BaseDialog {
+public:
+    static constexpr int kDialogId = 59;
+    MapPanelWarfare();
+    ~MapPanelWarfare() override;
+    int dialogId() const override { return kDialogId; }
+    void buildPanels() override;
+    bool handleMessageHook(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    // A panel shown again first takes the figures it missed while hidden.
+    void RefreshDialog(bool unused = false) override;
+
+    // Set by every unit change, cleared by the rebuild.
+    bool rebuildPending = false;
+
+private:
+    void onUnitChanged();
+
+    unitChangeListener listener;
+};
