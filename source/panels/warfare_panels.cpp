@@ -75,17 +75,13 @@ int warfareFogFactor()
     return computeSideTurnSeed(title) % 3 + 3;
 }
 
-std::string airSuperiorityText(int force)
+std::string airSuperiorityText(int airValue)
 {
-    const int value = validForce(force) ? sideAirValue(force) : 0;
-    return std::to_string((value + 199) / 200).append(".");
+    // Wide, so a sum near the top of the range cannot overflow on the way.
+    return std::to_string((static_cast<long long>(airValue) + 199) / 200).append(".");
 }
 
-std::string interdictionText(int force)
-{
-    const int value = validForce(force) ? forceVariables.interdiction[force] : 0;
-    return std::to_string(value).append("%");
-}
+std::string interdictionText(int interdiction) { return std::to_string(interdiction).append("%"); }
 
 std::string ownAirLossesText(int losses) { return countOrNone(losses); }
 
@@ -153,14 +149,17 @@ void MapPanelWarfare::buildPanels()
 
     const int ours = currentSide;
     const int theirs = otherSide(currentSide);
-    const int ownLosses = validForce(ours) ? forceVariables.recentAirLosses[ours] : 0;
-    const int enemyLosses = validForce(theirs) ? forceVariables.recentAirLosses[theirs] : 0;
+    // A side outside 0 and 1 (a damaged save) shows zeros rather than reading past the tables.
+    const auto of = [](int side, const std::int32_t (&values)[2]) { return validForce(side) ? values[side] : 0; };
+    const int ownLosses = of(ours, forceVariables.recentAirLosses);
+    const int enemyLosses = of(theirs, forceVariables.recentAirLosses);
     const std::array<WarfareColumn, 4> columns = {{
         {SIDE_HEADING, SIDE_HEADING_INFO, FRIENDLY_SIDE, FRIENDLY_SIDE_INFO, ENEMY_SIDE, ENEMY_SIDE_INFO},
-        {SUPERIORITY_HEADING, SUPERIORITY_HEADING_INFO, airSuperiorityText(ours), FRIENDLY_SUPERIORITY_INFO,
-         airSuperiorityText(theirs), ENEMY_SUPERIORITY_INFO},
-        {INTERDICTION_HEADING, INTERDICTION_HEADING_INFO, interdictionText(ours), FRIENDLY_INTERDICTION_INFO,
-         interdictionText(theirs), ENEMY_INTERDICTION_INFO},
+        {SUPERIORITY_HEADING, SUPERIORITY_HEADING_INFO, airSuperiorityText(sideAirValue(ours)),
+         FRIENDLY_SUPERIORITY_INFO, airSuperiorityText(sideAirValue(theirs)), ENEMY_SUPERIORITY_INFO},
+        {INTERDICTION_HEADING, INTERDICTION_HEADING_INFO, interdictionText(of(ours, forceVariables.interdiction)),
+         FRIENDLY_INTERDICTION_INFO, interdictionText(of(theirs, forceVariables.interdiction)),
+         ENEMY_INTERDICTION_INFO},
         {LOSSES_HEADING, LOSSES_HEADING_INFO, ownAirLossesText(ownLosses), FRIENDLY_LOSSES_INFO,
          enemyAirLossesText(enemyLosses, fog), ENEMY_LOSSES_INFO},
     }};

@@ -11,10 +11,10 @@
 int warfareFogFactor();
 
 // The cells of the table, one function each; the air briefing shows the same figures.
-// "%d." of the force's air superiority: its air value in whole 200s, rounded up.
-std::string airSuperiorityText(int force);
-// "%d%%" of the force's interdiction.
-std::string interdictionText(int force);
+// "%d." of an air-superiority value in whole 200s, rounded up.
+std::string airSuperiorityText(int airValue);
+// "%d%%" of an interdiction level.
+std::string interdictionText(int interdiction);
 // Own losses as they are; "None" for 0.
 std::string ownAirLossesText(int losses);
 // The enemy's losses scaled by the fog factor and halved; "None" when that comes to 0.
