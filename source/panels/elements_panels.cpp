@@ -150,6 +150,7 @@ void MapPanelButtonsElementsMain::buildButtons()
     clearRow(buttonRow);
     if (buttonRow == nullptr)
         return;
+    dirty = true;
     StandardLargeButtonComponent* viewMode = addLargeButton(*buttonRow, 512);
     updateViewModeButton(*viewMode);
     viewMode->clickAction = [this, viewMode](int, bool* playSound) {
@@ -210,6 +211,7 @@ void MapPanelButtonsElements::buildButtons()
     clearRow(buttonRow);
     if (buttonRow == nullptr)
         return;
+    dirty = true;
     for (const PanelSwitch& entry : kSwitches) {
         auto* button = addLargeButton(*buttonRow, panelSwitchImage(entry, findPanelById(entry.dialogId).get()));
         button->setToolTipStatus(entry.status);

@@ -8,6 +8,7 @@
 #include "model/stand_in_calls.h"
 #include "panels/elements_panels.h"
 #include "ui/base_dialog.h"
+#include "ui/dialog_services.h"
 
 bool toggleMapPanel(const std::shared_ptr<BaseDialog>& panel)
 {
@@ -16,6 +17,7 @@ bool toggleMapPanel(const std::shared_ptr<BaseDialog>& panel)
         panel->toggleVisible();
     rebuildPanelSwitches();
     redrawScreen();
+    refreshNonModalDialogs(true);
     return true;
 }
 
