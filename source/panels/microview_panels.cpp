@@ -21,7 +21,6 @@
 #include "ui/stack_panels.h"
 
 #include <algorithm>
-#include <array>
 
 // The engine's target for the length of one drawing: the picture the dialog draws into.
 class EngineTarget {
@@ -39,10 +38,6 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr int kAreaInset = 4;  // the frame stands this far inside the draw area
-// The texts a map scroll over the large view leaves, kept apart from the small view's so moving
-// from one to the other always renews the tooltip.
-std::array<std::string, 2> smallHoverTexts;
-std::array<std::string, 2> bigHoverTexts;
 
 bool isArrowKey(int key)
 {
@@ -127,8 +122,6 @@ LayoutSize MapPanelMicroview::frameSize() const
                                                    : LayoutSize{kMicroviewSize, kMicroviewSize};
 }
 
-std::string* MapPanelMicroview::lastHoverTexts() const { return smallHoverTexts.data(); }
-
 void MapPanelMicroview::buildPanels()
 {
     if (root != nullptr)
@@ -201,13 +194,10 @@ bool MapPanelMicroview::hover()
     std::string detail;
     const platform::Cursor* shape = nullptr;
     if (microviewHoverText(engine, cursor, status, detail, shape)) {
-        std::string* last = lastHoverTexts();
-        if (last[0] != detail || last[1] != status) {
-            last[0] = detail;
-            last[1] = status;
-            if (root != nullptr)
-                root->setDefaultToolTips(detail, status);
-        }
+        // Each view keeps the texts as its own root's defaults, so moving from one view to the
+        // other always renews the tooltip.
+        if (root != nullptr)
+            root->setDefaultToolTips(detail, status);
         if (shape != nullptr && drawArea != nullptr)
             drawArea->shape = shape;
     }
@@ -354,8 +344,6 @@ LayoutSize BigMapPanelMicroview::frameSize() const
 {
     return bigMicroviewSize(layoutArea, mapMaxColumn, mapMaxRow);
 }
-
-std::string* BigMapPanelMicroview::lastHoverTexts() const { return bigHoverTexts.data(); }
 
 void BigMapPanelMicroview::buildPanels()
 {

@@ -7,8 +7,6 @@
 #include "ui/base_dialog.h"
 #include "ui/decorations.h"
 
-#include <string>
-
 // The draw area of the mini-map: it shows the mini-map's own cursor (the scroll arrows).
 class MicroviewDrawArea : public CustomDrawComponent {
 public:
@@ -55,8 +53,6 @@ protected:
 
     // The draw area's frame size.
     virtual LayoutSize frameSize() const;
-    // The hover texts last made the panel's defaults: one pair per kind of view.
-    virtual std::string* lastHoverTexts() const;
     void buildTree(const char* rootName, LayoutSize frame);
     void drawMiniMap(const CustomDrawComponent& area, int originX, int originY);
     bool hover();
@@ -85,7 +81,6 @@ public:
 
 protected:
     LayoutSize frameSize() const override;
-    std::string* lastHoverTexts() const override;
     void bigClickAt(LayoutPoint point);
 };
 
