@@ -264,5 +264,6 @@ TEST(AirCampaign, TheShownAirValueIsTheCountedOneAndTouchesNoUnit)
     EXPECT_EQ(support->proficiency, 50);
     EXPECT_EQ(sideAirValue(1), 0);
     EXPECT_EQ(sideAirValue(2), 0);
-    EXPECT_EQ(sideAirValue(0), sumSideAirValue(0));
+    const int shown = sideAirValue(0);
+    EXPECT_EQ(sumSideAirValue(0), shown);
 }
