@@ -202,8 +202,11 @@ bool MapPanelMicroview::hover()
             drawArea->shape = shape;
     }
     const int direction = microviewHitTest(engine, 0, cursor.x - engine.screenX, cursor.y - engine.screenY);
-    if (direction == kMicroNorth || direction == kMicroEast || direction == kMicroSouth || direction == kMicroWest)
+    if (direction == kMicroNorth || direction == kMicroEast || direction == kMicroSouth || direction == kMicroWest) {
+        // The loop follows the map's pointer, which the dialogs took this move from.
+        cursorPos = cursor;
         microviewScrollLoop(engine, kMicroNone, [this] { repaintDuringScroll(); });
+    }
     return true;
 }
 

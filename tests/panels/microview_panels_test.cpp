@@ -73,7 +73,8 @@ protected:
     }
     LayoutPoint outsideTheImage() const
     {
-        return LayoutPoint{panel->engine.screenX + panel->engine.frameX + 2, panel->engine.screenY + panel->engine.frameY + 40};
+        // Between the frame and the panel's edge, where no band scrolls.
+        return LayoutPoint{panel->engine.screenX + panel->engine.frameX - 2, panel->engine.screenY + panel->engine.frameY + 40};
     }
 
     std::shared_ptr<MapPanelMicroview> panel;
@@ -137,6 +138,15 @@ TEST_F(MicroviewPanelTest, HoverNamesTheHexAndTellsWhatAClickDoes)
     pointAt(pointOfHex(panel->engine, 140, 70));
     EXPECT_EQ(panel->root->defaultToolTipStatus, "Click to center on this location.");
     EXPECT_EQ(panel->root->defaultToolTipText.rfind("Location 140,70, ", 0), 0u) << panel->root->defaultToolTipText;
+}
+
+TEST_F(MicroviewPanelTest, ThePointerRestingOnTheNorthBandScrollsToTheTop)
+{
+    const Microview& e = panel->engine;
+    ASSERT_GT(e.firstRow, 0);
+    const LayoutPoint band{e.screenX + e.imageX + e.columns, e.screenY + e.frameY + 3};
+    pointAt(band);
+    EXPECT_EQ(e.firstRow, 0) << "an odd first row stops at the top, not a row above it";
 }
 
 TEST_F(MicroviewPanelTest, ArrowKeysAreTakenOnlyWithThePointerOverTheImage)
