@@ -133,6 +133,7 @@ void rebuildPanelSwitches()
 
 MapPanelButtonsElementsMain::MapPanelButtonsElementsMain() : BaseDialog(mapPanelSettings(2))
 {
+    modal = false;
     showCloseBox = false;
 }
 
@@ -194,6 +195,7 @@ void MapPanelButtonsElementsMain::updateViewModeButton(StandardLargeButtonCompon
 
 MapPanelButtonsElements::MapPanelButtonsElements() : BaseDialog(mapPanelSettings(2))
 {
+    modal = false;
     showCloseBox = false;
 }
 

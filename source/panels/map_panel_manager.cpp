@@ -10,6 +10,16 @@
 #include "ui/base_dialog.h"
 #include "ui/dialog_services.h"
 
+DialogSettings mapPanelSettings(int placementMode)
+{
+    DialogSettings s;
+    s.restorePointerOnClose = false;
+    s.pointerTargetId = 2012;
+    s.placementMode = placementMode;
+    s.draggable = true;
+    return s;
+}
+
 bool toggleMapPanel(const std::shared_ptr<BaseDialog>& panel)
 {
     noteStandInCall("toggleMapPanel");

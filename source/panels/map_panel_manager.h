@@ -2,9 +2,14 @@
 // with panels over the map and the classic side screen.
 #pragma once
 
+#include "ui/base_dialog.h"
+
 #include <memory>
 
-class BaseDialog;
+// The construction settings every map-side panel passes: built as a modal dialog that keeps the
+// pointer where it is, placed in `placementMode`'s corner, draggable. The panel's own constructor
+// then clears `modal` and `showCloseBox`.
+DialogSettings mapPanelSettings(int placementMode);
 
 // Shows a hidden panel or hides a shown one, then brings the switches and the screen up to date;
 // a null panel only does the latter. Answers handled.

@@ -12,6 +12,7 @@
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
+#include "panels/map_panel_manager.h"
 #include "panels/panel_lookup.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -92,6 +93,7 @@ LayoutSize bigMicroviewSize(LayoutSize usable, int largestColumn, int largestRow
 MapPanelMicroview::MapPanelMicroview(int column, int row, bool centrePending)
     : MapPanelMicroview(column, row, centrePending, mapPanelSettings(4))
 {
+    modal = false;
     PanelMicroviewLink link;
     link.record = &engine;
     link.shown = [this] { return visible; };
@@ -105,7 +107,6 @@ MapPanelMicroview::MapPanelMicroview(int column, int row, bool centrePending, co
     : BaseDialog(settings), centrePending(centrePending), centreColumn(column), centreRow(row)
 {
     engine.targetDc = &engineDc;
-    modal = settings.modal;
     showCloseBox = false;
 }
 

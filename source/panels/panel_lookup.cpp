@@ -14,13 +14,3 @@ bool panelShown(const BaseDialog* panel)
     return panel != nullptr && panel->visible;
 }
 
-DialogSettings mapPanelSettings(int placementMode)
-{
-    DialogSettings s;
-    s.restorePointerOnClose = false;
-    s.modal = false;
-    s.pointerTargetId = 2012;
-    s.placementMode = placementMode;
-    s.draggable = true;
-    return s;
-}

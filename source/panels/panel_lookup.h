@@ -22,7 +22,3 @@ std::shared_ptr<BaseDialog> findPanelById(int dialogId);
 
 // The panel exists and is shown.
 bool panelShown(const BaseDialog* panel);
-
-// The construction settings of a map-side panel in a corner (placement mode 2 to 5): not modal,
-// draggable, the pointer left where it is.
-DialogSettings mapPanelSettings(int placementMode);

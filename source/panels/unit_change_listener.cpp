@@ -3,21 +3,20 @@
 #include "panels/unit_change_listener.h"
 
 #include "model/stand_in_calls.h"
-#include "model/unit_table.h"
 
-struct unitChangeListener::Link {
-    std::function<void(int)> callback;
+struct ScopedUnitChangeListener::Link {
+    UnitChangeListener callback;
     bool attached = true;
 };
 
-unitChangeListener::unitChangeListener(std::function<void(int unitIndex)> callback)
+ScopedUnitChangeListener::ScopedUnitChangeListener(UnitChangeListener callback)
     : link(std::make_shared<Link>(Link{std::move(callback), true}))
 {
-    noteStandInCall("unitChangeListener");
+    noteStandInCall("ScopedUnitChangeListener");
     addUnitChangeListener([link = link](int unitIndex) {
         if (link->attached && link->callback)
             link->callback(unitIndex);
     });
 }
 
-unitChangeListener::~unitChangeListener() { link->attached = false; }
+ScopedUnitChangeListener::~ScopedUnitChangeListener() { link->attached = false; }

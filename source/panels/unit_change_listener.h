@@ -1,15 +1,16 @@
 // A panel's attachment to the model's unit-change notices for as long as the panel lives.
 #pragma once
 
-#include <functional>
+#include "model/unit_table.h"
+
 #include <memory>
 
-class unitChangeListener {
+class ScopedUnitChangeListener {
 public:
-    explicit unitChangeListener(std::function<void(int unitIndex)> callback);
-    ~unitChangeListener();
-    unitChangeListener(const unitChangeListener&) = delete;
-    unitChangeListener& operator=(const unitChangeListener&) = delete;
+    explicit ScopedUnitChangeListener(UnitChangeListener callback);
+    ~ScopedUnitChangeListener();
+    ScopedUnitChangeListener(const ScopedUnitChangeListener&) = delete;
+    ScopedUnitChangeListener& operator=(const ScopedUnitChangeListener&) = delete;
 
 private:
     struct Link;

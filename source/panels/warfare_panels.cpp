@@ -11,6 +11,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/text_helpers.h"
+#include "panels/map_panel_manager.h"
 #include "panels/panel_lookup.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -95,6 +96,7 @@ std::string enemyAirLossesText(int losses, int fog)
 MapPanelWarfare::MapPanelWarfare()
     : BaseDialog(mapPanelSettings(3)), listener([this](int) { onUnitChanged(); })
 {
+    modal = false;
     showCloseBox = false;
 }
 

@@ -37,5 +37,5 @@ public:
 private:
     void onUnitChanged();
 
-    unitChangeListener listener;
+    ScopedUnitChangeListener listener;
 };
