@@ -129,15 +129,15 @@ void rebuildPanelSwitches()
         panel->buildButtons();
 }
 
-// ---- The view-mode panel ----
+// ---- Both panels ----
 
-MapPanelButtonsElementsMain::MapPanelButtonsElementsMain() : BaseDialog(mapPanelSettings(2))
+ElementsPanel::ElementsPanel() : BaseDialog(mapPanelSettings(2))
 {
     modal = false;
     showCloseBox = false;
 }
 
-void MapPanelButtonsElementsMain::buildPanels()
+void ElementsPanel::buildPanels()
 {
     if (root != nullptr)
         return;
@@ -145,6 +145,8 @@ void MapPanelButtonsElementsMain::buildPanels()
     buttonRow = addButtonRow(*root);
     buildButtons();
 }
+
+// ---- The view-mode panel ----
 
 void MapPanelButtonsElementsMain::buildButtons()
 {
@@ -192,21 +194,6 @@ void MapPanelButtonsElementsMain::updateViewModeButton(StandardLargeButtonCompon
 }
 
 // ---- The panel switches ----
-
-MapPanelButtonsElements::MapPanelButtonsElements() : BaseDialog(mapPanelSettings(2))
-{
-    modal = false;
-    showCloseBox = false;
-}
-
-void MapPanelButtonsElements::buildPanels()
-{
-    if (root != nullptr)
-        return;
-    root = elementsRoot(kDialogId);
-    buttonRow = addButtonRow(*root);
-    buildButtons();
-}
 
 void MapPanelButtonsElements::buildButtons()
 {

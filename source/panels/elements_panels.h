@@ -22,29 +22,30 @@ bool viewModeLook(int mode, ViewModeLook& look);
 // switches (no drawing of the panels).
 void stepMapReviewMode();
 
-class MapPanelButtonsElementsMain : public BaseDialog {
+// The two panels share their frame: a root built once around one row of 50-pixel buttons, whose
+// content changes only through buildButtons.
+class ElementsPanel : public BaseDialog {
 public:
     static constexpr int kDialogId = 10;
 
-    MapPanelButtonsElementsMain();
+    ElementsPanel();
     int dialogId() const override { return kDialogId; }
     void buildPanels() override;
-    void buildButtons();
-    void updateViewModeButton(StandardLargeButtonComponent& button) const;
+    // Empties the button row and fills it again from the current state.
+    virtual void buildButtons() = 0;
 
     StaticStackPanel* buttonRow = nullptr;  // in the own tree
 };
 
-class MapPanelButtonsElements : public BaseDialog {
+class MapPanelButtonsElementsMain : public ElementsPanel {
 public:
-    static constexpr int kDialogId = 10;
+    void buildButtons() override;
+    void updateViewModeButton(StandardLargeButtonComponent& button) const;
+};
 
-    MapPanelButtonsElements();
-    int dialogId() const override { return kDialogId; }
-    void buildPanels() override;
-    void buildButtons();
-
-    StaticStackPanel* buttonRow = nullptr;  // in the own tree
+class MapPanelButtonsElements : public ElementsPanel {
+public:
+    void buildButtons() override;
 };
 
 // The panel switches, one per switchable panel, in the row's order.
