@@ -206,6 +206,23 @@ TEST_F(StackDialogTest, AClickMakesAUnitOfTheSelectedUnitsForceCurrent_ARightCli
     EXPECT_EQ(topAs<StackDialogNew>(), dialog);
 }
 
+TEST_F(StackDialogTest, AHexOffTheMapShowsAnEmptyGrid)
+{
+    for (const MapHex hex : {MapHex{-1, 5}, MapHex{5, 700}, MapHex{60, 60}}) {
+        openStackDialog(hex.column, hex.row);
+        const std::shared_ptr<StackDialogNew> dialog = topAs<StackDialogNew>();
+        ASSERT_NE(dialog, nullptr);
+        const StackCellOrigin cell = stackCellCounterOrigin(0);
+        EXPECT_NE(sheetInDialog(*dialog, dialog->drawArea->x + cell.x + 16, dialog->drawArea->y + cell.y + 16),
+                  "h_CounterUnits");
+        dragCell(*dialog, 1, 0);
+        EXPECT_EQ(dialog->draggingCounter, 0);
+        pointAt(cellPoint(*dialog, 0));
+        EXPECT_TRUE(dialog->drawArea->toolTipStatus.empty());
+        key(platform::VK_ESCAPE);
+    }
+}
+
 TEST_F(StackDialogTest, TheUnitIconButtonIsOfferedWhereTheMapShowsChangeableIcons)
 {
     struct Case {
