@@ -2,15 +2,13 @@
 #include "panels/warfare_panels.h"
 
 #include "combat/air_campaign.h"
+#include "combat/air_war_figures.h"
 #include "dialogs/dialog_entry_points.h"
-#include "files/scenario_file.h"
 #include "fonts/font_table.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "model/program_state.h"
-#include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
 #include "panels/map_panel_manager.h"
 #include "panels/panel_lookup.h"
 #include "platform/main_window.h"
@@ -70,28 +68,13 @@ void fillColumn(BaseStackPanel& column, const WarfareColumn& c)
 
 }  // namespace
 
-int warfareFogFactor()
-{
-    const std::string_view title = boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name);
-    return computeSideTurnSeed(title) % 3 + 3;
-}
-
-std::string airSuperiorityText(int airValue)
-{
-    // Wide, so a sum near the top of the range cannot overflow on the way.
-    return std::to_string((static_cast<long long>(airValue) + 199) / 200).append(".");
-}
+std::string airSuperiorityText(int airValue) { return std::to_string(airSuperiorityFromSum(airValue)).append("."); }
 
 std::string interdictionText(int interdiction) { return std::to_string(interdiction).append("%"); }
 
 std::string ownAirLossesText(int losses) { return countOrNone(losses); }
 
-std::string enemyAirLossesText(int losses, int fog)
-{
-    // Wide, so a damaged count cannot overflow the product.
-    const long long shown = static_cast<long long>(losses) * fog / 2;
-    return shown == 0 ? std::string(NONE_STRING) : std::to_string(shown);
-}
+std::string enemyAirLossesText(int losses, int fog) { return countOrNone(claimedAirLosses(losses, fog)); }
 
 MapPanelWarfare::MapPanelWarfare()
     : BaseDialog(mapPanelSettings(3)), listener([this](int) { onUnitChanged(); })
@@ -131,7 +114,7 @@ void MapPanelWarfare::RefreshDialog(bool unused)
 
 void MapPanelWarfare::buildPanels()
 {
-    const int fog = warfareFogFactor();
+    const int fog = airLossClaimFactor();
     if (programState == kStateMapEditor)
         return;
     rebuildPending = false;

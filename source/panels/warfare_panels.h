@@ -7,10 +7,7 @@
 
 #include <string>
 
-// The factor the enemy's losses are shown scaled by: 3, 4 or 5, fixed for one side's turn.
-int warfareFogFactor();
-
-// The cells of the table, one function each; the air briefing shows the same figures.
+// The cells of the table, one function each (the figures themselves: combat/air_war_figures.h).
 // "%d." of an air-superiority value in whole 200s, rounded up.
 std::string airSuperiorityText(int airValue);
 // "%d%%" of an interdiction level.

@@ -5,6 +5,7 @@
 
 #include "panel_window_fixture.h"
 
+#include "combat/air_war_figures.h"
 #include "graphics/main_window_messages.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -22,7 +23,7 @@ TEST(WarfareCells, SuperiorityInWhole200sRoundedUp_EnemyLossesScaledByTheFog)
         const char* text;
     };
     for (const Superiority& c : {Superiority{0, "0."}, Superiority{1, "1."}, Superiority{200, "1."},
-                                 Superiority{201, "2."}, Superiority{400, "2."}, Superiority{2147483647, "10737419."}})
+                                 Superiority{201, "2."}, Superiority{400, "2."}, Superiority{2147483647, "10737419."}, Superiority{-1, "0."}})
         EXPECT_EQ(airSuperiorityText(c.value), c.text) << c.value;
 
     struct Losses {
@@ -32,7 +33,7 @@ TEST(WarfareCells, SuperiorityInWhole200sRoundedUp_EnemyLossesScaledByTheFog)
         const char* own;
     };
     for (const Losses& c : {Losses{0, 3, "None", "None"}, Losses{1, 3, "1", "1"}, Losses{1, 5, "2", "1"},
-                            Losses{4, 4, "8", "4"}, Losses{2147483647, 5, "5368709117", "2147483647"}}) {
+                            Losses{4, 4, "8", "4"}, Losses{2147483647, 5, "2147483647", "2147483647"}}) {
         EXPECT_EQ(enemyAirLossesText(c.losses, c.fog), c.enemy) << c.losses << " " << c.fog;
         EXPECT_EQ(ownAirLossesText(c.losses), c.own) << c.losses;
     }
@@ -90,7 +91,7 @@ protected:
 
 TEST_F(WarfarePanelTest, TheTableShowsTheSideToMoveFirst)
 {
-    const std::string fogged = enemyAirLossesText(4, warfareFogFactor());
+    const std::string fogged = enemyAirLossesText(4, airLossClaimFactor());
     EXPECT_EQ(cells(), (std::vector<std::string>{"  SIDE  ", " Ours   ", " Theirs ", " ", "  AS  ", "0.", "0.", " ",
                                                  " INT  ", "10%", "20%", " ", " LOST  ", "3", fogged, " "}));
     currentSide = 1;
@@ -99,7 +100,7 @@ TEST_F(WarfarePanelTest, TheTableShowsTheSideToMoveFirst)
     EXPECT_EQ(second[9], "20%");
     EXPECT_EQ(second[10], "10%");
     EXPECT_EQ(second[13], "4");
-    EXPECT_EQ(second[14], enemyAirLossesText(3, warfareFogFactor()));
+    EXPECT_EQ(second[14], enemyAirLossesText(3, airLossClaimFactor()));
 }
 
 TEST_F(WarfarePanelTest, ABurstOfUnitChangesPostsOneRebuild_WhichShowsTheNewFigures)
