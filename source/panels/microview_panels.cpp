@@ -38,6 +38,8 @@ private:
 namespace {
 
 constexpr int kEscape = 27;
+// The small panel the map view's mini-map routines reach, while it lives.
+const MapPanelMicroview* linkedPanel = nullptr;
 constexpr int kAreaInset = 4;  // the frame stands this far inside the draw area
 
 bool isArrowKey(int key)
@@ -100,7 +102,7 @@ MapPanelMicroview::MapPanelMicroview(int column, int row, bool centrePending)
     link.present = [this] { presentMicroview(); };
     link.flagRedraw = [this] { dirty = true; };
     setPanelMicroview(std::move(link));
-    ownsLink = true;
+    linkedPanel = this;
 }
 
 MapPanelMicroview::MapPanelMicroview(int column, int row, bool centrePending, const DialogSettings& settings)
@@ -112,8 +114,11 @@ MapPanelMicroview::MapPanelMicroview(int column, int row, bool centrePending, co
 
 MapPanelMicroview::~MapPanelMicroview()
 {
-    if (ownsLink)
+    // A panel made anew before this one went keeps the link it took.
+    if (linkedPanel == this) {
         setPanelMicroview(PanelMicroviewLink{});
+        linkedPanel = nullptr;
+    }
 }
 
 LayoutSize MapPanelMicroview::frameSize() const

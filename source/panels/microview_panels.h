@@ -65,7 +65,6 @@ protected:
 private:
     // The engine draws only between these; elsewhere it has no target.
     DrawContext* engineDc = nullptr;
-    bool ownsLink = false;  // the mini-map the map view follows
     friend class EngineTarget;
 };
 

@@ -189,6 +189,13 @@ TEST_F(MicroviewPanelTest, TheMiniMapOfAClosedPanelIsNoLongerFollowed)
     panel.reset();
     EXPECT_EQ(shownPanelMicroview(), nullptr);
     centerMicroviewsOn(10, 10);  // nothing left to centre: no crash
+
+    // A panel made while an older one still lives keeps the link when the older one goes.
+    auto older = std::make_shared<MapPanelMicroview>(5, 5, true);
+    auto newer = std::make_shared<MapPanelMicroview>(6, 6, true);
+    newer->visible = true;
+    older.reset();
+    EXPECT_EQ(shownPanelMicroview(), &newer->engine);
 }
 
 }  // namespace
