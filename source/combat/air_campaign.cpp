@@ -226,6 +226,23 @@ std::vector<CUnitType*> collectAirList(int force)
     return units;
 }
 
+namespace {
+
+// A unit's share of its force's air-superiority value; -1 for a unit that has none.
+int unitAirValue(const CUnitType* unit)
+{
+    if (!isAirUnit(unit) || !onMapWithEquipment(unit))
+        return -1;
+    switch (unitStatus(unit)) {
+    case 4: return unitFireStrengthAtHex(unit, kOffMap, kOffMap, kAirToAir);
+    case 3:
+    case 5: return unitFireStrengthAtHex(unit, kOffMap, kOffMap, kAirToAir) / 4;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
 int sumSideAirValue(int force)
 {
     if (force < 0 || force > 1)
@@ -233,17 +250,22 @@ int sumSideAirValue(int force)
     int total = 0;
     for (int index = force * kUnitsPerForce; index < (force + 1) * kUnitsPerForce; ++index) {
         CUnitType* unit = unitAt(index);
-        if (!isAirUnit(unit) || !onMapWithEquipment(unit))
+        const int value = unitAirValue(unit);
+        if (value < 0)
             continue;
-        const int status = unitStatus(unit);
-        if (status == 4)
-            total += unitFireStrengthAtHex(unit, kOffMap, kOffMap, kAirToAir);
-        else if (status == 3 || status == 5)
-            total += unitFireStrengthAtHex(unit, kOffMap, kOffMap, kAirToAir) / 4;
-        else
-            continue;
+        total += value;
         setUnitBattleRole(unit, 1, true);
     }
+    return total;
+}
+
+int sideAirValue(int force)
+{
+    if (force < 0 || force > 1)
+        return 0;
+    int total = 0;
+    for (int index = force * kUnitsPerForce; index < (force + 1) * kUnitsPerForce; ++index)
+        total += std::max(0, unitAirValue(unitAt(index)));
     return total;
 }
 

@@ -9,7 +9,10 @@
 
 // A force's air-superiority value: full for its units on the mission, a quarter for those on
 // interdiction or combat support.
+// Counting marks each counted unit for its battle role, which varies its proficiency.
 int sumSideAirValue(int force);
+// The same value without touching any unit: what the displays show.
+int sideAirValue(int force);
 
 // The turn-start run: the air picture, then the furballs where both forces' fighters meet.
 void resolveAirCampaign();

@@ -9,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/game_host.h"
 #include "model/stand_in_calls.h"
+#include "panels/microview_panels.h"
 
 #include <string>
 
@@ -31,6 +32,10 @@ bool openDialogByClass(std::string_view className, DialogOpening, int)
     }
     if (className == "AllFormations") {
         openAllFormationsList(selectedFormation);
+        return true;
+    }
+    if (className == "BigMapPanelMicroview") {
+        openBigMicroview();
         return true;
     }
     notAvailableYet(className);

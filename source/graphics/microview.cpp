@@ -165,6 +165,9 @@ void scrollMicroviewStep(Microview& view, int direction)
     case kMicroWest: view.firstColumn -= 2; break;
     default: break;
     }
+    // A step of two from the first row or column but one stops at the edge, never one before the map.
+    view.firstColumn = std::max(0, view.firstColumn);
+    view.firstRow = std::max(0, view.firstRow);
 }
 
 int microviewHitTest(const Microview& view, int key, int x, int y)

@@ -10,6 +10,9 @@
 #include "model/formation_table.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "panels/stack_dialog.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 #include "window_map_fixture.h"
 
 namespace {
@@ -149,7 +152,7 @@ TEST_F(MouseGesturesTest, DoubleClick_AttackPlannerStackDialogOrTwoClicks)
     const Case cases[] = {
         {"planner on the enemy", true, false, {31, 30}, "attack planner"},
         {"planner option on an own unit", true, false, {29, 30}, ""},
-        {"stack of an own unit", false, true, {29, 30}, "openStackDialog"},
+        {"stack of an own unit", false, true, {29, 30}, "stack dialog"},
         {"stack option on the enemy", false, true, {31, 30}, ""},
         {"both off", false, false, {31, 30}, ""},
     };
@@ -162,8 +165,13 @@ TEST_F(MouseGesturesTest, DoubleClick_AttackPlannerStackDialogOrTwoClicks)
         mouse(platform::WM_LBUTTONDBLCLK, boxCentre(c.hex.column, c.hex.row));
         const std::string opened(c.opened);
         EXPECT_EQ(!headlessHost().attackPlanners.empty(), opened == "attack planner") << c.what;
-        EXPECT_EQ(called("openStackDialog"), opened == "openStackDialog") << c.what;
+        const auto stack = dialogStack().empty() ? nullptr
+                                                 : std::dynamic_pointer_cast<StackDialogNew>(dialogStack().back());
+        EXPECT_EQ(stack != nullptr && stack->hexColumn == c.hex.column && stack->hexRow == c.hex.row,
+                  opened == "stack dialog")
+            << c.what;
         EXPECT_EQ(posted(platform::WM_LBUTTONDOWN) && posted(platform::WM_LBUTTONUP), opened.empty()) << c.what;
+        closeAllDialogs();
     }
     programState = kStateMapEditor;
     platform::clearMessageQueue();

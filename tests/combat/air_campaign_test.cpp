@@ -245,3 +245,25 @@ TEST(AirCampaign, SideAirValueCountsMissionsByWeight)
     fighter->column = fighter->row = 999;  // off the map: not counted
     EXPECT_EQ(sumSideAirValue(0), 0);
 }
+
+TEST(AirCampaign, TheShownAirValueIsTheCountedOneAndTouchesNoUnit)
+{
+    ScenarioBuilder b(19, 19);
+    equipAirWar(b);
+    CUnitType* fighter = addAircraft(b, 0, 3, 3, 4);
+    CUnitType* support = addAircraft(b, 0, 4, 4, 4);
+    support->status = 5;
+    fighter->proficiency = 50;
+    support->proficiency = 50;
+    const std::uint32_t state = rndState;
+    // The display may be rebuilt any number of times without varying a pilot or a later draw.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(sideAirValue(0), 0);
+    EXPECT_EQ(rndState, state);
+    EXPECT_EQ(fighter->proficiency, 50);
+    EXPECT_EQ(support->proficiency, 50);
+    EXPECT_EQ(sideAirValue(1), 0);
+    EXPECT_EQ(sideAirValue(2), 0);
+    const int shown = sideAirValue(0);
+    EXPECT_EQ(sumSideAirValue(0), shown);
+}

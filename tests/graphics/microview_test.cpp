@@ -148,6 +148,12 @@ TEST_F(MicroviewTest, Scrolling_StepsByTwoUntilTheLastColumnsShow_CentringKeepsI
     EXPECT_EQ(view.firstColumn, 634);
     scrollMicroviewStep(view, kMicroNorth);  // nothing: already at the top
     EXPECT_EQ(view.firstRow, 0);
+    view.firstRow = 1;
+    view.firstColumn = 1;
+    scrollMicroviewStep(view, kMicroNorth);  // from an odd row: to the top, not a row above the map
+    scrollMicroviewStep(view, kMicroWest);
+    EXPECT_EQ(view.firstRow, 0);
+    EXPECT_EQ(view.firstColumn, 0);
 
     struct Case {
         int column, row, firstColumn, firstRow;
