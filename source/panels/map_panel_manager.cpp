@@ -58,13 +58,6 @@ void markDirty(const std::shared_ptr<BaseDialog>& panel)
         panel->dirty = true;
 }
 
-// The switch buttons show each panel's visibility and the layout in force.
-void rebuildPanelSwitches()
-{
-    if (mapPanelSlots.elements != nullptr)
-        mapPanelSlots.elements->buildButtons();
-}
-
 // The eight panels of the map-only layout that the classic layout and the editors hide.
 void hideLayoutPanels()
 {

@@ -22,6 +22,7 @@
 #include "model/unit_texts.h"
 #include "panels/group_composition.h"
 #include "panels/hex_stack_dialog.h"
+#include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/panel_lookup.h"
 #include "platform/main_window.h"
