@@ -2,6 +2,7 @@
 // returns while the dialog stays open) or shown (the command waits until it is closed).
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 enum class DialogOpening { Push, Show, Replace };
@@ -11,5 +12,8 @@ enum class DialogOpening { Push, Show, Replace };
 bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
 // The combat planning dialog for a target hex.
 void openCombatDialog(int column, int row);
+// The same from a list the planning takes the place of: `onClosed` runs once the planning's
+// dialog has gone (at once when it could not be shown).
+void openCombatDialog(int column, int row, std::function<void()> onClosed);
 // The version warning of an older scenario file.
 void showVersionWarning();
