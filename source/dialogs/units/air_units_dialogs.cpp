@@ -338,7 +338,7 @@ void AirUnitsDialogNew::buildPanels()
     if (root != nullptr)
         return;
     root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AirUnitsDialog");
-    addForceTitlePanel(*this, AIR_LIST_TITLE_STRING);
+    addForceTitlePanel(*addTitleRow(*root, "leftTitlePanel"), AIR_LIST_TITLE_STRING);
     list = addListNest(*root, 0)->addChildPanel(new AirUnitStackPanel());
     buildButtons(*addButtonRow(*root));
 }

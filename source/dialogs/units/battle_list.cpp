@@ -352,7 +352,7 @@ void AllBattlesDialog::buildPanels()
     root->paddingBottom += 2;
     const std::string subtitle = prefixedName(forceName(force)).append(" - ").append(
         thisTurn ? ALL_COMBAT_RESULTS_THIS_TURN : ALL_COMBAT_RESULTS_LAST_TURN);
-    addTitlePanel(*this, force, ALL_COMBAT_RESULTS_TITLE_STRING, subtitle);
+    addTitlePanel(*addTitleRow(*root), force, ALL_COMBAT_RESULTS_TITLE_STRING, subtitle);
     BaseStackPanel* unitPanel = addListNest(*root, 4);
     list = unitPanel->addChildPanel(new AllBattlesPanel(force, thisTurn, firstVisibleRow));
     buildButtons(*addButtonRow(*root));

@@ -26,6 +26,11 @@ StaticStackPanel* addPanel(BaseStackPanel& parent, bool horizontal, int alignmen
 
 }  // namespace
 
+BaseStackPanel* addTitleRow(BaseStackPanel& root, const char* name)
+{
+    return addPanel(root, true, 1, kSizeStretch, -1, 0, name);
+}
+
 BaseStackPanel* addListNest(BaseStackPanel& root, int outerMarginY)
 {
     auto* outer = addPanel(root, false, 1, -1, -1, 2, "outerPanel");

@@ -20,6 +20,8 @@ inline constexpr int kEnterKey = 13;
 // The longest status or count text, as every status line holds.
 inline constexpr std::size_t kStatusTextBytes = 131;
 
+// The row the title block goes into ("titlePanel", stretched to the width).
+BaseStackPanel* addTitleRow(BaseStackPanel& root, const char* name = "titlePanel");
 // "outerPanel" > "mainPanel" > "unitPanel" under `root`; returns "unitPanel", where the list goes.
 BaseStackPanel* addListNest(BaseStackPanel& root, int outerMarginY);
 // The bottom divider and "buttonPanel" with its empty "leftButtonPanel"; returns "buttonPanel".

@@ -256,7 +256,7 @@ void AllPlannedCombats::buildPanels()
     root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AllPlannedCombats");
     root->paddingTop += 2;
     root->paddingBottom += 2;
-    addForceTitlePanel(*this, ALL_COMBATS_TITLE_STRING);
+    addForceTitlePanel(*addTitleRow(*root), ALL_COMBATS_TITLE_STRING);
     list = addListNest(*root, 4)->addChildPanel(new AllPlannedCombatsPanel(column, row, firstVisibleRow));
     buildPlannedCombatsButtons(*addButtonRow(*root), *list);
 }
