@@ -55,17 +55,24 @@ std::shared_ptr<AllPlannedCombats> newPlannedCombats(int column, int row, int fi
 
 }  // namespace
 
-PlannedCombatKeys plannedCombatKeys(int column, int row)
+PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ratio, int stackStrength,
+                                        int cooperation, int time)
 {
     PlannedCombatKeys keys;
     keys.column = column;
     keys.row = row;
-    keys.success = predictAttackSuccess(column, row);
-    const int ratio = strengthMixPercent(currentSide, column, row, 1);
-    keys.assaultRatio = ratio != 0 && hexStackStrength(column, row, 1) == 0 ? -1 : ratio;
-    keys.cooperation = attackCooperationLevel(column, row);
-    keys.timeExpended = std::clamp(plannedCombatTime(currentSide, column, row), 0, kMostTime);
+    keys.success = success;
+    keys.assaultRatio = ratio != 0 && stackStrength == 0 ? -1 : ratio;
+    keys.cooperation = cooperation;
+    keys.timeExpended = std::clamp(time, 0, kMostTime);
     return keys;
+}
+
+PlannedCombatKeys plannedCombatKeys(int column, int row)
+{
+    return makePlannedCombatKeys(column, row, predictAttackSuccess(column, row),
+                                 strengthMixPercent(currentSide, column, row, 1), hexStackStrength(column, row, 1),
+                                 attackCooperationLevel(column, row), plannedCombatTime(currentSide, column, row));
 }
 
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)

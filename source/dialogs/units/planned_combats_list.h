@@ -30,6 +30,10 @@ struct PlannedCombatKeys {
     int timeExpended = 0;   // 0..10
 };
 PlannedCombatKeys plannedCombatKeys(int column, int row);
+// The keys from the estimates: the ratio becomes -1 when it is not 0 and the stack strength is 0;
+// the time is held to 0..10.
+PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ratio, int stackStrength,
+                                        int cooperation, int time);
 // True when `a` orders strictly before `b` under the column's ordering. Column 0 orders upward
 // both ways: by column when ascending, by row otherwise.
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending);
