@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <limits>
 
-int airSuperiorityStrength(int force)
+int airSuperiorityStrength(int force) { return airSuperiorityFromSum(sumSideAirValue(force)); }
+
+int airSuperiorityFromSum(int sum)
 {
-    const std::int64_t sum = sumSideAirValue(force);
-    return static_cast<int>((sum + 199) / 200);
+    // Widened, so the largest sum does not wrap when it is taken up.
+    return static_cast<int>((static_cast<std::int64_t>(sum) + 199) / 200);
 }
 
 int airLossClaimFactor()

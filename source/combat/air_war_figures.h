@@ -4,6 +4,7 @@
 
 // (sum of the force's air values + 199) / 200: a positive sum is taken up to the next 200.
 int airSuperiorityStrength(int force);
+int airSuperiorityFromSum(int sum);
 // 3, 4 or 5; the same for one force during one turn of one scenario.
 int airLossClaimFactor();
 // The claimed losses: true losses x factor / 2, truncated; never wraps.
