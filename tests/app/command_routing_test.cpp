@@ -12,6 +12,8 @@
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "model/game_host.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
@@ -80,7 +82,7 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
-        {cmd::airBriefing, "AirDialog", false},
+        {cmd::airBriefing, nullptr, false},  // real now: it opens the briefing, checked below
         {cmd::replacementPriorities, "UnitReplacementDialog", true},
     };
     programState = kStateForceEditor;
@@ -94,6 +96,10 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
                 EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
             }
             EXPECT_TRUE(choices.empty()) << c.id;
+            if (c.id == cmd::airBriefing) {
+                EXPECT_EQ(dialogCount(), 1) << "mode " << mode;
+            }
+            closeAllDialogs();
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
     }
