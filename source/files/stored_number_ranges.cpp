@@ -8,6 +8,7 @@
 #include "model/formation_figures.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
+#include "model/movement_figures.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/side_start_supply.h"
@@ -89,7 +90,10 @@ const StoredNumberRange kRanges[] = {
 
     {"equipment slot counts", 0, kLargestItemCount, OutOfRange::clamp, slotCounts},
     {"unit percentages", 0, 100, OutOfRange::clamp,
-     [] { return unitFields({&CUnitType::proficiency, &CUnitType::readiness, &CUnitType::transportPercent}); }},
+     [] { return unitFields({&CUnitType::proficiency, &CUnitType::readiness}); }},
+    // Transport reaches twice the foot troops when the unit carries more than it needs.
+    {"unit transport percent", 0, kMostTransportPercent, OutOfRange::clamp,
+     [] { return unitFields({&CUnitType::transportPercent}); }},
     // Supply fills above 100 in play: a game saved then keeps it.
     {"unit supply", 0, kMostUnitSupply, OutOfRange::clamp, [] { return unitFields({&CUnitType::supply}); }},
     // Movement, lift and the arrival turn or event of a reinforcement (events are 0..10,000).

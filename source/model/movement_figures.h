@@ -7,7 +7,8 @@
 int averageNavalSpeed(const CUnitType* unit);
 // 0..660: how fast the unit's ground equipment moves, its transport carrying the slow items.
 int groundSpeedRating(const CUnitType* unit);
-// 0..200: the share of the unit that its own transport can carry.
+// 0..kMostTransportPercent: the share of the unit that its own transport can carry.
+constexpr int kMostTransportPercent = 200;
 int transportPercent(const CUnitType* unit);
 // The largest NUMBER of a unit on the map with equipment; 0 for any other unit.
 int largestSlotCount(const CUnitType* unit);

@@ -166,18 +166,19 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     command(cmd::saveAs);
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_FALSE(gameChangedMark);
-    // Opened twice, with a change between: the same game each time, the change gone.
+    const std::uint64_t played = gameStateHash();
+    // Opened twice, with a change between: the game that was saved each time, the change gone.
     choiceAnswers = {3, 1, 1, 1};  // "Open" without saving, then the resume notices
     fileAnswers = {saved.string()};
     command(cmd::openScenario);
-    const std::uint64_t opened = gameStateHash();
+    EXPECT_EQ(gameStateHash(), played);
     const int proficiency = unitAt(0)->proficiency;
     unitAt(0)->proficiency = proficiency + 1;
     choiceAnswers = {3, 1, 1, 1};
     fileAnswers = {saved.string()};
     command(cmd::openScenario);
     EXPECT_EQ(unitAt(0)->proficiency, proficiency);
-    EXPECT_EQ(gameStateHash(), opened);
+    EXPECT_EQ(gameStateHash(), played);
     EXPECT_GT(snapshot("4-opened-again"), 8);
     EXPECT_EQ(programState, kStatePlay);
 }

@@ -100,7 +100,7 @@ TEST_F(GameFileLoaderTest, SavedGameInPlay_UnitTableRoundTripsExactly)
         {0, &CUnitType::supply, 150, "supply of an uncommitted ground unit filled at side start"},
         {0, &CUnitType::readiness, 100, "readiness at its cap"},
         {0, &CUnitType::proficiency, 100, "proficiency at its cap"},
-        {0, &CUnitType::transportPercent, 100, "transport percent"},
+        {0, &CUnitType::transportPercent, 200, "transport percent of a unit carrying twice its foot troops"},
         {0, &CUnitType::emphasis, 2, "ignore losses"},
         {10000, &CUnitType::supply, 0, "supply of a unit out of supply decayed away"},
         {10000, &CUnitType::replacementPriority, 5, "low replacement priority"},
