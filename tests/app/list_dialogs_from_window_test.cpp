@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        closeAllDialogs();  // what earlier tests of the process may have left
         host.skipAnimations = true;
         setGameHost(&host);
         prompts = std::make_unique<DialogPrompts>(mainWindow);

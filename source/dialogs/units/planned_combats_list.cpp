@@ -68,11 +68,32 @@ PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ra
     return keys;
 }
 
-PlannedCombatKeys plannedCombatKeys(int column, int row)
+PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn)
 {
-    return makePlannedCombatKeys(column, row, predictAttackSuccess(column, row),
-                                 strengthMixPercent(currentSide, column, row, 1), hexStackStrength(column, row, 1),
-                                 attackCooperationLevel(column, row), plannedCombatTime(currentSide, column, row));
+    int success = 0;
+    int ratio = 0;
+    int stackStrength = 1;
+    int cooperation = 0;
+    int time = 0;
+    switch (sortColumn) {
+    case 1:
+        success = predictAttackSuccess(column, row);
+        break;
+    case 2:
+    case 3:
+        ratio = strengthMixPercent(currentSide, column, row, 1);
+        stackStrength = ratio != 0 ? hexStackStrength(column, row, 1) : 1;
+        break;
+    case 4:
+        cooperation = attackCooperationLevel(column, row);
+        break;
+    case 5:
+        time = plannedCombatTime(currentSide, column, row);
+        break;
+    default:
+        break;
+    }
+    return makePlannedCombatKeys(column, row, success, ratio, stackStrength, cooperation, time);
 }
 
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)
@@ -101,7 +122,7 @@ void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool as
     std::vector<PlannedCombatKeys> keys;
     keys.reserve(combats.size());
     for (const PlannedCombat& c : combats)
-        keys.push_back(plannedCombatKeys(c.column, c.row));
+        keys.push_back(plannedCombatKeys(c.column, c.row, column));
     std::vector<std::size_t> order(combats.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),

@@ -29,7 +29,9 @@ struct PlannedCombatKeys {
     int cooperation = 0;    // 100, 83 or 67
     int timeExpended = 0;   // 0..10
 };
-PlannedCombatKeys plannedCombatKeys(int column, int row);
+// Only the key that `sortColumn` orders by is worked out (each asks the combat estimates); the
+// others stay 0.
+PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn);
 // The keys from the estimates: the ratio becomes -1 when it is not 0 and the stack strength is 0;
 // the time is held to 0..10.
 PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ratio, int stackStrength,
