@@ -108,18 +108,6 @@ void settleWindow()
     }
 }
 
-void fillWindowBlack()
-{
-    const platform::WindowPixels pixels = platform::windowPixels(mainWindow);
-    if (pixels.pixels == nullptr)
-        return;
-    for (int y = 0; y < pixels.height; ++y)
-        std::fill_n(reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(pixels.pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * pixels.strideBytes),
-                    pixels.width, 0xFF000000u);
-    platform::showWindowPixels(mainWindow, platform::WindowRect{0, 0, pixels.width, pixels.height});
-}
-
 // The first client size: 632 by 481, which the window centres on the primary screen.
 platform::MainWindowOptions mainWindowOptions()
 {

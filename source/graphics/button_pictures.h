@@ -36,6 +36,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {212, "openFolder"},
     {310, "zoomYIn"},
     {311, "zoomYOut"},
+    {312, "resolveAttacks"},  // the end-turn button while attacks wait
     {512, "endTurn"},
     {805, "formationInfo"},
     {809, "help"},
@@ -159,5 +160,14 @@ consteval int buttonPicture(std::string_view key)
 inline constexpr int kButtonSheetColumns = 26;
 inline constexpr int kButtonSheetRows = 14;
 bool buttonPictureCell(int number, int& column, int& row);
+// The counter buttons of the colour picker: a counter in each of the 110 colour schemes, the
+// first 55 from picture 300 and the others from 1600, ten to a column, between the other
+// pictures of those columns.
+inline constexpr int kCounterColourButtonSchemes = 110;
+constexpr int counterColourButtonPicture(int scheme)
+{
+    const int k = scheme % 55;
+    return (scheme < 55 ? 300 : 1600) + k / 10 * 100 + k % 10;
+}
 // Null for a number without a picture.
 const ButtonPicture* findButtonPicture(int number);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 struct SoundDevice {
     SDL_AudioFormat format = 0;
@@ -70,7 +71,7 @@ bool openSoundOutput(std::string& error)
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     openDevice = SoundDevice{format, rate, channels};
-    Mix_AllocateChannels(kEffectSlots);
+    Mix_AllocateChannels(kEffectSlots + 1);  // the last one carries a movie's sound
     musicEnded.store(true);
     Mix_HookMusicFinished(onMusicFinished);
     soundDevice = &openDevice;
@@ -85,6 +86,7 @@ void closeSoundOutput()
         releaseSoundStream(slot.stream);
     for (SoundSlot& slot : musicSlots())
         releaseSoundStream(slot.stream);
+    stopMovieSound();
     Mix_HookMusicFinished(nullptr);
     Mix_CloseAudio();
     Mix_Quit();
@@ -206,6 +208,39 @@ void releaseSoundStream(SoundStream*& stream)
         currentMusic = nullptr;
     delete stream;
     stream = nullptr;
+}
+
+namespace {
+
+constexpr int kMovieChannel = kEffectSlots;
+std::vector<std::int16_t> movieSamples;
+Mix_Chunk* movieChunk = nullptr;
+
+}  // namespace
+
+void playMovieSound(const std::vector<std::int16_t>& samples)
+{
+    stopMovieSound();
+    if (soundDevice == nullptr || samples.empty() || samples.size() * sizeof(std::int16_t) > 0xFFFFFFFFu)
+        return;
+    movieSamples = samples;
+    movieChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(movieSamples.data()),
+                                   static_cast<Uint32>(movieSamples.size() * sizeof(std::int16_t)));
+    if (movieChunk == nullptr)
+        return;
+    Mix_Volume(kMovieChannel, MIX_MAX_VOLUME);
+    Mix_PlayChannel(kMovieChannel, movieChunk, 0);
+}
+
+void stopMovieSound()
+{
+    if (movieChunk == nullptr)
+        return;
+    Mix_HaltChannel(kMovieChannel);
+    Mix_FreeChunk(movieChunk);
+    movieChunk = nullptr;
+    movieSamples.clear();
+    movieSamples.shrink_to_fit();
 }
 
 }  // namespace platform

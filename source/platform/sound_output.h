@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sound_slots.h"
 
@@ -42,6 +43,11 @@ void stopMusicStream(SoundStream* stream);
 // True while the track started last has not ended. The mixer reports the end on its own thread,
 // which only sets a flag that this reads.
 bool musicStreamPlaying(const SoundStream* stream);
+
+// A movie's sound track, 16-bit samples in the output's format (soundOutputFormat), on a mixer
+// channel of its own; the samples are copied. Stopping frees them.
+void playMovieSound(const std::vector<std::int16_t>& samples);
+void stopMovieSound();
 
 // Stops the stream and frees it; the pointer becomes null.
 void releaseSoundStream(SoundStream*& stream);

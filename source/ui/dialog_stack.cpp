@@ -254,8 +254,11 @@ void removeDialog(const std::shared_ptr<BaseDialog>& dialog)
         return;
     auto& stack = dialogStack();
     const auto entry = std::find(stack.begin(), stack.end(), dialog);
-    if (entry != stack.end())
-        stack.erase(entry);
+    if (entry == stack.end())
+        return;
+    // Keep the dialog alive until it is off the stack: its destructor looks at the stack.
+    const std::shared_ptr<BaseDialog> keep = *entry;
+    stack.erase(entry);
 }
 
 namespace {

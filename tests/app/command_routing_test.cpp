@@ -6,6 +6,7 @@
 #include "app/command_routing.h"
 #include "app/force_parameter_commands.h"
 #include "app/map_movie_command.h"
+#include "app/menu_loading.h"
 #include "app/preferences.h"
 #include "app/workshop_upload.h"
 #include "files/scenario_file.h"
@@ -17,6 +18,7 @@
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
+#include "platform/window_menus.h"
 #include "text/menu_commands.h"
 
 #include <filesystem>
@@ -220,6 +222,29 @@ TEST_F(CommandRoutingTest, PlanMovesTogglesPlanning_ExecuteMovesOutsidePlanningO
     EXPECT_EQ(programState, kStateMovePlanning);
     command(cmd::planMoves);
     EXPECT_EQ(programState, kStatePlay);
+}
+
+// A movement-path choice that is already in force touches nothing, not even the menu marks; a new
+// one stores the value and marks it.
+TEST_F(CommandRoutingTest, MovementPaths_TheChoiceInForceChangesNothing)
+{
+    programState = kStatePlay;
+    ASSERT_TRUE(loadMenuByName(mainWindow, "GAME_MENU"));
+    const auto menu = platform::windowMenu(mainWindow);
+    ASSERT_NE(menu, nullptr);
+    mapOptions.movementPaths = 1;
+    menu->checkRadioItem(cmd::movementPathsVisible, cmd::movementPathsFloating, cmd::movementPathsFloating);
+    const std::uint64_t revision = menu->revision();
+    command(cmd::movementPathsVisible);
+    EXPECT_EQ(mapOptions.movementPaths, 1);
+    EXPECT_EQ(menu->revision(), revision);
+    EXPECT_TRUE(menu->isChecked(cmd::movementPathsFloating));
+
+    command(cmd::movementPathsInvisible);
+    EXPECT_EQ(mapOptions.movementPaths, 0);
+    EXPECT_TRUE(menu->isChecked(cmd::movementPathsInvisible));
+    EXPECT_FALSE(menu->isChecked(cmd::movementPathsFloating));
+    mapOptions.movementPaths = 1;
 }
 
 TEST_F(CommandRoutingTest, SaveAs_InPlayByEmail_SavesAndClosesWithoutAskingAgain)

@@ -17,6 +17,7 @@
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 #include "support/test_dialog.h"
+#include "ui/dialog_services.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(MainWindowProcTest, ZoomRequests_ReachTheZoomOnlyWithoutAModalPanel)
     dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     send(kMsgZoomIn);
     EXPECT_FLOAT_EQ(mapZoom, 1.5f);
-    dialogStack().clear();
+    closeAllDialogs();
     send(kMsgZoomIn);
     EXPECT_FLOAT_EQ(mapZoom, 1.0f);
     EXPECT_EQ(currentViewMode, 0);
@@ -133,7 +134,7 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         calls.clear();
         send(c.message, c.wParam, c.lParam);
         EXPECT_EQ(calls, c.expected) << c.what;
-        dialogStack().clear();
+        closeAllDialogs();
         platform::clearMessageQueue();
     }
 }
@@ -280,7 +281,7 @@ TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRef
     EXPECT_EQ(panel->refreshes, 2) << "by the timer, then by the presentation";
     EXPECT_EQ(modal->refreshes, 1) << "the modal top dialog by the presentation";
     EXPECT_EQ(modal->presentations, 1);
-    dialogStack().clear();
+    closeAllDialogs();
     screenLayout.screenLayoutReady = layoutReady;
     EXPECT_EQ(screenDirty, 1);
     // One shot: the timer is gone.
@@ -313,7 +314,7 @@ TEST_F(MainWindowProcTest, PaintDuringASizeOrMove_WaitsForItsEnd)
     EXPECT_TRUE(platform::hasInvalidArea(mainWindow));
     send(platform::WM_PAINT);
     EXPECT_GT(modal->presentations, 0);
-    dialogStack().clear();
+    closeAllDialogs();
 }
 
 TEST_F(MainWindowProcTest, AMessageADialogTakes_GoesNoFurther)
@@ -327,7 +328,7 @@ TEST_F(MainWindowProcTest, AMessageADialogTakes_GoesNoFurther)
     calls.clear();
     send(platform::WM_COMMAND, 1, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{}));
-    dialogStack().clear();
+    closeAllDialogs();
 }
 
 TEST_F(MainWindowProcTest, FlushUserMessages_DropsInputAndWakes_KeepsPostedRequests)

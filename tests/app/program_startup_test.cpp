@@ -181,14 +181,14 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
 
 TEST_F(ProgramStartupDeathTest, WithoutNoIntro_EachMovieThereIsTried_AndSkippedWithALogLine)
 {
-    // Two of the five are there; this version has no movie decoder, so each found one is named
-    // in the log and skipped, and a missing one leaves no trace.
+    // Two of the five are there, neither a movie: each is named in the log with why it was
+    // skipped, and a missing one leaves no trace.
     std::ofstream(root_ / "install" / "Brisantel.avi") << "RIFF";
     std::ofstream(root_ / "install" / "ZRVN3 Intro.wmv") << "not a movie";
     runInChild("zrvnlog", 0);
     const std::vector<std::string> lines = logLines();
     const auto skipped = [&](const std::string& name) {
-        const std::string wanted = "Start    :Intro movie \"" + name + "\" skipped: this version cannot play movies";
+        const std::string wanted = "Start    :Intro movie \"" + name + "\" skipped: ";
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(wanted, 0) == 0; });
     };
     EXPECT_EQ(skipped("Brisantel.avi"), 1);

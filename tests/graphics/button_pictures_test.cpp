@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphics/button_pictures.h"
+#include "graphics/counter_colours.h"
 #include "graphics/sheet_layouts.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST(ButtonPictures, EveryEntryHasOneCellAndOneKey)
         EXPECT_EQ(findButtonPicture(p.number), &p);
     }
     EXPECT_EQ(findButtonPicture(3), nullptr);
+}
+
+// The colour picker's counters sit between the other pictures of their columns; only 2009 is
+// shared, with the map editor's river mode.
+TEST(ButtonPictures, CounterColourButtonsFillTheirOwnCells)
+{
+    std::set<int> numbers;
+    for (int scheme = 0; scheme < kCounterColourButtonSchemes; ++scheme) {
+        const int number = counterColourButtonPicture(scheme);
+        int column = 0, row = 0;
+        EXPECT_TRUE(buttonPictureCell(number, column, row)) << scheme;
+        EXPECT_TRUE(numbers.insert(number).second) << scheme;
+        if (number != 2009) {
+            EXPECT_EQ(findButtonPicture(number), nullptr) << scheme << " covers picture " << number;
+        }
+    }
+    EXPECT_EQ(counterColourButtonPicture(0), 300);
+    EXPECT_EQ(counterColourButtonPicture(27), 507);
+    EXPECT_EQ(counterColourButtonPicture(54), 804);
+    EXPECT_EQ(counterColourButtonPicture(55), 1600);
+    EXPECT_EQ(counterColourButtonPicture(109), 2104);
 }
 
 #ifdef ZARVONNE_GRAPHICS_DIR
@@ -140,6 +162,32 @@ TEST(ButtonFaces, StatesShareTheOutlineDifferInsideAndPressedMovesThePicture)
             }
         }
     }
+}
+
+// Each counter button shows its own scheme: the rim in the outside colour, the face in the inside
+// one, at 50 and 40 pixels; at 25 pixels cell 2009 stays the river mode.
+TEST(ButtonFaces, CounterColourButtonsShowTheirScheme)
+{
+    for (const SizeCase& size : {kSizes[0], kSizes[1]}) {
+        const QImage sheet = loadSheet(std::string(size.prefix) + "NORMAL");
+        ASSERT_FALSE(sheet.isNull()) << size.prefix;
+        const double scale = size.cell / 50.0;
+        for (int scheme = 0; scheme < kCounterColourButtonSchemes; ++scheme) {
+            int column = 0, row = 0;
+            ASSERT_TRUE(buttonPictureCell(counterColourButtonPicture(scheme), column, row));
+            const CounterColourScheme& colours = defaultCounterColourSchemes[std::size_t(scheme)];
+            const auto at = [&](double x, double y) {
+                return sheet.pixel(column * size.cell + int(x * scale), row * size.cell + int(y * scale)) & 0xFFFFFFu;
+            };
+            EXPECT_EQ(at(10.5, 25), colours.outside) << size.cell << " scheme " << scheme;
+            EXPECT_EQ(at(25, 15.6), colours.inside) << size.cell << " scheme " << scheme;
+        }
+    }
+    const QImage small = loadSheet("Standardbuttons256-25px-NORMAL");
+    int column = 0, row = 0;
+    ASSERT_TRUE(buttonPictureCell(2009, column, row));
+    const CounterColourScheme& scheme104 = defaultCounterColourSchemes[104];
+    EXPECT_NE(small.pixel(column * 25 + 5, row * 25 + 12) & 0xFFFFFFu, scheme104.outside);
 }
 
 #endif

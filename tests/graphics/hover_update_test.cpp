@@ -18,6 +18,7 @@
 #include "support/test_dialog.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
+#include "ui/dialog_services.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(HoverUpdateTest, AModalDialogStopsTheUpdate)
     dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     pointAtHex(4, 3);
     updateHoverStatus(0, true);
-    dialogStack().clear();
+    closeAllDialogs();
     EXPECT_FALSE(called("hoverStatusTexts"));
     EXPECT_EQ(lastStatusText, "none yet");
 }

@@ -9,6 +9,7 @@
 #include "support/test_dialog.h"
 #include "ui/dialog_stack.h"
 #include "platform/crash_guard.h"
+#include "ui/dialog_services.h"
 
 #include <filesystem>
 #include <functional>
@@ -96,7 +97,7 @@ TEST_F(PresentationTest, PresentScreen_ShowsTheMapInItsArea_TheDrawingElsewhere_
     };
     for (const Probe& p : probes)
         EXPECT_EQ(windowPixel(p.x, p.y), opaque(p.colour)) << p.x << "," << p.y;
-    dialogStack().clear();
+    closeAllDialogs();
 }
 
 TEST_F(PresentationTest, PresentScreenWithNoPost_RefreshesDialogsButLeavesTheScreenClean)
@@ -126,7 +127,7 @@ TEST_F(PresentationTest, PresentScreenWithNoPost_RefreshesDialogsButLeavesTheScr
     dialogStack() = {panel, modal};
     EXPECT_TRUE(presentScreen(true, true));
     EXPECT_EQ(order, (std::vector<std::string>{"refresh panel", "refresh modal", "present panel", "present modal"}));
-    dialogStack().clear();
+    closeAllDialogs();
 }
 
 TEST_F(PresentationTest, PresentationBeforeTheScreenIsReady_DoesNothing)

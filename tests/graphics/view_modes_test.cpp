@@ -19,6 +19,7 @@
 #include "picture_fixture.h"
 #include "screen_fixture.h"
 #include "ui/base_dialog.h"
+#include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 
@@ -144,7 +145,7 @@ TEST_F(IconSetTest, TenOpenDialogsAreTheMapSidePanels_LeftAsTheyAre)
     EXPECT_EQ(panelCalls(), std::vector<std::string>{});
     dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
     loadIconSet(1, false);
-    dialogStack().clear();
+    closeAllDialogs();
     EXPECT_EQ(panelCalls(), (std::vector<std::string>{"reopenMapSidePanelsIfIncomplete", "refreshMapSidePanels"}));
 }
 

@@ -18,6 +18,7 @@
 #include "support/dialog_fixture.h"
 #include "ui/text_components.h"
 #include "ui/tooltip_services.h"
+#include "ui/dialog_services.h"
 
 #include <gtest/gtest.h>
 
@@ -293,7 +294,7 @@ TEST_F(StatusLineTest, WithAModalDialog_TheLinesGoIntoTheBox)
         {"about box closed", [] { aboutBoxClosed(); }, true},
         {"notice without a modal",
          [&] {
-             dialogStack().clear();
+             closeAllDialogs();
              noticeBoxShowing = 1;
          },
          true},

@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "support/test_dialog.h"
 #include "ui/button_components.h"
+#include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
 
@@ -64,7 +65,7 @@ protected:
         pictureOptions = PictureOptions{};
         clearHover();
         rememberedComponents() = RememberedComponents{};
-        dialogStack().clear();
+        closeAllDialogs();
     }
 
     // A root column (or row) of background style 0, laid out where the test puts it.

@@ -12,8 +12,10 @@
 #include "art_files.h"
 #include "art_output.h"
 #include "graphics/button_pictures.h"
+#include "graphics/counter_colours.h"
 #include "icon_paths.h"
 #include "ui_skin.h"
+#include "unit_symbols.h"
 
 namespace {
 
@@ -77,14 +79,51 @@ void drawFace(ArtSheet& sheet, const ButtonPicture& picture, PlateState state)
     }
 }
 
+QColor schemeColour(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+// A counter in one colour scheme on a plate: the rim, the face and an infantry symbol in the
+// scheme's colours, so the colour picker shows what the units will look like.
+void drawCounterColourFace(ArtSheet& sheet, int scheme, PlateState state)
+{
+    int column = 0, row = 0;
+    if (!buttonPictureCell(counterColourButtonPicture(scheme), column, row))
+        throw ArtError(sheet.fileName + ": counter colour button " + std::to_string(scheme) + " lies outside the sheet");
+    const QRect box = sheet.cell(column, row);
+    drawPlate(sheet.image, box, state, box.topLeft());
+    const CounterColourScheme& colours = defaultCounterColourSchemes[std::size_t(scheme)];
+    QPainter p(&sheet.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setClipRect(box.adjusted(2, 2, -2, -2));
+    p.translate(box.topLeft() + (plateSunken(state) ? QPoint(1, 1) : QPoint()));
+    const double scale = box.width() / 50.0;
+    p.scale(scale, scale);
+    const QRectF counter(9, 12, 32, 26);
+    p.fillRect(counter.translated(1.5, 1.5), QColor(0, 0, 0, 150));
+    p.fillRect(counter, schemeColour(colours.outside));
+    p.fillRect(counter.adjusted(3, 3, -3, -3), schemeColour(colours.inside));
+    // The symbol's frame is the Large counter's 19 x 12, drawn one and a third times as large.
+    p.translate(counter.left() + 3.5, counter.top() + 5);
+    p.scale(25.0 / kSymbolFrameWidth, 16.0 / kSymbolFrameHeight);
+    drawUnitSymbol(p, unitSymbolRecipe(10), schemeColour(colours.units), false);
+}
+
 }  // namespace
 
 void drawButtonFaces(ArtSheet& sheet)
 {
     for (const FaceSheet& face : kFaceSheets)
         if (face.name == sheet.layout.baseName) {
+            // One cell, 2009, is both the map editor's river mode (drawn at 25 pixels) and the
+            // counter of scheme 104 (picked at 50): each size keeps the picture it is used for.
+            const bool countersOnTop = sheet.geometry.cell.width >= 40;
+            if (!countersOnTop)
+                for (int scheme = 0; scheme < kCounterColourButtonSchemes; ++scheme)
+                    drawCounterColourFace(sheet, scheme, face.state);
             for (const ButtonPicture& picture : kButtonPictures)
                 drawFace(sheet, picture, face.state);
+            if (countersOnTop)
+                for (int scheme = 0; scheme < kCounterColourButtonSchemes; ++scheme)
+                    drawCounterColourFace(sheet, scheme, face.state);
             return;
         }
     throw ArtError(sheet.fileName + ": no state for this button sheet");

@@ -103,6 +103,10 @@ QPainterPath iconPath(std::string_view key)
     if (key == "zoomYOut")
         return triangle({25, 19}, 90, 6) + triangle({25, 31}, -90, 6) + stroked(line({25, 10}, {25, 16}), 3.5, Qt::FlatCap) +
                stroked(line({25, 34}, {25, 40}), 3.5, Qt::FlatCap) + stroked(line({15, 25}, {35, 25}), 2.5, Qt::FlatCap);
+    if (key == "resolveAttacks")  // crossed swords: the turn ends in battle
+        return stroked(line({14, 14}, {34, 34}), 3.5) + stroked(line({36, 14}, {16, 34}), 3.5) +
+               stroked(line({27, 36}, {37, 26}), 3, Qt::FlatCap) + stroked(line({13, 26}, {23, 36}), 3, Qt::FlatCap) +
+               stroked(line({34, 34}, {39, 39}), 4.5) + stroked(line({16, 34}, {11, 39}), 4.5);
     if (key == "endTurn") {
         QPainterPath glass = polygon({{16, 12}, {34, 12}, {26, 25}, {34, 38}, {16, 38}, {24, 25}});
         return stroked(glass, 2.5) + polygon({{19, 36}, {31, 36}, {25, 29}}) + stroked(line({14, 12}, {36, 12}), 3) +
