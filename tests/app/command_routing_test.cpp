@@ -13,8 +13,6 @@
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "model/game_host.h"
-#include "ui/dialog_services.h"
-#include "ui/dialog_stack.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
@@ -84,7 +82,6 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
-        {cmd::airBriefing, nullptr, false},  // real now: it opens the briefing, checked below
         {cmd::replacementPriorities, "UnitReplacementDialog", true},
     };
     programState = kStateForceEditor;
@@ -98,13 +95,11 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
                 EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
             }
             EXPECT_TRUE(choices.empty()) << c.id;
-            if (c.id == cmd::airBriefing) {
-                EXPECT_EQ(dialogCount(), 1) << "mode " << mode;
-            }
-            closeAllDialogs();
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
     }
+    // The air briefing is open in play by e-mail too (it opens a real dialog: the list tests).
+    EXPECT_FALSE(isPbemGuardedCommand(cmd::airBriefing));
     // Automatic ownership is no stand-in any more; its guard is still the table's.
     EXPECT_TRUE(isPbemGuardedCommand(cmd::automaticOwnership));
 }

@@ -15,6 +15,7 @@
 #include "ui/base_dialog.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
+#include "ui/tooltip_services.h"
 
 #include <filesystem>
 
@@ -41,6 +42,7 @@ protected:
     void TearDown() override
     {
         closeAllDialogs();
+        destroyTooltipWindow();
         holdKey(platform::VK_SHIFT, false);
         setPlayerPrompts(nullptr);
         setGameHost(nullptr);
