@@ -10,6 +10,7 @@
 #include "app/turn_reports.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_entry_points.h"
+#include "dialogs/units/battle_list.h"
 #include "dialogs/vcr_dialog.h"
 #include "pbem/online_client_services.h"
 #include "model/program_state.h"
@@ -252,10 +253,10 @@ int WindowHost::showGameDialog(GameDialog dialog, int argument)
         showVcrDialog(argument, mainWindow);
         return 0;
     case GameDialog::AllBattles:
-        openDialogByClass("AllBattlesDialog", DialogOpening::Show, 1);
+        showAllBattlesDialog();
         return 0;
     case GameDialog::OtherSideBattleReports:
-        openDialogByClass("OtherSideBattlesDialog", DialogOpening::Show, 1);
+        showOtherSideBattlesDialog();
         return 0;
     case GameDialog::SituationBriefing:
         openDialogByClass("SituationBriefingDialog", DialogOpening::Show, 1);

@@ -3,11 +3,14 @@
 // screen is not available yet.
 #include "dialogs/dialog_entry_points.h"
 
+#include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/battle_list.h"
 #include "dialogs/units/formation_list.h"
+#include "dialogs/units/planned_combats_list.h"
+#include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "model/game_host.h"
 #include "model/stand_in_calls.h"
 #include "panels/microview_panels.h"
 
@@ -22,26 +25,48 @@ void notAvailableYet(std::string_view what)
         gameHost().showStatusLine(2, std::string(what).append(": this screen is not available yet."));
 }
 
+// The dialogs that have their screens; their own openers decide whether they wait.
+bool openBuiltDialog(std::string_view className)
+{
+    struct Opener {
+        std::string_view className;
+        void (*open)();
+    };
+    static constexpr Opener kOpeners[] = {
+        {"AirDialog", openAirBriefing},
+        {"AirUnitsDialogNew", openAirUnitReport},
+        {"AllBattlesDialog", showBattleListDialog},
+        {"AllPlannedCombats", [] { openPlannedCombatsList(); }},
+        {"CAllUnitsDialogNew", [] { openAllUnitsList(selectedUnit, nullptr); }},
+        {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
+        {"BigMapPanelMicroview", openBigMicroview},
+    };
+    for (const Opener& opener : kOpeners) {
+        if (opener.className == className) {
+            opener.open();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool openDialogByClass(std::string_view className, DialogOpening, int)
 {
-    if (className == "CAllUnitsDialogNew") {
-        openAllUnitsList(selectedUnit, nullptr);
+    if (openBuiltDialog(className))
         return true;
-    }
-    if (className == "AllFormations") {
-        openAllFormationsList(selectedFormation);
-        return true;
-    }
-    if (className == "BigMapPanelMicroview") {
-        openBigMicroview();
-        return true;
-    }
     notAvailableYet(className);
     return false;
 }
 
 void openCombatDialog(int, int) { notAvailableYet("openCombatDialog"); }
-void openPlannedCombatsDialog(int, int) { notAvailableYet("AllPlannedCombats"); }
+
+void openCombatDialog(int, int, std::function<void()> onClosed)
+{
+    notAvailableYet("openCombatDialog");
+    if (onClosed)
+        onClosed();
+}
+void openPlannedCombatsDialog(int column, int row) { openPlannedCombatsList(column, row); }
 void showVersionWarning() { noteStandInCall("showVersionWarning"); }

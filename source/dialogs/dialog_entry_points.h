@@ -2,6 +2,7 @@
 // returns while the dialog stays open) or shown (the command waits until it is closed).
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 enum class DialogOpening { Push, Show, Replace };
@@ -11,6 +12,9 @@ enum class DialogOpening { Push, Show, Replace };
 bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
 // The combat planning dialog for a target hex.
 void openCombatDialog(int column, int row);
+// The same from a list the planning takes the place of: `onClosed` runs once the planning's
+// dialog has gone (at once when it could not be shown).
+void openCombatDialog(int column, int row, std::function<void()> onClosed);
 // The planned combats list, its row of the hex marked (-1, -1: no hex), pushed.
 void openPlannedCombatsDialog(int column, int row);
 // The version warning of an older scenario file.

@@ -526,11 +526,9 @@ void BaseDialog::keepAnchorVisible()
     redrawMap();
 }
 
-void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, const std::string& subtitle)
+void addTitlePanel(BaseStackPanel& panel, int force, const std::string& title, const std::string& subtitle)
 {
-    if (dialog.root == nullptr)
-        return;
-    auto* block = dialog.root->addChildPanel(new StaticStackPanel(true, 7, -1, -1, kSizeStretch, -1, 0, "TitlePanel"));
+    auto* block = panel.addChildPanel(new StaticStackPanel(true, 7, -1, -1, kSizeStretch, -1, 0, "TitlePanel"));
     auto* left = block->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "leftTitlePanel"));
     const int flag = force == 0 || force == 1 ? forceNames[force].flag : 0;
     left->addChildPanel(new RoundelComponent(flag, 0));
@@ -540,9 +538,21 @@ void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, cons
     right->addChildPanel(new SubtitleComponent(2, SubtitleFont, "Title", subtitle));
 }
 
-void addForceTitlePanel(BaseDialog& dialog, const std::string& title)
+void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, const std::string& subtitle)
+{
+    if (dialog.root != nullptr)
+        addTitlePanel(*dialog.root, force, title, subtitle);
+}
+
+void addForceTitlePanel(BaseStackPanel& panel, const std::string& title)
 {
     const int side = currentSide == 1 ? 1 : 0;
     const std::size_t length = strnlen(forceNames[side].name, sizeof forceNames[side].name);
-    addTitlePanel(dialog, side, title, std::string(forceNames[side].name, length));
+    addTitlePanel(panel, side, title, std::string(forceNames[side].name, length));
+}
+
+void addForceTitlePanel(BaseDialog& dialog, const std::string& title)
+{
+    if (dialog.root != nullptr)
+        addForceTitlePanel(*dialog.root, title);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class BaseStackPanel;
 class DialogStackPanel;
 namespace platform {
 class Surface;
@@ -170,3 +171,7 @@ extern int dialogRefreshDepth;
 void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, const std::string& subtitle);
 // The same for the side to move, its force name as the subtitle.
 void addForceTitlePanel(BaseDialog& dialog, const std::string& title);
+// The title block into a row of its own: the block centres itself vertically in its parent, so
+// a dialog whose root is a column gives it a row.
+void addTitlePanel(BaseStackPanel& panel, int force, const std::string& title, const std::string& subtitle);
+void addForceTitlePanel(BaseStackPanel& panel, const std::string& title);

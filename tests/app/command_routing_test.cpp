@@ -99,7 +99,6 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
-        {cmd::airBriefing, "AirDialog", false},
         {cmd::replacementPriorities, "UnitReplacementDialog", true},
     };
     programState = kStateForceEditor;
@@ -116,6 +115,8 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
     }
+    // The air briefing is open in play by e-mail too (it opens a real dialog: the list tests).
+    EXPECT_FALSE(isPbemGuardedCommand(cmd::airBriefing));
     // Automatic ownership is no stand-in any more; its guard is still the table's.
     EXPECT_TRUE(isPbemGuardedCommand(cmd::automaticOwnership));
 }

@@ -99,9 +99,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"refreshMapSidePanels"}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
          {}},
-        {"key", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {},
-         {"AirUnitsDialogNew"}},
-        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x41, 0, {{"topDialogIsModal", 1}},
+        {"key", kStatePlay, platform::WM_KEYDOWN, 0x46, 0, {},
+         {"FormationDialogNew"}},
+        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x46, 0, {{"topDialogIsModal", 1}},
          {}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
          // The hover update itself stops at once: the test's window is not the active one.

@@ -1,0 +1,72 @@
+// Sorting the planned combats list (200 target hexes, each attacked from the hex west of it) by
+// each of its columns, beside std::sort of 200 precomputed integer keys in the same run: the keys
+// are worked out once per sort, so a column sort should stay within a few times the floor plus
+// the estimates themselves.
+#include "dialogs/units/planned_combats_list.h"
+
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "support/play_world.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kTargets = 200;
+
+void buildAttacks()
+{
+    resetPlayWorld();
+    currentSide = 0;
+    for (int n = 0; n < kTargets; ++n) {
+        CUnitType* unit = unitAt(n);
+        *unit = CUnitType{};
+        unit->slots[0].type = 1;
+        unit->slots[0].number = 10;
+        unit->column = 10 + (n % 20) * 3;
+        unit->row = 10 + (n / 20) * 3;
+        unit->status = 10;
+        unit->targetColumn = unit->column + 1;
+        unit->targetRow = unit->row;
+        unit->fullMovement = 100;
+        unit->movementLeft = n % 100;
+        unit->next = kNoUnit;
+    }
+}
+
+void BM_PlannedCombatsSort(benchmark::State& state)
+{
+    buildAttacks();
+    std::vector<PlannedCombat> combats = collectPlannedCombats();
+    const int column = static_cast<int>(state.range(0));
+    bool ascending = true;
+    for (auto _ : state) {
+        sortPlannedCombats(combats, column, ascending);
+        ascending = !ascending;
+        benchmark::DoNotOptimize(combats.data());
+    }
+    state.counters["entries"] = static_cast<double>(combats.size());
+}
+BENCHMARK(BM_PlannedCombatsSort)->DenseRange(0, kPlannedCombatColumns - 1);
+
+// The floor: the same number of integer keys, already computed, sorted by std::sort.
+void BM_PrecomputedKeySortFloor(benchmark::State& state)
+{
+    std::mt19937 random(3);
+    std::vector<int> keys(kTargets);
+    for (int& k : keys)
+        k = static_cast<int>(random() % 1000);
+    std::vector<int> work;
+    for (auto _ : state) {
+        work = keys;
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+BENCHMARK(BM_PrecomputedKeySortFloor);
+
+}  // namespace

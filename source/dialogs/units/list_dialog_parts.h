@@ -1,0 +1,49 @@
+// The pieces the list dialogs share: the nest of panels around a list, the button row with its
+// exit button and count text, text cells, the location button of a hex, and the present after a
+// list comes back in place of another dialog.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class BaseStackPanel;
+class BaseScrollingStackPanel;
+class StandardLargeButtonComponent;
+class StaticStackPanel;
+class TextComponent;
+class WideTextButtonComponent;
+class GameFont;
+
+inline constexpr int kExitButtonId = -27;
+inline constexpr int kEscapeKey = 27;
+inline constexpr int kEnterKey = 13;
+// The longest status or count text, as every status line holds.
+inline constexpr std::size_t kStatusTextBytes = 131;
+
+// The row the title block goes into ("titlePanel", stretched to the width).
+BaseStackPanel* addTitleRow(BaseStackPanel& root, const char* name = "titlePanel");
+// "outerPanel" > "mainPanel" > "unitPanel" under `root`; returns "unitPanel", where the list goes.
+BaseStackPanel* addListNest(BaseStackPanel& root, int outerMarginY);
+// The bottom divider and "buttonPanel" with its empty "leftButtonPanel"; returns "buttonPanel".
+BaseStackPanel* addButtonRow(BaseStackPanel& root);
+// A standard 50-pixel button of `picture`, not framed, alignment `alignment`, margins 1 and 0.
+StandardLargeButtonComponent* addLargeButton(BaseStackPanel& row, int picture, int alignment);
+// The exit button: picture 0, id -27, Escape and Enter (and `letterKey` when not 0), closes the
+// top dialog.
+StandardLargeButtonComponent* addExitButton(BaseStackPanel& row, int alignment, int letterKey, const char* help);
+// The right end of a button row: "%d %s" with the count and `what`, silver, in its own box.
+TextComponent* addCountText(BaseStackPanel& row, int count, const char* what);
+// A text cell of a list row, measured at its natural size (alignment 7).
+TextComponent* addTextCell(BaseStackPanel& row, const std::string& text, GameFont& font, int colourMode,
+                           int marginX);
+// The button of a hex, "%d,%d", with the combat tooltip and the hex's location as its status.
+WideTextButtonComponent* addHexButton(BaseStackPanel& row, int column, int hexRow, int colourMode);
+// The rows container of a list ("VStackPanel", alignment 7, margins 0).
+std::shared_ptr<BaseStackPanel> makeRowsPanel();
+// Adds the rows container and the scroll bar to the list and fills the visible rows.
+void buildListBody(BaseScrollingStackPanel& list);
+// `row` limited to 0 .. max(0, rowCount - visibleRows).
+int clampFirstRow(int row, int rowCount, int visibleRows);
+// After a list came back in place of another dialog: refresh it, draw the modal dialogs and show
+// the screen at once.
+void presentReopenedList();

@@ -1,0 +1,294 @@
+// The planned combats list: collecting the combats, their keys and orders, the list panel, the
+// location action and the dialog.
+#include "dialogs/units/planned_combats_list.h"
+
+#include "combat/attack_plans.h"
+#include "combat/battle_table.h"
+#include "combat/support_fire.h"
+#include "dialogs/dialog_entry_points.h"
+#include "dialogs/units/list_dialog_parts.h"
+#include "dialogs/units/planned_combats_buttons.h"
+#include "engine/unit_selection.h"
+#include "fonts/font_table.h"
+#include "model/attack_orders.h"
+#include "model/hex_map.h"
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "text/game_text.h"
+#include "text/menu_commands.h"
+#include "ui/button_components.h"
+#include "ui/decorations.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/stack_panels.h"
+#include "ui/text_components.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr int kMostTime = 10;
+
+bool onMap(int column, int row) { return column >= 0 && row >= 0 && column <= mapMaxColumn && row <= mapMaxRow; }
+
+// A unit of the side to move that attacks a hex on the map.
+bool isPlannedAttacker(const CUnitType* unit)
+{
+    return isUnitInTable(unit) && onMap(unit->column, unit->row) && unitHasEquipment(unit) && hasAttackOrder(unit) &&
+           onMap(unit->targetColumn, unit->targetRow);
+}
+
+template <typename Visit>
+void forEachSideUnit(Visit visit)
+{
+    const int side = std::clamp(currentSide, 0, 1);
+    for (int index = side * kUnitsPerForce; index < (side + 1) * kUnitsPerForce; ++index)
+        visit(unitAt(index));
+}
+
+std::shared_ptr<AllPlannedCombats> newPlannedCombats(int column, int row, int firstRow)
+{
+    return std::make_shared<AllPlannedCombats>(column, row, true, firstRow, kNoPointerTarget);
+}
+
+}  // namespace
+
+PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ratio, int stackStrength,
+                                        int cooperation, int time)
+{
+    PlannedCombatKeys keys;
+    keys.column = column;
+    keys.row = row;
+    keys.success = success;
+    keys.assaultRatio = ratio != 0 && stackStrength == 0 ? -1 : ratio;
+    keys.cooperation = cooperation;
+    keys.timeExpended = std::clamp(time, 0, kMostTime);
+    return keys;
+}
+
+PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn)
+{
+    int success = 0;
+    int ratio = 0;
+    int stackStrength = 1;
+    int cooperation = 0;
+    int time = 0;
+    switch (sortColumn) {
+    case 1:
+        success = predictAttackSuccess(column, row);
+        break;
+    case 2:
+    case 3:
+        ratio = strengthMixPercent(currentSide, column, row, 1);
+        stackStrength = ratio != 0 ? hexStackStrength(column, row, 1) : 1;
+        break;
+    case 4:
+        cooperation = attackCooperationLevel(column, row);
+        break;
+    case 5:
+        time = plannedCombatTime(currentSide, column, row);
+        break;
+    default:
+        break;
+    }
+    return makePlannedCombatKeys(column, row, success, ratio, stackStrength, cooperation, time);
+}
+
+bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)
+{
+    auto ordered = [ascending](int x, int y) { return ascending ? x < y : y < x; };
+    switch (column) {
+    case 0:
+        return ascending ? a.column < b.column : a.row < b.row;
+    case 1:
+        return ordered(a.success, b.success);
+    case 2:
+    case 3:
+        return ordered(a.assaultRatio, b.assaultRatio);
+    case 4:
+        return ordered(a.cooperation, b.cooperation);
+    case 5:
+        return ordered(a.timeExpended, b.timeExpended);
+    default:
+        return false;
+    }
+}
+
+void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
+{
+    // Keys are expensive (each asks the combat estimates): worked out once per entry, then sorted.
+    std::vector<PlannedCombatKeys> keys;
+    keys.reserve(combats.size());
+    for (const PlannedCombat& c : combats)
+        keys.push_back(plannedCombatKeys(c.column, c.row, column));
+    std::vector<std::size_t> order(combats.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return plannedCombatBefore(keys[a], keys[b], column, ascending); });
+    std::vector<PlannedCombat> sorted;
+    sorted.reserve(combats.size());
+    for (std::size_t i : order)
+        sorted.push_back(combats[i]);
+    combats.swap(sorted);
+}
+
+std::vector<PlannedCombat> collectPlannedCombats()
+{
+    std::vector<PlannedCombat> combats;
+    forEachSideUnit([&combats](const CUnitType* unit) {
+        if (!isPlannedAttacker(unit) || unit->fullMovement == 0)
+            return;
+        // Widened: a saved game may hold any allowance and any movement left.
+        const std::int64_t full = unit->fullMovement;
+        const std::int64_t used = (full - unit->movementLeft) * 10 / full;
+        const int time = static_cast<int>(
+            std::clamp<std::int64_t>(used, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        auto entry = std::find_if(combats.begin(), combats.end(), [unit](const PlannedCombat& c) {
+            return c.column == unit->targetColumn && c.row == unit->targetRow;
+        });
+        if (entry == combats.end())
+            combats.push_back(PlannedCombat{unit->targetColumn, unit->targetRow, time});
+        else
+            entry->timeUsed = std::max(entry->timeUsed, time);
+    });
+    return combats;
+}
+
+void selectFirstCombatAttacker(const PlannedCombat& combat)
+{
+    forEachSideUnit([&combat](CUnitType* unit) {
+        if (!isPlannedAttacker(unit) || unit->targetColumn != combat.column || unit->targetRow != combat.row)
+            return;
+        selectUnit(unit, false, false);
+        postCommand(command_id::redrawSelectedHex);
+    });
+}
+
+// ---- The list ----
+
+AllPlannedCombatsPanel::AllPlannedCombatsPanel(int anchorColumn, int anchorRow, int firstVisibleRow)
+    : BaseScrollingStackPanel(0, -1, -1, 0, kPlannedCombatRows, true, "unitStack"),
+      combats(collectPlannedCombats()),
+      anchorColumn(anchorColumn),
+      anchorRow(anchorRow)
+{
+    toggleSort(kPlannedCombatOpeningColumn);
+    sortPlannedCombats(combats, sortColumn, isSortAscending());
+    if (anchorColumn == kAnchorNone && !combats.empty())
+        selectFirstCombatAttacker(combats.front());
+    firstRow = clampFirstRow(firstVisibleRow, cachedRowCount(), visibleRows);
+    buildListBody(*this);
+}
+
+const char* AllPlannedCombatsPanel::columnTitle(int column) const
+{
+    switch (column) {
+    case 0: return LOCATION_STRING;
+    case 1: return ADVANCE_ODDS_STRING2;
+    case 2: return LOSS_ODDS_STRING2;
+    case 3: return AR_STRING;
+    case 4: return COOPERATION_STRING;
+    case 5: return DURATION_STRING;
+    default: return nullptr;
+    }
+}
+
+ClickFunction AllPlannedCombatsPanel::sortHandler(int column)
+{
+    if (column < 0 || column >= kPlannedCombatColumns)
+        return {};
+    return [this, column](int, int, int, bool*) { return sortByColumn(column); };
+}
+
+bool AllPlannedCombatsPanel::sortByColumn(int column)
+{
+    toggleSort(column);
+    sortPlannedCombats(combats, column, isSortAscending());
+    firstRow = 0;
+    rebuildVisibleRows();
+    refreshTopDialog();
+    return true;
+}
+
+bool AllPlannedCombatsPanel::locationAction(const PlannedCombat& combat, int button)
+{
+    const int keptRow = firstRow;
+    auto reopened = newPlannedCombats(combat.column, combat.row, keptRow);
+    if (button != 0) {
+        replaceTopDialog(reopened);
+        return true;
+    }
+    // The planning takes the list's place; the list comes back when the planning's dialog has
+    // gone, inside the loop that already runs.
+    closeDialog(nullptr, 0, 0);
+    openCombatDialog(combat.column, combat.row, [reopened] {
+        pushDialog(reopened);
+        presentReopenedList();
+    });
+    return true;
+}
+
+std::shared_ptr<BaseStackPanel> AllPlannedCombatsPanel::createDataPanel() { return makeRowsPanel(); }
+
+void AllPlannedCombatsPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= combats.size())
+        return;
+    const PlannedCombat combat = combats[static_cast<std::size_t>(row)];
+    AttackPlan plan;
+    initAttackPlan(plan, 0, combat.column, combat.row);
+    const int colour = combat.column == anchorColumn && combat.row == anchorRow ? 2 : 0;
+
+    WideTextButtonComponent* hex = addHexButton(rowPanel, combat.column, combat.row, colour);
+    hex->clickAction = [this, combat](int button, bool*) { return locationAction(combat, button); };
+
+    addTextCell(rowPanel, plan.successEstimateText(), DialogMediumFont, colour, 4);
+    addTextCell(rowPanel, plan.lossEstimateText(), DialogMediumFont, colour, 4);
+    addTextCell(rowPanel, std::to_string(strengthMixPercent(currentSide, combat.column, combat.row, 1)),
+                DialogMediumFont, colour, 4);
+
+    const int level = attackCooperationLevel(combat.column, combat.row);
+    auto* cooperation = rowPanel.addChildPanel(new CooperationComponent(7, level == 100 ? 0 : level == 83 ? 1 : 2));
+    cooperation->marginX = 4;
+    cooperation->marginY = 0;
+    cooperation->setToolTipText(" ");
+    cooperation->setToolTipStatus(plan.cooperationText());
+
+    const int time = std::clamp(plannedCombatTime(currentSide, combat.column, combat.row), 0, kMostTime);
+    auto* progress = rowPanel.addChildPanel(new ProgressComponent(7, false, false));
+    progress->marginX = 4;
+    progress->marginY = 0;
+    progress->pipCount = kMostTime;
+    progress->filledPips = time;
+    progress->setToolTipText(std::string("Turn Used(").append(std::to_string(time)).append("0%)"));
+}
+
+// ---- The dialog ----
+
+AllPlannedCombats::AllPlannedCombats(int column, int row, bool restorePointerOnClose, int firstVisibleRow,
+                                     int pointerTargetId)
+    : BaseDialog(restorePointerOnClose, true, true, true, false, column, row, pointerTargetId, 1, true),
+      column(column),
+      row(row),
+      firstVisibleRow(firstVisibleRow)
+{
+    showCloseBox = false;
+}
+
+void AllPlannedCombats::buildPanels()
+{
+    if (root != nullptr)
+        return;
+    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AllPlannedCombats");
+    root->paddingTop += 2;
+    root->paddingBottom += 2;
+    addForceTitlePanel(*addTitleRow(*root), ALL_COMBATS_TITLE_STRING);
+    list = addListNest(*root, 4)->addChildPanel(new AllPlannedCombatsPanel(column, row, firstVisibleRow));
+    buildPlannedCombatsButtons(*addButtonRow(*root), *list);
+}
+
+void openPlannedCombatsList() { openPlannedCombatsList(kAnchorNone, kAnchorNone); }
+
+void openPlannedCombatsList(int column, int row) { pushDialog(newPlannedCombats(column, row, 0)); }

@@ -1,0 +1,96 @@
+// The list dialogs of the sample scenario reached as the player reaches them: the A key opens the
+// air unit report and closes it again, Shift+A the air briefing, the menu commands the same, and
+// the planned combats list opens and closes, through the program's own window procedure.
+#include "command_fixture.h"
+
+#include "app/command_handlers.h"
+#include "app/dialog_prompts.h"
+#include "app/program_startup.h"
+#include "app/window_host.h"
+#include "dialogs/dialog_entry_points.h"
+#include "graphics/bitmap_sets.h"
+#include "model/game_host.h"
+#include "model/player_prompts.h"
+#include "text/menu_commands.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/tooltip_services.h"
+
+#include <filesystem>
+
+#if defined(ZARVONNE_SCENARIOS_DIR)
+
+namespace {
+
+namespace cmd = command_id;
+
+class ListDialogsFromWindowTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        closeAllDialogs();  // what earlier tests of the process may have left
+        host.skipAnimations = true;
+        setGameHost(&host);
+        prompts = std::make_unique<DialogPrompts>(mainWindow);
+        setPlayerPrompts(prompts.get());
+        registerCoreHooks();
+        installScenarioGraphicsSetup();
+        programState = kStateEntryScreen;
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        destroyTooltipWindow();
+        holdKey(platform::VK_SHIFT, false);
+        setPlayerPrompts(nullptr);
+        setGameHost(nullptr);
+        CommandTest::TearDown();
+    }
+    void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
+    static int topId() { return dialogStack().empty() ? -1 : dialogStack().back()->dialogId(); }
+    static int modalCount() { return countModalDialogs(); }
+
+    WindowHost host;
+    std::unique_ptr<DialogPrompts> prompts;
+};
+
+TEST_F(ListDialogsFromWindowTest, KeysAndMenusOpenAndCloseTheAirAndPlannedCombatLists)
+{
+    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+    ASSERT_TRUE(std::filesystem::exists(sample));
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+    ASSERT_TRUE(startCommandLineGame());
+    ASSERT_EQ(programState, kStatePlay);
+    const int panels = modalCount();
+
+    key('A');
+    EXPECT_EQ(topId(), 2) << "the air unit report";
+    key('A');  // its exit key
+    EXPECT_EQ(modalCount(), panels);
+
+    holdKey(platform::VK_SHIFT, true);
+    key('A');
+    holdKey(platform::VK_SHIFT, false);
+    EXPECT_EQ(topId(), 1) << "the air briefing";
+    key(platform::VK_ESCAPE);
+    EXPECT_EQ(modalCount(), panels);
+
+    command(cmd::airUnits);
+    EXPECT_EQ(topId(), 2);
+    key(platform::VK_RETURN);
+    command(cmd::airBriefing);
+    EXPECT_EQ(topId(), 1);
+    key(platform::VK_RETURN);
+    EXPECT_EQ(modalCount(), panels);
+
+    ASSERT_TRUE(openDialogByClass("AllPlannedCombats", DialogOpening::Push, 1));
+    EXPECT_EQ(topId(), 6);
+    key('O');
+    EXPECT_EQ(modalCount(), panels);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,268 @@
+// The planned combats list: the keys and orders of its columns, collecting the target hexes of
+// the side's attack orders, the title clicks, and the location button's two ways back to the list.
+#include "dialogs/units/planned_combats_list.h"
+
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "platform/virtual_keys.h"
+#include "support/modal_dialog_fixture.h"
+#include "support/scenario_builder.h"
+#include "ui/text_components.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace zarvonne::test {
+namespace {
+
+PlannedCombatKeys keys(int column, int row, int success, int ratio, int cooperation, int time)
+{
+    return makePlannedCombatKeys(column, row, success, ratio, 1, cooperation, time);
+}
+
+TEST(PlannedCombatKeys, RatioWithoutVisibleDefendersIsMinusOneAndTimeIsHeldToTenths)
+{
+    struct Case {
+        int ratio;
+        int stack;
+        int time;
+        int wantRatio;
+        int wantTime;
+    };
+    const Case cases[] = {
+        {300, 0, 5, -1, 5}, {300, 12, 5, 300, 5}, {0, 0, 5, 0, 5}, {7, 3, -4, 7, 0}, {7, 3, 14, 7, 10}, {7, 3, 10, 7, 10},
+    };
+    for (const Case& c : cases) {
+        const PlannedCombatKeys k = makePlannedCombatKeys(1, 2, 50, c.ratio, c.stack, 100, c.time);
+        EXPECT_EQ(k.assaultRatio, c.wantRatio) << c.ratio << "/" << c.stack;
+        EXPECT_EQ(k.timeExpended, c.wantTime) << c.time;
+    }
+}
+
+TEST(PlannedCombatKeys, ColumnOrders)
+{
+    const PlannedCombatKeys a = keys(2, 9, 40, -1, 100, 3);
+    const PlannedCombatKeys b = keys(5, 1, 70, 150, 67, 8);
+    const PlannedCombatKeys c = keys(2, 4, 40, 90, 83, 3);
+    struct Case {
+        const PlannedCombatKeys* x;
+        const PlannedCombatKeys* y;
+        int column;
+        bool ascending;
+        bool before;
+    };
+    const Case cases[] = {
+        {&a, &b, 0, true, true},  {&b, &a, 0, true, false}, {&a, &c, 0, true, false}, {&c, &a, 0, true, false},
+        {&b, &a, 0, false, true}, {&a, &b, 0, false, false}, {&c, &a, 0, false, true},  // rows, upward
+        {&a, &b, 1, true, true},  {&b, &a, 1, false, true}, {&a, &c, 1, true, false},
+        {&a, &c, 2, true, true},  {&a, &c, 3, true, true},  {&c, &a, 2, false, true}, {&c, &a, 3, false, true},
+        {&b, &c, 4, true, true},  {&a, &c, 4, false, true},
+        {&a, &b, 5, true, true},  {&b, &a, 5, false, true}, {&a, &c, 5, true, false},
+        {&a, &b, 6, true, false}, {&b, &a, 6, true, false},
+    };
+    for (const Case& t : cases)
+        EXPECT_EQ(plannedCombatBefore(*t.x, *t.y, t.column, t.ascending), t.before)
+            << "column " << t.column << (t.ascending ? " up" : " down");
+}
+
+TEST(PlannedCombatKeys, EveryColumnIsAConsistentOrder)
+{
+    std::mt19937 random(5);
+    std::vector<PlannedCombatKeys> all;
+    for (int i = 0; i < 200; ++i)
+        all.push_back(makePlannedCombatKeys(static_cast<int>(random() % 5), static_cast<int>(random() % 5),
+                                            static_cast<int>(random() % 4), static_cast<int>(random() % 4) - 1,
+                                            static_cast<int>(random() % 2), 67 + static_cast<int>(random() % 2) * 16,
+                                            static_cast<int>(random() % 14) - 2));
+    for (int column = 0; column < kPlannedCombatColumns; ++column) {
+        for (bool up : {true, false}) {
+            auto less = [&](const PlannedCombatKeys& x, const PlannedCombatKeys& y) {
+                return plannedCombatBefore(x, y, column, up);
+            };
+            for (int t = 0; t < 3000; ++t) {
+                const auto& x = all[random() % all.size()];
+                const auto& y = all[random() % all.size()];
+                const auto& z = all[random() % all.size()];
+                EXPECT_FALSE(less(x, x));
+                if (less(x, y) && less(y, z)) {
+                    EXPECT_TRUE(less(x, z)) << column;
+                }
+                if (!less(x, y) && !less(y, x) && !less(y, z) && !less(z, y)) {
+                    EXPECT_TRUE(!less(x, z) && !less(z, x)) << column;
+                }
+            }
+        }
+    }
+}
+
+// The side to move's attackers: the unit at (column, row) attacks the hex east of it.
+CUnitType* addAttacker(ScenarioBuilder& b, int force, int column, int row, int targetColumn, int targetRow,
+                       int fullMovement = 100, int movementLeft = 100)
+{
+    CUnitType* unit = b.addUnit(force, column, row);
+    unit->status = 10;
+    unit->targetColumn = targetColumn;
+    unit->targetRow = targetRow;
+    unit->fullMovement = fullMovement;
+    unit->movementLeft = movementLeft;
+    return unit;
+}
+
+TEST(PlannedCombatsCollect, OneEntryPerTargetWithTheLargestShareOfTheTurn)
+{
+    ScenarioBuilder b;
+    currentSide = 0;
+    addAttacker(b, 0, 3, 3, 4, 3, 100, 70);    // 3 tenths
+    addAttacker(b, 0, 9, 9, 9, 10, 100, 100);  // a second target, first seen second
+    addAttacker(b, 0, 5, 3, 4, 3, 100, 20);    // 8 tenths on the first target
+    addAttacker(b, 0, 4, 4, 4, 3, 100, 60);    // 4 tenths: the larger one stays
+    addAttacker(b, 0, 1, 1, 1, 2, 0, 0);       // no movement allowance: nothing
+    addAttacker(b, 0, 1, 5, 25, 5);            // target beyond the map
+    addAttacker(b, 0, 1, 6, 1, -1);
+    addAttacker(b, 1, 7, 7, 7, 8);             // the other force
+    CUnitType* empty = addAttacker(b, 0, 2, 7, 2, 8);
+    ScenarioBuilder::giveSlots(empty, {});
+    CUnitType* mobile = addAttacker(b, 0, 2, 9, 2, 10);
+    mobile->status = 8;
+    const std::vector<PlannedCombat> combats = collectPlannedCombats();
+    ASSERT_EQ(combats.size(), 2u);
+    EXPECT_EQ(combats[0].column, 4);
+    EXPECT_EQ(combats[0].row, 3);
+    EXPECT_EQ(combats[0].timeUsed, 8);
+    EXPECT_EQ(combats[1].column, 9);
+    EXPECT_EQ(combats[1].row, 10);
+    EXPECT_EQ(combats[1].timeUsed, 0);
+}
+
+// ---- The dialog through the real window ----
+
+class PlannedCombatsDialogTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        builder = std::make_unique<ScenarioBuilder>();
+        programState = kStatePlay;
+        currentSide = 0;
+    }
+    void TearDown() override
+    {
+        ModalDialogTest::TearDown();
+        builder.reset();
+    }
+
+    // `count` combats, attacker n at (n, 1) attacking (n, 2).
+    void fillCombats(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            addAttacker(*builder, 0, n, 1, n, 2);
+    }
+    static AllPlannedCombats* topList() { return dynamic_cast<AllPlannedCombats*>(dialogStack().back().get()); }
+    static std::vector<WideTextButtonComponent*> hexButtons() { return allInTopDialog<WideTextButtonComponent>(); }
+    static TextComponent* titleCell(int column)
+    {
+        auto* header = dynamic_cast<BaseStackPanel*>(topList()->list->dataPanel->children.front().get());
+        auto* cell = dynamic_cast<BaseStackPanel*>(header->children[static_cast<std::size_t>(column)].get());
+        return dynamic_cast<TextComponent*>(cell->children.front().get());
+    }
+    static void clickTitle(int column)
+    {
+        bool sound = true;
+        titleCell(column)->onClick(0, 0, 0, &sound);
+    }
+    static std::string countText()
+    {
+        for (TextComponent* t : allInTopDialog<TextComponent>())
+            if (t->text.find("battles are planned.") != std::string::npos)
+                return t->text;
+        return {};
+    }
+    // Opens the list from its key and waits until it is closed.
+    static void openAndWait()
+    {
+        openPlannedCombatsList();
+        runModalLoop();
+    }
+
+    std::unique_ptr<ScenarioBuilder> builder;
+};
+
+TEST_F(PlannedCombatsDialogTest, NoAttacksShowZero_EscapeEnterAndOClose)
+{
+    for (int key : {platform::VK_ESCAPE, platform::VK_RETURN, int{'O'}}) {
+        std::string count;
+        script.add([&count, key] {
+            count = countText();
+            ScriptedSteps::pressKey(key);
+        });
+        openAndWait();
+        EXPECT_EQ(count, "0 battles are planned.") << key;
+        EXPECT_EQ(dialogCount(), 0) << key;
+    }
+}
+
+TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_TitlesSortAndScrollToTheTop)
+{
+    fillCombats(20);
+    script.add([] {
+        ASSERT_NE(topList(), nullptr);
+        AllPlannedCombatsPanel& list = *topList()->list;
+        EXPECT_EQ(list.sortColumn, kPlannedCombatOpeningColumn);
+        EXPECT_TRUE(list.sortAscending[kPlannedCombatOpeningColumn]);
+        EXPECT_EQ(countText(), "20 battles are planned.");
+        EXPECT_EQ(selectedUnit->targetColumn, list.combats.front().column) << "the first combat's attacker";
+        list.scrollTo(3);
+        clickTitle(0);  // Location: by column
+        EXPECT_EQ(list.firstRow, 0);
+        EXPECT_EQ(list.combats.front().column, 0);
+        EXPECT_EQ(list.combats.back().column, 19);
+        clickTitle(0);  // again: by row, which is the same for all, so any order, never outside
+        EXPECT_EQ(list.combats.size(), 20u);
+        EXPECT_FALSE(list.sortAscending[0]);
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    openAndWait();
+    EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturnsAfterThePlanning)
+{
+    fillCombats(20);
+    for (int button : {1, 0}) {
+        script.add([this, button] {
+            ASSERT_NE(topList(), nullptr);
+            topList()->list->scrollTo(2);
+            dialogStack().back()->RefreshDialog();
+            WideTextButtonComponent* hex = hexButtons().at(1);  // row 3
+            const PlannedCombat combat = topList()->list->combats.at(3);
+            if (button == 1) {
+                bool sound = true;
+                hex->clickAction(1, &sound);
+            } else {
+                ScriptedSteps::clickComponent(*hex);
+            }
+            script.add([combat, button] {
+                ASSERT_NE(topList(), nullptr) << button;
+                EXPECT_EQ(dialogCount(), 1) << button;
+                EXPECT_EQ(topList()->anchorColumn, combat.column) << button;
+                EXPECT_EQ(topList()->anchorRow, combat.row) << button;
+                EXPECT_EQ(topList()->list->firstRow, 2) << button;
+                int marked = 0;
+                for (WideTextButtonComponent* b : hexButtons())
+                    if (b->captionColour == 2) {
+                        ++marked;
+                        EXPECT_EQ(b->caption, std::to_string(combat.column) + "," + std::to_string(combat.row));
+                    }
+                EXPECT_EQ(marked, 1) << button;
+                ScriptedSteps::pressKey(platform::VK_ESCAPE);
+            });
+        });
+        openAndWait();
+        EXPECT_EQ(dialogCount(), 0) << button;
+        EXPECT_TRUE(script.empty()) << button;
+    }
+}
+
+}  // namespace
+}  // namespace zarvonne::test
