@@ -5,6 +5,7 @@
 #include "dialogs/units/unit_view_panels.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
+#include "graphics/map_geometry.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
 #include "graphics/presentation.h"
@@ -103,8 +104,8 @@ bool turnBoxHoverTexts(int x, int y, std::string& line1, std::string& line2)
 
 bool turnBoxHoverTexts(std::string& line1, std::string& line2)
 {
-    const ClientPoint p = mousePosition();
-    return turnBoxHoverTexts(p.x, p.y, line1, line2);
+    // The hover texts describe where the window procedure last saw the pointer.
+    return turnBoxHoverTexts(cursorPos.x, cursorPos.y, line1, line2);
 }
 
 void updateTurnBox(CUnitType* unit)

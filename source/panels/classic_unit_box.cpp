@@ -7,6 +7,7 @@
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
+#include "graphics/map_geometry.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
 #include "graphics/hex_terrain.h"
@@ -403,8 +404,8 @@ bool unitBoxHoverTexts(const ClassicUnitBox& box, int x, int y, std::string& lin
 
 bool unitBoxHoverTexts(std::string& line1, std::string& line2)
 {
-    const ClientPoint p = mousePosition();
-    return unitBoxHoverTexts(classicUnitBox, p.x, p.y, line1, line2);
+    // The hover texts describe where the window procedure last saw the pointer.
+    return unitBoxHoverTexts(classicUnitBox, cursorPos.x, cursorPos.y, line1, line2);
 }
 
 bool stackHoverTexts(ClassicUnitBox& box, int x, int y, std::string& line1, std::string& line2)
@@ -423,8 +424,7 @@ bool stackHoverTexts(ClassicUnitBox& box, int x, int y, std::string& line1, std:
 
 bool stackHoverTexts(std::string& line1, std::string& line2)
 {
-    const ClientPoint p = mousePosition();
-    return stackHoverTexts(classicUnitBox, p.x, p.y, line1, line2);
+    return stackHoverTexts(classicUnitBox, cursorPos.x, cursorPos.y, line1, line2);
 }
 
 void classicUnitBoxHoverTexts(std::string& line1, std::string& line2)

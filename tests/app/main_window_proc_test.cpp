@@ -93,10 +93,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {"recolorUnitIcons"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
          {}},
-        // The leave prompt first brings the turn box up to date; the box is closed unanswered. The
-        // control panel's refresh rebuilds the framework's panels beside the map.
+        // The leave prompt first brings the turn box up to date; the box is closed unanswered.
         {"close in a game", kStatePlay, platform::WM_CLOSE, 0, 0, {},
-         {"refreshMapSidePanels"}},
+         {}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
          {}},
         {"key", kStatePlay, platform::WM_KEYDOWN, 0x46, 0, {},
@@ -123,14 +122,13 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
          {}},
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"refreshMapSidePanels", "showVictoryDialog", "isOnlineGame",
-          "reportOnlineGameEnd"}},
+         {"showVictoryDialog", "isOnlineGame", "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
          {}},
         {"space", kStatePlay, platform::WM_CHAR, ' ', 0, {},
-         {"refreshMapSidePanels"}},
+         {}},
     };
     for (const Case& c : cases) {
         programState = c.state;

@@ -108,7 +108,7 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
     };
     const Case cases[] = {
         {false, kStatePlay, nullptr},
-        {true, kStatePlay, "refreshUnitPanelsForPanel"},
+        {true, kStatePlay, nullptr},  // the unit and turn boxes: their own tests
         {true, kStateMapEditor, "drawClassicMapEditorPanel"},
         {true, kStateEntryScreen, "drawTitleScreen"},
         {false, kStateEntryScreen, "drawTitleScreen"},

@@ -8,8 +8,11 @@
 #include "model/program_state.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
+#include "panels/button_bar.h"
+#include "panels/map_panel_manager.h"
 #include "platform/menu_model.h"
 #include "text/menu_commands.h"
+#include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -293,7 +296,6 @@ protected:
         screenLayout = savedLayout;
         autoContouring = false;
     }
-    int panelRefreshes() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "refreshMapSidePanels")); }
 
     std::vector<std::string> calls;
     int savedState = 0;
@@ -302,25 +304,32 @@ protected:
 
 TEST_F(MenuUpdateTest, TheControlPanelIsRefreshedWhenAskedWithALayout_OutsideTheEntryScreen)
 {
+    // In the framework layout the control panel is the button bar: the refresh rebuilds it.
+    const auto bar = std::make_shared<MapPanelButtons>();
+    mapPanelSlots.buttons = bar;
+    dialogStack().push_back(bar);
+    bar->visible = true;
     struct Case {
         int state;
         bool refresh;
         bool layoutReady;
-        int expected;
+        bool rebuilt;
     };
     const Case cases[] = {
-        {kStatePlay, true, true, 1},      {kStatePlay, false, true, 0},        {kStatePlay, true, false, 0},
-        {kStateForceEditor, true, true, 1}, {kStateEntryScreen, true, true, 0}, {kStateReplay, true, true, 1},
+        {kStatePlay, true, true, true},      {kStatePlay, false, true, false},        {kStatePlay, true, false, false},
+        {kStateForceEditor, true, true, true}, {kStateEntryScreen, true, true, false}, {kStateReplay, true, true, true},
     };
     for (const Case& c : cases) {
         programState = c.state;
         screenLayout.screenLayoutReady = c.layoutReady ? 1 : 0;
-        screenLayout.frameworkPanelsOn = 1;  // the refresh rebuilds the framework's panels
-        calls.clear();
+        screenLayout.frameworkPanelsOn = 1;
+        bar->dirty = false;
         const auto menu = ruleMenu();
         updateMenuChecks(menu.get(), c.refresh, 0);
-        EXPECT_EQ(panelRefreshes(), c.expected) << "state " << c.state;
+        EXPECT_EQ(bar->dirty, c.rebuilt) << "state " << c.state;
     }
+    removeDialog(bar);
+    mapPanelSlots.buttons.reset();
 }
 
 TEST_F(MenuUpdateTest, TheMapEditorMarksTheStoredAutoContouringSwitch)

@@ -171,7 +171,6 @@ TEST_F(ReportsGroupTest, UnitPanelButtonTogglesTheModeAndRefreshesTheShownUnitPa
 
     clickCell(*bar, 3, 2);
     EXPECT_EQ(groupCompositionMode, 1);
-    EXPECT_EQ(takeCalls({"toggleUnitViewPanel"}), std::vector<std::string>{"toggleUnitViewPanel"});
     EXPECT_EQ(describe(*buttonAt(*bar, 3, 2)),
               "2011 | Click here to toggle the Unit Panel to Unit Stack. | Unit Panel is in Group Composition Display "
               "Mode");

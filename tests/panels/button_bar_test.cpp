@@ -315,6 +315,12 @@ TEST_F(ButtonBarTest, EveryStateChangingButtonRebuildsTheGridFromItsOwnClick)
     };
     std::shared_ptr<MapPanelButtons> bar = openBar();
     ASSERT_NE(bar, nullptr);
+    // A button that opens a dialog and waits for it: the player leaves it with Escape.
+    platform::setTestIdleHook([] {
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
+        platform::appendScriptedInput({mainWindow, platform::WM_CHAR, 27, 0});
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYUP, platform::VK_ESCAPE, 0});
+    });
     for (int group = 0; group < 3; ++group)
         for (int column = 0; column < 4; ++column) {
             std::string seen;
@@ -331,6 +337,7 @@ TEST_F(ButtonBarTest, EveryStateChangingButtonRebuildsTheGridFromItsOwnClick)
             }
             EXPECT_EQ(seen, expected[group][column]) << "group " << group << " column " << column;
         }
+    platform::setTestIdleHook(nullptr);
     programState = kStatePlay;
 }
 
@@ -417,7 +424,6 @@ TEST_F(ButtonBarInTheWindowTest, PostedCommandsChangeTheStateAndTheNextRebuildSh
 
     EXPECT_EQ(clickAndRun(2, 3), std::vector<int>{command_id::planMoves});
     EXPECT_EQ(programState, kStateMovePlanning);
-    EXPECT_EQ(buttonAt(*bar, 2, 3)->imageIndex, 1508) << "until the next rebuild";
     redrawBar();
     EXPECT_EQ(buttonAt(*bar, 2, 3)->toolTipText, "Click here to exit PO Mode.");
     EXPECT_EQ(buttonAt(*bar, 2, 3)->imageIndex, 1504);

@@ -123,7 +123,8 @@ TEST_F(MapPanelManagerTest, TheStandardSet_FollowsTheHeight_TheUnitPanelMode_And
         for (int i = 0; i < kPanels; ++i)
             if (p[static_cast<std::size_t>(i)]->dirty)
                 dirty |= 1U << i;
-        EXPECT_EQ(names(dirty), names(bit(UV) | bit(WF) | bit(BT) | bit(MV) | bit(SL))) << c.what;
+        // The switches' panel is dirty too: its buttons were rebuilt to show the new visibility.
+        EXPECT_EQ(names(dirty), names(bit(UV) | bit(WF) | bit(BT) | bit(MV) | bit(SL) | bit(EL))) << c.what;
     }
 }
 

@@ -2,6 +2,8 @@
 // rebuilds, the combat display across rebuilds, and its clicks.
 #include "panels/unit_stack_panel.h"
 
+#include "panels/map_panel_manager.h"
+
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
@@ -211,10 +213,12 @@ TEST_F(StackPanelTest, RightClickSwitchesTheUnitPanel)
     auto panel = openPanel(own_[0]);
     const int x = panel->root->originX + panel->root->effectiveWidth() / 2;
     const int y = panel->root->originY + panel->root->effectiveHeight() - 20;
+    const int mode = groupCompositionMode;
     mouse(platform::WM_MOUSEMOVE, x, y);
     mouse(platform::WM_RBUTTONDOWN, x, y);
     mouse(platform::WM_RBUTTONUP, x, y);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "toggleUnitViewPanel"), calls.end());
+    EXPECT_NE(groupCompositionMode, mode);
+    groupCompositionMode = mode;
 }
 
 }  // namespace
