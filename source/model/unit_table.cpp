@@ -207,7 +207,7 @@ void notifyUnitChanged(int unitIndex)
         const auto entry = unitChangeRegistry().find(key);
         if (entry == unitChangeRegistry().end() || entry->second == nullptr || !*entry->second)
             continue;
-        // A copy: the callback may close the panel that owns the original.
+        // A copy: the callback may close the panel that owns the stored one.
         const UnitChangeListener callback = *entry->second;
         callback(unitIndex);
     }
