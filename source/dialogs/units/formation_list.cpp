@@ -4,6 +4,7 @@
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/formation_dialog_actions.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "engine/formation_order_cycle.h"
 #include "engine/opponent_hooks.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
-constexpr int kMostActivationTurns = 1999;  // the prompt's text says 999; scenarios use more
 
 // What the comparators read of one entry, taken once per sort.
 struct FormationSortKey {
@@ -115,21 +115,6 @@ bool isSameAsSelected(const FormationRecord* formation)
            formationIndex(selectedFormation) == formationIndex(formation);
 }
 
-std::string activationText(const FormationRecord* formation)
-{
-    return std::string(ACTIVATE_BUTTON_STRING).append(" ").append(std::to_string(formation->untilTurn + 1));
-}
-
-std::string ordersStatusText(const FormationRecord* formation)
-{
-    return std::string(CURRENT_ORDERS_STRING)
-        .append(" ")
-        .append(formationOrdersText(formation))
-        .append(" (")
-        .append(formationEmphasisText(formation))
-        .append(").");
-}
-
 TextListComponent* addTextCell(BaseStackPanel& row, const std::string& text, int colourMode, bool same, bool centred)
 {
     auto* cell = row.addChildPanel(new TextListComponent(text, colourMode, TextButtonFont, "Text"));
@@ -148,11 +133,6 @@ WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& c
     button->frameStyle = 0;
     button->altColour = same;
     return button;
-}
-
-bool isHeldOrders(int orders)
-{
-    return orders == kOrdersStatic || orders == kOrdersWait || orders == kOrdersHold || orders == kOrdersDelay;
 }
 
 }  // namespace
@@ -357,17 +337,15 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
     const int orders = formationOrders(formation);
     if (isEditableFormationRow(formation)) {
         if (formationActivationEditable(formation)) {
-            auto* activation = addButtonCell(row, activationText(formation), "ActivationButton", 1, same);
+            auto* activation = addButtonCell(row, formationActivationText(formation), "ActivationButton", 1, same);
             activation->setToolTipText(FORMATION_ACTIVATION_HELP);
             activation->setToolTipStatus(std::string(CURRENT_ACTIVATION_STRING)
                                              .append(" ")
                                              .append(std::to_string(formation->untilTurn + 1))
                                              .append("."));
             activation->clickAction = [formation, activation](int, bool*) {
-                const int turn = promptForNumber(ACTIVATION_TURN_STRING, ACTIVATION_TURN_GETINT_PROMPT,
-                                                 formation->untilTurn + 1, 1, kMostActivationTurns);
-                formation->untilTurn = turn - 1;
-                activation->caption = activationText(formation);
+                promptFormationActivation(formation);
+                activation->caption = formationActivationText(formation);
                 refreshTopDialog();
                 return false;
             };
@@ -380,14 +358,14 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
         check->setToolTipText(PO_ENABLED_PROMPT_STRING);
         auto* ordersButton = addButtonCell(row, formationOrdersText(formation), "OrdersButton", 1, same);
         ordersButton->setToolTipText(FORMATION_ORDERS_HELP);
-        ordersButton->setToolTipStatus(ordersStatusText(formation));
+        ordersButton->setToolTipStatus(formationOrdersStatusText(formation));
         ordersButton->setToolTipText(ORDERS_PROMPT);
         // Both the box and the button change the orders; each shows the other's change.
         auto update = [formation, check, ordersButton] {
             ordersButton->caption = formationOrdersText(formation);
             ordersButton->textAlignX = 1;
             ordersButton->setToolTipText(FORMATION_ORDERS_HELP);
-            ordersButton->setToolTipStatus(ordersStatusText(formation));
+            ordersButton->setToolTipStatus(formationOrdersStatusText(formation));
             check->isChecked = formationOrders(formation) != kOrdersManual;
             refreshTopDialog();
         };
@@ -402,7 +380,7 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
             return false;
         };
     } else {
-        addTextCell(row, isHeldOrders(orders) ? activationText(formation) : std::string(), 2, same, true);
+        addTextCell(row, isHeldOrders(orders) ? formationActivationText(formation) : std::string(), 2, same, true);
         row.addChildPanel(new CheckBoxComponent(7, false, "PO Enabled Checkbox"))->setOffsetY(4);
         addTextCell(row, formationOrdersText(formation), 2, same, true);
     }
@@ -414,12 +392,12 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
         left->horizontal = false;
         auto* emphasis = addButtonCell(*left, formationEmphasisText(formation), "EmphasisButton", 1, same);
         emphasis->setToolTipText(FORMATION_EMPHASIS_HELP);
-        emphasis->setToolTipStatus(ordersStatusText(formation));
+        emphasis->setToolTipStatus(formationOrdersStatusText(formation));
         emphasis->clickAction = [formation, emphasis](int, bool*) {
             stepFormationEmphasis(formation);
             emphasis->caption = formationEmphasisText(formation);
             emphasis->setToolTipText(FORMATION_EMPHASIS_HELP);
-            emphasis->setToolTipStatus(ordersStatusText(formation));
+            emphasis->setToolTipStatus(formationOrdersStatusText(formation));
             refreshTopDialog();
             return false;
         };
@@ -511,12 +489,7 @@ void AllFormations::buildButtons()
         if (programState != kStateMovePlanning)
             return false;
         closeDialog();
-        const int index = selectedFormation != nullptr ? formationIndex(selectedFormation) : kNoFormation;
-        computerMoving = 1;
-        opponent::runComputerPlayer(turnRoundsUsed == 0, index);
-        computerMoving = 0;
-        // The computer moved in this phase: the phase end puts the side's idle units in reserve.
-        executeMovesUsed = 1;
+        runComputerForFormation(selectedFormation != nullptr ? formationIndex(selectedFormation) : kNoFormation);
         // The list closed above; a new one takes its place with the pointer on this button.
         pushDialog(std::make_shared<AllFormations>(selectedFormation, true, kMovePicture));
         return true;

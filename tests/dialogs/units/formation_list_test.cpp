@@ -5,6 +5,7 @@
 
 #include "list_dialog_fixture.h"
 
+#include "dialogs/units/formation_dialog.h"
 #include "engine/opponent_hooks.h"
 #include "engine/turn_state.h"
 #include "model/formation_figures.h"
@@ -270,8 +271,11 @@ TEST_F(FormationListTest, NameClicks_MoveButton_ExitKeys)
 {
     open();
     leftClick(*buttonCaptioned("Bravo"));
-    EXPECT_TRUE(calledStandIn("openFormationDialog"));
-    EXPECT_EQ(dialogCount(), 0);
+    ASSERT_EQ(dialogCount(), 1) << "the formation dialog in the list's place";
+    auto* shown = dynamic_cast<FormationDialogNew*>(dialogStack().back().get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->formation, f(0));
+    closeAllDialogs();
 
     open();
     EXPECT_FALSE(picture(1510)->visible) << "no formation selected";
