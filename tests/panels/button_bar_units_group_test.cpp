@@ -6,6 +6,7 @@
 #include "panels/button_bar_fixture.h"
 
 #include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/formation_list.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
@@ -115,7 +116,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
 {
     std::shared_ptr<MapPanelButtons> bar = openBar();
     ASSERT_NE(bar, nullptr);
-    const std::vector<std::string> standIns = {"openUnitDialog", "openFormationDialog", "AirUnitsDialogNew",
+    const std::vector<std::string> standIns = {"openUnitDialog", "AirUnitsDialogNew",
                                                "AllPlannedCombats", "AllBattlesDialog"};
     constexpr int kAirUnitsDialogId = 2, kPlannedCombatsDialogId = 6, kBattlesDialogId = 6;
     // A dialog that exists is found on top of the stack (and closed again); one still to come
@@ -127,7 +128,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
         int dialogId;
     };
     const Case cases[] = {
-        {2, 0, "openUnitDialog", 0},   {2, 1, "openFormationDialog", 0}, {0, 2, nullptr, kAllUnitsDialogId},
+        {2, 0, "openUnitDialog", 0},   {2, 1, nullptr, kFormationDialogId}, {0, 2, nullptr, kAllUnitsDialogId},
         {1, 2, nullptr, kAllFormationsDialogId}, {2, 2, nullptr, kAirUnitsDialogId},
         {0, 3, nullptr, kPlannedCombatsDialogId}, {1, 3, nullptr, kBattlesDialogId},
     };

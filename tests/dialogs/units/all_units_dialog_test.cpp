@@ -5,6 +5,7 @@
 
 #include "list_dialog_fixture.h"
 
+#include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "files/scenario_file.h"
 #include "model/hex_stacks.h"
@@ -132,8 +133,9 @@ TEST_F(AllUnitsDialogTest, NameClicks_LeftSelectsAndCloses_RightOpensTheUnitDial
     leftClick(*buttonCaptioned("1st Div"));
     EXPECT_EQ(selectedUnit, oob.bn10);
     EXPECT_EQ(selectedFormation, formationAt(0, 0));
-    EXPECT_TRUE(calledStandIn("openFormationDialog"));
-    EXPECT_EQ(dialogCount(), 0);
+    ASSERT_EQ(dialogCount(), 1) << "the formation dialog in the list's place";
+    EXPECT_EQ(dialogStack().back()->dialogId(), kFormationDialogId);
+    closeAllDialogs();
 
     open();
     EXPECT_EQ(buttonCaptioned("[unassigned]"), nullptr) << "a unit without formation shows a text";
