@@ -10,6 +10,7 @@
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "graphics/bitmap_sets.h"
@@ -17,11 +18,13 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "platform/main_window.h"
+#include "model/formation_table.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "ui/dialog_stack.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
+#include "ui/tooltip_services.h"
 
 #include <filesystem>
 
@@ -56,6 +59,8 @@ protected:
     void TearDown() override
     {
         closeAllDialogs();
+        // The tooltip's window goes before the application does.
+        destroyTooltipWindow();
         setPlayerPrompts(nullptr);
         setGameHost(nullptr);
         CommandTest::TearDown();
@@ -170,6 +175,55 @@ TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheForm
     EXPECT_EQ(formations->list->sortColumn, kFormationLocationColumn);
     click(*title("Formation"));
     EXPECT_EQ(formations->list->sortColumn, kFormationNameColumn);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+TEST_F(OrderOfBattleFromWindowTest, FormationDialogFromTheFormationsList_ItsOrdersCycle)
+{
+    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+    ASSERT_TRUE(startCommandLineGame());
+    ASSERT_EQ(programState, kStatePlay);
+    copyScreenToWindow(true, true);
+    const std::vector<platform::Pixel> map = windowPicture();
+    const int panels = dialogCount();
+
+    ASSERT_TRUE(openDialogByClass("AllFormations", DialogOpening::Push, 1));
+    auto* formations = dynamic_cast<AllFormations*>(dialogStack().back().get());
+    ASSERT_NE(formations, nullptr);
+    ASSERT_GT(formations->list->rowCount(), 0);
+    FormationRecord* chosen = formations->list->entries[0];
+    chosen->orders = kOrdersDefend;
+    const std::string name(formationName(chosen));
+    auto* nameButton = find<WideTextButtonComponent>([&](const WideTextButtonComponent& b) { return b.caption == name; });
+    ASSERT_NE(nameButton, nullptr);
+    click(*nameButton);
+    ASSERT_EQ(dialogCount(), panels + 1) << "the dialog in the list's place";
+    auto* dialog = dynamic_cast<FormationDialogNew*>(dialogStack().back().get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->formation, chosen);
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    EXPECT_GT(changedInDialog(map), 1000) << "the dialog is drawn over the map";
+
+    auto orders = [] {
+        return find<WideTextButtonComponent>(
+            [](const WideTextButtonComponent& b) { return std::string(b.name) == "OrdersButton"; });
+    };
+    std::vector<int> seen;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(orders(), nullptr);
+        click(*orders());
+        seen.push_back(formationOrders(chosen));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{kOrdersAttack, kOrdersSecure, kOrdersScreen, kOrdersIndependent,
+                                      kOrdersAdvance, kOrdersDefend}));
+    at(*orders(), {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
+    EXPECT_EQ(formationOrders(chosen), kOrdersManual);
+    EXPECT_EQ(orders()->caption, "Manual");
+    click(*orders());
+    EXPECT_EQ(formationOrders(chosen), kOrdersDefend) << "the kept orders come back";
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
 }
