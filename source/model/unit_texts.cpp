@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "model/attack_orders.h"
 #include "model/calendar_dates.h"
@@ -448,7 +449,11 @@ std::string formationStatusText(const FormationRecord* formation)
     switch (formation->state) {
     case 1: return kReadyForOrders;
     case 2: return isGameInPlay() ? kReorganizingFormation : kReadyForOrders;
-    case 3: return formatCut(kTextSize, "%s%d.", kReserveUntil, formation->untilTurn + 1);
+    case 3: {
+        // A turn at the top of the range (a damaged file) stays there rather than overflow.
+        const int turn = formation->untilTurn;
+        return formatCut(kTextSize, "%s%d.", kReserveUntil, turn < std::numeric_limits<int>::max() ? turn + 1 : turn);
+    }
     default: return isGameInPlay() ? kInvalidFormation : kReadyForOrders;
     }
 }

@@ -203,10 +203,7 @@ void FormationDialogNew::buildOrdersPanel(BaseStackPanel& panel)
     if (isEditorState() && waitsOrManual(orders)) {
         auto* activation = addCaptionButton(*column, formationActivationText(formation), "ActivationButton", 1);
         activation->setToolTipText(FORMATION_ACTIVATION_HELP);
-        activation->setToolTipStatus(std::string(CURRENT_ACTIVATION_STRING)
-                                         .append(" ")
-                                         .append(std::to_string(formation->untilTurn + 1))
-                                         .append("."));
+        activation->setToolTipStatus(formationActivationStatusText(formation));
         activation->clickAction = [this](int, bool*) {
             promptFormationActivation(formation);
             rebuild();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -60,7 +61,7 @@ void promptFormationActivation(FormationRecord* formation)
 {
     if (formation == nullptr)
         return;
-    const int turn = promptForNumber(ACTIVATION_TURN_STRING, ACTIVATION_TURN_GETINT_PROMPT, formation->untilTurn + 1, 1,
+    const int turn = promptForNumber(ACTIVATION_TURN_STRING, ACTIVATION_TURN_GETINT_PROMPT, formationActivationTurn(formation), 1,
                                      kMostActivationTurns);
     formation->untilTurn = turn - 1;
 }
@@ -105,9 +106,23 @@ void runComputerForFormation(int formationIndex)
     executeMovesUsed = 1;
 }
 
+int formationActivationTurn(const FormationRecord* formation)
+{
+    const int stored = formation->untilTurn;
+    return stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
+}
+
 std::string formationActivationText(const FormationRecord* formation)
 {
-    return std::string(ACTIVATE_BUTTON_STRING).append(" ").append(std::to_string(formation->untilTurn + 1));
+    return std::string(ACTIVATE_BUTTON_STRING).append(" ").append(std::to_string(formationActivationTurn(formation)));
+}
+
+std::string formationActivationStatusText(const FormationRecord* formation)
+{
+    return std::string(CURRENT_ACTIVATION_STRING)
+        .append(" ")
+        .append(std::to_string(formationActivationTurn(formation)))
+        .append(".");
 }
 
 std::string formationOrdersStatusText(const FormationRecord* formation)

@@ -29,8 +29,13 @@ void promptFormationSupply(FormationRecord* formation);
 // then knows the computer moved.
 void runComputerForFormation(int formationIndex);
 
-// "Activate <turn>" with the activation turn as the player counts it.
+// The activation turn as the player counts it (stored one less); a stored value at the top of the
+// range stays there rather than overflow.
+int formationActivationTurn(const FormationRecord* formation);
+// "Activate <turn>".
 std::string formationActivationText(const FormationRecord* formation);
+// "Current formation activation turn: <turn>."
+std::string formationActivationStatusText(const FormationRecord* formation);
 // "Current formation orders (emphasis): <orders> (<emphasis>)."
 std::string formationOrdersStatusText(const FormationRecord* formation);
 // Static, Wait, Hold and Delay: the orders that wait for an activation turn.

@@ -147,7 +147,7 @@ bool isListedFormation(const FormationRecord* formation)
 int formationActivationSortKey(const FormationRecord* formation)
 {
     if (isForceEditingState() && formationActivationEditable(formation))
-        return formation->untilTurn + 1;
+        return formationActivationTurn(formation);
     return kNoActivationKey;
 }
 
@@ -339,10 +339,7 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
         if (formationActivationEditable(formation)) {
             auto* activation = addButtonCell(row, formationActivationText(formation), "ActivationButton", 1, same);
             activation->setToolTipText(FORMATION_ACTIVATION_HELP);
-            activation->setToolTipStatus(std::string(CURRENT_ACTIVATION_STRING)
-                                             .append(" ")
-                                             .append(std::to_string(formation->untilTurn + 1))
-                                             .append("."));
+            activation->setToolTipStatus(formationActivationStatusText(formation));
             activation->clickAction = [formation, activation](int, bool*) {
                 promptFormationActivation(formation);
                 activation->caption = formationActivationText(formation);

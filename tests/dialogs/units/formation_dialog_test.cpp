@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zarvonne::test {
 namespace {
 
@@ -237,6 +239,23 @@ TEST_F(FormationDialogTest, EditorActivationTakes1500_StoredOneLess_SupportScope
         EXPECT_EQ(f(0)->untilTurn, stored) << typed;
         EXPECT_EQ(named<WideTextButtonComponent>("ActivationButton")->caption, "Activate " + std::to_string(stored + 1));
     }
+
+    // A turn from a damaged file at the top of the range shows as it is.
+    f(0)->untilTurn = std::numeric_limits<int>::max();
+    f(0)->state = 3;
+    closeAllDialogs();
+    open(f(0));
+    EXPECT_EQ(named<WideTextButtonComponent>("ActivationButton")->caption, "Activate 2147483647");
+    programState = kStatePlay;
+    closeAllDialogs();
+    open(f(0));
+    const std::vector<std::string> shown = texts();
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const std::string& t) { return t.find("2147483647.") != std::string::npos; }),
+              shown.end());
+    programState = kStateMapEditor;
+    closeAllDialogs();
+    open(f(0));
 
     f(0)->supportScope = 0;
     std::vector<int> scopes;
