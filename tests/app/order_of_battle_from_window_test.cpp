@@ -118,18 +118,24 @@ protected:
         return picture;
     }
 
+    // The sample scenario in play, the map shown in the window.
+    static void startSample()
+    {
+        const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+        ASSERT_TRUE(std::filesystem::exists(sample));
+        EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+        ASSERT_TRUE(startCommandLineGame());
+        ASSERT_EQ(programState, kStatePlay);
+        copyScreenToWindow(true, true);
+    }
+
     WindowHost host;
     std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheFormationsList)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
-    copyScreenToWindow(true, true);
+    ASSERT_NO_FATAL_FAILURE(startSample());
     const std::vector<platform::Pixel> map = windowPicture();
 
     // The map-side panels stay open under the lists.
@@ -181,11 +187,7 @@ TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheForm
 
 TEST_F(OrderOfBattleFromWindowTest, FormationDialogFromTheFormationsList_ItsOrdersCycle)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
-    copyScreenToWindow(true, true);
+    ASSERT_NO_FATAL_FAILURE(startSample());
     const std::vector<platform::Pixel> map = windowPicture();
     const int panels = dialogCount();
 

@@ -159,18 +159,7 @@ void FormationUnitStackPanel::buildUnitRow(CUnitType* unit, BaseStackPanel& row)
     deployment->setToolTipText(UNIT_DEPLOYMENT_HELP);
     deployment->setToolTipStatus(deploymentStatusText(unit));
     if (isEditorState()) {
-        auto* location = addRowButton(row, formatUnitLocationText(unit), selected);
-        location->setToolTipText(CHANGE_UNIT_LOCATION_HELP);
-        location->setToolTipStatus(getUnitFullName(unit));
-        location->clickAction = [unit, location](int, bool*) {
-            if (changeUnitEntryLocation(unit)) {
-                location->caption = formatUnitLocationText(unit);
-                location->setToolTipText(CHANGE_UNIT_LOCATION_HELP);
-                location->setToolTipStatus(getUnitFullName(unit));
-                refreshTopDialog();
-            }
-            return false;
-        };
+        makeUnitLocationButton(*addRowButton(row, formatUnitLocationText(unit), selected), unit);
     } else {
         addRowText(row, formatUnitLocationText(unit), TextButtonFont, selected, 7, 8);
     }

@@ -6,7 +6,10 @@
 #include "model/hex_stack_queries.h"
 #include "model/unit_deployment.h"
 #include "model/unit_table.h"
+#include "model/unit_texts.h"
 #include "text/game_text.h"
+#include "ui/button_components.h"
+#include "ui/dialog_services.h"
 #include "ui/input_prompts.h"
 
 bool changeUnitEntryLocation(CUnitType* unit)
@@ -36,4 +39,21 @@ bool changeUnitEntryLocation(CUnitType* unit)
     if (isUnitOnMap(unit))
         pickUpUnit(unit, false, false, true);
     return deployUnitHere(column, row, unit);
+}
+
+void makeUnitLocationButton(WideTextButtonComponent& button, CUnitType* unit)
+{
+    button.caption = formatUnitLocationText(unit);
+    button.setToolTipText(CHANGE_UNIT_LOCATION_HELP);
+    button.setToolTipStatus(getUnitFullName(unit));
+    WideTextButtonComponent* self = &button;
+    button.clickAction = [unit, self](int, bool*) {
+        if (changeUnitEntryLocation(unit)) {
+            self->caption = formatUnitLocationText(unit);
+            self->setToolTipText(CHANGE_UNIT_LOCATION_HELP);
+            self->setToolTipStatus(getUnitFullName(unit));
+            refreshTopDialog();
+        }
+        return false;
+    };
 }

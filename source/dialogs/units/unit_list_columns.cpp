@@ -287,18 +287,7 @@ void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit)
         return;
 
     if (isForceEditingState()) {
-        auto* location = addButtonCell(row, formatUnitLocationText(unit), highlighted);
-        location->setToolTipText(CHANGE_UNIT_LOCATION_HELP);
-        location->setToolTipStatus(getUnitFullName(unit));
-        location->clickAction = [unit, location](int, bool*) {
-            if (changeUnitEntryLocation(unit)) {
-                location->caption = formatUnitLocationText(unit);
-                location->setToolTipText(CHANGE_UNIT_LOCATION_HELP);
-                location->setToolTipStatus(getUnitFullName(unit));
-                refreshTopDialog();
-            }
-            return false;
-        };
+        makeUnitLocationButton(*addButtonCell(row, formatUnitLocationText(unit), highlighted), unit);
     } else {
         addTextCell(row, formatUnitLocationText(unit), highlighted, "Text");
     }

@@ -44,11 +44,6 @@ protected:
         f(0)->orders = kOrdersAttack;
         f(1)->orders = kOrdersDefend;
     }
-    void TearDown() override
-    {
-        opponentHooks().run = nullptr;
-        ListDialogTest::TearDown();
-    }
     static CUnitType* named(CUnitType* unit, const char* name)
     {
         setUnitName(unit, name);
@@ -72,22 +67,6 @@ protected:
             if (c->name != nullptr && std::string(c->name) == name)
                 return c;
         return nullptr;
-    }
-    // The first cell of each shown row (the list has no column titles).
-    static std::vector<std::string> rowNames(const FormationUnitStackPanel& list)
-    {
-        std::vector<std::string> names;
-        for (const ComponentPtr& child : list.dataPanel->children) {
-            auto* row = dynamic_cast<BaseStackPanel*>(child.get());
-            if (row == nullptr || row->children.empty())
-                continue;
-            const BaseComponent* cell = row->children.front().get();
-            if (auto* b = dynamic_cast<const WideTextButtonComponent*>(cell))
-                names.push_back(b->caption);
-            else if (auto* t = dynamic_cast<const TextComponent*>(cell))
-                names.push_back(t->text);
-        }
-        return names;
     }
     static WideTextButtonComponent* ordersButton() { return named<WideTextButtonComponent>("OrdersButton"); }
     // Types the answer of the prompt the next click opens.
@@ -131,7 +110,7 @@ TEST_F(FormationDialogTest, RowsKeepEliminatedAndDividedUnits_SkipSlotsOutsideTh
     open(f(0));
     FormationUnitStackPanel& list = *top()->unitList;
     EXPECT_EQ(list.rowCount(), 6) << "Alpha, Bravo, Lost, Split and its two parts; not the cadre";
-    EXPECT_EQ(rowNames(list), (std::vector<std::string>{"Alpha", "Bravo", "Lost", "Split", "Split/1", "Split/2"}));
+    EXPECT_EQ(firstCells(list, false), (std::vector<std::string>{"Alpha", "Bravo", "Lost", "Split", "Split/1", "Split/2"}));
     const std::vector<std::string> shown = texts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), getUnitStatusText(lost)), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Divided-Split/1,Split/2"), shown.end());
@@ -275,19 +254,13 @@ TEST_F(FormationDialogTest, EditorActivationTakes1500_StoredOneLess_SupportScope
 
 TEST_F(FormationDialogTest, MoveButton_IgnoresLeftClickOutsideMovePlanning_MovesThisFormationInIt)
 {
-    std::vector<std::pair<bool, int>> runs;
-    opponentHooks().run = [&](bool firstMove, int formation) {
-        runs.emplace_back(firstMove, formation);
-        return false;
-    };
-    turnRoundsUsed = 0;
-    executeMovesUsed = 0;
+    recordComputerRuns();
     open(f(1));
     ASSERT_NE(picture(kFormationMovePicture), nullptr);
     EXPECT_TRUE(picture(kFormationMovePicture)->visible);
     const FormationDialogNew* first = top();
     leftClick(*picture(kFormationMovePicture));
-    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(computerRuns.empty());
     EXPECT_EQ(top(), first) << "outside move planning the button does nothing";
 
     programState = kStateMovePlanning;
@@ -295,7 +268,7 @@ TEST_F(FormationDialogTest, MoveButton_IgnoresLeftClickOutsideMovePlanning_Moves
     open(f(1));
     first = top();
     leftClick(*picture(kFormationMovePlanningPicture));
-    EXPECT_EQ(runs, (std::vector<std::pair<bool, int>>{{true, 1}}));
+    EXPECT_EQ(computerRuns, (std::vector<std::pair<bool, int>>{{true, 1}}));
     EXPECT_EQ(computerMoving, 0);
     EXPECT_EQ(executeMovesUsed, 1);
     executeMovesUsed = 0;

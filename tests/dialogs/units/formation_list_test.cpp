@@ -289,19 +289,12 @@ TEST_F(FormationListTest, NameClicks_MoveButton_ExitKeys)
     closeAllDialogs();
 
     programState = kStateMovePlanning;
-    std::vector<std::pair<bool, int>> runs;
-    opponentHooks().run = [&](bool firstMove, int formation) {
-        runs.emplace_back(firstMove, formation);
-        return false;
-    };
-    turnRoundsUsed = 0;
-    executeMovesUsed = 0;
+    recordComputerRuns();
     open();
     ASSERT_NE(picture(1509), nullptr);
     const auto first = dialogStack().back();
     leftClick(*picture(1509));
-    opponentHooks().run = nullptr;
-    EXPECT_EQ(runs, (std::vector<std::pair<bool, int>>{{true, 0}}));
+    EXPECT_EQ(computerRuns, (std::vector<std::pair<bool, int>>{{true, 0}}));
     EXPECT_EQ(computerMoving, 0);
     EXPECT_EQ(executeMovesUsed, 1) << "the phase end knows the computer moved";
     executeMovesUsed = 0;

@@ -4,6 +4,8 @@
 
 #include "order_of_battle_fixture.h"
 
+#include "engine/opponent_hooks.h"
+#include "engine/turn_state.h"
 #include "graphics/main_window_messages.h"
 #include "model/play_state.h"
 #include "model/stand_in_calls.h"
@@ -15,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarvonne::test {
@@ -37,6 +40,7 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        opponentHooks().run = nullptr;
         programState = kStatePlay;
         selectedUnit = nullUnit;
         selectedFormation = nullptr;
@@ -93,11 +97,12 @@ protected:
             found.push_back(t->text);
         return found;
     }
-    // The caption or text of the first cell of each shown row, the header left out.
-    static std::vector<std::string> firstCells(const BaseScrollingStackPanel& list)
+    // The caption or text of the first cell of each shown row, the header (when the list has
+    // one) left out.
+    static std::vector<std::string> firstCells(const BaseScrollingStackPanel& list, bool withHeader = true)
     {
         std::vector<std::string> cells;
-        bool header = true;
+        bool header = withHeader;
         for (const ComponentPtr& child : list.dataPanel->children) {
             auto* row = dynamic_cast<BaseStackPanel*>(child.get());
             if (row == nullptr || row->children.empty())
@@ -114,6 +119,17 @@ protected:
         }
         return cells;
     }
+    // The computer player's runs (first move, formation) are recorded instead of played, from the
+    // first round of a phase.
+    void recordComputerRuns()
+    {
+        opponentHooks().run = [this](bool firstMove, int formation) {
+            computerRuns.emplace_back(firstMove, formation);
+            return false;
+        };
+        turnRoundsUsed = 0;
+        executeMovesUsed = 0;
+    }
     bool calledStandIn(std::string_view name) const
     {
         return std::find(standIns.begin(), standIns.end(), name) != standIns.end();
@@ -121,6 +137,7 @@ protected:
 
     std::optional<ScenarioBuilder> builder;
     std::vector<std::string> standIns;
+    std::vector<std::pair<bool, int>> computerRuns;
 };
 
 }  // namespace zarvonne::test
