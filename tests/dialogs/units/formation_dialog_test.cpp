@@ -364,6 +364,44 @@ TEST_F(FormationDialogTest, EditorFigures_SupplyReachesTheHeadquarters_NameStays
     EXPECT_NE(buttonCaptioned(name), nullptr) << "the title shows the new name";
 }
 
+TEST_F(FormationDialogTest, EditorSwitchSides_TheOtherSidesFormation_OrClosedWithoutOne)
+{
+    programState = kStateMapEditor;
+    nameFormation(1, 0, "Red Div");
+    CUnitType* red = named(builder->addUnit(1, 10, 10), "Red");
+    builder->inFormation(red, 0);
+    selectUnit(alpha, false, true);
+    open(f(0));
+    const std::vector<StandardLargeButtonComponent*> sides = [] {
+        std::vector<StandardLargeButtonComponent*> found;
+        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+            if (b->imageIndex == kFormationSidesPicture)
+                found.push_back(b);
+        return found;
+    }();
+    ASSERT_EQ(sides.size(), 2u) << "an empty place, then the button";
+    EXPECT_FALSE(sides[0]->visible);
+    leftClick(*sides[1]);
+    EXPECT_EQ(currentSide, 1);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->formation, formationAt(1, 0));
+    EXPECT_EQ(top()->pointerTargetId, kFormationSidesPicture);
+    EXPECT_EQ(dialogCount(), 1);
+
+    // Back to a side whose units have no equipment left: nothing to show.
+    for (CUnitType* u : {alpha, bravo, other})
+        for (EquipmentSlot& slot : u->slots)
+            slot.number = 0;
+    std::vector<StandardLargeButtonComponent*> buttons = allInTopDialog<StandardLargeButtonComponent>();
+    auto last = std::find_if(buttons.rbegin(), buttons.rend(), [](const StandardLargeButtonComponent* b) {
+        return b->imageIndex == kFormationSidesPicture && b->visible;
+    });
+    ASSERT_NE(last, buttons.rend());
+    leftClick(**last);
+    EXPECT_EQ(currentSide, 0);
+    EXPECT_EQ(dialogCount(), 0);
+}
+
 TEST_F(FormationDialogTest, DrawnPicture_MoveButtonOnlyWhereItActs)
 {
     // The move button's place is drawn when the computer may move the formation, empty for Hold.
