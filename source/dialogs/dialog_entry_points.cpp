@@ -3,6 +3,7 @@
 // screen is not available yet.
 #include "dialogs/dialog_entry_points.h"
 
+#include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/battle_list.h"
@@ -39,6 +40,7 @@ bool openBuiltDialog(std::string_view className)
         {"AllPlannedCombats", [] { openPlannedCombatsList(); }},
         {"CAllUnitsDialogNew", [] { openAllUnitsList(selectedUnit, nullptr); }},
         {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
+        {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
     };
     for (const Opener& opener : kOpeners) {

@@ -17,7 +17,10 @@
 #include "panels/microview_panels.h"
 #include "panels/warfare_panels.h"
 #include "panels/status_line.h"
+#include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/unit_view_panels.h"
+#include "model/formation_table.h"
+#include "model/play_state.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
 #include "ui/dialog_stack.h"
@@ -98,10 +101,6 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {}},
         {"close on the entry screen", kStateEntryScreen, platform::WM_CLOSE, 0, 0, {},
          {}},
-        {"key", kStatePlay, platform::WM_KEYDOWN, 0x46, 0, {},
-         {"FormationDialogNew"}},
-        {"key under a modal panel", kStatePlay, platform::WM_KEYDOWN, 0x46, 0, {{"topDialogIsModal", 1}},
-         {}},
         {"mouse move", kStatePlay, platform::WM_MOUSEMOVE, 0, platform::makeLParam(17, 23), {},
          // The hover update itself stops at once: the test's window is not the active one.
          {}},
@@ -142,6 +141,21 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         closeAllDialogs();
         platform::clearMessageQueue();
     }
+
+    // A key reaches the key handler unless a modal panel is on top: F opens the selected
+    // formation's dialog.
+    programState = kStatePlay;
+    selectedFormation = formationAt(0, 0);
+    dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    const auto modalPanel = dialogStack().back();
+    send(platform::WM_KEYDOWN, 'F');
+    EXPECT_EQ(dialogStack().back(), modalPanel) << "key under a modal panel";
+    closeAllDialogs();
+    send(platform::WM_KEYDOWN, 'F');
+    ASSERT_FALSE(dialogStack().empty()) << "key";
+    EXPECT_EQ(dialogStack().back()->dialogId(), kFormationDialogId);
+    closeAllDialogs();
+    selectedFormation = nullptr;
 }
 
 // The reload reads the screen set (its icon set and counters), the 3d bases with the atlases,
