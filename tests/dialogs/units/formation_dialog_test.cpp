@@ -140,6 +140,39 @@ TEST_F(FormationDialogTest, NameClicks_LeftSelectsAndCloses_RightLeavesForTheUni
     EXPECT_EQ(top(), nullptr) << "the unit dialog takes the formation dialog's place";
 }
 
+TEST_F(FormationDialogTest, DeploymentCell_ButtonOnTheMap_TextOffIt_InactiveInReplay)
+{
+    CUnitType* waiting = named(builder->addUnitOffMap(0), "Waiting");
+    builder->inFormation(waiting, 0);
+    auto statusCellOf = [](const std::string& unitName) -> const BaseComponent* {
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            if (b->caption == unitName && b->parent != nullptr && b->parent->children.size() > 1)
+                return b->parent->children[1].get();
+        return nullptr;
+    };
+    struct Case {
+        int state;
+        const char* unit;
+        const char* cellType;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kStatePlay, "Alpha", "WideTextButton", true},
+        {kStatePlay, "Waiting", "StaticStack", true},
+        {kStateDeploymentEditor, "Alpha", "WideTextButton", true},
+        {kStateReplay, "Alpha", "WideTextButton", false},
+    };
+    for (const Case& c : cases) {
+        programState = c.state;
+        closeAllDialogs();
+        open(f(0));
+        const BaseComponent* cell = statusCellOf(c.unit);
+        ASSERT_NE(cell, nullptr) << c.state << " " << c.unit;
+        EXPECT_EQ(std::string(cell->typeName()), c.cellType) << c.state << " " << c.unit;
+        EXPECT_EQ(cell->enabled, c.enabled) << c.state << " " << c.unit;
+    }
+}
+
 TEST_F(FormationDialogTest, DeploymentButton_AttackOrderFallsBackToMobile)
 {
     replaceUnitStatus(alpha, kStatusAttack);
