@@ -108,15 +108,21 @@ void closeMapPanelDialog(const std::shared_ptr<BaseDialog>& panel)
         closeDialog(panel, 0, 0);
 }
 
-void buildEmptyPanelRoot(BaseDialog& panel, int width, int height)
+void makeMapPanelRoot(BaseDialog& panel, int frameStyle)
 {
-    if (panel.root != nullptr)
-        return;
-    panel.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, dialogName(panel.dialogId()).data());
+    panel.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, frameStyle,
+                                                    dialogName(panel.dialogId()).data());
     panel.root->paddingLeft -= 15;
     panel.root->paddingTop -= 15;
     panel.root->paddingRight -= 15;
     panel.root->paddingBottom -= 15;
+}
+
+void buildEmptyPanelRoot(BaseDialog& panel, int width, int height)
+{
+    if (panel.root != nullptr)
+        return;
+    makeMapPanelRoot(panel, 5);
     panel.root->addChildPanel(new BaseComponent("emptyPanel"))->setPreferredSize(width, height);
 }
 
