@@ -271,6 +271,9 @@ void MapPanelUnitViewNew::buildProgressSection(StaticStackPanel& panel)
     barsPanel = bars.barColumn;
     turnBar = bars.turnBar;
     combatBar = bars.combatBar;
+    // A panel made anew during a combat phase goes on with the bars as they were left.
+    if (!progressModeGiven_)
+        return;
     if (progressMode == 1)
         advanceCombatProgress();
     else if (progressMode == 5)
@@ -305,6 +308,7 @@ void MapPanelUnitViewNew::setProgressMode(int mode)
     if (mode != progressMode)
         dirty = true;
     progressMode = mode;
+    progressModeGiven_ = true;
     if (mode == 1)
         advanceCombatProgress();
     else if (mode == 0 || mode == 2 || mode == 3 || mode == 4)

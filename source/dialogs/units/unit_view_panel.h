@@ -53,6 +53,7 @@ public:
     ProgressComponent* combatBar = nullptr;
 
 private:
+    bool progressModeGiven_ = false;
     void saveBars();
     void buildIconSection(StaticStackPanel& panel, bool details);
     void buildStrengthSection(StaticStackPanel& panel, bool details);
