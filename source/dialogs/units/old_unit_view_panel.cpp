@@ -126,12 +126,16 @@ bool OldMapPanelUnitView::click(int button, int x, int y)
     if (!unitBoxContains(unitBox, px, py))
         return true;
     CUnitType* unit = selectedUnit;
+    // A counter of the stack picture: one of the selected unit's force is selected, one of the
+    // other force is only looked at.
     CUnitType* under = unitAtStackPoint(unitBox, px, py);
-    if (groupedWithSelected(under)) {
-        selectUnit(under, true, true);
-        setUnit(under);
-        refreshIfShown();
-        copyScreenToWindow(false);
+    if (under != selectedUnit && isUnitInTable(under)) {
+        if (groupedWithSelected(under)) {
+            selectUnit(under, true, true);
+            setUnit(under);
+            refreshIfShown();
+            copyScreenToWindow(false);
+        }
         return true;
     }
     int row = 0;

@@ -60,7 +60,7 @@ void MapPanelUnitInfo::buildPanels()
         textColumn = addSectionPanel(*row, false, 3, nullptr);
         // Over the texts the panel tells the turn status until it is filled again.
         const auto hover = [this](int, int) {
-            updateTurnStatusPanel();
+            showTurnStatus();
             BaseDialog::RefreshDialog(true);
             presentScreen(false, false);
             return true;
