@@ -310,6 +310,13 @@ void toggleUnitViewPanel()
         shown->visible = true;
         shown->dirty = true;
     }
+    // The panel coming up shows the unit the other one was showing.
+    const auto& view = mapPanelSlots.unitViewNew;
+    const auto& stack = mapPanelSlots.stackPanel;
+    if (groupCompositionMode != 0 && stack != nullptr && view != nullptr && view->shownUnit != nullptr)
+        stack->showUnit(view->shownUnit);
+    else if (groupCompositionMode == 0 && view != nullptr && stack != nullptr && stack->shownUnit != nullptr)
+        view->setUnit(stack->shownUnit);
     redrawScreen();
     refreshNonModalDialogs(false);
     presentScreen(true, false);

@@ -127,6 +127,7 @@ TEST_F(UnitViewTest, LeftClickCentresRightClickSwapsWithTheStackPanel)
     EXPECT_EQ(groupCompositionMode, 1);
     EXPECT_FALSE(panel->visible);
     EXPECT_TRUE(stackPanel->visible);
+    EXPECT_EQ(stackPanel->shownUnit, far);  // the stack panel takes the unit the view showed
     EXPECT_FALSE(unitDialogOpened());
     mapPanelSlots.unitViewNew.reset();
     mapPanelSlots.stackPanel.reset();
