@@ -133,6 +133,28 @@ TEST_F(UnitViewTest, LeftClickCentresRightClickSwapsWithTheStackPanel)
     mapPanelSlots.stackPanel.reset();
 }
 
+TEST_F(UnitViewTest, TheCountersSelectTheUnitAndCentreOnItOrOpenItsDialog)
+{
+    const std::vector<CUnitType*> far = stack(0, 19, 19, 2);
+    auto panel = openView(far[0]);
+    scrollAwayFrom(19, 19);
+    const std::vector<UnitStackComponent*> stacks = all<UnitStackComponent>(*panel);
+    ASSERT_EQ(stacks.size(), 1U);
+    const ClientPoint p = middleOf(*panel, *stacks[0]);
+    leftClick(p.x, p.y);
+    EXPECT_EQ(unitForce(selectedUnit), 0);
+    EXPECT_TRUE(selectedUnit == far[0] || selectedUnit == far[1]);
+    EXPECT_EQ(panel->shownUnit, selectedUnit);
+    EXPECT_TRUE(isHexWhollyVisible(19, 19));
+    EXPECT_FALSE(unitDialogOpened());
+
+    const std::vector<UnitStackComponent*> rebuilt = all<UnitStackComponent>(*panel);
+    ASSERT_EQ(rebuilt.size(), 1U);
+    const ClientPoint q = middleOf(*panel, *rebuilt[0]);
+    rightClick(q.x, q.y);
+    EXPECT_TRUE(unitDialogOpened());
+}
+
 TEST_F(UnitViewTest, AnyOtherClickOpensTheUnitDialogUnlessPlayingWithSimpleRules)
 {
     struct Case {
