@@ -54,14 +54,16 @@ TextComponent* addSectionText(BaseStackPanel& parent, int maxLength, GameFont& f
     return component;
 }
 
-void buildUnitPanelHeader(StaticStackPanel& panel, const CUnitType* unit)
+void buildUnitPanelHeader(StaticStackPanel& panel, const CUnitType* unit, bool dateFirst)
 {
     const int turn = scenarioCalendar.currentTurn;
     const std::string label = formatTurnLabel(turn);
-    const std::string firstDate =
-        std::string(label).append(", ").append(formatDateText(scenarioCalendar, turn, 0));
-    const std::string secondDate =
-        std::string(label).append(", ").append(currentDateText(scenarioCalendar, turn, true));
+    const auto pair = [&](const std::string& date) {
+        return dateFirst ? std::string(date).append(", ").append(label)
+                         : std::string(label).append(", ").append(date);
+    };
+    const std::string firstDate = pair(formatDateText(scenarioCalendar, turn, 0));
+    const std::string secondDate = pair(currentDateText(scenarioCalendar, turn, true));
 
     StaticStackPanel* column = addSectionPanel(panel, false, 0, nullptr);
     StaticStackPanel* row = addSectionPanel(*column, true, 0, "UnitViewTipTop");

@@ -22,8 +22,9 @@ StaticStackPanel* addSectionPanel(BaseStackPanel& parent, bool horizontal, int a
 TextComponent* addSectionText(BaseStackPanel& parent, int maxLength, GameFont& font, const std::string& text,
                               int alignment);
 
-// The unit's force roundel and name (17 characters at most), the date and turn, and a divider.
-void buildUnitPanelHeader(StaticStackPanel& panel, const CUnitType* unit);
+// The unit's force roundel and name (17 characters at most), the turn and date (the date first
+// with `dateFirst`), and a divider.
+void buildUnitPanelHeader(StaticStackPanel& panel, const CUnitType* unit, bool dateFirst);
 
 // One row per condition value: its symbol, "n%" and a pie. A unit whose condition the viewer may not
 // know shows 100 each; with `hideUnknown` those rows keep their place but are not seen.

@@ -177,7 +177,7 @@ void MapPanelStackPanel::buildPanels()
 
     const bool known = unitKnown();
     StaticStackPanel* split = addSectionPanel(*root, false, 0, "splitPanel");
-    buildUnitPanelHeader(*addSectionPanel(*split, true, 0, "tiptopPanel"), shownUnit);
+    buildUnitPanelHeader(*addSectionPanel(*split, true, 0, "tiptopPanel"), shownUnit, false);
     StaticStackPanel* top = addSectionPanel(*split, true, 0, "topPanel");
     top->setPreferredSize(kSizeFromContent, 145);
     auto* composition = top->addChildPanel(new GroupCompositionComponent(this, shownUnit, known));

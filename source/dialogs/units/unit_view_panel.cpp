@@ -172,7 +172,7 @@ void MapPanelUnitViewNew::buildPanels()
 
     const bool details = unitPanelShowsDetails(shownUnit);
     StaticStackPanel* split = addSectionPanel(*root, false, 0, "splitPanel");
-    buildUnitPanelHeader(*addSectionPanel(*split, true, 1, nullptr), shownUnit);
+    buildUnitPanelHeader(*addSectionPanel(*split, true, 1, nullptr), shownUnit, true);
     buildIconSection(*addSectionPanel(*split, true, 1, nullptr), details);
     addDivider(*split);
     buildStrengthSection(*addSectionPanel(*split, true, 1, nullptr), details);

@@ -2,6 +2,8 @@
 // transport buttons, the combat progress and its refresh.
 #include "dialogs/units/unit_view_panel.h"
 
+#include "engine/turn_sequence.h"
+#include "model/calendar_dates.h"
 #include "model/play_state.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
@@ -72,6 +74,8 @@ TEST_F(UnitViewTest, AnOwnUnitInDetailAndAnUnseenEnemyByItsTypeOnly)
     std::vector<std::string> shown = texts(*panel);
     EXPECT_TRUE(has(shown, "Rangers"));
     EXPECT_TRUE(has(shown, "61%") && has(shown, "72%") && has(shown, "83%"));
+    const int turn = scenarioCalendar.currentTurn;
+    EXPECT_TRUE(has(shown, formatDateText(scenarioCalendar, turn, 0).append(", ").append(formatTurnLabel(turn))));
     int visibleIcons = 0;
     for (const UnitViewNewComponent* c : all<UnitViewNewComponent>(*panel))
         visibleIcons += c->visible ? 1 : 0;
