@@ -49,7 +49,8 @@ constexpr std::array<int, 4> kTransportIcons = {17, 13, 14, 15};
 constexpr int kDisembarkIcon = 16;
 constexpr int kBlankIcon = 20;
 constexpr int kFirstHealthIcon = 3;
-constexpr int kHealthLevels = 5;
+// Levels 0 to 4 by the average condition; 6 when the condition is unknown (its own picture).
+constexpr int kHighestHealthLevel = 6;
 
 // Nested refreshes come from the message loops the combat phase and the computer player pump.
 int unitViewRefreshDepth = 0;
@@ -86,7 +87,7 @@ struct StrengthCell {
 std::array<StrengthCell, 4> strengthCells(const CUnitType* unit)
 {
     const int average = getUnitAverageCondition(unit);
-    const int level = std::clamp(getUnitConditionLevel(unit), 0, kHealthLevels - 1);
+    const int level = std::clamp(getUnitConditionLevel(unit), 0, kHighestHealthLevel);
     const int movementClass = std::clamp(getUnitMovementClass(unit, false), 0, 15);
     const char* className = movementClassNames[movementClass].get();
     return {{

@@ -1,5 +1,5 @@
 // Shared set-up of the tests of the three unit panels beside the map: the unit panel fixture with a
-// hex where a unit may board a train or ships, the unit-view sheet, the mouse on a component, and
+// hex where a unit may board a train, ships or (airborne) aircraft, the unit-view sheet, the mouse on a component, and
 // whether a unit dialog was asked for.
 #pragma once
 
@@ -30,7 +30,7 @@ protected:
         givePlaceholder(unitViewNewBitmap, "unitviewNew");
         scenario_.equipScenario();
         scenario_.feature(5, 5, kFeatureRail);
-        scenario_.conditionFlags(5, 5, kHexAnchorage);
+        scenario_.conditionFlags(5, 5, kHexAnchorage | kHexAirfield);
         formationTable[0][0].state = 1;
         scenarioVariables.roadCost = 1;
         for (int f = 0; f < 2; ++f)

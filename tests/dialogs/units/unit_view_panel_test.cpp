@@ -187,6 +187,7 @@ TEST_F(UnitViewTest, AnyOtherClickOpensTheUnitDialogUnlessPlayingWithSimpleRules
 
 TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
 {
+    constexpr int kParachuteIcon = 34;
     struct Case {
         const char* what;
         int row;
@@ -197,6 +198,8 @@ TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
     const Case cases[] = {
         {"boards a train", 1, kStatusMobile, [](const CUnitType* u) { return unitStatus(u) == kStatusOnTrain; }, 13},
         {"boards ships", 3, kStatusMobile, [](const CUnitType* u) { return isShipEmbarked(u); }, 15},
+        {"paratroops board aircraft", 2, kStatusMobile,
+         [](const CUnitType* u) { return unitStatus(u) == kStatusAirTransported; }, 14},
         {"leaves the train", 1, kStatusOnTrain, [](const CUnitType* u) { return unitStatus(u) == kStatusMobile; }, 16},
         {"leaves the aircraft", 2, kStatusAirTransported,
          [](const CUnitType* u) { return unitStatus(u) == kStatusMobile; }, 16},
@@ -207,6 +210,7 @@ TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
         closeAllDialogs();
         CUnitType* unit = own_[2];
         unit->status = c.statusBefore;
+        unit->iconId = c.iconBefore == 14 ? kParachuteIcon : 10;
         auto panel = openView(unit);
         const UnitViewNewComponent* button = transportButton(*panel, c.row);
         ASSERT_NE(button, nullptr) << c.what;
