@@ -188,6 +188,11 @@ TEST_F(UnitViewTest, AnyOtherClickOpensTheUnitDialogUnlessPlayingWithSimpleRules
 TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
 {
     constexpr int kParachuteIcon = 34;
+    // Helicopters of the force a hex away, within their reach at 100 km a hex.
+    scenarioEnvironment.scale = 10;
+    CUnitType* helicopters = stack(0, 6, 5, 1)[0];
+    ScenarioBuilder::giveSlots(helicopters, {{kEqHeli, 60}});
+    scenario_.inFormation(helicopters, 0);
     struct Case {
         const char* what;
         int row;
@@ -200,6 +205,8 @@ TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
         {"boards ships", 3, kStatusMobile, [](const CUnitType* u) { return isShipEmbarked(u); }, 15},
         {"paratroops board aircraft", 2, kStatusMobile,
          [](const CUnitType* u) { return unitStatus(u) == kStatusAirTransported; }, 14},
+        {"paratroops board helicopters", 0, kStatusMobile,
+         [](const CUnitType* u) { return unitStatus(u) == kStatusHelicopterLifted; }, 17},
         {"leaves the train", 1, kStatusOnTrain, [](const CUnitType* u) { return unitStatus(u) == kStatusMobile; }, 16},
         {"leaves the aircraft", 2, kStatusAirTransported,
          [](const CUnitType* u) { return unitStatus(u) == kStatusMobile; }, 16},
@@ -210,7 +217,7 @@ TEST_F(UnitViewTest, TransportButtonsBoardAndLeave)
         closeAllDialogs();
         CUnitType* unit = own_[2];
         unit->status = c.statusBefore;
-        unit->iconId = c.iconBefore == 14 ? kParachuteIcon : 10;
+        unit->iconId = c.iconBefore == 14 || c.iconBefore == 17 ? kParachuteIcon : 10;
         auto panel = openView(unit);
         const UnitViewNewComponent* button = transportButton(*panel, c.row);
         ASSERT_NE(button, nullptr) << c.what;
