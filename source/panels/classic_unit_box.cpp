@@ -47,11 +47,6 @@ namespace {
 constexpr int kGuerrillaIcon = 111;
 constexpr int kCurrentCapacity = 1;  // [initial, current, last] of the force's capacities
 
-std::string identityText(const char* label, const std::string& name)
-{
-    return std::string(label != nullptr ? label : "").append(" : ").append(name).append(".");
-}
-
 std::string labelled(const char* label, int value, const char* tail)
 {
     return std::string(label != nullptr ? label : "").append(" ").append(std::to_string(value)).append(tail);
@@ -307,10 +302,12 @@ CUnitType* unitAtStackPoint()
     return unitAtStackPoint(classicUnitBox, p.x, p.y);
 }
 
-namespace {
+std::string unitIdentityText(const char* label, const std::string& name)
+{
+    return std::string(label != nullptr ? label : "").append(" : ").append(name).append(".");
+}
 
-// The icon column under (x, y): 0 the left one, 1 the right one, -1 neither; `row` the icon row.
-int iconColumnAt(const ClassicUnitBox& box, int x, int y, int& row)
+int unitBoxIconColumnAt(const ClassicUnitBox& box, int x, int y, int& row)
 {
     if (y < box.firstRowY || y >= box.firstRowY + kUnitBoxRows * box.rowHeight || box.rowHeight <= 0)
         return -1;
@@ -322,12 +319,30 @@ int iconColumnAt(const ClassicUnitBox& box, int x, int y, int& row)
     return -1;
 }
 
-bool insideBox(const ClassicUnitBox& box, int x, int y)
+bool unitBoxContains(const ClassicUnitBox& box, int x, int y)
 {
     return x >= box.box.x && x < box.box.x + box.box.width && y >= box.box.y && y < box.box.y + box.box.height;
 }
 
-std::string transportText(const CUnitType* unit, int row)
+bool unitBoxTransportAction(CUnitType* unit, int row)
+{
+    if (unitBoxMayBoard(unit, row)) {
+        switch (row) {
+        case 0: boardHelicopters(unit); break;
+        case 1: boardTrain(unit); break;
+        case 2: boardAircraft(unit); break;
+        default: boardShips(unit); break;
+        }
+        return true;
+    }
+    if (unitBoxMayDisembark(unit, row)) {
+        disembarkUnit(unit, true);
+        return true;
+    }
+    return false;
+}
+
+std::string unitBoxTransportText(const CUnitType* unit, int row)
 {
     if (!unitBoxMayBoard(unit, row) && unitBoxMayDisembark(unit, row))
         return UNIT_CAN_DEBARK_HELP;
@@ -359,6 +374,8 @@ std::string transportText(const CUnitType* unit, int row)
     return std::string(prefix).append(std::to_string(need)).append("/").append(std::to_string(available)).append(".");
 }
 
+namespace {
+
 std::string leftColumnText(const CUnitType* unit, int row)
 {
     switch (row) {
@@ -384,9 +401,9 @@ std::string leftColumnText(const CUnitType* unit, int row)
 bool unitBoxHoverTexts(const ClassicUnitBox& box, int x, int y, std::string& line1, std::string& line2)
 {
     CUnitType* unit = selectedUnit;
-    line2 = identityText(CURRENT_UNIT_STRING, getUnitFullName(unit));
+    line2 = unitIdentityText(CURRENT_UNIT_STRING, getUnitFullName(unit));
     int row = 0;
-    const int column = iconColumnAt(box, x, y, row);
+    const int column = unitBoxIconColumnAt(box, x, y, row);
     if (column == 0) {
         line1 = leftColumnText(unit, row);
         return true;
@@ -394,7 +411,7 @@ bool unitBoxHoverTexts(const ClassicUnitBox& box, int x, int y, std::string& lin
     if (column == 1) {
         CUnitType* under = unitAtStackPoint(box, x, y);
         if (ofSideToMove(under)) {
-            line1 = transportText(under, row);
+            line1 = unitBoxTransportText(under, row);
             return true;
         }
     }
@@ -410,7 +427,7 @@ bool unitBoxHoverTexts(std::string& line1, std::string& line2)
 
 bool stackHoverTexts(ClassicUnitBox& box, int x, int y, std::string& line1, std::string& line2)
 {
-    if (!insideBox(box, x, y))
+    if (!unitBoxContains(box, x, y))
         return false;
     CUnitType* unit = unitAtStackPoint(box, x, y);
     if (unit != displayedUnit)
@@ -418,7 +435,7 @@ bool stackHoverTexts(ClassicUnitBox& box, int x, int y, std::string& line1, std:
     if (unit == selectedUnit || !isUnitInTable(unit) || unitForce(unit) != unitForce(selectedUnit))
         return false;
     line1 = STACK_DISPLAY_HELP;
-    line2 = identityText(STACKED_UNIT_STRING, getUnitFullName(unit));
+    line2 = unitIdentityText(STACKED_UNIT_STRING, getUnitFullName(unit));
     return true;
 }
 
@@ -435,7 +452,7 @@ void classicUnitBoxHoverTexts(std::string& line1, std::string& line2)
 
 bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button)
 {
-    if (!insideBox(box, x, y))
+    if (!unitBoxContains(box, x, y))
         return false;
     CUnitType* under = unitAtStackPoint(box, x, y);
     if (under != selectedUnit && isUnitInTable(under) && unitForce(under) == unitForce(selectedUnit)) {
@@ -444,27 +461,14 @@ bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button)
         return true;
     }
     int row = 0;
-    const int column = iconColumnAt(box, x, y, row);
+    const int column = unitBoxIconColumnAt(box, x, y, row);
     CUnitType* unit = selectedUnit;
     if (column == 0) {
         openUnitDialog(unit);
         return true;
     }
     if (column == 1 && ofSideToMove(unit)) {
-        bool changed = false;
-        if (unitBoxMayBoard(unit, row)) {
-            switch (row) {
-            case 0: boardHelicopters(unit); break;
-            case 1: boardTrain(unit); break;
-            case 2: boardAircraft(unit); break;
-            default: boardShips(unit); break;
-            }
-            changed = true;
-        } else if (unitBoxMayDisembark(unit, row)) {
-            disembarkUnit(unit, true);
-            changed = true;
-        }
-        if (changed) {
+        if (unitBoxTransportAction(unit, row)) {
             drawUnitBox(box, unit, true);
             redrawAroundHex(unit->column, unit->row);
             refreshHoverStatus(nullptr, true);

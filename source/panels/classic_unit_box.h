@@ -57,6 +57,12 @@ std::string unitBoxMovementText(const CUnitType* unit);
 // board, and whether it may leave that transport instead.
 bool unitBoxMayBoard(const CUnitType* unit, int row);
 bool unitBoxMayDisembark(const CUnitType* unit, int row);
+// Boards the row's transport when the unit may, else leaves it when the unit may; true when either.
+bool unitBoxTransportAction(CUnitType* unit, int row);
+// The help text of a row's switch: leaving, or boarding with the capacity needed and at hand.
+std::string unitBoxTransportText(const CUnitType* unit, int row);
+// "label : name." of a unit's help texts.
+std::string unitIdentityText(const char* label, const std::string& name);
 
 // ---- Drawing, hover and click ----
 
@@ -65,6 +71,11 @@ bool unitBoxMayDisembark(const CUnitType* unit, int row);
 void drawUnitBox(ClassicUnitBox& box, CUnitType* unit, bool present);
 // The classic screen's box at the place the screen layout gives it.
 void drawClassicUnitBox(CUnitType* unit, bool present);
+
+// Whether (x, y) lies in the box; the icon column under it (0 the left one, 1 the right one, -1
+// neither) with its row.
+bool unitBoxContains(const ClassicUnitBox& box, int x, int y);
+int unitBoxIconColumnAt(const ClassicUnitBox& box, int x, int y, int& row);
 
 // The unit under (x, y) among the counters of displayedUnit's stack; selectedUnit when none.
 CUnitType* unitAtStackPoint(const ClassicUnitBox& box, int x, int y);

@@ -108,15 +108,21 @@ void closeMapPanelDialog(const std::shared_ptr<BaseDialog>& panel)
         closeDialog(panel, 0, 0);
 }
 
-void buildEmptyPanelRoot(BaseDialog& panel, int width, int height)
+void makeMapPanelRoot(BaseDialog& panel, int frameStyle)
 {
-    if (panel.root != nullptr)
-        return;
-    panel.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, dialogName(panel.dialogId()).data());
+    panel.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, frameStyle,
+                                                    dialogName(panel.dialogId()).data());
     panel.root->paddingLeft -= 15;
     panel.root->paddingTop -= 15;
     panel.root->paddingRight -= 15;
     panel.root->paddingBottom -= 15;
+}
+
+void buildEmptyPanelRoot(BaseDialog& panel, int width, int height)
+{
+    if (panel.root != nullptr)
+        return;
+    makeMapPanelRoot(panel, 5);
     panel.root->addChildPanel(new BaseComponent("emptyPanel"))->setPreferredSize(width, height);
 }
 
@@ -304,6 +310,13 @@ void toggleUnitViewPanel()
         shown->visible = true;
         shown->dirty = true;
     }
+    // The panel coming up shows the unit the other one was showing.
+    const auto& view = mapPanelSlots.unitViewNew;
+    const auto& stack = mapPanelSlots.stackPanel;
+    if (groupCompositionMode != 0 && stack != nullptr && view != nullptr && view->shownUnit != nullptr)
+        stack->showUnit(view->shownUnit);
+    else if (groupCompositionMode == 0 && view != nullptr && stack != nullptr && stack->shownUnit != nullptr)
+        view->setUnit(stack->shownUnit);
     redrawScreen();
     refreshNonModalDialogs(false);
     presentScreen(true, false);

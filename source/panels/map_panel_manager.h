@@ -84,6 +84,8 @@ void closeMapPanel(std::shared_ptr<T>& slot)
     closeMapPanelDialog(panel);
 }
 
+// A panel's vertical root, named for its dialog id, with the frame style's paddings less 15.
+void makeMapPanelRoot(BaseDialog& panel, int frameStyle);
 // The root of a panel whose content is not built yet: an empty framed box of the given size,
 // named for the panel's dialog id.
 void buildEmptyPanelRoot(BaseDialog& panel, int width, int height);

@@ -30,10 +30,7 @@ bool layoutReady()
 void showInFrameworkPanels(CUnitType* unit, bool repaintAfterOldView)
 {
     if (auto old = visibleMapPanel<OldMapPanelUnitView>()) {
-        if (old->shownUnit != unit) {
-            old->shownUnit = unit;
-            old->dirty = true;
-        }
+        old->setUnit(unit);
         if (old->dirty)
             old->RefreshDialog(true);
         if (repaintAfterOldView)

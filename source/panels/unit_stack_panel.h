@@ -48,8 +48,6 @@ public:
 
 private:
     void savePips();
-    void buildHeader(StaticStackPanel& panel);
-    void buildConditionRows(StaticStackPanel& panel, bool known);
     void buildCombatDisplay(StaticStackPanel& panel);
     void showTurnUse();
 };

@@ -1,0 +1,67 @@
+// The unit view beside the map (top-right corner, in turn with the stack panel): the force and
+// date, the counters of the unit's hex with its formation, name, transport buttons and status, its
+// strengths, its condition and the turn's combat progress.
+#pragma once
+
+#include "model/unit_record.h"
+#include "ui/base_dialog.h"
+
+class StaticStackPanel;
+class ProgressComponent;
+
+// The bars' state survives rebuilds and the panel itself (-1 at start: nothing shown).
+extern int savedCombatProgress;
+extern int savedTurnUsed;
+extern int savedPlannedCombats;
+
+class MapPanelUnitViewNew : public BaseDialog {
+public:
+    static constexpr int kDialogId = 38;
+
+    MapPanelUnitViewNew();
+    ~MapPanelUnitViewNew() override;
+    int dialogId() const override { return kDialogId; }
+    // The panel's refresh: rebuilt from the game state, drawn and presented.
+    void RefreshDialog(bool copyToWindow = false) override;
+    void buildPanels() override;
+
+    // Shows the unit (the selected one for a unit without equipment or outside the tables); a new
+    // unit refreshes the panel at once.
+    void setUnit(CUnitType* unit);
+    // Rebuilt and drawn while shown; a nested call is logged and carried out all the same.
+    void refresh(bool copyToWindow);
+    // The combat progress mode: 1 moves the combat marker on, 0, 2, 3 and 4 empty both bars, 5 shows
+    // the turn used and planned at the next rebuild.
+    void setProgressMode(int mode);
+    // The four transport buttons again for the unit as it now is.
+    void rebuildTransportButtons();
+
+    // A click on the panel: left centres the map on the unit, right swaps the unit view and the
+    // stack panel, any other opens the unit dialog (not in play with simple rules).
+    bool panelClick(int button);
+    // The counter picked in the stack picture becomes the panel's unit.
+    void unitChanged(CUnitType* unit);
+    // The transport button of a row (0 helicopters, 1 train, 2 aircraft, 3 ship): boards or leaves.
+    bool transportClick(int row);
+
+    CUnitType* shownUnit = nullptr;
+    int progressMode = 0;
+    StaticStackPanel* barsPanel = nullptr;
+    StaticStackPanel* roundPanel = nullptr;
+    StaticStackPanel* transportPanel = nullptr;
+    ProgressComponent* turnBar = nullptr;
+    ProgressComponent* combatBar = nullptr;
+
+private:
+    bool progressModeGiven_ = false;
+    void saveBars();
+    void buildIconSection(StaticStackPanel& panel, bool details);
+    void buildStrengthSection(StaticStackPanel& panel, bool details);
+    void buildProgressSection(StaticStackPanel& panel);
+    bool stackClick(int button);
+    void advanceCombatProgress();
+    void clearTurnProgress();
+};
+
+// The unit view and the stack panel (whichever is shown) take the combat progress mode and show it.
+void refreshUnitPanels(int mode);
