@@ -226,8 +226,9 @@ bool toggleUnitDismount(UnitDialogNew& dialog)
         unit->fullMovement = allowance;
         unit->movementLeft = movementLeftAfterDismount(movementLeft, oldAllowance, allowance);
     }
-    refreshTopDialog();
+    // Rebuilt before the refresh, so the dialog shows the unit as it now is.
     dialog.rebuildPanels();
+    refreshTopDialog();
     return true;
 }
 
