@@ -162,8 +162,18 @@ void EquipmentIconButtonComponent::draw(int parentX, int parentY, int layer)
                                kNameOnlyCount, *font);
 }
 
+UnitDialogListPanel::UnitDialogListPanel(UnitDialogNew* ownerDialog, const char* name)
+    : BaseScrollingStackPanel(1, -1, -1, 0, kEquipmentListRows, false, name), owner(ownerDialog)
+{
+}
+
+std::shared_ptr<BaseStackPanel> UnitDialogListPanel::createDataPanel()
+{
+    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "dataPanel");
+}
+
 EquipmentStackPanel::EquipmentStackPanel(UnitDialogNew* ownerDialog, CUnitType* shown)
-    : BaseScrollingStackPanel(1, -1, -1, 0, kEquipmentListRows, false, "EqpStack"), owner(ownerDialog), unit(shown)
+    : UnitDialogListPanel(ownerDialog, "EqpStack"), unit(shown)
 {
     dataPanel = addChildPanel(createDataPanel()).get();
     buildScrollBar(false);
@@ -176,11 +186,6 @@ int EquipmentStackPanel::rowCount() const
         return 0;
     return static_cast<int>(std::count_if(std::begin(unit->slots), std::end(unit->slots),
                                           [](const EquipmentSlot& s) { return s.type != 0; }));
-}
-
-std::shared_ptr<BaseStackPanel> EquipmentStackPanel::createDataPanel()
-{
-    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "dataPanel");
 }
 
 void EquipmentStackPanel::rebuildVisibleRows()
@@ -243,7 +248,7 @@ void EquipmentStackPanel::addEditorRow(BaseStackPanel& rows, EquipmentSlot& slot
 }
 
 EquipmentAvailableStackPanel::EquipmentAvailableStackPanel(UnitDialogNew* ownerDialog)
-    : BaseScrollingStackPanel(1, -1, -1, 0, kEquipmentListRows, false, "WpnStack"), owner(ownerDialog)
+    : UnitDialogListPanel(ownerDialog, "WpnStack")
 {
     int category = -1;
     for (int record = 0; record < kEquipmentTypeCount; ++record) {
@@ -273,11 +278,6 @@ int EquipmentAvailableStackPanel::rowCount() const
     for (std::size_t i = 0; i < entries.size(); ++i)
         shown += isShown(i) ? 1 : 0;
     return shown;
-}
-
-std::shared_ptr<BaseStackPanel> EquipmentAvailableStackPanel::createDataPanel()
-{
-    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "dataPanel");
 }
 
 void EquipmentAvailableStackPanel::refold(int row)

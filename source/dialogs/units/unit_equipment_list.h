@@ -43,31 +43,33 @@ public:
     GameFont* font;
 };
 
-class EquipmentStackPanel : public BaseScrollingStackPanel {
+// What both lists share: 14 rows of a column without selection, refilled by their own rows.
+class UnitDialogListPanel : public BaseScrollingStackPanel {
 public:
-    EquipmentStackPanel(UnitDialogNew* owner, CUnitType* unit);
-    const char* typeName() const override { return "ScrollStack"; }
-    int rowCount() const override;
+    UnitDialogListPanel(UnitDialogNew* owner, const char* name);
     int selectedRow() const override { return -1; }
     void setSelectedRow(int) override {}
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
-    void rebuildVisibleRows() override;
 
     UnitDialogNew* owner;
+};
+
+class EquipmentStackPanel : public UnitDialogListPanel {
+public:
+    EquipmentStackPanel(UnitDialogNew* owner, CUnitType* unit);
+    int rowCount() const override;
+    void rebuildVisibleRows() override;
+
     CUnitType* unit;
 
 private:
     void addEditorRow(BaseStackPanel& rows, EquipmentSlot& slot);
 };
 
-class EquipmentAvailableStackPanel : public BaseScrollingStackPanel {
+class EquipmentAvailableStackPanel : public UnitDialogListPanel {
 public:
     explicit EquipmentAvailableStackPanel(UnitDialogNew* owner);
-    const char* typeName() const override { return "ScrollStack"; }
     int rowCount() const override;
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void rebuildVisibleRows() override;
 
     void collapseAllCategories();
@@ -83,7 +85,6 @@ public:
         int record;
         bool expanded = false;
     };
-    UnitDialogNew* owner;
     std::vector<Entry> entries;
     std::vector<Category> categories;
 
