@@ -43,8 +43,10 @@ struct UnitDialogScreen {
         setUnitName(unit, "1st Rifle Bn");
         unit->slots[0] = EquipmentSlot{1, 10, 10, 0};
         unit->slots[1] = EquipmentSlot{2, 4, 4, 1};
-        unit->column = 5;
-        unit->row = 5;
+        // Off the map: without a map the dialog has no hex to keep clear of, which would scroll
+        // and redraw the map on every show.
+        unit->column = kOffMap;
+        unit->row = kOffMap;
         unit->next = kNoUnit;
         replaceUnitStatus(unit, kStatusDefending);
         selectedUnit = unit;
