@@ -10,6 +10,9 @@
 #include "dialogs/units/unit_dialog_transport.h"
 #include "dialogs/units/unit_equipment_list.h"
 #include "engine/unit_selection.h"
+#include "model/player_prompts.h"
+#include "model/unit_division.h"
+#include "model/unit_status_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/attack_orders.h"
 #include "model/hex_stack_queries.h"
@@ -415,6 +418,68 @@ TEST_F(UnitDialogTest, PlayShowsNoEditorButtons_TheTitleNamesTheUnit)
         EXPECT_EQ(picture(editorOnly), nullptr) << editorOnly;
     EXPECT_NE(std::find(texts().begin(), texts().end(), getUnitFullName(unit)), texts().end());
     EXPECT_EQ(dialogStack().back()->dialogId(), kUnitDialogId);
+}
+
+TEST_F(UnitDialogTest, DeploymentCaptionTakesThePlayersChoice_DivideReopensOnTheFirstSubUnit)
+{
+    CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}});
+    replaceUnitStatus(unit, kStatusDefending);
+    unit->parent = getUnitIndex(unit);  // a whole unit, not a part of one
+    unit->size = 5;
+    ScriptedPrompts prompts;
+    setPlayerPrompts(&prompts);
+    prompts.answers = {2};  // Mobile
+    open(unit);
+    WideTextButtonComponent* deployment = buttonCaptioned(getUnitStatusText(unit));
+    ASSERT_NE(deployment, nullptr);
+    EXPECT_EQ(deployment->toolTipText, "Click here to set unit deployment or mission.");
+    leftClick(*deployment);
+    EXPECT_EQ(unitStatus(unit), kStatusMobile);
+    EXPECT_EQ(deployment->caption, getUnitStatusText(unit));
+    EXPECT_EQ(deployment->toolTipStatus, "Current deployment or mission: " + getUnitStatusText(unit));
+
+    ASSERT_TRUE(canDivideUnit(unit));
+    ASSERT_NE(picture(kDividePicture), nullptr);
+    EXPECT_EQ(picture(kDividePicture)->toolTipText, "Click here to divide the unit.");
+    prompts.answers = {2};  // two sub-units
+    leftClick(*picture(kDividePicture));
+    setPlayerPrompts(nullptr);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_NE(selectedUnit, unit);
+    EXPECT_EQ(selectedUnit->parent, getUnitIndex(unit));
+    EXPECT_EQ(top()->unit, selectedUnit);
+    EXPECT_EQ(top()->pointerTargetId, kNoPointerTarget);
+    ASSERT_NE(picture(kDividePicture), nullptr);
+    EXPECT_EQ(picture(kDividePicture)->toolTipText, "Click here to recombine the unit.");
+
+    // A unit off the map says its deployment cannot change, and the caption does nothing.
+    closeAllDialogs();
+    CUnitType* waiting = builder->addUnitOffMap(0);
+    open(waiting);
+    WideTextButtonComponent* fixed = buttonCaptioned(getUnitStatusText(waiting));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->toolTipText, "Deployment or mission may not be changed at this time.");
+    EXPECT_FALSE(fixed->clickAction);
+}
+
+TEST_F(UnitDialogTest, EditorsSwitchSidesReopensForTheOtherSide)
+{
+    programState = kStateMapEditor;
+    CUnitType* own = addUnit(4, 4, {{kEqRifle, 9}});
+    CUnitType* other = builder->addUnit(1, 9, 9);
+    builder->inFormation(other, 0);
+    open(own);
+    StandardLargeButtonComponent* sides = nullptr;
+    for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+        if (b->imageIndex == kSwitchSidesPicture && b->visible)
+            sides = b;
+    ASSERT_NE(sides, nullptr);
+    leftClick(*sides);
+    EXPECT_EQ(currentSide, 1);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->pointerTargetId, kSwitchSidesPicture);
+    EXPECT_EQ(top()->unit, selectedUnit);
+    EXPECT_EQ(dialogCount(), 1);
 }
 
 }  // namespace
