@@ -1,5 +1,5 @@
-// Incomplete: the unit and formation dialogs arrive with their own work; until then the report
-// items of the map's menus open nothing.
+// Incomplete: the formation dialog arrives with its own work; until then the formation items of
+// the map's menus open nothing.
 #include "dialogs/unit_dialog_openers.h"
 
 #include "dialogs/units/unit_dialog.h"

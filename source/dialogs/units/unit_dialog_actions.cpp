@@ -32,7 +32,7 @@
 #include "ui/dialog_stack.h"
 #include "ui/input_prompts.h"
 
-#include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -47,6 +47,33 @@ bool stepsOnMapOnly() { return programState == kStatePlay || programState == kSt
 bool isOtherUnitWithItems(const CUnitType* unit, const CUnitType* from)
 {
     return isUnitInTable(unit) && unit != from && unitHasEquipment(unit);
+}
+
+// The editors' pickers: the snapshot comes first and stays even when the player cancels; a choice
+// is applied, then the summary shows it.
+bool pickForSummary(UnitDialogNew& dialog, const std::function<int()>& pick, const std::function<void(int)>& apply)
+{
+    saveUndoSnapshot();
+    const int answer = pick();
+    if (answer >= 0 || answer == kSelectNone)
+        apply(answer);
+    dialog.buildUnitSummaryPanel();
+    refreshTopDialog();
+    return true;
+}
+
+// The previous or next unit of the force in order of battle; only the forward step has the map
+// redrawn around the new unit, and only the backward one shows its orders.
+bool stepToUnit(UnitDialogNew& dialog, bool forward)
+{
+    CUnitType* unit = stepUnitInFormationOrder(dialog.unit, forward, stepsOnMapOnly());
+    if (!isOtherUnitWithItems(unit, dialog.unit))
+        return true;
+    selectUnit(unit, !forward, true);
+    if (forward)
+        postCommand(kRedrawSelectedUnitCommand);
+    reopenUnitDialog(forward ? kNextUnitPicture : kPreviousUnitPicture);
+    return true;
 }
 
 }  // namespace
@@ -97,49 +124,28 @@ bool renameUnit(UnitDialogNew& dialog)
 
 bool chooseUnitSize(UnitDialogNew& dialog)
 {
-    saveUndoSnapshot();
-    const int size = selectUnitSize();
-    if (size != kSelectClosed)
-        dialog.unit->size = size;
-    dialog.buildUnitSummaryPanel();
-    refreshTopDialog();
-    return true;
+    return pickForSummary(dialog, selectUnitSize, [&dialog](int size) { dialog.unit->size = size; });
 }
 
 bool chooseUnitColours(UnitDialogNew& dialog)
 {
-    saveUndoSnapshot();
-    const int colour = selectUnitColors();
-    if (colour != kSelectClosed)
-        dialog.unit->iconId = iconWithColour(dialog.unit->iconId, colour);
-    dialog.buildUnitSummaryPanel();
-    refreshTopDialog();
-    return true;
+    return pickForSummary(dialog, selectUnitColors,
+                          [&dialog](int colour) { dialog.unit->iconId = iconWithColour(dialog.unit->iconId, colour); });
 }
 
 bool choosePrimarySymbol(UnitDialogNew& dialog)
 {
-    saveUndoSnapshot();
     // The picker's items carry the unit's colour part already.
-    const int icon = selectUnitSymbol(dialog.unit->iconId, false);
-    if (icon != kSelectClosed)
-        dialog.unit->iconId = icon;
-    dialog.buildUnitSummaryPanel();
-    refreshTopDialog();
-    return true;
+    return pickForSummary(
+        dialog, [&dialog] { return selectUnitSymbol(dialog.unit->iconId, false); },
+        [&dialog](int icon) { dialog.unit->iconId = icon; });
 }
 
 bool chooseSecondarySymbol(UnitDialogNew& dialog)
 {
-    saveUndoSnapshot();
-    const int icon = selectUnitSymbol(dialog.unit->iconId, true);
-    if (icon >= 0)
-        dialog.unit->secondaryIconId = icon;
-    else if (icon == kSelectNone)
-        dialog.unit->secondaryIconId = -1;
-    dialog.buildUnitSummaryPanel();
-    refreshTopDialog();
-    return true;
+    return pickForSummary(
+        dialog, [&dialog] { return selectUnitSymbol(dialog.unit->iconId, true); },
+        [&dialog](int icon) { dialog.unit->secondaryIconId = icon == kSelectNone ? -1 : icon; });
 }
 
 bool switchUnitDialogSides(UnitDialogNew& dialog)
@@ -232,26 +238,9 @@ bool toggleUnitDismount(UnitDialogNew& dialog)
     return true;
 }
 
-bool showPreviousUnit(UnitDialogNew& dialog)
-{
-    CUnitType* previous = stepUnitInFormationOrder(dialog.unit, false, stepsOnMapOnly());
-    if (!isOtherUnitWithItems(previous, dialog.unit))
-        return true;
-    selectUnit(previous, true, true);
-    reopenUnitDialog(kPreviousUnitPicture);
-    return true;
-}
+bool showPreviousUnit(UnitDialogNew& dialog) { return stepToUnit(dialog, false); }
 
-bool showNextUnit(UnitDialogNew& dialog)
-{
-    CUnitType* next = stepUnitInFormationOrder(dialog.unit, true, stepsOnMapOnly());
-    if (!isOtherUnitWithItems(next, dialog.unit))
-        return true;
-    selectUnit(next, false, true);
-    postCommand(kRedrawSelectedUnitCommand);
-    reopenUnitDialog(kNextUnitPicture);
-    return true;
-}
+bool showNextUnit(UnitDialogNew& dialog) { return stepToUnit(dialog, true); }
 
 bool showNextUnitInHex(UnitDialogNew& dialog)
 {

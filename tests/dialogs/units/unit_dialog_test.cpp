@@ -242,6 +242,23 @@ TEST_F(UnitDialogTest, EditorsRenameVeteranAndUnitData)
     EXPECT_TRUE(calledStandIn("editUnitValue"));
 }
 
+TEST_F(UnitDialogTest, EditorsShowAllWeaponsAndCategoriesOnly)
+{
+    programState = kStateDeploymentEditor;
+    setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, true);
+    CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}});
+    open(unit);
+    ASSERT_NE(top()->availableList, nullptr);
+    EXPECT_EQ(top()->availableList->rowCount(), 1) << "the heading alone";
+    // The list's buttons come first in the tree, before the step buttons with the same pictures.
+    leftClick(*picture(kNextUnitPicture));
+    EXPECT_EQ(top()->availableList->rowCount(), kEquipmentTypeCount);
+    EXPECT_EQ(selectedUnit, unit) << "no step to another unit";
+    leftClick(*picture(kPreviousUnitPicture));
+    EXPECT_EQ(top()->availableList->rowCount(), 1);
+    setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, false);
+}
+
 TEST_F(UnitDialogTest, DismountingKeepsTheShareOfMovement_MountingAgainChangesNothing)
 {
     CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}, {kEqTruck, 2}});
