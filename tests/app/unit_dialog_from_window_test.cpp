@@ -119,6 +119,13 @@ TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
     ASSERT_EQ(programState, kStatePlay);
     ASSERT_TRUE(isUnitInTable(selectedUnit));
     const int panels = dialogCount();
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    const platform::WindowPixels w = platform::windowPixels(mainWindow);
+    std::vector<platform::Pixel> before;
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x)
+            before.push_back(windowPixel(x, y));
 
     ASSERT_TRUE(openFromBar());
     EXPECT_EQ(unitDialog()->unit, selectedUnit);
@@ -126,6 +133,12 @@ TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
     presentScreen(true, false);
     copyScreenToWindow(true, true);
     ASSERT_NE(unitDialog()->bitmap(), nullptr);
+    const BaseDialog& shown = *unitDialog();
+    int changed = 0;
+    for (int y = std::max(0, shown.screenY); y < std::min(w.height, shown.screenY + shown.height); ++y)
+        for (int x = std::max(0, shown.screenX); x < std::min(w.width, shown.screenX + shown.width); ++x)
+            changed += windowPixel(x, y) != before[static_cast<std::size_t>(y * w.width + x)];
+    EXPECT_GT(changed, 5000) << "the dialog is drawn over the map in the window";
 
     // The emphasis caption steps the unit's orders emphasis.
     CUnitType* unit = unitDialog()->unit;

@@ -259,6 +259,26 @@ TEST_F(UnitDialogTest, EditorsShowAllWeaponsAndCategoriesOnly)
     setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, false);
 }
 
+TEST_F(UnitDialogTest, FieldsOutsideTheirRangesFromALoadedGameAreShownWithoutHarm)
+{
+    CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}});
+    unit->iconId = -7;
+    unit->secondaryIconId = 50000;
+    unit->size = 99;
+    unit->maxRange = -50;
+    unit->emphasis = -3;
+    unit->slots[3] = EquipmentSlot{-9, 4, 4, 0};
+    unit->slots[4] = EquipmentSlot{kEquipmentTableSize + 7, 4, 4, 300};
+    for (int state : {kStatePlay, kStateMapEditor}) {
+        programState = state;
+        open(unit);
+        refreshTopDialog();
+        ASSERT_NE(dialogStack().back()->bitmap(), nullptr) << state;
+        EXPECT_EQ(top()->equipmentList->rowCount(), 3) << "the odd slots are counted, never drawn";
+        closeAllDialogs();
+    }
+}
+
 TEST_F(UnitDialogTest, DismountingKeepsTheShareOfMovement_MountingAgainChangesNothing)
 {
     CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}, {kEqTruck, 2}});
