@@ -12,8 +12,9 @@ TEST(UnitDialogRules, EmphasisColourRangeAndDismountArithmetic)
     EXPECT_EQ(nextEmphasis(0), 1);
     EXPECT_EQ(nextEmphasis(1), 2);
     EXPECT_EQ(nextEmphasis(2), 0);
-    for (int odd : {3, 7, -1})
+    for (int odd : {3, 7, -1}) {
         EXPECT_EQ(nextEmphasis(odd), 0) << odd;
+    }
     EXPECT_STREQ(emphasisText(9), "");
 
     struct IconCase {
@@ -45,8 +46,9 @@ TEST(UnitDialogRules, EmphasisColourRangeAndDismountArithmetic)
         {40, 0, 30, 0},     // no old allowance: no share to keep, and no division by it
         {100, 100, 0, 0},
     };
-    for (const MoveCase& c : moves)
+    for (const MoveCase& c : moves) {
         EXPECT_EQ(movementLeftAfterDismount(c.left, c.oldAllowance, c.newAllowance), c.expected) << c.left << "/" << c.oldAllowance;
+    }
 }
 
 }  // namespace

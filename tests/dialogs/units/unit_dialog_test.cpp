@@ -148,7 +148,7 @@ TEST_F(UnitDialogTest, RangeEqualToTheLargestIsNoLimit_ShownAsOneNumber)
     EXPECT_EQ(gun->maxRange, largest - 1);
     const std::string limited = std::to_string(largest - 1).append("(").append(std::to_string(largest)).append(")");
     EXPECT_EQ(range->caption, limited);
-    EXPECT_EQ(range->toolTipStatus, "Range " + limited);
+    EXPECT_EQ(range->toolTipStatus, std::string("Range ").append(limited));
 
     script.add([largest] {
         type(std::to_string(largest));
@@ -163,8 +163,9 @@ TEST_F(UnitDialogTest, RangeEqualToTheLargestIsNoLimit_ShownAsOneNumber)
     CUnitType* rifles = addUnit(6, 6, {{kEqRifle, 9}});
     ASSERT_EQ(unitMaxFireRange(rifles), 0);
     open(rifles);
-    for (WideButtonComponent* b : allInTopDialog<WideButtonComponent>())
+    for (WideButtonComponent* b : allInTopDialog<WideButtonComponent>()) {
         EXPECT_FALSE(b->visible && b->enabled) << b->caption;
+    }
 }
 
 TEST_F(UnitDialogTest, EditorsColoursKeepTheSymbol_SymbolsKeepTheColours_NoneClearsTheSecond)
@@ -409,8 +410,9 @@ TEST_F(UnitDialogTest, DisembarkReopensWithThePointerLeftAlone)
     ASSERT_NE(top(), nullptr);
     EXPECT_NE(dialogStack().back(), dialog) << "a new dialog";
     EXPECT_EQ(top()->pointerTargetId, kTransportPointerTarget);
-    for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+    for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>()) {
         EXPECT_FALSE(pointerOn(b->imageIndex)) << "no button shows the target: " << b->imageIndex;
+    }
     EXPECT_EQ(withId(kChoiceDisembark), nullptr) << "no longer on the train";
 
     // A committed unit stays on its train.
@@ -451,8 +453,9 @@ TEST_F(UnitDialogTest, PlayShowsNoEditorButtons_TheTitleNamesTheUnit)
 {
     CUnitType* unit = addUnit(4, 4, {{kEqRifle, 9}});
     open(unit);
-    for (int editorOnly : {kSwitchSidesPicture, kVeteranPicture, kUnitDataPicture})
+    for (int editorOnly : {kSwitchSidesPicture, kVeteranPicture, kUnitDataPicture}) {
         EXPECT_EQ(picture(editorOnly), nullptr) << editorOnly;
+    }
     EXPECT_NE(std::find(texts().begin(), texts().end(), getUnitFullName(unit)), texts().end());
     EXPECT_EQ(dialogStack().back()->dialogId(), kUnitDialogId);
 }
@@ -473,7 +476,7 @@ TEST_F(UnitDialogTest, DeploymentCaptionTakesThePlayersChoice_DivideReopensOnThe
     leftClick(*deployment);
     EXPECT_EQ(unitStatus(unit), kStatusMobile);
     EXPECT_EQ(deployment->caption, getUnitStatusText(unit));
-    EXPECT_EQ(deployment->toolTipStatus, "Current deployment or mission: " + getUnitStatusText(unit));
+    EXPECT_EQ(deployment->toolTipStatus, std::string("Current deployment or mission: ").append(getUnitStatusText(unit)));
 
     ASSERT_TRUE(canDivideUnit(unit));
     ASSERT_NE(picture(kDividePicture), nullptr);
