@@ -190,8 +190,13 @@ TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
 
-    // Its own key closes it.
+    // Its own key closes it; over the map the same key opens it.
     ASSERT_TRUE(openFromBar());
+    send(platform::WM_KEYDOWN, 'U');
+    EXPECT_EQ(dialogCount(), panels);
+    send(platform::WM_KEYDOWN, 'U');
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_EQ(unitDialog()->unit, selectedUnit);
     send(platform::WM_KEYDOWN, 'U');
     EXPECT_EQ(dialogCount(), panels);
 }
