@@ -9,6 +9,7 @@
 #include "dialogs/units/battle_list.h"
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/planned_combats_list.h"
+#include "dialogs/unit_dialog_openers.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -42,6 +43,7 @@ bool openBuiltDialog(std::string_view className)
         {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
         {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
+        {"UnitDialogNew", [] { openUnitDialog(selectedUnit); }},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {

@@ -1,9 +1,13 @@
-// Incomplete: the unit and formation dialogs arrive with their own work; until then the report
-// items of the map's menus open nothing.
 #include "dialogs/unit_dialog_openers.h"
 
 #include "dialogs/units/formation_dialog.h"
-#include "model/stand_in_calls.h"
+#include "dialogs/units/unit_dialog.h"
+#include "model/unit_table.h"
+#include "ui/dialog_stack.h"
 
-void openUnitDialog(CUnitType*) { noteStandInCall("openUnitDialog"); }
+void openUnitDialog(CUnitType* unit)
+{
+    if (isUnitInTable(unit))
+        pushDialog(std::make_shared<UnitDialogNew>(unit, true, kNoPointerTarget));
+}
 void openFormationDialog(FormationRecord* formation) { showFormationDialog(formation, kNoPointerTarget); }

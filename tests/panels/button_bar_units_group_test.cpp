@@ -8,6 +8,7 @@
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/formation_list.h"
+#include "dialogs/units/unit_dialog.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/text_helpers.h"
@@ -116,7 +117,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
 {
     std::shared_ptr<MapPanelButtons> bar = openBar();
     ASSERT_NE(bar, nullptr);
-    const std::vector<std::string> standIns = {"openUnitDialog", "AirUnitsDialogNew",
+    const std::vector<std::string> standIns = {"AirUnitsDialogNew",
                                                "AllPlannedCombats", "AllBattlesDialog"};
     constexpr int kAirUnitsDialogId = 2, kPlannedCombatsDialogId = 6, kBattlesDialogId = 6;
     // A dialog that exists is found on top of the stack (and closed again); one still to come
@@ -128,7 +129,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
         int dialogId;
     };
     const Case cases[] = {
-        {2, 0, "openUnitDialog", 0},   {2, 1, nullptr, kFormationDialogId}, {0, 2, nullptr, kAllUnitsDialogId},
+        {2, 0, nullptr, kUnitDialogId},   {2, 1, nullptr, kFormationDialogId}, {0, 2, nullptr, kAllUnitsDialogId},
         {1, 2, nullptr, kAllFormationsDialogId}, {2, 2, nullptr, kAirUnitsDialogId},
         {0, 3, nullptr, kPlannedCombatsDialogId}, {1, 3, nullptr, kBattlesDialogId},
     };
@@ -165,6 +166,7 @@ TEST_F(UnitsGroupTest, InformationButtonsOpenTheirDialogsWithoutARebuild)
     clickCell(*bar, 2, 0);
     clickCell(*bar, 2, 1);
     EXPECT_TRUE(takeCalls(standIns).empty());
+    EXPECT_EQ(dialogStack().back(), bar) << "no unit dialog";
     EXPECT_EQ(sounds, (std::vector<std::string>{"click", "click"}));
 }
 

@@ -3,10 +3,14 @@
 // pixel probes of the drawn box.
 #include "panels/classic_unit_box.h"
 
+#include "dialogs/units/unit_dialog.h"
 #include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 #include "unit_panel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +201,9 @@ TEST_F(ClassicUnitBoxTest, AGroupedUnitIsNamedAndSelectedByAClick)
     EXPECT_TRUE(unitBoxClick(box_, o.x + 38, o.y + 38, 0));
     EXPECT_EQ(selectedUnit, units[2]);
     EXPECT_TRUE(unitBoxClick(box_, kLeftX + 2, kFirstRowY + 2, 0));
-    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "openUnitDialog"), calls_.end());
+    ASSERT_FALSE(dialogStack().empty());
+    EXPECT_EQ(dialogStack().back()->dialogId(), kUnitDialogId) << "the unit picture opens the unit dialog";
+    closeAllDialogs();
     EXPECT_FALSE(unitBoxClick(box_, kBox.x - 1, kBox.y, 0));
 }
 

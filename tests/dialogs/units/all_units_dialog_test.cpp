@@ -6,6 +6,7 @@
 #include "list_dialog_fixture.h"
 
 #include "dialogs/units/formation_dialog.h"
+#include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "files/scenario_file.h"
 #include "model/hex_stacks.h"
@@ -120,14 +121,14 @@ TEST_F(AllUnitsDialogTest, NameClicks_LeftSelectsAndCloses_RightOpensTheUnitDial
     open();
     leftClick(*buttonCaptioned("Alpha/1"));
     EXPECT_EQ(selectedUnit, oob.alpha1);
-    EXPECT_EQ(dialogCount(), 0);
-    EXPECT_FALSE(calledStandIn("openUnitDialog"));
+    EXPECT_EQ(dialogCount(), 0) << "no unit dialog";
 
     open();
     rightClick(*buttonCaptioned("Zulu"));
     EXPECT_EQ(selectedUnit, oob.zulu);
-    EXPECT_EQ(dialogCount(), 0);
-    EXPECT_TRUE(calledStandIn("openUnitDialog"));
+    ASSERT_EQ(dialogCount(), 1);
+    EXPECT_EQ(dialogStack().back()->dialogId(), kUnitDialogId) << "the unit dialog in the list's place";
+    closeAllDialogs();
 
     open();
     leftClick(*buttonCaptioned("1st Div"));

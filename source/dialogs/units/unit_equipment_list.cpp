@@ -1,0 +1,363 @@
+// The unit dialog's equipment lists.
+#include "dialogs/units/unit_equipment_list.h"
+
+#include "dialogs/units/equipment_dialog.h"
+#include "dialogs/units/unit_dialog.h"
+#include "dialogs/units/unit_dialog_actions.h"
+#include "dialogs/units/unit_list_columns.h"
+#include "editor/unit_value_editing.h"
+#include "equipment/equipment_record.h"
+#include "fonts/font_table.h"
+#include "graphics/equipment_lines.h"
+#include "model/hex_stacks.h"
+#include "model/movement_allowance.h"
+#include "model/program_state.h"
+#include "model/text_helpers.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "text/game_text.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/input_component.h"
+#include "ui/input_prompts.h"
+#include "ui/stack_panels.h"
+#include "ui/text_components.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostItems = 9999;
+constexpr const char* kHowMany = " : how many?";
+constexpr const char* kEnterNumber = "Please enter a number using the keyboard.";
+
+const EquipmentRecord* recordOf(int type)
+{
+    return type >= 0 && type < kEquipmentTableSize ? &equipmentTable[type] : nullptr;
+}
+
+std::string nameOf(const EquipmentRecord& record) { return std::string(boundedText(record.NAME, sizeof record.NAME)); }
+
+bool isHeader(const EquipmentRecord& record) { return hasEquipmentFlag(record, EquipmentFlag::Invalid); }
+
+bool isMotorizedTransport(const EquipmentRecord& record)
+{
+    return hasEquipmentFlag(record, EquipmentFlag::Transport) &&
+           (hasEquipmentFlag(record, EquipmentFlag::MotorizedMovement) ||
+            hasEquipmentFlag(record, EquipmentFlag::SlowMotorizedMovement) ||
+            hasEquipmentFlag(record, EquipmentFlag::FastMotorizedMovement));
+}
+
+void moveSlotToPool(CUnitType* unit, EquipmentSlot& slot)
+{
+    const int force = unitForce(unit);
+    if (force < 0 || force > 1 || slot.type < 0 || slot.type >= kEquipmentTypeCount)
+        return;
+    ReplacementNode& pool = replacementPools[force][slot.type];
+    // Lost to the pool's stock when the unit is cut off; ready to hand out when supplied.
+    if ((unit->characteristics & kCharInSupply) != 0)
+        pool.available += slot.number;
+    else
+        pool.inventory += slot.number;
+    slot.number = 0;
+}
+
+// After a count changed in the editors: the unit's allowance follows, then its dialog.
+void afterCountChange(UnitDialogNew* owner, CUnitType* unit)
+{
+    const int allowance = computeUnitMovementAllowance(unit);
+    unit->fullMovement = allowance;
+    unit->movementLeft = allowance;
+    if (owner != nullptr)
+        owner->rebuildPanels();
+    refreshTopDialog();
+}
+
+WideButtonComponent* addCountButton(BaseStackPanel& row, const std::string& caption)
+{
+    auto* button = row.addChildPanel(new WideButtonComponent("WideButton", caption));
+    button->alignment = 7;
+    return button;
+}
+
+}  // namespace
+
+void applyDismountToSlots(CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return;
+    unit->characteristics2 &= ~kCanDismount;
+    const bool dismounted = (unit->characteristics2 & kDismounted) != 0;
+    for (EquipmentSlot& slot : unit->slots) {
+        const EquipmentRecord* record = recordOf(slot.type);
+        if (record == nullptr)
+            continue;
+        if (isMotorizedTransport(*record)) {
+            unit->characteristics2 |= kCanDismount;
+            if (dismounted)
+                moveSlotToPool(unit, slot);
+        }
+    }
+    if (dismounted) {
+        for (EquipmentSlot& slot : unit->slots) {
+            const EquipmentRecord* record = recordOf(slot.type);
+            if (record != nullptr && hasEquipmentFlag(*record, EquipmentFlag::Static))
+                moveSlotToPool(unit, slot);
+        }
+    }
+    if (!unitHasEquipment(unit) && isUnitOnMap(unit))
+        liftUnitFromHex(unit, false, true);
+}
+
+UnitEquipmentIconButtonComponent::UnitEquipmentIconButtonComponent(const EquipmentSlot* shown)
+    : BaseButtonComponent(false, "EqIconButton"), slot(shown)
+{
+    setToolTipText(WEAPON_SYSTEM_INFO_HELP);
+    const EquipmentRecord* record = recordOf(slot->type);
+    if (record != nullptr)
+        setToolTipStatus(nameOf(*record));
+}
+
+void UnitEquipmentIconButtonComponent::setUnitEquipmentButtonSize()
+{
+    alignment = 1;
+    id = -1;
+    cursorTarget = false;
+    const TextExtent line = dialogTextExtent(EquipmentDialogMediumFont, "", 26);
+    setPreferredSize(std::max(55, 84 + line.width), std::max(20, dialogTextExtent(EquipmentDialogMediumFont, "W").height));
+}
+
+void UnitEquipmentIconButtonComponent::draw(int parentX, int parentY, int layer)
+{
+    int dx = 0;
+    int dy = 0;
+    if (!beginDraw(parentX, parentY, layer, dx, dy))
+        return;
+    drawEquipmentLineWithPlate(recordOf(slot->type), dx, dy, effectiveWidth(), effectiveHeight(), slot->number,
+                               slot->max, slot->damage, EquipmentDialogMediumFont);
+}
+
+EquipmentIconButtonComponent::EquipmentIconButtonComponent(const EquipmentRecord* shown, GameFont& lineFont)
+    : BaseButtonComponent(false, "EqIconButton"), record(shown), font(&lineFont)
+{
+    setToolTipText(WEAPON_SYSTEM_INFO_HELP);
+    if (record != nullptr)
+        setToolTipStatus(nameOf(*record));
+}
+
+void EquipmentIconButtonComponent::setEquipmentButtonSize(int newAlignment)
+{
+    alignment = newAlignment;
+    setPreferredSize(std::max(55, 104 + dialogTextExtent(*font, "abcdefghijklmnopqrstuvwxyz").width),
+                     std::max(20, dialogTextExtent(*font, "W").height));
+}
+
+void EquipmentIconButtonComponent::draw(int parentX, int parentY, int layer)
+{
+    int dx = 0;
+    int dy = 0;
+    if (!beginDraw(parentX, parentY, layer, dx, dy))
+        return;
+    drawEquipmentLineWithPlate(record, dx, dy, effectiveWidth(), effectiveHeight(), kNameOnlyCount, kNameOnlyCount,
+                               kNameOnlyCount, *font);
+}
+
+UnitDialogListPanel::UnitDialogListPanel(UnitDialogNew* ownerDialog, const char* name)
+    : BaseScrollingStackPanel(1, -1, -1, 0, kEquipmentListRows, false, name), owner(ownerDialog)
+{
+}
+
+std::shared_ptr<BaseStackPanel> UnitDialogListPanel::createDataPanel()
+{
+    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "dataPanel");
+}
+
+EquipmentStackPanel::EquipmentStackPanel(UnitDialogNew* ownerDialog, CUnitType* shown)
+    : UnitDialogListPanel(ownerDialog, "EqpStack"), unit(shown)
+{
+    dataPanel = addChildPanel(createDataPanel()).get();
+    buildScrollBar(false);
+    rebuildVisibleRows();
+}
+
+int EquipmentStackPanel::rowCount() const
+{
+    if (!isUnitInTable(unit))
+        return 0;
+    return static_cast<int>(std::count_if(std::begin(unit->slots), std::end(unit->slots),
+                                          [](const EquipmentSlot& s) { return s.type != 0; }));
+}
+
+void EquipmentStackPanel::rebuildVisibleRows()
+{
+    if (dataPanel == nullptr)
+        return;
+    dataPanel->children.clear();
+    releaseInputFocus();
+    if (!isUnitInTable(unit))
+        return;
+    applyDismountToSlots(unit);
+    const bool editing = isForceEditingState();
+    for (int index = std::max(0, firstRow); index < std::min(kSlotsPerUnit, firstRow + kEquipmentListRows); ++index) {
+        EquipmentSlot& slot = unit->slots[index];
+        const EquipmentRecord* record = recordOf(slot.type);
+        if (record == nullptr || slot.type >= kEquipmentTypeCount || isHeader(*record))
+            continue;
+        if (editing) {
+            addEditorRow(*dataPanel, slot);
+            continue;
+        }
+        auto* line = dataPanel->addChildPanel(new UnitEquipmentIconButtonComponent(&slot));
+        line->setUnitEquipmentButtonSize();
+        line->clickAction = [record](int, bool*) {
+            showEquipmentDialog(record);
+            return false;
+        };
+    }
+    updateDialogHover();
+}
+
+void EquipmentStackPanel::addEditorRow(BaseStackPanel& rows, EquipmentSlot& slot)
+{
+    const EquipmentRecord* record = recordOf(slot.type);
+    auto* row = rows.addChildPanel(new StaticStackPanel(true, 1, -1, -1, -1, -1, 0, "eqpPanel"));
+    const int slotIndex = static_cast<int>(&slot - unit->slots);
+    addCountButton(*row, std::to_string(slot.number))->clickAction = [this, &slot, record](int, bool*) {
+        const std::string title = nameOf(*record).append(kHowMany);
+        slot.number = promptForNumber(title, kEnterNumber, slot.number, 0, kMostItems);
+        rebuildVisibleRows();
+        afterCountChange(owner, unit);
+        return true;
+    };
+    auto* slash = row->addChildPanel(new TextComponent(0, DialogMediumFont, "Text", "/"));
+    slash->updateTextSize(-1, 7, -1, -1);
+    addCountButton(*row, std::to_string(slot.max).append(" "))->clickAction = [this, slotIndex](int, bool*) {
+        setEquipmentCount(selectedUnit, slotIndex, true);
+        rowCountCache = -1;
+        firstRow = 0;
+        rebuildVisibleRows();
+        afterCountChange(owner, unit);
+        return true;
+    };
+    auto* icon = row->addChildPanel(new EquipmentIconButtonComponent(record, EquipmentDialogMediumFont));
+    icon->setEquipmentButtonSize(7);
+    icon->clickAction = [record](int, bool*) {
+        showEquipmentDialog(record);
+        return false;
+    };
+}
+
+EquipmentAvailableStackPanel::EquipmentAvailableStackPanel(UnitDialogNew* ownerDialog)
+    : UnitDialogListPanel(ownerDialog, "WpnStack")
+{
+    int category = -1;
+    for (int record = 0; record < kEquipmentTypeCount; ++record) {
+        if (isHeader(equipmentTable[record])) {
+            categories.push_back({record, false});
+            ++category;
+        }
+        entries.push_back({category, record});
+    }
+    dataPanel = addChildPanel(createDataPanel()).get();
+    buildScrollBar(true);
+    rebuildVisibleRows();
+}
+
+bool EquipmentAvailableStackPanel::isShown(std::size_t entry) const
+{
+    const Entry& e = entries[entry];
+    if (e.category < 0 || e.category >= static_cast<int>(categories.size()))
+        return false;  // before the first heading: belongs to no category
+    const Category& c = categories[static_cast<std::size_t>(e.category)];
+    return c.expanded || c.record == e.record;
+}
+
+int EquipmentAvailableStackPanel::rowCount() const
+{
+    int shown = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        shown += isShown(i) ? 1 : 0;
+    return shown;
+}
+
+void EquipmentAvailableStackPanel::refold(int row)
+{
+    rowCountCache = -1;
+    std::stable_partition(entries.begin(), entries.end(), [this](const Entry& e) {
+        const std::size_t index = static_cast<std::size_t>(&e - entries.data());
+        return isShown(index);
+    });
+    scrollTo(row);
+    rebuildVisibleRows();
+    refreshTopDialog();
+}
+
+void EquipmentAvailableStackPanel::collapseAllCategories()
+{
+    for (Category& c : categories)
+        c.expanded = false;
+    refold(0);
+}
+
+void EquipmentAvailableStackPanel::expandAllCategories()
+{
+    for (Category& c : categories)
+        c.expanded = true;
+    refold(0);
+}
+
+void EquipmentAvailableStackPanel::toggleCategory(int category)
+{
+    if (category < 0 || category >= static_cast<int>(categories.size()))
+        return;
+    categories[static_cast<std::size_t>(category)].expanded = !categories[static_cast<std::size_t>(category)].expanded;
+    refold(category);
+}
+
+void EquipmentAvailableStackPanel::rebuildVisibleRows()
+{
+    if (dataPanel == nullptr)
+        return;
+    dataPanel->children.clear();
+    releaseInputFocus();
+    int shownRow = 0;
+    int added = 0;
+    for (std::size_t i = 0; i < entries.size() && added < kEquipmentListRows; ++i) {
+        if (!isShown(i) || shownRow++ < firstRow)
+            continue;
+        ++added;
+        const Entry entry = entries[i];
+        const EquipmentRecord* record = &equipmentTable[entry.record];
+        BaseStackPanel* row = addRowPanel(*dataPanel);
+        row->alignment = 0;
+        if (isHeader(*record)) {
+            const bool expanded = categories[static_cast<std::size_t>(entry.category)].expanded;
+            auto* inner = row->addChildPanel(new StaticStackPanel(true, 1, -1, -1, -1, -1, 0, "innerEqAvailPanel"));
+            auto* text = inner->addChildPanel(new TextComponent(
+                2, EquipmentDialogMediumFont, "Text", std::string(expanded ? "-" : "+").append(nameOf(*record))));
+            text->updateTextSize(entry.category, 1, -1, std::max(20, dialogTextExtent(EquipmentDialogMediumFont, "W").height));
+            text->hoverCursor = CursorId::finger;
+            const int category = entry.category;
+            text->onClick = [this, category](int, int, int, bool*) {
+                toggleCategory(category);
+                return true;
+            };
+            continue;
+        }
+        auto* icon = row->addChildPanel(new EquipmentIconButtonComponent(record, EquipmentDialogMediumFont));
+        icon->setEquipmentButtonSize(1);
+        icon->setToolTipText(WEAPON_ASSIGN_HELP);
+        const int type = entry.record;
+        icon->clickAction = [this, record, type](int button, bool*) {
+            if (button == 1)
+                showEquipmentDialog(record);
+            else
+                addEquipmentToSelectedUnit(type);
+            if (owner != nullptr)
+                owner->rebuildPanels();
+            refreshTopDialog();
+            return true;
+        };
+    }
+    updateDialogHover();
+}

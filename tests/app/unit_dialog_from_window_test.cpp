@@ -1,0 +1,206 @@
+// The unit dialog in the running program over the sample scenario: the bar's unit button opens it
+// over the map, and its buttons are used as the player uses them, through the window procedure.
+#include "command_fixture.h"
+
+#include "app/command_handlers.h"
+#include "app/dialog_prompts.h"
+#include "app/program_startup.h"
+#include "app/window_host.h"
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/unit_dialog.h"
+#include "dialogs/units/unit_dialog_actions.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_layout.h"
+#include "model/player_prompts.h"
+#include "model/program_state.h"
+#include "model/unit_table.h"
+#include "panels/button_bar.h"
+#include "panels/button_bar_tables.h"
+#include "platform/main_window.h"
+#include "platform/virtual_keys.h"
+#include "ui/button_components.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/tooltip_services.h"
+
+#include <filesystem>
+
+#if defined(ZARVONNE_SCENARIOS_DIR)
+
+namespace {
+
+class UnitDialogFromWindowTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        closeAllDialogs();
+        host.skipAnimations = true;
+        setGameHost(&host);
+        prompts = std::make_unique<DialogPrompts>(mainWindow);
+        setPlayerPrompts(prompts.get());
+        registerCoreHooks();
+        installScenarioGraphicsSetup();
+        programState = kStateEntryScreen;
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        ASSERT_TRUE(platform::setClientSize(mainWindow, kWindow));
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != kWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        platform::clearMessageQueue();
+        screenSize = LayoutSize{kWindow.width, kWindow.height};
+        computeMapOnlyLayout();
+    }
+    void TearDown() override
+    {
+        platform::setTestIdleHook(nullptr);
+        closeAllDialogs();
+        destroyTooltipWindow();
+        setPlayerPrompts(nullptr);
+        setGameHost(nullptr);
+        CommandTest::TearDown();
+    }
+    static constexpr platform::WindowSize kWindow{1024, 768};
+
+    // A left click at the middle of a component of `dialog`, through the window's own procedure.
+    void click(const BaseDialog& dialog, const BaseComponent& c)
+    {
+        const int x = dialog.root->originX + c.left() + c.effectiveWidth() / 2;
+        const int y = dialog.root->originY + c.top() + c.effectiveHeight() / 2;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+            send(m, 0, platform::makeLParam(x, y));
+    }
+    template <typename T>
+    static T* find(const BaseDialog& dialog, const std::function<bool(const T&)>& match)
+    {
+        T* found = nullptr;
+        dialog.root->findComponent(dialog.root, [&](const ComponentPtr& c) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && match(*t))
+                found = t;
+            return found != nullptr ? c : nullptr;
+        });
+        return found;
+    }
+    static StandardLargeButtonComponent* picture(const BaseDialog& dialog, int image)
+    {
+        return find<StandardLargeButtonComponent>(
+            dialog, [image](const StandardLargeButtonComponent& b) { return b.imageIndex == image && b.visible; });
+    }
+    static UnitDialogNew* unitDialog() { return dynamic_cast<UnitDialogNew*>(dialogStack().back().get()); }
+
+    // From the bar's unit button; false when the bar or its button is missing.
+    bool openFromBar()
+    {
+        std::shared_ptr<MapPanelButtons> bar = buttonsPanel();
+        if (bar == nullptr)
+            return false;
+        buttonBarGroup = 0;
+        bar->visible = true;
+        bar->RefreshDialog(true);
+        StandardLargeButtonComponent* info = picture(*bar, 1111);
+        if (info == nullptr)
+            return false;
+        click(*bar, *info);
+        return unitDialog() != nullptr;
+    }
+
+    WindowHost host;
+    std::unique_ptr<DialogPrompts> prompts;
+};
+
+TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
+{
+    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+    ASSERT_TRUE(std::filesystem::exists(sample));
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+    ASSERT_TRUE(startCommandLineGame());
+    ASSERT_EQ(programState, kStatePlay);
+    ASSERT_TRUE(isUnitInTable(selectedUnit));
+    const int panels = dialogCount();
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    const platform::WindowPixels w = platform::windowPixels(mainWindow);
+    std::vector<platform::Pixel> before;
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x)
+            before.push_back(windowPixel(x, y));
+
+    ASSERT_TRUE(openFromBar());
+    EXPECT_EQ(unitDialog()->unit, selectedUnit);
+    EXPECT_EQ(dialogCount(), panels + 1);
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    ASSERT_NE(unitDialog()->bitmap(), nullptr);
+    const BaseDialog& shown = *unitDialog();
+    int changed = 0;
+    for (int y = std::max(0, shown.screenY); y < std::min(w.height, shown.screenY + shown.height); ++y)
+        for (int x = std::max(0, shown.screenX); x < std::min(w.width, shown.screenX + shown.width); ++x)
+            changed += windowPixel(x, y) != before[static_cast<std::size_t>(y * w.width + x)];
+    EXPECT_GT(changed, 5000) << "the dialog is drawn over the map in the window";
+
+    // The emphasis caption steps the unit's orders emphasis.
+    CUnitType* unit = unitDialog()->unit;
+    const int emphasis = unit->emphasis;
+    auto* caption = find<WideTextButtonComponent>(*unitDialog(), [](const WideTextButtonComponent& b) {
+        return b.toolTipText == "Click here to set unit orders emphasis.";
+    });
+    ASSERT_NE(caption, nullptr);
+    click(*unitDialog(), *caption);
+    EXPECT_EQ(unit->emphasis, nextEmphasis(emphasis));
+    click(*unitDialog(), *caption);
+    click(*unitDialog(), *caption);
+    EXPECT_EQ(unit->emphasis, nextEmphasis(nextEmphasis(nextEmphasis(emphasis))));
+
+    // The deployment caption asks; Escape leaves the question and the unit as they were.
+    const std::uint32_t status = unit->status;
+    platform::setTestIdleHook([] {
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
+    });
+    if (auto* deployment = find<WideTextButtonComponent>(*unitDialog(), [](const WideTextButtonComponent& b) {
+            return b.toolTipText == "Click here to set unit deployment or mission.";
+        })) {
+        click(*unitDialog(), *deployment);
+    }
+    platform::setTestIdleHook(nullptr);
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_EQ(unit->status, status);
+
+    // Next and previous step through the side's units, the dialog replacing itself.
+    CUnitType* first = selectedUnit;
+    click(*unitDialog(), *picture(*unitDialog(), kNextUnitPicture));
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_NE(selectedUnit, first);
+    EXPECT_EQ(unitDialog()->unit, selectedUnit);
+    EXPECT_EQ(dialogCount(), panels + 1);
+    click(*unitDialog(), *picture(*unitDialog(), kPreviousUnitPicture));
+    EXPECT_EQ(selectedUnit, first);
+    EXPECT_EQ(unitDialog()->unit, first);
+
+    // The formation and force buttons put their dialogs in its place.
+    click(*unitDialog(), *picture(*unitDialog(), kFormationPicture));
+    EXPECT_EQ(dialogStack().back()->dialogId(), 28);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+
+    ASSERT_TRUE(openFromBar());
+    click(*unitDialog(), *picture(*unitDialog(), kForcePicture));
+    EXPECT_EQ(dialogStack().back()->dialogId(), kAllUnitsDialogId);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+
+    // Its own key closes it; over the map the same key opens it.
+    ASSERT_TRUE(openFromBar());
+    send(platform::WM_KEYDOWN, 'U');
+    EXPECT_EQ(dialogCount(), panels);
+    send(platform::WM_KEYDOWN, 'U');
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_EQ(unitDialog()->unit, selectedUnit);
+    send(platform::WM_KEYDOWN, 'U');
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,131 @@
+// The unit dialog's equipment lists: a dismounted unit's transport and towed equipment go to the
+// pools (stock when cut off), one left with nothing leaves the map, slots from a hostile file are
+// skipped; the list of every type folds under its headings.
+#include "dialogs/units/unit_equipment_list.h"
+
+#include "list_dialog_fixture.h"
+
+#include "dialogs/units/unit_dialog_actions.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zarvonne::test {
+namespace {
+
+class UnitEquipmentListTest : public ListDialogTest {
+protected:
+    void SetUp() override
+    {
+        ListDialogTest::SetUp();
+        builder->equipScenario();
+        std::memset(replacementPools, 0, sizeof replacementPools);
+    }
+    void TearDown() override
+    {
+        for (EquipmentRecord& record : equipmentTable)
+            setEquipmentFlag(record, EquipmentFlag::Invalid, false);
+        ListDialogTest::TearDown();
+    }
+};
+
+TEST_F(UnitEquipmentListTest, DismountSendsTransportAndTowedEquipmentToThePools)
+{
+    struct Case {
+        const char* name;
+        bool dismounted;
+        bool supplied;
+        bool canDismount;
+        int rifles;
+        int trucks;
+        int guns;
+        int available;  // trucks and guns in the pool's ready part
+        int inventory;  // and in its stock
+    };
+    const Case cases[] = {
+        {"mounted", false, true, true, 9, 2, 3, 0, 0},
+        {"dismounted, supplied", true, true, true, 9, 0, 0, 5, 0},
+        {"dismounted, cut off", true, false, true, 9, 0, 0, 0, 5},
+    };
+    for (const Case& c : cases) {
+        std::memset(replacementPools, 0, sizeof replacementPools);
+        CUnitType* unit = builder->addUnit(0, 4, 4);
+        ScenarioBuilder::giveSlots(unit, {{kEqRifle, 9}, {kEqTruck, 2}, {kEqGun, 3}});
+        unit->characteristics = c.supplied ? kCharInSupply : 0;
+        unit->characteristics2 = c.dismounted ? kDismounted : 0;
+        applyDismountToSlots(unit);
+        EXPECT_EQ((unit->characteristics2 & kCanDismount) != 0, c.canDismount) << c.name;
+        EXPECT_EQ(unit->slots[0].number, c.rifles) << c.name;
+        EXPECT_EQ(unit->slots[1].number, c.trucks) << c.name;
+        EXPECT_EQ(unit->slots[2].number, c.guns) << c.name;
+        EXPECT_EQ(replacementPools[0][kEqTruck].available + replacementPools[0][kEqGun].available, c.available) << c.name;
+        EXPECT_EQ(replacementPools[0][kEqTruck].inventory + replacementPools[0][kEqGun].inventory, c.inventory) << c.name;
+    }
+
+    // Riflemen alone cannot dismount; a unit of trucks alone is left with nothing and leaves the map.
+    CUnitType* rifles = builder->addUnit(0, 6, 6);
+    ScenarioBuilder::giveSlots(rifles, {{kEqRifle, 9}});
+    rifles->characteristics2 = kCanDismount;
+    applyDismountToSlots(rifles);
+    EXPECT_EQ(rifles->characteristics2 & kCanDismount, 0u);
+    CUnitType* trucks = builder->addUnit(0, 7, 7);
+    ScenarioBuilder::giveSlots(trucks, {{kEqTruck, 4}});
+    trucks->characteristics2 = kDismounted;
+    ASSERT_TRUE(isUnitOnMap(trucks));
+    applyDismountToSlots(trucks);
+    EXPECT_FALSE(isUnitOnMap(trucks));
+
+    // Slot types from a hostile file: skipped, never used as a pool index.
+    CUnitType* odd = builder->addUnit(0, 8, 8);
+    ScenarioBuilder::giveSlots(odd, {{kEqRifle, 9}});
+    odd->slots[1] = EquipmentSlot{-4, 3, 3, 0};
+    odd->slots[2] = EquipmentSlot{kEquipmentTableSize + 50, 3, 3, 0};
+    odd->characteristics2 = kDismounted;
+    applyDismountToSlots(odd);
+    EXPECT_EQ(odd->slots[1].number, 3);
+    EXPECT_EQ(odd->slots[2].number, 3);
+}
+
+TEST_F(UnitEquipmentListTest, TheUnitsListShowsItsFilledSlotsInPlay)
+{
+    CUnitType* unit = builder->addUnit(0, 4, 4);
+    ScenarioBuilder::giveSlots(unit, {{kEqRifle, 9}, {kEqTruck, 2}});
+    EquipmentStackPanel list(nullptr, unit);
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.dataPanel->children.size(), 2u);
+    auto* line = dynamic_cast<UnitEquipmentIconButtonComponent*>(list.dataPanel->children.front().get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->slot, &unit->slots[0]);
+    EXPECT_EQ(line->toolTipText, "Click here for weapon system information.");
+}
+
+TEST_F(UnitEquipmentListTest, AvailableTypesFoldUnderTheirHeadings)
+{
+    setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, true);
+    setEquipmentFlag(equipmentTable[4], EquipmentFlag::Invalid, true);
+    EquipmentAvailableStackPanel list(nullptr);
+    ASSERT_EQ(list.categories.size(), 2u);
+    EXPECT_EQ(list.rowCount(), 2) << "both headings, folded";
+    list.toggleCategory(0);
+    EXPECT_EQ(list.rowCount(), 5) << "the first heading and its three types, then the second heading";
+    EXPECT_EQ(list.entries[1].record, 1);
+    EXPECT_EQ(list.entries[4].record, 4);
+    list.expandAllCategories();
+    EXPECT_EQ(list.rowCount(), kEquipmentTypeCount);
+    list.collapseAllCategories();
+    EXPECT_EQ(list.rowCount(), 2);
+    list.toggleCategory(7);  // no such heading
+    EXPECT_EQ(list.rowCount(), 2);
+
+    // A type before the first heading belongs to none and is never shown.
+    setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, false);
+    EquipmentAvailableStackPanel headless(nullptr);
+    headless.expandAllCategories();
+    EXPECT_EQ(headless.rowCount(), kEquipmentTypeCount - 4);
+}
+
+}  // namespace
+}  // namespace zarvonne::test
