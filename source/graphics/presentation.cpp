@@ -152,7 +152,7 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    const bool copied = copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    const bool copied = copyDrawingAroundMap(x, y, width, height);
     if (screenLayout.frameworkPanelsOn != 0)
         drawEdgeArrows(*mapBackBufferDc, 2);
     if (refreshDialogs) {
