@@ -96,7 +96,8 @@ void composeMapAndDialogs()
 void composeMapAndDialogsWithin(const platform::Rect& r)
 {
     ++rectCompositionDepth;
-    compositionPending = 1;
+    // A rectangle that holds the whole screen leaves nothing waiting.
+    compositionPending = r.contains({0, 0}) && r.right >= screenSize.width && r.bottom >= screenSize.height ? 0 : 1;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc, r);
     presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
