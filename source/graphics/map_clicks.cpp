@@ -203,10 +203,12 @@ int handleHexClick(int column, int row, bool rightButton)
 {
     if (!rightButton) {
         if (presentWithEquipment(topUnitOf(column, row))) {
+            // Selecting redraws the map already; only a formation picked after it needs another.
             selectUnitAtHex(column, row);
-            if (programState == kStateMovePlanning && mapView.formationLineMode == 2)
+            if (programState == kStateMovePlanning && mapView.formationLineMode == 2) {
                 selectFormationWithObjectiveAt(column, row);
-            redrawMap(kRedrawAll);
+                redrawMap(kRedrawAll);
+            }
             return 1;
         }
         // A left click on an empty hex steps the deployment mode (the editor's hover help says so).

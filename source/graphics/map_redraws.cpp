@@ -322,10 +322,18 @@ int clickMapAtCursor(bool rightButton)
     const LayoutRect& a = mapAreaRect;
     if (cursorPos.x < a.x || cursorPos.x > a.x + a.width - 1 || cursorPos.y < a.y || cursorPos.y > a.y + a.height - 1)
         return 0;
-    saveUndoSnapshot();
+    // A right click on a hex of the play states takes its snapshot in the hex click itself; taking
+    // one here as well would copy the whole game twice for the same state.
+    const bool hexClickSaves = rightButton && (programState == kStatePlay || programState == kStateDeploymentEditor ||
+                                               programState == kStateMovePlanning);
+    if (!hexClickSaves)
+        saveUndoSnapshot();
     const MapHex hex = setClickedHexFromCursor();
-    if (!isOnMap(hex.column, hex.row))
+    if (!isOnMap(hex.column, hex.row)) {
+        if (hexClickSaves)
+            saveUndoSnapshot();
         return 0;
+    }
     switch (programState) {
     case kStatePlay: {
         const int result = handleHexClick(hex.column, hex.row, rightButton);

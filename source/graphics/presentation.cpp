@@ -77,13 +77,31 @@ bool copyDrawingAroundMap(int x, int y, int width, int height)
     return copied;
 }
 
+// Nesting of rectangle compositions: while one runs, a dialog drawing its picture does not ask
+// for the whole buffer to be completed first.
+int rectCompositionDepth = 0;
+
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
+    compositionPending = 0;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc);
     presentNonModalDialogs();
     presentModalDialogs();
+}
+
+// The same for one rectangle: the map view cut to it and the dialogs that meet it. What lies
+// outside waits for the next whole composition.
+void composeMapAndDialogsWithin(const platform::Rect& r)
+{
+    ++rectCompositionDepth;
+    // A rectangle that holds the whole screen leaves nothing waiting.
+    compositionPending = r.contains({0, 0}) && r.right >= screenSize.width && r.bottom >= screenSize.height ? 0 : 1;
+    if (isMapState() && screenBufferDc != nullptr)
+        blitMapView(*screenBufferDc, r);
+    presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
+    --rectCompositionDepth;
 }
 
 // The composition buffer's pixels in `r` into the window's client image, then shown. False when
@@ -135,15 +153,18 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    const bool copied = copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    const bool copied = copyDrawingAroundMap(x, y, width, height);
     if (screenLayout.frameworkPanelsOn != 0)
         drawEdgeArrows(*mapBackBufferDc, 2);
     if (refreshDialogs) {
         refreshNonModalDialogs(true);
         refreshTopDialog();
     }
-    composeMapAndDialogs();
-    const bool shown = copyBufferToWindow(platform::Rect::fromSize(x, y, width, height), true);
+    // Only the rectangle is shown, so only the rectangle is composed: one panel's refresh does not
+    // copy the whole map view and every dialog again.
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
+    composeMapAndDialogsWithin(area);
+    const bool shown = copyBufferToWindow(area, true);
     return copied || shown;
 }
 
@@ -169,9 +190,21 @@ void redrawScreen()
         copyScreenToWindow(true, true);
 }
 
+void completeComposition()
+{
+    if (compositionPending == 0 || rectCompositionDepth > 0)
+        return;
+    if (screenReady == 0 || !screenBuffersExist())
+        return;
+    composeMapAndDialogs();
+}
+
 void repaintAllPanels()
 {
-    presentDialogPictures();
+    // While a rectangle's presentation left the rest waiting, the whole composition that comes
+    // before the window copy draws the dialogs anyway.
+    if (compositionPending == 0)
+        presentDialogPictures();
     requestPresent();
 }
 
@@ -183,21 +216,31 @@ void requestPresent()
 
 void blitMapView(DrawContext& target)
 {
+    if (const platform::Surface* dst = target.target())
+        blitMapView(target, dst->bounds());
+}
+
+void blitMapView(DrawContext& target, const platform::Rect& within)
+{
     platform::Surface* dst = target.target();
     const platform::Surface* src = surfaceOf(mapBackBufferDc);
     if (dst == nullptr || src == nullptr || mapAreaRect.width <= 0 || mapAreaRect.height <= 0)
         return;
+    const platform::Rect view = platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width,
+                                                         mapAreaRect.height)
+                                    .intersected(within);
+    if (view.isEmpty())
+        return;
     if (mapZoom == 1.0f) {
-        copyPixels(dst, mapAreaRect.x, mapAreaRect.y, src, mapBufferRect.x, mapBufferRect.y, mapAreaRect.width,
-                   mapAreaRect.height);
+        copyPixels(dst, view.left, view.top, src, mapBufferRect.x + view.left - mapAreaRect.x,
+                   mapBufferRect.y + view.top - mapAreaRect.y, view.width(), view.height());
         return;
     }
     // The stretch samples through the hit-test transform itself, so a click always lands on the
-    // pixel the player sees under the cursor. Columns are mapped once; pixels outside the buffer
-    // stay as they were. A row that samples the same source row as the one above is a copy of it.
-    const platform::Rect area = platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width,
-                                                         mapAreaRect.height)
-                                    .intersected(dst->bounds());
+    // pixel the player sees under the cursor. The transform maps columns and rows apart, so any
+    // part of the view is sampled as in the whole. Columns are mapped once; pixels outside the
+    // buffer stay as they were. A row that samples the same source row as the one above is a copy.
+    const platform::Rect area = view.intersected(dst->bounds());
     if (area.isEmpty())
         return;
     const int sourceWidth = src->width();
@@ -286,12 +329,15 @@ void copyScreenToWindow(bool force, bool immediate)
 {
     if (screenReady == 0 || (screenDirty == 0 && !force))
         return;
+    completeComposition();
     copyBufferToWindow(platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height), immediate);
     screenDirty = 0;
 }
 
 void copyScreenRectToWindow(int x, int y, int width, int height)
 {
-    if (screenReady != 0)
+    if (screenReady != 0) {
+        completeComposition();
         copyBufferToWindow(platform::Rect::fromSize(x, y, width, height), true);
+    }
 }

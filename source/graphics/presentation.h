@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/draw_target.h"
+#include "platform/geometry.h"
 
 // Composes the screen: drawing buffer, the map view (in map states), the non-modal and then the
 // modal dialogs; unless `noPost`, marks the screen dirty and asks the window to show it. False
@@ -16,12 +17,18 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height);
 void redrawScreen();
 // The dialogs draw their existing pictures over the composition buffer again.
 void repaintAllPanels();
+// After a rectangle was presented alone, composes the map view and the dialogs over the rest of
+// the composition buffer, as anything that shows or reads the whole buffer expects. Does nothing
+// while a rectangle is being composed or when nothing waits.
+void completeComposition();
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
 
 // The visible part of the map back buffer into the map view of `target`: a plain copy at zoom
 // 1.0, else a nearest-pixel stretch that samples exactly the pixel screenToMapBuffer names.
 void blitMapView(DrawContext& target);
+// The same, only the part of the map view inside `within` (target pixels).
+void blitMapView(DrawContext& target, const platform::Rect& within);
 
 // The eight edge-scroll arrows around the map view frame (not on the entry screen).
 void drawEdgeArrows(DrawContext& dc, int inset);

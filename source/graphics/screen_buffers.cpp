@@ -14,6 +14,7 @@ platform::WindowHandle mainWindow = platform::WindowHandle::none;
 LayoutSize backBufferSize = kMinimumBackBufferSize;
 std::uint8_t screenReady = 0;
 std::uint8_t screenDirty = 0;
+std::uint8_t compositionPending = 0;
 int mapDrawNesting = 0;
 unsigned mapDrawPassSerial = 0;
 DrawContext* screenBufferDc = nullptr;
@@ -95,6 +96,7 @@ void releaseScreenBuffers()
 {
     drawTargetDc = nullptr;
     screenBufferDc = nullptr;
+    compositionPending = 0;
     mapBackBufferDc = nullptr;
     // Contexts before the surfaces they draw on.
     for (Buffer* b : {&buffers().drawing, &buffers().composition, &buffers().map}) {

@@ -24,6 +24,9 @@ extern LayoutSize backBufferSize;
 extern std::uint8_t screenReady;
 // The composition buffer holds something the window does not show yet.
 extern std::uint8_t screenDirty;
+// Only a rectangle of the composition buffer was composed last: elsewhere it may still lack the
+// map view and dialogs as they are now (presentation completes it before the buffer is used).
+extern std::uint8_t compositionPending;
 // Depth of nested map drawing passes.
 extern int mapDrawNesting;
 // Counts the outermost map drawing passes opened. Values a pass reads for every hex (the place

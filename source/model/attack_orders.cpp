@@ -47,7 +47,8 @@ bool isAttackStatus(int status)
 
 bool hasAttackOrder(const CUnitType* unit)
 {
-    return isOnMapWithEquipment(unit) && isAttackStatus(unitStatus(unit));
+    // The status first: whole-side scans ask this of every unit, and most have no attack order.
+    return isUnitInTable(unit) && isAttackStatus(unitStatus(unit)) && isOnMapWithEquipment(unit);
 }
 
 bool canExecuteAttackOrder(const CUnitType* unit)

@@ -180,8 +180,9 @@ void replaceUnitStatus(CUnitType* unit, int status)
 
 UnitChangeRegistry& unitChangeRegistry()
 {
-    static UnitChangeRegistry registry;
-    return registry;
+    // Never destroyed: panels held by other statics detach themselves at exit, after it would be.
+    static UnitChangeRegistry* const registry = new UnitChangeRegistry;
+    return *registry;
 }
 
 void addUnitChangeListener(UnitChangeListener listener)

@@ -316,6 +316,7 @@ void BaseDialog::saveBackground()
     if (width > 0 && height > 0) {
         background = std::make_unique<platform::Surface>(width, height);
         if (screenBufferDc != nullptr) {
+            completeComposition();
             DrawContext to(background.get());
             platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
         }
@@ -345,6 +346,8 @@ void BaseDialog::presentDialog()
 {
     if (dialogBitmap == nullptr || screenBufferDc == nullptr)
         return;
+    // Drawn over a buffer that is whole, not over what a rectangle's presentation left elsewhere.
+    completeComposition();
     const DrawContext from(dialogBitmap.get());
     const platform::Region saved = screenBufferDc->clipRegion();
     const bool hadClip = screenBufferDc->hasClip();

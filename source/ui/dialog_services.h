@@ -20,6 +20,9 @@ void presentNonModalDialogs();
 void presentModalDialogs();
 // The dialogs draw their existing pictures again without rebuilding them.
 void presentDialogPictures();
+// The same for the dialogs whose picture meets the rectangle (and those without a size, whose
+// drawing cannot be placed), map-side panels first.
+void presentDialogPicturesWithin(int x, int y, int width, int height);
 // Closes every open dialog, the top one first.
 void closeAllDialogs();
 // The top dialog of the stack is modal.

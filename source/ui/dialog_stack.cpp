@@ -317,3 +317,16 @@ void presentDialogPictures()
     presentNonModalDialogs();
     presentModalDialogs();
 }
+
+void presentDialogPicturesWithin(int x, int y, int width, int height)
+{
+    const auto meets = [&](const BaseDialog& d) {
+        return d.width <= 0 || d.height <= 0 ||
+               (d.screenX < x + width && x < d.screenX + d.width && d.screenY < y + height && y < d.screenY + d.height);
+    };
+    const auto snapshot = stackSnapshot();
+    for (const bool modal : {false, true})
+        for (const auto& d : snapshot)
+            if (d != nullptr && d->modal == modal && d->visible && meets(*d))
+                d->presentDialog();
+}

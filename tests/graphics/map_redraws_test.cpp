@@ -5,9 +5,16 @@
 #include "model/program_state.h"
 #include "engine/undo_snapshot.h"
 #include "map_view_fixture.h"
+#include "graphics/deployment_editor.h"
 #include "graphics/edge_scroll.h"
 #include "graphics/main_window_messages.h"
 #include "platform/virtual_keys.h"
+#include "engine/unit_selection.h"
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+
+#include <vector>
 
 namespace {
 
@@ -153,6 +160,43 @@ TEST_F(MapRedrawsTest, Click_OutsideTheMapAreaDoesNothing_InsideRecordsTheHexAnd
     programState = kStateMapEditor;
     clickMapAtCursor(false);
     EXPECT_TRUE(called("mapEditorHexClick"));
+}
+
+// The game tables a click may change, as bytes.
+std::vector<unsigned char> gameTables()
+{
+    std::vector<unsigned char> bytes;
+    const auto add = [&bytes](const void* table, std::size_t size) {
+        const auto* first = static_cast<const unsigned char*>(table);
+        bytes.insert(bytes.end(), first, first + size);
+    };
+    add(terrainGrid, sizeof terrainGrid);
+    add(unitTable, sizeof(CUnitType) * kUnitCount);
+    add(hexUnitHead, sizeof hexUnitHead);
+    add(formationTable, sizeof formationTable);
+    return bytes;
+}
+
+TEST_F(MapRedrawsTest, RightClick_InTheEditorIsUndoneToTheByte)
+{
+    // Ownership changes the terrain, removal the units and the stack.
+    for (const int mode : {kModeToggleOwnership, kModeRemoveUnit}) {
+        programState = kStateDeploymentEditor;
+        interactionMode = mode;
+        mapAreaRect = LayoutRect{0, 0, 400, 300};
+        CUnitType* unit = builder->addUnit(0, 4, 4);
+        selectUnit(unit);
+        const LayoutPoint box = hexToScreen(4, 4);
+        cursorPos = {box.x + 25, box.y + 22};
+        undoAvailable = 0;
+        const std::vector<unsigned char> before = gameTables();
+        EXPECT_EQ(clickMapAtCursor(true), 1) << mode;
+        ASSERT_EQ(undoAvailable, 1) << mode;
+        ASSERT_TRUE(gameTables() != before) << "mode " << mode << " changed nothing to undo";
+        undoLastAction(false);
+        EXPECT_TRUE(gameTables() == before) << mode;
+        EXPECT_EQ(selectedUnit, unit) << mode;
+    }
 }
 
 TEST_F(MapRedrawsTest, MapShift_NothingWhenTheMapIsUnchanged_ElseMiddleChecksInOrderAndRedraw)

@@ -7,6 +7,7 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
 #include "support/test_dialog.h"
+#include "ui/stack_panels.h"
 #include "ui/dialog_stack.h"
 #include "platform/crash_guard.h"
 #include "ui/dialog_services.h"
@@ -159,6 +160,67 @@ TEST_F(PresentationTest, PresentRect_ShowsOnlyItsRectangleAtOnce_WithoutPosting)
     EXPECT_EQ(windowPixel(30, 30), opaque(platform::rgb(0, 0, 0)));
     EXPECT_EQ(screenDirty, 0);
     EXPECT_FALSE(pending(kMsgPresent));
+}
+
+// A panel over the map view: a stack root of background style 0 around one box.
+std::shared_ptr<zarvonne::test::TestDialog> mapPanel()
+{
+    DialogSettings settings;
+    settings.modal = false;
+    settings.restorePointerOnClose = false;
+    settings.placementMode = 2;
+    auto panel = std::make_shared<zarvonne::test::TestDialog>(9, settings);
+    panel->build = [](zarvonne::test::TestDialog& d) {
+        d.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 0, "Root");
+        d.root->addChildPanel(new BaseComponent("box"))->setPreferredSize(60, 40);
+    };
+    panel->buildPanels();
+    panel->root->layoutTree();
+    dialogStack().push_back(panel);
+    return panel;
+}
+
+TEST_F(PresentationTest, APanelRefresh_ShowsItsOwnRectangle_AndLeavesTheRestOfTheWindowAsItWas)
+{
+    computePanelLayout();
+    fill(drawTargetDc, kDrawingColour);
+    fill(mapBackBufferDc, kMapColour);
+    const auto panel = mapPanel();
+    panel->RefreshDialog();
+    ASSERT_TRUE(presentScreen(false, false));
+    copyScreenToWindow(false);
+    const platform::Rect area = platform::Rect::fromSize(panel->screenX, panel->screenY, panel->width, panel->height);
+    ASSERT_FALSE(area.isEmpty());
+    const platform::Rect map = platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height);
+    ASSERT_TRUE(map.contains({area.left, area.top})) << "the panel lies over the map view";
+
+    // The map and the drawing change behind the window's back; only the panel is refreshed.
+    constexpr platform::ColorRef kNewMap = platform::rgb(230, 230, 0);
+    fill(mapBackBufferDc, kNewMap);
+    fill(drawTargetDc, platform::rgb(0, 230, 230));
+    std::vector<platform::Pixel> before;
+    for (int y = 0; y < kClient.height; ++y)
+        for (int x = 0; x < kClient.width; ++x)
+            before.push_back(windowPixel(x, y));
+    panel->RefreshDialog();
+    ASSERT_NE(panel->bitmap(), nullptr);
+
+    int changedOutside = 0;
+    for (int y = 0; y < kClient.height; ++y)
+        for (int x = 0; x < kClient.width; ++x)
+            if (!area.contains({x, y}) && windowPixel(x, y) != before[static_cast<std::size_t>(y * kClient.width + x)])
+                ++changedOutside;
+    EXPECT_EQ(changedOutside, 0) << "pixels outside the panel that changed";
+    const int middleX = area.width() / 2;
+    const int middleY = area.height() / 2;
+    EXPECT_EQ(windowPixel(area.left + middleX, area.top + middleY), panel->bitmap()->pixelAt(middleX, middleY));
+    EXPECT_EQ(windowPixel(area.left, area.top), opaque(kNewMap)) << "a rounded corner shows the map beneath as it is now";
+
+    // The next whole copy shows the map as it is now around the panel as well.
+    copyScreenToWindow(true);
+    EXPECT_EQ(windowPixel(map.left, map.bottom - 1), opaque(kNewMap));
+    EXPECT_EQ(windowPixel(area.left + middleX, area.top + middleY), panel->bitmap()->pixelAt(middleX, middleY));
+    closeAllDialogs();
 }
 
 // A different colour for every pixel of the map back buffer, so a probe names the pixel it saw.
