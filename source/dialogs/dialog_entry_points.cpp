@@ -8,6 +8,7 @@
 #include "dialogs/units/battle_list.h"
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/planned_combats_list.h"
+#include "dialogs/units/replacement_priority_dialog.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -40,6 +41,7 @@ bool openBuiltDialog(std::string_view className)
         {"CAllUnitsDialogNew", [] { openAllUnitsList(selectedUnit, nullptr); }},
         {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
+        {"UnitReplacementDialog", openUnitReplacementDialog},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {

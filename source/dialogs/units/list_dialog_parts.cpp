@@ -137,3 +137,20 @@ void presentReopenedList()
     presentModalDialogs();
     copyScreenToWindow(true);
 }
+
+void OrderOfBattleListDialog::buildPanels()
+{
+    if (root != nullptr)
+        return;
+    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, rootName());
+    root->paddingTop += 2;
+    root->paddingBottom += 2;
+    titlePanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
+    buildTitle();
+    addList(*addListNest(*root, 4));
+    root->addChildPanel(new BottomFixedDividerComponent(1));
+    buttonPanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "buttonPanel"));
+    buttonPanel->marginX = 4;
+    buttonPanel->marginY = 4;
+    buildButtons();
+}

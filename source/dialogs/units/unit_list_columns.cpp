@@ -143,6 +143,8 @@ TextListComponent* addTextCell(BaseStackPanel& row, const std::string& text, boo
     return cell;
 }
 
+}  // namespace
+
 WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, bool highlighted)
 {
     auto* button = row.addChildPanel(new WideTextButtonComponent(false, caption, false, "WideTextButton"));
@@ -152,8 +154,6 @@ WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& c
     button->altColour = highlighted;
     return button;
 }
-
-}  // namespace
 
 bool isForceEditingState() { return programState == kStateMapEditor || programState == kStateDeploymentEditor; }
 
@@ -247,9 +247,9 @@ std::string dismountText(const CUnitType* unit)
     return "-";
 }
 
-bool unitNameAction(CUnitType* unit, int button)
+bool unitNameAction(CUnitType* unit, int button, bool withOrders)
 {
-    selectUnit(unit, false, true);
+    selectUnit(unit, withOrders, true);
     if (button == 0) {
         // The list closes so that the map shows the unit just selected.
         closeDialog();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BaseStackPanel;
+class WideTextButtonComponent;
 
 // One entry per unit slot of a force.
 inline constexpr int kUnitListEntries = 10000;
@@ -55,8 +56,12 @@ std::string dismountText(const CUnitType* unit);
 // dialog stack.
 void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit);
 
-// The cell actions (button 0 left, 1 right or a hot key).
-bool unitNameAction(CUnitType* unit, int button);
+// A name button of a unit list row, in the selected unit's colour when `highlighted`.
+WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, bool highlighted);
+
+// The cell actions (button 0 left, 1 right or a hot key). A left click on a name selects the unit
+// and closes the list; any other replaces the list by the unit's dialog.
+bool unitNameAction(CUnitType* unit, int button, bool withOrders = false);
 bool formationNameAction(CUnitType* unit);
 
 // Force edits of the editors, on the force of the side to move. Each answers whether it changed
