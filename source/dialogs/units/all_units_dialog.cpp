@@ -161,25 +161,14 @@ void CAllUnitsDialogNew::addList(BaseStackPanel& unitPanel)
 
 void CAllUnitsDialogNew::buildTitle()
 {
-    if (titlePanel == nullptr)
+    if (!clearRow(titlePanel))
         return;
-    titlePanel->children.clear();
-    releaseInputFocus();
     const bool editing = isForceEditingState();
     const ForceTitleBlock block = addForceTitleBlock(*titlePanel, kAllUnitsTitle, !editing);
     if (!editing)
         return;
     auto* roundel = block.roundel;
-    auto* rename =
-        block.right->addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
-    rename->alignment = 1;
-    rename->frameStyle = 0;
-    rename->clickAction = [this](int, bool*) {
-        renameCurrentForce();
-        buildTitle();
-        refreshTopDialog();
-        return true;
-    };
+    addForceRenameButton(*block.right);
     roundel->setToolTipText(CLICK_ON_A_BUTTON_TO_SET_THE_FORCE_FLAG_STRING);
     roundel->hoverCursor = CursorId::finger;
     roundel->clickAction = [this](int, bool*) {
@@ -193,10 +182,8 @@ void CAllUnitsDialogNew::buildTitle()
 
 void CAllUnitsDialogNew::buildButtons()
 {
-    if (buttonPanel == nullptr)
+    if (!clearRow(buttonPanel))
         return;
-    buttonPanel->children.clear();
-    releaseInputFocus();
     buttonPanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "rightButtonPanel"));
     addOrderOfBattleExitButton(*buttonPanel);
     if (isForceEditingState()) {

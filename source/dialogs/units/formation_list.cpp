@@ -440,10 +440,8 @@ void AllFormations::addList(BaseStackPanel& unitPanel)
 
 void AllFormations::buildTitle()
 {
-    if (titlePanel == nullptr)
+    if (!clearRow(titlePanel))
         return;
-    titlePanel->children.clear();
-    releaseInputFocus();
     if (!isForceEditingState()) {
         addForceTitleBlock(*titlePanel, ALL_FORMATIONS_TITLE_STRING, true);
         return;
@@ -451,23 +449,13 @@ void AllFormations::buildTitle()
     auto* column = titlePanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, "titlePanel"));
     column->addChildPanel(new TitleComponent(2, TitleFont, "Title", ALL_FORMATIONS_TITLE_STRING));
     column->addChildPanel(new TopFixedDividerComponent());
-    auto* rename = column->addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
-    rename->alignment = 1;
-    rename->frameStyle = 0;
-    rename->clickAction = [this](int, bool*) {
-        renameCurrentForce();
-        buildTitle();
-        refreshTopDialog();
-        return true;
-    };
+    addForceRenameButton(*column);
 }
 
 void AllFormations::buildButtons()
 {
-    if (buttonPanel == nullptr)
+    if (!clearRow(buttonPanel))
         return;
-    buttonPanel->children.clear();
-    releaseInputFocus();
     auto* left = buttonPanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "leftButtonPanel"));
     const bool planning = programState == kStateMovePlanning;
     auto* move = left->addChildPanel(new StandardLargeButtonComponent(planning ? kMovePlanningMovePicture : kMovePicture, false));

@@ -73,6 +73,10 @@ public:
     std::shared_ptr<StaticStackPanel> buttonPanel;
 
 protected:
+    // Empties a row before it is built again; false while the dialog is not built.
+    bool clearRow(const std::shared_ptr<StaticStackPanel>& row);
+    // The editors' button that renames the side's force, its caption the force's name.
+    WideTextButtonComponent* addForceRenameButton(BaseStackPanel& panel);
     // The root panel's name, that of the dialog's id.
     virtual const char* rootName() const = 0;
     // Puts the list into "unitPanel".

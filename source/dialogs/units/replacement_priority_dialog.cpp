@@ -158,17 +158,15 @@ void UnitReplacementDialog::addList(BaseStackPanel& unitPanel)
 
 void UnitReplacementDialog::buildTitle()
 {
-    if (titlePanel == nullptr)
+    if (!clearRow(titlePanel))
         return;
-    titlePanel->children.clear();
     addForceTitleBlock(*titlePanel, UNIT_REPLACEMENTS_TITLE_STRING, true);
 }
 
 void UnitReplacementDialog::buildButtons()
 {
-    if (buttonPanel == nullptr)
+    if (!clearRow(buttonPanel))
         return;
-    buttonPanel->children.clear();
     auto* left = buttonPanel->addChildPanel(new StaticStackPanel(true, 1, -1, -1, kSizeStretch, -1, 0, "leftButtonPanel"));
     addExitButton(*left, 1, 0, EXIT_ALL_UNITS_HELP);
     if (isGameInPlay())
