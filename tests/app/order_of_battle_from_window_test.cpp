@@ -22,7 +22,6 @@
 #include "ui/dialog_stack.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
-#include "ui/tooltip_services.h"
 
 #include <filesystem>
 
@@ -57,8 +56,6 @@ protected:
     void TearDown() override
     {
         closeAllDialogs();
-        // The tooltip window the start-up made goes before Qt does, not at exit after it.
-        destroyTooltipWindow();
         setPlayerPrompts(nullptr);
         setGameHost(nullptr);
         CommandTest::TearDown();
