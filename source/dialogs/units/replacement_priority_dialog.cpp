@@ -53,6 +53,33 @@ std::string reconstitutionStatus(const CUnitType* unit)
     return unitStatus(unit, detail);
 }
 
+// A row button that steps a setting of the unit on a left click; a right click does nothing.
+struct StepButton {
+    std::string caption;
+    bool highlighted;
+    bool otherPlate;  // the plate that marks the usual priority and "No"
+    const char* help;
+    std::string status;
+    void (*step)(CUnitType*);
+};
+
+WideTextButtonComponent* addStepButton(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list,
+                                       const StepButton& b)
+{
+    auto* button = addButtonCell(row, b.caption, b.highlighted);
+    button->frameStyle = b.otherPlate ? 1 : 0;
+    button->setToolTipText(b.help);
+    button->setToolTipStatus(b.status);
+    button->clickAction = [unit, &list, step = b.step](int click, bool*) {
+        if (click != 0)
+            return true;
+        step(unit);
+        list.showChange();
+        return true;
+    };
+    return button;
+}
+
 }  // namespace
 
 void buildReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list)
@@ -72,32 +99,15 @@ void buildReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDi
     if (isGameInPlay())
         return;
 
-    auto* priority = addButtonCell(row, replacementPriorityName(unit), highlighted);
-    priority->frameStyle = shownReplacementPriority(unit) == 0 ? 1 : 0;
-    priority->setToolTipText(UNIT_REPLACEMENT_INFO_HELP);
-    priority->setToolTipStatus(
-        unitStatus(unit, std::string(PRIORITY_STRING).append(":").append(replacementPriorityName(unit))));
-    priority->clickAction = [unit, &list](int click, bool*) {
-        if (click != 0)
-            return true;
-        stepReplacementPriority(unit);
-        list.showChange();
-        return true;
-    };
-
-    auto* reconstitute = addButtonCell(row, reconstitutionCaption(unit), highlighted);
-    reconstitute->frameStyle = reconstitutionOf(unit) == Reconstitution::No ? 1 : 0;
-    reconstitute->setToolTipText(UNIT_RECONSTITUTE_INFO_HELP);
-    reconstitute->setToolTipStatus(reconstitutionStatus(unit));
+    const std::string priorityStatus =
+        unitStatus(unit, std::string(PRIORITY_STRING).append(":").append(replacementPriorityName(unit)));
+    addStepButton(row, unit, list, {replacementPriorityName(unit), highlighted, shownReplacementPriority(unit) == 0,
+                                    UNIT_REPLACEMENT_INFO_HELP, priorityStatus, stepReplacementPriority});
+    auto* reconstitute =
+        addStepButton(row, unit, list, {reconstitutionCaption(unit), highlighted, reconstitutionOf(unit) == Reconstitution::No,
+                                        UNIT_RECONSTITUTE_INFO_HELP, reconstitutionStatus(unit), stepReconstitution});
     // The row's own status only: handing it down would hide the priority button's.
     row.toolTipStatus = reconstitute->toolTipStatus;
-    reconstitute->clickAction = [unit, &list](int click, bool*) {
-        if (click != 0)
-            return true;
-        stepReconstitution(unit);
-        list.showChange();
-        return true;
-    };
 }
 
 UnitReplacementDialogStackPanel::UnitReplacementDialogStackPanel()

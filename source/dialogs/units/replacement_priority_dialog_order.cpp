@@ -2,6 +2,7 @@
 #include "dialogs/units/replacement_priority_dialog_order.h"
 
 #include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/unit_list_columns.h"
 #include "model/hex_stacks.h"
 #include "model/name_tables.h"
 #include "model/unit_table.h"
@@ -53,22 +54,11 @@ bool keyOrdersBefore(bool ascending, const ReplacementSortKey& a, const Replacem
 
 bool isReplacementListed(const CUnitType* unit) { return unit != nullptr && unitHasEquipment(unit); }
 
-std::vector<CUnitType*> fillReplacementEntries(int force)
-{
-    std::vector<CUnitType*> entries;
-    entries.reserve(kUnitsPerForce);
-    if (force == 0 || force == 1)
-        for (int i = 0; i < kUnitsPerForce; ++i)
-            if (CUnitType* unit = unitAt(force * kUnitsPerForce + i); isReplacementListed(unit))
-                entries.push_back(unit);
-    entries.resize(kUnitsPerForce, nullptr);
-    return entries;
-}
+std::vector<CUnitType*> fillReplacementEntries(int force) { return fillUnitEntries(force, isReplacementListed); }
 
 int countReplacementListed(const std::vector<CUnitType*>& entries)
 {
-    const auto end = std::ranges::find_if_not(entries, isReplacementListed);
-    return static_cast<int>(end - entries.begin());
+    return countListedUnits(entries, isReplacementListed);
 }
 
 int shownReplacementPriority(const CUnitType* unit)

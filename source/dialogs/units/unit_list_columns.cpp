@@ -193,24 +193,24 @@ void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascendin
     entries = std::move(sorted);
 }
 
-int countListedUnits(const std::vector<CUnitType*>& entries)
+int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*))
 {
     int count = 0;
     for (const CUnitType* unit : entries) {
-        if (!isListedUnit(unit))
+        if (!listed(unit))
             break;
         ++count;
     }
     return count;
 }
 
-std::vector<CUnitType*> fillUnitEntries(int force)
+std::vector<CUnitType*> fillUnitEntries(int force, bool (*listed)(const CUnitType*))
 {
     std::vector<CUnitType*> entries;
     entries.reserve(kUnitListEntries);
     if (force == 0 || force == 1)
         for (int i = 0; i < kUnitsPerForce; ++i)
-            if (CUnitType* unit = unitAt(force * kUnitsPerForce + i); isListedUnit(unit))
+            if (CUnitType* unit = unitAt(force * kUnitsPerForce + i); listed(unit))
                 entries.push_back(unit);
     entries.resize(kUnitListEntries, nullptr);
     return entries;

@@ -39,9 +39,9 @@ bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUni
 // Sorts the whole array (unstable) by the column; the keys are read once per entry.
 void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending);
 // The listed entries at the front of the array.
-int countListedUnits(const std::vector<CUnitType*>& entries);
+int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*) = isListedUnit);
 // The listed units of the force in table order, padded with nulls to kUnitListEntries.
-std::vector<CUnitType*> fillUnitEntries(int force);
+std::vector<CUnitType*> fillUnitEntries(int force, bool (*listed)(const CUnitType*) = isListedUnit);
 // The position among the listed entries of the first that `match` accepts; -1 when none.
 int listedPositionOf(const std::vector<CUnitType*>& entries, const std::function<bool(const CUnitType*)>& match);
 // The largest first row of a list of `rows` rows.

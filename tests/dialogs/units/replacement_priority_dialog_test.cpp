@@ -8,6 +8,7 @@
 
 #include "dialogs/units/replacement_priority_dialog_order.h"
 #include "graphics/standard_bitmaps.h"
+#include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "platform/virtual_keys.h"
@@ -93,6 +94,10 @@ TEST_F(ReplacementDialogTest, EditorRowsHoldNameFormationPriorityAndReconstituti
     EXPECT_EQ(rowOf("Alpha"), (std::vector<std::string>{"Alpha", "2nd Div"}));
     ASSERT_NE(buttonCaptioned("Alpha"), nullptr);
     EXPECT_EQ(buttonCaptioned("Alpha")->toolTipText, "Left click to select unit, right click for info.");
+    advancedRulesOff = 1;
+    list().showChange();
+    EXPECT_EQ(buttonCaptioned("Alpha")->toolTipText, "Left click to select unit.") << "the simplified rules";
+    advancedRulesOff = 0;
     EXPECT_EQ(picture(102), nullptr) << "no switching sides in play";
     EXPECT_NE(picture(0), nullptr);
     key(platform::VK_ESCAPE);
