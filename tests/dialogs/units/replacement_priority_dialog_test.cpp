@@ -104,6 +104,20 @@ TEST_F(ReplacementDialogTest, EditorRowsHoldNameFormationPriorityAndReconstituti
     EXPECT_EQ(dialogCount(), 0);
 }
 
+TEST_F(ReplacementDialogTest, AForceWithoutEquipment_ShowsTheTitlesAndNoRows)
+{
+    OrderOfBattle oob(*builder);
+    currentSide = 1;
+    openUnitReplacementDialog();
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_TRUE(firstCells(list()).empty());
+    for (const char* column : {"Unit", "Formation", "Replacement Priority", "Reconstitute?"})
+        EXPECT_NE(title(column), nullptr) << column;
+    leftClick(*title("Reconstitute?"));
+    EXPECT_EQ(list().sortColumn, kReplacementReconstituteColumn);
+    EXPECT_EQ(list().units.front(), nullptr);
+}
+
 TEST_F(ReplacementDialogTest, SixLeftClicksOnAPriorityComeBackToIt_ARightClickChangesNothing)
 {
     OrderOfBattle oob(*builder);
