@@ -10,6 +10,7 @@
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/planned_combats_list.h"
 #include "dialogs/unit_dialog_openers.h"
+#include "dialogs/units/replacement_priority_dialog.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -44,6 +45,7 @@ bool openBuiltDialog(std::string_view className)
         {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
         {"UnitDialogNew", [] { openUnitDialog(selectedUnit); }},
+        {"UnitReplacementDialog", openUnitReplacementDialog},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {

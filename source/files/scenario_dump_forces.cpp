@@ -25,9 +25,6 @@ namespace {
 
 constexpr std::size_t kLineSize = 1024;
 
-// A unit reconstituted where its formation's first objective lies (else where the rules choose).
-constexpr std::uint32_t kCharFixedReconstitution = 0x20000000;
-
 const char* text(const char* slot) { return slot != nullptr ? slot : ""; }
 
 std::string equipmentName(int type) { return std::string(fixedFieldText(equipmentTable[type].NAME)); }

@@ -89,6 +89,9 @@ constexpr std::uint32_t kCharInSupply = 0x8;
 constexpr std::uint32_t kCharHeldOutOfPlay = 0x800;
 constexpr std::uint32_t kCharWithdrawnKeepingEquipment = 0x80000;
 constexpr std::uint32_t kCharRebuilt = 0x10000000;
+// Reconstitution at the formation's fixed hex, its first objective (unless withdrawn below).
+constexpr std::uint32_t kCharFixedReconstitution = 0x20000000;
+// Also "not reconstituted": a withdrawn unit is never rebuilt.
 constexpr std::uint32_t kCharWithdrawn = 0x80000000;
 // The XML reader keeps only these bits of the characteristics word.
 constexpr std::uint32_t kCharXmlMask = 0xA007E801;

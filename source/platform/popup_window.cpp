@@ -52,8 +52,10 @@ protected:
 
 std::map<int, std::unique_ptr<PopupWidget>>& popups()
 {
-    static std::map<int, std::unique_ptr<PopupWidget>> all;
-    return all;
+    // Never destroyed, like the application object: a window still open at exit must not be
+    // destroyed from a static destructor after the toolkit's own statics are gone.
+    static auto* all = new std::map<int, std::unique_ptr<PopupWidget>>;
+    return *all;
 }
 
 PopupWidget* findPopup(PopupHandle popup)

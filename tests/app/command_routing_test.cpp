@@ -9,6 +9,7 @@
 #include "app/menu_loading.h"
 #include "app/preferences.h"
 #include "app/workshop_upload.h"
+#include "dialogs/units/replacement_priority_dialog.h"
 #include "files/scenario_file.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
@@ -19,6 +20,8 @@
 #include "panels/map_panel_manager.h"
 #include "platform/window_menus.h"
 #include "text/menu_commands.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +102,7 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
         {cmd::mapBoundaries, "openMapBoundaryDialog", false},
-        {cmd::replacementPriorities, "UnitReplacementDialog", true},
+        {cmd::replacementPriorities, nullptr, true},  // real now: checked below
     };
     programState = kStateForceEditor;
     for (const Case& c : cases) {
@@ -119,6 +122,14 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
     EXPECT_FALSE(isPbemGuardedCommand(cmd::airBriefing));
     // Automatic ownership is no stand-in any more; its guard is still the table's.
     EXPECT_TRUE(isPbemGuardedCommand(cmd::automaticOwnership));
+    // The replacement priorities open their list, except in play by e-mail.
+    for (const char mode : {'n', 'y'}) {
+        playMode = mode;
+        command(cmd::replacementPriorities);
+        const bool opened = !dialogStack().empty() && dialogStack().back()->dialogId() == kUnitReplacementDialogId;
+        EXPECT_EQ(opened, mode == 'n');
+        closeAllDialogs();
+    }
 }
 
 TEST_F(CommandRoutingTest, RuleAndForcePrompts_StartAtTheValue_AndKeepTheAnswerInBounds)

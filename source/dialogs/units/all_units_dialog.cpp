@@ -87,7 +87,7 @@ void addListCountText(BaseStackPanel& panel, int count, const char* text)
 }
 
 AllUnitStackPanel::AllUnitStackPanel(CUnitType* unit, FormationRecord* formation)
-    : BaseScrollingStackPanel(0, -1, -1, 0, kUnitListVisibleRows, true, "unitStack"),
+    : PlainRowsListPanel(0, -1, -1, 0, kUnitListVisibleRows, true, "unitStack"),
       firstUnit(unit),
       firstFormation(formation)
 {
@@ -101,9 +101,7 @@ AllUnitStackPanel::AllUnitStackPanel(CUnitType* unit, FormationRecord* formation
         position = listedPositionOf(entries, [wanted](const CUnitType* u) { return getUnitFormationIndex(u) == wanted; });
     }
     firstRow = std::clamp(position, 0, maxFirstUnitRow(rowCount()));
-    dataPanel = addChildPanel(createDataPanel()).get();
-    buildScrollBar(false);
-    rebuildVisibleRows();
+    buildListBody(*this);
 }
 
 int AllUnitStackPanel::rowCount() const { return countListedUnits(entries); }
@@ -122,11 +120,6 @@ ClickFunction AllUnitStackPanel::sortHandler(int column)
         refreshTopDialog();
         return true;
     };
-}
-
-std::shared_ptr<BaseStackPanel> AllUnitStackPanel::createDataPanel()
-{
-    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "VStackPanel");
 }
 
 void AllUnitStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
@@ -154,65 +147,33 @@ void AllUnitStackPanel::scrollToSelectedUnit()
 
 CAllUnitsDialogNew::CAllUnitsDialogNew(CUnitType* unit, FormationRecord* formation, bool restorePointerOnClose,
                                        int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, false, false, -1, -1, pointerTargetId, 1, true),
+    : OrderOfBattleListDialog(restorePointerOnClose, true, true, false, false, -1, -1, pointerTargetId, 1, true),
       firstUnit(unit),
       firstFormation(formation)
 {
     showCloseBox = false;
 }
 
-void CAllUnitsDialogNew::buildPanels()
+void CAllUnitsDialogNew::addList(BaseStackPanel& unitPanel)
 {
-    if (root != nullptr)
-        return;
-    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AllUnitsDialog");
-    root->paddingTop += 2;
-    root->paddingBottom += 2;
-    titlePanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
-    buildTitlePanel();
-
-    auto* outer = root->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 2, "outerPanel"));
-    outer->marginX = 4;
-    outer->marginY = 4;
-    auto* main = outer->addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 0, "mainPanel"));
-    auto* unitPanel = main->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "unitPanel"));
-    unitPanel->marginX = 4;
-    unitPanel->marginY = 4;
-    list = unitPanel->addChildPanel(new AllUnitStackPanel(firstUnit, firstFormation));
-
-    root->addChildPanel(new BottomFixedDividerComponent(1));
-    buttonPanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "buttonPanel"));
-    buttonPanel->marginX = 4;
-    buttonPanel->marginY = 4;
-    buildButtons();
+    list = unitPanel.addChildPanel(new AllUnitStackPanel(firstUnit, firstFormation));
 }
 
-void CAllUnitsDialogNew::buildTitlePanel()
+void CAllUnitsDialogNew::buildTitle()
 {
-    if (titlePanel == nullptr)
+    if (!clearRow(titlePanel))
         return;
-    titlePanel->children.clear();
-    releaseInputFocus();
     const bool editing = isForceEditingState();
     const ForceTitleBlock block = addForceTitleBlock(*titlePanel, kAllUnitsTitle, !editing);
     if (!editing)
         return;
     auto* roundel = block.roundel;
-    auto* rename =
-        block.right->addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
-    rename->alignment = 1;
-    rename->frameStyle = 0;
-    rename->clickAction = [this](int, bool*) {
-        renameCurrentForce();
-        buildTitlePanel();
-        refreshTopDialog();
-        return true;
-    };
+    addForceRenameButton(*block.right);
     roundel->setToolTipText(CLICK_ON_A_BUTTON_TO_SET_THE_FORCE_FLAG_STRING);
     roundel->hoverCursor = CursorId::finger;
     roundel->clickAction = [this](int, bool*) {
         if (chooseCurrentForceFlag())
-            buildTitlePanel();
+            buildTitle();
         buildButtons();
         refreshTopDialog();
         return true;
@@ -221,10 +182,8 @@ void CAllUnitsDialogNew::buildTitlePanel()
 
 void CAllUnitsDialogNew::buildButtons()
 {
-    if (buttonPanel == nullptr)
+    if (!clearRow(buttonPanel))
         return;
-    buttonPanel->children.clear();
-    releaseInputFocus();
     buttonPanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "rightButtonPanel"));
     addOrderOfBattleExitButton(*buttonPanel);
     if (isForceEditingState()) {

@@ -2,10 +2,9 @@
 // scrolling list of every unit of the side to move.
 #pragma once
 
+#include "dialogs/units/list_dialog_parts.h"
 #include "model/formation_record.h"
 #include "model/unit_record.h"
-#include "ui/base_dialog.h"
-#include "ui/scrolling_stack_panel.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +16,7 @@ class StandardLargeButtonComponent;
 
 inline constexpr int kAllUnitsDialogId = 7;
 
-class AllUnitStackPanel : public BaseScrollingStackPanel {
+class AllUnitStackPanel : public PlainRowsListPanel {
 public:
     // Opens in table order with "Formation" the ascending sort column, at the row of `unit`, else
     // of the first listed unit of `formation`, else at the top.
@@ -25,11 +24,8 @@ public:
 
     const char* typeName() const override { return "AllUnitStack"; }
     int rowCount() const override;
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     // The whole array by the sort column, then the selected unit's row first.
@@ -41,20 +37,21 @@ public:
     FormationRecord* firstFormation;
 };
 
-class CAllUnitsDialogNew : public BaseDialog {
+class CAllUnitsDialogNew : public OrderOfBattleListDialog {
 public:
     CAllUnitsDialogNew(CUnitType* unit, FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId);
 
     int dialogId() const override { return kAllUnitsDialogId; }
-    void buildPanels() override;
-    void buildTitlePanel();
-    void buildButtons();
+    void buildTitle() override;
+    void buildButtons() override;
 
     CUnitType* firstUnit;
     FormationRecord* firstFormation;
     AllUnitStackPanel* list = nullptr;
-    std::shared_ptr<StaticStackPanel> titlePanel;
-    std::shared_ptr<StaticStackPanel> buttonPanel;
+
+protected:
+    const char* rootName() const override { return "AllUnitsDialog"; }
+    void addList(BaseStackPanel& unitPanel) override;
 };
 
 // The force title of the lists, in `panel`: the roundel of the side to move, the title, a divider

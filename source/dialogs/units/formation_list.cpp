@@ -241,7 +241,7 @@ void stepFormationEmphasis(FormationRecord* formation)
 }
 
 AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* dialog)
-    : BaseScrollingStackPanel(0, -1, -1, 0, kFormationListVisibleRows, true, "unitStack"),
+    : PlainRowsListPanel(0, -1, -1, 0, kFormationListVisibleRows, true, "unitStack"),
       firstFormation(first),
       dialog(dialog)
 {
@@ -258,9 +258,7 @@ AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* di
     if (count < firstRow || count >= firstRow + visibleRows)
         firstRow = count;
     firstRow = std::clamp(firstRow, 0, std::max(0, rows - visibleRows));
-    dataPanel = addChildPanel(createDataPanel()).get();
-    buildScrollBar(false);
-    rebuildVisibleRows();
+    buildListBody(*this);
 }
 
 int AllFormationsPanel::rowCount() const { return countListedFormations(entries); }
@@ -297,11 +295,6 @@ ClickFunction AllFormationsPanel::sortHandler(int column)
         refreshTopDialog();
         return true;
     };
-}
-
-std::shared_ptr<BaseStackPanel> AllFormationsPanel::createDataPanel()
-{
-    return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "VStackPanel");
 }
 
 void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
@@ -404,7 +397,7 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
 }
 
 AllFormations::AllFormations(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, false, true, -1, -1, pointerTargetId, 1, true),
+    : OrderOfBattleListDialog(restorePointerOnClose, true, true, false, true, -1, -1, pointerTargetId, 1, true),
       firstFormation(formation)
 {
     showCloseBox = false;
@@ -415,38 +408,15 @@ AllFormations::AllFormations(FormationRecord* formation, bool restorePointerOnCl
     }
 }
 
-void AllFormations::buildPanels()
+void AllFormations::addList(BaseStackPanel& unitPanel)
 {
-    if (root != nullptr)
-        return;
-    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "AllFormationsDialog");
-    root->paddingTop += 2;
-    root->paddingBottom += 2;
-    titlePanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
-    buildTitle();
-
-    auto* outer = root->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 2, "outerPanel"));
-    outer->marginX = 4;
-    outer->marginY = 4;
-    auto* main = outer->addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 0, "mainPanel"));
-    auto* unitPanel = main->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "unitPanel"));
-    unitPanel->marginX = 4;
-    unitPanel->marginY = 4;
-    list = unitPanel->addChildPanel(new AllFormationsPanel(firstFormation, this));
-
-    root->addChildPanel(new BottomFixedDividerComponent(1));
-    buttonPanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "buttonPanel"));
-    buttonPanel->marginX = 4;
-    buttonPanel->marginY = 4;
-    buildButtons();
+    list = unitPanel.addChildPanel(new AllFormationsPanel(firstFormation, this));
 }
 
 void AllFormations::buildTitle()
 {
-    if (titlePanel == nullptr)
+    if (!clearRow(titlePanel))
         return;
-    titlePanel->children.clear();
-    releaseInputFocus();
     if (!isForceEditingState()) {
         addForceTitleBlock(*titlePanel, ALL_FORMATIONS_TITLE_STRING, true);
         return;
@@ -454,23 +424,13 @@ void AllFormations::buildTitle()
     auto* column = titlePanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, "titlePanel"));
     column->addChildPanel(new TitleComponent(2, TitleFont, "Title", ALL_FORMATIONS_TITLE_STRING));
     column->addChildPanel(new TopFixedDividerComponent());
-    auto* rename = column->addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
-    rename->alignment = 1;
-    rename->frameStyle = 0;
-    rename->clickAction = [this](int, bool*) {
-        renameCurrentForce();
-        buildTitle();
-        refreshTopDialog();
-        return true;
-    };
+    addForceRenameButton(*column);
 }
 
 void AllFormations::buildButtons()
 {
-    if (buttonPanel == nullptr)
+    if (!clearRow(buttonPanel))
         return;
-    buttonPanel->children.clear();
-    releaseInputFocus();
     auto* left = buttonPanel->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "leftButtonPanel"));
     const bool planning = programState == kStateMovePlanning;
     auto* move = left->addChildPanel(new StandardLargeButtonComponent(planning ? kMovePlanningMovePicture : kMovePicture, false));

@@ -2,9 +2,8 @@
 // activation turn, computer-player switch, orders and emphasis, edited in place.
 #pragma once
 
+#include "dialogs/units/list_dialog_parts.h"
 #include "model/formation_record.h"
-#include "ui/base_dialog.h"
-#include "ui/scrolling_stack_panel.h"
 
 #include <memory>
 #include <string>
@@ -50,17 +49,14 @@ void clickFormationOrders(FormationRecord* formation, int button);
 // 0, 1, 2, 0 ...
 void stepFormationEmphasis(FormationRecord* formation);
 
-class AllFormationsPanel : public BaseScrollingStackPanel {
+class AllFormationsPanel : public PlainRowsListPanel {
 public:
     AllFormationsPanel(FormationRecord* first, AllFormations* dialog);
 
     const char* typeName() const override { return "AllFormationStack"; }
     int rowCount() const override;
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     std::vector<FormationRecord*> entries;
@@ -68,19 +64,20 @@ public:
     AllFormations* dialog;
 };
 
-class AllFormations : public BaseDialog {
+class AllFormations : public OrderOfBattleListDialog {
 public:
     AllFormations(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId);
 
     int dialogId() const override { return kAllFormationsDialogId; }
-    void buildPanels() override;
-    void buildTitle();
-    void buildButtons();
+    void buildTitle() override;
+    void buildButtons() override;
 
     FormationRecord* firstFormation;
-    std::shared_ptr<StaticStackPanel> buttonPanel;
-    std::shared_ptr<StaticStackPanel> titlePanel;
     AllFormationsPanel* list = nullptr;
+
+protected:
+    const char* rootName() const override { return "AllFormationsDialog"; }
+    void addList(BaseStackPanel& unitPanel) override;
 };
 
 // Opens the list over the map, at the row of the formation when one is given.

@@ -1,6 +1,8 @@
 // Shared pieces of the list dialogs.
 #include "dialogs/units/list_dialog_parts.h"
 
+#include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/unit_list_columns.h"
 #include "fonts/font_table.h"
 #include "graphics/presentation.h"
 #include "model/hex_texts.h"
@@ -10,6 +12,7 @@
 #include "ui/decorations.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
+#include "ui/input_component.h"
 #include "ui/scrolling_stack_panel.h"
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
@@ -136,4 +139,44 @@ void presentReopenedList()
     refreshTopDialog();
     presentModalDialogs();
     copyScreenToWindow(true);
+}
+
+bool OrderOfBattleListDialog::clearRow(const std::shared_ptr<StaticStackPanel>& row)
+{
+    if (row == nullptr)
+        return false;
+    row->children.clear();
+    releaseInputFocus();
+    return true;
+}
+
+WideTextButtonComponent* OrderOfBattleListDialog::addForceRenameButton(BaseStackPanel& panel)
+{
+    auto* rename = panel.addChildPanel(new WideTextButtonComponent(false, currentForceTitleName(), false, "WideTextButton"));
+    rename->alignment = 1;
+    rename->frameStyle = 0;
+    rename->clickAction = [this](int, bool*) {
+        renameCurrentForce();
+        buildTitle();
+        refreshTopDialog();
+        return true;
+    };
+    return rename;
+}
+
+void OrderOfBattleListDialog::buildPanels()
+{
+    if (root != nullptr)
+        return;
+    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, rootName());
+    root->paddingTop += 2;
+    root->paddingBottom += 2;
+    titlePanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
+    buildTitle();
+    addList(*addListNest(*root, 4));
+    root->addChildPanel(new BottomFixedDividerComponent(1));
+    buttonPanel = root->addChildPanel(std::make_shared<StaticStackPanel>(true, 1, -1, -1, kSizeStretch, -1, 0, "buttonPanel"));
+    buttonPanel->marginX = 4;
+    buttonPanel->marginY = 4;
+    buildButtons();
 }

@@ -3,11 +3,13 @@
 // list comes back in place of another dialog.
 #pragma once
 
+#include "ui/base_dialog.h"
+#include "ui/scrolling_stack_panel.h"
+
 #include <memory>
 #include <string>
 
 class BaseStackPanel;
-class BaseScrollingStackPanel;
 class StandardLargeButtonComponent;
 class StaticStackPanel;
 class TextComponent;
@@ -47,3 +49,36 @@ int clampFirstRow(int row, int rowCount, int visibleRows);
 // After a list came back in place of another dialog: refresh it, draw the modal dialogs and show
 // the screen at once.
 void presentReopenedList();
+
+// A list whose rows are buttons and texts, with no row of its own selected.
+class PlainRowsListPanel : public BaseScrollingStackPanel {
+public:
+    using BaseScrollingStackPanel::BaseScrollingStackPanel;
+    int selectedRow() const override { return -1; }
+    void setSelectedRow(int) override {}
+    std::shared_ptr<BaseStackPanel> createDataPanel() override { return makeRowsPanel(); }
+};
+
+// The order-of-battle lists' dialog: a force title row, the list in its nest, a divider and a
+// button row; the title and button rows are rebuilt on their own after an edit.
+class OrderOfBattleListDialog : public BaseDialog {
+public:
+    using BaseDialog::BaseDialog;
+
+    void buildPanels() override;
+    virtual void buildTitle() = 0;
+    virtual void buildButtons() = 0;
+
+    std::shared_ptr<StaticStackPanel> titlePanel;
+    std::shared_ptr<StaticStackPanel> buttonPanel;
+
+protected:
+    // Empties a row before it is built again; false while the dialog is not built.
+    bool clearRow(const std::shared_ptr<StaticStackPanel>& row);
+    // The editors' button that renames the side's force, its caption the force's name.
+    WideTextButtonComponent* addForceRenameButton(BaseStackPanel& panel);
+    // The root panel's name, that of the dialog's id.
+    virtual const char* rootName() const = 0;
+    // Puts the list into "unitPanel".
+    virtual void addList(BaseStackPanel& unitPanel) = 0;
+};

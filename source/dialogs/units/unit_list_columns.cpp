@@ -143,6 +143,8 @@ TextListComponent* addTextCell(BaseStackPanel& row, const std::string& text, boo
     return cell;
 }
 
+}  // namespace
+
 WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, bool highlighted)
 {
     auto* button = row.addChildPanel(new WideTextButtonComponent(false, caption, false, "WideTextButton"));
@@ -152,8 +154,6 @@ WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& c
     button->altColour = highlighted;
     return button;
 }
-
-}  // namespace
 
 bool isForceEditingState() { return programState == kStateMapEditor || programState == kStateDeploymentEditor; }
 
@@ -193,24 +193,24 @@ void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascendin
     entries = std::move(sorted);
 }
 
-int countListedUnits(const std::vector<CUnitType*>& entries)
+int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*))
 {
     int count = 0;
     for (const CUnitType* unit : entries) {
-        if (!isListedUnit(unit))
+        if (!listed(unit))
             break;
         ++count;
     }
     return count;
 }
 
-std::vector<CUnitType*> fillUnitEntries(int force)
+std::vector<CUnitType*> fillUnitEntries(int force, bool (*listed)(const CUnitType*))
 {
     std::vector<CUnitType*> entries;
     entries.reserve(kUnitListEntries);
     if (force == 0 || force == 1)
         for (int i = 0; i < kUnitsPerForce; ++i)
-            if (CUnitType* unit = unitAt(force * kUnitsPerForce + i); isListedUnit(unit))
+            if (CUnitType* unit = unitAt(force * kUnitsPerForce + i); listed(unit))
                 entries.push_back(unit);
     entries.resize(kUnitListEntries, nullptr);
     return entries;
@@ -247,9 +247,9 @@ std::string dismountText(const CUnitType* unit)
     return "-";
 }
 
-bool unitNameAction(CUnitType* unit, int button)
+bool unitNameAction(CUnitType* unit, int button, bool withOrders)
 {
-    selectUnit(unit, false, true);
+    selectUnit(unit, withOrders, true);
     if (button == 0) {
         // The list closes so that the map shows the unit just selected.
         closeDialog();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BaseStackPanel;
+class WideTextButtonComponent;
 
 // One entry per unit slot of a force.
 inline constexpr int kUnitListEntries = 10000;
@@ -38,9 +39,9 @@ bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUni
 // Sorts the whole array (unstable) by the column; the keys are read once per entry.
 void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending);
 // The listed entries at the front of the array.
-int countListedUnits(const std::vector<CUnitType*>& entries);
+int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*) = isListedUnit);
 // The listed units of the force in table order, padded with nulls to kUnitListEntries.
-std::vector<CUnitType*> fillUnitEntries(int force);
+std::vector<CUnitType*> fillUnitEntries(int force, bool (*listed)(const CUnitType*) = isListedUnit);
 // The position among the listed entries of the first that `match` accepts; -1 when none.
 int listedPositionOf(const std::vector<CUnitType*>& entries, const std::function<bool(const CUnitType*)>& match);
 // The largest first row of a list of `rows` rows.
@@ -55,8 +56,12 @@ std::string dismountText(const CUnitType* unit);
 // dialog stack.
 void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit);
 
-// The cell actions (button 0 left, 1 right or a hot key).
-bool unitNameAction(CUnitType* unit, int button);
+// A name button of a unit list row, in the selected unit's colour when `highlighted`.
+WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, bool highlighted);
+
+// The cell actions (button 0 left, 1 right or a hot key). A left click on a name selects the unit
+// and closes the list; any other replaces the list by the unit's dialog.
+bool unitNameAction(CUnitType* unit, int button, bool withOrders = false);
 bool formationNameAction(CUnitType* unit);
 
 // Force edits of the editors, on the force of the side to move. Each answers whether it changed

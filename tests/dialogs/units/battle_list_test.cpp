@@ -4,6 +4,8 @@
 // turn changes hands.
 #include "dialogs/units/battle_list.h"
 
+#include "list_title_cells.h"
+
 #include "app/turn_reports.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -245,24 +247,9 @@ protected:
         }
         return numbers;
     }
-    static TextComponent* titleCell(int column)
-    {
-        auto* header = dynamic_cast<BaseStackPanel*>(topList()->list->dataPanel->children.front().get());
-        auto* cell = dynamic_cast<BaseStackPanel*>(header->children[static_cast<std::size_t>(column)].get());
-        return dynamic_cast<TextComponent*>(cell->children.front().get());
-    }
-    static void clickTitle(int column)
-    {
-        bool sound = true;
-        titleCell(column)->onClick(0, 0, 0, &sound);
-    }
-    static std::string countText()
-    {
-        for (TextComponent* t : allInTopDialog<TextComponent>())
-            if (t->text.find("battles happened.") != std::string::npos)
-                return t->text;
-        return {};
-    }
+    static TextComponent* titleCell(int column) { return listTitleCell(*topList()->list, column); }
+    static void clickTitle(int column) { clickListTitle(*topList()->list, column); }
+    static std::string countText() { return topDialogTextWith("battles happened."); }
     static StandardLargeButtonComponent* buttonWithPicture(int picture)
     {
         for (auto* b : allInTopDialog<StandardLargeButtonComponent>())

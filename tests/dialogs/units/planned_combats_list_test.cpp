@@ -2,6 +2,8 @@
 // the side's attack orders, the title clicks, and the location button's two ways back to the list.
 #include "dialogs/units/planned_combats_list.h"
 
+#include "list_title_cells.h"
+
 #include "model/program_state.h"
 #include "model/unit_table.h"
 #include "platform/virtual_keys.h"
@@ -160,24 +162,9 @@ protected:
     }
     static AllPlannedCombats* topList() { return dynamic_cast<AllPlannedCombats*>(dialogStack().back().get()); }
     static std::vector<WideTextButtonComponent*> hexButtons() { return allInTopDialog<WideTextButtonComponent>(); }
-    static TextComponent* titleCell(int column)
-    {
-        auto* header = dynamic_cast<BaseStackPanel*>(topList()->list->dataPanel->children.front().get());
-        auto* cell = dynamic_cast<BaseStackPanel*>(header->children[static_cast<std::size_t>(column)].get());
-        return dynamic_cast<TextComponent*>(cell->children.front().get());
-    }
-    static void clickTitle(int column)
-    {
-        bool sound = true;
-        titleCell(column)->onClick(0, 0, 0, &sound);
-    }
-    static std::string countText()
-    {
-        for (TextComponent* t : allInTopDialog<TextComponent>())
-            if (t->text.find("battles are planned.") != std::string::npos)
-                return t->text;
-        return {};
-    }
+    static TextComponent* titleCell(int column) { return listTitleCell(*topList()->list, column); }
+    static void clickTitle(int column) { clickListTitle(*topList()->list, column); }
+    static std::string countText() { return topDialogTextWith("battles are planned."); }
     // Opens the list from its key and waits until it is closed.
     static void openAndWait()
     {
