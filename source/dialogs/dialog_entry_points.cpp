@@ -9,7 +9,6 @@
 #include "dialogs/units/battle_list.h"
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/planned_combats_list.h"
-#include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/replacement_priority_dialog.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
