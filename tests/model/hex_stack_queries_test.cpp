@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -328,6 +329,71 @@ TEST_F(HexStackQueries, CountStackUnitsStopsAtEighteenAndAtAnEmptyUnit)
     EXPECT_EQ(countStackUnits(6, 6), 0);
     EXPECT_EQ(countStackUnits(9, 9), 0);
     EXPECT_EQ(countStackUnits(-4, 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An airfield takes three air units, four when the unit asking already stands there; outside the
+// deployment editor only the owner's units are based there.
+TEST_F(HexStackQueries, AirBaseRoomByCountOwnerAndState)
+{
+    builder.conditionFlags(5, 5, kHexAirfield).owner(5, 5, 0);
+    CUnitType* based = unitAtHex(0, 5, 5, 41, kEqPlane);
+    unitAtHex(0, 5, 5, 41, kEqPlane);
+    unitAtHex(0, 5, 5, 41, kEqPlane);
+    CUnitType* arriving = unitAtHex(0, 2, 2, 41, kEqPlane);
+    CUnitType* enemy = unitAtHex(1, 2, 3, 41, kEqPlane);
+    struct Case {
+        const char* name;
+        const CUnitType* unit;
+        bool room;
+    };
+    const Case cases[] = {
+        {"three there, one of them asks", based, true},
+        {"three there, a newcomer asks", arriving, false},
+        {"the other force's unit in play", enemy, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexHasAirBaseRoom(5, 5, c.unit), c.room) << c.name;
+    // With two there a newcomer fits; in the deployment editor the owner does not matter.
+    liftUnitFromHex(based, false, true);
+    EXPECT_TRUE(hexHasAirBaseRoom(5, 5, arriving));
+    EXPECT_FALSE(hexHasAirBaseRoom(5, 5, enemy));
+    programState = kStateDeploymentEditor;
+    EXPECT_TRUE(hexHasAirBaseRoom(5, 5, enemy));
+    programState = kStatePlay;
+    EXPECT_FALSE(hexHasAirBaseRoom(2, 2, arriving));  // no airfield
+    EXPECT_EQ(airBaseCapacity(5, 5, 0), 3);
+    EXPECT_EQ(airBaseCapacity(5, 5, 1), 0);
+    EXPECT_EQ(airBaseCapacity(5, 5, 3), 3);
+}
+
+TEST_F(HexStackQueries, NoRotationUnderAForeignSecondUnitOrALoneUnit)
+{
+    CUnitType* own = unitAtHex(0, 4, 4);
+    CUnitType* foreign = builder.addUnit(1, 4, 4);
+    ScenarioBuilder::giveSlots(foreign, {{kEqRifle, 10}});
+    EXPECT_FALSE(rotateHexStack(4, 4, false));
+    EXPECT_EQ(hexUnitHead[hexIndex(4, 4)], getUnitIndex(own));
+    EXPECT_EQ(own->next, getUnitIndex(foreign));
+    unitAtHex(0, 6, 6);
+    EXPECT_FALSE(rotateHexStack(6, 6, false));
+}
+
+// The class counts look at every unit of a playable hex.
+TEST_F(HexStackQueries, NavalAndRailRepairCounts)
+{
+    unitAtHex(0, 5, 5, 75, kEqShip);
+    unitAtHex(0, 5, 5, 74, kEqShip);
+    unitAtHex(0, 5, 5, 93, kEqRailRepair);
+    unitAtHex(0, 5, 5);
+    EXPECT_EQ(countNavalUnitsInHex(5, 5), 2);
+    EXPECT_EQ(countRailRepairUnitsInHex(5, 5), 1);
+    builder.conditionFlags(5, 5, kHexNonPlayable);
+    EXPECT_EQ(countNavalUnitsInHex(5, 5), 0);
+    EXPECT_EQ(countRailRepairUnitsInHex(5, 5), 0);
 }
 
 }  // namespace
