@@ -59,21 +59,11 @@ bool isOnMapWithEquipment(const CUnitType* unit)
     return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
 }
 
-// The walk of a playable hex only.
-template <typename Visit>
-void walkPlayableStack(int column, int row, Visit visit)
-{
-    anyHexUnitMatches(column, row, [&](CUnitType* unit) {
-        visit(unit);
-        return false;
-    });
-}
-
 template <typename Test>
 int countInStack(int column, int row, Test test)
 {
     int count = 0;
-    walkPlayableStack(column, row, [&](CUnitType* unit) {
+    forEachPresentUnitInHex(column, row, [&](CUnitType* unit) {
         if (test(unit))
             ++count;
     });
@@ -392,7 +382,7 @@ std::int64_t hexTotalStrengthKind17(int column, int row)
     if (advancedRulesAreOff())
         return 0;
     std::int64_t sum = 0;
-    walkPlayableStack(column, row,
+    forEachPresentUnitInHex(column, row,
                       [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
     return sum;
 }
@@ -400,7 +390,7 @@ std::int64_t hexTotalStrengthKind17(int column, int row)
 int hexStackMaxGroundMovement(int column, int row)
 {
     int most = 0;
-    walkPlayableStack(column, row, [&](CUnitType* unit) {
+    forEachPresentUnitInHex(column, row, [&](CUnitType* unit) {
         if (isGroundUnit(unit))
             most = std::max(most, unit->fullMovement);
     });

@@ -36,6 +36,17 @@ bool walkPresentStack(int column, int row, Visit&& visit)
     return false;
 }
 
+// The same walk over a playable hex only, every unit visited.
+template <typename Visit>
+void forEachPresentUnitInHex(int column, int row, Visit&& visit)
+{
+    if (makeHexRef(column, row).isPlayableHex())
+        walkPresentStack(column, row, [&](CUnitType* unit) {
+            visit(unit);
+            return false;
+        });
+}
+
 // The predicate holds for one of the first nine present units of a playable hex's stack; false
 // off the map and on a hex that is not playable.
 template <typename Predicate>
