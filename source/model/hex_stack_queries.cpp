@@ -310,7 +310,7 @@ bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode)
     case 9:
         return navalAirHasRoom(column, row, unit);
     case 10:
-        return hex.hexHasRiver() || hex.hexHasSuperRiver() || hex.hexHasShallowWater();
+        return hex.isPlayableHex() && (hex.hexHasRiver() || hex.hexHasSuperRiver() || hex.hexHasShallowWater());
     case 15:
         return false;
     default:

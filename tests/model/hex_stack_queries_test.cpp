@@ -396,4 +396,25 @@ TEST_F(HexStackQueries, NavalAndRailRepairCounts)
     EXPECT_EQ(countRailRepairUnitsInHex(5, 5), 0);
 }
 
+// River craft keep to rivers and shallow water, and never to a hex that is not playable.
+TEST_F(HexStackQueries, RiverCraftNeedARiverOrShallowsOnAPlayableHex)
+{
+    CUnitType* boats = unitAtHex(0, 2, 2, 76);
+    builder.feature(4, 4, kFeatureRiver).feature(5, 5, kFeatureShallowWater).feature(6, 6, kFeatureRiver);
+    builder.conditionFlags(6, 6, kHexNonPlayable);
+    struct Case {
+        int column;
+        int row;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {4, 4, true},   // river
+        {5, 5, true},   // shallow water
+        {3, 3, false},  // open ground
+        {6, 6, false},  // river on a hex that is not playable
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexAcceptsUnit(c.column, c.row, boats, false), c.accepted) << c.column << "," << c.row;
+}
+
 }  // namespace
