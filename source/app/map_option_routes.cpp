@@ -5,7 +5,7 @@
 #include "app/preferences.h"
 #include "app/scenario_choices.h"
 #include "graphics/menu_checks.h"
-#include "graphics/unit_display_setters.h"
+#include "graphics/display_option_setters.h"
 #include "graphics/view_modes.h"
 #include "text/menu_commands.h"
 

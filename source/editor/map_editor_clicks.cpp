@@ -23,6 +23,8 @@ void mapEditorClick(int button)
 
 int mapEditorDrawTool() { return standInAnswer("mapEditorDrawTool", 0); }
 
+void drawMapEditorToolButton(int, int) { noteStandInCall("drawMapEditorToolButton"); }
+
 // The palette names the terrain under the mouse.
 void mapEditorPaletteHoverTexts(std::string& line1, std::string&)
 {

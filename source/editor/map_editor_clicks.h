@@ -11,5 +11,7 @@ void mapEditorClick(int button);
 
 // The map editor's drawing tool (5 point … 13 major river; others draw nothing by a click).
 int mapEditorDrawTool();
+// The small button of the current drawing tool on the classic control panel at (x, y).
+void drawMapEditorToolButton(int x, int y);
 // The help texts of the editor's panel (its palette) for the mouse position.
 void mapEditorPaletteHoverTexts(std::string& line1, std::string& line2);

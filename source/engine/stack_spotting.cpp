@@ -4,6 +4,7 @@
 #include "engine/air_recon_range.h"
 #include "engine/weather.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -12,37 +13,7 @@ namespace {
 
 bool isAirOrAttackHelicopter(const CUnitType* unit) { return isAirUnit(unit) || isAttackHelicopterUnit(unit); }
 
-// The predicate holds for one of the first 9 units of a playable hex's stack.
-template <typename Predicate>
-bool anyHexUnitMatches(int column, int row, Predicate predicate)
-{
-    if (!makeHexRef(column, row).isPlayableHex())
-        return false;
-    int seen = 0;
-    bool found = false;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (!found && seen++ < 9)
-            found = predicate(unit);
-    });
-    return found;
-}
-
 }  // namespace
-
-bool hexHasPatrollingAirUnit(int column, int row)
-{
-    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
-        const int status = unitStatus(unit);
-        return (status == kStatusAtSea && isAirOrAttackHelicopter(unit)) || status == kStatusEntrenched;
-    });
-}
-
-bool hexHasNavalOrEmbarkedUnit(int column, int row)
-{
-    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
-        return isSeagoingNavalUnit(unit) || (unitStatus(unit) == kStatusAtSea && !isAirOrAttackHelicopter(unit));
-    });
-}
 
 int stackSpottingRange(int column, int row, const CUnitType* unit)
 {

@@ -4,7 +4,9 @@
 #include "graphics/map_options.h"
 #include "graphics/map_redraws.h"
 #include "graphics/menu_checks.h"
+#include "graphics/microview_gestures.h"
 #include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
 #include "platform/window_menus.h"
 
 namespace {
@@ -31,8 +33,12 @@ void setPossessionDisplay(int value)
 
 void setUnitVisibility(int value)
 {
-    if (storeOption(mapOptions.unitVisibility, value))
-        redrawMap();
+    if (!storeOption(mapOptions.unitVisibility, value))
+        return;
+    redrawMap();
+    // The mini-map panel shows the units too.
+    if (screenLayout.frameworkPanelsOn != 0)
+        redrawMicroviews();
 }
 
 void setUnitIconKind(int value)

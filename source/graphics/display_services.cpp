@@ -1,6 +1,6 @@
 // The display services the shell calls: the backdrop, the hover status, the menu check marks, the
-// modal-panel test and the counter colour schemes. Incomplete: the palette release and the wheel
-// zoom arrive with their own work; until then they do little or nothing.
+// modal-panel test and the counter colour schemes. Incomplete: the palette release arrives with its
+// own work; until then it does nothing.
 #include "graphics/display_services.h"
 
 #include "app/main_window_proc.h"

@@ -4,14 +4,18 @@
 #include <limits>
 
 #include "app/main_window_proc.h"
+#include "editor/map_editor_clicks.h"
 #include "graphics/boxes.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_geometry.h"
+#include "graphics/microview_drawing.h"
 #include "graphics/screen_blits.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/game_host.h"
+#include "model/program_state.h"
+#include "panels/unit_panel_routing.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -143,7 +147,12 @@ void redrawClassicMapButtons()
         return;
     const int x = controlPanelLeft;
     const int y = controlPanelTop + 92;
+    // The unit and turn boxes share the panel with the buttons and are drawn first.
+    showUnitInPanels(selectedUnit);
+    if (screenLayout.screenLayoutReady != 0)
+        redrawMicroviewViewRect();
     drawSmallButton(x + 13, y, 4, 0, true, false);
     drawSmallButton(x + 50, y, 100, 0, true, false);
     drawSmallButton(x + 87, y, 101, 0, true, false);
+    drawMapEditorToolButton(x + 124, y);
 }

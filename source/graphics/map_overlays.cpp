@@ -23,6 +23,7 @@
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -30,6 +30,13 @@ int forEachHexAround(int column, int row, int force, int rings, bool landOnly)
     });
 }
 
+int forceRingDistance(int column, int row, int force, int rings, bool landOnly)
+{
+    if (landOnly && isHexOfForce(column, row, force) && !makeHexRef(column, row).isDryLandHex())
+        return 0;
+    return forEachHexAround(column, row, force, rings, landOnly);
+}
+
 int contactRingDistance(int column, int row, int force, int rings)
 {
     if (!isOnMap(column, row))

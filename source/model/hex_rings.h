@@ -7,6 +7,9 @@
 
 // The nearest hex whose top unit belongs to the force; with `landOnly` only dry land counts.
 int forEachHexAround(int column, int row, int force, int rings, bool landOnly);
+// The same, except that with `landOnly` a centre whose own top unit belongs to the force answers 0
+// at once when the centre is not dry land (a force's ships measure nothing from their own hex).
+int forceRingDistance(int column, int row, int force, int rings, bool landOnly);
 // The nearest dry-land hex of the force, counted only while the centre's top unit is a ground
 // unit in contact: a neighbour of the centre holds a ground unit of the other force.
 int contactRingDistance(int column, int row, int force, int rings);

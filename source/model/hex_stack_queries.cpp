@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kStackLimit = 9;
 constexpr std::uint8_t kHexAttackedThisTurn = 0x02;
 constexpr std::uint8_t kHexBombardedThisTurn = 0x04;
 
@@ -26,17 +25,14 @@ CUnitType* firstUnitOf(int column, int row) { return hexOccupant(makeHexStackRef
 
 bool isPresent(const CUnitType* unit) { return isValidUnit(unit) && unitHasEquipment(unit); }
 
-// The chain from the first unit, at most nine units with equipment; a unit without equipment
-// ends it. The next link is read before the visit, so the visitor may move the unit.
+// The chain from the first unit, at most nine units with equipment.
 template <typename Visit>
 void walkStack(int column, int row, Visit visit)
 {
-    CUnitType* unit = firstUnitOf(column, row);
-    for (int steps = 0; steps < kStackLimit && isValidUnit(unit) && unitHasEquipment(unit); ++steps) {
-        CUnitType* next = getNextUnitInHex(unit);
+    walkPresentStack(column, row, [&](CUnitType* unit) {
         visit(unit);
-        unit = next;
-    }
+        return false;
+    });
 }
 
 bool isCoastalArtilleryInPlay(const CUnitType* unit)
@@ -63,19 +59,11 @@ bool isOnMapWithEquipment(const CUnitType* unit)
     return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
 }
 
-// The walk of a playable hex only.
-template <typename Visit>
-void walkPlayableStack(int column, int row, Visit visit)
-{
-    if (makeHexRef(column, row).isPlayableHex())
-        walkStack(column, row, visit);
-}
-
 template <typename Test>
 int countInStack(int column, int row, Test test)
 {
     int count = 0;
-    walkPlayableStack(column, row, [&](CUnitType* unit) {
+    forEachPresentUnitInHex(column, row, [&](CUnitType* unit) {
         if (test(unit))
             ++count;
     });
@@ -322,7 +310,7 @@ bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode)
     case 9:
         return navalAirHasRoom(column, row, unit);
     case 10:
-        return hex.hexHasRiver() || hex.hexHasSuperRiver() || hex.hexHasShallowWater();
+        return hex.isPlayableHex() && (hex.hexHasRiver() || hex.hexHasSuperRiver() || hex.hexHasShallowWater());
     case 15:
         return false;
     default:
@@ -344,11 +332,44 @@ bool hexIsHeld(int column, int row)
 
 bool hexHasNightAirUnit(int column, int row)
 {
-    return countInStack(column, row, [](const CUnitType* unit) {
+    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
         const bool flies = isAirUnit(unit) || isAttackHelicopterUnit(unit) || isTransportHelicopterUnit(unit) ||
                            isReconHelicopterUnit(unit);
         return flies && hasNightCapableEquipment(unit);
-    }) > 0;
+    });
+}
+
+namespace {
+
+bool isAirOrAttackHelicopter(const CUnitType* unit) { return isAirUnit(unit) || isAttackHelicopterUnit(unit); }
+
+}  // namespace
+
+bool hexHasPatrollingAirUnit(int column, int row)
+{
+    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
+        const int status = unitStatus(unit);
+        return (status == kStatusAtSea && isAirOrAttackHelicopter(unit)) || status == kStatusEntrenched;
+    });
+}
+
+bool hexHasNavalOrEmbarkedUnit(int column, int row)
+{
+    return anyHexUnitMatches(column, row, [](const CUnitType* unit) {
+        return isSeagoingNavalUnit(unit) || (unitStatus(unit) == kStatusAtSea && !isAirOrAttackHelicopter(unit));
+    });
+}
+
+int countStackUnits(int column, int row)
+{
+    constexpr int kMostCounted = 2 * kStackLimit;
+    if (!makeHexRef(column, row).isPlayableHex())
+        return 0;
+    int count = 0;
+    for (const CUnitType* unit = unitAt(hexUnitHead[hexIndex(column, row)]);
+         count < kMostCounted && isValidUnit(unit) && unitHasEquipment(unit); unit = getNextUnitInHex(unit))
+        ++count;
+    return count;
 }
 
 int countRailRepairUnitsInHex(int column, int row)
@@ -361,7 +382,7 @@ std::int64_t hexTotalStrengthKind17(int column, int row)
     if (advancedRulesAreOff())
         return 0;
     std::int64_t sum = 0;
-    walkPlayableStack(column, row,
+    forEachPresentUnitInHex(column, row,
                       [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
     return sum;
 }
@@ -369,7 +390,7 @@ std::int64_t hexTotalStrengthKind17(int column, int row)
 int hexStackMaxGroundMovement(int column, int row)
 {
     int most = 0;
-    walkPlayableStack(column, row, [&](CUnitType* unit) {
+    forEachPresentUnitInHex(column, row, [&](CUnitType* unit) {
         if (isGroundUnit(unit))
             most = std::max(most, unit->fullMovement);
     });

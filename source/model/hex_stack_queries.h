@@ -5,11 +5,56 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
 #include "model/unit_record.h"
 
 // Nine entries; an empty entry is null.
 using StackList = std::array<CUnitType*, 9>;
+
+// The stacking limit: no walk of a stack visits more units than this.
+constexpr int kStackLimit = 9;
+
+// Visits the hex's units from the first down the chain, at most nine, while each is a valid unit
+// with equipment (a unit without equipment ends the walk); the next link is read before the visit,
+// so the visitor may move the unit. A visit answering true stops the walk; the answer is whether
+// one did. Nothing is visited off the map.
+template <typename Visit>
+bool walkPresentStack(int column, int row, Visit&& visit)
+{
+    if (!isOnMap(column, row))
+        return false;
+    CUnitType* unit = unitAt(hexUnitHead[hexIndex(column, row)]);
+    for (int steps = 0; steps < kStackLimit && isValidUnit(unit) && unitHasEquipment(unit); ++steps) {
+        CUnitType* next = getNextUnitInHex(unit);
+        if (visit(unit))
+            return true;
+        unit = next;
+    }
+    return false;
+}
+
+// The same walk over a playable hex only, every unit visited.
+template <typename Visit>
+void forEachPresentUnitInHex(int column, int row, Visit&& visit)
+{
+    if (makeHexRef(column, row).isPlayableHex())
+        walkPresentStack(column, row, [&](CUnitType* unit) {
+            visit(unit);
+            return false;
+        });
+}
+
+// The predicate holds for one of the first nine present units of a playable hex's stack; false
+// off the map and on a hex that is not playable.
+template <typename Predicate>
+bool anyHexUnitMatches(int column, int row, Predicate&& predicate)
+{
+    return makeHexRef(column, row).isPlayableHex() &&
+           walkPresentStack(column, row, std::forward<Predicate>(predicate));
+}
 
 // The force owning the hex (0 or 1); 0 off the map.
 int hexOwner(int column, int row);
@@ -60,6 +105,14 @@ bool hexAcceptsUnit(int column, int row, const CUnitType* unit, bool mode);
 // hex that is not playable.
 // An air unit or an attack, transport or recon helicopter with night-capable equipment.
 bool hexHasNightAirUnit(int column, int row);
+// An air unit or attack helicopter at sea (status 23, flying patrols), or any unit in status 4.
+bool hexHasPatrollingAirUnit(int column, int row);
+// A seagoing naval unit, or a unit at sea that is not an air unit or attack helicopter.
+bool hexHasNavalOrEmbarkedUnit(int column, int row);
+// Present units down the chain from the first, at most 18 (twice the stacking limit, so a stack
+// read from a file with too many units still shows as overfull); 0 off the map and on a hex that
+// is not playable.
+int countStackUnits(int column, int row);
 // Railroad repair units.
 int countRailRepairUnitsInHex(int column, int row);
 // Police strength (kind 17) of the stack; 0 under the simplified rules.

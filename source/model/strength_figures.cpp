@@ -8,6 +8,7 @@
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
 #include "model/hex_weather.h"
 #include "model/program_state.h"
@@ -278,7 +279,7 @@ std::int64_t hexForceStrengthOfKind(int column, int row, int kind, int force)
     if (kind != kStrengthCrossing && kind != kStrengthMajorFording)
         return 0;
     std::int64_t sum = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+    forEachPresentUnitInHex(column, row, [&](CUnitType* unit) {
         if (unitForce(unit) == force)
             sum += getUnitStrength(unit, kind, kModePlain, 0, 0);
     });
@@ -288,7 +289,7 @@ std::int64_t hexForceStrengthOfKind(int column, int row, int kind, int force)
 std::int64_t hexTotalStrengthKind8(int column, int row)
 {
     std::int64_t sum = 0;
-    forEachUnitInHex(column, row,
-                     [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0); });
+    forEachPresentUnitInHex(
+        column, row, [&](CUnitType* unit) { sum += getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0); });
     return sum;
 }

@@ -661,13 +661,6 @@ bool poCanReachAssaultHex(int column, int row)
     return stop.column == column && stop.row == row && unit->movementLeft >= sumPathCost(false);
 }
 
-int countStackUnits(int column, int row)
-{
-    int count = 0;
-    forEachUnitInHex(column, row, [&](CUnitType*) { ++count; });
-    return std::min(count, kStackWalkLimit);
-}
-
 bool hasStrongEnemyNeighbour(int column, int row)
 {
     return anyNeighbour(column, row,

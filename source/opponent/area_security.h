@@ -67,5 +67,4 @@ bool isOutmatchedByAdjacentEnemy(const CUnitType* unit);
 
 // Assault tests for the selected unit.
 bool poCanReachAssaultHex(int column, int row);
-int countStackUnits(int column, int row);
 bool hasStrongEnemyNeighbour(int column, int row);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/battle_fixture.h"
+#include "combat/fire_contributions.h"
+#include "model/hex_geometry.h"
 #include "model/program_state.h"
 
 namespace {
@@ -49,6 +51,35 @@ TEST(HexHasConvergingAttacks, OrdersThatCannotBeCarriedOutYetDoNotCount)
     currentSide = 0;
     EXPECT_FALSE(hexHasConvergingAttacks(10, 5));
     EXPECT_FALSE(hexHasConvergingAttacks(999, 5));
+}
+
+// The sides the defender was attacked from earlier this turn count with the planned attacks; a
+// defender flanked already needs no further converging attacker.
+TEST(HexHasConvergingAttacks, EarlierAttacksOnTheDefenderCount)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t earlierSides;  // the defender's attack-direction bits
+        int attacker[2];             // column -1 for none
+        bool converging;
+    };
+    const std::uint32_t north = defenderDirectionBit(hexDirection(10, 5, 10, 4));
+    const std::uint32_t south = defenderDirectionBit(hexDirection(10, 5, 10, 6));
+    const Case cases[] = {
+        {"hit from the north, planned from the south", north, {10, 6}, true},
+        {"hit from the north, planned from the north", north, {10, 4}, false},
+        {"hit from north and south, nothing planned", north | south, {-1, 0}, true},
+        {"never hit, nothing planned", 0, {-1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        BattleFront front;
+        CUnitType* defender = front.unit(1, 10, 5);
+        defender->characteristics |= c.earlierSides;
+        if (c.attacker[0] >= 0)
+            BattleFront::attack(front.unit(0, c.attacker[0], c.attacker[1]), 10, 5);
+        currentSide = 0;
+        EXPECT_EQ(hexHasConvergingAttacks(10, 5), c.converging) << c.name;
+    }
 }
 
 }  // namespace

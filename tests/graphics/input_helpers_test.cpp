@@ -128,4 +128,28 @@ TEST_F(InputHelpersTest, WheelZoom_SmallDeltasAddUpToOneStepEachWay)
     }
 }
 
+// The three map buttons and the editor's tool button sit in a row under the mini-map of the
+// classic screen; with the framework panels the classic panel is not there and nothing is drawn.
+TEST_F(InputHelpersTest, ClassicMapButtons_DrawnOnlyOnTheClassicScreen)
+{
+    constexpr platform::ColorRef kBackground = platform::rgb(1, 2, 3);
+    controlPanelLeft = 200;
+    controlPanelTop = 40;
+    const int y = controlPanelTop + 92 + 12;
+    for (const int framework : {1, 0}) {
+        screenLayout.frameworkPanelsOn = framework;
+        fill(kBackground);
+        calls.clear();
+        redrawClassicMapButtons();
+        for (const int x : {213, 250, 287}) {
+            const bool drawn = surfaceOf(screenBufferDc).pixelAt(x + 12, y) != opaque(kBackground);
+            EXPECT_EQ(drawn, framework == 0) << "framework " << framework << " x " << x;
+        }
+        EXPECT_EQ(called("drawMapEditorToolButton"), framework == 0);
+    }
+    screenLayout.frameworkPanelsOn = 0;
+    controlPanelLeft = 0;
+    controlPanelTop = 0;
+}
+
 }  // namespace

@@ -85,3 +85,40 @@ TEST(ReachableForceRing, FourWhenNothingWithinThreeRings)
 }
 
 }  // namespace
+
+namespace {
+
+// With landOnly a centre held by the force itself measures 0 unless it is dry land; otherwise the
+// search runs as without the rule.
+TEST(ForceRingDistance, ACentreOfTheForceOnWaterIsDistanceZeroOverLand)
+{
+    struct Case {
+        const char* name;
+        bool centreOnWater;
+        int centreForce;
+        bool landOnly;
+        int ring;
+    };
+    // Force 1 also holds (10, 7), three rings north of the centre (10, 10).
+    const Case cases[] = {
+        {"own ships, land only", true, 1, true, 0},
+        {"own ships, any hex", true, 1, false, 3},
+        {"own troops ashore, land only", false, 1, true, 3},
+        {"enemy ships, land only", true, 0, true, 3},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder;
+        builder.equipScenario();
+        builder.addUnit(1, 10, 7);
+        if (c.centreOnWater)
+            builder.feature(10, 10, kFeatureDeepWater);
+        builder.addUnit(c.centreForce, 10, 10);
+        EXPECT_EQ(forceRingDistance(10, 10, 1, 5, c.landOnly), c.ring) << c.name;
+        EXPECT_EQ(forceRingDistance(10, 10, 1, 5, c.landOnly) == 0,
+                  c.landOnly && c.centreOnWater && c.centreForce == 1)
+            << c.name;
+    }
+    EXPECT_EQ(forceRingDistance(999, 10, 1, 4, true), 4);
+}
+
+}  // namespace

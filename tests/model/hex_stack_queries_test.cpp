@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/hex_map.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -225,6 +226,195 @@ TEST_F(HexStackQueries, SumStackListSize_IsOneForAListThatWeighsNothing)
     list[0] = unitAtHex(0, 2, 2, 10, kEqShip);
     list[1] = nullUnit;
     EXPECT_EQ(sumStackListSize(list), std::max(1, unitStackSize(list[0])));
+}
+
+}  // namespace
+
+namespace {
+
+// The match questions look at the first nine present units only; a unit without equipment ends
+// the stack for them, and a hex that is not playable has none.
+TEST_F(HexStackQueries, MatchesSeeTheFirstNinePresentUnits)
+{
+    struct Case {
+        const char* name;
+        int column;
+        int row;
+        bool matched;
+    };
+    // (3, 3): nine rifles, then a ship tenth. (4, 4): a rifle, an empty unit, then a ship.
+    // (5, 5): a ship third. (6, 6): a ship on a hex that is not playable.
+    for (int i = 0; i < 9; ++i)
+        unitAtHex(0, 3, 3);
+    unitAtHex(0, 3, 3, 75, kEqShip);
+    unitAtHex(0, 4, 4);
+    builder.addUnit(0, 4, 4, 10, 0);
+    unitAtHex(0, 4, 4, 75, kEqShip);
+    unitAtHex(0, 5, 5);
+    unitAtHex(0, 5, 5);
+    unitAtHex(0, 5, 5, 75, kEqShip);
+    unitAtHex(0, 6, 6, 75, kEqShip);
+    builder.conditionFlags(6, 6, kHexNonPlayable);
+    const Case cases[] = {
+        {"tenth unit unseen", 3, 3, false},
+        {"past a unit without equipment", 4, 4, false},
+        {"third unit", 5, 5, true},
+        {"not playable", 6, 6, false},
+        {"off the map", -1, 5, false},
+        {"empty hex", 9, 9, false},
+    };
+    for (const Case& c : cases) {
+        int visits = 0;
+        const bool matched = anyHexUnitMatches(c.column, c.row, [&](const CUnitType* unit) {
+            ++visits;
+            return isSeagoingNavalUnit(unit);
+        });
+        EXPECT_EQ(matched, c.matched) << c.name;
+        EXPECT_LE(visits, kStackLimit) << c.name;
+        EXPECT_EQ(hexHasNavalOrEmbarkedUnit(c.column, c.row), c.matched) << c.name;
+    }
+}
+
+// Which unit in which status makes a hex hold patrolling aircraft, ships or troops at sea, and
+// night fliers.
+TEST_F(HexStackQueries, PatrolNavalAndNightMatchesByKindAndStatus)
+{
+    struct Case {
+        const char* name;
+        int icon;
+        int equipment;
+        int status;
+        bool patrolling;
+        bool naval;
+        bool nightAir;
+    };
+    const Case cases[] = {
+        {"air unit at sea", 41, kEqPlane, kStatusAtSea, true, false, true},
+        {"air unit at its base", 41, kEqPlane, kStatusDefending, false, false, true},
+        {"attack helicopter at sea", 108, kEqHeli, kStatusAtSea, true, false, false},
+        {"rifles in status 4", 10, kEqRifle, kStatusEntrenched, true, false, false},
+        {"rifles embarked", 10, kEqRifle, kStatusAtSea, false, true, false},
+        {"rifles ashore", 10, kEqRifle, kStatusDefending, false, false, false},
+        {"destroyer", 75, kEqShip, kStatusDefending, false, true, false},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder fresh;
+        fresh.equipScenario();
+        CUnitType* unit = fresh.addUnit(0, 5, 5, c.icon);
+        ScenarioBuilder::giveSlots(unit, {{c.equipment, 4}});
+        replaceUnitStatus(unit, c.status);
+        EXPECT_EQ(hexHasPatrollingAirUnit(5, 5), c.patrolling) << c.name;
+        EXPECT_EQ(hexHasNavalOrEmbarkedUnit(5, 5), c.naval) << c.name;
+        EXPECT_EQ(hexHasNightAirUnit(5, 5), c.nightAir) << c.name;
+    }
+}
+
+// The count follows the chain past the stacking limit, up to twice it, and stops at a unit without
+// equipment.
+TEST_F(HexStackQueries, CountStackUnitsStopsAtEighteenAndAtAnEmptyUnit)
+{
+    for (int i = 0; i < 20; ++i)
+        unitAtHex(0, 3, 3);
+    for (int i = 0; i < 12; ++i)
+        unitAtHex(1, 4, 4);
+    unitAtHex(0, 5, 5);
+    unitAtHex(0, 5, 5);
+    builder.addUnit(0, 5, 5, 10, 0);
+    unitAtHex(0, 5, 5);
+    unitAtHex(0, 6, 6);
+    builder.conditionFlags(6, 6, kHexNonPlayable);
+    EXPECT_EQ(countStackUnits(3, 3), 18);
+    EXPECT_EQ(countStackUnits(4, 4), 12);
+    EXPECT_EQ(countStackUnits(5, 5), 2);
+    EXPECT_EQ(countStackUnits(6, 6), 0);
+    EXPECT_EQ(countStackUnits(9, 9), 0);
+    EXPECT_EQ(countStackUnits(-4, 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An airfield takes three air units, four when the unit asking already stands there; outside the
+// deployment editor only the owner's units are based there.
+TEST_F(HexStackQueries, AirBaseRoomByCountOwnerAndState)
+{
+    builder.conditionFlags(5, 5, kHexAirfield).owner(5, 5, 0);
+    CUnitType* based = unitAtHex(0, 5, 5, 41, kEqPlane);
+    unitAtHex(0, 5, 5, 41, kEqPlane);
+    unitAtHex(0, 5, 5, 41, kEqPlane);
+    CUnitType* arriving = unitAtHex(0, 2, 2, 41, kEqPlane);
+    CUnitType* enemy = unitAtHex(1, 2, 3, 41, kEqPlane);
+    struct Case {
+        const char* name;
+        const CUnitType* unit;
+        bool room;
+    };
+    const Case cases[] = {
+        {"three there, one of them asks", based, true},
+        {"three there, a newcomer asks", arriving, false},
+        {"the other force's unit in play", enemy, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexHasAirBaseRoom(5, 5, c.unit), c.room) << c.name;
+    // With two there a newcomer fits; in the deployment editor the owner does not matter.
+    liftUnitFromHex(based, false, true);
+    EXPECT_TRUE(hexHasAirBaseRoom(5, 5, arriving));
+    EXPECT_FALSE(hexHasAirBaseRoom(5, 5, enemy));
+    programState = kStateDeploymentEditor;
+    EXPECT_TRUE(hexHasAirBaseRoom(5, 5, enemy));
+    programState = kStatePlay;
+    EXPECT_FALSE(hexHasAirBaseRoom(2, 2, arriving));  // no airfield
+    EXPECT_EQ(airBaseCapacity(5, 5, 0), 3);
+    EXPECT_EQ(airBaseCapacity(5, 5, 1), 0);
+    EXPECT_EQ(airBaseCapacity(5, 5, 3), 3);
+}
+
+TEST_F(HexStackQueries, NoRotationUnderAForeignSecondUnitOrALoneUnit)
+{
+    CUnitType* own = unitAtHex(0, 4, 4);
+    CUnitType* foreign = builder.addUnit(1, 4, 4);
+    ScenarioBuilder::giveSlots(foreign, {{kEqRifle, 10}});
+    EXPECT_FALSE(rotateHexStack(4, 4, false));
+    EXPECT_EQ(hexUnitHead[hexIndex(4, 4)], getUnitIndex(own));
+    EXPECT_EQ(own->next, getUnitIndex(foreign));
+    unitAtHex(0, 6, 6);
+    EXPECT_FALSE(rotateHexStack(6, 6, false));
+}
+
+// The class counts look at every unit of a playable hex.
+TEST_F(HexStackQueries, NavalAndRailRepairCounts)
+{
+    unitAtHex(0, 5, 5, 75, kEqShip);
+    unitAtHex(0, 5, 5, 74, kEqShip);
+    unitAtHex(0, 5, 5, 93, kEqRailRepair);
+    unitAtHex(0, 5, 5);
+    EXPECT_EQ(countNavalUnitsInHex(5, 5), 2);
+    EXPECT_EQ(countRailRepairUnitsInHex(5, 5), 1);
+    builder.conditionFlags(5, 5, kHexNonPlayable);
+    EXPECT_EQ(countNavalUnitsInHex(5, 5), 0);
+    EXPECT_EQ(countRailRepairUnitsInHex(5, 5), 0);
+}
+
+// River craft keep to rivers and shallow water, and never to a hex that is not playable.
+TEST_F(HexStackQueries, RiverCraftNeedARiverOrShallowsOnAPlayableHex)
+{
+    CUnitType* boats = unitAtHex(0, 2, 2, 76);
+    builder.feature(4, 4, kFeatureRiver).feature(5, 5, kFeatureShallowWater).feature(6, 6, kFeatureRiver);
+    builder.conditionFlags(6, 6, kHexNonPlayable);
+    struct Case {
+        int column;
+        int row;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {4, 4, true},   // river
+        {5, 5, true},   // shallow water
+        {3, 3, false},  // open ground
+        {6, 6, false},  // river on a hex that is not playable
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexAcceptsUnit(c.column, c.row, boats, false), c.accepted) << c.column << "," << c.row;
 }
 
 }  // namespace

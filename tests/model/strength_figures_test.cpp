@@ -202,6 +202,10 @@ TEST_F(StrengthFigures, CrossingStrengthOfAForceInAHex)
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthCrossing, 0), 90);
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthMajorFording, 0), 18);
     EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthDefense, 0), 0);
+    // A hex that is not playable holds nothing that counts.
+    builder.conditionFlags(3, 3, kHexNonPlayable);
+    EXPECT_EQ(hexForceStrengthOfKind(3, 3, kStrengthCrossing, 0), 0);
+    EXPECT_EQ(hexTotalStrengthKind8(3, 3), 0);
 }
 
 TEST_F(StrengthFigures, SumsOverAHexGoPast32Bits)

@@ -551,15 +551,6 @@ TEST(StrengthFigures, OutmatchedByAStrongAdjacentEnemy)
     EXPECT_TRUE(isOutmatchedByAdjacentEnemy(empty));
 }
 
-TEST(StrengthFigures, StackCountsStopAtNine)
-{
-    Field field;
-    field.own(10, 10, 11);
-    EXPECT_EQ(countStackUnits(10, 10), 9);
-    EXPECT_EQ(countStackUnits(5, 5), 0);
-    EXPECT_EQ(countStackUnits(-4, 5), 0);
-}
-
 TEST(FormationFigures, NeedsGatheringNearTheEnemyOrWhenSpread)
 {
     using Hex = std::pair<int, int>;
