@@ -5,7 +5,10 @@
 
 #include "combat/attack_plans.h"
 #include "combat/battle_fixture.h"
+#include "model/attack_orders.h"
 #include "model/hex_stacks.h"
+#include "model/program_state.h"
+#include "platform/virtual_keys.h"
 #include "model/text_helpers.h"
 #include "model/unit_texts.h"
 #include "support/modal_dialog_fixture.h"
@@ -28,6 +31,7 @@ constexpr int kTargetColumn = 10;
 constexpr int kTargetRow = 5;
 constexpr int kTileColumn = 9;
 constexpr int kTileRow = 5;
+constexpr int kIconArtillery = 16;
 
 // The middle of the counter of a tile's cell (column, row of the 3 x 3 grid).
 struct Point {
@@ -123,6 +127,7 @@ TEST_F(AttackPlanComponentsTest, PointsAreDividedByTheInterfaceScale)
 {
     const std::vector<CUnitType*> units = ownStack(9);
     auto t = tile();
+    units[8]->emphasis = 0;
     setUiScaleFactor(2.0F);
     const Point centre = counterMiddle(1, 1);
     EXPECT_TRUE(t->stepEmphasis(false, 2 * centre.x, 2 * centre.y));
@@ -315,7 +320,7 @@ TEST_F(AttackPlanComponentsTest, DefenderHoverNamesTheFirstUnit_OnlyItsTypeWhere
     EXPECT_EQ(unseen.toolTipStatus.find(unitNameText(defender)), std::string::npos);
 }
 
-// A target of nine defenders and a grid of 27 supporters: guns out of assault range.
+// A target of nine defenders and a grid of 27 supporters: guns two hexes away.
 class SupportGridTest : public AttackPlanComponentsTest {
 protected:
     void SetUp() override
@@ -325,8 +330,9 @@ protected:
             front->unit(1, kTargetColumn, kTargetRow);
         plan();
         for (int i = 0; i < kSupportEntries; ++i) {
-            CUnitType* gun = front->unit(0, 2 + i % 5, 1 + i / 5);
-            ScenarioBuilder::giveSlots(gun, {{kEqGun, 4}});
+            CUnitType* gun = front->unit(0, 8, 4 + i % 3, 0, kIconArtillery);
+            ScenarioBuilder::giveSlots(gun, {{kEqGun, 10}});
+            gun->maxRange = -1;
             supporters.push_back(gun);
             attackPlan.others[i] = getUnitIndex(gun);
         }
@@ -374,8 +380,7 @@ TEST_F(SupportGridTest, AGunInRangeJoinsAndLeaves_AUnitThatCannotFireIsLeftAlone
     SupportComponent grid(attackPlan, "SupportComponent", [this] { ++changes; });
     CUnitType* gun = supporters[0];
     const Point p = entryMiddle(0);
-    if (!canJoinPlannedAttack(gun, attackPlan))
-        GTEST_SKIP() << "the fixture gun cannot reach the target";
+    ASSERT_TRUE(canJoinPlannedAttack(gun, attackPlan));
     EXPECT_TRUE(grid.hoverTest(p.x, p.y));
     EXPECT_EQ(grid.toolTipText, CLICK_TO_ATTACK);
     EXPECT_TRUE(grid.click(0, p.x, p.y));
