@@ -1,8 +1,9 @@
-// The attack planner in the sample scenario as the player reaches it: the planned combats list
-// opens it on a combat's hex, a click on a counter of a neighbour tile commits that unit, and
+// The attack planner in the sample scenario as the player reaches it (two units are first put
+// beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a counter of a neighbour tile commits that unit, and
 // closing the planner brings the list back with the combat.
 #include "command_fixture.h"
 
+#include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
 #include "app/window_host.h"
@@ -14,7 +15,11 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/game_host.h"
+#include "engine/spotting.h"
 #include "model/hex_geometry.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "support/scenario_builder.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "support/scripted_steps.h"
@@ -95,24 +100,44 @@ protected:
         int column = -1;
         int row = -1;
     };
-    static Front findFront()
+    // Two units of the side to move put beside an enemy stack and the side's sighting run again:
+    // both can then assault it.
+    static Front makeFront()
     {
-        for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
+        Front front;
+        const int own = currentSide;
+        const int other = own == 0 ? 1 : 0;
+        std::vector<CUnitType*> ready;
+        for (int i = own * kUnitsPerForce; i < (own + 1) * kUnitsPerForce && ready.size() < 2; ++i) {
             CUnitType* unit = unitAt(i);
-            if (!isValidUnit(unit) || !isUnitOnMap(unit) || !unitHasEquipment(unit))
+            const FormationRecord* formation = getUnitFormation(unit);
+            if (isActiveOnMap(unit) && !isAirUnit(unit) && attacksByAssault(unit) && unit->movementLeft > 0 &&
+                formation != nullptr && formation->state == 1)
+                ready.push_back(unit);
+        }
+        if (ready.size() < 2)
+            return front;
+        for (int i = other * kUnitsPerForce; i < (other + 1) * kUnitsPerForce; ++i) {
+            CUnitType* enemy = unitAt(i);
+            if (!isActiveOnMap(enemy))
                 continue;
-            for (int c = unit->column - 1; c <= unit->column + 1; ++c)
-                for (int r = unit->row - 1; r <= unit->row + 1; ++r) {
-                    if (!areHexesAdjacent(unit->column, unit->row, c, r) || !canAssaultHex(unit, c, r, false))
+            for (int c = enemy->column - 1; c <= enemy->column + 1; ++c)
+                for (int r = enemy->row - 1; r <= enemy->row + 1; ++r) {
+                    if (!areHexesAdjacent(enemy->column, enemy->row, c, r) || !isOnMap(c, r) ||
+                        isValidUnit(unitAt(hexUnitHead[hexIndex(c, r)])))
                         continue;
-                    for (int j = i + 1; j < (currentSide + 1) * kUnitsPerForce; ++j) {
-                        CUnitType* other = unitAt(j);
-                        if (isValidUnit(other) && isUnitOnMap(other) && canAssaultHex(other, c, r, false))
-                            return {unit, other, c, r};
+                    for (CUnitType* unit : ready) {
+                        liftUnitFromHex(unit, false, true);
+                        zarvonne::test::appendToHexStack(unit, c, r);
                     }
+                    // What the two see from there, as after a move.
+                    spotSide(own, false);
+                    if (canAssaultHex(ready[0], enemy->column, enemy->row, false) &&
+                        canAssaultHex(ready[1], enemy->column, enemy->row, false))
+                        return {ready[0], ready[1], enemy->column, enemy->row};
                 }
         }
-        return {};
+        return front;
     }
 
     WindowHost host;
@@ -128,8 +153,8 @@ TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_C
     ASSERT_EQ(programState, kStatePlay);
     activate();
 
-    const Front front = findFront();
-    ASSERT_NE(front.first, nullptr) << "the sample scenario has two units beside one enemy hex";
+    const Front front = makeFront();
+    ASSERT_NE(front.first, nullptr) << "two units of the sample scenario beside an enemy";
     setUnitAttackTarget(front.first, front.column, front.row, kStatusAttack);
     ASSERT_FALSE(hasAttackOrder(front.second));
     const int before = countModalDialogs();
@@ -167,6 +192,7 @@ TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_C
     EXPECT_EQ(front.second->targetRow, front.row);
     EXPECT_EQ(std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back()), planner) << "rebuilt in place";
 
+    planner.reset();
     key(platform::VK_ESCAPE);
     auto list = std::dynamic_pointer_cast<AllPlannedCombats>(dialogStack().back());
     ASSERT_NE(list, nullptr);
