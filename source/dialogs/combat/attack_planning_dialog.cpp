@@ -40,8 +40,9 @@ constexpr int kMovementIconsPicture = 1206;
 constexpr int kMovementIconMode = 5;
 constexpr int kLargestEstimate = 10000;
 
-// The plan keeps its neighbours in slots of directions 0, 1, 3, 4, 5, 2.
-constexpr std::array<int, kPlanDirections> kSlotOfDirection = {0, 1, 5, 2, 3, 4};
+// The planner numbers the directions clockwise from the top; the plan's slots run clockwise from
+// the bottom (the map's direction codes 0, 1, 3, 4, 5, 7).
+constexpr std::array<int, kPlanDirections> kSlotOfDirection = {3, 4, 5, 0, 1, 2};
 
 constexpr const char* kTimeHelp = "Time expenditure is based on originally expended movement.";
 

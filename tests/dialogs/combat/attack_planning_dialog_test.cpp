@@ -7,6 +7,7 @@
 
 #include "dialogs/combat/attack_plan_components.h"
 #include "dialogs/units/planned_combats_list.h"
+#include "engine/movement_costs.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
@@ -104,8 +105,26 @@ TEST_F(AttackPlanningDialogTest, OpensOnTheHexsFirstAttacker_WithSixTilesTheTarg
     EXPECT_EQ(all<ObjectiveComponent>().size(), 1u);
     EXPECT_EQ(all<SupportComponent>().size(), 1u);
     EXPECT_EQ(all<DurationBar>().size(), 1u);
-    ASSERT_NE(tileOf(kWestColumn, kTargetRow), nullptr);
     EXPECT_EQ(std::string(dialog->root->name), "CombatDialogNew");
+
+    // The tiles lie around the target as the hexes lie on the map (an even column).
+    const ObjectiveComponent* target = all<ObjectiveComponent>().front();
+    const MacroTerrainWithUnit* top = tileOf(30, 29);
+    const MacroTerrainWithUnit* bottom = tileOf(30, 31);
+    const MacroTerrainWithUnit* upperLeft = tileOf(29, 30);
+    const MacroTerrainWithUnit* lowerLeft = tileOf(29, 31);
+    const MacroTerrainWithUnit* upperRight = tileOf(31, 30);
+    const MacroTerrainWithUnit* lowerRight = tileOf(31, 31);
+    for (const MacroTerrainWithUnit* t : {top, bottom, upperLeft, lowerLeft, upperRight, lowerRight})
+        ASSERT_NE(t, nullptr);
+    EXPECT_EQ(top->x, target->x);
+    EXPECT_EQ(bottom->x, target->x);
+    EXPECT_LT(top->y, target->y);
+    EXPECT_GT(bottom->y, target->y);
+    EXPECT_LT(upperLeft->x, target->x);
+    EXPECT_LT(upperLeft->y, lowerLeft->y);
+    EXPECT_GT(upperRight->x, target->x);
+    EXPECT_LT(upperRight->y, lowerRight->y);
 
     key(platform::VK_ESCAPE);
     EXPECT_EQ(topAs<CombatDialogNew>(), nullptr);
@@ -200,6 +219,25 @@ TEST_F(AttackPlanningDialogTest, ShowAllCombatsTakesThePlannersPlace_ExitKeysClo
         key(closing);
         EXPECT_EQ(topAs<CombatDialogNew>(), nullptr) << closing;
     }
+}
+
+TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)
+{
+    ScenarioBuilder b;
+    const int column = 10;
+    const int row = 10;
+    // The neighbours of an even column clockwise from the top.
+    const int neighbours[6][2] = {{10, 9}, {11, 10}, {11, 11}, {10, 11}, {9, 11}, {9, 10}};
+    auto sideTo = [&](int direction) {
+        return hexSideToward(column, row, neighbours[direction][0], neighbours[direction][1]);
+    };
+    EXPECT_EQ(escarpmentLines(column, row).triple, "");
+    EXPECT_EQ(escarpmentLines(column, row).twofold, "");
+    b.hexByte(column, row, kFeatureMajorEscarpment, static_cast<std::uint8_t>(sideTo(0) | sideTo(5)));
+    b.hexByte(column, row, kFeatureEscarpment, static_cast<std::uint8_t>(sideTo(2)));
+    const EscarpmentLines lines = escarpmentLines(column, row);
+    EXPECT_EQ(lines.triple, "Losses x3: 0 5 ");
+    EXPECT_EQ(lines.twofold, "Losses x2: 2 ");
 }
 
 TEST(AttackPlanningOdds, NetOddsAverageBothTerms_ADivisorOfZeroCountsZero)
