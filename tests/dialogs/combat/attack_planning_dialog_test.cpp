@@ -199,6 +199,27 @@ TEST_F(AttackPlanningDialogTest, AUnitThatCannotAttackIsCrossedOut_ItsCounterDra
     EXPECT_FALSE(red(tile->x + 8 + 1, tile->y + 7 + 32) || red(tile->x + 8 + 2, tile->y + 7 + 31));
 }
 
+TEST_F(AttackPlanningDialogTest, TheDurationBarShowsOneCellPerRound_CentredInItsWidth)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    for (int rounds : {1, 4, 10}) {
+        turnRoundsUsed = rounds;
+        std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+        ASSERT_NE(dialog, nullptr);
+        const std::vector<const DurationBar*> bars = all<DurationBar>();
+        ASSERT_EQ(bars.size(), 1u);
+        const DurationBar& bar = *bars.front();
+        const int first = bar.x + (130 - 13 * rounds) / 2;
+        for (int i = 0; i < rounds; ++i) {
+            EXPECT_EQ(sheetInDialog(*dialog, first + 13 * i + 6, bar.y + 6), "unitviewNew") << rounds << " cell " << i;
+            // The pixel between two cells stays free.
+            EXPECT_NE(sheetInDialog(*dialog, first + 13 * i + 12, bar.y + 6), "unitviewNew") << rounds << " cell " << i;
+        }
+        EXPECT_NE(sheetInDialog(*dialog, first - 2, bar.y + 6), "unitviewNew") << rounds;
+        closeAllDialogs();
+    }
+}
+
 TEST_F(AttackPlanningDialogTest, ShowAllCombatsTakesThePlannersPlace_ExitKeysClose)
 {
     CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
