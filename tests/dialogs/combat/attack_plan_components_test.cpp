@@ -3,6 +3,8 @@
 // loss tolerance key and the cycling of the defenders.
 #include "dialogs/combat/attack_plan_components.h"
 
+#include "dialogs/combat/attack_planning_dialog.h"
+
 #include "combat/attack_plans.h"
 #include "combat/battle_fixture.h"
 #include "model/attack_orders.h"
@@ -318,6 +320,37 @@ TEST_F(AttackPlanComponentsTest, DefenderHoverNamesTheFirstUnit_OnlyItsTypeWhere
     EXPECT_TRUE(unseen.hoverTest(80, 50));
     EXPECT_EQ(unseen.toolTipStatus, getUnitTypeText(defender) + " " + IS_DEFENDING + ".");
     EXPECT_EQ(unseen.toolTipStatus.find(unitNameText(defender)), std::string::npos);
+}
+
+TEST_F(AttackPlanComponentsTest, TheSupportEstimateShowsAtOnceInTheOddsTable_ANewPlannerStartsAtZero)
+{
+    CUnitType* attacker = ownStack(1)[0];
+    auto estimateShown = [](const std::string& value) {
+        for (TextComponent* t : allInTopDialog<TextComponent>())
+            if (t->text == value)
+                return true;
+        return false;
+    };
+    openCombatDialog(attacker, kTargetColumn, kTargetRow, false, 0, [] {});
+    auto planner = std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back());
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(planner->defenderSupportEstimate, 0);
+    script.add([] {
+        type("2500");
+        ScriptedSteps::pressKey(platform::VK_RETURN);
+    });
+    EXPECT_TRUE(planner->supportEstimateAction());
+    EXPECT_EQ(planner->defenderSupportEstimate, 2500);
+    EXPECT_TRUE(estimateShown("2500"));
+    EXPECT_EQ(planner->oddsFigures().defenderSupport, 2500);
+
+    planner.reset();
+    closeAllDialogs();
+    openCombatDialog(attacker, kTargetColumn, kTargetRow, false, 0, [] {});
+    planner = std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back());
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(planner->defenderSupportEstimate, 0);
+    EXPECT_FALSE(estimateShown("2500"));
 }
 
 // A target of nine defenders and a grid of 27 supporters: guns two hexes away.
