@@ -7,10 +7,12 @@
 
 #include "combat/attack_plans.h"
 #include "combat/battle_fixture.h"
+#include "app/player_options.h"
 #include "model/attack_orders.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
 #include "model/text_helpers.h"
 #include "model/unit_texts.h"
 #include "support/modal_dialog_fixture.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +228,37 @@ TEST_F(AttackPlanComponentsTest, LeftClicksJoinAndLeaveTheAttack_EachCallsTheCha
     // Outside every counter: nothing changes and nothing is rebuilt.
     EXPECT_TRUE(t->click(0, 130, 90));
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(AttackPlanComponentsTest, RightClicksAskTheOrderMenu_DismissingItLeavesTheUnitAsItWas)
+{
+    CUnitType* unit = ownStack(1)[0];
+    std::vector<std::string> firstItems;
+    int menus = 0;
+    playerOptions.menuDelay = 0;
+    platform::setPopupMenuScript([&](const platform::Menu& menu, platform::WindowPoint) {
+        if (menus++ == 0)
+            for (const auto& item : menu.items())
+                firstItems.push_back(item.text);
+        return 0;
+    });
+    auto t = tile();
+    const Point p = counterMiddle(0, 0);
+    EXPECT_TRUE(t->click(1, p.x, p.y));
+    EXPECT_EQ(menus, 1);
+    // Inside the planner the menu offers no second planner.
+    EXPECT_FALSE(firstItems.empty());
+    EXPECT_EQ(std::count(firstItems.begin(), firstItems.end(), std::string("&Plan an attack")), 0);
+    EXPECT_FALSE(hasAttackOrder(unit));
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_TRUE(t->click(0, p.x, p.y));
+    ASSERT_TRUE(attacksPlanTarget(unit, attackPlan));
+    EXPECT_TRUE(t->click(1, p.x, p.y));
+    EXPECT_EQ(menus, 2);
+    EXPECT_TRUE(attacksPlanTarget(unit, attackPlan));
+    EXPECT_EQ(changes, 3);
+    platform::setPopupMenuScript(nullptr);
 }
 
 TEST_F(AttackPlanComponentsTest, AUnitThatCanNeitherAssaultNorFireGetsTheAlertAndStaysOut)
