@@ -178,6 +178,8 @@ bool MacroTerrainWithUnit::hoverTest(int px, int py)
     for (int k = 0; k < static_cast<int>(units.size()); ++k) {
         if (unitForce(units[k]) == currentSide && attackTileMarkerBox(k).contains(px, py)) {
             setToolTipStatus(cooperationStatusText(*plan, units[k]));
+            // The help of a counter hovered before does not apply to its mark.
+            setToolTipText("");
             return true;
         }
     }
@@ -189,14 +191,17 @@ bool MacroTerrainWithUnit::hoverTest(int px, int py)
             if (unitForce(unit) == currentSide) {
                 setToolTipStatus(tileUnitStatusText(*plan, unit));
                 setToolTipText(attackUnitHelpText(*plan, unit));
-            } else if (isHexVisibleToSide(hexColumn, hexRow, currentSide)) {
-                setToolTipStatus(printfText("%s %s.", getUnitFullName(unit).c_str(), IS_AN_ENEMY_UNIT));
             } else {
-                setToolTipStatus(printfText("%s.", getUnitTypeText(unit).c_str()));
+                setToolTipText("");
+                if (isHexVisibleToSide(hexColumn, hexRow, currentSide))
+                    setToolTipStatus(printfText("%s %s.", getUnitFullName(unit).c_str(), IS_AN_ENEMY_UNIT));
+                else
+                    setToolTipStatus(printfText("%s.", getUnitTypeText(unit).c_str()));
             }
             return true;
         }
     }
+    setToolTipText("");
     setToolTipStatus(locationTooltip());
     return false;
 }
@@ -309,6 +314,7 @@ bool ObjectiveComponent::hoverTest(int px, int py)
         setToolTipText(isValidUnit(getNextUnitInHex(head)) ? "Click to cycle through defending units." : "");
         return true;
     }
+    setToolTipText("");
     setToolTipStatus(locationTooltip());
     return false;
 }

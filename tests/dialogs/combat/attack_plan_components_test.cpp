@@ -187,7 +187,11 @@ TEST_F(AttackPlanComponentsTest, MarkerHoverNamesTheCooperationWithTheLeadingUni
     EXPECT_NE(t->toolTipStatus.find(getUnitFullName(stranger)), std::string::npos);
     EXPECT_NE(t->toolTipStatus.find("cooperat"), std::string::npos);
 
+    // The help line of a counter hovered before goes with it.
+    EXPECT_TRUE(t->hoverTest(counterMiddle(0, 0).x, counterMiddle(0, 0).y));
+    EXPECT_EQ(t->toolTipText, CLICK_TO_ATTACK);
     EXPECT_FALSE(t->hoverTest(130, 90));
+    EXPECT_EQ(t->toolTipText, "");
     EXPECT_EQ(t->toolTipStatus.rfind("Location 9,5: ", 0), 0u) << t->toolTipStatus;
     EXPECT_EQ(t->toolTipStatus.back(), '.');
 }
