@@ -1,8 +1,9 @@
-// Incomplete: the unit, combat, information, option and editor dialogs arrive with their own
-// work; until then each entry point logs its first use and says in the status line that the
-// screen is not available yet.
+// Incomplete: the combat report, information, option and editor dialogs arrive with their own
+// work; until then opening one by its class logs its first use and says in the status line that
+// the screen is not available yet.
 #include "dialogs/dialog_entry_points.h"
 
+#include "dialogs/combat/attack_planning_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
@@ -14,6 +15,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
+#include "model/unit_table.h"
 #include "panels/microview_panels.h"
 
 #include <string>
@@ -65,13 +67,11 @@ bool openDialogByClass(std::string_view className, DialogOpening, int)
     return false;
 }
 
-void openCombatDialog(int, int) { notAvailableYet("openCombatDialog"); }
+void openCombatDialog(int column, int row) { openCombatDialog(nullUnit, column, row, false, 0); }
 
-void openCombatDialog(int, int, std::function<void()> onClosed)
+void openCombatDialog(int column, int row, std::function<void()> onClosed)
 {
-    notAvailableYet("openCombatDialog");
-    if (onClosed)
-        onClosed();
+    openCombatDialog(nullUnit, column, row, false, kAllCombatsPicture, std::move(onClosed));
 }
 void openPlannedCombatsDialog(int column, int row) { openPlannedCombatsList(column, row); }
 void showVersionWarning() { noteStandInCall("showVersionWarning"); }

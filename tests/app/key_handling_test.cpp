@@ -8,6 +8,7 @@
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "ui/dialog_services.h"
 
 #include <cstring>
 
@@ -29,6 +30,8 @@ protected:
     void TearDown() override
     {
         platform::setTextDialogScript(nullptr);
+        // A key may have opened a dialog (A the air unit report); later tests start without it.
+        closeAllDialogs();
         holdKey(platform::VK_SHIFT, false);
         holdKey(platform::VK_CONTROL, false);
         builder.reset();

@@ -3,6 +3,7 @@
 #include "dialogs/units/planned_combats_list.h"
 
 #include "list_title_cells.h"
+#include "dialogs/combat/attack_planning_dialog.h"
 
 #include "model/program_state.h"
 #include "model/unit_table.h"
@@ -229,7 +230,7 @@ TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturn
             } else {
                 ScriptedSteps::clickComponent(*hex);
             }
-            script.add([combat, button] {
+            auto check = [combat, button] {
                 ASSERT_NE(topList(), nullptr) << button;
                 EXPECT_EQ(dialogCount(), 1) << button;
                 EXPECT_EQ(topList()->anchorColumn, combat.column) << button;
@@ -243,6 +244,21 @@ TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturn
                     }
                 EXPECT_EQ(marked, 1) << button;
                 ScriptedSteps::pressKey(platform::VK_ESCAPE);
+            };
+            if (button == 1) {
+                script.add(check);
+                return;
+            }
+            // The planning took the list's place; closing it brings the list back.
+            script.add([this, check, combat] {
+                auto planner = std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back());
+                EXPECT_NE(planner, nullptr);
+                if (planner != nullptr) {
+                    EXPECT_EQ(planner->plan.column, combat.column);
+                    EXPECT_EQ(planner->plan.row, combat.row);
+                }
+                ScriptedSteps::pressKey(platform::VK_ESCAPE);
+                script.add(check);
             });
         });
         openAndWait();

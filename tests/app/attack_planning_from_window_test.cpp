@@ -1,0 +1,206 @@
+// The attack planner in the sample scenario as the player reaches it (two units are first put
+// beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a counter of a neighbour tile commits that unit, and
+// closing the planner brings the list back with the combat.
+#include "command_fixture.h"
+
+#include "app/command_handlers.h"
+#include "app/dialog_prompts.h"
+#include "app/program_startup.h"
+#include "app/window_host.h"
+#include "dialogs/combat/attack_plan_components.h"
+#include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/dialog_entry_points.h"
+#include "dialogs/units/planned_combats_list.h"
+#include "graphics/bitmap_sets.h"
+#include "model/attack_order_commands.h"
+#include "model/attack_orders.h"
+#include "model/game_host.h"
+#include "engine/spotting.h"
+#include "model/hex_geometry.h"
+#include "model/hex_stacks.h"
+#include "model/unit_classes.h"
+#include "support/scenario_builder.h"
+#include "model/player_prompts.h"
+#include "model/unit_table.h"
+#include "support/scripted_steps.h"
+#include "ui/button_components.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
+#include "ui/tooltip_services.h"
+
+#include <filesystem>
+
+#if defined(ZARVONNE_SCENARIOS_DIR)
+
+namespace {
+
+using zarvonne::test::ScriptedSteps;
+
+class AttackPlanningFromWindowTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        closeAllDialogs();
+        host.skipAnimations = true;
+        setGameHost(&host);
+        prompts = std::make_unique<DialogPrompts>(mainWindow);
+        setPlayerPrompts(prompts.get());
+        registerCoreHooks();
+        installScenarioGraphicsSetup();
+        programState = kStateEntryScreen;
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        destroyTooltipWindow();
+        setPlayerPrompts(nullptr);
+        setGameHost(nullptr);
+        CommandTest::TearDown();
+    }
+    void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
+
+    // The dialogs answer the pointer only in the active window.
+    static void activate()
+    {
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        platform::Message m;
+        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        platform::clearMessageQueue();
+    }
+
+    // A left click on a point of a component of the top dialog, through the dialog routing.
+    static void clickIn(const BaseComponent& c, int x, int y)
+    {
+        const DialogStackPanel& root = *dialogStack().back()->root;
+        const int cx = root.originX + c.x + x;
+        const int cy = root.originY + c.y + y;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {cx, cy}));
+        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+            filterDialogMessage(platform::activeWindow(), m, 0, 0);
+    }
+
+    template <typename T>
+    static std::vector<T*> inTopDialog()
+    {
+        std::vector<T*> found;
+        ScriptedSteps::findInTopDialog([&found](const BaseComponent& c) {
+            if (auto* t = dynamic_cast<T*>(const_cast<BaseComponent*>(&c)))
+                found.push_back(t);
+            return false;
+        });
+        return found;
+    }
+
+    // Two units of the side to move beside one enemy hex, both able to assault it.
+    struct Front {
+        CUnitType* first = nullptr;
+        CUnitType* second = nullptr;
+        int column = -1;
+        int row = -1;
+    };
+    // Two units of the side to move put beside an enemy stack and the side's sighting run again:
+    // both can then assault it.
+    static Front makeFront()
+    {
+        Front front;
+        const int own = currentSide;
+        const int other = own == 0 ? 1 : 0;
+        std::vector<CUnitType*> ready;
+        for (int i = own * kUnitsPerForce; i < (own + 1) * kUnitsPerForce && ready.size() < 2; ++i) {
+            CUnitType* unit = unitAt(i);
+            const FormationRecord* formation = getUnitFormation(unit);
+            if (isActiveOnMap(unit) && !isAirUnit(unit) && attacksByAssault(unit) && unit->movementLeft > 0 &&
+                formation != nullptr && formation->state == 1)
+                ready.push_back(unit);
+        }
+        if (ready.size() < 2)
+            return front;
+        for (int i = other * kUnitsPerForce; i < (other + 1) * kUnitsPerForce; ++i) {
+            CUnitType* enemy = unitAt(i);
+            if (!isActiveOnMap(enemy))
+                continue;
+            for (int c = enemy->column - 1; c <= enemy->column + 1; ++c)
+                for (int r = enemy->row - 1; r <= enemy->row + 1; ++r) {
+                    if (!areHexesAdjacent(enemy->column, enemy->row, c, r) || !isOnMap(c, r) ||
+                        isValidUnit(unitAt(hexUnitHead[hexIndex(c, r)])))
+                        continue;
+                    for (CUnitType* unit : ready) {
+                        liftUnitFromHex(unit, false, true);
+                        zarvonne::test::appendToHexStack(unit, c, r);
+                    }
+                    // What the two see from there, as after a move.
+                    spotSide(own, false);
+                    if (canAssaultHex(ready[0], enemy->column, enemy->row, false) &&
+                        canAssaultHex(ready[1], enemy->column, enemy->row, false))
+                        return {ready[0], ready[1], enemy->column, enemy->row};
+                }
+        }
+        return front;
+    }
+
+    WindowHost host;
+    std::unique_ptr<DialogPrompts> prompts;
+};
+
+TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_ClosingBringsTheListBack)
+{
+    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
+    ASSERT_TRUE(std::filesystem::exists(sample));
+    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+    ASSERT_TRUE(startCommandLineGame());
+    ASSERT_EQ(programState, kStatePlay);
+    activate();
+
+    const Front front = makeFront();
+    ASSERT_NE(front.first, nullptr) << "two units of the sample scenario beside an enemy";
+    setUnitAttackTarget(front.first, front.column, front.row, kStatusAttack);
+    ASSERT_FALSE(hasAttackOrder(front.second));
+    const int before = countModalDialogs();
+
+    openPlannedCombatsList();
+    ASSERT_NE(std::dynamic_pointer_cast<AllPlannedCombats>(dialogStack().back()), nullptr);
+    const std::string caption = std::to_string(front.column) + "," + std::to_string(front.row);
+    WideTextButtonComponent* hex = nullptr;
+    for (WideTextButtonComponent* b : inTopDialog<WideTextButtonComponent>())
+        if (b->caption == caption)
+            hex = b;
+    ASSERT_NE(hex, nullptr) << caption;
+    clickIn(*hex, hex->effectiveWidth() / 2, hex->effectiveHeight() / 2);
+
+    auto planner = std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back());
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(planner->plan.column, front.column);
+    EXPECT_EQ(planner->plan.row, front.row);
+
+    // The second unit's counter in the tile of its hex.
+    const MacroTerrainWithUnit* tile = nullptr;
+    for (MacroTerrainWithUnit* t : inTopDialog<MacroTerrainWithUnit>())
+        if (t->hexColumn == front.second->column && t->hexRow == front.second->row)
+            tile = t;
+    ASSERT_NE(tile, nullptr);
+    const std::vector<CUnitType*> units = attackTileUnits(tile->hexColumn, tile->hexRow);
+    int k = 0;
+    while (k < static_cast<int>(units.size()) && units[static_cast<std::size_t>(k)] != front.second)
+        ++k;
+    ASSERT_LT(k, static_cast<int>(units.size()));
+    const PlanBox box = attackTileCounterBox(k);
+    clickIn(*tile, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_EQ(unitStatus(front.second), kStatusAttack);
+    EXPECT_EQ(front.second->targetColumn, front.column);
+    EXPECT_EQ(front.second->targetRow, front.row);
+    EXPECT_EQ(std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back()), planner) << "rebuilt in place";
+
+    planner.reset();
+    key(platform::VK_ESCAPE);
+    auto list = std::dynamic_pointer_cast<AllPlannedCombats>(dialogStack().back());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->column, front.column);
+    key('O');
+    EXPECT_EQ(countModalDialogs(), before);
+}
+
+}  // namespace
+
+#endif
