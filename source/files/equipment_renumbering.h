@@ -1,11 +1,12 @@
 // The renumbering of equipment types in files below version 102, whose catalogue was ordered
 // differently: unit slots and replacement pools move to the types of the current catalogue.
 //
-// Incomplete: the lookup tables hold the rows that are known (the rest of each table is not);
-// an old type without a known row is treated as a type without counterpart and its slot and pool
-// entry are dropped, except in the fix-up table of the 1,049-type catalogue, where an unknown
-// row keeps its type. A dropped slot becomes empty (type 0, no items); each such type is logged
-// once.
+// Our catalogue never had those older orderings, so each table holds only the rows that are
+// known: the fixed points and the shifted ranges every older file agrees on. An old type outside
+// them has no counterpart here and its slot and pool entry are dropped (the slot becomes empty:
+// type 0, no items), except in the fix-up table of the 1,049-type catalogue, where such a row
+// keeps its type. Each dropped type is logged once, so a player who opens such a file learns
+// which equipment was lost.
 #pragma once
 
 #include <span>
