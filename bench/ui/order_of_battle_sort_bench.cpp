@@ -1,8 +1,8 @@
 // The order-of-battle lists' sorts: each column of a 10,000-unit list and of a 2,000-formation
-// list, beside the floor of std::sort over as many precomputed integer keys in the same run (a
-// column should stay within about three floors); and the first opening of the units list, whose
-// columns are measured over every row, beside measuring the same cell texts alone (within about
-// three times).
+// list (and the location column again as the open list sorts it, its keys kept), beside the
+// floor of std::sort over as many precomputed integer keys in the same run (a column should stay
+// within about three floors); and the first opening of the units list, whose columns are
+// measured over every row, beside measuring the same cell texts alone (within about three times).
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/unit_list_columns.h"
@@ -89,6 +89,20 @@ void BM_SortFormationColumn(benchmark::State& state)
     }
 }
 
+// A title click on the open formations list: the location keys (the formations' centres, which
+// weigh every unit's strength) were worked out when the list opened.
+void BM_SortOpenFormationList(benchmark::State& state)
+{
+    force();
+    const std::vector<FormationRecord*> entries = fillFormationEntries(0);
+    const FormationCentres centres = listedFormationCentres(entries);
+    for (auto _ : state) {
+        std::vector<FormationRecord*> sorted = entries;
+        sortFormationEntries(sorted, static_cast<int>(state.range(0)), state.range(1) != 0, &centres);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+
 // The floor: std::sort of as many precomputed integer keys.
 void BM_SortIntegerKeysFloor(benchmark::State& state)
 {
@@ -159,6 +173,7 @@ void BM_MeasureTheCellTextsAlone(benchmark::State& state)
 
 BENCHMARK(BM_SortUnitColumn)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortFormationColumn)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOpenFormationList)->ArgsProduct({{1}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIntegerKeysFloor)->Arg(10000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenOfTheUnitsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureTheCellTextsAlone)->Unit(benchmark::kMillisecond);

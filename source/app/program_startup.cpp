@@ -39,6 +39,7 @@
 #include "model/game_news.h"
 #include "model/player_prompts.h"
 #include "opponent/computer_player.h"
+#include "panels/control_panel.h"
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "pbem/online_client_services.h"
@@ -334,6 +335,7 @@ void registerCoreHooks()
     };
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
     hooks.followSelectedUnit = followSelectedUnit;
+    hooks.animateTurnGauge = drawTurnGaugeAnywhere;
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
                  [](std::string_view text) { recordNewsMessage(text); }});

@@ -243,6 +243,7 @@ int timeRemains(int endRound, bool computer)
     host.redraw(RedrawRequest::UnitPanels);
     host.redraw(RedrawRequest::ControlPanel);
     host.redraw(RedrawRequest::WarfarePanel);
+    hook::animateTurnGauge(5);
     return 1;
 }
 
@@ -335,10 +336,12 @@ int resolveCombatPhase()
 
     // Largest end time on top; equal ends come out in the order the heap gives them.
     std::priority_queue<std::pair<int, int>> ends;
+    hook::animateTurnGauge(0);
     for (int i = battleCount - 1; i >= 0; --i) {
         currentBattleIndex = i;
         resolveBattle(battleTable[i]);
         ends.emplace(battleEndTime(battleTable[i]), i);
+        hook::animateTurnGauge(1);
     }
     std::vector<std::pair<int, int>> byEnd;
     std::vector<int> endTimes;

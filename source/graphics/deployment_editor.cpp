@@ -133,7 +133,7 @@ void cycleInteractionMode(bool previous)
 bool clickInteractionModeButton(bool rightButton)
 {
     const int left = controlPanelLeft;
-    const int top = controlPanelTop;
+    const int top = controlPanelButtonTop();
     // Both corners belong to the box.
     if (cursorPos.x < left + 13 || cursorPos.x > left + 173 || cursorPos.y < top + 74 || cursorPos.y > top + 107)
         return false;
@@ -150,7 +150,7 @@ void drawInteractionModeBox()
     if (dc == nullptr || !frameBitmap.hasImage())
         return;
     const int left = controlPanelLeft;
-    const int top = controlPanelTop;
+    const int top = controlPanelButtonTop();
     drawFramedBackground(*dc, left + 1, top + 70, 160, 26, innerPlaqueBitmap, FrameStyle::B);
     drawCaptionPlate(left + 13, top + 74, modeName(interactionMode), 0);
 }

@@ -74,6 +74,8 @@ void computeClassicBoxes(int left, int top, int width, int height)
 
 }  // namespace
 
+int controlPanelButtonTop() { return plaqueOrigin.y + 163; }
+
 int hexBoxWidthOf(int viewMode) { return viewMetrics(viewMode).boxWidth; }
 int hexBoxHeightOf(int viewMode) { return viewMetrics(viewMode).boxHeight; }
 int hexColumnSpacingOf(int viewMode) { return viewMetrics(viewMode).columnSpacing; }

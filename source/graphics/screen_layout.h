@@ -60,6 +60,9 @@ extern LayoutRect classicStatusLineRect;  // the copy the classic status line dr
 extern int controlPanelLeft;
 extern int controlPanelTop;
 extern int controlPanelWidth;
+// The control panel's first button row, below the unit and turn boxes that start at
+// `controlPanelTop`; the deployment editor's mode box hangs from it too.
+int controlPanelButtonTop();
 extern LeadRect unitBoxRect;
 extern LayoutRect hexBoxRect;
 extern MicroviewBox microviewRect;

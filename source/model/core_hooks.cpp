@@ -66,4 +66,6 @@ void followSelectedUnit(int previousSide, int previousFormation, int newFormatio
     callHook(coreHooks().followSelectedUnit, previousSide, previousFormation, newFormation);
 }
 
+void animateTurnGauge(int mode) { callHook(coreHooks().animateTurnGauge, mode); }
+
 }  // namespace hook

@@ -34,6 +34,9 @@ struct CoreHooks {
     // A unit was selected with its orders shown, in play by a human side: the map follows it
     // (centred when out of view, else the formation's paths follow the selection).
     std::function<void(int previousSide, int previousFormation, int newFormation)> followSelectedUnit;
+    // The turn gauge beside the map while the rules work: 0 starts the sweep, 1 moves it one
+    // step, 5 shows the turn's used and planned combat time.
+    std::function<void(int mode)> animateTurnGauge;
 };
 
 // The registered hooks; assign members to register, assign `CoreHooks{}` to drop them all.
@@ -55,4 +58,5 @@ void animateMapEffect(int column, int row, const char* name);
 void recomputeTerrainCodes(int column, int row, int feature);
 void playSoundAtHex(const char* name, int column, int row);
 void followSelectedUnit(int previousSide, int previousFormation, int newFormation);
+void animateTurnGauge(int mode);
 }  // namespace hook

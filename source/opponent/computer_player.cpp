@@ -8,6 +8,7 @@
 #include "engine/opponent_hooks.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -67,6 +68,7 @@ bool enterRun(bool firstMove, int formation)
     poFirstMove = firstMove;
     computerMoveActive = 1;
     poSearchRadius = rnd(0, 4) + 5 + 2 * poIntelligenceLevel();
+    hook::animateTurnGauge(0);
     return true;
 }
 
@@ -81,6 +83,7 @@ void exitRun(bool takeoverEnded)
         clearPoAssaultsForExit();
     }
     showRunStatus(false);
+    hook::animateTurnGauge(5);
 }
 
 void clearFiredMarks()

@@ -10,6 +10,7 @@
 
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
+#include "model/core_hooks.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/game_host.h"
@@ -382,6 +383,7 @@ void poMainPass()
         if (formation == nullptr)
             continue;
         handleOneWaitingMessage();
+        hook::animateTurnGauge(1);
         selectedFormation = formation;
         step("setFormationLocalOrders", index);
         setFormationLocalOrders(index);

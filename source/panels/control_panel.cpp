@@ -306,7 +306,8 @@ int buttonUnderCursor()
 
 bool inDeploymentModeArea()
 {
-    return cursorIn(controlPanelLeft + 13, controlPanelTop + 74, controlPanelLeft + 172, controlPanelTop + 107);
+    const int top = controlPanelButtonTop();
+    return cursorIn(controlPanelLeft + 13, top + 74, controlPanelLeft + 172, top + 107);
 }
 
 bool classicScreen() { return screenLayout.frameworkPanelsOn == 0; }
@@ -402,9 +403,8 @@ void drawGaugeDial(platform::DrawContext& dc)
 
 ControlPanelGeometry controlPanelGeometry()
 {
-    const int layoutTop = plaqueOrigin.y;
-    return ControlPanelGeometry{plaqueOrigin.x + layoutArea.width - 168, layoutTop + 163,
-                                layoutTop + layoutArea.height - 200};
+    return ControlPanelGeometry{plaqueOrigin.x + layoutArea.width - 168, controlPanelButtonTop(),
+                                plaqueOrigin.y + layoutArea.height - 200};
 }
 
 ControlPanelRows computeControlPanelRows(int top, int bottom, bool poButtons)
@@ -607,9 +607,11 @@ void drawTurnGauge(int mode, bool noPresent)
 
 void drawTurnGaugeAnywhere(int mode)
 {
-    // The framework's turn panel draws its own gauge when it is rebuilt.
+    // The framework's turn panel draws its own gauge when it is rebuilt; a sweep step has
+    // nothing new for it, and the rules send one per battle and per planned formation.
     if (!classicScreen()) {
-        refreshTurnInfo();
+        if (mode != 1)
+            refreshTurnInfo();
         return;
     }
     drawTurnGauge(mode, false);

@@ -1,7 +1,7 @@
 // The list dialogs of the sample scenario reached as the player reaches them: the A key opens the
 // air unit report and closes it again, Shift+A the air briefing, the menu commands the same, and
 // the planned combats list opens and closes, through the program's own window procedure.
-#include "command_fixture.h"
+#include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -25,44 +25,22 @@ namespace {
 
 namespace cmd = command_id;
 
-class ListDialogsFromWindowTest : public CommandTest {
+class ListDialogsFromWindowTest : public SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CommandTest::SetUp();
-        closeAllDialogs();  // what earlier tests of the process may have left
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
-    }
     void TearDown() override
     {
-        closeAllDialogs();
         destroyTooltipWindow();
         holdKey(platform::VK_SHIFT, false);
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
+        SampleGameTest::TearDown();
     }
     void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
     static int topId() { return dialogStack().empty() ? -1 : dialogStack().back()->dialogId(); }
     static int modalCount() { return countModalDialogs(); }
-
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(ListDialogsFromWindowTest, KeysAndMenusOpenAndCloseTheAirAndPlannedCombatLists)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     const int panels = modalCount();
 
     key('A');

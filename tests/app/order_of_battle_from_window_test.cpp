@@ -1,7 +1,7 @@
 // The order-of-battle lists in the running program over the sample scenario: the O key opens the
 // units list over the map, a title click sorts it, the wheel scrolls it, a click on a unit's name
 // selects the unit and closes the list; the formations list opens, sorts and closes by its key.
-#include "command_fixture.h"
+#include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -32,39 +32,15 @@
 
 namespace {
 
-class OrderOfBattleFromWindowTest : public CommandTest {
+class OrderOfBattleFromWindowTest : public SampleGameTest {
 protected:
     void SetUp() override
     {
-        CommandTest::SetUp();
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
+        SampleGameTest::SetUp();
         // A window of the size players use, so the lists fit beside the map.
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        ASSERT_TRUE(platform::setClientSize(mainWindow, kWindow));
-        platform::Message m;
-        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != kWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-        ASSERT_EQ(platform::clientSize(mainWindow), kWindow);
-        platform::clearMessageQueue();
-        screenSize = LayoutSize{kWindow.width, kWindow.height};
-        computeMapOnlyLayout();
+        ASSERT_NO_FATAL_FAILURE(useClientSize(kWindow));
     }
     static constexpr platform::WindowSize kWindow{1024, 768};
-    void TearDown() override
-    {
-        closeAllDialogs();
-        // The tooltip's window goes before the application does.
-        destroyTooltipWindow();
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
-    }
 
     // A click of the left button, or a wheel step, at the middle of a component of the top dialog,
     // through the window's own procedure.
@@ -117,25 +93,12 @@ protected:
                 picture.push_back(windowPixel(x, y));
         return picture;
     }
-
-    // The sample scenario in play, the map shown in the window.
-    static void startSample()
-    {
-        const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-        ASSERT_TRUE(std::filesystem::exists(sample));
-        EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-        ASSERT_TRUE(startCommandLineGame());
-        ASSERT_EQ(programState, kStatePlay);
-        copyScreenToWindow(true, true);
-    }
-
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheFormationsList)
 {
-    ASSERT_NO_FATAL_FAILURE(startSample());
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    copyScreenToWindow(true, true);
     const std::vector<platform::Pixel> map = windowPicture();
 
     // The map-side panels stay open under the lists.
@@ -187,7 +150,8 @@ TEST_F(OrderOfBattleFromWindowTest, OpenSortScrollAndUseTheUnitsList_ThenTheForm
 
 TEST_F(OrderOfBattleFromWindowTest, FormationDialogFromTheFormationsList_ItsOrdersCycle)
 {
-    ASSERT_NO_FATAL_FAILURE(startSample());
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    copyScreenToWindow(true, true);
     const std::vector<platform::Pixel> map = windowPicture();
     const int panels = dialogCount();
 

@@ -1,7 +1,7 @@
 // A game of the sample scenario played from the window: started with "--play", a click on a unit
 // of the side to move reaches the map at that unit's hex, the computer takes the other side, the
 // turn is ended and the computer moves, the game is saved and opened again unchanged.
-#include "command_fixture.h"
+#include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -52,27 +52,8 @@ std::uint64_t gameStateHash()
     return hashOf(currentSide, h);
 }
 
-class PlayFromWindowTest : public CommandTest {
+class PlayFromWindowTest : public SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CommandTest::SetUp();
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        // As the program's start-up does: a scenario read sets up its pictures.
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
-    }
-    void TearDown() override
-    {
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
-    }
-
     // A client point inside the hex, found through the screen's own hit test.
     static std::optional<LayoutPoint> screenPointOf(int column, int row)
     {
@@ -137,21 +118,11 @@ protected:
         EXPECT_EQ(shown, standard) << when;
         EXPECT_EQ(dialogStack().size(), 10U) << when;
     }
-
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-
-    // Started with "--play": nothing opens before the window is up, then Go To Game plays it.
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    EXPECT_EQ(programState, kStateEntryScreen);
-    ASSERT_TRUE(startCommandLineGame());
-    EXPECT_EQ(programState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     EXPECT_TRUE(fileDialogs.empty());
     const auto menu = platform::windowMenu(mainWindow);
     ASSERT_TRUE(menu);

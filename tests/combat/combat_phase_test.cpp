@@ -10,6 +10,7 @@
 #include "battle_fixture.h"
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
+#include "model/core_hooks.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
@@ -156,6 +157,35 @@ TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)
     EXPECT_EQ(headlessHost().notices[0].text, "Approximately|50% of your|turn remains.");
     EXPECT_TRUE(newsHas(takePostedNews(), "3 assaults have been resolved."));
     scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+// The turn gauge beside the map sweeps a step for each battle and then shows the turn's time.
+TEST(CombatPhase, TheBattlesSweepTheTurnGauge)
+{
+    BattleFront front;
+    computerSides = 2;
+    scenarioVariables.maxRoundsPerBattle = 1;
+    front.builder.seed(7);
+    for (int row : {3, 8}) {
+        front.unit(1, 10, row);
+        BattleFront::attack(front.unit(0, 9, row), 10, row, kStatusAttack, 2);
+    }
+    std::vector<int> modes;
+    coreHooks().animateTurnGauge = [&modes](int mode) { modes.push_back(mode); };
+    const int result = resolveCombatPhase();
+    coreHooks().animateTurnGauge = nullptr;
+    scenarioVariables.maxRoundsPerBattle = 99;
+    // With time left the gauge shows the turn's use; a phase that ends the turn leaves that to
+    // the next side's screen.
+    const std::vector<int> expected = result == 1 ? std::vector<int>{0, 1, 1, 5} : std::vector<int>{0, 1, 1};
+    EXPECT_EQ(modes, expected) << result;
+
+    // A phase without battles leaves the gauge alone.
+    modes.clear();
+    coreHooks().animateTurnGauge = [&modes](int mode) { modes.push_back(mode); };
+    resolveCombatPhase();
+    coreHooks().animateTurnGauge = nullptr;
+    EXPECT_TRUE(modes.empty());
 }
 
 // Puts the generator in a chosen state just before the end-of-phase check: the news of the

@@ -43,6 +43,7 @@ protected:
         cursorPos = {};
         controlPanelLeft = 0;
         controlPanelTop = 0;
+        plaqueOrigin = {};
     }
     ScenarioBuilder builder_;
     MapOptions saved_;
@@ -71,8 +72,11 @@ TEST_F(DeploymentEditorTest, ModesStepRoundBothWays)
 
 TEST_F(DeploymentEditorTest, TheModeBoxTakesClicksOnBothCornersAndNoFurther)
 {
+    // The box hangs below the panel's first two button rows, clear of the unit box above them.
     controlPanelLeft = 900;
-    controlPanelTop = 100;
+    controlPanelTop = 8;
+    plaqueOrigin = {0, 37};
+    const int top = 37 + 163;
     struct Case {
         int x, y;
         bool right;
@@ -80,8 +84,9 @@ TEST_F(DeploymentEditorTest, TheModeBoxTakesClicksOnBothCornersAndNoFurther)
         int mode;
     };
     const Case cases[] = {
-        {913, 174, false, true, 1},  {1073, 207, false, true, 2}, {1074, 207, false, false, 2},
-        {1073, 208, false, false, 2}, {912, 180, false, false, 2}, {1000, 190, true, true, 1},
+        {913, top + 74, false, true, 1},   {1073, top + 107, false, true, 2}, {1074, top + 107, false, false, 2},
+        {1073, top + 108, false, false, 2}, {912, top + 80, false, false, 2}, {1000, top + 90, true, true, 1},
+        {920, controlPanelTop + 80, false, false, 1},  // the unit box's icon column
     };
     for (const Case& c : cases) {
         cursorPos = {c.x, c.y};

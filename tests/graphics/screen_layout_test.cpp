@@ -49,6 +49,7 @@ TEST_F(ScreenLayoutTest, ClassicPanels_At1280x1024_GiveTheKnownRectangles)
     EXPECT_EQ(controlPanelWidth, 160);
     EXPECT_EQ(unitBoxRect.rect, (LayoutRect{1112, 8, 160, 110}));
     EXPECT_EQ(hexBoxRect, (LayoutRect{1112, 118, 160, 38}));
+    EXPECT_EQ(controlPanelButtonTop(), 163) << "the buttons start below the turn box";
     EXPECT_EQ(microviewRect.rect, (LayoutRect{1112, 824, 160, 160}));
     EXPECT_EQ(microviewRect.innerX, 1126);
     EXPECT_EQ(microviewRect.innerY, 838);

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
@@ -187,6 +189,20 @@ TEST(ComputerPlayer, ATakeoverPlaysOneMoveKeepsItsOrdersAndNeverHandsOver)
     EXPECT_EQ(hints.back(), "");
     const std::string& force = headlessHost().statusLines[1][0];
     EXPECT_NE(force.find(" Blue are moving under computer control."), std::string::npos) << force;
+}
+
+// The turn gauge beside the map sweeps while the computer plans: started with the run, a step
+// for each formation planned, the turn's time shown when the run ends.
+TEST(ComputerPlayer, TheRunSweepsTheTurnGauge)
+{
+    SmallGame game;
+    computerSides = 2;
+    computerTakeover = 1;
+    std::vector<int> modes;
+    coreHooks().animateTurnGauge = [&modes](int mode) { modes.push_back(mode); };
+    runComputerPlayer(true, -1);
+    coreHooks().animateTurnGauge = nullptr;
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 5}));
 }
 
 TEST(ComputerPlayer, AComputerSideMovesAndHandsTheTurnOn)

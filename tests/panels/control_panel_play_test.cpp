@@ -4,7 +4,7 @@
 #include "panels/control_panel.h"
 #include "panels/map_panel_manager.h"
 
-#include "app/command_fixture.h"
+#include "support/sample_game_fixture.h"
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
@@ -13,6 +13,7 @@
 #include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
+#include "model/core_hooks.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "panels/map_side_panel_services.h"
@@ -28,43 +29,19 @@
 
 namespace {
 
-class ClassicPlayTest : public CommandTest {
+class ClassicPlayTest : public SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CommandTest::SetUp();
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
-    }
-    void TearDown() override
-    {
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
-    }
     void pointAt(LayoutPoint p)
     {
         cursorPos = p;
         platform::setCursorPos(platform::clientToScreen(mainWindow, {p.x, p.y}));
         send(platform::WM_MOUSEMOVE, 0, platform::makeLParam(p.x, p.y));
     }
-
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(ClassicPlayTest, HoverFillsTheLines_TheEndTurnButtonSwitchesSides)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
 
     // The pointer in the middle of the map: the upper line names the place, the tooltip follows.
     const LayoutPoint middle{mapAreaRect.x + mapAreaRect.width / 2, mapAreaRect.y + mapAreaRect.height / 2};
@@ -89,6 +66,13 @@ TEST_F(ClassicPlayTest, HoverFillsTheLines_TheEndTurnButtonSwitchesSides)
     cursorPos = endTurn;
     controlPanelHoverTexts(line1, line2, cursor);
     EXPECT_EQ(line1, END_YOUR_TURN_HELP);
+
+    // The rules' calls to the turn gauge reach the panel's gauge.
+    ASSERT_GT(turnGauge.diameter, 0);
+    hook::animateTurnGauge(0);
+    hook::animateTurnGauge(1);
+    EXPECT_TRUE(turnGauge.sweeping);
+    EXPECT_EQ(turnGauge.sweepAngle, turnGauge.step);
 
     choiceAnswers.assign(64, 1);  // "Yes", and every notice of the new phase
     pointAt(endTurn);

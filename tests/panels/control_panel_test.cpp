@@ -286,23 +286,35 @@ TEST_F(ControlPanelTest, RevealHq_TwiceRestores_AnotherButtonBetweenRevealsAgain
 TEST_F(ControlPanelTest, DeploymentEditor_OnlyTheFirstTwoRowsAct_AndTheModeBoxHelps)
 {
     programState = kStateDeploymentEditor;
-    mapOptions.grid = 0;
-    clickButton(8);
-    EXPECT_EQ(mapOptions.grid, 0);
+    interactionMode = 0;
+    mapOptions.unitVisibility = 1;
+    clickButton(12);
+    EXPECT_EQ(mapOptions.unitVisibility, 1);
     std::string line1;
     std::string line2;
     const platform::Cursor* cursor = nullptr;
-    cursorPos = buttonCentre(8);
+    cursorPos = buttonCentre(12);
     controlPanelHoverTexts(line1, line2, cursor);
     EXPECT_EQ(line1, "");
     cursorPos = buttonCentre(7);
     controlPanelHoverTexts(line1, line2, cursor);
     EXPECT_EQ(line2, UNDO_BUTTON_HELP);
+
+    // The mode box lies below the two rows that act, where the third row would be.
+    const LayoutPoint modeBox{controlPanelLeft + 20, controlPanelGeometry().top + 80};
+    cursorPos = modeBox;
+    controlPanelHoverTexts(line1, line2, cursor);
+    EXPECT_EQ(line1, DEPLOY_MODE_HELP);
+    EXPECT_EQ(line2.rfind(CURRENT_DEPLOY_MODE, 0), 0u) << line2;
+    mouse(platform::WM_LBUTTONDOWN, modeBox);
+    send(platform::WM_LBUTTONUP, 0, at(modeBox));
+    EXPECT_EQ(interactionMode, 1);
+
+    // The unit box's icon column keeps its own point.
     cursorPos = LayoutPoint{controlPanelLeft + 20, controlPanelTop + 80};
     controlPanelHoverTexts(line1, line2, cursor);
-    if (line1 != DEPLOY_MODE_HELP)
-        GTEST_SKIP() << "the mode box and the classic unit box's icon column claim the same point: " << line1;
-    EXPECT_EQ(line2.rfind(CURRENT_DEPLOY_MODE, 0), 0u) << line2;
+    EXPECT_NE(line1, DEPLOY_MODE_HELP);
+    EXPECT_NE(line2.rfind(CURRENT_DEPLOY_MODE, 0), 0u) << line2;
 }
 
 TEST_F(ControlPanelTest, TheGaugeBox_ScrewsAtTheCorners_UsedMarkerSharesTheFourthScrew)
@@ -346,6 +358,32 @@ TEST_F(ControlPanelTest, GaugeMode5_ThreeTenthsUsedTwoPlannedTheRestCurrent)
     EXPECT_EQ(used, 3);
     EXPECT_EQ(planned, 2);
     EXPECT_EQ(current, 4);
+}
+
+TEST_F(ControlPanelTest, TheSweep_StartsAtTheEastAndStepsRound_OnlyInTheClassicScreen)
+{
+    const auto markerColour = [](int angle) {
+        int x = 0;
+        int y = 0;
+        gaugeMarkerOrigin(turnGauge, angle, x, y);
+        return drawnAt(x + 9, y + 8);
+    };
+    drawTurnGaugeAnywhere(0);
+    EXPECT_TRUE(turnGauge.sweeping);
+    EXPECT_EQ(markerColour(0), kCurrent);
+    drawTurnGaugeAnywhere(1);
+    EXPECT_EQ(markerColour(0), kPlanned) << "the old place goes back to a tick";
+    EXPECT_EQ(markerColour(turnGauge.step), kCurrent);
+    for (int i = 1; i < 360 / turnGauge.step; ++i)
+        drawTurnGaugeAnywhere(1);
+    EXPECT_EQ(turnGauge.sweepAngle, 0) << "a full turn comes back to the east";
+    EXPECT_EQ(markerColour(0), kCurrent);
+
+    // The framework's turn panel shows no sweep: the classic gauge stays as it was.
+    screenLayout.frameworkPanelsOn = 1;
+    drawTurnGaugeAnywhere(1);
+    EXPECT_EQ(turnGauge.sweepAngle, 0);
+    screenLayout.frameworkPanelsOn = 0;
 }
 
 TEST_F(ControlPanelTest, TooShortAWindow_KeepsTwoRowsAndNoGauge)

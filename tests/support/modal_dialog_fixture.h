@@ -1,5 +1,5 @@
-// Shared set-up of the tests that run the program's modal dialogs: the dialog fixture with a main
-// window whose procedure runs the scripted steps and routes everything else to the dialog stack.
+// Shared set-up of the tests that run the program's dialogs over a main window: the dialog
+// fixture with a window whose procedure runs the scripted steps, shown or not.
 #pragma once
 
 #include "support/dialog_fixture.h"
@@ -13,7 +13,9 @@
 
 namespace zarvonne::test {
 
-class ModalDialogTest : public DialogTest {
+// The dialog fixture with a main window (not shown) whose procedure runs the scripted steps and
+// routes everything else to the dialog stack.
+class DialogWindowTest : public DialogTest {
 protected:
     void SetUp() override
     {
@@ -22,7 +24,7 @@ protected:
         platform::clearMessageQueue();
         platform::resetInputState();
         platform::MainWindowOptions options;
-        options.title = "modal dialog test";
+        options.title = "dialog test";
         options.clientSize = {800, 600};
         options.proc = [this](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
             if (script.take(m) || filterDialogMessage(w, m, wp, lp))
@@ -31,10 +33,6 @@ protected:
         };
         window_ = platform::createMainWindow(options);
         mainWindow = window_;
-        platform::showWindow(window_, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
     }
 
     void TearDown() override
@@ -45,6 +43,22 @@ protected:
         platform::clearMessageQueue();
         platform::setTestClock(false);
         DialogTest::TearDown();
+    }
+
+    ScriptedSteps script;
+    platform::WindowHandle window_ = platform::WindowHandle::none;
+};
+
+// The same window shown and active, as the program's modal dialogs run over it.
+class ModalDialogTest : public DialogWindowTest {
+protected:
+    void SetUp() override
+    {
+        DialogWindowTest::SetUp();
+        platform::showWindow(window_, platform::ShowMode::normal);
+        platform::Message m;
+        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
     }
 
     // Typed characters as the window gets them.
@@ -66,9 +80,6 @@ protected:
         });
         return found;
     }
-
-    ScriptedSteps script;
-    platform::WindowHandle window_ = platform::WindowHandle::none;
 };
 
 }  // namespace zarvonne::test

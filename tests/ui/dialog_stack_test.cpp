@@ -1,7 +1,7 @@
 // Dialog stack: nested modal loops, replacing the top dialog inside a loop, quits during a loop,
 // closing (pointer restore, follow-ups, the message posted), the routing of clicks, the wheel and
 // the space bar, and actions that close their own dialog.
-#include "support/dialog_fixture.h"
+#include "support/modal_dialog_fixture.h"
 
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
@@ -19,53 +19,12 @@
 namespace zarvonne::test {
 namespace {
 
-// A private message of the tests' window: its procedure runs the next scripted step.
-constexpr std::uint32_t kStep = platform::WM_USER + 200;
-
-class DialogStackTest : public DialogTest {
+class DialogStackTest : public DialogWindowTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        platform::setTestClock(true);
-        platform::clearMessageQueue();
-        platform::resetInputState();
-        platform::MainWindowOptions options;
-        options.title = "dialog stack test";
-        options.clientSize = {800, 600};
-        options.proc = [this](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            if (m == kStep && !steps.empty()) {
-                auto step = std::move(steps.front());
-                steps.erase(steps.begin());
-                step();
-                return std::intptr_t{0};
-            }
-            if (filterDialogMessage(w, m, wp, lp))
-                return std::intptr_t{0};
-            return platform::defWindowProc(w, m, wp, lp);
-        };
-        window_ = platform::createMainWindow(options);
-        mainWindow = window_;
+        DialogWindowTest::SetUp();
         dialogSounds().beep = [this] { ++beeps; };
-    }
-
-    void TearDown() override
-    {
-        closeAllDialogs();
-        mainWindow = platform::WindowHandle::none;
-        platform::destroyWindow(window_);
-        platform::clearMessageQueue();
-        platform::setTestClock(false);
-        DialogTest::TearDown();
-    }
-
-    // Steps run one per posted message, in order, while a loop waits.
-    void script(std::vector<std::function<void()>> more)
-    {
-        for (auto& s : more) {
-            steps.push_back(std::move(s));
-            platform::postMessage(window_, kStep);
-        }
     }
 
     // The pointer at a client point (the stack reads it from the layer's cursor).
@@ -77,9 +36,7 @@ protected:
         return filterDialogMessage(platform::activeWindow(), message, wParam, 0);
     }
 
-    std::vector<std::function<void()>> steps;
     int beeps = 0;
-    platform::WindowHandle window_ = platform::WindowHandle::none;
 };
 
 TEST_F(DialogStackTest, NestedModalLoopsUnwindInOrder)
@@ -87,18 +44,18 @@ TEST_F(DialogStackTest, NestedModalLoopsUnwindInOrder)
     auto outer = boxDialog(24, 50, 50);
     auto inner = boxDialog(11, 50, 50);
     std::vector<std::string> events;
-    script({[&] {
+    script.add([&] {
         showDialog(inner);  // a loop inside the outer one
         events.push_back("inner returned");
-    }});
-    script({[&] {
+    });
+    script.add([&] {
         events.push_back("closing inner");
         closeDialog(inner);
-    }});
-    script({[&] {
+    });
+    script.add([&] {
         events.push_back("closing outer");
         closeDialog(outer);
-    }});
+    });
     showDialog(outer);
     events.push_back("outer returned");
     EXPECT_EQ(events, (std::vector<std::string>{"closing inner", "inner returned", "closing outer", "outer returned"}));
@@ -110,24 +67,24 @@ TEST_F(DialogStackTest, ReplacingTheTopDialogKeepsTheLoop)
     auto first = boxDialog(24, 50, 50);
     auto second = boxDialog(11, 50, 50);
     bool returnedEarly = false;
-    script({[&] {
+    script.add([&] {
         replaceTopDialog(second);
         returnedEarly = dialogStack().empty();
-    }});
-    script({[&] {
+    });
+    script.add([&] {
         EXPECT_EQ(dialogStack().back(), second);
         closeDialog();
-    }});
+    });
     showDialog(first);
     EXPECT_FALSE(returnedEarly);
-    EXPECT_TRUE(steps.empty()) << "the loop ran until the replacement closed";
+    EXPECT_TRUE(script.empty()) << "the loop ran until the replacement closed";
     EXPECT_EQ(pendingDialog, nullptr);
 }
 
 TEST_F(DialogStackTest, AQuitDuringAModalLoopIsPostedAgain)
 {
     auto dialog = boxDialog(24, 50, 50);
-    script({[] { platform::postQuitMessage(3); }});
+    script.add([] { platform::postQuitMessage(3); });
     showDialog(dialog);
     platform::Message m;
     EXPECT_FALSE(platform::getMessage(m)) << "the outer loop sees the quit";

@@ -46,7 +46,7 @@ struct FormationSortKey {
     std::string orders;
 };
 
-FormationSortKey sortKey(const FormationRecord* formation, int column)
+FormationSortKey sortKey(const FormationRecord* formation, int column, const FormationCentres* centres)
 {
     FormationSortKey key;
     key.listed = isListedFormation(formation);
@@ -58,7 +58,9 @@ FormationSortKey sortKey(const FormationRecord* formation, int column)
         key.name = alphanumSortKey(formationName(formation));
         break;
     case kFormationLocationColumn: {
-        const FormationCentre centre = formationAverages(formation);
+        const auto index = static_cast<std::size_t>(key.index);
+        const FormationCentre centre =
+            centres != nullptr && index < centres->size() ? (*centres)[index] : formationAverages(formation);
         key.column = centre.column;
         key.row = centre.row;
         break;
@@ -159,17 +161,28 @@ bool isSortableFormationColumn(int column)
 
 bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b)
 {
-    return keyOrdersBefore(column, ascending, sortKey(a, column), sortKey(b, column));
+    return keyOrdersBefore(column, ascending, sortKey(a, column, nullptr), sortKey(b, column, nullptr));
 }
 
-void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending)
+FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries)
+{
+    FormationCentres centres(kFormationsPerForce, FormationCentre{-1, -1, 0});
+    for (const FormationRecord* formation : entries)
+        if (isListedFormation(formation))
+            if (const auto index = static_cast<std::size_t>(formationIndex(formation)); index < centres.size())
+                centres[index] = formationAverages(formation);
+    return centres;
+}
+
+void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending,
+                          const FormationCentres* centres)
 {
     if (!isSortableFormationColumn(column))
         return;
     std::vector<FormationSortKey> keys;
     keys.reserve(entries.size());
     for (const FormationRecord* formation : entries)
-        keys.push_back(sortKey(formation, column));
+        keys.push_back(sortKey(formation, column, centres));
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),
@@ -247,7 +260,8 @@ AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* di
 {
     toggleSort(kFormationLocationColumn);
     entries = fillFormationEntries(currentSide);
-    sortFormationEntries(entries, sortColumn, isSortAscending());
+    centres = listedFormationCentres(entries);
+    sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
     const int rows = rowCount();
     int count = 0;
     if (first != nullptr) {
@@ -282,7 +296,7 @@ ClickFunction AllFormationsPanel::sortHandler(int column)
         return {};
     return [this, column](int, int, int, bool*) {
         toggleSort(column);
-        sortFormationEntries(entries, sortColumn, isSortAscending());
+        sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
         rowCountCache = -1;
         if (isUnitInTable(selectedUnit)) {
             const int rows = rowCount();

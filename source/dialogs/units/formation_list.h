@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/units/list_dialog_parts.h"
+#include "model/formation_figures.h"
 #include "model/formation_record.h"
 
 #include <memory>
@@ -34,7 +35,13 @@ bool isSortableFormationColumn(int column);
 // True when `a` orders strictly before `b`; unlisted entries order after every listed one, and
 // formations equal in the column order by their index.
 bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b);
-void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending);
+// The location column's keys: the weighted centres of the listed entries, by formation index.
+// Nothing the list edits moves a formation, so an open list works them out once.
+using FormationCentres = std::vector<FormationCentre>;
+FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries);
+// Without `centres` the location keys are worked out for this sort.
+void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending,
+                          const FormationCentres* centres = nullptr);
 int countListedFormations(const std::vector<FormationRecord*>& entries);
 // The listed formations of the force in table order, padded with nulls to 2000.
 std::vector<FormationRecord*> fillFormationEntries(int force);
@@ -60,6 +67,7 @@ public:
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     std::vector<FormationRecord*> entries;
+    FormationCentres centres;
     FormationRecord* firstFormation;
     AllFormations* dialog;
 };

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -54,7 +55,21 @@ const CUnitType* parentUnit(const CUnitType* unit)
     return isUnitInTable(parent) ? parent : unit;
 }
 
-UnitSortKey sortKey(const CUnitType* unit, int column)
+// Keys several entries share, worked out once per sort: the formation names' keys by formation.
+struct SharedSortKeys {
+    std::unordered_map<const FormationRecord*, std::string> formations;
+
+    const std::string& formationKey(const CUnitType* unit)
+    {
+        const FormationRecord* formation = getUnitFormation(unit);
+        auto found = formations.find(formation);
+        if (found == formations.end())
+            found = formations.emplace(formation, alphanumSortKey(getUnitFormationName(unit))).first;
+        return found->second;
+    }
+};
+
+UnitSortKey sortKey(const CUnitType* unit, int column, SharedSortKeys& shared)
 {
     UnitSortKey key;
     key.listed = isListedUnit(unit);
@@ -64,11 +79,13 @@ UnitSortKey sortKey(const CUnitType* unit, int column)
     case kUnitColumn:
         key.name = alphanumSortKey(unitName(unit));
         break;
-    case kFormationColumn:
+    case kFormationColumn: {
         key.name = alphanumSortKey(unitName(unit));
-        key.formation = alphanumSortKey(getUnitFormationName(unit));
-        key.parent = alphanumSortKey(unitName(parentUnit(unit)));
+        key.formation = shared.formationKey(unit);
+        const CUnitType* parent = parentUnit(unit);
+        key.parent = parent == unit ? key.name : alphanumSortKey(unitName(parent));
         break;
+    }
     case kLocationColumn:
         key.column = unit->column;
         key.row = unit->row;
@@ -171,17 +188,19 @@ bool isSortableUnitColumn(int column) { return column >= kUnitColumn && column <
 
 bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUnitType* b)
 {
-    return keyOrdersBefore(column, ascending, sortKey(a, column), sortKey(b, column));
+    SharedSortKeys shared;
+    return keyOrdersBefore(column, ascending, sortKey(a, column, shared), sortKey(b, column, shared));
 }
 
 void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending)
 {
     if (!isSortableUnitColumn(column))
         return;
+    SharedSortKeys shared;
     std::vector<UnitSortKey> keys;
     keys.reserve(entries.size());
     for (const CUnitType* unit : entries)
-        keys.push_back(sortKey(unit, column));
+        keys.push_back(sortKey(unit, column, shared));
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(),

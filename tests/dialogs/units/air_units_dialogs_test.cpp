@@ -6,12 +6,15 @@
 #include "app/player_options.h"
 #include "combat/air_war_figures.h"
 #include "model/program_state.h"
+#include "model/unit_status_text.h"
+#include "model/player_prompts.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/virtual_keys.h"
 #include "support/air_war_fixture.h"
 #include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
+#include "text/game_text.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +202,41 @@ TEST_F(AirDialogsTest, NameClickClosesWithTheUnitSelected)
     openReportAndWait();
     EXPECT_EQ(dialogCount(), 0);
     EXPECT_EQ(selectedUnit, units[0]);
+}
+
+// A mission cell asks for the unit's mission; the cell shows the new one, Cancel keeps the old.
+TEST_F(AirDialogsTest, AMissionCellAsksTheMission_TheCellShowsTheNewOne)
+{
+    const std::vector<CUnitType*> units = addSquadrons(2);
+    CUnitType* squadron = units[0];
+    squadron->characteristics2 |= kChar2AirSuperiority;
+    const std::string before = getUnitStatusText(squadron);
+    scriptedPrompts() = ScriptedPrompts{};
+    scriptedPrompts().answers = {6, 5};  // Cancel, then Rest
+    script.add([&] {
+        std::vector<WideTextButtonComponent*> missions;
+        for (auto* b : allInTopDialog<WideTextButtonComponent>())
+            if (b->toolTipText == UNIT_DEPLOYMENT_HELP)
+                missions.push_back(b);
+        ASSERT_EQ(missions.size(), 2u);
+        WideTextButtonComponent* cell = missions.front();
+        EXPECT_EQ(cell->caption, before);
+
+        ScriptedSteps::clickComponent(*cell);
+        EXPECT_EQ(scriptedPrompts().asked.size(), 1u);
+        EXPECT_EQ(cell->caption, before) << "cancelled";
+        EXPECT_EQ(unitStatus(squadron), kStatusEntrenched);
+
+        ScriptedSteps::clickComponent(*cell);
+        EXPECT_EQ(unitStatus(squadron), kStatusMobile);
+        EXPECT_NE(cell->caption, before);
+        EXPECT_EQ(cell->caption, getUnitStatusText(squadron));
+        EXPECT_NE(cell->toolTipStatus.find(cell->caption), std::string::npos) << cell->toolTipStatus;
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    openReportAndWait();
+    EXPECT_EQ(scriptedPrompts().asked.size(), 2u);
+    scriptedPrompts() = ScriptedPrompts{};
 }
 
 TEST_F(AirDialogsTest, AssistantOffChangesOnlyTheStatus_OnPlansAndReopensOnTheButton)

@@ -115,6 +115,25 @@ TEST_F(AllUnitsDialogTest, AfterASortTheSelectedUnitsRowIsFirst_OrTheLastPageIsF
     EXPECT_EQ(list().firstRow, row);
 }
 
+// The selected unit's row is drawn in the highlighted letters, every other row in the plain.
+TEST_F(AllUnitsDialogTest, TheSelectedUnitsRowIsDrawnHighlighted)
+{
+    CUnitType* first = builder->addUnit(0, 3, 3);
+    CUnitType* second = builder->addUnit(0, 4, 3);
+    setUnitName(first, "Alpha Bn");
+    setUnitName(second, "Bravo Bn");
+    selectedUnit = second;
+    open();
+    WideTextButtonComponent* plain = buttonCaptioned("Alpha Bn");
+    WideTextButtonComponent* selected = buttonCaptioned("Bravo Bn");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_GT(pixelsNear(*plain, kPlainText), 0);
+    EXPECT_EQ(pixelsNear(*plain, kSelectedText), 0);
+    EXPECT_GT(pixelsNear(*selected, kSelectedText), 0);
+    EXPECT_EQ(pixelsNear(*selected, kPlainText), 0);
+}
+
 TEST_F(AllUnitsDialogTest, NameClicks_LeftSelectsAndCloses_RightOpensTheUnitDialog_FormationItsDialog)
 {
     OrderOfBattle oob(*builder);

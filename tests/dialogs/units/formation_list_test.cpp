@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zarvonne::test {
 namespace {
 
@@ -113,6 +115,50 @@ TEST_F(FormationListTest, ListingAndComparators_EqualKeysByIndex_UnlistedLast)
     EXPECT_EQ(formationActivationSortKey(f(3)), 5);
     EXPECT_FALSE(formationOrdersBefore(kFormationNameColumn, true, nullptr, f(0)));
     EXPECT_TRUE(formationOrdersBefore(kFormationNameColumn, true, f(0), nullptr));
+}
+
+// The sort works out each entry's keys once (the location keys once per open list); it puts the
+// entries where a sort with the comparator itself puts them, the unlisted ones included.
+TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
+{
+    for (int state : {kStatePlay, kStateMapEditor}) {
+        programState = state;
+        std::vector<FormationRecord*> entries = fillFormationEntries(0);
+        std::reverse(entries.begin(), entries.end());  // nulls and unlisted entries first
+        std::swap(entries[entries.size() - 1], entries[entries.size() - 3]);
+        const FormationCentres centres = listedFormationCentres(entries);
+        for (int column = kFormationNameColumn; column < kFormationColumnCount; ++column)
+            for (bool ascending : {true, false}) {
+                std::vector<FormationRecord*> compared = entries;
+                if (isSortableFormationColumn(column))
+                    std::sort(compared.begin(), compared.end(), [&](const FormationRecord* a, const FormationRecord* b) {
+                        return formationOrdersBefore(column, ascending, a, b);
+                    });
+                std::vector<FormationRecord*> keyed = entries;
+                sortFormationEntries(keyed, column, ascending);
+                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending;
+                keyed = entries;
+                sortFormationEntries(keyed, column, ascending, &centres);
+                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending << " with the centres kept";
+            }
+    }
+    programState = kStatePlay;
+}
+
+// The selected formation's row is drawn in the highlighted letters, every other row in the plain.
+TEST_F(FormationListTest, TheSelectedFormationsRowIsDrawnHighlighted)
+{
+    selectedFormation = f(0);
+    open();
+    // The location cells: text in the row's colour.
+    TextListComponent* selected = cellOf<TextListComponent>(f(0), "Text");
+    TextListComponent* plain = cellOf<TextListComponent>(f(4), "Text");
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_GT(pixelsNear(*selected, kSelectedText), 0);
+    EXPECT_EQ(pixelsNear(*selected, kPlainText), 0);
+    EXPECT_GT(pixelsNear(*plain, kPlainText), 0);
+    EXPECT_EQ(pixelsNear(*plain, kSelectedText), 0);
 }
 
 TEST_F(FormationListTest, OrdersEdits_ManualAndBack_CyclesByState_Emphasis)

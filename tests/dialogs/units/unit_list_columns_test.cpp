@@ -217,5 +217,23 @@ TEST_F(LargeForceTest, SortingEveryColumnKeepsTheEntries_ListedFirstAndInOrder)
         }
 }
 
+// The sort works out each entry's keys once; it puts the entries where a sort with the
+// comparator itself puts them, equal entries included (names equal in natural order, units
+// sharing a hex, the unlisted and empty entries).
+TEST_F(LargeForceTest, TheKeyedSortGivesTheComparatorSortsOrder_TiesIncluded)
+{
+    const std::vector<CUnitType*> slice(entries.begin(), entries.begin() + 2500);
+    for (int column = kUnitColumn; column <= kIconTypeColumn; ++column)
+        for (bool ascending : {true, false}) {
+            std::vector<CUnitType*> compared = slice;
+            std::sort(compared.begin(), compared.end(), [&](const CUnitType* a, const CUnitType* b) {
+                return unitOrdersBefore(column, ascending, a, b);
+            });
+            std::vector<CUnitType*> keyed = slice;
+            sortUnitEntries(keyed, column, ascending);
+            EXPECT_EQ(keyed, compared) << column << " " << ascending;
+        }
+}
+
 }  // namespace
 }  // namespace zarvonne::test

@@ -1,0 +1,84 @@
+// The running program over the sample scenario, as the tests that play it from the window share
+// it: the real main window procedure and window host, the program's prompts, its core hooks and
+// its scenario picture set-up; the game started as "--play" starts it.
+#pragma once
+
+#include "app/command_fixture.h"
+
+#include "app/command_handlers.h"
+#include "app/dialog_prompts.h"
+#include "app/program_startup.h"
+#include "app/window_host.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/screen_layout.h"
+#include "model/game_host.h"
+#include "model/player_prompts.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "ui/dialog_services.h"
+#include "ui/tooltip_services.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#if defined(ZARVONNE_SCENARIOS_DIR)
+
+class SampleGameTest : public CommandTest {
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        closeAllDialogs();  // what earlier tests of the process may have left
+        host.skipAnimations = true;
+        setGameHost(&host);
+        prompts = std::make_unique<DialogPrompts>(mainWindow);
+        setPlayerPrompts(prompts.get());
+        registerCoreHooks();
+        // As the program's start-up does: a scenario read sets up its pictures.
+        installScenarioGraphicsSetup();
+        programState = kStateEntryScreen;
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        // The tooltip's window goes before the application does.
+        destroyTooltipWindow();
+        setPlayerPrompts(nullptr);
+        setGameHost(nullptr);
+        CommandTest::TearDown();
+    }
+
+    static std::string sampleScenario() { return std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce"; }
+
+    // Started with "--play": nothing opens before the window is up, then Go To Game plays it.
+    // Call through ASSERT_NO_FATAL_FAILURE.
+    void playSampleScenario()
+    {
+        const std::string sample = sampleScenario();
+        ASSERT_TRUE(std::filesystem::exists(sample));
+        EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
+        EXPECT_EQ(programState, kStateEntryScreen);
+        ASSERT_TRUE(startCommandLineGame());
+        ASSERT_EQ(programState, kStatePlay);
+    }
+
+    // The window's client area at a size players use, and the map-only layout over it.
+    void useClientSize(platform::WindowSize size)
+    {
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        ASSERT_TRUE(platform::setClientSize(mainWindow, size));
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != size; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        ASSERT_EQ(platform::clientSize(mainWindow), size);
+        platform::clearMessageQueue();
+        screenSize = LayoutSize{size.width, size.height};
+        computeMapOnlyLayout();
+    }
+
+    WindowHost host;
+    std::unique_ptr<DialogPrompts> prompts;
+};
+
+#endif
