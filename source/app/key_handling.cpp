@@ -198,7 +198,7 @@ void stepLossTolerance()
 {
     if (!isValidUnit(selectedUnit))
         return;
-    selectedUnit->emphasis = selectedUnit->emphasis + 1 > 2 ? 0 : selectedUnit->emphasis + 1;
+    selectedUnit->emphasis = nextEmphasis(selectedUnit->emphasis);
     if (shiftHeld())
         for (CUnitType* next = getNextUnitInHex(selectedUnit); isValidUnit(next) && unitHasEquipment(next);
              next = getNextUnitInHex(next))

@@ -82,6 +82,10 @@ static_assert(offsetof(CUnitType, replacementPriority) == 488);
 static_assert(offsetof(CUnitType, maxRange) == 492);
 static_assert(offsetof(CUnitType, characteristics2) == 496);
 
+// Loss tolerance of a unit or formation, stepped Minimize, Limit, Ignore, Minimize; a value out
+// of range (from a file) starts again at Minimize.
+constexpr int nextEmphasis(int emphasis) { return emphasis >= 0 && emphasis < 2 ? emphasis + 1 : 0; }
+
 // Characteristics bits.
 constexpr std::uint32_t kCharVeteran = 0x1;
 constexpr std::uint32_t kCharCommitted = 0x4;

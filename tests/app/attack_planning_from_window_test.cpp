@@ -1,7 +1,8 @@
 // The attack planner in the sample scenario as the player reaches it (two units are first put
-// beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a counter of a neighbour tile commits that unit, and
-// closing the planner brings the list back with the combat.
-#include "command_fixture.h"
+// beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a
+// counter of a neighbour tile commits that unit, and closing the planner brings the list back
+// with the combat.
+#include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -36,28 +37,8 @@ namespace {
 
 using zarvonne::test::ScriptedSteps;
 
-class AttackPlanningFromWindowTest : public CommandTest {
+class AttackPlanningFromWindowTest : public SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        CommandTest::SetUp();
-        closeAllDialogs();
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
-    }
-    void TearDown() override
-    {
-        closeAllDialogs();
-        destroyTooltipWindow();
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
-    }
     void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
 
     // The dialogs answer the pointer only in the active window.
@@ -140,17 +121,11 @@ protected:
         return front;
     }
 
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_ClosingBringsTheListBack)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     activate();
 
     const Front front = makeFront();

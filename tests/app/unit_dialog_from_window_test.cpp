@@ -1,6 +1,6 @@
 // The unit dialog in the running program over the sample scenario: the bar's unit button opens it
 // over the map, and its buttons are used as the player uses them, through the window procedure.
-#include "command_fixture.h"
+#include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -30,36 +30,17 @@
 
 namespace {
 
-class UnitDialogFromWindowTest : public CommandTest {
+class UnitDialogFromWindowTest : public SampleGameTest {
 protected:
     void SetUp() override
     {
-        CommandTest::SetUp();
-        closeAllDialogs();
-        host.skipAnimations = true;
-        setGameHost(&host);
-        prompts = std::make_unique<DialogPrompts>(mainWindow);
-        setPlayerPrompts(prompts.get());
-        registerCoreHooks();
-        installScenarioGraphicsSetup();
-        programState = kStateEntryScreen;
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        ASSERT_TRUE(platform::setClientSize(mainWindow, kWindow));
-        platform::Message m;
-        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != kWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-        platform::clearMessageQueue();
-        screenSize = LayoutSize{kWindow.width, kWindow.height};
-        computeMapOnlyLayout();
+        SampleGameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(useClientSize(kWindow));
     }
     void TearDown() override
     {
         platform::setTestIdleHook(nullptr);
-        closeAllDialogs();
-        destroyTooltipWindow();
-        setPlayerPrompts(nullptr);
-        setGameHost(nullptr);
-        CommandTest::TearDown();
+        SampleGameTest::TearDown();
     }
     static constexpr platform::WindowSize kWindow{1024, 768};
 
@@ -106,17 +87,11 @@ protected:
         return unitDialog() != nullptr;
     }
 
-    WindowHost host;
-    std::unique_ptr<DialogPrompts> prompts;
 };
 
 TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
 {
-    const std::string sample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce";
-    ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_FALSE(openCommandLineFile(std::string("--play \"").append(sample).append("\"")));
-    ASSERT_TRUE(startCommandLineGame());
-    ASSERT_EQ(programState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     ASSERT_TRUE(isUnitInTable(selectedUnit));
     const int panels = dialogCount();
     presentScreen(true, false);

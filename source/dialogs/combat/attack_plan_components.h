@@ -78,9 +78,6 @@ std::string attackUnitHelpText(const AttackPlan& plan, CUnitType* unit);
 std::string cooperationStatusText(const AttackPlan& plan, const CUnitType* unit);
 std::string planLocationText(int column, int row);
 
-// Loss tolerance 0 -> 1 -> 2 -> 0; a value outside the cycle starts it again.
-int nextEmphasis(int emphasis);
-
 // The terrain picture of one hex.
 class MacroTerrainComponent : public BaseComponent {
 public:

@@ -222,4 +222,3 @@ std::string planLocationText(int column, int row)
     return text;
 }
 
-int nextEmphasis(int emphasis) { return emphasis >= 0 && emphasis < 2 ? emphasis + 1 : 0; }

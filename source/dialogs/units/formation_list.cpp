@@ -249,8 +249,7 @@ void clickFormationOrders(FormationRecord* formation, int button)
 
 void stepFormationEmphasis(FormationRecord* formation)
 {
-    const int emphasis = formation->emphasis;
-    formation->emphasis = emphasis >= 0 && emphasis < 2 ? emphasis + 1 : 0;
+    formation->emphasis = nextEmphasis(formation->emphasis);
 }
 
 AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* dialog)

@@ -78,7 +78,6 @@ bool stepToUnit(UnitDialogNew& dialog, bool forward)
 
 }  // namespace
 
-int nextEmphasis(int emphasis) { return emphasis >= 0 && emphasis < 2 ? emphasis + 1 : 0; }
 
 const char* emphasisText(int emphasis)
 {

@@ -28,8 +28,6 @@ inline constexpr int kRedrawSelectedUnitCommand = 40269;
 inline constexpr std::uint32_t kCanDismount = 0x1;  // second characteristics
 inline constexpr std::uint32_t kDismounted = 0x2;
 
-// Minimize, Limit, Ignore, Minimize; a value outside them starts again at Minimize.
-int nextEmphasis(int emphasis);
 // The emphasis name; "" outside 0..2.
 const char* emphasisText(int emphasis);
 // The icon value with another colour scheme: the symbol part (sign kept) plus colour x 128.
