@@ -1,4 +1,5 @@
-// Incomplete: the classic information box arrives with the unit panels; until then it covers nothing.
+// Incomplete: the classic information box is laid out by the force editor's classic screens, the
+// only state that asks for it; until they arrive it covers nothing.
 #include "panels/classic_info_box.h"
 
 #include "model/stand_in_calls.h"
