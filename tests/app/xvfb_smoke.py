@@ -91,31 +91,54 @@ def main():
             return found[0] if found else None
 
         window = wait_for("the main window", main_window, 60)
-        time.sleep(3)  # the first screen is drawn after the window shows
-        _, _, rows = capture(window, env, out_dir, "main_window")
-        colours = xwd_image.distinct_colours(rows)
-        if colours < 2:
-            raise SystemExit("smoke test: the main window is one flat colour")
+        # The first screen is drawn a while after the window shows (longer on a busy machine): wait
+        # for the map's many colours, and only then click, so the click reaches a running menu bar.
+        shot = {"colours": 0}
+
+        def drawn_screen():
+            _, _, rows = capture(window, env, out_dir, "main_window")
+            shot["colours"] = xwd_image.distinct_colours(rows)
+            return shot["colours"] >= 8
+
+        try:
+            wait_for("the first screen", drawn_screen, 60)
+        except SystemExit:
+            if shot["colours"] < 2:
+                raise SystemExit("smoke test: the main window is one flat colour")
+        colours = shot["colours"]
+        time.sleep(1)
 
         shown = set(visible_windows(env)) | before | {window}
+
+        # The window that opens on the click is not always the menu (the custom tooltip is a popup
+        # window of its own), and a popup may still be unpainted when it first shows: look at every
+        # new window until one shows menu items. Menu items are text: many shades of the font's
+        # anti-aliasing, never one flat colour.
+        best = {"colours": 0}
+
+        def painted_menu():
+            for candidate in sorted(set(visible_windows(env)) - shown):
+                try:
+                    _, _, rows = capture(candidate, env, out_dir, "first_menu")
+                except subprocess.CalledProcessError:
+                    continue  # closed between the search and the capture
+                colours = xwd_image.distinct_colours(rows)
+                best["colours"] = max(best["colours"], colours)
+                if colours >= 8:
+                    return colours
+            return None
+
         # A click that lands while the window is still settling is lost: click again until the menu shows.
-        popup = None
-        for attempt in range(4):
+        popup_colours = None
+        for attempt in range(6):
             subprocess.run(["xdotool", "mousemove", "--window", window, "20", "9", "click", "1"], env=env,
                            check=True)
             try:
-                popup = wait_for("the menu popup", lambda: next(iter(set(visible_windows(env)) - shown), None),
-                                 8)
+                popup_colours = wait_for("the menu popup", painted_menu, 10)
                 break
             except SystemExit:
-                if attempt == 3:
-                    raise
-        time.sleep(1)
-        _, _, popup_rows = capture(popup, env, out_dir, "first_menu")
-        popup_colours = xwd_image.distinct_colours(popup_rows)
-        # Menu items are text: many shades of the font's anti-aliasing, never one flat colour.
-        if popup_colours < 8:
-            raise SystemExit("smoke test: the menu popup shows no items (%d colours)" % popup_colours)
+                if attempt == 5:
+                    raise SystemExit("smoke test: the menu popup shows no items (%d colours)" % best["colours"])
         print("smoke test passed: main window %d colours, menu %d colours; pictures in %s"
               % (colours, popup_colours, out_dir))
         return 0
