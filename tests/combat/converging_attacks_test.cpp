@@ -163,7 +163,8 @@ TEST(HexHasConvergingAttacks, EarlierHitsOnTheTopUnitSeedTheSources)
         bool converging;
     };
     // Hit from the north: south and south-west are the sources (south-east is the third).
-    // Hit from north and north-east: south and north-west.
+    // Hit from north and north-east: south and north-west. Hit from north and north-west: south
+    // and north-east (south-west comes after it).
     const Case cases[] = {
         {"hit from the north, nothing planned", hitFrom(kN), 0, {}, false},
         {"hit from the north, planned from the south", hitFrom(kN), 0, {kS}, false},
@@ -173,6 +174,8 @@ TEST(HexHasConvergingAttacks, EarlierHitsOnTheTopUnitSeedTheSources)
         {"hit from the north, planned from the north-east", hitFrom(kN), 0, {kNE}, true},
         {"hit from north and north-east, planned from the north-west", hitFrom({kN, kNE}), 0, {kNW}, false},
         {"hit from north and north-east, planned from the south-west", hitFrom({kN, kNE}), 0, {kSW}, true},
+        {"hit from north and north-west, planned from the south-west", hitFrom({kN, kNW}), 0, {kSW}, true},
+        {"hit from north and north-west, planned from the north-east", hitFrom({kN, kNW}), 0, {kNE}, false},
         {"hit from the south, planned from the north-west", hitFrom(kS), 0, {kNW}, false},
         {"hit from the south, planned from the north-east", hitFrom(kS), 0, {kNE}, true},
         {"only a lower unit hit from the north", 0, hitFrom(kN), {kNE}, false},
