@@ -1,8 +1,9 @@
 // Whether the attacks planned on a hex close in on it from sides that flank its defenders.
 #pragma once
 
-// The present attackers of the side to move that can carry out their order on the hex from a
-// neighbouring hex, together with the sides the hex's units were attacked from this turn, come
-// from sides that would flank a unit there (opposite sides, or sides one apart), judged without
-// the flank-security exemption.
+// True when a unit of the hex counts as flanked already. Otherwise the first two neighbours from
+// which one more attack would flank the hex's top unit are taken as sources, and the present
+// ground attackers of the side to move that can carry out their order on the hex are added to
+// them: a source not touching the first one, or a third source, means the attacks converge.
+// The top unit's characteristics are tried and put back.
 bool hexHasConvergingAttacks(int column, int row);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
@@ -415,6 +416,47 @@ TEST_F(HexStackQueries, RiverCraftNeedARiverOrShallowsOnAPlayableHex)
     };
     for (const Case& c : cases)
         EXPECT_EQ(hexAcceptsUnit(c.column, c.row, boats, false), c.accepted) << c.column << "," << c.row;
+}
+
+}  // namespace
+
+namespace {
+
+// Side 0 assaults the enemy at (6, 5) from (6, 6) (deep water in the first case) or from land.
+TEST_F(HexStackQueries, AHexIsAttackedFromDeepWaterByAnAttackerThatCanGoIn)
+{
+    struct Case {
+        const char* name;
+        bool fromDeepWater;
+        int side;
+        int targetRow;
+        bool attacked;
+    };
+    const Case cases[] = {
+        {"from deep water", true, 0, 5, true},
+        {"from land", false, 0, 5, false},
+        {"the other side to move", true, 1, 5, false},
+        {"aimed at another hex", true, 0, 7, false},
+    };
+    for (const Case& c : cases) {
+        builder = ScenarioBuilder();
+        builder.equipScenario().spotAll(0x0F).ownColumns(0, 19, 1);
+        builder.formation(0, 0, 0, 10, 10).formation(1, 0, 0, 10, 10);
+        formationTable[0][0].state = 1;
+        if (c.fromDeepWater)
+            builder.feature(6, 6, kFeatureDeepWater);
+        unitAtHex(1, 6, 5);
+        unitAtHex(1, 6, 7);
+        CUnitType* attacker = unitAtHex(0, 6, 6);
+        builder.inFormation(attacker, 0);
+        attacker->fullMovement = 100;
+        attacker->movementLeft = 100;
+        attacker->targetColumn = 6;
+        attacker->targetRow = c.targetRow;
+        setUnitStatus(attacker, kStatusAttack);
+        currentSide = c.side;
+        EXPECT_EQ(hexAttackedFromDeepWater(6, 5), c.attacked) << c.name;
+    }
 }
 
 }  // namespace

@@ -95,11 +95,14 @@ TEST(AssaultList, ScoringDrawsTwiceForEverySlotOnlyWithOrdersAndAtIntelligenceOn
         EXPECT_EQ(list.count, 0);
         EXPECT_EQ(rndState, 1234u);
     }
+    // The lone defender holds its hex thinly, so from intelligence 2 on the attacks on it count
+    // as converging and weigh half as much again.
     struct Case {
         int intelligence;
         bool draws;
+        int tenths;
     };
-    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    for (const Case& c : {Case{0, false, 10}, Case{1, true, 10}, Case{2, true, 15}}) {
         AssaultFront front(c.intelligence);
         front.unit(1, 10, 5);
         front.attacker(9, 5, 10, 5, 0, 40);
@@ -108,7 +111,7 @@ TEST(AssaultList, ScoringDrawsTwiceForEverySlotOnlyWithOrdersAndAtIntelligenceOn
         scoreAssaultList(list);
         ASSERT_EQ(list.count, 1);
         const int value = list.items[0].value;
-        EXPECT_EQ(value, assaultProbability(10, 5) / 10);
+        EXPECT_EQ(value, assaultProbability(10, 5) * c.tenths / 10 / 10) << c.intelligence;
         EXPECT_GT(value, 1);  // the scored slot draws as well
         if (!c.draws) {
             EXPECT_EQ(rndState, 99u) << c.intelligence;

@@ -223,8 +223,8 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         207735, 240241, 100474, 20024, 20027, 20024, 20022, 20032, 20016, 20016, 20015,  // force 1
         745664, 620899, 60206,  20026, 20029, 20028, 20042, 20019, 20018, 20019,         // force 2
     };
-    // A hex with rail taken in play draws once for its rail line. From turn 5 the attacks made
-    // earlier in a turn count in the converging-attack test of the assault planning.
+    // A hex with rail taken in play draws once for its rail line. Every hex the assault planning
+    // weighs in this game is thinly held, so each counts as under converging attacks.
     const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1600787, 2141351, 1700625,
                                               1760120, 1742066, 1858774, 1873827, 2001879, 1299600};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
