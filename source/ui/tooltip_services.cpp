@@ -47,21 +47,6 @@ void showTipWindow(const TipRect& rect, bool shown)
     platform::showPopupWindow(tipWindow, shown);
 }
 
-// Over the map only, with no modal dialog open and no panel under the pointer.
-TipHexView hexUnderTip(int x, int y)
-{
-    if (!cursorInMapArea() || isTopDialogModal() || !rememberedComponents().panelUnderPointer.expired())
-        return {};
-    const platform::WindowPoint client = platform::screenToClient(mainWindow, {x, y});
-    const MapHex hex = hexUnderScreenPoint(client.x, client.y);
-    if (hex.column == kNoHexUnderCursor)
-        return {};
-    std::optional<std::string> text = hexTooltipText(hex.column, hex.row);
-    if (!text)
-        return {};
-    return {hexTipPicture(hex.column, hex.row), std::move(*text)};
-}
-
 TipEnvironment windowEnvironment()
 {
     TipEnvironment env;
@@ -97,6 +82,20 @@ platform::WindowPoint cursorNow()
 }
 
 }  // namespace
+
+TipHexView hexUnderTip(int x, int y)
+{
+    if (!cursorInMapArea() || isTopDialogModal() || !rememberedComponents().panelUnderPointer.expired())
+        return {};
+    const platform::WindowPoint client = platform::screenToClient(mainWindow, {x, y});
+    const MapHex hex = hexUnderScreenPoint(client.x, client.y);
+    if (hex.column == kNoHexUnderCursor)
+        return {};
+    std::optional<std::string> text = hexTooltipText(hex.column, hex.row);
+    if (!text)
+        return {};
+    return {hexTipPicture(hex.column, hex.row), std::move(*text)};
+}
 
 // The balloon: translucent fill, the grey text of the tooltip font, the hex picture beside it.
 platform::Surface renderTipImage(const CustomToolTip& tip)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CustomToolTip;
+struct TipHexView;
 namespace platform {
 class Surface;
 }
@@ -37,3 +38,6 @@ void setToolTipWindowText2(std::string_view line2);
 void setToolTipWindowTexts(std::string_view line2, std::string_view line1);
 // The balloon's picture at its current size: what the popup window shows.
 platform::Surface renderTipImage(const CustomToolTip& tip);
+// The hex under a screen point for the tooltip: its picture and text over the map only, with no
+// modal dialog open and no panel under the pointer; a null picture otherwise.
+TipHexView hexUnderTip(int x, int y);
