@@ -19,4 +19,6 @@ inline constexpr std::uint32_t kMsgInputDrained = 40266;    // no case: queued i
 inline constexpr std::uint32_t kTimerMusic = 1;             // 2000 ms, its own callback
 inline constexpr std::uint32_t kTimerDelayedRedraw = 3;     // 500 ms, one shot
 inline constexpr std::uint32_t kTimerSoftTimerWake = 11;    // only wakes the soft-timer poll
+inline constexpr std::uint32_t kTimerCaretBlink = 13;       // while an input field holds the focus
+inline constexpr std::uint32_t kCaretBlinkMs = 530;
 inline constexpr std::uint32_t kDelayedRedrawMs = 500;

@@ -2,6 +2,7 @@
 #include "ui/custom_tooltip.h"
 
 #include "model/game_timers.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 
@@ -124,11 +125,13 @@ void CustomToolTip::showAt(int x, int y)
         lastShownY_ = y;
         lastShownText_ = text;
         forceShow_ = false;
+        updateImage(x, y);
+        const std::string measured = tip_.getText();
         double width = 0;
         double height = 0;
-        if (!text.empty() && env_.measureText)
-            env_.measureText(text, maxTextWidth, width, height);
-        size_ = measureTipSize(text.empty(), width, height, tip_.hasImage, tip_.image);
+        if (!measured.empty() && env_.measureText)
+            env_.measureText(measured, maxTextWidth, width, height);
+        size_ = measureTipSize(measured.empty(), width, height, tip_.hasImage, tip_.image);
         const TipSize screen = env_.screenSize ? env_.screenSize() : TipSize{client.width, client.height};
         const TipPlacement place = placeTip(x, y, size_, tip_.hasImage, screen, position, client);
         onRightSide_ = place.onRightSide;
@@ -139,6 +142,21 @@ void CustomToolTip::showAt(int x, int y)
         restX_ = x;
         restY_ = y;
     }
+}
+
+void CustomToolTip::updateImage(int x, int y)
+{
+    if (x == tip_.imageX && y == tip_.imageY)
+        return;
+    tip_.imageX = x;
+    tip_.imageY = y;
+    TipHexView view = env_.hexAt ? env_.hexAt(x, y) : TipHexView{};
+    if (view.picture != nullptr && view.picture->isNull())
+        view.picture = nullptr;
+    tip_.picture = std::move(view.picture);
+    tip_.hasImage = tip_.picture != nullptr;
+    tip_.image = tip_.hasImage ? TipSize{tip_.picture->width(), tip_.picture->height()} : TipSize{};
+    tip_.hexText = tip_.hasImage ? std::move(view.text) : std::string();
 }
 
 void CustomToolTip::hideDelayExpired(int x, int y)

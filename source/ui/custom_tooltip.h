@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Surface;
+}
+
 struct TipSize {
     int width = 0;
     int height = 0;
@@ -30,6 +34,9 @@ struct TipDataPlus {
     bool hasImage = false;
     TipSize image;
     std::string hexText;
+    // The hex picture itself; shared with whoever made it, null without one.
+    std::shared_ptr<const platform::Surface> picture;
+    // The cursor position of the last picture asked for.
     int imageX = -1;
     int imageY = -1;
     // Without a picture: the non-empty lines joined by "\n". With one: the hex text, line1 and
@@ -52,6 +59,11 @@ struct TipPlacement {
 TipPlacement placeTip(int cursorX, int cursorY, TipSize size, bool hasImage, TipSize screen, int position,
                       TipRect client);
 
+struct TipHexView {
+    std::shared_ptr<const platform::Surface> picture;
+    std::string text;
+};
+
 // What the tooltip needs from the window and the configuration; tests give their own.
 struct TipEnvironment {
     // Measures text in the tooltip font wrapped at the width: fractional width and height.
@@ -61,6 +73,9 @@ struct TipEnvironment {
     std::function<TipSize()> screenSize;
     // Called with the balloon's new geometry and whether it is shown.
     std::function<void(const TipRect& rect, bool shown)> showWindow;
+    // The hex under the cursor (screen coordinates): its picture and text, or a null picture
+    // where the map shows none there.
+    std::function<TipHexView(int x, int y)> hexAt;
 };
 
 class CustomToolTip {
@@ -77,8 +92,11 @@ public:
     // The mouse moved onto the balloon.
     void mouseOverTip();
     void hide();
+    // Asks for the hex picture under the cursor unless it was asked at that very point last.
+    void updateImage(int x, int y);
 
     TipDataPlus& currentTip() { return tip_; }
+    const TipDataPlus& currentTip() const { return tip_; }
     bool shown() const { return shown_; }
     const TipRect& geometry() const { return rect_; }
     bool onRightSide() const { return onRightSide_; }

@@ -295,6 +295,10 @@ bool filterComponentMessage(std::uint32_t message, std::uintptr_t wParam)
         return false;
     }
     case platform::WM_TIMER: {
+        if (wParam == kTimerCaretBlink) {
+            blinkCaret();
+            return true;
+        }
         if (wParam != kTimerButtonRepeat)
             return false;
         auto pressed = lockAs<BaseButtonComponent>(remembered.pressed);

@@ -3,10 +3,13 @@
 #include "ui/input_component.h"
 
 #include "graphics/boxes.h"
+#include "graphics/main_window_messages.h"
+#include "graphics/screen_buffers.h"
 #include "graphics/screen_text.h"
 #include "model/text_conversion.h"
 #include "platform/pen_brush.h"
 #include "platform/draw_context.h"
+#include "platform/timers.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
@@ -22,6 +25,13 @@ constexpr int kLastTabId = 9999;
 bool isHighSurrogate(int c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(int c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+void destroyCaret()
+{
+    inputCaret() = InputCaret{};
+    platform::killTimer(mainWindow, kTimerCaretBlink);
+}
+
+// The blink timer stays: the next setFocus keeps it, and a tick without a caret stops it.
 void dropFocus()
 {
     if (rememberedComponents().focused.expired())
@@ -84,7 +94,7 @@ InputComponent::InputComponent(const std::string& text, int maxChars, bool accep
 InputComponent::~InputComponent()
 {
     // Whoever holds the focus loses it: the caret never outlives an input.
-    inputCaret() = InputCaret{};
+    destroyCaret();
     rememberedComponents().focused.reset();
 }
 
@@ -119,6 +129,8 @@ InputComponent::TextPosition InputComponent::textPosition() const
 
 bool InputComponent::setFocus()
 {
+    const InputCaret before = inputCaret();
+    const bool hadFocus = rememberedComponents().focused.lock().get() == this;
     dropFocus();
     const TextPosition t = textPosition();
     InputCaret& caret = inputCaret();
@@ -132,6 +144,11 @@ bool InputComponent::setFocus()
     caret.x = ox + x + offsetX + t.x + t.width;
     caret.y = oy + y + offsetY + t.y;
     caret.shown = true;
+    // A redraw leaves the blink alone; a caret that moves shows at once and blinks from there.
+    const bool unmoved = hadFocus && before.exists && before.x == caret.x && before.y == caret.y;
+    caret.blinkOn = unmoved ? before.blinkOn : true;
+    if (!unmoved)
+        platform::setTimer(mainWindow, kTimerCaretBlink, kCaretBlinkMs);
     if (parent == nullptr)
         return false;
     for (const ComponentPtr& child : parent->children)
@@ -194,8 +211,9 @@ bool InputComponent::processChar(int character)
     }
     if (onChange)
         onChange(this, changed);
-    redrawTopDialog();
+    // The caret moves (and shows) before the picture is drawn again.
     setFocus();
+    redrawTopDialog();
     return true;
 }
 
@@ -211,7 +229,7 @@ void InputComponent::draw(int parentX, int parentY, int layer)
     const TextPosition t = textPosition();
     drawTextAt(colourMode, shownText(), left + t.x, top + t.y, true, *font);
     // The caret is drawn into the picture of the dialog that holds the focus.
-    if (rememberedComponents().focused.lock().get() == this && inputCaret().shown)
+    if (rememberedComponents().focused.lock().get() == this && inputCaret().shown && inputCaret().blinkOn)
         if (DrawContext* dc = dialogDrawDc())
             dc->fillRect(platform::Rect::fromSize(left + t.x + t.width, top + t.y, 2, t.lineHeight),
                          platform::solidBrush(platform::rgb(255, 255, 255)));
@@ -222,6 +240,18 @@ void InputComponent::dumpLayout(int depth)
     logLayoutLine(depth, "Input " + std::to_string(left()) + "," + std::to_string(top()) + " " +
                              std::to_string(effectiveWidth()) + "x" + std::to_string(effectiveHeight()) + " " +
                              (name != nullptr ? name : ""));
+}
+
+void blinkCaret()
+{
+    InputCaret& caret = inputCaret();
+    if (!caret.exists || rememberedComponents().focused.expired()) {
+        destroyCaret();
+        return;
+    }
+    caret.blinkOn = !caret.blinkOn;
+    if (caret.shown)
+        redrawTopDialog();
 }
 
 bool dispatchChar(int character)
@@ -242,7 +272,11 @@ bool dispatchChar(int character)
     return false;
 }
 
-void releaseInputFocus() { dropFocus(); }
+void releaseInputFocus()
+{
+    dropFocus();
+    destroyCaret();
+}
 
 bool focusNextInput(int afterId)
 {

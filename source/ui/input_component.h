@@ -9,10 +9,12 @@
 
 class GameFont;
 
-// The caret of the focused input, drawn by the toolkit over the top dialog's picture.
+// The caret of the focused input, drawn by the toolkit over the top dialog's picture. It blinks
+// on the main window's caret timer: drawn while shown and in the on half of its blink.
 struct InputCaret {
     bool exists = false;
     bool shown = false;
+    bool blinkOn = true;
     int x = 0;  // client coordinates
     int y = 0;
     int width = 0;
@@ -63,6 +65,9 @@ private:
 bool dispatchChar(int character);
 // The caret goes and no input holds the focus.
 void releaseInputFocus();
+// One tick of the caret timer: the caret turns on or off and the top dialog is drawn again; the
+// timer stops once there is no caret.
+void blinkCaret();
 // Tab order by id (1, 2, 3 ...; ids at 9999 or above never take the focus).
 bool focusNextInput(int afterId);
 bool focusFirstInput();

@@ -5,15 +5,20 @@
 #include "app/player_options.h"
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
+#include "graphics/hex_tip_picture.h"
+#include "graphics/input_helpers.h"
+#include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "model/game_host.h"
 #include "model/game_timers.h"
+#include "model/hex_texts.h"
 #include "model/program_state.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/popup_window.h"
 #include "platform/surface.h"
 #include "ui/custom_tooltip.h"
+#include "ui/dialog_stack.h"
 
 #include <algorithm>
 
@@ -34,35 +39,11 @@ TipRect mainClientOnScreen()
     return {origin.x, origin.y, size.width, size.height};
 }
 
-// The balloon: translucent fill, the grey text of the tooltip font, the hex picture beside it.
-void renderTip(const CustomToolTip& tip)
-{
-    const TipRect& rect = tip.geometry();
-    platform::Surface image(std::max(1, rect.width), std::max(1, rect.height));
-    if (image.isNull()) {
-        platform::setPopupImage(tipWindow, image);
-        return;
-    }
-    const std::string text = customToolTip()->currentTip().getText();
-    if (!text.empty()) {
-        const bool picture = customToolTip()->currentTip().hasImage;
-        const int inset = picture ? 16 : 0;
-        platform::fillBalloon(image, inset, inset, rect.width - (picture ? 52 : 0), rect.height - (picture ? 62 : 0),
-                              std::min({20, rect.width, rect.height}), 16, toolTipFillArgb());
-        const std::uint32_t grey = ToolTipFont.applyTextColor(0) & 0xFFu;
-        const int imageWidth = picture ? customToolTip()->currentTip().image.width : 0;
-        const int x = 3 + (tip.onRightSide() && picture ? imageWidth + 4 : 0) + inset;
-        platform::drawWrappedText(image, tipFont(), text, x, 3 + inset, tip.maxTextWidth - 6, rect.height - 6,
-                                  0xFF000000u | grey << 16 | grey << 8 | grey);
-    }
-    platform::setPopupImage(tipWindow, image);
-}
-
 void showTipWindow(const TipRect& rect, bool shown)
 {
     platform::setPopupGeometry(tipWindow, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
     if (shown && customToolTip())
-        renderTip(*customToolTip());
+        platform::setPopupImage(tipWindow, renderTipImage(*customToolTip()));
     platform::showPopupWindow(tipWindow, shown);
 }
 
@@ -79,6 +60,7 @@ TipEnvironment windowEnvironment()
                        std::max(metrics.screenHeight, metrics.virtualScreenHeight)};
     };
     env.showWindow = showTipWindow;
+    env.hexAt = hexUnderTip;
     return env;
 }
 
@@ -100,6 +82,48 @@ platform::WindowPoint cursorNow()
 }
 
 }  // namespace
+
+TipHexView hexUnderTip(int x, int y)
+{
+    if (!cursorInMapArea() || isTopDialogModal() || !rememberedComponents().panelUnderPointer.expired())
+        return {};
+    const platform::WindowPoint client = platform::screenToClient(mainWindow, {x, y});
+    const MapHex hex = hexUnderScreenPoint(client.x, client.y);
+    if (hex.column == kNoHexUnderCursor)
+        return {};
+    std::optional<std::string> text = hexTooltipText(hex.column, hex.row);
+    if (!text)
+        return {};
+    return {hexTipPicture(hex.column, hex.row), std::move(*text)};
+}
+
+// The balloon: translucent fill, the grey text of the tooltip font, the hex picture beside it.
+platform::Surface renderTipImage(const CustomToolTip& tip)
+{
+    const TipRect& rect = tip.geometry();
+    platform::Surface image(std::max(1, rect.width), std::max(1, rect.height));
+    const TipDataPlus& data = tip.currentTip();
+    const std::string text = data.getText();
+    if (image.isNull() || text.empty())
+        return image;
+    const bool picture = data.hasImage && data.picture != nullptr;
+    const int inset = picture ? 16 : 0;
+    platform::fillBalloon(image, inset, inset, rect.width - (picture ? 52 : 0), rect.height - (picture ? 62 : 0),
+                          std::min({20, rect.width, rect.height}), 16, toolTipFillArgb());
+    const int imageWidth = picture ? data.picture->width() : 0;
+    if (picture) {
+        const int left = tip.onRightSide() ? 2 : rect.width - imageWidth - 1;
+        for (int y = 0; y < data.picture->height() && y + 2 < image.height(); ++y)
+            for (int x = 0; x < imageWidth; ++x)
+                if (left + x >= 0 && left + x < image.width())
+                    image.setPixelAt(left + x, y + 2, data.picture->pixelAt(x, y));
+    }
+    const std::uint32_t grey = ToolTipFont.applyTextColor(0) & 0xFFu;
+    const int x = 3 + (tip.onRightSide() && picture ? imageWidth + 4 : 0) + inset;
+    platform::drawWrappedText(image, tipFont(), text, x, 3 + inset, tip.maxTextWidth - 6, rect.height - 6,
+                              0xFF000000u | grey << 16 | grey << 8 | grey);
+    return image;
+}
 
 void createCustomToolTip()
 {

@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+class CustomToolTip;
+struct TipHexView;
+namespace platform {
+class Surface;
+}
+
 // Makes the tooltip when there is none and "ToolTipFont" is a system font; a window that cannot
 // be made leaves the program without tooltips (logged once).
 void createCustomToolTip();
@@ -30,3 +36,8 @@ const TooltipWindowTexts& tooltipWindowTexts();
 void setToolTipWindowText(std::string_view line1);
 void setToolTipWindowText2(std::string_view line2);
 void setToolTipWindowTexts(std::string_view line2, std::string_view line1);
+// The balloon's picture at its current size: what the popup window shows.
+platform::Surface renderTipImage(const CustomToolTip& tip);
+// The hex under a screen point for the tooltip: its picture and text over the map only, with no
+// modal dialog open and no panel under the pointer; a null picture otherwise.
+TipHexView hexUnderTip(int x, int y);

@@ -3,6 +3,7 @@
 
 #include "model/game_host.h"
 #include "model/game_timers.h"
+#include "platform/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,46 @@ TEST_F(CustomTooltipDelays, AnEmptyTextShrinksTheWindowToOnePixel)
     say("", 100, 100);
     wait(1000, 100, 100);
     EXPECT_EQ(tip->geometry(), (TipRect{0, 10, 1, 1}));
+}
+
+TEST_F(CustomTooltipDelays, OverAMapHexThePictureStandsAboveTheCursor_AskedOncePerPoint)
+{
+    int asked = 0;
+    TipEnvironment env;
+    env.measureText = [](const std::string& text, int, double& width, double& height) {
+        width = 8.0 * static_cast<double>(text.size());
+        height = 16;
+    };
+    env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
+    env.screenSize = [] { return TipSize{800, 600}; };
+    // The map covers the left half of the window.
+    env.hexAt = [&asked](int x, int) {
+        ++asked;
+        if (x >= 400)
+            return TipHexView{};
+        return TipHexView{std::make_shared<platform::Surface>(40, 30), "Forest"};
+    };
+    tip = std::make_unique<CustomToolTip>(env);
+
+    say("Infantry", 300, 300);
+    wait(1000, 300, 300);
+    ASSERT_TRUE(tip->shown());
+    EXPECT_EQ(tip->currentTip().hexText, "Forest");
+    EXPECT_EQ(tip->currentTip().getText(), "Forest\nInfantry");
+    // "Forest\nInfantry" is 15 characters: 120 + 8 wide, the picture's 40 + 4 beside it, and at
+    // least the picture's 30 + 38 high; centred above the cursor.
+    EXPECT_EQ(tip->geometry(), (TipRect{300 - 172 / 2, 300 - 68 - 15, 172, 68}));
+    EXPECT_FALSE(tip->onRightSide());
+    tip->updateImage(300, 300);
+    EXPECT_EQ(asked, 1) << "the same point asks no new picture";
+
+    say("Armour", 500, 300);
+    wait(1000, 500, 300);
+    ASSERT_TRUE(tip->shown());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(tip->currentTip().hasImage) << "off the map the picture goes";
+    EXPECT_EQ(tip->currentTip().hexText, "");
+    EXPECT_EQ(tip->geometry(), (TipRect{515, 315, 6 * 8 + 8, 22}));
 }
 
 }  // namespace

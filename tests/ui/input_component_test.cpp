@@ -2,7 +2,10 @@
 // order and the character dispatch.
 #include "support/dialog_fixture.h"
 
+#include "graphics/main_window_messages.h"
 #include "model/text_conversion.h"
+#include "platform/messages.h"
+#include "platform/surface.h"
 #include "ui/input_component.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +140,45 @@ TEST_F(InputTest, TheCaretStandsBehindTheTextOfTheTopDialog)
     EXPECT_EQ(inputCaret().x, root.originX + field.x + field.offsetX + t.x + 3 * 8);
     EXPECT_EQ(inputCaret().width, 2);
     EXPECT_EQ(inputCaret().height, t.lineHeight);
+}
+
+TEST_F(InputTest, TheCaretBlinksOnItsTimer_InTheTopDialogsPicture)
+{
+    auto inputs = openInputs({{"abc", true}});
+    InputComponent& field = *inputs[0];
+    field.setFocus();
+    const BaseDialog& dialog = *dialogStack().back();
+    const InputCaret caret = inputCaret();
+    // The middle of the caret, in the dialog's own picture.
+    const int px = caret.x - dialog.root->originX;
+    const int py = caret.y - dialog.root->originY + caret.height / 2;
+    const auto caretPixel = [&] {
+        const platform::Surface* picture = dialog.bitmap();
+        return picture != nullptr ? picture->pixelAt(px, py) & 0xFFFFFFu : 0u;
+    };
+    constexpr platform::Pixel kWhite = 0xFFFFFFu;
+    dialogStack().back()->dirty = true;
+    dialogStack().back()->RefreshDialog();
+    ASSERT_TRUE(inputCaret().blinkOn);
+    EXPECT_EQ(caretPixel(), kWhite);
+
+    // The caret timer reaches the toolkit as the window procedure passes it on.
+    for (const bool on : {false, true, false}) {
+        EXPECT_TRUE(filterComponentMessage(platform::WM_TIMER, kTimerCaretBlink));
+        EXPECT_EQ(inputCaret().blinkOn, on);
+        if (on) {
+            EXPECT_EQ(caretPixel(), kWhite);
+        } else {
+            EXPECT_NE(caretPixel(), kWhite);
+        }
+    }
+    field.processChar('d');
+    EXPECT_TRUE(inputCaret().blinkOn) << "typing shows the caret at once";
+
+    releaseInputFocus();
+    EXPECT_FALSE(inputCaret().exists);
+    EXPECT_TRUE(filterComponentMessage(platform::WM_TIMER, kTimerCaretBlink)) << "a late tick is still the caret's";
+    EXPECT_FALSE(inputCaret().exists);
 }
 
 TEST_F(InputTest, CharactersNobodyTakesFallThroughAModalDialogTakesThem)

@@ -1,0 +1,27 @@
+// The tooltip's picture of one hex.
+#include "graphics/hex_tip_picture.h"
+
+#include "graphics/map_geometry.h"
+#include "graphics/screen_buffers.h"
+#include "platform/draw_context.h"
+
+std::shared_ptr<platform::Surface> hexTipPicture(int column, int row)
+{
+    const platform::Surface* map = mapBackBufferDc != nullptr ? mapBackBufferDc->target() : nullptr;
+    if (map == nullptr || map->isNull())
+        return nullptr;
+    const LayoutPoint box = hexToScreen(column, row);
+    const int width = hexBoxWidth();
+    const int height = hexBoxHeight();
+    // A hex cut by the buffer's edge has no picture of its own to show.
+    if (width <= 0 || height <= 0 || box.x < 0 || box.y < 0 || box.x + width > map->width() ||
+        box.y + height > map->height())
+        return nullptr;
+    auto picture = std::make_shared<platform::Surface>(width * kHexTipZoom, height * kHexTipZoom);
+    if (picture->isNull())
+        return nullptr;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x)
+            picture->setPixelAt(x, y, map->pixelAt(box.x + x / kHexTipZoom, box.y + y / kHexTipZoom) | 0xFF000000u);
+    return picture;
+}

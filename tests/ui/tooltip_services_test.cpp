@@ -1,0 +1,64 @@
+// The balloon's picture: the hex picture on the side away from the cursor.
+#include "ui/tooltip_services.h"
+
+#include "model/game_host.h"
+#include "model/game_timers.h"
+#include "platform/surface.h"
+#include "ui/custom_tooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(TooltipBalloonPicture, TheHexPictureStandsOnTheSideAwayFromTheCursor)
+{
+    constexpr platform::Pixel kRed = 0xFFFF0000u;
+    struct Case {
+        const char* what;
+        int position;  // 3 puts the balloon right of the cursor
+        bool right;
+    };
+    const Case cases[] = {
+        {"centred above: picture on the right", -1, false},
+        {"right of the cursor: picture on the left", 3, true},
+    };
+    for (const Case& c : cases) {
+        headlessHost().clear();
+        headlessHost().ticks = 5000;
+        TipEnvironment env;
+        env.measureText = [](const std::string& text, int, double& width, double& height) {
+            width = 8.0 * static_cast<double>(text.size());
+            height = 16;
+        };
+        env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
+        env.screenSize = [] { return TipSize{800, 600}; };
+        env.hexAt = [kRed](int, int) {
+            auto picture = std::make_shared<platform::Surface>(40, 30);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    picture->setPixelAt(x, y, kRed);
+            return TipHexView{std::move(picture), "Forest"};
+        };
+        CustomToolTip tip(env);
+        tip.position = c.position;
+        tip.currentTip().line1 = "Infantry";
+        tip.showAt(300, 300);
+        ASSERT_TRUE(tip.shown()) << c.what;
+        ASSERT_EQ(tip.onRightSide(), c.right) << c.what;
+        const platform::Surface image = renderTipImage(tip);
+        const int width = tip.geometry().width;
+        ASSERT_EQ(image.width(), width) << c.what;
+        const int pictureLeft = c.right ? 2 : width - 40 - 1;
+        const int otherLeft = c.right ? width - 40 - 1 : 2;
+        EXPECT_EQ(image.pixelAt(pictureLeft + 1, 3), kRed) << c.what;
+        EXPECT_EQ(image.pixelAt(pictureLeft + 38, 30), kRed) << c.what;
+        EXPECT_NE(image.pixelAt(otherLeft + 1, 3), kRed) << c.what;
+        EXPECT_NE(image.pixelAt(pictureLeft + 1, 33), kRed) << c.what << ": the picture keeps its own height";
+        stopSoftTimer(kTipShowTimer);
+        stopSoftTimer(kTipHideTimer);
+    }
+}
+
+}  // namespace
