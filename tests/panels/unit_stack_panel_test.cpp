@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         UnitPanelTest::SetUp();
-        savedRoundPip = savedTurnPipA = savedTurnPipB = -1;
+        savedStackPanelPips = {};
         own_ = stack(0, 5, 5, 3);
         enemy_ = stack(1, 9, 9, 2);
         selectedUnit = own_[0];
@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
-        savedRoundPip = savedTurnPipA = savedTurnPipB = -1;
+        savedStackPanelPips = {};
         turnRoundsUsed = 0;
         UnitPanelTest::TearDown();
     }
@@ -200,7 +200,7 @@ TEST_F(StackPanelTest, PipsSurviveRebuildsAndTurnUseShowsFromTheNextRebuild)
 
     closeAllDialogs();
     panel.reset();
-    EXPECT_EQ(savedTurnPipA, 4);
+    EXPECT_EQ(savedStackPanelPips.turnUsed, 4);
 }
 
 TEST_F(StackPanelTest, RightClickSwitchesTheUnitPanel)

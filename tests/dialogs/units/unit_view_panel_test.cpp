@@ -24,11 +24,11 @@ protected:
     void SetUp() override
     {
         UnitViewPanelsTest::SetUp();
-        savedCombatProgress = savedTurnUsed = savedPlannedCombats = -1;
+        savedUnitViewBars = {};
     }
     void TearDown() override
     {
-        savedCombatProgress = savedTurnUsed = savedPlannedCombats = -1;
+        savedUnitViewBars = {};
         turnRoundsUsed = 0;
         UnitViewPanelsTest::TearDown();
     }
@@ -275,7 +275,7 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     EXPECT_EQ(panel->turnBar->toolTipText, formatGameText(LAUREL_PROMPT_STRING, 4));
 
     // The marker runs from 10 back to 0, and a panel made anew goes on from where it was.
-    savedCombatProgress = 10;
+    savedUnitViewBars.marker = 10;
     panel->setProgressMode(0);
     panel->refresh(false);
     panel->setProgressMode(1);
@@ -283,7 +283,7 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     panel->setProgressMode(1);
     closeAllDialogs();
     panel.reset();
-    EXPECT_EQ(savedCombatProgress, 1);
+    EXPECT_EQ(savedUnitViewBars.marker, 1);
     panel = openView(own_[0]);
     EXPECT_EQ(panel->combatBar->singlePip, 1);
     panel->setProgressMode(1);
