@@ -40,17 +40,6 @@ protected:
         panel->setUnit(unit);
         return panel;
     }
-    static std::vector<std::string> texts(const MapPanelUnitViewNew& panel)
-    {
-        std::vector<std::string> out;
-        for (const TextComponent* t : all<TextComponent>(panel))
-            out.push_back(t->text);
-        return out;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& text)
-    {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
     // The transport button of a row, or null.
     static UnitViewNewComponent* transportButton(const MapPanelUnitViewNew& panel, int row)
     {
