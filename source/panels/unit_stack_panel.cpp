@@ -1,12 +1,10 @@
 // The unit stack panel beside the map.
 #include "panels/unit_stack_panel.h"
 
-#include "dialogs/unit_dialog_openers.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
 #include "graphics/map_redraws.h"
-#include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/calendar_dates.h"
 #include "model/hex_map.h"
@@ -18,7 +16,6 @@
 #include "model/unit_texts.h"
 #include "panels/classic_turn_box.h"
 #include "panels/group_composition.h"
-#include "panels/unit_panel_routing.h"
 #include "panels/unit_panel_sections.h"
 #include "text/game_text.h"
 #include "ui/decorations.h"
