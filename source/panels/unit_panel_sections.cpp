@@ -1,9 +1,12 @@
 // The sections the two unit panels of the top-right corner share.
 #include "panels/unit_panel_sections.h"
 
+#include "dialogs/unit_dialog_openers.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
+#include "graphics/map_redraws.h"
+#include "graphics/presentation.h"
 #include "model/calendar_dates.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
@@ -13,6 +16,7 @@
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "panels/classic_turn_box.h"
+#include "panels/unit_panel_routing.h"
 #include "text/game_text.h"
 #include "ui/decorations.h"
 #include "ui/stack_panels.h"
@@ -113,7 +117,7 @@ void buildUnitConditionRows(StaticStackPanel& panel, const CUnitType* unit, bool
     }
 }
 
-CombatBars buildCombatBars(StaticStackPanel& panel, int round, int turnUsed, int turnPlanned, int marker)
+CombatBars buildCombatBars(StaticStackPanel& panel, int round, const SavedCombatBars& saved)
 {
     CombatBars bars;
     bars.roundRow = addSectionPanel(panel, true, 0, nullptr);
@@ -129,14 +133,60 @@ CombatBars buildCombatBars(StaticStackPanel& panel, int round, int turnUsed, int
     }
 
     bars.turnBar = bars.barColumn->addChildPanel(new ProgressComponent(0, true, true));
-    bars.turnBar->filledPips = turnUsed;
-    bars.turnBar->pipCount = turnPlanned;
+    bars.turnBar->filledPips = saved.turnUsed;
+    bars.turnBar->pipCount = saved.turnPlanned;
     bars.turnBar->setToolTipText(formatGameText(LAUREL_PROMPT_STRING, turnRoundsUsed));
     bars.turnBar->setToolTipStatus(formatGameText(LAUREL_INFO_STRING, plannedCombatTenths()));
     bars.combatBar = bars.barColumn->addChildPanel(new ProgressComponent(0, true, true));
     bars.combatBar->singlePipMode = true;
-    bars.combatBar->singlePip = marker;
+    bars.combatBar->singlePip = saved.marker;
     return bars;
+}
+
+void rebuildUnitPanel(BaseDialog& panel, bool copyToWindow)
+{
+    if (panel.root == nullptr || !panel.visible)
+        return;
+    panel.buildPanels();
+    panel.BaseDialog::RefreshDialog(true);
+    presentScreen(false, false);
+    if (copyToWindow)
+        copyScreenToWindow(false);
+}
+
+void redrawUnitPanelBars(BaseDialog& panel)
+{
+    if (!panel.dirty || panel.root == nullptr || !panel.visible)
+        return;
+    panel.BaseDialog::RefreshDialog(true);
+    panel.dirty = false;
+    panel.presentDialog();
+    copyScreenToWindow(true);
+}
+
+bool unitPanelClick(CUnitType* unit, int button, bool mayOpenDialog)
+{
+    if (button == 0) {
+        if (isUnitInTable(unit))
+            centerMapOnHex(unit->column, unit->row);
+    } else if (button == 1) {
+        switchUnitPanelDisplay();
+    } else if (mayOpenDialog) {
+        openUnitDialog(unit);
+    }
+    return true;
+}
+
+void saveCombatBars(SavedCombatBars& saved, ProgressComponent*& turnBar, ProgressComponent*& combatBar)
+{
+    if (combatBar != nullptr)
+        saved.marker = combatBar->singlePip;
+    if (turnBar != nullptr) {
+        saved.turnUsed = turnBar->filledPips;
+        saved.turnPlanned = turnBar->pipCount;
+    }
+    combatBar = nullptr;
+    turnBar = nullptr;
 }
 
 bool showTurnUseOnBars(CombatBars& bars)

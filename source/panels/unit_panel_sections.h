@@ -6,6 +6,7 @@
 
 #include <string>
 
+class BaseDialog;
 class BaseStackPanel;
 class StaticStackPanel;
 class TextComponent;
@@ -38,9 +39,26 @@ struct CombatBars {
     ProgressComponent* turnBar = nullptr;
     ProgressComponent* combatBar = nullptr;
 };
-CombatBars buildCombatBars(StaticStackPanel& panel, int round, int turnUsed, int turnPlanned, int marker);
+// What a panel's bars show, kept across its rebuilds and the panel itself (-1 at start: nothing).
+struct SavedCombatBars {
+    int turnUsed = -1;
+    int turnPlanned = -1;
+    int marker = -1;
+};
+CombatBars buildCombatBars(StaticStackPanel& panel, int round, const SavedCombatBars& saved);
+// Keeps what the bars show (a bar already let go keeps its last kept value) and lets go of both.
+void saveCombatBars(SavedCombatBars& saved, ProgressComponent*& turnBar, ProgressComponent*& combatBar);
 // The bars show the turn used and planned with their help texts; false outside play.
 bool showTurnUseOnBars(CombatBars& bars);
+
+// A shown panel rebuilt from the game state, drawn and presented; copied to the window on request.
+void rebuildUnitPanel(BaseDialog& panel, bool copyToWindow);
+// Only the bars changed: a changed panel that is shown is drawn again as it stands, without a
+// rebuild, and copied to the window.
+void redrawUnitPanelBars(BaseDialog& panel);
+// A click on a unit panel: left centres the map on the unit, right switches to the other panel, any
+// other opens the unit dialog when `mayOpenDialog`.
+bool unitPanelClick(CUnitType* unit, int button, bool mayOpenDialog);
 
 // A bar shows anything; empties it.
 bool barShowsAnything(const ProgressComponent& bar);

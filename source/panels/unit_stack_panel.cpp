@@ -1,12 +1,10 @@
 // The unit stack panel beside the map.
 #include "panels/unit_stack_panel.h"
 
-#include "dialogs/unit_dialog_openers.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
 #include "graphics/map_redraws.h"
-#include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/calendar_dates.h"
 #include "model/hex_map.h"
@@ -18,7 +16,6 @@
 #include "model/unit_texts.h"
 #include "panels/classic_turn_box.h"
 #include "panels/group_composition.h"
-#include "panels/unit_panel_routing.h"
 #include "panels/unit_panel_sections.h"
 #include "text/game_text.h"
 #include "ui/decorations.h"
@@ -30,9 +27,7 @@
 #include <array>
 #include <string>
 
-int savedRoundPip = -1;
-int savedTurnPipA = -1;
-int savedTurnPipB = -1;
+SavedCombatBars savedStackPanelPips;
 
 namespace {
 
@@ -92,14 +87,7 @@ MapPanelStackPanel::~MapPanelStackPanel()
 
 void MapPanelStackPanel::savePips()
 {
-    if (roundPips != nullptr)
-        savedRoundPip = roundPips->singlePip;
-    if (turnPips != nullptr) {
-        savedTurnPipA = turnPips->filledPips;
-        savedTurnPipB = turnPips->pipCount;
-    }
-    roundPips = nullptr;
-    turnPips = nullptr;
+    saveCombatBars(savedStackPanelPips, turnPips, roundPips);
 }
 
 bool MapPanelStackPanel::unitKnown() const
@@ -123,12 +111,7 @@ void MapPanelStackPanel::showUnit(CUnitType* unit)
     }
     shownUnit = unit;
     dirty = true;
-    if (root == nullptr || !visible)
-        return;
-    buildPanels();
-    BaseDialog::RefreshDialog(true);
-    presentScreen(false, false);
-    copyScreenToWindow(false);
+    rebuildUnitPanel(*this, true);
 }
 
 void MapPanelStackPanel::RefreshDialog(bool copyToWindow)
@@ -138,13 +121,7 @@ void MapPanelStackPanel::RefreshDialog(bool copyToWindow)
 
 void MapPanelStackPanel::refresh(bool copyToWindow)
 {
-    if (root == nullptr || !visible)
-        return;
-    buildPanels();
-    BaseDialog::RefreshDialog(true);
-    presentScreen(false, false);
-    if (copyToWindow)
-        copyScreenToWindow(false);
+    rebuildUnitPanel(*this, copyToWindow);
 }
 
 void MapPanelStackPanel::buildPanels()
@@ -162,18 +139,7 @@ void MapPanelStackPanel::buildPanels()
     roundRow = nullptr;
     pipColumn = nullptr;
 
-    root->onClick = [this](int button, int, int, bool*) {
-        CUnitType* unit = shownUnit;
-        if (button == 0) {
-            if (isUnitInTable(unit))
-                centerMapOnHex(unit->column, unit->row);
-        } else if (button == 1) {
-            switchUnitPanelDisplay();
-        } else {
-            openUnitDialog(unit);
-        }
-        return true;
-    };
+    root->onClick = [this](int button, int, int, bool*) { return unitPanelClick(shownUnit, button, true); };
 
     const bool known = unitKnown();
     StaticStackPanel* split = addSectionPanel(*root, false, 0, "splitPanel");
@@ -201,7 +167,7 @@ void MapPanelStackPanel::buildPanels()
 
 void MapPanelStackPanel::buildCombatDisplay(StaticStackPanel& panel)
 {
-    CombatBars bars = buildCombatBars(panel, turnRoundsUsed + 1, savedTurnPipA, savedTurnPipB, savedRoundPip);
+    CombatBars bars = buildCombatBars(panel, turnRoundsUsed + 1, savedStackPanelPips);
     roundRow = bars.roundRow;
     pipColumn = bars.barColumn;
     turnPips = bars.turnBar;
@@ -226,11 +192,5 @@ void MapPanelStackPanel::refreshCombatDisplay(int mode)
     combatDisplayMode = mode;
     if (turnPips != nullptr && roundPips != nullptr && stepCombatPips(*turnPips, *roundPips, mode))
         dirty = true;
-    if (!dirty || root == nullptr || !visible)
-        return;
-    // Only the pips changed: the tree is drawn again as it stands, without a rebuild.
-    BaseDialog::RefreshDialog(true);
-    dirty = false;
-    presentDialog();
-    copyScreenToWindow(true);
+    redrawUnitPanelBars(*this);
 }

@@ -5,15 +5,11 @@
 #pragma once
 
 #include "model/unit_record.h"
+#include "panels/unit_panel_sections.h"
 #include "ui/base_dialog.h"
 
-class StaticStackPanel;
-class ProgressComponent;
-
-// The two pip rows survive rebuilds and the panel itself (-1 at start: no pip).
-extern int savedRoundPip;
-extern int savedTurnPipA;
-extern int savedTurnPipB;
+// The two pip rows survive rebuilds and the panel itself.
+extern SavedCombatBars savedStackPanelPips;
 
 // One step of the combat display on the two pip rows: mode 1 moves the round pip on (0 to 10, then
 // 0 again) and clears the turn row; modes 0, 2, 3 and 4 clear the first row that shows anything;

@@ -18,9 +18,12 @@
 #include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
 #include "ui/dialog_stack.h"
+#include "ui/text_components.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zarvonne::test {
@@ -79,6 +82,32 @@ protected:
         if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width() || y >= bitmap->height())
             return std::nullopt;
         return placeholderCellOf(bitmap->colorAt(x, y));
+    }
+
+    // The components of a type in a dialog's tree, in tree order.
+    template <typename T>
+    static std::vector<T*> all(const BaseDialog& dialog)
+    {
+        std::vector<T*> found;
+        ComponentPtr root = dialog.root;
+        if (root != nullptr)
+            root->findComponent(root, [&](const ComponentPtr& c) {
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    found.push_back(t);
+                return nullptr;
+            });
+        return found;
+    }
+    static std::vector<std::string> texts(const BaseDialog& dialog)
+    {
+        std::vector<std::string> out;
+        for (const TextComponent* t : all<TextComponent>(dialog))
+            out.push_back(t->text);
+        return out;
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     static constexpr platform::ColorRef kPlaque = platform::rgb(1, 2, 3);

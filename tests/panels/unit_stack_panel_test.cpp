@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         UnitPanelTest::SetUp();
-        savedRoundPip = savedTurnPipA = savedTurnPipB = -1;
+        savedStackPanelPips = {};
         own_ = stack(0, 5, 5, 3);
         enemy_ = stack(1, 9, 9, 2);
         selectedUnit = own_[0];
@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
-        savedRoundPip = savedTurnPipA = savedTurnPipB = -1;
+        savedStackPanelPips = {};
         turnRoundsUsed = 0;
         UnitPanelTest::TearDown();
     }
@@ -88,29 +88,6 @@ protected:
         return panel;
     }
 
-    template <typename T>
-    static std::vector<T*> all(const MapPanelStackPanel& panel)
-    {
-        std::vector<T*> found;
-        ComponentPtr root = panel.root;
-        root->findComponent(root, [&](const ComponentPtr& c) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                found.push_back(t);
-            return nullptr;
-        });
-        return found;
-    }
-    static std::vector<std::string> texts(const MapPanelStackPanel& panel)
-    {
-        std::vector<std::string> out;
-        for (const TextComponent* t : all<TextComponent>(panel))
-            out.push_back(t->text);
-        return out;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& text)
-    {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
     static const BaseComponent* firstChild(const MapPanelStackPanel& panel)
     {
         return panel.root->children.empty() ? nullptr : panel.root->children.front().get();
@@ -200,7 +177,7 @@ TEST_F(StackPanelTest, PipsSurviveRebuildsAndTurnUseShowsFromTheNextRebuild)
 
     closeAllDialogs();
     panel.reset();
-    EXPECT_EQ(savedTurnPipA, 4);
+    EXPECT_EQ(savedStackPanelPips.turnUsed, 4);
 }
 
 TEST_F(StackPanelTest, RightClickSwitchesTheUnitPanel)

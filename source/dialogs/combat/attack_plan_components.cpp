@@ -88,6 +88,51 @@ int unscaledPoint(int value, bool scaled)
     return static_cast<int>(static_cast<float>(value) / uiScaleFactor);
 }
 
+void unscalePoint(int& px, int& py, bool scaled)
+{
+    px = unscaledPoint(px, scaled);
+    py = unscaledPoint(py, scaled);
+}
+
+bool drawsOn(const BaseComponent& c, int layer) { return layer == c.drawLayer && c.visible; }
+
+// A component's top-left corner on the surface; a scaled component's pictures are scaled about it
+// until this goes or endScaling() is called.
+class DrawOrigin {
+public:
+    DrawOrigin(const BaseComponent& c, int parentX, int parentY) : x(parentX + c.left()), y(parentY + c.top())
+    {
+        if (c.scaled)
+            scaling.emplace(x, y);
+    }
+    void endScaling() { scaling.reset(); }
+
+    const int x;
+    const int y;
+
+private:
+    std::optional<ScaledTransform> scaling;
+};
+
+void notifyChanged(const PlanChangedFunction& changed)
+{
+    if (changed)
+        changed();
+}
+
+// A click on an own unit: an attacker leaves the attack, another unit joins it when it can. False
+// when the unit can do neither.
+bool toggleAttackOrder(AttackPlan& plan, CUnitType* unit, int button)
+{
+    if (attacksPlanTarget(unit, plan))
+        leavePlannedAttack(plan, unit, button);
+    else if (canJoinPlannedAttack(unit, plan))
+        joinPlannedAttack(plan, unit, plan.column, plan.row, button);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- MacroTerrainComponent ----
@@ -117,14 +162,17 @@ bool MacroTerrainComponent::drawTerrain(int px, int py, int hexOffsetX, int hexO
 
 void MacroTerrainComponent::draw(int parentX, int parentY, int layer)
 {
-    if (layer != drawLayer || !visible || !isOnMap(hexColumn, hexRow) || !shellFileOptions.macroTerrain)
+    if (!drawsOn(*this, layer) || !isOnMap(hexColumn, hexRow) || !shellFileOptions.macroTerrain)
         return;
-    const int px = parentX + x + offsetX;
-    const int py = parentY + y + offsetY;
-    std::optional<ScaledTransform> scaling;
-    if (scaled)
-        scaling.emplace(px, py);
-    drawTerrain(px, py, 0, 0);
+    const DrawOrigin origin(*this, parentX, parentY);
+    drawTerrain(origin.x, origin.y, 0, 0);
+}
+
+bool MacroTerrainComponent::hoverLocation()
+{
+    setToolTipText("");
+    setToolTipStatus(locationTooltip());
+    return false;
 }
 
 // ---- MacroTerrainWithUnit ----
@@ -139,13 +187,11 @@ MacroTerrainWithUnit::MacroTerrainWithUnit(AttackPlan& attackPlan, int column, i
 
 void MacroTerrainWithUnit::draw(int parentX, int parentY, int layer)
 {
-    if (layer != drawLayer || !visible || !isOnMap(hexColumn, hexRow))
+    if (!drawsOn(*this, layer) || !isOnMap(hexColumn, hexRow))
         return;
-    const int px = parentX + x + offsetX;
-    const int py = parentY + y + offsetY;
-    std::optional<ScaledTransform> scaling;
-    if (scaled)
-        scaling.emplace(px, py);
+    const DrawOrigin origin(*this, parentX, parentY);
+    const int px = origin.x;
+    const int py = origin.y;
     drawTerrain(px, py, 26, 12);
     if (!hexSpottedState(hexColumn, hexRow, currentSide))
         return;
@@ -172,8 +218,7 @@ CUnitType* MacroTerrainWithUnit::ownUnitAt(int px, int py) const
 
 bool MacroTerrainWithUnit::hoverTest(int px, int py)
 {
-    px = unscaledPoint(px, scaled);
-    py = unscaledPoint(py, scaled);
+    unscalePoint(px, py, scaled);
     const std::vector<CUnitType*> units = attackTileUnits(hexColumn, hexRow);
     for (int k = 0; k < static_cast<int>(units.size()); ++k) {
         if (unitForce(units[k]) == currentSide && attackTileMarkerBox(k).contains(px, py)) {
@@ -201,9 +246,7 @@ bool MacroTerrainWithUnit::hoverTest(int px, int py)
             return true;
         }
     }
-    setToolTipText("");
-    setToolTipStatus(locationTooltip());
-    return false;
+    return hoverLocation();
 }
 
 bool MacroTerrainWithUnit::click(int button, int px, int py)
@@ -211,15 +254,9 @@ bool MacroTerrainWithUnit::click(int button, int px, int py)
     CUnitType* unit = ownUnitAt(unscaledPoint(px, scaled), unscaledPoint(py, scaled));
     if (unit == nullptr)
         return true;
-    if (attacksPlanTarget(unit, *plan)) {
-        leavePlannedAttack(*plan, unit, button);
-    } else if (canJoinPlannedAttack(unit, *plan)) {
-        joinPlannedAttack(*plan, unit, plan->column, plan->row, button);
-    } else {
+    if (!toggleAttackOrder(*plan, unit, button))
         showAlert(CANT_ATTACK_TITLE, printfText("%s|%s.", unitNameText(unit).c_str(), CANT_ATTACK), CONTINUE_STRING);
-    }
-    if (changed)
-        changed();
+    notifyChanged(changed);
     return true;
 }
 
@@ -240,8 +277,7 @@ bool MacroTerrainWithUnit::stepEmphasis(bool shift, int px, int py)
             return false;
         unit->emphasis = nextEmphasis(unit->emphasis);
     }
-    if (changed)
-        changed();
+    notifyChanged(changed);
     return true;
 }
 
@@ -284,26 +320,21 @@ ObjectiveComponent::ObjectiveComponent(AttackPlan& attackPlan, const char* compo
 
 void ObjectiveComponent::draw(int parentX, int parentY, int layer)
 {
-    if (layer != drawLayer || !visible || !isOnMap(hexColumn, hexRow))
+    if (!drawsOn(*this, layer) || !isOnMap(hexColumn, hexRow))
         return;
-    const int px = parentX + x + offsetX;
-    const int py = parentY + y + offsetY;
-    {
-        std::optional<ScaledTransform> scaling;
-        if (scaled)
-            scaling.emplace(px, py);
-        if (drawTerrain(px, py, 4, 12))
-            return;
-    }
+    DrawOrigin origin(*this, parentX, parentY);
+    if (drawTerrain(origin.x, origin.y, 4, 12))
+        return;
+    // The defenders scale themselves.
+    origin.endScaling();
     defenders->x = kStackX;
     defenders->y = kStackY;
-    defenders->draw(px, py, layer);
+    defenders->draw(origin.x, origin.y, layer);
 }
 
 bool ObjectiveComponent::hoverTest(int px, int py)
 {
-    px = unscaledPoint(px, scaled);
-    py = unscaledPoint(py, scaled);
+    unscalePoint(px, py, scaled);
     if (defenders->hoverTest(px - kStackX, py - kStackY))
         return true;
     CUnitType* head = defenders->stackUnit;
@@ -314,9 +345,7 @@ bool ObjectiveComponent::hoverTest(int px, int py)
         setToolTipText(isValidUnit(getNextUnitInHex(head)) ? "Click to cycle through defending units." : "");
         return true;
     }
-    setToolTipText("");
-    setToolTipStatus(locationTooltip());
-    return false;
+    return hoverLocation();
 }
 
 bool ObjectiveComponent::click()
@@ -324,8 +353,7 @@ bool ObjectiveComponent::click()
     CUnitType* head = defenders->stackUnit;
     if (isValidUnit(head) && isValidUnit(getNextUnitInHex(head))) {
         rotateHexStack(hexColumn, hexRow, false);
-        if (changed)
-            changed();
+        notifyChanged(changed);
     }
     return true;
 }
@@ -340,16 +368,14 @@ DurationBar::DurationBar(const AttackPlan& attackPlan) : BaseComponent("Duration
 
 void DurationBar::draw(int parentX, int parentY, int layer)
 {
-    if (layer != drawLayer || !visible)
+    if (!drawsOn(*this, layer))
         return;
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
-    const int px = parentX + x + offsetX;
-    const int py = parentY + y + offsetY;
-    std::optional<ScaledTransform> scaling;
-    if (scaled)
-        scaling.emplace(px, py);
+    const DrawOrigin origin(*this, parentX, parentY);
+    const int px = origin.x;
+    const int py = origin.y;
     const int rounds = std::clamp(plan->startRound(), 1, 10);
     const int committed = makeHexRef(plan->column, plan->row).roundsUsed();
     const int first = px + (kDurationBarWidth - 13 * rounds) / 2;
@@ -374,13 +400,11 @@ SupportComponent::SupportComponent(AttackPlan& attackPlan, const char* component
 
 void SupportComponent::draw(int parentX, int parentY, int layer)
 {
-    if (layer != drawLayer || !visible)
+    if (!drawsOn(*this, layer))
         return;
-    const int px = parentX + x + offsetX;
-    const int py = parentY + y + offsetY;
-    std::optional<ScaledTransform> scaling;
-    if (scaled)
-        scaling.emplace(px, py);
+    const DrawOrigin origin(*this, parentX, parentY);
+    const int px = origin.x;
+    const int py = origin.y;
     for (int i = 0; i < kSupportEntries; ++i) {
         CUnitType* unit = supportEntryUnit(*plan, i);
         if (unit == nullptr)
@@ -395,8 +419,7 @@ void SupportComponent::draw(int parentX, int parentY, int layer)
 
 bool SupportComponent::hoverTest(int px, int py)
 {
-    px = unscaledPoint(px, scaled);
-    py = unscaledPoint(py, scaled);
+    unscalePoint(px, py, scaled);
     for (int i = 0; i < kSupportEntries; ++i) {
         CUnitType* unit = supportEntryUnit(*plan, i);
         if (unit == nullptr || !supportEntryBox(i).contains(px, py))
@@ -410,18 +433,13 @@ bool SupportComponent::hoverTest(int px, int py)
 
 bool SupportComponent::click(int button, int px, int py)
 {
-    px = unscaledPoint(px, scaled);
-    py = unscaledPoint(py, scaled);
+    unscalePoint(px, py, scaled);
+    // Neighbouring boxes share their edge pixel: a click there acts on both entries.
     for (int i = 0; i < kSupportEntries; ++i) {
         CUnitType* unit = supportEntryUnit(*plan, i);
-        if (unit == nullptr || !supportEntryBox(i).contains(px, py))
-            continue;
-        if (attacksPlanTarget(unit, *plan))
-            leavePlannedAttack(*plan, unit, button);
-        else if (canJoinPlannedAttack(unit, *plan))
-            joinPlannedAttack(*plan, unit, plan->column, plan->row, button);
+        if (unit != nullptr && supportEntryBox(i).contains(px, py))
+            toggleAttackOrder(*plan, unit, button);
     }
-    if (changed)
-        changed();
+    notifyChanged(changed);
     return true;
 }

@@ -93,6 +93,8 @@ protected:
     // The terrain picture at (x, y) of the surface, or the plain map hex at the offset given
     // when the terrain pictures are switched off. True when the picture was drawn.
     bool drawTerrain(int x, int y, int hexOffsetX, int hexOffsetY) const;
+    // Hover outside any unit: the hex's location line, no help. Always false.
+    bool hoverLocation();
 };
 
 // A neighbour hex of the target with the stack that stands there.

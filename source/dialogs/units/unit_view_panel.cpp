@@ -36,9 +36,7 @@
 #include <cstring>
 #include <string>
 
-int savedCombatProgress = -1;
-int savedTurnUsed = -1;
-int savedPlannedCombats = -1;
+SavedCombatBars savedUnitViewBars;
 
 namespace {
 
@@ -119,14 +117,7 @@ MapPanelUnitViewNew::~MapPanelUnitViewNew()
 
 void MapPanelUnitViewNew::saveBars()
 {
-    if (combatBar != nullptr)
-        savedCombatProgress = combatBar->singlePip;
-    if (turnBar != nullptr) {
-        savedTurnUsed = turnBar->filledPips;
-        savedPlannedCombats = turnBar->pipCount;
-    }
-    combatBar = nullptr;
-    turnBar = nullptr;
+    saveCombatBars(savedUnitViewBars, turnBar, combatBar);
 }
 
 void MapPanelUnitViewNew::setUnit(CUnitType* unit)
@@ -153,11 +144,7 @@ void MapPanelUnitViewNew::refresh(bool copyToWindow)
         logCategoryLine("Dialog:", "Skipping Recursion of MapPanel Dialog");
     ++unitViewRefreshDepth;
     auto keep = weak_from_this().lock();  // a nested loop may close the panel meanwhile
-    buildPanels();
-    BaseDialog::RefreshDialog(true);
-    presentScreen(false, false);
-    if (copyToWindow)
-        copyScreenToWindow(false);
+    rebuildUnitPanel(*this, copyToWindow);
     --unitViewRefreshDepth;
 }
 
@@ -267,7 +254,7 @@ void MapPanelUnitViewNew::buildStrengthSection(StaticStackPanel& panel, bool det
 
 void MapPanelUnitViewNew::buildProgressSection(StaticStackPanel& panel)
 {
-    CombatBars bars = buildCombatBars(panel, turnRoundsUsed, savedTurnUsed, savedPlannedCombats, savedCombatProgress);
+    CombatBars bars = buildCombatBars(panel, turnRoundsUsed, savedUnitViewBars);
     roundPanel = bars.roundRow;
     barsPanel = bars.barColumn;
     turnBar = bars.turnBar;
@@ -314,27 +301,12 @@ void MapPanelUnitViewNew::setProgressMode(int mode)
         advanceCombatProgress();
     else if (mode == 0 || mode == 2 || mode == 3 || mode == 4)
         clearTurnProgress();
-    if (!dirty || root == nullptr || !visible)
-        return;
-    // Only the bars changed: the tree is drawn again as it stands, without a rebuild.
-    BaseDialog::RefreshDialog(true);
-    dirty = false;
-    presentDialog();
-    copyScreenToWindow(true);
+    redrawUnitPanelBars(*this);
 }
 
 bool MapPanelUnitViewNew::panelClick(int button)
 {
-    CUnitType* unit = shownUnit;
-    if (button == 0) {
-        if (isUnitInTable(unit))
-            centerMapOnHex(unit->column, unit->row);
-    } else if (button == 1) {
-        switchUnitPanelDisplay();
-    } else if (!playWithSimpleRules()) {
-        openUnitDialog(unit);
-    }
-    return true;
+    return unitPanelClick(shownUnit, button, !playWithSimpleRules());
 }
 
 bool MapPanelUnitViewNew::stackClick(int button)

@@ -4,15 +4,11 @@
 #pragma once
 
 #include "model/unit_record.h"
+#include "panels/unit_panel_sections.h"
 #include "ui/base_dialog.h"
 
-class StaticStackPanel;
-class ProgressComponent;
-
-// The bars' state survives rebuilds and the panel itself (-1 at start: nothing shown).
-extern int savedCombatProgress;
-extern int savedTurnUsed;
-extern int savedPlannedCombats;
+// The bars' state survives rebuilds and the panel itself.
+extern SavedCombatBars savedUnitViewBars;
 
 class MapPanelUnitViewNew : public BaseDialog {
 public:

@@ -102,20 +102,6 @@ protected:
                            dialog.root->originY + c.top() + c.effectiveHeight() / 2};
     }
 
-    template <typename T>
-    static std::vector<T*> all(const BaseDialog& dialog)
-    {
-        std::vector<T*> found;
-        ComponentPtr root = dialog.root;
-        if (root != nullptr)
-            root->findComponent(root, [&](const ComponentPtr& c) {
-                if (auto* t = dynamic_cast<T*>(c.get()))
-                    found.push_back(t);
-                return nullptr;
-            });
-        return found;
-    }
-
     std::vector<CUnitType*> own_;
     std::vector<CUnitType*> enemy_;
     std::vector<std::string> calls_;

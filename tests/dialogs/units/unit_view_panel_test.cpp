@@ -24,11 +24,11 @@ protected:
     void SetUp() override
     {
         UnitViewPanelsTest::SetUp();
-        savedCombatProgress = savedTurnUsed = savedPlannedCombats = -1;
+        savedUnitViewBars = {};
     }
     void TearDown() override
     {
-        savedCombatProgress = savedTurnUsed = savedPlannedCombats = -1;
+        savedUnitViewBars = {};
         turnRoundsUsed = 0;
         UnitViewPanelsTest::TearDown();
     }
@@ -39,17 +39,6 @@ protected:
         showPanelDialog(panel);
         panel->setUnit(unit);
         return panel;
-    }
-    static std::vector<std::string> texts(const MapPanelUnitViewNew& panel)
-    {
-        std::vector<std::string> out;
-        for (const TextComponent* t : all<TextComponent>(panel))
-            out.push_back(t->text);
-        return out;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& text)
-    {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     // The transport button of a row, or null.
     static UnitViewNewComponent* transportButton(const MapPanelUnitViewNew& panel, int row)
@@ -275,7 +264,7 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     EXPECT_EQ(panel->turnBar->toolTipText, formatGameText(LAUREL_PROMPT_STRING, 4));
 
     // The marker runs from 10 back to 0, and a panel made anew goes on from where it was.
-    savedCombatProgress = 10;
+    savedUnitViewBars.marker = 10;
     panel->setProgressMode(0);
     panel->refresh(false);
     panel->setProgressMode(1);
@@ -283,7 +272,7 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     panel->setProgressMode(1);
     closeAllDialogs();
     panel.reset();
-    EXPECT_EQ(savedCombatProgress, 1);
+    EXPECT_EQ(savedUnitViewBars.marker, 1);
     panel = openView(own_[0]);
     EXPECT_EQ(panel->combatBar->singlePip, 1);
     panel->setProgressMode(1);
