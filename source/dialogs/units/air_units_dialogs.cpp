@@ -166,7 +166,7 @@ std::string airLossText(int losses) { return losses == 0 ? std::string(NONE_STRI
 
 // ---- The list ----
 
-AirUnitStackPanel::AirUnitStackPanel() : BaseScrollingStackPanel(0, -1, -1, 0, kAirListRows, true, "unitStack")
+AirUnitStackPanel::AirUnitStackPanel() : PlainRowsListPanel(0, -1, -1, 0, kAirListRows, true, "unitStack")
 {
     toggleSort(0);
     const int side = ownSide();
@@ -209,8 +209,6 @@ bool AirUnitStackPanel::sortByColumn(int column)
     refreshTopDialog();
     return true;
 }
-
-std::shared_ptr<BaseStackPanel> AirUnitStackPanel::createDataPanel() { return makeRowsPanel(); }
 
 void AirUnitStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {

@@ -4,8 +4,8 @@
 // switched.
 #pragma once
 
+#include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
-#include "ui/scrolling_stack_panel.h"
 
 #include <string>
 #include <vector>
@@ -37,17 +37,14 @@ bool airUnitBefore(const AirUnitKeys& a, const AirUnitKeys& b, int column, bool 
 // An unstable sort of the units by the column's order.
 void sortAirUnits(std::vector<CUnitType*>& units, int column, bool ascending);
 
-class AirUnitStackPanel : public BaseScrollingStackPanel {
+class AirUnitStackPanel : public PlainRowsListPanel {
 public:
     AirUnitStackPanel();
 
     const char* typeName() const override { return "AirUnitStack"; }
     int rowCount() const override { return static_cast<int>(units.size()); }
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     bool sortByColumn(int column);

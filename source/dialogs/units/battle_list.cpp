@@ -240,7 +240,7 @@ void sortBattleReports(std::vector<TurnReport>& reports, int column, bool ascend
 // ---- The list ----
 
 AllBattlesPanel::AllBattlesPanel(int force, bool thisTurn, int firstVisibleRow)
-    : BaseScrollingStackPanel(0, -1, -1, 0, kBattleListRows, true, "unitStack"), force(force), thisTurn(thisTurn)
+    : PlainRowsListPanel(0, -1, -1, 0, kBattleListRows, true, "unitStack"), force(force), thisTurn(thisTurn)
 {
     // The header marks "Combat" ascending; the rows keep the order the list has.
     toggleSort(0);
@@ -283,8 +283,6 @@ bool AllBattlesPanel::sortByColumn(int column)
     refreshTopDialog();
     return true;
 }
-
-std::shared_ptr<BaseStackPanel> AllBattlesPanel::createDataPanel() { return makeRowsPanel(); }
 
 void AllBattlesPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {

@@ -3,9 +3,9 @@
 // battle's hex opens its combat report and brings the list back beside the hex afterwards.
 #pragma once
 
+#include "dialogs/units/list_dialog_parts.h"
 #include "model/turn_reports.h"
 #include "ui/base_dialog.h"
-#include "ui/scrolling_stack_panel.h"
 
 #include <string>
 #include <vector>
@@ -36,17 +36,14 @@ bool battleOrdersBefore(const TurnReport& a, const TurnReport& b, int column, bo
 // Reorders the records themselves (an unstable sort), so the order stays in the turn's lists.
 void sortBattleReports(std::vector<TurnReport>& reports, int column, bool ascending);
 
-class AllBattlesPanel : public BaseScrollingStackPanel {
+class AllBattlesPanel : public PlainRowsListPanel {
 public:
     AllBattlesPanel(int force, bool thisTurn, int firstVisibleRow);
 
     const char* typeName() const override { return "AllBattlesPanel"; }
     int rowCount() const override;
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     // The title click of column `column`: sort, back to the first row, rebuild.

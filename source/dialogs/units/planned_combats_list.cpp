@@ -169,7 +169,7 @@ void selectFirstCombatAttacker(const PlannedCombat& combat)
 // ---- The list ----
 
 AllPlannedCombatsPanel::AllPlannedCombatsPanel(int anchorColumn, int anchorRow, int firstVisibleRow)
-    : BaseScrollingStackPanel(0, -1, -1, 0, kPlannedCombatRows, true, "unitStack"),
+    : PlainRowsListPanel(0, -1, -1, 0, kPlannedCombatRows, true, "unitStack"),
       combats(collectPlannedCombats()),
       anchorColumn(anchorColumn),
       anchorRow(anchorRow)
@@ -229,8 +229,6 @@ bool AllPlannedCombatsPanel::locationAction(const PlannedCombat& combat, int but
     });
     return true;
 }
-
-std::shared_ptr<BaseStackPanel> AllPlannedCombatsPanel::createDataPanel() { return makeRowsPanel(); }
 
 void AllPlannedCombatsPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {

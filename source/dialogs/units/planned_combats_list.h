@@ -3,8 +3,8 @@
 // attack planning and brings the list back anchored at that hex.
 #pragma once
 
+#include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
-#include "ui/scrolling_stack_panel.h"
 
 #include <vector>
 
@@ -46,18 +46,15 @@ std::vector<PlannedCombat> collectPlannedCombats();
 // Selects in turn every attacker of the combat's hex, each followed by a redraw around it.
 void selectFirstCombatAttacker(const PlannedCombat& combat);
 
-class AllPlannedCombatsPanel : public BaseScrollingStackPanel {
+class AllPlannedCombatsPanel : public PlainRowsListPanel {
 public:
     // The list of the side to move; `anchorColumn` -1 when it was opened without a hex.
     AllPlannedCombatsPanel(int anchorColumn, int anchorRow, int firstVisibleRow);
 
     const char* typeName() const override { return "AllPlannedCombatPanel"; }
     int rowCount() const override { return static_cast<int>(combats.size()); }
-    int selectedRow() const override { return -1; }
-    void setSelectedRow(int) override {}
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
-    std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     bool sortByColumn(int column);
