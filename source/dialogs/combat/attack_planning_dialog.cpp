@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kExitButtonId = -27;
 constexpr int kStrengthIconsPicture = 1207;
 constexpr int kMovementIconsPicture = 1206;
 constexpr int kMovementIconMode = 5;

@@ -3,6 +3,7 @@
 // list comes back in place of another dialog.
 #pragma once
 
+#include "panels/status_line.h"
 #include "ui/base_dialog.h"
 #include "ui/scrolling_stack_panel.h"
 
@@ -19,8 +20,6 @@ class GameFont;
 inline constexpr int kExitButtonId = -27;
 inline constexpr int kEscapeKey = 27;
 inline constexpr int kEnterKey = 13;
-// The longest status or count text, as every status line holds.
-inline constexpr std::size_t kStatusTextBytes = 131;
 
 // The row the title block goes into ("titlePanel", stretched to the width).
 BaseStackPanel* addTitleRow(BaseStackPanel& root, const char* name = "titlePanel");
