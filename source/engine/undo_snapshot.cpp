@@ -75,8 +75,7 @@ Block block(T& live, T& copy)
 
 const std::array<Block, 9>& blocks()
 {
-    // The unit table holds one record more than the snapshot: the record of no unit, which nothing
-    // writes.
+    // The unit table holds one record more than the snapshot: the record of no unit, never kept.
     static const std::array<Block, 9> list{
         block(terrainGrid, snapshot.terrain),
         Block{reinterpret_cast<unsigned char*>(unitTable), reinterpret_cast<unsigned char*>(snapshot.units),

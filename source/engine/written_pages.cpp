@@ -89,15 +89,13 @@ bool WrittenPages::start(const std::vector<MemoryRange>& ranges)
     // Faults from kernel mode are not needed: in the asynchronous form the kernel resolves every
     // write itself, a file read straight into the tables included.
     faultFd_ = static_cast<int>(syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK | UFFD_USER_MODE_ONLY));
-    if (faultFd_ < 0) {
+    if (faultFd_ < 0)
         return fail("the system refused a fault descriptor");
-    }
     uffdio_api api{};
     api.api = UFFD_API;
     api.features = UFFD_FEATURE_WP_ASYNC | UFFD_FEATURE_WP_UNPOPULATED;
-    if (ioctl(faultFd_, UFFDIO_API, &api) != 0) {
+    if (ioctl(faultFd_, UFFDIO_API, &api) != 0)
         return fail("kernel without asynchronous write-protection");
-    }
     for (const PageRun& r : watched_) {
         uffdio_register reg{};
         reg.range.start = r.begin;
@@ -106,30 +104,29 @@ bool WrittenPages::start(const std::vector<MemoryRange>& ranges)
         uffdio_writeprotect protect{};
         protect.range = reg.range;
         protect.mode = UFFDIO_WRITEPROTECT_MODE_WP;
-        if (ioctl(faultFd_, UFFDIO_REGISTER, &reg) != 0 || ioctl(faultFd_, UFFDIO_WRITEPROTECT, &protect) != 0) {
+        if (ioctl(faultFd_, UFFDIO_REGISTER, &reg) != 0 || ioctl(faultFd_, UFFDIO_WRITEPROTECT, &protect) != 0)
             return fail("the tables could not be watched");
-        }
     }
     pagemapFd_ = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (pagemapFd_ < 0) {
+    if (pagemapFd_ < 0)
         return fail("no page map");
-    }
 
-    // Proof that writes are seen here: rewrite one byte of each run with its own value (the game is
-    // single-threaded, so nothing else writes it meanwhile) and demand that its page be reported.
-    for (const PageRun& r : watched_) {
-        volatile unsigned char* probe = reinterpret_cast<volatile unsigned char*>(r.begin);
+    // Proof that writes are seen here: rewrite the first byte of each range with its own value (the
+    // game is single-threaded, so nothing else writes it meanwhile) and demand that its page be
+    // reported.
+    for (const MemoryRange& r : ranges) {
+        if (r.bytes == 0)
+            continue;
+        volatile unsigned char* probe = static_cast<volatile unsigned char*>(r.begin);
         const unsigned char value = *probe;
         *probe = value;
+        const std::uintptr_t probePage = reinterpret_cast<std::uintptr_t>(r.begin) & ~(page - 1);
         std::vector<PageRun> seen;
-        if (!scan(r.begin, r.begin + page, false, &seen) || seen.empty()) {
+        if (!scan(probePage, probePage + page, false, &seen) || seen.empty())
             return fail("a test write was not seen");
-        }
     }
     std::vector<PageRun> ignored;
-    if (!takeWritten(ignored))
-        return false;
-    return true;
+    return takeWritten(ignored);
 }
 
 bool WrittenPages::fail(const char* reason)

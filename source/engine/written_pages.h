@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+// Writable memory to watch; starting the watch rewrites its first byte with its own value.
 struct MemoryRange {
-    const void* begin = nullptr;
+    void* begin = nullptr;
     std::size_t bytes = 0;
 };
 
