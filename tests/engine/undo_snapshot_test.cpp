@@ -242,10 +242,11 @@ TablesCopy copyTables()
     const std::vector<TableSpan> tables = gameTables();
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const unsigned char* now = tables[i].bytes;
+        if (std::memcmp(expected[i].data(), now, expected[i].size()) == 0)
+            continue;
         const auto differs = std::mismatch(expected[i].begin(), expected[i].end(), now).first;
-        if (differs != expected[i].end())
-            return ::testing::AssertionFailure()
-                   << tables[i].name << " differs at byte " << (differs - expected[i].begin());
+        return ::testing::AssertionFailure()
+               << tables[i].name << " differs at byte " << (differs - expected[i].begin());
     }
     return ::testing::AssertionSuccess();
 }
