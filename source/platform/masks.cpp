@@ -61,7 +61,7 @@ bool drawMaskedInOnePass(DrawContext& dst, int x, int y, int width, int height, 
         || image.format() != SurfaceFormat::Argb32 || mask.format() != SurfaceFormat::Mono
         || image.width() != mask.width() || image.height() != mask.height())
         return false;
-    BlitGeometry g;
+    thread_local BlitGeometry g;
     if (!planBlit(dst, x, y, width, height, image, sx, sy, width, height, g) || g.stretched)
         return false;
     const Pixel zero = pixelFromColor(dst.textColor());
