@@ -243,7 +243,7 @@ void composeCounterSheet(platform::Surface& destination, const CounterSheetMaste
     }
 }
 
-bool cloneNumbers(const UberBitmap& source)
+bool cloneNumbers(const UberBitmap& source, std::shared_ptr<platform::Surface> old)
 {
     counterNumbers.deleteCurrentImage();
     const UberBitmapImage& from = source.current;
@@ -254,7 +254,7 @@ bool cloneNumbers(const UberBitmap& source)
     }
     const int w = from.image->width();
     const int h = from.image->height();
-    auto sheet = std::make_shared<platform::Surface>(w, kUnitColorSetCount * h);
+    auto sheet = sheetCanvas(std::move(old), w, kUnitColorSetCount * h);
     if (sheet->isNull())
         return false;
     const int rows = sheet->height();
@@ -361,6 +361,10 @@ void buildCounterSheets(bool allSchemes)
 
 void regenerateCounterNumbers()
 {
+    // The Huge and Large sheets are made again in their old pictures when nothing else holds them.
+    std::shared_ptr<platform::Surface> old[kBitmapVariantCount];
+    for (const int slot : {kHugeSlot, kLargeSlot})
+        old[slot] = counterNumbers.saved[slot].image;
     counterNumbers.disposeBitmaps();
     const struct {
         int slot;
@@ -370,7 +374,7 @@ void regenerateCounterNumbers()
         counterNumbers.Restore(band.slot, true);
         UberBitmap source("CounterNumbers");
         source.Make("CounterNumbers", band.prefix, false);
-        if (!cloneNumbers(source))
+        if (!cloneNumbers(source, std::move(old[band.slot])))
             continue;
         if (counterNumbers.current.image != nullptr)
             applyOpacityAndColour(*counterNumbers.current.image, false, 255);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "graphics/counter_colours.h"
@@ -43,8 +44,9 @@ CounterSheetMasters prepareCounterSheetMasters(const platform::Surface& outside,
 void composeCounterSheet(platform::Surface& destination, const CounterSheetMasters& masters,
                          const UnitColorSet& colours);
 // The numbers sheet of a source numbers picture: 110 bands; red-bearing pixels scaled so that a
-// channel of 119 gives the scheme's numbers colour.
-bool cloneNumbers(const UberBitmap& source);
+// channel of 119 gives the scheme's numbers colour. Made in `old` when that picture has the size
+// and nothing else holds it (every pixel is written again).
+bool cloneNumbers(const UberBitmap& source, std::shared_ptr<platform::Surface> old = nullptr);
 
 // Rebuilds the counter sheets (all schemes, or the ones in use) and selects the view's variant.
 void regenerateCounterBitmaps(bool allSchemes, int viewMode);

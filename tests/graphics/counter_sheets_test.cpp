@@ -126,13 +126,30 @@ TEST(CounterSheets, Numbers_Value119GivesTheSchemesColour_238TwiceCut)
     source.current.image = picture;
     source.current.width = 3;
     source.current.height = 2;
-    ASSERT_TRUE(cloneNumbers(source));
-    const platform::Surface& sheet = *counterNumbers.current.image;
-    EXPECT_EQ(sheet.height(), 220);
-    EXPECT_EQ(sheet.pixelAt(0, 0), 0xFF402010u);
-    EXPECT_EQ(sheet.pixelAt(0, 6), 0xFFC86432u);
-    EXPECT_EQ(sheet.pixelAt(1, 6), 0xFFFFC864u);
-    EXPECT_EQ(sheet.pixelAt(2, 6), 0xFF00EEEEu);
+    // Made in a new picture; in an old one of the size that only the call holds (every pixel
+    // written again); in a new one when the old one is held elsewhere or has another size.
+    const auto garbage = [](int height) {
+        auto picture = std::make_shared<platform::Surface>(3, height);
+        picture->fill(0xFF123456u);
+        return picture;
+    };
+    const std::shared_ptr<platform::Surface> held = garbage(220);
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::Surface> old;
+    };
+    Case cases[] = {{"none", nullptr}, {"only the call's", garbage(220)}, {"held", held}, {"another size", garbage(219)}};
+    for (Case& c : cases) {
+        ASSERT_TRUE(cloneNumbers(source, std::move(c.old))) << c.name;
+        const platform::Surface& sheet = *counterNumbers.current.image;
+        EXPECT_EQ(sheet.height(), 220) << c.name;
+        EXPECT_EQ(sheet.pixelAt(0, 0), 0xFF402010u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(0, 6), 0xFFC86432u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(1, 6), 0xFFFFC864u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(2, 6), 0xFF00EEEEu) << c.name;
+        EXPECT_EQ(sheet.pixelAt(2, 219), 0xFF000000u) << c.name;  // no red: copied
+    }
+    EXPECT_EQ(held->pixelAt(2, 219), 0xFF123456u);
     counterNumbers.disposeBitmaps();
 }
 
