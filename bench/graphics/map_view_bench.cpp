@@ -45,6 +45,11 @@ struct Screen {
         std::filesystem::create_directories(empty);
         setDataFileFolders({empty});
         buildSyntheticMap();
+        // Shown and active, as in play: presentation reaches the window and the hover update runs.
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::activeWindow() != mainWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
         useView(0);
         screenReady = 1;
         setStandInObserver([](std::string_view) { return std::nullopt; });
@@ -118,11 +123,6 @@ BENCHMARK(BM_RedrawHexPresented)->Unit(benchmark::kMicrosecond);
 void BM_HitTestAndHover(benchmark::State& state)
 {
     screen();
-    // The hover update does nothing while the program is not the active one.
-    platform::showWindow(mainWindow, platform::ShowMode::normal);
-    platform::Message m;
-    for (int i = 0; i < 50 && platform::activeWindow() != mainWindow; ++i)
-        platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
     Screen::useView(0);
     int step = 0;
     for (auto _ : state) {
