@@ -3,9 +3,11 @@
 #include "engine/movement_costs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
+#include "engine/search_caches.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
 #include "engine/weather.h"
@@ -359,7 +361,24 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
 }
 
-int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass)
+namespace {
+
+// The side bits of the road a road mover follows into the hex (the plain road before the improved
+// one); 0 where no road can be used.
+int usableRoadBits(const HexRef& hex)
+{
+    if (!hex.isPlayableHex() || hex.bridgeState(1))
+        return 0;
+    if (hex.tile->has(kFeatureRoad))
+        return hex.tile->byteAt(kFeatureRoad);
+    if (hex.tile->has(kFeatureImprovedRoad))
+        return hex.tile->byteAt(kFeatureImprovedRoad);
+    return 0;
+}
+
+// The road cost into the hex when its road does (sideOpen) or does not run through the side
+// crossed; 0 when no road applies.
+int roadCostInto(int toColumn, int toRow, int force, int congestion, int movementClass, bool sideOpen)
 {
     if (!isRoadMovementClass(movementClass))
         return 0;
@@ -368,17 +387,22 @@ int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force
         return 0;
     const bool refugees = hexHasRefugeesOnRoad(toColumn, toRow, force);
     int factor = 1;
-    int bits = 0;
-    if (hex.tile->has(kFeatureRoad)) {
+    if (hex.tile->has(kFeatureRoad))
         factor = hex.isMuddy() || refugees ? 2 : 1;
-        bits = hex.tile->byteAt(kFeatureRoad);
-    } else if (hex.tile->has(kFeatureImprovedRoad)) {
+    else if (hex.tile->has(kFeatureImprovedRoad))
         factor = refugees ? 2 : 1;
-        bits = hex.tile->byteAt(kFeatureImprovedRoad);
-    } else {
+    else
         return 0;
-    }
-    return (bits & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0 ? congestion * factor : 0;
+    return sideOpen ? congestion * factor : 0;
+}
+
+}  // namespace
+
+int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass)
+{
+    const bool sideOpen =
+        (usableRoadBits(makeHexRef(toColumn, toRow)) & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    return roadCostInto(toColumn, toRow, force, congestion, movementClass, sideOpen);
 }
 
 int railMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, const CUnitType* unit,
@@ -454,11 +478,66 @@ MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow,
     return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, unitForce(unit) & 1, enemyTest, 0, 0, false, 0);
 }
 
-MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
+namespace {
+
+// The movement a unit may still spend; the retreated and routed always have a point to flee
+// with. 0: none.
+int movementToSpend(const CUnitType* unit)
 {
-    const MoveCost impassable = special(kImpassable);
-    const MoveCost blocked = special(kBlockedByEnemy);
+    if (unit->movementLeft > 0)
+        return unit->movementLeft;
+    const int status = unitStatus(unit);
+    return (status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0 ? 1 : 0;
+}
+
+// What a step's price reads of the side it crosses: whether the entered hex's road runs through
+// it, and the escarpment on it (the major one first).
+struct CrossedSide {
+    bool roadOpen = false;
+    bool majorEscarpment = false;
+    bool escarpment = false;  // an escarpment without a major one
+
+    int variant() const { return (roadOpen ? 3 : 0) + (majorEscarpment ? 1 : escarpment ? 2 : 0); }
+};
+constexpr int kSideVariants = 6;
+
+CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    CrossedSide side;
+    side.roadOpen = (usableRoadBits(makeHexRef(toColumn, toRow)) &
+                     hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    side.majorEscarpment = crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow);
+    side.escarpment = !side.majorEscarpment && crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow);
+    return side;
+}
+
+// The price of entering a hex as far as it depends on the hex, the unit and the side crossed:
+// a whole step (a special value, a cost that is the same for all three figures, or a cost that
+// may wait for a battle in the hex) or a cost that the hex left, zones of control and enemy
+// ground still change.
+enum class EntryKind : std::uint8_t { Unknown, Special, Uniform, Delayed, Continued };
+struct EntryPrice {
+    EntryKind kind;
+    int cost;
+};
+
+MoveCost wholeStep(const EntryPrice& price, const CUnitType* unit, int toColumn, int toRow, int spentBefore)
+{
+    switch (price.kind) {
+    case EntryKind::Uniform:
+        return uniform(price.cost, spentBefore);
+    case EntryKind::Delayed:
+        return applyBattleDelay(unit, toColumn, toRow, price.cost, spentBefore);
+    default:
+        return special(price.cost);
+    }
+}
+
+EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side)
+{
+    const EntryPrice impassable{EntryKind::Special, kImpassable};
+    const EntryPrice blocked{EntryKind::Special, kBlockedByEnemy};
     if (force < 0 || force > 1)
         return impassable;
     // 1. A unit of its own needs equipment.
@@ -474,17 +553,8 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (ceaseFire != 0 && !networkMode && hexOwner(toColumn, toRow) == enemy)
         return impassable;
     // 3. Movement left; the retreated and routed always have a point to flee with.
-    int movementLeft = 0;
-    if (!networkMode) {
-        movementLeft = unit->movementLeft;
-        if (movementLeft <= 0) {
-            const int status = unitStatus(unit);
-            if ((status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0)
-                movementLeft = 1;
-            else
-                return impassable;
-        }
-    }
+    if (!networkMode && movementToSpend(unit) == 0)
+        return impassable;
     const int roadCost = scenarioRoadCost();
     const HexRef to = makeHexRef(toColumn, toRow);
     // 5. What the force sees.
@@ -498,10 +568,10 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (cls == kClassAirborne) {
         if (countForceUnits(toColumn, toRow, force) >= 9)
             return impassable;
-        return uniform(roadCost, spentBefore);
+        return {EntryKind::Uniform, roadCost};
     }
     if (cls == kClassAir || cls == kClassNavalAir)
-        return uniform(roadCost, spentBefore);
+        return {EntryKind::Uniform, roadCost};
     // 8. Exclusion zones.
     const bool toExcluded = inExclusionZone(toColumn, toRow);
     if (!networkMode && toExcluded)
@@ -514,7 +584,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (cls == kClassAirmobile) {
         if (countForceUnits(toColumn, toRow, force) >= 9)
             return impassable;
-        return uniform(seen && enemyOnTop ? 3 : 1, spentBefore);
+        return {EntryKind::Uniform, seen && enemyOnTop ? 3 : 1};
     }
     // 10.
     if (!to.isPlayableHex())
@@ -534,8 +604,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     }
     // 12. Riverine movement follows the rivers alone.
     if (cls == kClassRiverine)
-        return applyBattleDelay(unit, toColumn, toRow, riverineMoveCost(toColumn, toRow, fromColumn, fromRow),
-                                spentBefore);
+        return {EntryKind::Delayed, riverineMoveCost(toColumn, toRow, fromColumn, fromRow)};
     // 13. Congestion.
     const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
     const int congestion = isRoadMovementClass(cls) ? hexStackingCount(toColumn, toRow, congestionUnit) : 0;
@@ -559,7 +628,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     }
     case kClassRailroad: {
         const int rail = railMoveCost(toColumn, toRow, fromColumn, fromRow, force, unit, networkMode);
-        return uniform(rail, rail >= kExclusionZoneCost ? 0 : spentBefore);
+        return {rail >= kExclusionZoneCost ? EntryKind::Special : EntryKind::Uniform, rail};
     }
     default:
         return impassable;
@@ -571,7 +640,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     // 15. Roads.
     bool road = false;
     if (isRoadMovementClass(cls) || networkMode) {
-        const int roadCostHere = roadMoveCost(toColumn, toRow, fromColumn, fromRow, force, congestion, cls);
+        const int roadCostHere = roadCostInto(toColumn, toRow, force, congestion, cls, side.roadOpen);
         if (roadCostHere != 0) {
             cost = roadCostHere;
             road = true;
@@ -588,7 +657,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
             bool portRule = false;
             if (naval) {
                 if (to.hexHasDeepWater())
-                    return uniform(1, spentBefore);
+                    return {EntryKind::Uniform, 1};
                 if (to.hexHasShallowWater())
                     return impassable;
                 portRule = true;
@@ -603,24 +672,24 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
                     const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
                     if (fording >= 30)
-                        return applyBattleDelay(unit, toColumn, toRow, 2, spentBefore);
+                        return {EntryKind::Delayed, 2};
                     if (fording >= 20)
-                        return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                        return {EntryKind::Delayed, 3};
                     if (fording >= 10)
-                        return applyBattleDelay(unit, toColumn, toRow, 4, spentBefore);
+                        return {EntryKind::Delayed, 4};
                 }
                 const bool bridgeDown = (to.tile->conditionFlags & kHexBridgeDestroyed) != 0;
                 if (bridgeDown && hexTotalStrengthKind8(toColumn, toRow) > 0)
-                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                    return {EntryKind::Delayed, 3};
                 if (networkMode && bridgeDown && hexHasSupplyUnit(toColumn, toRow))
-                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                    return {EntryKind::Delayed, 3};
                 return impassable;
             }
             if (portRule) {
                 if (hexOwner(toColumn, toRow) == force || !enemyTest)
-                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                    return {EntryKind::Delayed, roadCost};
                 if (seen && !enemyOnTop)
-                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                    return {EntryKind::Delayed, roadCost};
                 return blocked;
             }
         }
@@ -649,11 +718,11 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 else
                     return impassable;
             }
-            if (crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow)) {
+            if (side.majorEscarpment) {
                 if (!mountain)
                     return impassable;
                 add(cost, 2);
-            } else if (crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow)) {
+            } else if (side.escarpment) {
                 add(cost, mountain ? 1 : motorizedClass ? 3 : 2);
             }
             if (to.hexHasAlpine())
@@ -734,7 +803,16 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     const bool improvedRoadRun = road && cost == 1 && to.tile->has(kFeatureImprovedRoad) && cls == kClassMotorized;
     if (!improvedRoadRun && cost < kExclusionZoneCost)
         cost = static_cast<int>(std::min<long long>(static_cast<long long>(cost) * roadCost, kImpassable));
+    return {EntryKind::Continued, cost};
+}
 
+MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                    bool enemyTest, int zocPercent, bool networkMode, int spentBefore, int cost)
+{
+    const int ceaseFire = scenarioVariables.ceaseFire;
+    const int enemy = 1 - force;
+    const int roadCost = scenarioRoadCost();
+    const std::uint8_t sightMask = kSpotFull[force];
     if (networkMode) {
         // 20.
         if (ceaseFire != 0 && (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)))
@@ -757,7 +835,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
             }
             if (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)) {
                 if (ceaseFire != 0)
-                    return impassable;
+                    return special(kImpassable);
                 const int rate = scenarioVariables.hexConversionRate;
                 const auto w = static_cast<std::int16_t>(
                     static_cast<long long>(fullInRoadCost) * 1000 / divisor * rate / 100 / 100);
@@ -768,13 +846,110 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
         // 22. The first step out of its own hex never costs more than the movement left.
         if ((unit->characteristics & 0x7F4) == 0 && unit->column == fromColumn && unit->row == fromRow &&
             cost < kExclusionZoneCost)
-            cost = std::min(cost, movementLeft);
+            cost = std::min(cost, movementToSpend(unit));
     }
 
     // 23.
     if (cost >= kImpassable)
-        return impassable;
+        return special(kImpassable);
     if (cost == kBlockedByEnemy)
-        return blocked;
+        return special(kBlockedByEnemy);
     return applyBattleDelay(unit, toColumn, toRow, cost, spentBefore);
+}
+
+}  // namespace
+
+MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
+{
+    const EntryPrice entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
+                                        networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, networkMode,
+                      spentBefore, entry.cost);
+}
+
+namespace {
+
+// Within one route search the map and the moving unit do not change, so the price of entering a
+// hex is worked out once per side variant (road through the side or not, escarpments) and kept
+// for the rest of the search: a search prices most hexes from two or three neighbours.
+class EntryMemo {
+public:
+    // The kept price for the hex and variant (kind Unknown until it is worked out), or null when
+    // the search's own figures differ from the ones the memo was begun with: then nothing is kept.
+    EntryPrice* slot(int index, int variant, const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        if (runningSearchNumber != number_) {
+            begin();
+            unit_ = unit;
+            force_ = force;
+            enemyTest_ = enemyTest;
+            class_ = movementClass;
+        } else if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_) {
+            return nullptr;
+        }
+        Hex& hex = hexes_[index];
+        if (hex.stamp != stamp_) {
+            hex.stamp = stamp_;
+            for (EntryPrice& price : hex.price)
+                price.kind = EntryKind::Unknown;
+        }
+        return &hex.price[variant];
+    }
+
+private:
+    struct Hex {
+        std::uint32_t stamp = 0;
+        std::array<EntryPrice, kSideVariants> price{};
+    };
+
+    void begin()
+    {
+        if (hexes_.empty())
+            hexes_.assign(kHexCount, Hex{});
+        number_ = runningSearchNumber;
+        if (++stamp_ == 0) {
+            std::fill(hexes_.begin(), hexes_.end(), Hex{});
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<Hex> hexes_;
+    std::uint64_t number_ = 0;
+    std::uint32_t stamp_ = 0;
+    const CUnitType* unit_ = nullptr;
+    int force_ = -1;
+    bool enemyTest_ = false;
+    int class_ = 0;
+};
+
+EntryMemo entryMemo;
+
+}  // namespace
+
+MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                              bool enemyTest, int movementClass, int zocPercent, int spentBefore)
+{
+    // The river and rail classes read more of the hex left than the side crossed.
+    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
+    if (runningSearchNumber == 0 || !searchCaches.enabled || cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) ||
+        !isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                            false, spentBefore);
+    const CrossedSide side = crossedSide(fromColumn, fromRow, toColumn, toRow);
+    EntryPrice* kept = entryMemo.slot(hexIndex(toColumn, toRow), side.variant(), unit, force, enemyTest, movementClass);
+    EntryPrice entry{};
+    if (kept != nullptr && kept->kind != EntryKind::Unknown) {
+        entry = *kept;
+    } else {
+        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+        if (kept != nullptr)
+            *kept = entry;
+    }
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, false, spentBefore,
+                      entry.cost);
 }
