@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <vector>
 
@@ -276,7 +277,22 @@ int hexSideToward(int column, int row, int towardColumn, int towardRow)
 {
     // hexsideBitToward names the bit by the direction from its first hex to its second; seen from
     // (column, row) that is the side facing the first hex.
-    return hexsideBitToward(towardColumn, towardRow, column, row);
+    const int dc = column - towardColumn;
+    const int dr = row - towardRow;
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1)
+        return hexsideBitToward(towardColumn, towardRow, column, row);
+    // Between near hexes the bit depends only on the offset and the first column's parity, and
+    // route searches ask it for every step: it is worked out once for each of the 18 cases.
+    static const std::array<int, 18> nearSides = [] {
+        std::array<int, 18> sides{};
+        for (int parity = 0; parity < 2; ++parity)
+            for (int c = -1; c <= 1; ++c)
+                for (int r = -1; r <= 1; ++r)
+                    sides[static_cast<std::size_t>(parity * 9 + (c + 1) * 3 + (r + 1))] =
+                        hexsideBitToward(2 + parity, 2, 2 + parity + c, 2 + r);
+        return sides;
+    }();
+    return nearSides[static_cast<std::size_t>((towardColumn & 1) * 9 + (dc + 1) * 3 + (dr + 1))];
 }
 
 bool hexsideFeatureBetween(int column, int row, int otherColumn, int otherRow, int feature)
@@ -877,9 +893,15 @@ namespace {
 // for the rest of the search: a search prices most hexes from two or three neighbours.
 class EntryMemo {
 public:
-    // The kept price for the hex and variant (kind Unknown until it is worked out), or null when
-    // the search's own figures differ from the ones the memo was begun with: then nothing is kept.
-    EntryPrice* slot(int index, int variant, const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    struct Hex {
+        std::uint32_t stamp = 0;
+        std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
+        std::array<EntryPrice, kSideVariants> price{};
+    };
+
+    // What is kept of the hex, or null when the search's own figures differ from the ones the
+    // memo was begun with: then nothing is kept.
+    Hex* hex(int index, const CUnitType* unit, int force, bool enemyTest, int movementClass)
     {
         if (runningSearchNumber != number_) {
             begin();
@@ -893,18 +915,14 @@ public:
         Hex& hex = hexes_[index];
         if (hex.stamp != stamp_) {
             hex.stamp = stamp_;
+            hex.variant.fill(-1);
             for (EntryPrice& price : hex.price)
                 price.kind = EntryKind::Unknown;
         }
-        return &hex.price[variant];
+        return &hex;
     }
 
 private:
-    struct Hex {
-        std::uint32_t stamp = 0;
-        std::array<EntryPrice, kSideVariants> price{};
-    };
-
     void begin()
     {
         if (hexes_.empty())
@@ -938,16 +956,27 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         !isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
         return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                             false, spentBefore);
-    const CrossedSide side = crossedSide(fromColumn, fromRow, toColumn, toRow);
-    EntryPrice* kept = entryMemo.slot(hexIndex(toColumn, toRow), side.variant(), unit, force, enemyTest, movementClass);
-    EntryPrice entry{};
-    if (kept != nullptr && kept->kind != EntryKind::Unknown) {
-        entry = *kept;
-    } else {
-        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
-        if (kept != nullptr)
-            *kept = entry;
+    EntryMemo::Hex* kept = entryMemo.hex(hexIndex(toColumn, toRow), unit, force, enemyTest, movementClass);
+    if (kept == nullptr)
+        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                            false, spentBefore);
+    // The side crossed, by the bit of the entered hex that faces the hex left.
+    const auto direction =
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hexSideToward(toColumn, toRow, fromColumn, fromRow))));
+    CrossedSide side;
+    bool sideKnown = false;
+    if (kept->variant[direction] < 0) {
+        side = crossedSide(fromColumn, fromRow, toColumn, toRow);
+        sideKnown = true;
+        kept->variant[direction] = static_cast<std::int8_t>(side.variant());
     }
+    EntryPrice& price = kept->price[static_cast<std::size_t>(kept->variant[direction])];
+    if (price.kind == EntryKind::Unknown) {
+        if (!sideKnown)
+            side = crossedSide(fromColumn, fromRow, toColumn, toRow);
+        price = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+    }
+    const EntryPrice entry = price;
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, false, spentBefore,

@@ -547,3 +547,21 @@ TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
 }
 
 }  // namespace
+
+namespace {
+
+// The side bits between near hexes come from a table: they must be the ones the direction gives,
+// in both column parities, on every offset (the hex itself included) and at the map's edges.
+TEST(HexSides, NearHexesGiveTheBitOfTheirDirection)
+{
+    ScenarioBuilder builder;
+    for (int column = -1; column <= 6; ++column)
+        for (int row = -1; row <= 3; ++row)
+            for (int dc = -2; dc <= 2; ++dc)
+                for (int dr = -2; dr <= 2; ++dr)
+                    ASSERT_EQ(hexSideToward(column + dc, row + dr, column, row),
+                              hexsideBitToward(column, row, column + dc, row + dr))
+                        << "(" << column << ", " << row << ") offset (" << dc << ", " << dr << ")";
+}
+
+}  // namespace
