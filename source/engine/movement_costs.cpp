@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/search_caches.h"
@@ -102,6 +103,14 @@ const CUnitType* topUnit(int column, int row)
     return unitAt(hexUnitHead[hexIndex(column, row)]);
 }
 
+// How long what a search reads of the map stays true: inside a sharing window nothing a step price
+// reads changes, so the figures kept by one search serve every search of the window; elsewhere
+// they serve one search. (Versions are even, search numbers odd.)
+std::uint64_t pricingEpoch()
+{
+    return searchSharingOpen() ? 2 * movementStateVersion() : 2 * runningSearchNumber + 1;
+}
+
 bool isVehicleType(int type)
 {
     if (type < 0 || type >= kEquipmentTypeCount)
@@ -135,8 +144,9 @@ public:
             vehicles_.assign(kUnitCount, 0);
         }
         const int index = getUnitIndex(unit);
-        if (searchOf_[index] != runningSearchNumber) {
-            searchOf_[index] = runningSearchNumber;
+        const std::uint64_t epoch = pricingEpoch();
+        if (searchOf_[index] != epoch) {
+            searchOf_[index] = epoch;
             vehicles_[index] = vehiclesOf(unit);
         }
         return vehicles_[index];
@@ -173,8 +183,8 @@ public:
     {
         if (runningSearchNumber == 0)
             return enemyZocAt(column, row, force, sightMask);
-        if (runningSearchNumber != number_ || force != force_ || sightMask != mask_) {
-            begin(runningSearchNumber);
+        if (const std::uint64_t epoch = pricingEpoch(); epoch != number_ || force != force_ || sightMask != mask_) {
+            begin(epoch);
             force_ = force;
             mask_ = sightMask;
         }
@@ -517,14 +527,27 @@ struct CrossedSide {
 };
 constexpr int kSideVariants = 6;
 
-CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow)
+// With the road bits of the entered hex (usableRoadBits) given.
+CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow, int roadBitsOfTo)
 {
     CrossedSide side;
-    side.roadOpen = (usableRoadBits(makeHexRef(toColumn, toRow)) &
-                     hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    side.roadOpen = (roadBitsOfTo & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    // Most sides have no escarpment byte on either hex: nothing more to read.
+    if (isOnMap(fromColumn, fromRow) && isOnMap(toColumn, toRow)) {
+        const TerrainTile& from = tileAt(fromColumn, fromRow);
+        const TerrainTile& to = tileAt(toColumn, toRow);
+        if ((from.byteAt(kFeatureMajorEscarpment) | to.byteAt(kFeatureMajorEscarpment) |
+             from.byteAt(kFeatureEscarpment) | to.byteAt(kFeatureEscarpment)) == 0)
+            return side;
+    }
     side.majorEscarpment = crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow);
     side.escarpment = !side.majorEscarpment && crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow);
     return side;
+}
+
+CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    return crossedSide(fromColumn, fromRow, toColumn, toRow, usableRoadBits(makeHexRef(toColumn, toRow)));
 }
 
 // The price of entering a hex as far as it depends on the hex, the unit and the side crossed:
@@ -895,26 +918,48 @@ class EntryMemo {
 public:
     struct Hex {
         std::uint32_t stamp = 0;
+        std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
         std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
         std::array<EntryPrice, kSideVariants> price{};
     };
 
-    // What is kept of the hex, or null when the search's own figures differ from the ones the
-    // memo was begun with: then nothing is kept.
+    // Called at every step of a search before anything is read: the first step of a search
+    // decides whether what earlier searches kept still holds. Inside a sharing window the moving
+    // unit's own record may still differ between searches (the sharing key holds it for that
+    // reason): such a change counts as a change of the movement state.
+    void startSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        if (runningSearchNumber == search_)
+            return;
+        search_ = runningSearchNumber;
+        const bool inTable = isUnitInTable(unit);
+        std::uint64_t epoch = pricingEpoch();
+        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
+            noteMovementStateChange();
+            epoch = pricingEpoch();
+        }
+        if (epoch == epoch_ && unit == unit_ && force == force_ && enemyTest == enemyTest_ && movementClass == class_)
+            return;
+        begin();
+        epoch_ = epoch;
+        unit_ = unit;
+        force_ = force;
+        enemyTest_ = enemyTest;
+        class_ = movementClass;
+        if (inTable)
+            std::memcpy(&record_, unit, sizeof(CUnitType));
+    }
+
+    // What is kept of the hex, or null when the figures differ from the ones the memo was begun
+    // with (then nothing is kept).
     Hex* hex(int index, const CUnitType* unit, int force, bool enemyTest, int movementClass)
     {
-        if (runningSearchNumber != number_) {
-            begin();
-            unit_ = unit;
-            force_ = force;
-            enemyTest_ = enemyTest;
-            class_ = movementClass;
-        } else if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_) {
+        if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
             return nullptr;
-        }
         Hex& hex = hexes_[index];
         if (hex.stamp != stamp_) {
             hex.stamp = stamp_;
+            hex.roadBits = -1;
             hex.variant.fill(-1);
             for (EntryPrice& price : hex.price)
                 price.kind = EntryKind::Unknown;
@@ -927,7 +972,6 @@ private:
     {
         if (hexes_.empty())
             hexes_.assign(kHexCount, Hex{});
-        number_ = runningSearchNumber;
         if (++stamp_ == 0) {
             std::fill(hexes_.begin(), hexes_.end(), Hex{});
             stamp_ = 1;
@@ -935,12 +979,14 @@ private:
     }
 
     std::vector<Hex> hexes_;
-    std::uint64_t number_ = 0;
+    std::uint64_t search_ = 0;
+    std::uint64_t epoch_ = 0;
     std::uint32_t stamp_ = 0;
     const CUnitType* unit_ = nullptr;
     int force_ = -1;
     bool enemyTest_ = false;
     int class_ = 0;
+    CUnitType record_{};
 };
 
 EntryMemo entryMemo;
@@ -950,6 +996,8 @@ EntryMemo entryMemo;
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
+    if (runningSearchNumber != 0 && searchCaches.enabled)
+        entryMemo.startSearch(unit, force, enemyTest, movementClass);
     // The river and rail classes read more of the hex left than the side crossed.
     const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
     if (runningSearchNumber == 0 || !searchCaches.enabled || cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) ||
@@ -963,17 +1011,19 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const auto direction =
         static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hexSideToward(toColumn, toRow, fromColumn, fromRow))));
+    if (kept->roadBits < 0)
+        kept->roadBits = static_cast<std::int16_t>(usableRoadBits(makeHexRef(toColumn, toRow)));
     CrossedSide side;
     bool sideKnown = false;
     if (kept->variant[direction] < 0) {
-        side = crossedSide(fromColumn, fromRow, toColumn, toRow);
+        side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
         sideKnown = true;
         kept->variant[direction] = static_cast<std::int8_t>(side.variant());
     }
     EntryPrice& price = kept->price[static_cast<std::size_t>(kept->variant[direction])];
     if (price.kind == EntryKind::Unknown) {
         if (!sideKnown)
-            side = crossedSide(fromColumn, fromRow, toColumn, toRow);
+            side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
         price = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
     }
     const EntryPrice entry = price;
