@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/search_caches.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
@@ -562,6 +563,45 @@ TEST(HexSides, NearHexesGiveTheBitOfTheirDirection)
                     ASSERT_EQ(hexSideToward(column + dc, row + dr, column, row),
                               hexsideBitToward(column, row, column + dc, row + dr))
                         << "(" << column << ", " << row << ") offset (" << dc << ", " << dr << ")";
+}
+
+}  // namespace
+
+namespace {
+
+// Searches inside one sharing window share the kept entry prices; the moving unit's own record may
+// still change between them, and then a later search must not read the earlier figures.
+TEST(LandMoveCostInSearch, AChangedMovingUnitInsideAWindowIsPricedAfresh)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(CUnitType*);
+    };
+    const Change changes[] = {
+        {"no movement left", [](CUnitType* u) { u->movementLeft = 0; }},
+        {"lost its transport", [](CUnitType* u) { u->transportPercent = 0; }},
+        {"more movement", [](CUnitType* u) { u->fullMovement = 400; }},
+        {"engineers", [](CUnitType* u) { ScenarioBuilder::giveSlots(u, {{kEqEngineer, 30}, {kEqTruck, 90}}); }},
+    };
+    for (const Change& change : changes) {
+        Mover mover;
+        mover.builder.feature(5, 4, kFeatureForest).feature(6, 4, kFeatureHills);
+        ScenarioBuilder::giveSlots(mover.unit, {{kEqTruck, 10}});
+        const SharedSearchWindow window;
+        const auto priceBoth = [&](std::uint64_t search) {
+            runningSearchNumber = search;
+            for (const auto& [c, r] : {std::pair{5, 4}, std::pair{6, 4}, std::pair{4, 5}}) {
+                const MoveCost kept = landMoveCostInSearch(5, 5, c, r, mover.unit, 0, true, kMotorized, 0, 0);
+                const MoveCost fresh = landMoveCost(5, 5, c, r, mover.unit, 0, true, kMotorized, 0, false, 0);
+                EXPECT_EQ(kept.cost, fresh.cost) << change.what << " into (" << c << ", " << r << ")";
+                EXPECT_EQ(kept.effectiveCost, fresh.effectiveCost) << change.what;
+            }
+        };
+        priceBoth(1);
+        change.apply(mover.unit);
+        priceBoth(2);
+        runningSearchNumber = 0;
+    }
 }
 
 }  // namespace
