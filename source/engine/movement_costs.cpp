@@ -131,8 +131,8 @@ int vehiclesOf(const CUnitType* unit)
     return vehicles;
 }
 
-// A unit's vehicles, counted once per unit and route search: its equipment does not change while
-// a search runs, and congestion counts every unit of every hex a route may enter.
+// A unit's vehicles, counted once per unit and route search (or sharing window): its equipment
+// does not change meanwhile, and congestion counts every unit of every hex a route may enter.
 class VehicleMemo {
 public:
     int of(const CUnitType* unit)
@@ -174,9 +174,9 @@ bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
     });
 }
 
-// Within one route search the map does not change, so whether a hex lies in an enemy zone of
-// control is worked out once per hex and search: a hex is priced from up to six neighbours and
-// again as the hex a step leaves. The marks hold the search's number and the answer.
+// Within one route search (or sharing window) the map does not change, so whether a hex lies in
+// an enemy zone of control is worked out once per hex: a hex is priced from up to six neighbours
+// and again as the hex a step leaves. The marks hold a stamp of the epoch and the answer.
 class ZocMemo {
 public:
     bool at(int column, int row, int force, std::uint8_t sightMask)
@@ -913,7 +913,8 @@ namespace {
 
 // Within one route search the map and the moving unit do not change, so the price of entering a
 // hex is worked out once per side variant (road through the side or not, escarpments) and kept
-// for the rest of the search: a search prices most hexes from two or three neighbours.
+// for the rest of the search: a search prices most hexes from two or three neighbours. Inside a
+// sharing window the prices serve every search of the same unit, class and enemy test.
 class EntryMemo {
 public:
     struct Hex {

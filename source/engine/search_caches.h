@@ -22,14 +22,13 @@ struct SearchCacheTotals {
 };
 extern SearchCacheTotals searchCacheTotals;
 
-// The version of everything a step price reads. A finished search is shared only while the version
-// it ran at is current, and outside a sharing window the version moves with every search, so a
-// search there is never shared.
 namespace search_window_state {
 extern std::uint64_t version;
 extern int depth;
 }  // namespace search_window_state
-// Asked on every priced step: inline.
+// The version of everything a step price reads. A finished search is shared, and the figures kept
+// for step prices serve later searches, only inside a sharing window and while the version they
+// were taken at is current. Asked on every priced step: inline.
 inline std::uint64_t movementStateVersion()
 {
     return search_window_state::version;
