@@ -845,16 +845,32 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     return {EntryKind::Continued, cost};
 }
 
+// What the rest of a step's price reads of the entered hex (on the map): enemy ground or ground
+// taken this turn, and a battle that may delay the entry.
+constexpr int kEnemyGround = 1;
+constexpr int kBattleHex = 2;
+
+int enteredHexFacts(int toColumn, int toRow, int force)
+{
+    int facts = 0;
+    if (hexOwner(toColumn, toRow) == 1 - force || changedHandsThisTurn(toColumn, toRow))
+        facts |= kEnemyGround;
+    const HexRef hex = makeHexRef(toColumn, toRow);
+    if (hex.isPlayableHex() && hex.tile->roundsUsedTenths != 0)
+        facts |= kBattleHex;
+    return facts;
+}
+
+// `facts` are the entered hex's enteredHexFacts.
 MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                    bool enemyTest, int zocPercent, bool networkMode, int spentBefore, int cost)
+                    bool enemyTest, int zocPercent, bool networkMode, int spentBefore, int cost, int facts)
 {
     const int ceaseFire = scenarioVariables.ceaseFire;
-    const int enemy = 1 - force;
     const int roadCost = scenarioRoadCost();
     const std::uint8_t sightMask = kSpotFull[force];
     if (networkMode) {
         // 20.
-        if (ceaseFire != 0 && (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)))
+        if (ceaseFire != 0 && (facts & kEnemyGround) != 0)
             add(cost, 100);
     } else {
         // 21. Zones of control and enemy ground.
@@ -872,7 +888,7 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
                 const long long extra = zocCost == 100 ? std::max<long long>(1, step) : step;
                 add(cost, static_cast<int>(std::clamp<long long>(extra * roadCost, -kImpassable, kImpassable)));
             }
-            if (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)) {
+            if ((facts & kEnemyGround) != 0) {
                 if (ceaseFire != 0)
                     return special(kImpassable);
                 const int rate = scenarioVariables.hexConversionRate;
@@ -893,6 +909,9 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
         return special(kImpassable);
     if (cost == kBlockedByEnemy)
         return special(kBlockedByEnemy);
+    // Without a battle in the hex the delay leaves the cost as it is.
+    if ((facts & kBattleHex) == 0)
+        return uniform(cost, spentBefore);
     return applyBattleDelay(unit, toColumn, toRow, cost, spentBefore);
 }
 
@@ -906,7 +925,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, networkMode,
-                      spentBefore, entry.cost);
+                      spentBefore, entry.cost, enteredHexFacts(toColumn, toRow, force));
 }
 
 namespace {
@@ -920,6 +939,7 @@ public:
     struct Hex {
         std::uint32_t stamp = 0;
         std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
+        std::int8_t facts = -1;                // enteredHexFacts; -1 unknown
         std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
         std::array<EntryPrice, kSideVariants> price{};
     };
@@ -961,6 +981,7 @@ public:
         if (hex.stamp != stamp_) {
             hex.stamp = stamp_;
             hex.roadBits = -1;
+            hex.facts = -1;
             hex.variant.fill(-1);
             for (EntryPrice& price : hex.price)
                 price.kind = EntryKind::Unknown;
@@ -1030,6 +1051,8 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
     const EntryPrice entry = price;
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    if (kept->facts < 0)
+        kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
     return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, false, spentBefore,
-                      entry.cost);
+                      entry.cost, kept->facts);
 }
