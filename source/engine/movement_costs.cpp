@@ -936,7 +936,8 @@ namespace {
 // sharing window the prices serve every search of the same unit, class and enemy test.
 class EntryMemo {
 public:
-    struct Hex {
+    // One cache line a hex: a step reads one.
+    struct alignas(64) Hex {
         std::uint32_t stamp = 0;
         std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
         std::int8_t facts = -1;                // enteredHexFacts; -1 unknown
