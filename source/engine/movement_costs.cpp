@@ -283,10 +283,12 @@ bool isRoadMovementClass(int movementClass)
     return movementClass >= kClassVerySlow && movementClass <= kClassMotorized;
 }
 
-int hexSideToward(int column, int row, int towardColumn, int towardRow)
+namespace {
+
+// hexsideBitToward names the bit by the direction from its first hex to its second; seen from
+// (column, row) that is the side facing the first hex.
+inline int sideToward(int column, int row, int towardColumn, int towardRow)
 {
-    // hexsideBitToward names the bit by the direction from its first hex to its second; seen from
-    // (column, row) that is the side facing the first hex.
     const int dc = column - towardColumn;
     const int dr = row - towardRow;
     if (dc < -1 || dc > 1 || dr < -1 || dr > 1)
@@ -303,6 +305,13 @@ int hexSideToward(int column, int row, int towardColumn, int towardRow)
         return sides;
     }();
     return nearSides[static_cast<std::size_t>((towardColumn & 1) * 9 + (dc + 1) * 3 + (dr + 1))];
+}
+
+}  // namespace
+
+int hexSideToward(int column, int row, int towardColumn, int towardRow)
+{
+    return sideToward(column, row, towardColumn, towardRow);
 }
 
 bool hexsideFeatureBetween(int column, int row, int otherColumn, int otherRow, int feature)
@@ -531,7 +540,7 @@ constexpr int kSideVariants = 6;
 CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow, int roadBitsOfTo)
 {
     CrossedSide side;
-    side.roadOpen = (roadBitsOfTo & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    side.roadOpen = (roadBitsOfTo & sideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
     // Most sides have no escarpment byte on either hex: nothing more to read.
     if (isOnMap(fromColumn, fromRow) && isOnMap(toColumn, toRow)) {
         const TerrainTile& from = tileAt(fromColumn, fromRow);
@@ -1033,7 +1042,7 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
                             false, spentBefore);
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const auto direction =
-        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hexSideToward(toColumn, toRow, fromColumn, fromRow))));
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideToward(toColumn, toRow, fromColumn, fromRow))));
     if (kept->roadBits < 0)
         kept->roadBits = static_cast<std::int16_t>(usableRoadBits(makeHexRef(toColumn, toRow)));
     CrossedSide side;
