@@ -71,20 +71,21 @@ int alphanumCompare(std::string_view left, std::string_view right)
     return 0;
 }
 
-std::string alphanumSortKey(std::string_view text)
+void appendAlphanumSortKey(std::string_view text, std::string& key)
 {
-    // Each piece is a tag and its bytes: a run of digits (tag 1) orders before any other
-    // character (tag 2); a run carries its length without leading zeros in four bytes, then its
-    // digits, so longer numbers order later; a character carries its signed value moved to 0..255.
-    constexpr char kRunTag = 1;
-    constexpr char kCharTag = 2;
-    std::string key;
-    key.reserve(text.size() * 2 + 4);
+    // A run of digits is a 0 byte, its length without leading zeros (one byte below 255, else 255
+    // and four bytes), then its digits: it orders before any character, and longer numbers later.
+    // Any other character is one byte of 1..246, its signed value in order with the ten digits
+    // left out; a short key keeps most names within the 16 bytes a sort compares as two words.
+    constexpr char kRunTag = 0;
+    constexpr std::uint32_t kLongRun = 255;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!isDigit(text[i])) {
-            key.push_back(kCharTag);
-            key.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<signed char>(text[i]) + 128)));
+            int value = static_cast<signed char>(text[i]) + 128;
+            if (value > '9' + 128)
+                value -= 10;
+            key.push_back(static_cast<char>(value + 1));
             ++i;
             continue;
         }
@@ -94,9 +95,21 @@ std::string alphanumSortKey(std::string_view text)
             run.remove_prefix(1);
         const auto length = static_cast<std::uint32_t>(run.size());
         key.push_back(kRunTag);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            key.push_back(static_cast<char>((length >> shift) & 0xFF));
+        if (length < kLongRun) {
+            key.push_back(static_cast<char>(length));
+        } else {
+            key.push_back(static_cast<char>(kLongRun));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                key.push_back(static_cast<char>((length >> shift) & 0xFF));
+        }
         key.append(run);
     }
+}
+
+std::string alphanumSortKey(std::string_view text)
+{
+    std::string key;
+    key.reserve(text.size() + 8);
+    appendAlphanumSortKey(text, key);
     return key;
 }
