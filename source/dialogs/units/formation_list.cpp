@@ -3,7 +3,7 @@
 
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/all_units_dialog.h"
-#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/formation_dialog_actions.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "engine/formation_order_cycle.h"
@@ -28,87 +28,82 @@
 #include "ui/text_components.h"
 
 #include <algorithm>
-#include <numeric>
+#include <span>
 
 namespace {
 
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
 
-// What the comparators read of one entry, taken once per sort.
-struct FormationSortKey {
-    bool listed = false;
-    int index = 0;
-    std::string name;
-    int column = 0;
-    int row = 0;
-    int activation = 0;
-    std::string orders;
+// The text columns' record: the text, then the formation's index upward in both directions.
+struct FormationTextRecord {
+    SortText text;
+    std::uint32_t unlisted = 0;
+    std::uint32_t index = 0;
+    std::uint32_t entry = 0;
 };
 
-FormationSortKey sortKey(const FormationRecord* formation, int column, const FormationCentres* centres)
+// A column value with the direction folded in, then the index upward: one integer to compare.
+std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 {
-    FormationSortKey key;
-    key.listed = isListedFormation(formation);
-    if (!key.listed)
-        return key;
-    key.index = formationIndex(formation);
-    switch (column) {
-    case kFormationNameColumn:
-        key.name = alphanumSortKey(formationName(formation));
-        break;
-    case kFormationLocationColumn: {
-        const auto index = static_cast<std::size_t>(key.index);
-        const FormationCentre centre =
-            centres != nullptr && index < centres->size() ? (*centres)[index] : formationAverages(formation);
-        key.column = centre.column;
-        key.row = centre.row;
-        break;
-    }
-    case kActivationColumn:
-        key.activation = formationActivationSortKey(formation);
-        break;
-    case kOrdersColumn:
-        key.orders = formationOrdersText(formation);
-        break;
-    default:
-        break;
-    }
-    return key;
+    const std::uint32_t v = static_cast<std::uint32_t>(value) ^ 0x80000000u;
+    return (std::uint64_t{ascending ? v : ~v} << 32) | static_cast<std::uint32_t>(index);
 }
 
-// Formations equal in the column keep their table order (by index) in both directions; names
-// equal in natural order count as equal, so the order never contradicts itself.
-bool keyOrdersBefore(int column, bool ascending, const FormationSortKey& a, const FormationSortKey& b)
+// Works out the column's records of `entries` once, then hands them with their order to `use`;
+// a whole sort and a single comparison go through it alike. Formations equal in the column keep
+// their table order (by index) in both directions; names equal in natural order count as equal,
+// so the order never contradicts itself. Unlisted entries order after every listed one.
+template <typename Entries, typename Use>
+void withFormationOrder(const Entries& entries, int column, bool ascending, const FormationCentres* centres, Use use)
 {
-    if (!a.listed)
-        return false;
-    if (!b.listed)
-        return true;
-    const bool byIndex = a.index < b.index;
-    switch (column) {
-    case kFormationNameColumn: {
-        const int order = a.name.compare(b.name);
-        if (order == 0)
-            return byIndex;
-        return ascending ? order < 0 : order > 0;
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    if (column == kFormationNameColumn || column == kOrdersColumn) {
+        SortTexts texts(count);
+        std::vector<FormationTextRecord> records(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const FormationRecord* formation = entries[i];
+            FormationTextRecord& r = records[i];
+            r.entry = i;
+            r.unlisted = isListedFormation(formation) ? 0 : 1;
+            if (r.unlisted != 0)
+                continue;
+            r.index = static_cast<std::uint32_t>(formationIndex(formation));
+            r.text = column == kFormationNameColumn ? texts.addNatural(formationName(formation))
+                                                    : texts.addBytes(formationOrdersText(formation));
+        }
+        use(records, [&texts, ascending](const FormationTextRecord& a, const FormationTextRecord& b) {
+            if (a.unlisted != b.unlisted)
+                return a.unlisted < b.unlisted;
+            const int order = texts.compare(a.text, b.text);
+            if (order == 0)
+                return a.index < b.index;
+            return ascending ? order < 0 : order > 0;
+        });
+        return;
     }
-    case kFormationLocationColumn:
+    std::vector<LeadRecord> records(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const FormationRecord* formation = entries[i];
+        LeadRecord& r = records[i];
+        r.entry = i;
+        r.unlisted = isListedFormation(formation) ? 0 : 1;
+        if (r.unlisted != 0)
+            continue;
+        const int index = formationIndex(formation);
+        if (column == kActivationColumn) {
+            r.lead = leadThenIndex(formationActivationSortKey(formation), ascending, index);
+            continue;
+        }
+        if (column != kFormationLocationColumn)
+            continue;  // no order: only listed before unlisted
+        const auto slot = static_cast<std::size_t>(index);
+        const FormationCentre centre =
+            centres != nullptr && slot < centres->size() ? (*centres)[slot] : formationAverages(formation);
         // Upward both ways: ascending leads by the centre column, descending by the centre row.
-        if (ascending)
-            return a.column != b.column ? a.column < b.column : byIndex;
-        return a.row != b.row ? a.row < b.row : byIndex;
-    case kActivationColumn:
-        if (a.activation == b.activation)
-            return byIndex;
-        return ascending ? a.activation < b.activation : a.activation > b.activation;
-    case kOrdersColumn:
-        if (a.orders == b.orders)
-            return byIndex;
-        return ascending ? a.orders < b.orders : b.orders < a.orders;
-    default:
-        return false;
+        r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
     }
+    use(records, leadBefore);
 }
 
 bool isSameAsSelected(const FormationRecord* formation)
@@ -161,7 +156,11 @@ bool isSortableFormationColumn(int column)
 
 bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b)
 {
-    return keyOrdersBefore(column, ascending, sortKey(a, column, nullptr), sortKey(b, column, nullptr));
+    const FormationRecord* pair[] = {a, b};
+    bool before = false;
+    withFormationOrder(std::span<const FormationRecord* const>(pair), column, ascending, nullptr,
+                       [&before](const auto& records, auto less) { before = less(records[0], records[1]); });
+    return before;
 }
 
 FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries)
@@ -179,19 +178,8 @@ void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bo
 {
     if (!isSortableFormationColumn(column))
         return;
-    std::vector<FormationSortKey> keys;
-    keys.reserve(entries.size());
-    for (const FormationRecord* formation : entries)
-        keys.push_back(sortKey(formation, column, centres));
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keyOrdersBefore(column, ascending, keys[a], keys[b]); });
-    std::vector<FormationRecord*> sorted;
-    sorted.reserve(entries.size());
-    for (std::size_t i : order)
-        sorted.push_back(entries[i]);
-    entries = std::move(sorted);
+    withFormationOrder(entries, column, ascending, centres,
+                       [&entries](auto& records, auto less) { reorderByRecords(entries, records, less); });
 }
 
 int countListedFormations(const std::vector<FormationRecord*>& entries)
