@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace {
 
@@ -116,22 +115,47 @@ bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b,
     }
 }
 
+namespace {
+
+// Which estimate a column orders by: one bit each, the two assault-ratio columns sharing theirs.
+unsigned keyBit(int sortColumn)
+{
+    switch (sortColumn) {
+    case 1: return 1;
+    case 2:
+    case 3: return 2;
+    case 4: return 4;
+    case 5: return 8;
+    default: return 0;
+    }
+}
+
+void keepKey(PlannedCombat& combat, int sortColumn)
+{
+    combat.keys.column = combat.column;
+    combat.keys.row = combat.row;
+    const unsigned bit = keyBit(sortColumn);
+    if (bit == 0 || (combat.knownKeys & bit) != 0)
+        return;
+    const PlannedCombatKeys k = plannedCombatKeys(combat.column, combat.row, sortColumn);
+    switch (bit) {
+    case 1: combat.keys.success = k.success; break;
+    case 2: combat.keys.assaultRatio = k.assaultRatio; break;
+    case 4: combat.keys.cooperation = k.cooperation; break;
+    default: combat.keys.timeExpended = k.timeExpended; break;
+    }
+    combat.knownKeys |= bit;
+}
+
+}  // namespace
+
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
 {
-    // Keys are expensive (each asks the combat estimates): worked out once per entry, then sorted.
-    std::vector<PlannedCombatKeys> keys;
-    keys.reserve(combats.size());
-    for (const PlannedCombat& c : combats)
-        keys.push_back(plannedCombatKeys(c.column, c.row, column));
-    std::vector<std::size_t> order(combats.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return plannedCombatBefore(keys[a], keys[b], column, ascending); });
-    std::vector<PlannedCombat> sorted;
-    sorted.reserve(combats.size());
-    for (std::size_t i : order)
-        sorted.push_back(combats[i]);
-    combats.swap(sorted);
+    for (PlannedCombat& c : combats)
+        keepKey(c, column);
+    std::sort(combats.begin(), combats.end(), [column, ascending](const PlannedCombat& a, const PlannedCombat& b) {
+        return plannedCombatBefore(a.keys, b.keys, column, ascending);
+    });
 }
 
 std::vector<PlannedCombat> collectPlannedCombats()
@@ -148,10 +172,15 @@ std::vector<PlannedCombat> collectPlannedCombats()
         auto entry = std::find_if(combats.begin(), combats.end(), [unit](const PlannedCombat& c) {
             return c.column == unit->targetColumn && c.row == unit->targetRow;
         });
-        if (entry == combats.end())
-            combats.push_back(PlannedCombat{unit->targetColumn, unit->targetRow, time});
-        else
+        if (entry == combats.end()) {
+            PlannedCombat added;
+            added.column = unit->targetColumn;
+            added.row = unit->targetRow;
+            added.timeUsed = time;
+            combats.push_back(added);
+        } else {
             entry->timeUsed = std::max(entry->timeUsed, time);
+        }
     });
     return combats;
 }
