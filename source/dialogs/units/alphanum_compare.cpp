@@ -1,6 +1,7 @@
 // Natural-order comparison of names.
 #include "dialogs/units/alphanum_compare.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -77,15 +78,19 @@ void appendAlphanumSortKey(std::string_view text, std::string& key)
     // and four bytes), then its digits: it orders before any character, and longer numbers later.
     // Any other character is one byte of 1..246, its signed value in order with the ten digits
     // left out; a short key keeps most names within the 16 bytes a sort compares as two words.
+    // The key is at most three bytes a character and six a run more: written in place, then cut.
     constexpr char kRunTag = 0;
     constexpr std::uint32_t kLongRun = 255;
+    const std::size_t start = key.size();
+    key.resize(start + 3 * text.size() + 6);
+    char* out = key.data() + start;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!isDigit(text[i])) {
             int value = static_cast<signed char>(text[i]) + 128;
             if (value > '9' + 128)
                 value -= 10;
-            key.push_back(static_cast<char>(value + 1));
+            *out++ = static_cast<char>(value + 1);
             ++i;
             continue;
         }
@@ -94,16 +99,17 @@ void appendAlphanumSortKey(std::string_view text, std::string& key)
         while (run.size() > 1 && run.front() == '0')
             run.remove_prefix(1);
         const auto length = static_cast<std::uint32_t>(run.size());
-        key.push_back(kRunTag);
+        *out++ = kRunTag;
         if (length < kLongRun) {
-            key.push_back(static_cast<char>(length));
+            *out++ = static_cast<char>(length);
         } else {
-            key.push_back(static_cast<char>(kLongRun));
+            *out++ = static_cast<char>(kLongRun);
             for (int shift = 24; shift >= 0; shift -= 8)
-                key.push_back(static_cast<char>((length >> shift) & 0xFF));
+                *out++ = static_cast<char>((length >> shift) & 0xFF);
         }
-        key.append(run);
+        out = std::copy(run.begin(), run.end(), out);
     }
+    key.resize(static_cast<std::size_t>(out - key.data()));
 }
 
 std::string alphanumSortKey(std::string_view text)

@@ -35,9 +35,11 @@ namespace {
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
 
-// The text columns' record: the text, then the formation's index upward in both directions.
-struct FormationTextRecord {
-    SortText text;
+// The name column's record: the first 16 bytes of the name's key (turned round when descending),
+// the whole key by entry, then the formation's index upward in both directions.
+struct FormationNameRecord {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
     std::uint32_t unlisted = 0;
     std::uint32_t index = 0;
     std::uint32_t entry = 0;
@@ -58,30 +60,58 @@ template <typename Entries, typename Use>
 void withFormationOrder(const Entries& entries, int column, bool ascending, const FormationCentres* centres, Use use)
 {
     const auto count = static_cast<std::uint32_t>(entries.size());
-    if (column == kFormationNameColumn || column == kOrdersColumn) {
+    if (column == kFormationNameColumn) {
         SortTexts texts(count);
-        std::vector<FormationTextRecord> records(count);
+        std::vector<SortText> names(count);
+        std::vector<FormationNameRecord> records(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const FormationRecord* formation = entries[i];
-            FormationTextRecord& r = records[i];
+            FormationNameRecord& r = records[i];
             r.entry = i;
             r.unlisted = isListedFormation(formation) ? 0 : 1;
             if (r.unlisted != 0)
                 continue;
             r.index = static_cast<std::uint32_t>(formationIndex(formation));
-            r.text = column == kFormationNameColumn ? texts.addNatural(formationName(formation))
-                                                    : texts.addBytes(formationOrdersText(formation));
+            names[i] = texts.addNatural(formationName(formation));
+            r.high = ascending ? names[i].high : ~names[i].high;
+            r.low = ascending ? names[i].low : ~names[i].low;
         }
-        use(records, [&texts, ascending](const FormationTextRecord& a, const FormationTextRecord& b) {
+        use(records, [&texts, &names, ascending](const FormationNameRecord& a, const FormationNameRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            const int order = texts.compare(a.text, b.text);
-            if (order == 0)
-                return a.index < b.index;
-            return ascending ? order < 0 : order > 0;
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            if (const int order = texts.compare(names[a.entry], names[b.entry]); order != 0)
+                return ascending ? order < 0 : order > 0;
+            return a.index < b.index;
         });
         return;
     }
+    // The orders texts depend on the orders code alone: each code's text ranked once. Codes are
+    // small numbers; a file may hold any, which go through the list of codes met.
+    constexpr int kDirectCodes = 64;
+    std::int32_t direct[kDirectCodes];
+    std::fill(std::begin(direct), std::end(direct), -1);
+    std::vector<std::pair<int, std::uint32_t>> codes;
+    SortTexts codeBlock(column == kOrdersColumn ? 16 : 0);
+    std::vector<SortText> codeTexts;
+    auto codeId = [&](const FormationRecord* formation) {
+        const int code = formationOrders(formation);
+        std::int32_t* slot = code >= 0 && code < kDirectCodes ? &direct[code] : nullptr;
+        if (slot != nullptr && *slot >= 0)
+            return static_cast<std::uint32_t>(*slot);
+        auto found = std::find_if(codes.begin(), codes.end(), [code](const auto& c) { return c.first == code; });
+        if (found == codes.end()) {
+            codes.emplace_back(code, static_cast<std::uint32_t>(codeTexts.size()));
+            codeTexts.push_back(codeBlock.addBytes(formationOrdersText(formation)));
+            found = codes.end() - 1;
+        }
+        if (slot != nullptr)
+            *slot = static_cast<std::int32_t>(found->second);
+        return found->second;
+    };
     std::vector<LeadRecord> records(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const FormationRecord* formation = entries[i];
@@ -95,6 +125,10 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
             r.lead = leadThenIndex(formationActivationSortKey(formation), ascending, index);
             continue;
         }
+        if (column == kOrdersColumn) {
+            r.lead = codeId(formation);  // ranked below, once every code is known
+            continue;
+        }
         if (column != kFormationLocationColumn)
             continue;  // no order: only listed before unlisted
         const auto slot = static_cast<std::size_t>(index);
@@ -102,6 +136,13 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
             centres != nullptr && slot < centres->size() ? (*centres)[slot] : formationAverages(formation);
         // Upward both ways: ascending leads by the centre column, descending by the centre row.
         r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
+    }
+    if (column == kOrdersColumn) {
+        const std::vector<std::uint32_t> ranks = rankTexts(codeBlock, codeTexts);
+        for (LeadRecord& r : records)
+            if (r.unlisted == 0)
+                r.lead = leadThenIndex(static_cast<std::int32_t>(ranks[r.lead]), ascending,
+                                       formationIndex(entries[r.entry]));
     }
     use(records, leadBefore);
 }

@@ -79,14 +79,25 @@ inline std::uint64_t directed(std::int64_t value, bool ascending)
     return ascending ? v : ~v;
 }
 
-// Sorts the records (each names its entry by `entry`) and puts the entries in their order.
+// Sorts the records (record i names entry i by `entry`) and puts the entries in their order.
+// Large records stay where they are and their positions are sorted instead.
 template <typename Entry, typename Record, typename Less>
 void reorderByRecords(std::vector<Entry>& entries, std::vector<Record>& records, Less less)
 {
-    std::sort(records.begin(), records.end(), less);
     std::vector<Entry> sorted;
     sorted.reserve(records.size());
-    for (const Record& r : records)
-        sorted.push_back(entries[r.entry]);
+    if constexpr (sizeof(Record) > 32) {
+        std::vector<std::uint32_t> order(records.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&records, &less](std::uint32_t a, std::uint32_t b) { return less(records[a], records[b]); });
+        for (std::uint32_t i : order)
+            sorted.push_back(entries[records[i].entry]);
+    } else {
+        std::sort(records.begin(), records.end(), less);
+        for (const Record& r : records)
+            sorted.push_back(entries[r.entry]);
+    }
     entries.swap(sorted);
 }

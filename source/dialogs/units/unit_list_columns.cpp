@@ -45,22 +45,26 @@ const CUnitType* parentUnit(const CUnitType* unit)
     return isUnitInTable(parent) ? parent : unit;
 }
 
-// The Unit column's record: the name's natural-order key.
+// The Unit column's record: the first 16 bytes of the name's natural-order key (turned round
+// when descending); equal words go on to the whole key, kept by entry.
 struct NameRecord {
-    SortText name;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
     std::uint32_t unlisted = 0;
     std::uint32_t entry = 0;
 };
 
-// The Formation column's record: the formation's rank (direction folded in), then the parent's
-// name and the unit's own, both upward.
+// The Formation column's record: the formation's rank (direction folded in; unlisted entries
+// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes and
+// the name's first 8 here (most units are their own parents), the whole keys by entry.
 struct FormationRecordKey {
-    SortText parent;
-    SortText name;
+    std::uint64_t parentHigh = 0;
+    std::uint64_t parentLow = 0;
+    std::uint64_t nameHigh = 0;
     std::uint32_t formation = 0;
-    std::uint32_t unlisted = 0;
     std::uint32_t entry = 0;
 };
+constexpr std::uint32_t kUnlistedRank = 0xFFFFFFFFu;
 
 // A slot per formation of both forces and one for no formation, so that each formation's name
 // is keyed once per sort.
@@ -94,17 +98,26 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
     SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
     switch (column) {
     case kUnitColumn: {
+        std::vector<SortText> names(count);
         std::vector<NameRecord> records(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            records[i].entry = i;
-            records[i].unlisted = isListedUnit(entries[i]) ? 0 : 1;
-            if (records[i].unlisted == 0)
-                records[i].name = texts.addNatural(unitName(entries[i]));
+            NameRecord& r = records[i];
+            r.entry = i;
+            r.unlisted = isListedUnit(entries[i]) ? 0 : 1;
+            if (r.unlisted != 0)
+                continue;
+            names[i] = texts.addNatural(unitName(entries[i]));
+            r.high = ascending ? names[i].high : ~names[i].high;
+            r.low = ascending ? names[i].low : ~names[i].low;
         }
-        use(records, [&texts, ascending](const NameRecord& a, const NameRecord& b) {
+        use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            return texts.less(a.name, b.name, ascending);
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return texts.less(names[a.entry], names[b.entry], ascending);
         });
         return;
     }
@@ -112,13 +125,15 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
         // Each formation's name is keyed once and ranked among the formations listed.
         std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
         std::vector<SortText> formationTexts;
+        std::vector<SortText> names(count);
+        std::vector<SortText> parents(count);
         std::vector<FormationRecordKey> records(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const CUnitType* unit = entries[i];
             FormationRecordKey& r = records[i];
             r.entry = i;
-            r.unlisted = isListedUnit(unit) ? 0 : 1;
-            if (r.unlisted != 0)
+            r.formation = kUnlistedRank;
+            if (!isListedUnit(unit))
                 continue;
             std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
             if (distinct < 0) {
@@ -126,23 +141,30 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
             }
             r.formation = static_cast<std::uint32_t>(distinct);
-            r.name = texts.addNatural(unitName(unit));
+            names[i] = texts.addNatural(unitName(unit));
             const CUnitType* parent = parentUnit(unit);
-            r.parent = parent == unit ? r.name : texts.addNatural(unitName(parent));
+            parents[i] = parent == unit ? names[i] : texts.addNatural(unitName(parent));
+            r.nameHigh = names[i].high;
+            r.parentHigh = parents[i].high;
+            r.parentLow = parents[i].low;
         }
         const std::vector<std::uint32_t> ranks = directedRanks(texts, formationTexts, ascending);
         for (FormationRecordKey& r : records)
-            if (r.unlisted == 0)
+            if (r.formation != kUnlistedRank)
                 r.formation = ranks[r.formation];
         // Sub-units stay beside the unit they were divided from, upward in both directions.
-        use(records, [&texts](const FormationRecordKey& a, const FormationRecordKey& b) {
-            if (a.unlisted != b.unlisted)
-                return a.unlisted < b.unlisted;
+        use(records, [&texts, &names, &parents](const FormationRecordKey& a, const FormationRecordKey& b) {
             if (a.formation != b.formation)
                 return a.formation < b.formation;
-            if (const int order = texts.compare(a.parent, b.parent); order != 0)
+            if (a.parentHigh != b.parentHigh)
+                return a.parentHigh < b.parentHigh;
+            if (a.parentLow != b.parentLow)
+                return a.parentLow < b.parentLow;
+            if (const int order = texts.compare(parents[a.entry], parents[b.entry]); order != 0)
                 return order < 0;
-            return texts.compare(a.name, b.name) < 0;
+            if (a.nameHigh != b.nameHigh)
+                return a.nameHigh < b.nameHigh;
+            return texts.compare(names[a.entry], names[b.entry]) < 0;
         });
         return;
     }
