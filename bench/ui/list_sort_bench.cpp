@@ -38,13 +38,20 @@ void buildAttacks()
     }
 }
 
-// A title click on the open list: the column's keys were worked out by an earlier sort.
+// A title click on the open list: the column's keys were worked out by an earlier sort. The
+// attacks here meet no defenders, so the estimates would all be equal; varied values stand in
+// for them so that the click really reorders the list.
 void BM_PlannedCombatsSort(benchmark::State& state)
 {
     buildAttacks();
     std::vector<PlannedCombat> combats = collectPlannedCombats();
+    std::mt19937 random(5);
+    for (PlannedCombat& c : combats) {
+        c.keys = {c.column, c.row, static_cast<int>(random() % 100), static_cast<int>(random() % 400) - 1,
+                  67 + static_cast<int>(random() % 3) * 16, static_cast<int>(random() % 11)};
+        c.knownKeys = ~0u;
+    }
     const int column = static_cast<int>(state.range(0));
-    sortPlannedCombats(combats, column, true);
     bool ascending = true;
     for (auto _ : state) {
         sortPlannedCombats(combats, column, ascending);

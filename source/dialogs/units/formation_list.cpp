@@ -48,8 +48,7 @@ struct FormationNameRecord {
 // A column value with the direction folded in, then the index upward: one integer to compare.
 std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 {
-    const std::uint32_t v = static_cast<std::uint32_t>(value) ^ 0x80000000u;
-    return (std::uint64_t{ascending ? v : ~v} << 32) | static_cast<std::uint32_t>(index);
+    return (std::uint64_t{directed(value, ascending)} << 32) | static_cast<std::uint32_t>(index);
 }
 
 // Works out the column's records of `entries` once, then hands them with their order to `use`;

@@ -66,17 +66,16 @@ inline bool leadBefore(const LeadRecord& a, const LeadRecord& b)
 {
     return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
 }
+// A signed value as an unsigned one of the same order, turned round when descending.
+inline std::uint32_t directed(std::int32_t value, bool ascending)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(value) ^ 0x80000000u;
+    return ascending ? v : ~v;
+}
 // A pair of signed values packed so that the integer order is (first, second).
 inline std::uint64_t packPair(std::int32_t first, std::int32_t second)
 {
-    return (std::uint64_t{static_cast<std::uint32_t>(first) ^ 0x80000000u} << 32) |
-           (static_cast<std::uint32_t>(second) ^ 0x80000000u);
-}
-// A signed value in the direction asked: descending turns the order round.
-inline std::uint64_t directed(std::int64_t value, bool ascending)
-{
-    const auto v = static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63);
-    return ascending ? v : ~v;
+    return (std::uint64_t{directed(first, true)} << 32) | directed(second, true);
 }
 
 // Sorts the records (record i names entry i by `entry`) and puts the entries in their order.

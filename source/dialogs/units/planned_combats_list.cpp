@@ -7,6 +7,7 @@
 #include "combat/support_fire.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/list_dialog_parts.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/planned_combats_buttons.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
@@ -95,24 +96,28 @@ PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn)
     return makePlannedCombatKeys(column, row, success, ratio, stackStrength, cooperation, time);
 }
 
+namespace {
+
+// The column's key as one integer whose order is the column's order in the direction asked, in
+// 32 bits. Column 0 orders upward both ways: by column when ascending, by row otherwise.
+std::uint32_t plannedCombatLead(const PlannedCombatKeys& k, int column, bool ascending)
+{
+    switch (column) {
+    case 0: return directed(ascending ? k.column : k.row, true);
+    case 1: return directed(k.success, ascending);
+    case 2:
+    case 3: return directed(k.assaultRatio, ascending);
+    case 4: return directed(k.cooperation, ascending);
+    case 5: return directed(k.timeExpended, ascending);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)
 {
-    auto ordered = [ascending](int x, int y) { return ascending ? x < y : y < x; };
-    switch (column) {
-    case 0:
-        return ascending ? a.column < b.column : a.row < b.row;
-    case 1:
-        return ordered(a.success, b.success);
-    case 2:
-    case 3:
-        return ordered(a.assaultRatio, b.assaultRatio);
-    case 4:
-        return ordered(a.cooperation, b.cooperation);
-    case 5:
-        return ordered(a.timeExpended, b.timeExpended);
-    default:
-        return false;
-    }
+    return plannedCombatLead(a, column, ascending) < plannedCombatLead(b, column, ascending);
 }
 
 namespace {
@@ -151,11 +156,19 @@ void keepKey(PlannedCombat& combat, int sortColumn)
 
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
 {
-    for (PlannedCombat& c : combats)
-        keepKey(c, column);
-    std::sort(combats.begin(), combats.end(), [column, ascending](const PlannedCombat& a, const PlannedCombat& b) {
-        return plannedCombatBefore(a.keys, b.keys, column, ascending);
-    });
+    // Each entry becomes one integer: its key above, its position below. The comparison reads
+    // only the key, so equal keys end where a sort of the entries themselves puts them.
+    std::vector<std::uint64_t> order(combats.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        keepKey(combats[i], column);
+        order[i] = (std::uint64_t{plannedCombatLead(combats[i].keys, column, ascending)} << 32) | i;
+    }
+    std::sort(order.begin(), order.end(), [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
+    std::vector<PlannedCombat> sorted;
+    sorted.reserve(combats.size());
+    for (std::uint64_t o : order)
+        sorted.push_back(combats[o & 0xFFFFFFFFu]);
+    combats.swap(sorted);
 }
 
 std::vector<PlannedCombat> collectPlannedCombats()

@@ -6,6 +6,7 @@
 #include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
 
+#include <cstdint>
 #include <vector>
 
 inline constexpr int kPlannedCombatColumns = 6;
