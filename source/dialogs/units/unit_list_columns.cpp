@@ -356,6 +356,22 @@ bool formationNameAction(CUnitType* unit)
     return true;
 }
 
+int unitRowShape(const CUnitType* unit)
+{
+    return (getUnitFormationIndex(unit) != kNoFormation ? 1 : 0) | (isValidUnit(unit) ? 2 : 0) |
+           (isListedUnit(unit) ? 4 : 0);
+}
+
+std::array<std::string, 4> unitRowSizedTexts(const CUnitType* unit)
+{
+    if (!isValidUnit(unit))
+        return {};
+    return {isForceEditingState() ? std::string() : formatUnitLocationText(unit), getUnitTypeText(unit),
+            formatUnitStrengthText(unit), dismountText(unit)};
+}
+
+// Keep unitRowShape and unitRowSizedTexts in step with the cells built here: the list measures
+// its columns on the rows they pick.
 void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit)
 {
     if (unit == nullptr)
