@@ -72,18 +72,15 @@ int alphanumCompare(std::string_view left, std::string_view right)
     return 0;
 }
 
-void appendAlphanumSortKey(std::string_view text, std::string& key)
+std::size_t writeAlphanumSortKey(std::string_view text, char* key)
 {
     // A run of digits is a 0 byte, its length without leading zeros (one byte below 255, else 255
     // and four bytes), then its digits: it orders before any character, and longer numbers later.
     // Any other character is one byte of 1..246, its signed value in order with the ten digits
     // left out; a short key keeps most names within the 16 bytes a sort compares as two words.
-    // The key is at most three bytes a character and six a run more: written in place, then cut.
     constexpr char kRunTag = 0;
     constexpr std::uint32_t kLongRun = 255;
-    const std::size_t start = key.size();
-    key.resize(start + 3 * text.size() + 6);
-    char* out = key.data() + start;
+    char* out = key;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!isDigit(text[i])) {
@@ -109,7 +106,14 @@ void appendAlphanumSortKey(std::string_view text, std::string& key)
         }
         out = std::copy(run.begin(), run.end(), out);
     }
-    key.resize(static_cast<std::size_t>(out - key.data()));
+    return static_cast<std::size_t>(out - key);
+}
+
+void appendAlphanumSortKey(std::string_view text, std::string& key)
+{
+    const std::size_t start = key.size();
+    key.resize(start + alphanumSortKeyBound(text.size()));
+    key.resize(start + writeAlphanumSortKey(text, key.data() + start));
 }
 
 std::string alphanumSortKey(std::string_view text)

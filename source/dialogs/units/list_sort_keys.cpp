@@ -21,7 +21,12 @@ std::uint64_t bigEndianWord(const unsigned char* p)
 SortText SortTexts::addNatural(std::string_view text)
 {
     const std::size_t start = bytes.size();
-    appendAlphanumSortKey(text, bytes);
+    // Names are short: the key is written on the stack and copied once.
+    char key[128];
+    if (alphanumSortKeyBound(text.size()) <= sizeof key)
+        bytes.append(key, writeAlphanumSortKey(text, key));
+    else
+        appendAlphanumSortKey(text, bytes);
     return finish(start);
 }
 

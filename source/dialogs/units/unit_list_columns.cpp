@@ -98,17 +98,24 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
     SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
     switch (column) {
     case kUnitColumn: {
-        std::vector<SortText> names(count);
-        std::vector<NameRecord> records(count);
+        // Filled in entry order without clearing first: the records and keys are written once.
+        std::vector<SortText> names;
+        std::vector<NameRecord> records;
+        names.reserve(count);
+        records.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            NameRecord& r = records[i];
+            NameRecord r;
             r.entry = i;
-            r.unlisted = isListedUnit(entries[i]) ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
-            names[i] = texts.addNatural(unitName(entries[i]));
-            r.high = ascending ? names[i].high : ~names[i].high;
-            r.low = ascending ? names[i].low : ~names[i].low;
+            SortText name;
+            if (isListedUnit(entries[i])) {
+                name = texts.addNatural(unitName(entries[i]));
+                r.high = ascending ? name.high : ~name.high;
+                r.low = ascending ? name.low : ~name.low;
+            } else {
+                r.unlisted = 1;
+            }
+            names.push_back(name);
+            records.push_back(r);
         }
         use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
             if (a.unlisted != b.unlisted)
@@ -125,28 +132,36 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
         // Each formation's name is keyed once and ranked among the formations listed.
         std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
         std::vector<SortText> formationTexts;
-        std::vector<SortText> names(count);
-        std::vector<SortText> parents(count);
-        std::vector<FormationRecordKey> records(count);
+        std::vector<SortText> names;
+        std::vector<SortText> parents;
+        std::vector<FormationRecordKey> records;
+        names.reserve(count);
+        parents.reserve(count);
+        records.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const CUnitType* unit = entries[i];
-            FormationRecordKey& r = records[i];
+            FormationRecordKey r;
             r.entry = i;
             r.formation = kUnlistedRank;
-            if (!isListedUnit(unit))
-                continue;
-            std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
-            if (distinct < 0) {
-                distinct = static_cast<std::int32_t>(formationTexts.size());
-                formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
+            SortText name;
+            SortText parentName;
+            if (isListedUnit(unit)) {
+                std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
+                if (distinct < 0) {
+                    distinct = static_cast<std::int32_t>(formationTexts.size());
+                    formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
+                }
+                r.formation = static_cast<std::uint32_t>(distinct);
+                name = texts.addNatural(unitName(unit));
+                const CUnitType* parent = parentUnit(unit);
+                parentName = parent == unit ? name : texts.addNatural(unitName(parent));
+                r.nameHigh = name.high;
+                r.parentHigh = parentName.high;
+                r.parentLow = parentName.low;
             }
-            r.formation = static_cast<std::uint32_t>(distinct);
-            names[i] = texts.addNatural(unitName(unit));
-            const CUnitType* parent = parentUnit(unit);
-            parents[i] = parent == unit ? names[i] : texts.addNatural(unitName(parent));
-            r.nameHigh = names[i].high;
-            r.parentHigh = parents[i].high;
-            r.parentLow = parents[i].low;
+            names.push_back(name);
+            parents.push_back(parentName);
+            records.push_back(r);
         }
         const std::vector<std::uint32_t> ranks = directedRanks(texts, formationTexts, ascending);
         for (FormationRecordKey& r : records)
