@@ -56,8 +56,14 @@ std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 // their table order (by index) in both directions; names equal in natural order count as equal,
 // so the order never contradicts itself. Unlisted entries order after every listed one.
 template <typename Entries, typename Use>
-void withFormationOrder(const Entries& entries, int column, bool ascending, const FormationCentres* centres, Use use)
+void withFormationOrder(const Entries& entries, int column, bool ascending, const FormationListKeys* kept, Use use)
 {
+    auto isListed = [kept](const FormationRecord* formation) {
+        if (kept == nullptr)
+            return isListedFormation(formation);
+        const auto index = formation != nullptr ? static_cast<std::size_t>(formationIndex(formation)) : kept->listed.size();
+        return index < kept->listed.size() && kept->listed[index] == formation;
+    };
     const auto count = static_cast<std::uint32_t>(entries.size());
     if (column == kFormationNameColumn) {
         SortTexts texts(count);
@@ -67,7 +73,7 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
             const FormationRecord* formation = entries[i];
             FormationNameRecord& r = records[i];
             r.entry = i;
-            r.unlisted = isListedFormation(formation) ? 0 : 1;
+            r.unlisted = isListed(formation) ? 0 : 1;
             if (r.unlisted != 0)
                 continue;
             r.index = static_cast<std::uint32_t>(formationIndex(formation));
@@ -116,7 +122,7 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
         const FormationRecord* formation = entries[i];
         LeadRecord& r = records[i];
         r.entry = i;
-        r.unlisted = isListedFormation(formation) ? 0 : 1;
+        r.unlisted = isListed(formation) ? 0 : 1;
         if (r.unlisted != 0)
             continue;
         const int index = formationIndex(formation);
@@ -132,7 +138,7 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
             continue;  // no order: only listed before unlisted
         const auto slot = static_cast<std::size_t>(index);
         const FormationCentre centre =
-            centres != nullptr && slot < centres->size() ? (*centres)[slot] : formationAverages(formation);
+            kept != nullptr && slot < kept->centres.size() ? kept->centres[slot] : formationAverages(formation);
         // Upward both ways: ascending leads by the centre column, descending by the centre row.
         r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
     }
@@ -203,22 +209,26 @@ bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a,
     return before;
 }
 
-FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries)
+FormationListKeys keepFormationListKeys(const std::vector<FormationRecord*>& entries)
 {
-    FormationCentres centres(kFormationsPerForce, FormationCentre{-1, -1, 0});
+    FormationListKeys kept;
+    kept.listed.assign(kFormationsPerForce, nullptr);
+    kept.centres.assign(kFormationsPerForce, FormationCentre{-1, -1, 0});
     for (const FormationRecord* formation : entries)
         if (isListedFormation(formation))
-            if (const auto index = static_cast<std::size_t>(formationIndex(formation)); index < centres.size())
-                centres[index] = formationAverages(formation);
-    return centres;
+            if (const auto index = static_cast<std::size_t>(formationIndex(formation)); index < kept.centres.size()) {
+                kept.listed[index] = formation;
+                kept.centres[index] = formationAverages(formation);
+            }
+    return kept;
 }
 
 void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending,
-                          const FormationCentres* centres)
+                          const FormationListKeys* kept)
 {
     if (!isSortableFormationColumn(column))
         return;
-    withFormationOrder(entries, column, ascending, centres,
+    withFormationOrder(entries, column, ascending, kept,
                        [&entries](auto& records, auto less) { reorderByRecords(entries, records, less); });
 }
 
@@ -287,8 +297,8 @@ AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* di
 {
     toggleSort(kFormationLocationColumn);
     entries = fillFormationEntries(currentSide);
-    centres = listedFormationCentres(entries);
-    sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
+    kept = keepFormationListKeys(entries);
+    sortFormationEntries(entries, sortColumn, isSortAscending(), &kept);
     const int rows = rowCount();
     int count = 0;
     if (first != nullptr) {
@@ -323,7 +333,7 @@ ClickFunction AllFormationsPanel::sortHandler(int column)
         return {};
     return [this, column](int, int, int, bool*) {
         toggleSort(column);
-        sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
+        sortFormationEntries(entries, sortColumn, isSortAscending(), &kept);
         rowCountCache = -1;
         if (isUnitInTable(selectedUnit)) {
             const int rows = rowCount();

@@ -164,7 +164,7 @@ TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
         std::vector<FormationRecord*> entries = fillFormationEntries(0);
         std::reverse(entries.begin(), entries.end());  // nulls and unlisted entries first
         std::swap(entries[entries.size() - 1], entries[entries.size() - 3]);
-        const FormationCentres centres = listedFormationCentres(entries);
+        const FormationListKeys kept = keepFormationListKeys(entries);
         for (int column = kFormationNameColumn; column < kFormationColumnCount; ++column)
             for (bool ascending : {true, false}) {
                 std::vector<FormationRecord*> compared = entries;
@@ -176,8 +176,8 @@ TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
                 sortFormationEntries(keyed, column, ascending);
                 EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending;
                 keyed = entries;
-                sortFormationEntries(keyed, column, ascending, &centres);
-                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending << " with the centres kept";
+                sortFormationEntries(keyed, column, ascending, &kept);
+                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending << " with the listing and centres kept";
                 if (!isSortableFormationColumn(column))
                     continue;
                 std::vector<FormationRecord*> plain = entries;
