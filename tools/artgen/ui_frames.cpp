@@ -14,55 +14,60 @@ namespace {
 
 constexpr Rgb kOutline = rgb(0x0C0E10);
 
-// A frame `area` with a 5-pixel border and a clear middle: the outer dark line, two rows of
-// bevelled metal, a brass line and a dark inner line (the corner pieces are 5 pixels, the edges 4).
-void metalFrame(QImage& image, const QRect& area, bool brassFaced)
-{
-    static const QImage tile = metalTile(nameSeed("frame metal"), 16, rgb(0x454B52), 0.04f);
-    fillTiled(image, area, tile);
-    drawBevel(image, area.adjusted(1, 1, -1, -1), 2, false);
-    QPainter p(&image);
-    p.setPen(toColor(kOutline));
-    p.drawRect(area.adjusted(0, 0, -1, -1));
-    // Style B trades the metal for a broad brass band.
-    if (brassFaced) {
-        p.setPen(toColor(rgb(0xE0BC70)));
-        p.drawRect(area.adjusted(1, 1, -2, -2));
-        p.setPen(toColor(rgb(0x9C7430)));
-        p.drawRect(area.adjusted(2, 2, -3, -3));
-    }
-    p.setPen(toColor(kBrass));
-    p.drawRect(area.adjusted(3, 3, -4, -4));
-    p.setPen(toColor(kOutline, 0.8f));
-    p.drawRect(area.adjusted(4, 4, -5, -5));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(area.adjusted(5, 5, -5, -5), Qt::transparent);
-}
-
+// The lines of a frame's 4-pixel band from the outside in; the second is lit on the top and left
+// and shaded on the bottom and right, like the plates' bevels.
+struct FrameBand {
+    Rgb outer, lit, shaded, middle, inner;
+};
+// Metal with a brass line; style B trades the bevel for a brass one.
+constexpr FrameBand kNeutralA{kOutline, kBevelLight, kBevelDark, kBrass, rgb(0x1A1D20)};
+constexpr FrameBand kNeutralB{kOutline, rgb(0xE0BC70), rgb(0x7A5A28), kBrass, rgb(0x1A1D20)};
 // The black frame, for the most contrast: black with one light line.
-void blackFrame(QImage& image, const QRect& area, bool doubleLine)
+constexpr FrameBand kBlack{rgb(0x010101), rgb(0x010101), rgb(0x010101), rgb(0xD8D4C8), rgb(0x010101)};
+
+// A frame over `area`: the band round the edge, clear inside it. Each line is one colour along
+// its length, so pieces cut from it repeat without a seam.
+void bandFrame(QImage& image, const QRect& area, const FrameBand& band)
 {
-    QPainter p(&image);
-    p.fillRect(area, QColor(1, 1, 1));
-    p.setPen(QColor(0xD8, 0xD4, 0xC8));
-    p.drawRect(area.adjusted(2, 2, -3, -3));
-    if (doubleLine) {
-        p.setPen(QColor(0x80, 0x7C, 0x70));
-        p.drawRect(area.adjusted(1, 1, -2, -2));
-    }
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(area.adjusted(5, 5, -5, -5), Qt::transparent);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int fromTopLeft = std::min(x - area.left(), y - area.top());
+            const int fromBottomRight = std::min(area.right() - x, area.bottom() - y);
+            const int depth = std::min(fromTopLeft, fromBottomRight);
+            const Rgb colours[4] = {band.outer, fromTopLeft <= fromBottomRight ? band.lit : band.shaded, band.middle,
+                                    band.inner};
+            image.setPixel(x, y, depth < 4 ? toArgb(colours[depth]) : 0u);
+        }
 }
 
-void frameSheet(ArtSheet& sheet, void (*frame)(QImage&, const QRect&, bool))
+// Frame styles A (rows 0 … 55) and B (55 … 110) as their users cut them: 5 x 5 corners and
+// 4-pixel edges. Each edge piece holds the whole band, so the right and bottom edges lie one
+// pixel inside the corners' outer line. The right edge's first row is also the top right
+// corner's last: it goes to the edge, which shows it every 46 rows down a tall box, where the
+// corner shows it once. Row 55 is the outer dark line of A's bottom and B's top corners alike.
+void frameStyle(QImage& image, int top, const FrameBand& band)
 {
-    // Style A rows 0 … 55, style B 55 … 110: row 55 is the outer dark line of both, B drawn last.
-    frame(sheet.image, QRect(0, 0, 99, 56), false);
-    frame(sheet.image, QRect(0, 55, 99, 56), true);
-    frame(sheet.image, QRect(0, 110, 57, 52), false);
+    QImage whole(99, 56, QImage::Format_ARGB32);
+    bandFrame(whole, whole.rect(), band);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(94, 0), QPoint(0, 51), QPoint(94, 51)})
+        p.drawImage(corner + QPoint(0, top), whole, QRect(corner, QSize(5, 5)));
+    p.drawImage(QPoint(5, top), whole, QRect(5, 0, 88, 4));
+    p.drawImage(QPoint(5, top + 51), whole, QRect(5, 52, 88, 4));
+    p.drawImage(QPoint(0, top + 4), whole, QRect(0, 4, 4, 46));
+    p.drawImage(QPoint(94, top + 4), whole, QRect(95, 4, 4, 46));
 }
-void neutralFrames(ArtSheet& sheet) { frameSheet(sheet, metalFrame); }
-void blackFrames(ArtSheet& sheet) { frameSheet(sheet, blackFrame); }
+
+void frameSheet(ArtSheet& sheet, const FrameBand& a, const FrameBand& b)
+{
+    frameStyle(sheet.image, 0, a);
+    frameStyle(sheet.image, 55, b);
+    // The palette's tile frame is drawn whole.
+    bandFrame(sheet.image, QRect(0, 110, 57, 52), a);
+}
+void neutralFrames(ArtSheet& sheet) { frameSheet(sheet, kNeutralA, kNeutralB); }
+void blackFrames(ArtSheet& sheet) { frameSheet(sheet, kBlack, kBlack); }
 
 // Nine-slice plates 60 x 32: pieces of 10 x 10 at x 0, 20, 50 and rows +0, +11, +22 below the
 // variant's top; the texture repeats every 10 pixels from the middle row, so edges and middle tile.
