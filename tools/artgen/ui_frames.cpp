@@ -4,10 +4,14 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <tuple>
 
 #include "art_families.h"
+#include "art_files.h"
+#include "art_output.h"
 #include "ui_skin.h"
 
 namespace {
@@ -470,3 +474,114 @@ constexpr UiRecipe kRecipes[] = {
 }  // namespace
 
 void drawFrames(ArtSheet& sheet) { drawByRecipe(sheet, kRecipes); }
+
+namespace {
+
+// Pieces by column and row: the corners, the edges and the middle; the edges and the middle repeat.
+using SlicePieces = std::array<std::array<QRect, 3>, 3>;
+
+void drawSliced(QPainter& p, const QImage& sheet, const SlicePieces& pieces, const QRect& target)
+{
+    const int right = pieces[2][0].width(), bottom = pieces[0][2].height();
+    for (int y = target.top(), row = 0; y <= target.bottom(); row = row == 0 ? 1 : row) {
+        if (y > target.bottom() - bottom)
+            row = 2;
+        const int rowHeight = row == 2 ? bottom : std::min(pieces[0][row].height(), target.bottom() - bottom + 1 - y);
+        for (int x = target.left(), column = 0; x <= target.right(); column = column == 0 ? 1 : column) {
+            if (x > target.right() - right)
+                column = 2;
+            const QRect piece = pieces[column][row];
+            const int w = column == 2 ? right : std::min(piece.width(), target.right() - right + 1 - x);
+            p.drawImage(QPoint(x, y), sheet, QRect(piece.topLeft(), QSize(w, rowHeight)));
+            x += w;
+        }
+        y += rowHeight;
+    }
+}
+
+// A frame of 4-pixel edges between 5 x 5 corners, corners last, as the boxes draw it.
+void drawCutFrame(QPainter& p, const QImage& sheet, int top, const QRect& r)
+{
+    for (int at = r.left() + 4; at < r.right() - 3; at += 88) {
+        const int w = std::min(r.right() - 3 - at, 88);
+        p.drawImage(QPoint(at, r.top()), sheet, QRect(5, top, w, 4));
+        p.drawImage(QPoint(at, r.bottom() - 3), sheet, QRect(5, top + 51, w, 4));
+    }
+    for (int at = r.top() + 4; at < r.bottom() - 3; at += 46) {
+        const int h = std::min(r.bottom() - 3 - at, 46);
+        p.drawImage(QPoint(r.left(), at), sheet, QRect(0, top + 4, 4, h));
+        p.drawImage(QPoint(r.right() - 3, at), sheet, QRect(94, top + 4, 4, h));
+    }
+    p.drawImage(r.topLeft(), sheet, QRect(0, top, 5, 5));
+    p.drawImage(QPoint(r.right() - 4, r.top()), sheet, QRect(94, top, 5, 5));
+    p.drawImage(QPoint(r.left(), r.bottom() - 4), sheet, QRect(0, top + 51, 5, 5));
+    p.drawImage(QPoint(r.right() - 4, r.bottom() - 4), sheet, QRect(94, top + 51, 5, 5));
+}
+
+}  // namespace
+
+void writePlateReview(const std::string& pictureFolder, const std::string& reviewFolder)
+{
+    // The frames, plates, boxes, tabs and a scroll bar put together from their pieces at sizes
+    // the dialogs use, over the inner plaque, twice their size so a seam shows.
+    const auto load = [&](const char* name) {
+        return QImage(QString::fromStdString(pictureFolder + "/" + name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage neutral = load("neutralframe256.png"), black = load("blackframe256.png"), plates = load("textButtons.png"),
+                 boxSheet = load("boxes.png"), tabSheet = load("tabs.png"), bar = load("scrollbar.png"),
+                 plaque = load("innerPlaque.png");
+    for (const QImage* image : {&neutral, &black, &plates, &boxSheet, &tabSheet, &bar, &plaque})
+        if (image->isNull())
+            return;  // a partial run without them
+    QImage page(700, 340, QImage::Format_ARGB32_Premultiplied);
+    fillTiled(page, page.rect(), plaque);
+    QPainter p(&page);
+    // Box frames 200 x 120: styles A and B, neutral and black (the black one round a black fill).
+    for (int i = 0; i < 4; ++i) {
+        const QRect box(10 + (i % 2) * 210, 10 + (i / 2) * 130, 200, 120);
+        if (i >= 2)
+            p.fillRect(box.adjusted(4, 4, -4, -4), Qt::black);
+        drawCutFrame(p, i < 2 ? neutral : black, (i % 2) * 55, box);
+    }
+    // Caption plates: the raised, brass-lit and sunken variants, 15 and 40 high.
+    constexpr int kPlateColumns[3] = {0, 20, 50};
+    for (int v = 0; v < 3; ++v) {
+        const int top = v == 0 ? 0 : v == 1 ? 34 : 110;
+        SlicePieces pieces;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                pieces[c][r] = QRect(kPlateColumns[c], top + r * 11, 10, 10);
+        drawSliced(p, plates, pieces, QRect(430, 10 + v * 25, 200, 15));
+        drawSliced(p, plates, pieces, QRect(430, 90 + v * 50, 120, 40));
+    }
+    // The large box 200 x 60 round its seamless middle.
+    const SlicePieces large{{{QRect(60, 0, 30, 30), QRect(151, 31, 30, 30), QRect(60, 31, 30, 30)},
+                             {QRect(120, 0, 30, 30), QRect(0, 0, 60, 60), QRect(120, 31, 30, 30)},
+                             {QRect(91, 0, 30, 30), QRect(151, 0, 30, 30), QRect(91, 31, 30, 30)}}};
+    drawSliced(p, boxSheet, large, QRect(10, 270, 200, 60));
+    // Tabs 60 and 150 wide, selected and not: caps of 9 and 8 round the 14-pixel body.
+    constexpr int kTabX[4] = {220, 290, 360, 520};
+    for (int i = 0; i < 4; ++i) {
+        const int left = i % 2 == 0 ? 0 : 110;
+        SlicePieces pieces;
+        for (int r = 0; r < 3; ++r) {
+            pieces[0][r] = QRect(left, 0, 9, 30);
+            pieces[1][r] = QRect(left + 9, 0, 14, 30);
+            pieces[2][r] = QRect(left + 101, 0, 8, 30);
+        }
+        drawSliced(p, tabSheet, pieces, QRect(kTabX[i], 270, i < 2 ? 60 : 150, 30));
+    }
+    // A scroll bar 18 x 150: arrows, the track repeated, a thumb of 40 in it.
+    const QRect track(660, 10, 18, 150);
+    p.drawImage(track.topLeft(), bar, QRect(0, 0, 18, 18));
+    for (int y = track.top() + 18; y < track.bottom() - 17; y += 16)
+        p.drawImage(QPoint(track.left(), y), bar, QRect(19, 21, 18, std::min(16, track.bottom() - 17 - y)));
+    p.drawImage(QPoint(track.left(), track.bottom() - 17), bar, QRect(0, 38, 18, 18));
+    p.drawImage(QPoint(track.left(), 60), bar, QRect(0, 19, 18, 6));
+    for (int y = 66; y < 94; y += 6)
+        p.drawImage(QPoint(track.left(), y), bar, QRect(0, 26, 18, 6));
+    p.drawImage(QPoint(track.left(), 94), bar, QRect(0, 33, 18, 6));
+    p.end();
+    std::filesystem::create_directories(reviewFolder);
+    writeFileAtomically(reviewFolder + "/plates.png", encodeQuickPng(page.scaled(page.size() * 2)));
+}
