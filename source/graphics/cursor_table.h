@@ -4,6 +4,7 @@
 // tests.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ std::span<const CursorTableEntry> cursorTable();
 std::span<const BuiltInCursor> builtInCursors();
 // Null for a name we do not ship.
 const BuiltInCursor* findBuiltInCursor(std::string_view name);
+// The bytes of a built-in cursor's ".cur" file, compiled into the program; empty for a name we do
+// not ship, and in a build made without the art generator.
+std::span<const std::uint8_t> builtInCursorBytes(std::string_view name);
 // Where a shipped cursor lies, relative to the "Graphics" folder: "Cursors/NORTHCURSOR.cur".
 std::string builtInCursorPath(std::string_view name);
 // The order cursors' own files, shipped under their replacement names (assault, bombard, air

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -139,26 +140,10 @@ const Cursor* systemCursor(SystemCursor kind)
     return &shapes[static_cast<std::size_t>(kind)];
 }
 
-std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot)
+namespace {
+
+std::shared_ptr<Cursor> cursorOf(const std::optional<DecodedCursor>& decoded)
 {
-    ensureToolkit();
-    QFile file(QString::fromStdString(path));
-    // Cursor files are small; a huge one is not a cursor.
-    constexpr qint64 largestCursorFile = 4 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestCursorFile)
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-    std::optional<DecodedCursor> decoded;
-    if (endsWithNoCase(path, ".ani")) {
-        decoded = decodeAnimatedCursor(data);
-    } else if (endsWithNoCase(path, ".cur") || endsWithNoCase(path, ".ico")) {
-        decoded = decodeCursorFile(data);
-    } else {
-        QImage image = QImage::fromData(bytes);
-        if (!image.isNull())
-            decoded = DecodedCursor{std::move(image), hotSpot};
-    }
     if (!decoded || decoded->image.isNull())
         return nullptr;
     const QImage& image = decoded->image;
@@ -166,6 +151,40 @@ std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint 
                            std::clamp(decoded->hotSpot.y, 0, image.height() - 1)};
     return std::make_shared<Cursor>(QCursor(QPixmap::fromImage(image), spot.x, spot.y), spot,
                                     WindowSize{image.width(), image.height()});
+}
+
+// Cursor files are small; a huge one is not a cursor.
+constexpr std::size_t largestCursorData = 4 * 1024 * 1024;
+
+}  // namespace
+
+std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot)
+{
+    ensureToolkit();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(largestCursorData))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    if (endsWithNoCase(path, ".ani"))
+        return cursorOf(decodeAnimatedCursor(data));
+    if (endsWithNoCase(path, ".cur") || endsWithNoCase(path, ".ico"))
+        return cursorOf(decodeCursorFile(data));
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return nullptr;
+    return cursorOf(DecodedCursor{std::move(image), hotSpot});
+}
+
+std::shared_ptr<Cursor> loadCursorFromBytes(std::span<const std::uint8_t> bytes)
+{
+    ensureToolkit();
+    if (bytes.size() > largestCursorData)
+        return nullptr;
+    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    if (data.size() >= 4 && std::equal(data.begin(), data.begin() + 4, "RIFF"))
+        return cursorOf(decodeAnimatedCursor(data));
+    return cursorOf(decodeCursorFile(data));
 }
 
 const Cursor* blankCursor()

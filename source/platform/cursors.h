@@ -3,7 +3,9 @@
 
 #include "platform/window_types.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -20,6 +22,9 @@ const Cursor* systemCursor(SystemCursor kind);
 // picture the toolkit reads (PNG...) with the hot spot given. Null when the file is missing or
 // malformed.
 std::shared_ptr<Cursor> loadCursorFromFile(const std::string& path, WindowPoint hotSpot = {0, 0});
+// A cursor from the bytes of a ".cur" file (or of an ".ani" one: its first frame), such as one
+// compiled into the program. Null when they are not a well-formed cursor.
+std::shared_ptr<Cursor> loadCursorFromBytes(std::span<const std::uint8_t> bytes);
 // The empty cursor: shown, it hides the pointer over the program's windows.
 const Cursor* blankCursor();
 WindowPoint cursorHotSpot(const Cursor& cursor);

@@ -45,7 +45,7 @@ platform::SystemCursor systemShape(CursorFallback fallback)
     return platform::SystemCursor::arrow;
 }
 
-// The system's shape nearest to a shipped cursor, while its file is in no folder.
+// The system's shape nearest to a built-in cursor, in a build without them and with no file.
 platform::SystemCursor systemStandIn(std::string_view builtInName)
 {
     if (builtInName == "FINGERCURSOR")
@@ -69,6 +69,9 @@ std::shared_ptr<const platform::Cursor> fallbackCursor(CursorFallback fallback, 
 {
     if (fallback != CursorFallback::builtIn)
         return unowned(platform::systemCursor(systemShape(fallback)));
+    // The cursor compiled into the program, else its shipped file.
+    if (auto cursor = platform::loadCursorFromBytes(builtInCursorBytes(builtInName)))
+        return cursor;
     const DataFileResult shipped = findDataFile(builtInCursorPath(builtInName));
     if (auto cursor = firstCursorOf({&shipped}))
         return cursor;

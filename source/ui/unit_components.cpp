@@ -39,12 +39,6 @@ private:
     std::int32_t saved_;
 };
 
-// The cells of "unitviewNew" by view index.
-constexpr UnitViewCell kUnitViewCells[25] = {
-    {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4},
-    {3, 0}, {3, 1}, {3, 2}, {3, 3}, {4, 0}, {4, 1}, {4, 2}, {5, 3}, {5, 1}, {3, 4}, {4, 4}, {5, 4},
-};
-
 }  // namespace
 
 UnitStackComponent::UnitStackComponent(CUnitType* unit, bool showAll, bool counterFlag, bool largeCounters,

@@ -2,6 +2,7 @@
 // the tiny unit symbol and the large counter button.
 #pragma once
 
+#include "graphics/unit_view_cells.h"
 #include "ui/button_components.h"
 
 #include <functional>
@@ -36,10 +37,6 @@ public:
 };
 
 // The cell of the unit-view sheets that a view index (0 to 24) shows; false outside the table.
-struct UnitViewCell {
-    int column;
-    int row;
-};
 bool unitViewCell(int viewIndex, UnitViewCell& cell);
 
 // A 40 x 40 piece of "unitviewNew" stretched over the component.

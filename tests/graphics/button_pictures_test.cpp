@@ -164,6 +164,38 @@ TEST(ButtonFaces, StatesShareTheOutlineDifferInsideAndPressedMovesThePicture)
     }
 }
 
+// Under the pointer a plate has a brass rim inside its outline; pressed it is darker and hovered
+// lighter than at rest (read in a corner the pictures leave free).
+TEST(ButtonFaces, HoverHasTheBrassRimAndPressedPlatesAreDarker)
+{
+    struct StateCase {
+        const char* state;
+        bool brass;
+        int shade;  // -1 darker than normal, 0 normal, 1 lighter
+    };
+    constexpr StateCase kCases[] = {{"NORMAL", false, 0}, {"DOWN", false, -1}, {"HOVER", true, 1}, {"DOWNHOVER", true, -1}};
+    for (const SizeCase& size : kSizes) {
+        const QImage normal = loadSheet(std::string(size.prefix) + "NORMAL");
+        ASSERT_FALSE(normal.isNull()) << size.prefix;
+        for (const StateCase& c : kCases) {
+            const QImage sheet = loadSheet(std::string(size.prefix) + c.state);
+            ASSERT_FALSE(sheet.isNull()) << size.prefix << c.state;
+            for (const ButtonPicture& p : kButtonPictures) {
+                int column = 0, row = 0;
+                ASSERT_TRUE(buttonPictureCell(p.number, column, row));
+                const int left = column * size.cell, top = row * size.cell;
+                const bool rim = (sheet.pixel(left + 1, top + size.cell / 2) & 0xFFFFFFu) == 0xC8A050u;
+                EXPECT_EQ(rim, c.brass) << size.cell << " " << p.number << " " << c.state;
+                const int plate = qGray(sheet.pixel(left + 3, top + size.cell - 4));
+                const int rest = qGray(normal.pixel(left + 3, top + size.cell - 4));
+                if (c.shade != 0) {
+                    EXPECT_EQ(plate > rest ? 1 : -1, c.shade) << size.cell << " " << p.number << " " << c.state;
+                }
+            }
+        }
+    }
+}
+
 // Each counter button shows its own scheme: the rim in the outside colour, the face in the inside
 // one, at 50 and 40 pixels; at 25 pixels cell 2009 stays the river mode.
 TEST(ButtonFaces, CounterColourButtonsShowTheirScheme)

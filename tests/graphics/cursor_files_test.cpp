@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,24 @@ TEST(CursorFiles, LoadThroughTheLayerAtTheirSizeAndHotSpot)
         EXPECT_EQ(platform::cursorSize(*cursor), (platform::WindowSize{32, 32}));
         EXPECT_EQ(platform::cursorHotSpot(*cursor), (platform::WindowPoint{c.hotX, c.hotY}));
     }
+}
+
+// The program carries the built-in cursors compiled in: the same bytes as the shipped files, so
+// what the generator's sheets show is what the player gets.
+TEST(CursorFiles, CompiledInCursorsAreTheShippedOnesAndLoadFromTheirBytes)
+{
+    for (const BuiltInCursor& c : builtInCursors()) {
+        SCOPED_TRACE(std::string(c.name));
+        const std::span<const std::uint8_t> bytes = builtInCursorBytes(c.name);
+        const auto shipped = files_test::readWholeFile(std::string(ZARVONNE_GRAPHICS_DIR) + "/" + builtInCursorPath(c.name));
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), shipped.begin(), shipped.end()));
+        const auto cursor = platform::loadCursorFromBytes(bytes);
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(platform::cursorSize(*cursor), (platform::WindowSize{32, 32}));
+        EXPECT_EQ(platform::cursorHotSpot(*cursor), (platform::WindowPoint{c.hotX, c.hotY}));
+    }
+    EXPECT_TRUE(builtInCursorBytes("assault").empty()) << "the order cursors are files a player may replace";
 }
 
 TEST(CursorFiles, TableNamesAShippedCursorOrASystemShapeForEveryEntry)

@@ -240,6 +240,67 @@ TEST(UiArt, FramesHaveTheirDarkOutlineAndAClearMiddle)
     EXPECT_GT(qGray(black.pixel(2, 20)), 180);
 }
 
+// A frame `width` x `height` put together from style `top`'s pieces as the boxes draw it: edges
+// of 88 x 4 and 4 x 46 repeated, then the four 5 x 5 corners over them.
+QImage assembleFrame(const QImage& sheet, int top, int width, int height)
+{
+    QImage out(width, height, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    const auto piece = [&](int x, int y, int w, int h, int sx, int sy) {
+        for (int dy = 0; dy < h; ++dy)
+            for (int dx = 0; dx < w; ++dx)
+                out.setPixel(x + dx, y + dy, sheet.pixel(sx + dx, sy + dy));
+    };
+    for (int at = 4; at < width - 4; at += 88) {
+        piece(at, 0, std::min(width - 4 - at, 88), 4, 5, top);
+        piece(at, height - 4, std::min(width - 4 - at, 88), 4, 5, top + 51);
+    }
+    for (int at = 4; at < height - 4; at += 46) {
+        piece(0, at, 4, std::min(height - 4 - at, 46), 0, top + 4);
+        piece(width - 4, at, 4, std::min(height - 4 - at, 46), 94, top + 4);
+    }
+    piece(0, 0, 5, 5, 0, top);
+    piece(width - 5, 0, 5, 5, 94, top);
+    piece(0, height - 5, 5, 5, 0, top + 51);
+    piece(width - 5, height - 5, 5, 5, 94, top + 51);
+    return out;
+}
+
+TEST(UiArt, FramePiecesAssembleWithoutASeam)
+{
+    for (const char* name : {"neutralframe256.png", "blackframe256.png"}) {
+        const QImage sheet = loadPicture(name);
+        ASSERT_FALSE(sheet.isNull()) << name;
+        for (int top : {0, 55}) {
+            // Wider and taller than one edge piece, so the edges repeat as well.
+            const int w = 200, h = 120;
+            const QImage frame = assembleFrame(sheet, top, w, h);
+            // Along each side, a line at the same depth keeps its colour from the corners into
+            // the edges and across the edges' joins. The top right corner's last row is the
+            // right edge's first (the two pieces overlap in the sheet): it belongs to the edge.
+            for (int depth = 0; depth < 4; ++depth) {
+                const QRgb left = frame.pixel(depth, h / 2), right = frame.pixel(w - 1 - depth, h / 2);
+                const QRgb upper = frame.pixel(w / 2, depth), lower = frame.pixel(w / 2, h - 1 - depth);
+                for (int y = 4; y < h - 4; ++y) {
+                    EXPECT_LE(channelDistance(frame.pixel(depth, y), left), 24) << name << " " << top << " left " << depth << "," << y;
+                    if (y > 4) {
+                        EXPECT_LE(channelDistance(frame.pixel(w - 1 - depth, y), right), 24) << name << " " << top << " right " << depth << "," << y;
+                    }
+                }
+                for (int x = 4; x < w - 4; ++x) {
+                    EXPECT_LE(channelDistance(frame.pixel(x, depth), upper), 24) << name << " " << top << " top " << x << "," << depth;
+                    EXPECT_LE(channelDistance(frame.pixel(x, h - 1 - depth), lower), 24) << name << " " << top << " bottom " << x << "," << depth;
+                }
+                for (const QRgb line : {left, right, upper, lower})
+                    EXPECT_EQ(qAlpha(line), 255) << name << " " << top << " depth " << depth;
+            }
+            // Inside the band the box's own background shows.
+            for (auto [x, y] : {std::pair{4, h / 2}, {w - 5, h / 2}, {w / 2, 4}, {w / 2, h - 5}, {5, 5}, {w - 6, h - 6}})
+                EXPECT_EQ(qAlpha(frame.pixel(x, y)), 0) << name << " " << top << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(UiArt, WideButtonStatesDifferAndShareTheirOutline)
 {
     for (const char* name : {"widebuttons.png", "widetextbuttons.png", "doublewidetextbuttons.png"}) {

@@ -10,6 +10,7 @@
 
 #include "model/scenario_state.h"
 #include "engine/undo_snapshot.h"
+#include "graphics/button_pictures.h"
 #include "graphics/standard_bitmaps.h"
 #include "engine/unit_selection.h"
 #include "model/unit_table.h"
@@ -76,6 +77,33 @@ TEST_F(ButtonBarTest, StandsTopRightAndDrawsEachButtonsPictureInItsPlace)
             }
         closeButtonsPanel();
     }
+}
+
+// Every button of every group shows a picture the button sheets have, whatever the options it
+// follows: a number outside the table would draw a bare plate.
+TEST_F(ButtonBarTest, EveryButtonsPictureIsOneOfTheButtonSheets)
+{
+    const MapOptions savedOptions = mapOptions;
+    for (int value = 0; value <= 2; ++value) {
+        for (std::int32_t* option : {&mapOptions.grid, &mapOptions.placeNames, &mapOptions.possession, &mapOptions.supply,
+                                     &mapOptions.unitVisibility, &mapOptions.weather, &mapOptions.airfields,
+                                     &mapOptions.ports, &mapOptions.objectives, &mapOptions.unitIconKind,
+                                     &mapOptions.bases3d, &mapOptions.battleResults})
+            *option = value;
+        for (int group = 0; group < 3; ++group) {
+            std::shared_ptr<MapPanelButtons> bar = openBar();
+            ASSERT_NE(bar, nullptr);
+            buttonBarGroup = group;
+            rebuild(*bar);
+            for (int column = 0; column < 4; ++column)
+                for (const auto& button : columnButtons(*bar, column)) {
+                    EXPECT_NE(findButtonPicture(button->imageIndex), nullptr)
+                        << "group " << group << " value " << value << " picture " << button->imageIndex;
+                }
+            closeButtonsPanel();
+        }
+    }
+    mapOptions = savedOptions;
 }
 
 TEST_F(ButtonBarTest, TheRootKeepsAFifteenPixelRingWithoutPaddings)

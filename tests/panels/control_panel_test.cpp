@@ -7,6 +7,7 @@
 #include "app/preferences.h"
 #include "app/window_map_fixture.h"
 #include "engine/turn_state.h"
+#include "graphics/button_pictures.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/game_host.h"
@@ -202,6 +203,34 @@ TEST_F(ControlPanelTest, TheButtonTable_PictureAndTextsByOptionValue)
         EXPECT_EQ(line2, c.line2) << c.what;
     }
     undoAvailable = 0;
+}
+
+// Whatever the options, a button shows a picture the button sheets have (or none at all): a
+// number outside the table would draw a bare plate.
+TEST_F(ControlPanelTest, EveryPictureTheButtonsShowIsOneOfTheButtonSheets)
+{
+    const MapOptions savedOptions = mapOptions;
+    const auto savedLineMode = mapView.formationLineMode;
+    const auto savedState = programState;
+    for (int value = 0; value <= 6; ++value)
+        for (const bool planning : {false, true}) {
+            for (std::int32_t* option : {&mapOptions.grid, &mapOptions.placeNames, &mapOptions.possession,
+                                         &mapOptions.supply, &mapOptions.unitVisibility, &mapOptions.weather,
+                                         &mapOptions.airfields, &mapOptions.ports, &mapOptions.objectives,
+                                         &mapOptions.unitIconKind, &mapOptions.bases3d})
+                *option = value;
+            mapView.formationLineMode = value % 3;
+            programState = planning ? kStateMovePlanning : kStatePlay;
+            for (int index = 0; index < 32; ++index) {
+                const int picture = panelButtonPicture(index);
+                if (picture != -1) {
+                    EXPECT_NE(findButtonPicture(picture), nullptr) << "button " << index << " value " << value << " picture " << picture;
+                }
+            }
+        }
+    mapOptions = savedOptions;
+    mapView.formationLineMode = savedLineMode;
+    programState = savedState;
 }
 
 TEST_F(ControlPanelTest, EndTurnHelp_ResolvesPlannedAttacks_AndSwitchesSidesInTheEditors)

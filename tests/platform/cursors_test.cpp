@@ -4,6 +4,7 @@
 #include "platform_fixture.h"
 #include "support/cursor_file_bytes.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,34 @@ TEST_F(CursorsTest, DamagedCursorFilesAreRefused)
     EXPECT_EQ(loadCursorFromFile(save("c.cur", hugeCount)), nullptr);
     EXPECT_EQ(loadCursorFromFile(save("d.ani", badAnimated)), nullptr);
     EXPECT_EQ(loadCursorFromFile((folder / "missing.cur").string()), nullptr);
+}
+
+// The same bytes as compiled into the program: a cursor and an animated one load with their
+// hot spots; damaged or foreign bytes give no cursor.
+TEST_F(CursorsTest, CursorFromBytesKeepsItsHotSpotAndRefusesDamage)
+{
+    const auto cursor = loadCursorFromBytes(cursorFile(5, 7));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursorHotSpot(*cursor), (WindowPoint{5, 7}));
+    EXPECT_EQ(cursorSize(*cursor), (WindowSize{32, 32}));
+    const auto animated = loadCursorFromBytes(animatedFile(cursorFile(16, 15)));
+    ASSERT_NE(animated, nullptr);
+    EXPECT_EQ(cursorHotSpot(*animated), (WindowPoint{16, 15}));
+
+    std::vector<std::uint8_t> truncated = cursorFile(1, 1);
+    truncated.resize(30);
+    std::vector<std::uint8_t> badOffset = cursorFile(1, 1);
+    badOffset[18] = 0xFF;
+    badOffset[19] = 0xFF;
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const std::vector<std::uint8_t> pngBytes(png.begin(), png.end());
+    for (const std::vector<std::uint8_t>& bad : {std::vector<std::uint8_t>{}, truncated, badOffset, pngBytes})
+        EXPECT_EQ(loadCursorFromBytes(bad), nullptr) << bad.size() << " bytes";
 }
 
 TEST_F(CursorsTest, TheBlankCursorHidesThePointer)

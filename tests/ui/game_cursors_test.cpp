@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 #include <string>
 
 namespace {
@@ -43,10 +44,16 @@ protected:
         std::filesystem::create_directories(folder / "Cursors");
         writeWholeFile(folder.path() / "Cursors" / name, bytes);
     }
-    // The finger when no file replaces it and none is shipped: the system's hand.
-    static void expectStandInFinger(const platform::Cursor* cursor)
+    // The cursor compiled into the program, with the table's hot spot, when no file replaces it.
+    static void expectBuiltIn(const platform::Cursor* cursor, std::string_view name)
     {
-        EXPECT_EQ(cursor, platform::systemCursor(platform::SystemCursor::hand));
+        ASSERT_NE(cursor, nullptr) << name;
+        const BuiltInCursor* builtIn = findBuiltInCursor(name);
+        ASSERT_NE(builtIn, nullptr) << name;
+        EXPECT_EQ(platform::cursorHotSpot(*cursor), (platform::WindowPoint{builtIn->hotX, builtIn->hotY})) << name;
+        EXPECT_EQ(platform::cursorSize(*cursor), (platform::WindowSize{32, 32})) << name;
+        for (const auto shape : {platform::SystemCursor::arrow, platform::SystemCursor::hand, platform::SystemCursor::cross})
+            EXPECT_NE(cursor, platform::systemCursor(shape)) << name;
     }
     TempFolder first_;
     TempFolder second_;
@@ -93,7 +100,7 @@ TEST_F(GameCursors, LoadCursorFileChoosesByFolderRankAndSkipsDamagedFiles)
         switch (c.want) {
         case Want::cur: EXPECT_EQ(platform::cursorHotSpot(*cursor), curSpot); break;
         case Want::ani: EXPECT_EQ(platform::cursorHotSpot(*cursor), aniSpot); break;
-        case Want::fallback: expectStandInFinger(cursor.get()); break;
+        case Want::fallback: expectBuiltIn(cursor.get(), "FINGERCURSOR"); break;
         }
     }
 }
@@ -139,21 +146,19 @@ TEST_F(GameCursors, LoadingAgainNeverLeavesAGoneCursorShown)
     EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), curSpot);
 }
 
-TEST_F(GameCursors, WithoutAReplacementTheFingerIsTheShippedOne_ElseTheSystemsHand)
+TEST_F(GameCursors, WithoutAReplacementTheBuiltInCursorsAreTheOnesCompiledIn)
 {
-    // The shipped cursors lie in the program's graphics folder, searched last.
-    put(second_, "FINGERCURSOR.cur", cursorFile(6, 2));
+    // A damaged file under a built-in name in the graphics folder changes nothing: the program
+    // carries its own.
     put(second_, "CIRCLESCURSOR.cur", damaged(cursorFile(20, 1)));
     loadCursors();
-    ASSERT_NE(gameCursor(CursorId::finger), nullptr);
-    EXPECT_EQ(platform::cursorHotSpot(*gameCursor(CursorId::finger)), (platform::WindowPoint{6, 2}));
-    EXPECT_EQ(gameCursor(CursorId::circles), platform::systemCursor(platform::SystemCursor::arrow))
-        << "a damaged shipped cursor falls back to the system's shape";
-    EXPECT_EQ(gameCursor(CursorId::crosshair), platform::systemCursor(platform::SystemCursor::cross));
-
-    setDataFileFolders({first_.path()});
-    loadCursors();
-    expectStandInFinger(gameCursor(CursorId::finger));
+    expectBuiltIn(gameCursor(CursorId::finger), "FINGERCURSOR");
+    expectBuiltIn(gameCursor(CursorId::circles), "CIRCLESCURSOR");
+    expectBuiltIn(gameCursor(CursorId::crosshair), "CROSSHAIRCURSOR");
+    expectBuiltIn(gameCursor(CursorId::north), "NORTHCURSOR");
+    for (const BuiltInCursor& c : builtInCursors())
+        EXPECT_FALSE(builtInCursorBytes(c.name).empty()) << c.name;
+    EXPECT_TRUE(builtInCursorBytes("curarrow").empty());
 }
 
 TEST_F(GameCursors, SettingACursorLeavesTheCurrentOneAndAnEmptyCursorHidesThePointer)

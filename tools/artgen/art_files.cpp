@@ -13,6 +13,7 @@ std::vector<ArtFile> artFiles()
 void writeExtraReviews(const std::string& pictureFolder, const std::string& soundFolder, const std::string& reviewFolder)
 {
     writeCursorReview(pictureFolder, reviewFolder);
+    writePlateReview(pictureFolder, reviewFolder);
     writeButtonReview(pictureFolder, reviewFolder);
     writeFontReview(pictureFolder, reviewFolder);
     if (!soundFolder.empty())

@@ -31,11 +31,17 @@ std::vector<ArtFile> cursorFiles();
 std::vector<ArtFile> soundFiles();
 std::vector<ArtFile> scenarioPictureFiles();
 
-// Review pages beside the contact sheets: the cursors enlarged with their hot spots, every button
-// picture in its four states, sample lines in the bitmap fonts, the sounds' waveforms (when a sound folder is given). Each reads
+// The built-in cursors' bytes as a C++ source defining builtInCursorBytes(); an unchanged file is
+// not written again, so the program is not rebuilt for nothing.
+void writeBuiltInCursorSource(const std::string& path);
+
+// Review pages beside the contact sheets: the cursors enlarged with their hot spots, the frames
+// and plates put together from their pieces, every button picture in its four states, sample
+// lines in the bitmap fonts, the sounds' waveforms (when a sound folder is given). Each reads
 // only what was written and leaves out what a partial run did not make.
 void writeExtraReviews(const std::string& pictureFolder, const std::string& soundFolder, const std::string& reviewFolder);
 void writeCursorReview(const std::string& pictureFolder, const std::string& reviewFolder);
+void writePlateReview(const std::string& pictureFolder, const std::string& reviewFolder);
 void writeButtonReview(const std::string& pictureFolder, const std::string& reviewFolder);
 void writeFontReview(const std::string& pictureFolder, const std::string& reviewFolder);
 void writeSoundReview(const std::string& soundFolder, const std::string& reviewFolder);

@@ -6,6 +6,8 @@
 // artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>]
 //        [--only <pattern>]… [--threads <n>] [--fonts <folder>]
 // The sounds and the scenario picture are made only when their folder is given.
+// artgen --cursor-source <file> writes the built-in cursors as a C++ source the program compiles
+// in (and leaves the file alone when it would not change).
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -43,6 +45,7 @@ struct Options {
     std::string fonts = ZARVONNE_ASSETS_DIR "/fonts";
     std::vector<std::string> only;
     int threads = 0;
+    std::string cursorSource;
 };
 
 struct Job {
@@ -121,7 +124,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
-                 "[--fonts <folder>]\n");
+                 "[--fonts <folder>]\n       artgen --cursor-source <file>\n");
     return 2;
 }
 
@@ -150,10 +153,12 @@ int main(int argc, char** argv)
             options.fonts = value;
         else if (arg == "--threads")
             options.threads = std::atoi(value.c_str());
+        else if (arg == "--cursor-source")
+            options.cursorSource = value;
         else
             return usage();
     }
-    if (options.out.empty())
+    if (options.out.empty() == options.cursorSource.empty())
         return usage();
 
     // Pictures only: the offscreen platform needs no display.
@@ -164,6 +169,10 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, qtArgv);
 
     try {
+        if (!options.cursorSource.empty()) {
+            writeBuiltInCursorSource(options.cursorSource);
+            return 0;
+        }
         // Fonts from explicit files only, never by family name from the system.
         for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
             const std::string path = options.fonts + "/" + font;

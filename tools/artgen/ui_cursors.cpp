@@ -2,6 +2,7 @@
 // with their hot spots. Each is a light shape with a dark outline, its tip (or centre) on the hot
 // spot, which is always an opaque pixel.
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
 #include <QFont>
 #include <QPainter>
@@ -267,6 +268,46 @@ std::vector<ArtFile> cursorFiles()
     for (const OrderCursorFile& c : orderCursorFiles())
         files.push_back(cursorFile("Cursors/" + std::string(c.fileName) + ".cur", c.fileName, c.hotX, c.hotY));
     return files;
+}
+
+void writeBuiltInCursorSource(const std::string& path)
+{
+    std::string text =
+        "// The built-in cursors' \".cur\" bytes, written by the art generator as it draws them.\n"
+        "#include \"graphics/cursor_table.h\"\n\n"
+        "namespace {\n\n"
+        "struct CursorBytes {\n"
+        "    std::string_view name;\n"
+        "    std::span<const std::uint8_t> bytes;\n"
+        "};\n\n";
+    std::string entries;
+    int index = 0;
+    for (const BuiltInCursor& c : builtInCursors()) {
+        const QByteArray bytes = encodeCursor(drawCursor(c.name, c.hotX, c.hotY), c.hotX, c.hotY);
+        const std::string array = "kCursor" + std::to_string(index++);
+        text += "constexpr std::uint8_t " + array + "[] = {";
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            text += i % 20 == 0 ? "\n    " : " ";
+            text += std::to_string(std::uint8_t(bytes[i]));
+            text += ",";
+        }
+        text += "\n};\n\n";
+        entries += std::string("    {\"").append(c.name).append("\", ").append(array).append("},\n");
+    }
+    text += "constexpr CursorBytes kCursors[] = {\n" + entries + "};\n\n}  // namespace\n\n";
+    text += "std::span<const std::uint8_t> builtInCursorBytes(std::string_view name)\n{\n"
+            "    for (const CursorBytes& c : kCursors)\n"
+            "        if (c.name == name)\n"
+            "            return c.bytes;\n"
+            "    return {};\n}\n";
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    QFile existing(QString::fromStdString(path));
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return;
+    existing.close();
+    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder);
+    writeFileAtomically(path, bytes);
 }
 
 void writeCursorReview(const std::string& pictureFolder, const std::string& reviewFolder)

@@ -123,7 +123,7 @@ void writeFontReview(const std::string& pictureFolder, const std::string& review
         "Zarvonne IV - Verrin Crossing, turn 12 of 12",
         "Gr\u00F6\u00DFe \u00C7a va Se\u00F1or \u0152uvre \u00C5land \u00D8st \u00C9t\u00E9 na\u00EFve",
         "\u201CQuoted\u201D \u2018text\u2019 \u2013 dash \u2014 \u20AC 12,50 \u00A3 3 \u00BD \u00BC \u00BE \u00B0 \u00B1 \u00D7 \u00F7",
-        "\u0160koda \u017Dilina \u0178 \u00FF \u00E6 \u00DF \u00B5 \u00A7 \u00B6 \u00A9 \u00AE \u2122 \u2026 \u2020 \u2021 \u2030",
+        "\u0160t\u00EDt \u017Dilina \u0178 \u00FF \u00E6 \u00DF \u00B5 \u00A7 \u00B6 \u00A9 \u00AE \u2122 \u2026 \u2020 \u2021 \u2030",
         "0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
     };
     const char* const fonts[] = {"zrvfont", "zrvboldfont", "zrvfont-pink"};

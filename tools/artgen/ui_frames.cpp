@@ -4,65 +4,74 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <tuple>
 
 #include "art_families.h"
+#include "art_files.h"
+#include "art_output.h"
 #include "ui_skin.h"
 
 namespace {
 
 constexpr Rgb kOutline = rgb(0x0C0E10);
 
-// A frame `area` with a 5-pixel border and a clear middle: the outer dark line, two rows of
-// bevelled metal, a brass line and a dark inner line (the corner pieces are 5 pixels, the edges 4).
-void metalFrame(QImage& image, const QRect& area, bool brassFaced)
-{
-    static const QImage tile = metalTile(nameSeed("frame metal"), 16, rgb(0x454B52), 0.04f);
-    fillTiled(image, area, tile);
-    drawBevel(image, area.adjusted(1, 1, -1, -1), 2, false);
-    QPainter p(&image);
-    p.setPen(toColor(kOutline));
-    p.drawRect(area.adjusted(0, 0, -1, -1));
-    // Style B trades the metal for a broad brass band.
-    if (brassFaced) {
-        p.setPen(toColor(rgb(0xE0BC70)));
-        p.drawRect(area.adjusted(1, 1, -2, -2));
-        p.setPen(toColor(rgb(0x9C7430)));
-        p.drawRect(area.adjusted(2, 2, -3, -3));
-    }
-    p.setPen(toColor(kBrass));
-    p.drawRect(area.adjusted(3, 3, -4, -4));
-    p.setPen(toColor(kOutline, 0.8f));
-    p.drawRect(area.adjusted(4, 4, -5, -5));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(area.adjusted(5, 5, -5, -5), Qt::transparent);
-}
-
+// The lines of a frame's 4-pixel band from the outside in; the second is lit on the top and left
+// and shaded on the bottom and right, like the plates' bevels.
+struct FrameBand {
+    Rgb outer, lit, shaded, middle, inner;
+};
+// Metal with a brass line; style B trades the bevel for a brass one.
+constexpr FrameBand kNeutralA{kOutline, kBevelLight, kBevelDark, kBrass, rgb(0x1A1D20)};
+constexpr FrameBand kNeutralB{kOutline, rgb(0xE0BC70), rgb(0x7A5A28), kBrass, rgb(0x1A1D20)};
 // The black frame, for the most contrast: black with one light line.
-void blackFrame(QImage& image, const QRect& area, bool doubleLine)
+constexpr FrameBand kBlack{rgb(0x010101), rgb(0x010101), rgb(0x010101), rgb(0xD8D4C8), rgb(0x010101)};
+
+// A frame over `area`: the band round the edge, clear inside it. Each line is one colour along
+// its length, so pieces cut from it repeat without a seam.
+void bandFrame(QImage& image, const QRect& area, const FrameBand& band)
 {
-    QPainter p(&image);
-    p.fillRect(area, QColor(1, 1, 1));
-    p.setPen(QColor(0xD8, 0xD4, 0xC8));
-    p.drawRect(area.adjusted(2, 2, -3, -3));
-    if (doubleLine) {
-        p.setPen(QColor(0x80, 0x7C, 0x70));
-        p.drawRect(area.adjusted(1, 1, -2, -2));
-    }
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(area.adjusted(5, 5, -5, -5), Qt::transparent);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int fromTopLeft = std::min(x - area.left(), y - area.top());
+            const int fromBottomRight = std::min(area.right() - x, area.bottom() - y);
+            const int depth = std::min(fromTopLeft, fromBottomRight);
+            const Rgb colours[4] = {band.outer, fromTopLeft <= fromBottomRight ? band.lit : band.shaded, band.middle,
+                                    band.inner};
+            image.setPixel(x, y, depth < 4 ? toArgb(colours[depth]) : 0u);
+        }
 }
 
-void frameSheet(ArtSheet& sheet, void (*frame)(QImage&, const QRect&, bool))
+// Frame styles A (rows 0 … 55) and B (55 … 110) as their users cut them: 5 x 5 corners and
+// 4-pixel edges. Each edge piece holds the whole band, so the right and bottom edges lie one
+// pixel inside the corners' outer line. The right edge's first row is also the top right
+// corner's last: it goes to the edge, which shows it every 46 rows down a tall box, where the
+// corner shows it once. Row 55 is the outer dark line of A's bottom and B's top corners alike.
+void frameStyle(QImage& image, int top, const FrameBand& band)
 {
-    // Style A rows 0 … 55, style B 55 … 110: row 55 is the outer dark line of both, B drawn last.
-    frame(sheet.image, QRect(0, 0, 99, 56), false);
-    frame(sheet.image, QRect(0, 55, 99, 56), true);
-    frame(sheet.image, QRect(0, 110, 57, 52), false);
+    QImage whole(99, 56, QImage::Format_ARGB32);
+    bandFrame(whole, whole.rect(), band);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(94, 0), QPoint(0, 51), QPoint(94, 51)})
+        p.drawImage(corner + QPoint(0, top), whole, QRect(corner, QSize(5, 5)));
+    p.drawImage(QPoint(5, top), whole, QRect(5, 0, 88, 4));
+    p.drawImage(QPoint(5, top + 51), whole, QRect(5, 52, 88, 4));
+    p.drawImage(QPoint(0, top + 4), whole, QRect(0, 4, 4, 46));
+    p.drawImage(QPoint(94, top + 4), whole, QRect(95, 4, 4, 46));
 }
-void neutralFrames(ArtSheet& sheet) { frameSheet(sheet, metalFrame); }
-void blackFrames(ArtSheet& sheet) { frameSheet(sheet, blackFrame); }
+
+void frameSheet(ArtSheet& sheet, const FrameBand& a, const FrameBand& b)
+{
+    frameStyle(sheet.image, 0, a);
+    frameStyle(sheet.image, 55, b);
+    // The palette's tile frame is drawn whole.
+    bandFrame(sheet.image, QRect(0, 110, 57, 52), a);
+}
+void neutralFrames(ArtSheet& sheet) { frameSheet(sheet, kNeutralA, kNeutralB); }
+void blackFrames(ArtSheet& sheet) { frameSheet(sheet, kBlack, kBlack); }
 
 // Nine-slice plates 60 x 32: pieces of 10 x 10 at x 0, 20, 50 and rows +0, +11, +22 below the
 // variant's top; the texture repeats every 10 pixels from the middle row, so edges and middle tile.
@@ -465,3 +474,114 @@ constexpr UiRecipe kRecipes[] = {
 }  // namespace
 
 void drawFrames(ArtSheet& sheet) { drawByRecipe(sheet, kRecipes); }
+
+namespace {
+
+// Pieces by column and row: the corners, the edges and the middle; the edges and the middle repeat.
+using SlicePieces = std::array<std::array<QRect, 3>, 3>;
+
+void drawSliced(QPainter& p, const QImage& sheet, const SlicePieces& pieces, const QRect& target)
+{
+    const int right = pieces[2][0].width(), bottom = pieces[0][2].height();
+    for (int y = target.top(), row = 0; y <= target.bottom(); row = row == 0 ? 1 : row) {
+        if (y > target.bottom() - bottom)
+            row = 2;
+        const int rowHeight = row == 2 ? bottom : std::min(pieces[0][row].height(), target.bottom() - bottom + 1 - y);
+        for (int x = target.left(), column = 0; x <= target.right(); column = column == 0 ? 1 : column) {
+            if (x > target.right() - right)
+                column = 2;
+            const QRect piece = pieces[column][row];
+            const int w = column == 2 ? right : std::min(piece.width(), target.right() - right + 1 - x);
+            p.drawImage(QPoint(x, y), sheet, QRect(piece.topLeft(), QSize(w, rowHeight)));
+            x += w;
+        }
+        y += rowHeight;
+    }
+}
+
+// A frame of 4-pixel edges between 5 x 5 corners, corners last, as the boxes draw it.
+void drawCutFrame(QPainter& p, const QImage& sheet, int top, const QRect& r)
+{
+    for (int at = r.left() + 4; at < r.right() - 3; at += 88) {
+        const int w = std::min(r.right() - 3 - at, 88);
+        p.drawImage(QPoint(at, r.top()), sheet, QRect(5, top, w, 4));
+        p.drawImage(QPoint(at, r.bottom() - 3), sheet, QRect(5, top + 51, w, 4));
+    }
+    for (int at = r.top() + 4; at < r.bottom() - 3; at += 46) {
+        const int h = std::min(r.bottom() - 3 - at, 46);
+        p.drawImage(QPoint(r.left(), at), sheet, QRect(0, top + 4, 4, h));
+        p.drawImage(QPoint(r.right() - 3, at), sheet, QRect(94, top + 4, 4, h));
+    }
+    p.drawImage(r.topLeft(), sheet, QRect(0, top, 5, 5));
+    p.drawImage(QPoint(r.right() - 4, r.top()), sheet, QRect(94, top, 5, 5));
+    p.drawImage(QPoint(r.left(), r.bottom() - 4), sheet, QRect(0, top + 51, 5, 5));
+    p.drawImage(QPoint(r.right() - 4, r.bottom() - 4), sheet, QRect(94, top + 51, 5, 5));
+}
+
+}  // namespace
+
+void writePlateReview(const std::string& pictureFolder, const std::string& reviewFolder)
+{
+    // The frames, plates, boxes, tabs and a scroll bar put together from their pieces at sizes
+    // the dialogs use, over the inner plaque, twice their size so a seam shows.
+    const auto load = [&](const char* name) {
+        return QImage(QString::fromStdString(pictureFolder + "/" + name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage neutral = load("neutralframe256.png"), black = load("blackframe256.png"), plates = load("textButtons.png"),
+                 boxSheet = load("boxes.png"), tabSheet = load("tabs.png"), bar = load("scrollbar.png"),
+                 plaque = load("innerPlaque.png");
+    for (const QImage* image : {&neutral, &black, &plates, &boxSheet, &tabSheet, &bar, &plaque})
+        if (image->isNull())
+            return;  // a partial run without them
+    QImage page(700, 340, QImage::Format_ARGB32_Premultiplied);
+    fillTiled(page, page.rect(), plaque);
+    QPainter p(&page);
+    // Box frames 200 x 120: styles A and B, neutral and black (the black one round a black fill).
+    for (int i = 0; i < 4; ++i) {
+        const QRect box(10 + (i % 2) * 210, 10 + (i / 2) * 130, 200, 120);
+        if (i >= 2)
+            p.fillRect(box.adjusted(4, 4, -4, -4), Qt::black);
+        drawCutFrame(p, i < 2 ? neutral : black, (i % 2) * 55, box);
+    }
+    // Caption plates: the raised, brass-lit and sunken variants, 15 and 40 high.
+    constexpr int kPlateColumns[3] = {0, 20, 50};
+    for (int v = 0; v < 3; ++v) {
+        const int top = v == 0 ? 0 : v == 1 ? 34 : 110;
+        SlicePieces pieces;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                pieces[c][r] = QRect(kPlateColumns[c], top + r * 11, 10, 10);
+        drawSliced(p, plates, pieces, QRect(430, 10 + v * 25, 200, 15));
+        drawSliced(p, plates, pieces, QRect(430, 90 + v * 50, 120, 40));
+    }
+    // The large box 200 x 60 round its seamless middle.
+    const SlicePieces large{{{QRect(60, 0, 30, 30), QRect(151, 31, 30, 30), QRect(60, 31, 30, 30)},
+                             {QRect(120, 0, 30, 30), QRect(0, 0, 60, 60), QRect(120, 31, 30, 30)},
+                             {QRect(91, 0, 30, 30), QRect(151, 0, 30, 30), QRect(91, 31, 30, 30)}}};
+    drawSliced(p, boxSheet, large, QRect(10, 270, 200, 60));
+    // Tabs 60 and 150 wide, selected and not: caps of 9 and 8 round the 14-pixel body.
+    constexpr int kTabX[4] = {220, 290, 360, 520};
+    for (int i = 0; i < 4; ++i) {
+        const int left = i % 2 == 0 ? 0 : 110;
+        SlicePieces pieces;
+        for (int r = 0; r < 3; ++r) {
+            pieces[0][r] = QRect(left, 0, 9, 30);
+            pieces[1][r] = QRect(left + 9, 0, 14, 30);
+            pieces[2][r] = QRect(left + 101, 0, 8, 30);
+        }
+        drawSliced(p, tabSheet, pieces, QRect(kTabX[i], 270, i < 2 ? 60 : 150, 30));
+    }
+    // A scroll bar 18 x 150: arrows, the track repeated, a thumb of 40 in it.
+    const QRect track(660, 10, 18, 150);
+    p.drawImage(track.topLeft(), bar, QRect(0, 0, 18, 18));
+    for (int y = track.top() + 18; y < track.bottom() - 17; y += 16)
+        p.drawImage(QPoint(track.left(), y), bar, QRect(19, 21, 18, std::min(16, track.bottom() - 17 - y)));
+    p.drawImage(QPoint(track.left(), track.bottom() - 17), bar, QRect(0, 38, 18, 18));
+    p.drawImage(QPoint(track.left(), 60), bar, QRect(0, 19, 18, 6));
+    for (int y = 66; y < 94; y += 6)
+        p.drawImage(QPoint(track.left(), y), bar, QRect(0, 26, 18, 6));
+    p.drawImage(QPoint(track.left(), 94), bar, QRect(0, 33, 18, 6));
+    p.end();
+    std::filesystem::create_directories(reviewFolder);
+    writeFileAtomically(reviewFolder + "/plates.png", encodeQuickPng(page.scaled(page.size() * 2)));
+}
