@@ -1,9 +1,19 @@
 // The tooltip's picture of one hex.
 #include "graphics/hex_tip_picture.h"
 
+#include "app/player_options.h"
+#include "graphics/hex_terrain.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
+#include "model/hex_map.h"
 #include "platform/draw_context.h"
+
+namespace {
+
+constexpr int kTerrainTipWidth = 152;
+constexpr int kTerrainTipHeight = 102;
+
+}  // namespace
 
 std::shared_ptr<platform::Surface> hexTipPicture(int column, int row)
 {
@@ -24,4 +34,22 @@ std::shared_ptr<platform::Surface> hexTipPicture(int column, int row)
         for (int x = 0; x < picture->width(); ++x)
             picture->setPixelAt(x, y, map->pixelAt(box.x + x / kHexTipZoom, box.y + y / kHexTipZoom) | 0xFF000000u);
     return picture;
+}
+
+std::shared_ptr<platform::Surface> hexTerrainTipPicture(int column, int row)
+{
+    if (!isOnMap(column, row))
+        return nullptr;
+    auto picture = std::make_shared<platform::Surface>(kTerrainTipWidth, kTerrainTipHeight);
+    if (picture->isNull())
+        return nullptr;
+    platform::DrawContext dc(picture.get());
+    if (!drawMacroTerrainBase(dc, column, row, 0, 0))
+        drawMacroTerrainCover(dc, column, row, 0, 0);
+    return picture;
+}
+
+std::shared_ptr<platform::Surface> tooltipHexPicture(int column, int row)
+{
+    return shellFileOptions.macroTerrain ? hexTerrainTipPicture(column, row) : hexTipPicture(column, row);
 }

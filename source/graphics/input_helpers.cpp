@@ -143,14 +143,14 @@ void resetWheelZoom() { wheelRemainder = 0; }
 
 void redrawClassicMapButtons()
 {
-    if (screenLayout.frameworkPanelsOn != 0)
+    // Before the classic layout is computed the panel has no place on the screen.
+    if (screenLayout.frameworkPanelsOn != 0 || screenLayout.screenLayoutReady == 0)
         return;
     const int x = controlPanelLeft;
     const int y = controlPanelTop + 92;
     // The unit and turn boxes share the panel with the buttons and are drawn first.
     showUnitInPanels(selectedUnit);
-    if (screenLayout.screenLayoutReady != 0)
-        redrawMicroviewViewRect();
+    redrawMicroviewViewRect();
     drawSmallButton(x + 13, y, 4, 0, true, false);
     drawSmallButton(x + 50, y, 100, 0, true, false);
     drawSmallButton(x + 87, y, 101, 0, true, false);

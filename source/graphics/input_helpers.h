@@ -31,5 +31,7 @@ void warpCursor(int x, int y);
 void postWheelZoom(int delta);
 // Forgets a half-turned wheel (tests, and a new map).
 void resetWheelZoom();
-// The classic control panel's small buttons under the mini-map (only without framework panels).
+// The classic control panel's small buttons under the mini-map, with the unit and turn boxes and
+// the mini-map's frame (only on the laid-out classic screen). A popup menu calls it once it has
+// closed: the menu may have covered them and its command may have changed the unit they show.
 void redrawClassicMapButtons();

@@ -17,6 +17,7 @@ inline constexpr std::uint32_t kMsgArmDelayedRedraw = 1034; // arms timer 3
 inline constexpr std::uint32_t kMsgInputDrained = 40266;    // no case: queued input was drained
 
 inline constexpr std::uint32_t kTimerMusic = 1;             // 2000 ms, its own callback
+inline constexpr std::uint32_t kTimerButtonRepeat = 2;      // a held dialog button repeats its click
 inline constexpr std::uint32_t kTimerDelayedRedraw = 3;     // 500 ms, one shot
 inline constexpr std::uint32_t kTimerSoftTimerWake = 11;    // only wakes the soft-timer poll
 inline constexpr std::uint32_t kTimerCaretBlink = 13;       // while an input field holds the focus

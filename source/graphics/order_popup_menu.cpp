@@ -363,7 +363,8 @@ int showOrderPopupMenu(CUnitType* unit, int kind, int column, int row, std::uint
     const platform::WindowPoint screen = platform::clientToScreen(mainWindow, {cursorPos.x, cursorPos.y});
 
     int command = 0;
-    if (menuWanted != nullptr && isQuickClick()) {
+    const bool quick = menuWanted != nullptr && isQuickClick();
+    if (quick) {
         *menuWanted = 0;
         command = kCmdSingle;
     } else {
@@ -371,6 +372,8 @@ int showOrderPopupMenu(CUnitType* unit, int kind, int column, int row, std::uint
     }
     platform::setCursor(gameCursor);
     waitMouseRelease();
+    if (!quick)
+        redrawClassicMapButtons();
     warpCursor(cursorPos.x, cursorPos.y);
     return commandToResult(command);
 }

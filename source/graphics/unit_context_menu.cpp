@@ -383,5 +383,7 @@ void showUnitContextMenu()
     runUnitMenuCommand(unit, command);
     if (screenLayout.frameworkPanelsOn != 0)
         refreshSelectedUnitPanels();
+    else
+        redrawClassicMapButtons();
     redrawHex(column, row, true);
 }

@@ -21,11 +21,6 @@
 
 namespace {
 
-bool isOnMapWithEquipment(const CUnitType* unit)
-{
-    return isUnitOnMap(unit) && unitHasEquipment(unit);
-}
-
 bool formationIsActive(const CUnitType* unit)
 {
     const FormationRecord* formation = getUnitFormation(unit);

@@ -54,10 +54,9 @@ bool isSeaborne(const CUnitType* unit)
            (isGroundUnit(unit) && unitStatus(unit) == kStatusAtSea && !isAirUnit(unit) && !isAttackHelicopterUnit(unit));
 }
 
-bool isOnMapWithEquipment(const CUnitType* unit)
-{
-    return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
-}
+// A unit the stack questions count: valid as well as on the map with equipment, as the stack walk
+// asks (a unit whose slots all have a maximum of 0 is a broken record, not a present unit).
+bool isPresentOnMap(const CUnitType* unit) { return isValidUnit(unit) && isOnMapWithEquipment(unit); }
 
 template <typename Test>
 int countInStack(int column, int row, Test test)
@@ -187,7 +186,7 @@ namespace {
 // What a unit of a stack list weighs in the weighted pick and the stack value.
 int stackWeight(const CUnitType* unit, bool skipCoastal)
 {
-    if (!isOnMapWithEquipment(unit) || (skipCoastal && isCoastalArtilleryUnit(unit)))
+    if (!isPresentOnMap(unit) || (skipCoastal && isCoastalArtilleryUnit(unit)))
         return 0;
     return unitStackSize(unit);
 }
@@ -245,7 +244,7 @@ int stackNavalSize(const StackList& list)
 {
     int total = 0;
     for (const CUnitType* unit : list) {
-        if (!isOnMapWithEquipment(unit))
+        if (!isPresentOnMap(unit))
             continue;
         if (isCoastalArtilleryInPlay(unit) || isSeagoingNavalUnit(unit) ||
             ((isAirUnit(unit) || isAttackHelicopterUnit(unit)) && unitStatus(unit) == kStatusAtSea))
@@ -257,7 +256,7 @@ int stackNavalSize(const StackList& list)
 bool rotateHexStack(int column, int row, bool redraw)
 {
     CUnitType* first = firstUnitOf(column, row);
-    if (!isOnMapWithEquipment(first))
+    if (!isPresentOnMap(first))
         return false;
     CUnitType* second = getNextUnitInHex(first);
     if (!isPresent(second) || unitForce(second) != unitForce(first))
@@ -285,7 +284,7 @@ bool rotateHexStack(int column, int row, bool redraw)
 
 bool isActiveGroundUnit(const CUnitType* unit)
 {
-    if (!isOnMapWithEquipment(unit) || !isGroundUnit(unit))
+    if (!isPresentOnMap(unit) || !isGroundUnit(unit))
         return false;
     if (unitStatus(unit) == kStatusAtSea && !isAirUnit(unit) && !isAttackHelicopterUnit(unit))
         return false;
@@ -403,7 +402,7 @@ bool hexAttackedFromDeepWater(int column, int row)
         return false;
     for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
         const CUnitType* unit = &unitTable[i];
-        if (!isOnMapWithEquipment(unit) || isAirUnit(unit) || unit->targetColumn != column || unit->targetRow != row)
+        if (!isPresentOnMap(unit) || isAirUnit(unit) || unit->targetColumn != column || unit->targetRow != row)
             continue;
         if (canExecuteAttackOrder(unit) && unitHexRef(unit).hexHasDeepWater())
             return true;
@@ -415,7 +414,7 @@ int sumStackListSize(const StackList& list)
 {
     int sum = 0;
     for (const CUnitType* unit : list) {
-        if (unit != nullptr && isOnMapWithEquipment(unit))
+        if (unit != nullptr && isPresentOnMap(unit))
             sum += unitStackSize(unit);
     }
     return sum == 0 ? 1 : sum;

@@ -71,6 +71,8 @@ bool isUnitOnMap(const CUnitType* unit)
     return isUnitInTable(unit) && isOnMap(unit->column, unit->row);
 }
 
+bool isOnMapWithEquipment(const CUnitType* unit) { return isUnitOnMap(unit) && unitHasEquipment(unit); }
+
 bool isWholeUnit(const CUnitType* unit)
 {
     return unitHasEquipment(unit) && unit->parent == getUnitIndex(unit) && unitStatus(unit) != kStatusDivided;

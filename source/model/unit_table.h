@@ -75,6 +75,8 @@ inline bool unitHasEquipment(const CUnitType* unit)
     return false;
 }
 bool isUnitOnMap(const CUnitType* unit);
+// On the map with items on hand (a unit of the table whatever its slots' maximums).
+bool isOnMapWithEquipment(const CUnitType* unit);
 bool isWholeUnit(const CUnitType* unit);
 bool isUnitFormedOnMap(const CUnitType* unit);
 bool isOnTrain(const CUnitType* unit);

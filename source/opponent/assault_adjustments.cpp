@@ -15,6 +15,7 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -108,7 +109,7 @@ void reconfigureArtilleryAttacks()
     if (!pollComputerInterrupt()) {
         for (int i = 0; i < list.count; ++i) {
             const AssaultItem item = list.items[i];
-            if (item.column == kOffMap || isAmphibiousAssaultHex(item.column, item.row))
+            if (item.column == kOffMap || hexAttackedFromDeepWater(item.column, item.row))
                 continue;
             // Guns next to their target fight in the assault instead of bombarding it.
             forEachAttackerOf(item.column, item.row, [&](CUnitType* unit) {
@@ -128,7 +129,7 @@ void reconfigureArtilleryAttacks()
 
     for (int i = 0; i < list.count; ++i) {
         const AssaultItem item = list.items[i];
-        if (!isAmphibiousAssaultHex(item.column, item.row))
+        if (!hexAttackedFromDeepWater(item.column, item.row))
             continue;
         forEachAttackerOf(item.column, item.row, [&](CUnitType* unit) {
             if (unitStatus(unit) != kStatusLimitedAttack)
@@ -148,7 +149,7 @@ void reconfigureArtilleryAttacks()
         return;
     for (int i = 0; i < list.count; ++i) {
         const AssaultItem item = list.items[i];
-        if (!isAmphibiousAssaultHex(item.column, item.row)) {
+        if (!hexAttackedFromDeepWater(item.column, item.row)) {
             forEachAttackerOf(item.column, item.row, [&](CUnitType* unit) {
                 if (!hasPendingAttackOrder(unit))
                     return;

@@ -14,6 +14,7 @@
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
@@ -174,19 +175,6 @@ void buildAssaultList(AssaultList& list)
                      [](const AssaultItem& a, const AssaultItem& b) { return a.value < b.value; });
 }
 
-bool isAmphibiousAssaultHex(int column, int row)
-{
-    bool found = false;
-    forEachSideUnitOnMap([&](CUnitType* unit) {
-        if (found || !isValidUnit(unit) || isAirUnit(unit) || !targets(unit, column, row) ||
-            !canExecuteAttackOrder(unit))
-            return;
-        const HexRef here = makeHexRef(unit->column, unit->row);
-        found = here.isOnMap() && here.hexHasDeepWater();
-    });
-    return found;
-}
-
 void scoreAssaultList(AssaultList& list)
 {
     buildAssaultList(list);
@@ -197,7 +185,7 @@ void scoreAssaultList(AssaultList& list)
         if (level >= 2 && hexHasConvergingAttacks(item.column, item.row))
             p = p * 15 / 10;
         // An assault from the sea goes ahead of every other one.
-        if (isAmphibiousAssaultHex(item.column, item.row))
+        if (hexAttackedFromDeepWater(item.column, item.row))
             p += 99999;
         item.value = item.key = clampToInt(p / 10);
     }

@@ -56,9 +56,6 @@ int potentialAssaultProbability(int column, int row);
 int assaultTime(int column, int row);
 // One-line description of an entry, for the log.
 std::string assaultText(const AssaultList& list, int index);
-// An attacker of the side that is not an air unit and can carry out its order on the hex stands
-// on deep water: an assault from the sea.
-bool isAmphibiousAssaultHex(int column, int row);
 
 // Each operation leaves out a unit whose formation holds Static, Wait, Hold, Delay or Manual orders.
 void poAddToBombardment(CUnitType* unit, int column, int row);

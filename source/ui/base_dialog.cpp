@@ -2,11 +2,13 @@
 // the anchor hex it keeps clear of.
 #include "ui/base_dialog.h"
 
+#include "app/main_window_proc.h"
 #include "app/screen_bounds.h"
 #include "combat/air_log.h"
 #include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "fonts/font_table.h"
+#include "graphics/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_redraws.h"
@@ -17,9 +19,12 @@
 #include "model/unit_table.h"
 #include "platform/blits.h"
 #include "platform/draw_context.h"
+#include "platform/main_window.h"
 #include "platform/message_queue.h"
+#include "platform/messages.h"
 #include "platform/region.h"
 #include "platform/surface.h"
+#include "platform/timers.h"
 #include "ui/decorations.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
@@ -340,6 +345,59 @@ void BaseDialog::releaseBitmaps()
     deleteBitmaps();
     if (!modal)
         presentScreen(true, false);
+}
+
+std::uint8_t windowLoopRunning = 0;
+
+bool runWindowLoop()
+{
+    flushUserMessages();
+    const platform::WindowSize client = platform::clientSize(mainWindow);
+    windowLoopRunning = 1;
+    bool quit = false;
+    platform::Message m;
+    while (true) {
+        if (!platform::getMessage(m, mainWindow)) {
+            platform::postQuitMessage(static_cast<int>(m.wParam));
+            quit = true;
+            break;
+        }
+        if (m.message == platform::WM_COMMAND || m.message == platform::WM_DESTROY)
+            break;
+        if (m.message == platform::WM_SIZE && m.wParam != platform::SIZE_MINIMIZED &&
+            (platform::loWord(static_cast<std::uintptr_t>(m.lParam)) != client.width ||
+             platform::hiWord(static_cast<std::uintptr_t>(m.lParam)) != client.height)) {
+            windowLoopRunning = 0;
+            break;
+        }
+        platform::translateMessage(m);
+        platform::dispatchMessage(m);
+        if (windowLoopRunning == 0)
+            break;
+    }
+    windowLoopRunning = 0;
+    platform::killTimer(mainWindow, kTimerButtonRepeat);
+    return !quit;
+}
+
+void BaseDialog::runBlocking()
+{
+    // Keeps the dialog alive while its own messages run.
+    const std::shared_ptr<BaseDialog> self = weak_from_this().lock();
+    setBusyCursor(true);
+    beginDirectDraw();
+    buildPanels();
+    endDirectDraw();
+    setBusyCursor(false);
+    afterShow();
+    onShow();
+    runWindowLoop();
+    onHide();
+    deleteBitmaps();
+    if (!modal)
+        presentScreen(true, false);
+    refreshHoverStatus(nullptr, true);
+    root.reset();
 }
 
 void BaseDialog::presentDialog()

@@ -121,6 +121,10 @@ public:
     void keepAnchorVisible();
     bool coversHex(int column, int row) const;
 
+    // A blocking run outside the dialog stack (no dialog of the program runs this way): built,
+    // shown, run in runWindowLoop until it ends, hidden, its pictures and tree released.
+    void runBlocking();
+
     const platform::Surface* bitmap() const { return dialogBitmap.get(); }
     const platform::Surface* backgroundPicture() const { return background.get(); }
 
@@ -166,6 +170,13 @@ inline DrawContext*& dialogDrawDc() { return drawTargetDc; }
 
 // The number of nested RefreshDialog calls running.
 extern int dialogRefreshDepth;
+
+// Set while runWindowLoop runs; cleared by a resize to a new size, which ends the loop.
+extern std::uint8_t windowLoopRunning;
+// Takes the main window's messages until a command, the window's end or a resize to a new size
+// (input queued before it is dropped first); other messages are dispatched. False when a quit
+// ended it: the quit is posted again for the outer loop. The button repeat timer ends with it.
+bool runWindowLoop();
 
 // Adds the title block (force roundel, title, divider, subtitle) at the top of a dialog's root.
 void addTitlePanel(BaseDialog& dialog, int force, const std::string& title, const std::string& subtitle);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerButtonRepeat = 2;
 constexpr int kCloseBoxSize = 24;
 
 void playEffect(const char* name)

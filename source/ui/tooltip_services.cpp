@@ -94,7 +94,7 @@ TipHexView hexUnderTip(int x, int y)
     std::optional<std::string> text = hexTooltipText(hex.column, hex.row);
     if (!text)
         return {};
-    return {hexTipPicture(hex.column, hex.row), std::move(*text)};
+    return {tooltipHexPicture(hex.column, hex.row), std::move(*text)};
 }
 
 // The balloon: translucent fill, the grey text of the tooltip font, the hex picture beside it.

@@ -1,9 +1,16 @@
-// The tooltip's hex picture: the hex's box of the map back buffer, enlarged, and none for a box
-// the buffer cuts.
+// The tooltip's hex picture in both styles: the hex's box of the map back buffer enlarged (none for
+// a box the buffer cuts), or the hex's large terrain picture, as the display option chooses.
 #include "graphics/hex_tip_picture.h"
 
+#include "app/player_options.h"
+#include "graphics/hex_terrain.h"
 #include "graphics/map_geometry.h"
+#include "graphics/placeholder_sheets.h"
 #include "graphics/screen_buffers.h"
+#include "graphics/sheet_layouts.h"
+#include "graphics/standard_bitmaps.h"
+#include "map_view_fixture.h"
+#include "model/hex_map.h"
 #include "platform/draw_context.h"
 #include "screen_fixture.h"
 
@@ -38,6 +45,72 @@ TEST_F(HexTipPictureTest, TheHexBoxEnlarged_NoneWhereTheBufferCutsIt)
 
     EXPECT_EQ(hexTipPicture(400, 400), nullptr) << "beyond the buffer";
     EXPECT_EQ(hexTipPicture(-5, -5), nullptr) << "before it";
+}
+
+class HexTerrainTipPictureTest : public MapViewTest {
+protected:
+    void SetUp() override
+    {
+        MapViewTest::SetUp();
+        for (int f = 0; f < kTerrainBackgroundCount; ++f)
+            terrainBackgrounds[f].Make(terrainBackgroundNames[f], "");
+        for (int i = 0; i < kTerrainOverlayBackgroundCount; ++i)
+            if (terrainOverlayBackgroundNames[i] != nullptr)
+                terrainOverlayBackgrounds[i].Make(terrainOverlayBackgroundNames[i], "");
+    }
+    void TearDown() override
+    {
+        shellFileOptions.macroTerrain = false;
+        MapViewTest::TearDown();
+    }
+    static TerrainTile& tile(int column, int row) { return terrainGrid[hexIndex(column, row)]; }
+    // The picture sheet at the picture's centre.
+    static std::string centreSheet(const platform::Surface& picture)
+    {
+        const auto cell = placeholderCellOf(picture.colorAt(picture.width() / 2, picture.height() / 2));
+        return cell ? std::string(sheetLayouts()[static_cast<std::size_t>(cell->sheet)].baseName)
+                    : std::string("(none)");
+    }
+};
+
+TEST_F(HexTerrainTipPictureTest, TerrainPicture_ForestOverLand_WaterLeavesOutTheCover_NoneOffTheMap)
+{
+    struct Case {
+        const char* name;
+        int deepWater;
+        int forest;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"open ground", 0, 0, "bk_open"},
+        {"forest", 0, 63, "bk_forest_d"},
+        {"deep water with forest", 63, 63, "bk_water_deep"},
+    };
+    for (const Case& c : cases) {
+        tile(5, 6) = TerrainTile{};
+        tile(5, 6).byteAt(kFeatureDeepWater) = static_cast<std::uint8_t>(c.deepWater);
+        tile(5, 6).byteAt(kFeatureForest) = static_cast<std::uint8_t>(c.forest);
+        const auto picture = hexTerrainTipPicture(5, 6);
+        ASSERT_NE(picture, nullptr) << c.name;
+        EXPECT_EQ(picture->width(), 152) << c.name;
+        EXPECT_EQ(picture->height(), 102) << c.name;
+        EXPECT_EQ(centreSheet(*picture), c.sheet) << c.name;
+    }
+    for (const auto& [column, row] : {std::pair{-1, 6}, std::pair{5, mapMaxRow + 1}, std::pair{mapMaxColumn + 1, 0}})
+        EXPECT_EQ(hexTerrainTipPicture(column, row), nullptr) << column << "," << row;
+}
+
+// The "MacroTerrain" display option chooses the style; either way a hex off the map has none.
+TEST_F(HexTerrainTipPictureTest, DisplayOptionChoosesTheStyle)
+{
+    for (const bool macro : {false, true}) {
+        shellFileOptions.macroTerrain = macro;
+        const auto picture = tooltipHexPicture(3, 4);
+        ASSERT_NE(picture, nullptr) << macro;
+        EXPECT_EQ(picture->width(), macro ? 152 : hexBoxWidth() * kHexTipZoom) << macro;
+        EXPECT_EQ(picture->height(), macro ? 102 : hexBoxHeight() * kHexTipZoom) << macro;
+        EXPECT_EQ(tooltipHexPicture(-5, -5), nullptr) << macro;
+    }
 }
 
 }  // namespace

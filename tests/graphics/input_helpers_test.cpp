@@ -2,14 +2,22 @@
 // input without losing posted requests, the cursor warp's mouse move and the wheel's zoom steps.
 #include "graphics/input_helpers.h"
 
+#include <functional>
 #include <vector>
 
+#include "app/player_options.h"
+#include "app/preferences.h"
+#include "engine/path_step_list.h"
 #include "graphics/main_window_messages.h"
+#include "graphics/order_popup_menu.h"
 #include "graphics/screen_layout.h"
+#include "graphics/standard_bitmaps.h"
+#include "graphics/unit_context_menu.h"
 #include "map_view_fixture.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/window_menus.h"
 
 namespace {
 
@@ -24,8 +32,27 @@ protected:
     }
     void TearDown() override
     {
+        standardButtons25pxNormalBitmap.current = UberBitmapImage{};
         resetWheelZoom();
         MapViewTest::TearDown();
+    }
+    // The small buttons' normal faces, one colour over the whole sheet.
+    static constexpr platform::ColorRef kFace = platform::rgb(200, 10, 10);
+    static void giveButtonFaces()
+    {
+        auto image = std::make_shared<platform::Surface>(150, 200);
+        image->fill(platform::pixelFromColor(kFace));
+        standardButtons25pxNormalBitmap.current.image = image;
+        standardButtons25pxNormalBitmap.current.width = image->width();
+        standardButtons25pxNormalBitmap.current.height = image->height();
+    }
+    // The drawing buffer and the composition buffer in one colour, as if something had covered
+    // the whole screen.
+    static void coverEverything(platform::ColorRef c)
+    {
+        fill(c);
+        if (currentDrawDc != nullptr && *currentDrawDc != nullptr && *currentDrawDc != screenBufferDc)
+            fill(*currentDrawDc, c);
     }
     static std::vector<std::uint32_t> drainQueue()
     {
@@ -129,27 +156,96 @@ TEST_F(InputHelpersTest, WheelZoom_SmallDeltasAddUpToOneStepEachWay)
 }
 
 // The three map buttons and the editor's tool button sit in a row under the mini-map of the
-// classic screen; with the framework panels the classic panel is not there and nothing is drawn.
-TEST_F(InputHelpersTest, ClassicMapButtons_DrawnOnlyOnTheClassicScreen)
+// classic screen; with the framework panels, or before the layout is computed, the classic panel
+// is not there and nothing is drawn.
+TEST_F(InputHelpersTest, ClassicMapButtons_DrawnOnlyOnTheLaidOutClassicScreen)
 {
     constexpr platform::ColorRef kBackground = platform::rgb(1, 2, 3);
-    controlPanelLeft = 200;
-    controlPanelTop = 40;
+    giveButtonFaces();
+    computePanelLayout();
     const int y = controlPanelTop + 92 + 12;
-    for (const int framework : {1, 0}) {
-        screenLayout.frameworkPanelsOn = framework;
-        fill(kBackground);
+    struct Case {
+        int framework;
+        int ready;
+        bool drawn;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{0, 1, true}, Case{0, 0, false}}) {
+        screenLayout.frameworkPanelsOn = static_cast<std::uint8_t>(c.framework);
+        screenLayout.screenLayoutReady = static_cast<std::uint8_t>(c.ready);
+        coverEverything(kBackground);
         calls.clear();
         redrawClassicMapButtons();
-        for (const int x : {213, 250, 287}) {
-            const bool drawn = surfaceOf(screenBufferDc).pixelAt(x + 12, y) != opaque(kBackground);
-            EXPECT_EQ(drawn, framework == 0) << "framework " << framework << " x " << x;
+        for (const int x : {controlPanelLeft + 13, controlPanelLeft + 50, controlPanelLeft + 87}) {
+            EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(x + 12, y), opaque(c.drawn ? kFace : kBackground))
+                << "framework " << c.framework << " ready " << c.ready << " x " << x;
         }
-        EXPECT_EQ(called("drawMapEditorToolButton"), framework == 0);
+        EXPECT_EQ(called("drawMapEditorToolButton"), c.drawn);
     }
-    screenLayout.frameworkPanelsOn = 0;
-    controlPanelLeft = 0;
-    controlPanelTop = 0;
+    computeMapOnlyLayout();
+}
+
+// A popup menu over the classic screen brings the map buttons back once it closes, whatever was
+// drawn there meanwhile; a quick click shows no menu and leaves the screen alone, and the
+// framework layout has no classic panel to redraw.
+TEST_F(InputHelpersTest, ClassicMapButtons_ComeBackAfterAPopupMenuCloses)
+{
+    constexpr platform::ColorRef kCover = platform::rgb(7, 8, 9);
+    giveButtonFaces();
+    int shown = 0;
+    platform::setPopupMenuScript([&shown](const platform::Menu&, platform::WindowPoint) {
+        ++shown;
+        return 0;
+    });
+    computerSides = 2;
+    currentSide = 0;
+    shellPreferences.simpleRules = 0;
+    CUnitType* unit = builder->addUnit(0, 2, 2);
+    for (CUnitType* u : {unit, builder->addUnit(0, 2, 2)}) {
+        u->movementLeft = 1000;
+        u->fullMovement = 1000;
+    }
+    pathStepList.entry[0] = {2, 2, 0};
+    pathStepList.entry[1] = {3, 2, 1};
+    struct Case {
+        const char* name;
+        bool classic;
+        int menuDelay;
+        std::function<void()> open;
+        int menuShown;
+        bool redrawn;
+    };
+    const auto contextMenu = [&] {
+        selectedUnit = unit;
+        showUnitContextMenu();
+    };
+    const auto orderMenu = [&] {
+        std::uint8_t wanted = 1;
+        showOrderPopupMenu(unit, kOrderMove, 3, 2, &wanted);
+    };
+    const Case cases[] = {
+        {"context menu, classic", true, 0, contextMenu, 1, true},
+        {"order menu, classic", true, 0, orderMenu, 1, true},
+        {"order quick click, classic", true, 5, orderMenu, 0, false},
+        {"context menu, framework", false, 0, contextMenu, 1, false},
+        {"order menu, framework", false, 0, orderMenu, 1, false},
+    };
+    for (const Case& c : cases) {
+        if (c.classic)
+            computePanelLayout();
+        else
+            computeMapOnlyLayout();
+        playerOptions.menuDelay = c.menuDelay;
+        platform::resetInputState();
+        const int x = controlPanelLeft + 13 + 12;
+        const int y = controlPanelTop + 92 + 12;
+        coverEverything(kCover);
+        shown = 0;
+        c.open();
+        EXPECT_EQ(shown, c.menuShown) << c.name;
+        EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(x, y), opaque(c.redrawn ? kFace : kCover)) << c.name;
+    }
+    playerOptions.menuDelay = 0;
+    platform::setPopupMenuScript(nullptr);
 }
 
 }  // namespace

@@ -459,4 +459,19 @@ TEST_F(HexStackQueries, AHexIsAttackedFromDeepWaterByAnAttackerThatCanGoIn)
     }
 }
 
+// A record with items on hand but no maximum in any slot is broken: the stack questions leave it
+// out although it stands on the map with equipment.
+TEST_F(HexStackQueries, SumStackListSize_LeavesOutARecordWithoutMaximums)
+{
+    CUnitType* unit = unitAtHex(0, 2, 2, 10, kEqShip);
+    const StackList list{unit};
+    const int weight = std::max(1, unitStackSize(unit));
+    for (EquipmentSlot& slot : unit->slots)
+        slot.max = 0;
+    ASSERT_TRUE(isOnMapWithEquipment(unit));
+    EXPECT_EQ(sumStackListSize(list), 1);
+    unit->slots[0].max = 10;
+    EXPECT_EQ(sumStackListSize(list), weight);
+}
+
 }  // namespace

@@ -71,6 +71,36 @@ TEST(UnitTable, OnMapAndWholeUnits)
     EXPECT_FALSE(isUnitOnMap(unit));
 }
 
+// A unit with items on hand counts as on the map with equipment whatever its slots' maximums;
+// the stack questions add the validity test on top (see the stack query tests).
+TEST(UnitTable, OnMapWithEquipment)
+{
+    ScenarioBuilder builder(9, 9);
+    struct Case {
+        const char* name;
+        int column;
+        int itemsOnHand;
+        int maximum;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"on the map with items", 4, 3, 5, true},
+        {"no items on hand", 4, 0, 5, false},
+        {"off the map", 10, 3, 5, false},
+        {"items but every maximum 0", 4, 3, 0, true},
+    };
+    for (const Case& c : cases) {
+        CUnitType* unit = builder.addUnit(0, 4, 4);
+        for (EquipmentSlot& slot : unit->slots)
+            slot = {};
+        unit->slots[2].number = c.itemsOnHand;
+        unit->slots[2].max = c.maximum;
+        unit->column = c.column;
+        EXPECT_EQ(isOnMapWithEquipment(unit), c.expected) << c.name;
+    }
+    EXPECT_FALSE(isOnMapWithEquipment(nullptr));
+}
+
 TEST(SetUnitStatus, KeepRulesForThePreviousStatus)
 {
     struct Step {

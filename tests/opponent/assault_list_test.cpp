@@ -15,6 +15,7 @@
 #include "combat/support_fire.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
+#include "model/hex_stack_queries.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
@@ -152,8 +153,8 @@ TEST(AssaultList, AnAssaultFromTheSeaLeadsFromIntelligenceOneWhileLevelZeroKeeps
         EXPECT_EQ(hexesOf(list)[0], c.first) << c.intelligence;
         const AssaultItem& sea = list.items[c.first == Hex{10, 9} ? 0 : 1];
         EXPECT_GE(sea.value, 9999) << c.intelligence;
-        EXPECT_TRUE(isAmphibiousAssaultHex(10, 9));
-        EXPECT_FALSE(isAmphibiousAssaultHex(10, 5));
+        EXPECT_TRUE(hexAttackedFromDeepWater(10, 9));
+        EXPECT_FALSE(hexAttackedFromDeepWater(10, 5));
     }
 }
 

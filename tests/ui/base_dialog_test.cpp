@@ -1,14 +1,23 @@
 // Base dialog: placement modes and corner stacking, the remembered rectangle, the close square,
-// dragging against the client edges, the refresh's recursion line and the rounded presentation.
+// dragging against the client edges, the refresh's recursion line, the rounded presentation and
+// the blocking run outside the dialog stack.
 #include "support/dialog_fixture.h"
+#include "support/modal_dialog_fixture.h"
 
 #include "model/program_state.h"
+#include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "platform/draw_context.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
 #include "platform/pen_brush.h"
 #include "platform/surface.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace zarvonne::test {
 namespace {
@@ -296,4 +305,69 @@ TEST_F(DialogPresentTest, ModalDialogsAreComposedOverPanelsWhateverTheOrder)
 }
 
 }  // namespace
+class WindowLoopTest : public DialogWindowTest {};
+
+// The loop ends on a command, on the window's end and on a resize to a new size (which clears the
+// run flag); a minimise or a resize to the same size is dispatched and the loop goes on. What
+// comes after the ending message stays queued, and the button repeat timer ends with the loop.
+TEST_F(WindowLoopTest, EndsOnACommandTheWindowsEndOrARealResize)
+{
+    struct Posted {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Posted> posted;  // between the steps "before" and "after"
+        std::vector<std::string> ran;
+    };
+    const Posted command{platform::WM_COMMAND, 40001, 0};
+    const Case cases[] = {
+        {"command", {command}, {"before"}},
+        {"window's end", {{platform::WM_DESTROY, 0, 0}}, {"before"}},
+        {"resize to a new size", {{platform::WM_SIZE, 0, platform::makeLParam(640, 480)}}, {"before"}},
+        {"minimised", {{platform::WM_SIZE, platform::SIZE_MINIMIZED, platform::makeLParam(0, 0)}}, {"before", "after"}},
+        {"the same size", {{platform::WM_SIZE, 0, platform::makeLParam(800, 600)}}, {"before", "after"}},
+    };
+    for (const Case& c : cases) {
+        platform::clearMessageQueue();
+        std::vector<std::string> ran;
+        script.add([&] { ran.emplace_back("before"); });
+        for (const Posted& p : c.posted)
+            platform::postMessage(mainWindow, p.message, p.wParam, p.lParam);
+        script.add([&] { ran.emplace_back("after"); });
+        platform::postMessage(mainWindow, command.message, command.wParam);
+        platform::setTimer(mainWindow, kTimerButtonRepeat, 200);
+        EXPECT_TRUE(runWindowLoop()) << c.name;
+        EXPECT_EQ(ran, c.ran) << c.name;
+        EXPECT_EQ(windowLoopRunning, 0) << c.name;
+        EXPECT_FALSE(platform::killTimer(mainWindow, kTimerButtonRepeat)) << c.name;
+        while (!script.empty())
+            script.take(kScriptStep);
+    }
+}
+
+TEST_F(WindowLoopTest, AQuitEndsTheLoopAndIsPostedAgain)
+{
+    platform::postQuitMessage(3);
+    EXPECT_FALSE(runWindowLoop());
+    platform::Message m;
+    EXPECT_FALSE(platform::getMessage(m));
+    EXPECT_EQ(m.wParam, 3u);
+}
+
+// The blocking run builds the dialog, runs the loop until a command and releases the tree again;
+// the dialog stack is never touched.
+TEST_F(WindowLoopTest, TheBlockingRunBuildsRunsAndReleases)
+{
+    auto dialog = boxDialog(3, 40, 20);
+    platform::postMessage(mainWindow, platform::WM_COMMAND, 40001);
+    dialog->runBlocking();
+    EXPECT_EQ(dialog->builds, 1);
+    EXPECT_EQ(dialog->root, nullptr);
+    EXPECT_EQ(dialog->bitmap(), nullptr);
+    EXPECT_TRUE(dialogStack().empty());
+}
+
 }  // namespace zarvonne::test
