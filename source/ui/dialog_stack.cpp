@@ -28,8 +28,10 @@ std::shared_ptr<BaseDialog> pendingDialog;
 
 std::vector<std::shared_ptr<BaseDialog>>& dialogStack()
 {
-    static std::vector<std::shared_ptr<BaseDialog>> stack;
-    return stack;
+    // Never destroyed: a dialog still open when the program exits would otherwise be destroyed while the
+    // stack itself is, and its destructor presents the screen, which walks that dying stack.
+    static auto* stack = new std::vector<std::shared_ptr<BaseDialog>>();
+    return *stack;
 }
 
 std::vector<std::shared_ptr<BaseComponent>>& frameworkComponents()

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,9 +40,13 @@ protected:
         platform::ensureToolkit();
         platform::clearMessageQueue();
         workingFolder_ = fs::current_path();
-        // Named after the test, so a death test's child process finds the same folder.
+        // Named after the test and the test process, so a death test's child process (started by the
+        // test process) finds the same folder and two test runs on one machine never share it.
+        const bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
+        const long owner = deathTestChild ? static_cast<long>(::getppid()) : static_cast<long>(::getpid());
         root_ = fs::temp_directory_path() /
-                (std::string("zarvonne-startup-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                (std::string("zarvonne-startup-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                 "-" + std::to_string(owner));
         fs::remove_all(root_);
         fs::create_directories(root_ / "install");
         fs::create_directories(root_ / "home");
