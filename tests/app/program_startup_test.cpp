@@ -205,6 +205,39 @@ TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
     EXPECT_FALSE(fs::exists(documentsLogPath()));
 }
 
+TEST_F(ProgramStartupDeathTest, TheEquipmentReferenceFiles_AreWrittenOnlyWithTheDebugOption)
+{
+    // The debug word on the command line or in the options file; neither leaves the folder clean.
+    struct Case {
+        const char* name;
+        const char* commandLine;
+        const char* optionsFile;  // nullptr: none
+        bool written;
+    };
+    const Case cases[] = {
+        {"off", "zrvnlog nointro", nullptr, false},
+        {"on the command line", "zrvnlog nointro marrowby", nullptr, true},
+        {"in the options file", "zrvnlog nointro", "[Options]\r\n marrowby=Y\r\n", true},
+        {"stored as N", "zrvnlog nointro", "[Options]\r\n marrowby=N\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folders[] = {logPath().parent_path(), documentsLogPath().parent_path()};
+        for (const fs::path& folder : folders) {
+            fs::remove_all(folder);
+            if (c.optionsFile != nullptr) {
+                fs::create_directories(folder);
+                std::ofstream(folder / "Zarvo 4.ini", std::ios::binary) << c.optionsFile;
+            }
+        }
+        runInChild(c.commandLine, 0);
+        for (const char* file : {"ZRVNEquipment.eqp", "ZRVNEquipment.nqp", "zrvnWeapons.txt"}) {
+            const bool found = fs::is_regular_file(folders[0] / file) || fs::is_regular_file(folders[1] / file);
+            EXPECT_EQ(found, c.written) << file;
+        }
+    }
+}
+
 TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
 {
     // The screen cannot be drawn without its outer plaque: a damaged one stops the start.
