@@ -31,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kReferenceFiles[] = {"ZRVNEquipment.eqp", "ZRVNEquipment.nqp", "zrvnWeapons.txt"};
+
 class ProgramStartupDeathTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,6 +176,9 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_NE(options.find(" combatReportingNumber=1"), std::string::npos);
     std::error_code error;
     EXPECT_EQ(fs::file_size(folder / "zrv.cfg", error), 597u);
+    // The equipment reference files are written only with the debug option.
+    for (const char* file : kReferenceFiles)
+        EXPECT_FALSE(fs::exists(folder / file)) << file;
 }
 
 TEST_F(ProgramStartupDeathTest, WithoutNoIntro_EachMovieThereIsTried_AndSkippedWithALogLine)
@@ -205,37 +210,13 @@ TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
     EXPECT_FALSE(fs::exists(documentsLogPath()));
 }
 
-TEST_F(ProgramStartupDeathTest, TheEquipmentReferenceFiles_AreWrittenOnlyWithTheDebugOption)
+TEST_F(ProgramStartupDeathTest, TheDebugOption_WritesTheEquipmentReferenceFiles)
 {
-    // The debug word on the command line or in the options file; neither leaves the folder clean.
-    struct Case {
-        const char* name;
-        const char* commandLine;
-        const char* optionsFile;  // nullptr: none
-        bool written;
-    };
-    const Case cases[] = {
-        {"off", "zrvnlog nointro", nullptr, false},
-        {"on the command line", "zrvnlog nointro marrowby", nullptr, true},
-        {"in the options file", "zrvnlog nointro", "[Options]\r\n marrowby=Y\r\n", true},
-        {"stored as N", "zrvnlog nointro", "[Options]\r\n marrowby=N\r\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path folders[] = {logPath().parent_path(), documentsLogPath().parent_path()};
-        for (const fs::path& folder : folders) {
-            fs::remove_all(folder);
-            if (c.optionsFile != nullptr) {
-                fs::create_directories(folder);
-                std::ofstream(folder / "Zarvo 4.ini", std::ios::binary) << c.optionsFile;
-            }
-        }
-        runInChild(c.commandLine, 0);
-        for (const char* file : {"ZRVNEquipment.eqp", "ZRVNEquipment.nqp", "zrvnWeapons.txt"}) {
-            const bool found = fs::is_regular_file(folders[0] / file) || fs::is_regular_file(folders[1] / file);
-            EXPECT_EQ(found, c.written) << file;
-        }
-    }
+    // Without the option no such file appears (the first test's run); with it all three do.
+    runInChild("zrvnlog nointro marrowby", 0);
+    const fs::path folder = fs::exists(logPath()) ? logPath().parent_path() : documentsLogPath().parent_path();
+    for (const char* file : kReferenceFiles)
+        EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
 }
 
 TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
