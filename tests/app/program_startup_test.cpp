@@ -33,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kReferenceFiles[] = {"ZRVNEquipment.eqp", "ZRVNEquipment.nqp", "zrvnWeapons.txt"};
+
 class ProgramStartupDeathTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -180,6 +182,9 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     EXPECT_NE(options.find(" combatReportingNumber=1"), std::string::npos);
     std::error_code error;
     EXPECT_EQ(fs::file_size(folder / "zrv.cfg", error), 597u);
+    // The equipment reference files are written only with the debug option.
+    for (const char* file : kReferenceFiles)
+        EXPECT_FALSE(fs::exists(folder / file)) << file;
 }
 
 TEST_F(ProgramStartupDeathTest, WithoutNoIntro_EachMovieThereIsTried_AndSkippedWithALogLine)
@@ -209,6 +214,15 @@ TEST_F(ProgramStartupDeathTest, WithLoggingOff_NoLogFileAppears)
     runInChild("nointro", 0);
     EXPECT_FALSE(fs::exists(logPath()));
     EXPECT_FALSE(fs::exists(documentsLogPath()));
+}
+
+TEST_F(ProgramStartupDeathTest, TheDebugOption_WritesTheEquipmentReferenceFiles)
+{
+    // Without the option no such file appears (the first test's run); with it all three do.
+    runInChild("zrvnlog nointro marrowby", 0);
+    const fs::path folder = fs::exists(logPath()) ? logPath().parent_path() : documentsLogPath().parent_path();
+    for (const char* file : kReferenceFiles)
+        EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
 }
 
 TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)

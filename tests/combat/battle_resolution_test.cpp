@@ -13,6 +13,7 @@
 #include "combat/support_fire.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_orders.h"
+#include "model/core_hooks.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
@@ -286,6 +287,53 @@ TEST(BattleResolution, AWeakAttackBombardsWithATenthOfItsFire)
     scenarioVariables.maxRoundsPerBattle = 99;
     // About a tenth; the defenders' figures vary a little with the draws.
     EXPECT_NEAR(static_cast<double>(sums[0]) / static_cast<double>(sums[1]), 10.0, 0.5);
+}
+
+TEST(BattleResolution, AWeakAttackWaitingForALateAttackerAlsoBombardsWithATenth)
+{
+    // Odds of at least 10 but below 100, and a second attacker two hexes away whose order waits:
+    // a failed start is never called off (the second draw cannot pass the odds), it is fought
+    // weakly with a tenth of the guns' fire. Draws that pass the start fight with the whole fire.
+    long long sums[2] = {0, 0};  // strong, weak
+    int counts[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed <= 40 && (counts[0] < 4 || counts[1] < 4); ++seed) {
+        BattleFront front;
+        scenarioVariables.maxRoundsPerBattle = 1;
+        forceVariables.forceCommunication[0] = 30000;
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        front.unit(1, 10, 5, 0, 10, 60);
+        CUnitType* attacker = front.unit(0, 9, 5, 0, 10, 30);
+        CUnitType* late = unarmedAttacker(front, 7, 5);
+        CUnitType* guns = front.unit(0, 8, 5, 0, 16, 4000);
+        ScenarioBuilder::giveSlots(guns, {{kEqGun, 4000}});
+        BattleFront::attack(attacker, 10, 5);
+        BattleFront::attack(late, 10, 5);
+        resetBattleTable();
+        addUnitToBattle(attacker, kStatusAttack);
+        addUnitToBattle(late, kStatusAttack);
+        const int odds = strengthMixPercent(0, 10, 5, 1);
+        ASSERT_GE(odds, 10);
+        ASSERT_LT(odds, 100);
+        bool weak = false;
+        const auto kept = coreHooks().openTurnReport;
+        coreHooks().openTurnReport = [&](const std::string& head, int, int, int, int) {
+            weak = head.find(" weakly attack location") != std::string::npos;
+        };
+        rndState = seed;
+        headlessHost().log.clear();
+        resolveBattle(battleTable[0]);
+        coreHooks().openTurnReport = kept;
+        const int attrit = firstBombardmentAttrit();
+        ASSERT_GT(attrit, 0) << "seed " << seed;
+        sums[weak ? 1 : 0] += attrit;
+        ++counts[weak ? 1 : 0];
+    }
+    scenarioVariables.maxRoundsPerBattle = 99;
+    ASSERT_GE(counts[0], 4);
+    ASSERT_GE(counts[1], 4);
+    const double strong = static_cast<double>(sums[0]) / counts[0];
+    const double weak = static_cast<double>(sums[1]) / counts[1];
+    EXPECT_NEAR(strong / weak, 10.0, 0.5);
 }
 
 }  // namespace

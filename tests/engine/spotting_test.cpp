@@ -310,6 +310,60 @@ TEST(Spotting, ShipsNeverRollToSpotWhenMoving)
     EXPECT_EQ(rndState, 9u);
 }
 
+TEST(Spotting, AMovingUnitRollsToSpotOnADrawUpToItsReconnaissanceOrByNightOnHalfTheDraws)
+{
+    // By day one draw against the unit's reconnaissance strength; by night a first draw below 51
+    // spots at once, and only a failed one goes on to the strength draw.
+    struct Case {
+        const char* name;
+        bool night;
+        int nightDraw;  // 0: no night draw
+        int offset;     // the strength draw minus the unit's strength
+        bool rolls;
+    };
+    const Case cases[] = {
+        {"day, draw equal to the strength", false, 0, 0, true},
+        {"day, draw one above", false, 0, 1, false},
+        {"day, draw one below", false, 0, -1, true},
+        {"night, first draw 50", true, 50, 1, true},
+        {"night, first draw 51, then one above", true, 51, 1, false},
+        {"night, first draw 51, then equal", true, 51, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioBuilder builder;
+        builder.equipScenario();
+        scenarioCalendar.turnLength = 0;  // six-hour turns from noon: turn 2 is a night turn
+        scenarioCalendar.startHour = 12;
+        scenarioCalendar.currentTurn = c.night ? 2 : 0;
+        ASSERT_EQ(isNightTurn(scenarioCalendar, scenarioCalendar.currentTurn), c.night);
+        CUnitType* scouts = builder.addUnit(0, 3, 3);
+        ScenarioBuilder::giveSlots(scouts, {{kEqScout, 30}});
+        scouts->proficiency = scouts->readiness = scouts->supply = 100;
+        const int recon = getUnitStrength(scouts, kStrengthReconnaissance, kModePlain, 0, 0);
+        ASSERT_GT(recon, 1);
+        ASSERT_LT(recon, 99);
+        if (c.nightDraw == 0) {
+            rndState = stateBeforeDraw(0, recon + c.offset);
+        } else {
+            // The night draw first, then the strength draw from the state it leaves.
+            std::uint32_t state = 0;
+            bool found = false;
+            for (std::uint32_t tries = 0; tries < 2000000 && !found; ++tries) {
+                std::uint32_t probe = state;
+                // The strength draw is fixed too: a night draw that wrongly fails shows in it.
+                found = rndFrom(probe, 1, 100) == c.nightDraw && rndFrom(probe, 1, 100) == recon + c.offset;
+                if (!found)
+                    state += 1;
+            }
+            ASSERT_TRUE(found);
+            rndState = state;
+        }
+        EXPECT_EQ(rollsMoveSpotting(scouts), c.rolls);
+    }
+    scenarioCalendar.currentTurn = 0;
+}
+
 TEST(Spotting, PassesAreRepeatable)
 {
     std::uint8_t first[20][20];
