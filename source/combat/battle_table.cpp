@@ -95,7 +95,7 @@ std::vector<const CUnitType*> hexAttackers(int column, int row)
     std::vector<const CUnitType*> units;
     for (int i = 0; i < kUnitCount; ++i) {
         const CUnitType* unit = unitAt(i);
-        if (onMapWithEquipment(unit) && hasAttackOrder(unit) && targets(unit, column, row))
+        if (isHexAttacker(unit) && targets(unit, column, row))
             units.push_back(unit);
     }
     return units;
@@ -233,12 +233,22 @@ int battleStartRound(int force, int column, int row)
             continue;
         if (onMap && !targets(unit, column, row))
             continue;
-        const long long full = unit->fullMovement;
-        if (full == 0)
-            continue;
-        const long long usable = onMap ? getUnitUsableMovement(unit) : unit->movementLeft;
-        largest = std::max(largest, (full - usable) * 10 / full);
+        largest = std::max(largest, attackerTurnShareUsed(unit, onMap));
     }
+    return startRoundFromLargestShare(largest);
+}
+
+long long attackerTurnShareUsed(const CUnitType* unit, bool hexOnMap)
+{
+    const long long full = unit->fullMovement;
+    if (full == 0)
+        return -1;
+    const long long usable = hexOnMap ? getUnitUsableMovement(unit) : unit->movementLeft;
+    return (full - usable) * 10 / full;
+}
+
+int startRoundFromLargestShare(long long largest)
+{
     if (largest < 0)
         return turnRoundsUsed;
     return static_cast<int>(std::clamp<long long>(std::max<long long>(largest, turnRoundsUsed), -1000000, 1000000));
@@ -334,9 +344,14 @@ int countAttackersOnHex(int column, int row)
     return count;
 }
 
-int attackerCooperationLevel(int column, int row)
+int attackerCooperationLevel(int column, int row) { return cooperationAmong(hexAttackers(column, row)); }
+
+// The order first: most units have none.
+bool isHexAttacker(const CUnitType* unit) { return hasAttackOrder(unit) && onMapWithEquipment(unit); }
+
+int cooperationAmong(const std::vector<const CUnitType*>& units)
 {
-    return cooperationFromRelation(largestRelation(hexAttackers(column, row)));
+    return cooperationFromRelation(largestRelation(units));
 }
 
 int defenderCooperationLevel(int column, int row)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/unit_record.h"
 
@@ -85,6 +86,11 @@ bool addUnitToBattle(CUnitType* unit, int status);
 
 // The round at which the force's attack on the hex can begin (at least turnRoundsUsed).
 int battleStartRound(int force, int column, int row);
+// One attacker's part of that: the tenths of its turn it has used (its usable movement counted
+// when the hex is on the map), -1 without an allowance.
+long long attackerTurnShareUsed(const CUnitType* unit, bool hexOnMap);
+// The start round from the largest share among the attackers (-1: there were none).
+int startRoundFromLargestShare(long long largest);
 // The name the panels use: the tenths of the turn before the side's attack on the hex can start.
 inline int plannedCombatTime(int side, int column, int row) { return battleStartRound(side, column, row); }
 // 0..100: how long the attackers need to get ready; draws from rnd.
@@ -105,6 +111,10 @@ int countAttackersOnHex(int column, int row);
 // 100, 83 or 67 from the loosest relation among the hex's attackers (either force) or among the
 // units standing in the hex.
 int attackerCooperationLevel(int column, int row);
+// Whether a unit counts among the attackers of its target hex for that level.
+bool isHexAttacker(const CUnitType* unit);
+// The level from a set of attackers.
+int cooperationAmong(const std::vector<const CUnitType*>& units);
 inline int attackCooperationLevel(int column, int row) { return attackerCooperationLevel(column, row); }
 int defenderCooperationLevel(int column, int row);
 // The unit of the set whose relations to the others sum smallest; the first in table order on a

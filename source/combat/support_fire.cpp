@@ -108,7 +108,11 @@ int assaultOddsPercent(int column, int row)
     const int side = currentSide;
     const StrengthSummary d = getHexStackSummary(column, row, false);
     const StrengthSummary a = sumAttackersOnHex(side, column, row, false);
-    const StrengthSummary g = sumForceFireAtHex(side, column, row, true);
+    return assaultOddsFromSums(d, a, sumForceFireAtHex(side, column, row, true));
+}
+
+int assaultOddsFromSums(const StrengthSummary& d, const StrengthSummary& a, const StrengthSummary& g)
+{
     const long long armour = static_cast<long long>(a.armorDefense) + g.armorDefense;
     const long long defence = static_cast<long long>(a.defense) + g.defense;
     const long long m = defence != 0 ? armour * 100 / defence : 0;
@@ -126,7 +130,11 @@ int assaultOddsPercent(int column, int row)
 int strengthMixPercent(int force, int column, int row, int mode)
 {
     const StrengthSummary d = getHexStackSummary(column, row, mode != 0);
-    const StrengthSummary a = sumAttackersOnHex(force, column, row, mode != 0);
+    return strengthMixFromSums(d, sumAttackersOnHex(force, column, row, mode != 0));
+}
+
+int strengthMixFromSums(const StrengthSummary& d, const StrengthSummary& a)
+{
     if (d.defense == 0)
         return 0;
     const long long top = static_cast<long long>(a.antiArmor) * d.armorPercent +

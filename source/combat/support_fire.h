@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/strength_figures.h"
 #include "model/unit_record.h"
 
 // Air support gathered over a hex, per force (force 1 first). The totals are 32-bit: many strong
@@ -26,10 +27,15 @@ void antiAircraftContribution(const CUnitType* unit, int force, int distance, in
 
 // Odds of an assault on the hex by the side to move, in per cent.
 int assaultOddsPercent(int column, int row);
+// The same from the sums it is made of: the hex's stack, the attackers (all of them) and the
+// side's fire at the hex.
+int assaultOddsFromSums(const StrengthSummary& d, const StrengthSummary& a, const StrengthSummary& g);
 // The value behind a planned attack's success texts.
 inline int predictAttackSuccess(int column, int row) { return assaultOddsPercent(column, row); }
 // The attackers' fire against the defenders' defence, in per cent.
 int strengthMixPercent(int force, int column, int row, int mode);
+// The same from the defenders' and the attackers' sums.
+int strengthMixFromSums(const StrengthSummary& d, const StrengthSummary& a);
 // The share of entrenchment (0..100) left after `weight` kg/min of long range fire on the hex.
 int entrenchmentSuppression(int column, int row, int weight);
 // How well the hex's stack stands up to bombardment.

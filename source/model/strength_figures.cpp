@@ -66,15 +66,6 @@ int displayFigure(int s, int kind, bool uncapped)
     return std::max(floor, v);
 }
 
-void addSummary(StrengthSummary& total, const StrengthSummary& part)
-{
-    total.antiArmor += part.antiArmor;
-    total.antiPersonnel += part.antiPersonnel;
-    total.bombardment += part.bombardment;
-    total.defense += part.defense;
-    total.armorDefense += part.armorDefense;
-}
-
 void finishArmorPercent(StrengthSummary& s)
 {
     s.armorPercent = s.defense != 0 ? s.armorDefense * 100 / s.defense : 0;
@@ -109,6 +100,15 @@ void forEachForceUnitOnMap(int force, Visit visit)
 }
 
 }  // namespace
+
+void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part)
+{
+    total.antiArmor += part.antiArmor;
+    total.antiPersonnel += part.antiPersonnel;
+    total.bombardment += part.bombardment;
+    total.defense += part.defense;
+    total.armorDefense += part.armorDefense;
+}
 
 int getMaxUnitStrength()
 {
@@ -205,10 +205,21 @@ StrengthSummary getHexStackSummary(int column, int row, bool defending)
         return total;
     CUnitType* unit = hexOccupant(makeHexStackRef(column, row));
     for (int i = 0; i < 9 && unitHasEquipment(unit); ++i, unit = getNextUnitInHex(unit)) {
-        addSummary(total, unitStrengthSummary(unit, false, false, defending, false));
+        addStrengthSummary(total, unitStrengthSummary(unit, false, false, defending, false));
         finishArmorPercent(total);
     }
     return total;
+}
+
+StrengthSummary attackerStrengthPart(const CUnitType* unit, bool activeOnly)
+{
+    return fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly);
+}
+
+void finishAttackerSum(StrengthSummary& total)
+{
+    total.defense = std::max<std::int64_t>(total.defense, 1);
+    finishArmorPercent(total);
 }
 
 StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly)
@@ -217,10 +228,9 @@ StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnl
     forEachForceUnitOnMap(force, [&](CUnitType* unit) {
         if (unit->targetColumn != column || unit->targetRow != row || !canExecuteAttackOrder(unit))
             return;
-        addSummary(total, fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly));
+        addStrengthSummary(total, attackerStrengthPart(unit, activeOnly));
     });
-    total.defense = std::max<std::int64_t>(total.defense, 1);
-    finishArmorPercent(total);
+    finishAttackerSum(total);
     return total;
 }
 
@@ -229,19 +239,24 @@ StrengthSummary sumAssaultersOnHex(int column, int row)
     StrengthSummary total;
     forEachForceUnitOnMap(currentSide, [&](CUnitType* unit) {
         if (canAssaultHex(unit, column, row, false))
-            addSummary(total, fourKinds(unit, kModeAttacking, true));
+            addStrengthSummary(total, fourKinds(unit, kModeAttacking, true));
     });
-    total.defense = std::max<std::int64_t>(total.defense, 1);
-    finishArmorPercent(total);
+    finishAttackerSum(total);
     return total;
+}
+
+bool mayFireAtRange(const CUnitType* unit)
+{
+    return isBombardmentUnit(unit) || isHeadquartersUnit(unit) || isCoastalArtilleryUnit(unit) ||
+           isSeagoingNavalUnit(unit) || isAirUnit(unit) || isAttackHelicopterUnit(unit);
 }
 
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker)
 {
     StrengthSummary total;
     forEachForceUnitOnMap(force, [&](CUnitType* unit) {
-        if (contributesFireAt(unit, column, row))
-            addSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
+        if (mayFireAtRange(unit) && contributesFireAt(unit, column, row))
+            addStrengthSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
     });
     return total;
 }

@@ -37,10 +37,18 @@ StrengthSummary unitStrengthSummary(const CUnitType* unit, bool asAttacker, bool
 StrengthSummary getHexStackSummary(int column, int row, bool defending);
 // The units of the force whose attack order on the hex can be carried out.
 StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly);
+// One attacker's part of that sum (the order's feasibility not checked).
+StrengthSummary attackerStrengthPart(const CUnitType* unit, bool activeOnly);
+// Adds a part to a sum (the armour share is worked out by `finishAttackerSum`).
+void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part);
+// The attackers' sum made ready: defence at least 1, the armour share worked out.
+void finishAttackerSum(StrengthSummary& total);
 // The units of the side to move that could assault the hex.
 StrengthSummary sumAssaultersOnHex(int column, int row);
 // The bombardment of the force's units that can fire at the hex.
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
+// Whether a unit's kind can ever fire at another hex: the others never count in that sum.
+bool mayFireAtRange(const CUnitType* unit);
 // The unit's fire of a kind at the hex: direct or through the weather.
 int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind);
 

@@ -4,6 +4,7 @@
 
 #include "combat/attack_plans.h"
 #include "combat/battle_table.h"
+#include "combat/planned_combat_estimates.h"
 #include "combat/support_fire.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/list_dialog_parts.h"
@@ -68,32 +69,48 @@ PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ra
     return keys;
 }
 
+namespace {
+
+// Which estimate a column orders by: one bit each, the two assault-ratio columns sharing theirs.
+unsigned keyBit(int sortColumn)
+{
+    switch (sortColumn) {
+    case 1: return kWantSuccess;
+    case 2:
+    case 3: return kWantRatio;
+    case 4: return kWantCooperation;
+    case 5: return kWantStartRound;
+    default: return 0;
+    }
+}
+
+// The column's key from the estimates of its hex (only the column's estimate is filled).
+void setKey(PlannedCombatKeys& keys, const HexCombatEstimates& e, unsigned bit)
+{
+    const PlannedCombatKeys k =
+        makePlannedCombatKeys(keys.column, keys.row, e.success, e.ratio, e.stackStrength, e.cooperation, e.startRound);
+    switch (bit) {
+    case kWantSuccess: keys.success = k.success; break;
+    case kWantRatio: keys.assaultRatio = k.assaultRatio; break;
+    case kWantCooperation: keys.cooperation = k.cooperation; break;
+    case kWantStartRound: keys.timeExpended = k.timeExpended; break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn)
 {
-    int success = 0;
-    int ratio = 0;
-    int stackStrength = 1;
-    int cooperation = 0;
-    int time = 0;
-    switch (sortColumn) {
-    case 1:
-        success = predictAttackSuccess(column, row);
-        break;
-    case 2:
-    case 3:
-        ratio = strengthMixPercent(currentSide, column, row, 1);
-        stackStrength = ratio != 0 ? hexStackStrength(column, row, 1) : 1;
-        break;
-    case 4:
-        cooperation = attackCooperationLevel(column, row);
-        break;
-    case 5:
-        time = plannedCombatTime(currentSide, column, row);
-        break;
-    default:
-        break;
-    }
-    return makePlannedCombatKeys(column, row, success, ratio, stackStrength, cooperation, time);
+    PlannedCombatKeys keys;
+    keys.column = column;
+    keys.row = row;
+    const unsigned bit = keyBit(sortColumn);
+    if (bit == 0)
+        return keys;
+    const EstimatedHex hex{column, row};
+    setKey(keys, estimateAttacksOnHexes({&hex, 1}, bit).front(), bit);
+    return keys;
 }
 
 namespace {
@@ -122,34 +139,30 @@ bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b,
 
 namespace {
 
-// Which estimate a column orders by: one bit each, the two assault-ratio columns sharing theirs.
-unsigned keyBit(int sortColumn)
+// Works out the column's key of every entry that has not got it yet, all in one pass over the
+// units.
+void keepKeys(std::vector<PlannedCombat>& combats, int sortColumn)
 {
-    switch (sortColumn) {
-    case 1: return 1;
-    case 2:
-    case 3: return 2;
-    case 4: return 4;
-    case 5: return 8;
-    default: return 0;
-    }
-}
-
-void keepKey(PlannedCombat& combat, int sortColumn)
-{
-    combat.keys.column = combat.column;
-    combat.keys.row = combat.row;
     const unsigned bit = keyBit(sortColumn);
-    if (bit == 0 || (combat.knownKeys & bit) != 0)
-        return;
-    const PlannedCombatKeys k = plannedCombatKeys(combat.column, combat.row, sortColumn);
-    switch (bit) {
-    case 1: combat.keys.success = k.success; break;
-    case 2: combat.keys.assaultRatio = k.assaultRatio; break;
-    case 4: combat.keys.cooperation = k.cooperation; break;
-    default: combat.keys.timeExpended = k.timeExpended; break;
+    std::vector<std::size_t> missing;
+    std::vector<EstimatedHex> hexes;
+    for (std::size_t i = 0; i < combats.size(); ++i) {
+        PlannedCombat& combat = combats[i];
+        combat.keys.column = combat.column;
+        combat.keys.row = combat.row;
+        if (bit != 0 && (combat.knownKeys & bit) == 0) {
+            missing.push_back(i);
+            hexes.push_back({combat.column, combat.row});
+        }
     }
-    combat.knownKeys |= bit;
+    if (missing.empty())
+        return;
+    const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, bit);
+    for (std::size_t n = 0; n < missing.size(); ++n) {
+        PlannedCombat& combat = combats[missing[n]];
+        setKey(combat.keys, estimates[n], bit);
+        combat.knownKeys |= bit;
+    }
 }
 
 }  // namespace
@@ -158,9 +171,9 @@ void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool as
 {
     // Each entry becomes one integer: its key above, its position below. The comparison reads
     // only the key, so equal keys end where a sort of the entries themselves puts them.
+    keepKeys(combats, column);
     std::vector<std::uint64_t> order(combats.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) {
-        keepKey(combats[i], column);
         order[i] = (std::uint64_t{plannedCombatLead(combats[i].keys, column, ascending)} << 32) | i;
     }
     std::sort(order.begin(), order.end(), [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
