@@ -1,5 +1,5 @@
 // The order-of-battle lists' sorts: each column of a 10,000-unit list and of a 2,000-formation
-// list (and the location column again as the open list sorts it, its keys kept), beside the
+// list (and again as the open lists sort them, their keys kept), beside the
 // floor of std::sort over as many precomputed integer keys in the same run (a column should stay
 // within about three floors); and the first opening of the units list, whose columns are
 // measured over every row, beside measuring the same cell texts alone (within about three times).
@@ -74,6 +74,20 @@ void BM_SortUnitColumn(benchmark::State& state)
     for (auto _ : state) {
         std::vector<CUnitType*> sorted = entries;
         sortUnitEntries(sorted, static_cast<int>(state.range(0)), state.range(1) != 0);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+
+// A title click on the open units list: the name keys were kept by its first sort by a name
+// column.
+void BM_SortOpenUnitList(benchmark::State& state)
+{
+    force();
+    const std::vector<CUnitType*> entries = fillUnitEntries(0);
+    const UnitListNameKeys kept = keepUnitListNameKeys(entries);
+    for (auto _ : state) {
+        std::vector<CUnitType*> sorted = entries;
+        sortUnitEntries(sorted, static_cast<int>(state.range(0)), state.range(1) != 0, &kept);
         benchmark::DoNotOptimize(sorted.data());
     }
 }
@@ -172,6 +186,7 @@ void BM_MeasureTheCellTextsAlone(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SortUnitColumn)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOpenUnitList)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortFormationColumn)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOpenFormationList)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIntegerKeysFloor)->Arg(10000)->Arg(2000)->Unit(benchmark::kMillisecond);

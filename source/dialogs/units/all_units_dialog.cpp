@@ -174,7 +174,9 @@ void AllUnitStackPanel::buildAllRows(BaseStackPanel& panel)
 
 void AllUnitStackPanel::sortUnitList()
 {
-    sortUnitEntries(entries, sortColumn, isSortAscending());
+    if (nameKeys.listed.empty() && (sortColumn == kUnitColumn || sortColumn == kFormationColumn))
+        nameKeys = keepUnitListNameKeys(entries);
+    sortUnitEntries(entries, sortColumn, isSortAscending(), &nameKeys);
     rowCountCache = -1;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/units/list_dialog_parts.h"
+#include "dialogs/units/unit_list_columns.h"
 #include "model/formation_record.h"
 #include "model/unit_record.h"
 
@@ -36,6 +37,8 @@ public:
     void scrollToSelectedUnit();
 
     std::vector<CUnitType*> entries;
+    // Worked out at the first sort by a name column, then kept for the next title clicks.
+    UnitListNameKeys nameKeys;
     CUnitType* firstUnit;
     FormationRecord* firstFormation;
 };

@@ -65,6 +65,23 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
         return index < kept->listed.size() && kept->listed[index] == formation;
     };
     const auto count = static_cast<std::uint32_t>(entries.size());
+    if (column == kFormationNameColumn && kept != nullptr && kept->nameRanks.size() == kept->listed.size()) {
+        // The kept ranks order as the names do: one integer per entry.
+        std::vector<LeadRecord> records(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const FormationRecord* formation = entries[i];
+            LeadRecord& r = records[i];
+            r.entry = i;
+            r.unlisted = isListed(formation) ? 0 : 1;
+            if (r.unlisted == 0) {
+                const int index = formationIndex(formation);
+                r.lead = leadThenIndex(static_cast<std::int32_t>(kept->nameRanks[static_cast<std::size_t>(index)]),
+                                       ascending, index);
+            }
+        }
+        use(records, leadBefore);
+        return;
+    }
     if (column == kFormationNameColumn) {
         SortTexts texts(count);
         std::vector<SortText> names(count);
@@ -220,6 +237,18 @@ FormationListKeys keepFormationListKeys(const std::vector<FormationRecord*>& ent
                 kept.listed[index] = formation;
                 kept.centres[index] = formationAverages(formation);
             }
+    SortTexts block(kept.listed.size());
+    std::vector<SortText> names;
+    std::vector<std::size_t> at;
+    for (std::size_t index = 0; index < kept.listed.size(); ++index)
+        if (kept.listed[index] != nullptr) {
+            names.push_back(block.addNatural(formationName(kept.listed[index])));
+            at.push_back(index);
+        }
+    const std::vector<std::uint32_t> ranks = rankTexts(block, names);
+    kept.nameRanks.assign(kept.listed.size(), 0);
+    for (std::size_t n = 0; n < at.size(); ++n)
+        kept.nameRanks[at[n]] = ranks[n];
     return kept;
 }
 

@@ -6,6 +6,7 @@
 #include "model/formation_figures.h"
 #include "model/formation_record.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a,
 struct FormationListKeys {
     std::vector<const FormationRecord*> listed;
     std::vector<FormationCentre> centres;
+    // The natural order of the listed formations' names as ranks (equal names share one).
+    std::vector<std::uint32_t> nameRanks;
 };
 FormationListKeys keepFormationListKeys(const std::vector<FormationRecord*>& entries);
 // Without `kept` the listing and the location keys are worked out for this sort.

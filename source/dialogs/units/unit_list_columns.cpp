@@ -288,10 +288,76 @@ bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUni
     return before;
 }
 
-void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending)
+UnitListNameKeys keepUnitListNameKeys(const std::vector<CUnitType*>& entries)
+{
+    UnitListNameKeys kept;
+    kept.listed.assign(kUnitCount, 0);
+    kept.nameRank.assign(kUnitCount, 0);
+    kept.parentRank.assign(kUnitCount, 0);
+    kept.formationRank.assign(kUnitCount, 0);
+    SortTexts texts(2 * entries.size());
+    std::vector<SortText> names;    // own then parent name, two per listed unit
+    std::vector<SortText> formations;
+    std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
+    std::vector<std::size_t> at;
+    for (const CUnitType* unit : entries) {
+        if (!isListedUnit(unit))
+            continue;
+        const auto index = static_cast<std::size_t>(getUnitIndex(unit));
+        std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
+        if (distinct < 0) {
+            distinct = static_cast<std::int32_t>(formations.size());
+            formations.push_back(texts.addNatural(getUnitFormationName(unit)));
+        }
+        kept.listed[index] = 1;
+        kept.formationRank[index] = static_cast<std::uint32_t>(distinct);
+        const SortText name = texts.addNatural(unitName(unit));
+        const CUnitType* parent = parentUnit(unit);
+        names.push_back(name);
+        names.push_back(parent == unit ? name : texts.addNatural(unitName(parent)));
+        at.push_back(index);
+    }
+    // Names and parents' names ranked together: each order among its own kind stays the same.
+    const std::vector<std::uint32_t> nameRanks = rankTexts(texts, names);
+    const std::vector<std::uint32_t> formationRanks = rankTexts(texts, formations);
+    for (std::size_t n = 0; n < at.size(); ++n) {
+        kept.nameRank[at[n]] = nameRanks[2 * n];
+        kept.parentRank[at[n]] = nameRanks[2 * n + 1];
+        kept.formationRank[at[n]] = formationRanks[kept.formationRank[at[n]]];
+    }
+    kept.formationCount = static_cast<std::uint32_t>(formations.size());
+    return kept;
+}
+
+void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending, const UnitListNameKeys* kept)
 {
     if (!isSortableUnitColumn(column))
         return;
+    if (kept != nullptr && kept->listed.size() == static_cast<std::size_t>(kUnitCount) &&
+        (column == kUnitColumn || column == kFormationColumn)) {
+        // One integer per entry: the Unit column's name rank, or the formation's rank (direction
+        // folded in) above the parent's and the unit's own name ranks, both upward.
+        std::vector<LeadRecord> records(entries.size());
+        for (std::uint32_t i = 0; i < records.size(); ++i) {
+            const CUnitType* unit = entries[i];
+            LeadRecord& r = records[i];
+            r.entry = i;
+            const int index = unit != nullptr && isUnitInTable(unit) ? getUnitIndex(unit) : -1;
+            r.unlisted = index >= 0 && index < kUnitCount && kept->listed[static_cast<std::size_t>(index)] != 0 ? 0 : 1;
+            if (r.unlisted != 0)
+                continue;
+            const auto at = static_cast<std::size_t>(index);
+            if (column == kUnitColumn) {
+                r.lead = directed(static_cast<std::int32_t>(kept->nameRank[at]), ascending);
+                continue;
+            }
+            const std::uint64_t formation =
+                ascending ? kept->formationRank[at] : kept->formationCount - kept->formationRank[at];
+            r.lead = (formation << 42) | (std::uint64_t{kept->parentRank[at]} << 21) | kept->nameRank[at];
+        }
+        reorderByRecords(entries, records, leadBefore);
+        return;
+    }
     withUnitOrder(entries, column, ascending,
                   [&entries](auto& records, auto less) { reorderByRecords(entries, records, less); });
 }

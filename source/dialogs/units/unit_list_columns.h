@@ -7,6 +7,7 @@
 #include "ui/base_component.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,8 +37,21 @@ bool isSortableUnitColumn(int column);
 // True when `a` orders strictly before `b` in the column and direction; unlisted entries order
 // after every listed one whichever the direction.
 bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUnitType* b);
-// Sorts the whole array (unstable) by the column; the keys are read once per entry.
-void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending);
+// What an open list keeps of its units between title clicks, by unit index: whether the unit is
+// listed and the natural order of its name, its parent's name and its formation's name as ranks
+// (equal texts share one). Nothing the open list edits renames a unit or a formation.
+struct UnitListNameKeys {
+    std::vector<std::uint8_t> listed;
+    std::vector<std::uint32_t> nameRank;
+    std::vector<std::uint32_t> parentRank;
+    std::vector<std::uint32_t> formationRank;
+    std::uint32_t formationCount = 0;
+};
+UnitListNameKeys keepUnitListNameKeys(const std::vector<CUnitType*>& entries);
+// Sorts the whole array (unstable) by the column; the keys are read once per entry. With `kept`
+// the name columns sort by the kept ranks.
+void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending,
+                     const UnitListNameKeys* kept = nullptr);
 // The listed entries at the front of the array.
 int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*) = isListedUnit);
 // The listed units of the force in table order, padded with nulls to kUnitListEntries.

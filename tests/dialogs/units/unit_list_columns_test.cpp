@@ -270,6 +270,7 @@ TEST_F(LargeForceTest, SortingEveryColumnKeepsTheEntries_ListedFirstAndInOrder)
 TEST_F(LargeForceTest, TheKeyedSortGivesTheComparatorSortsOrder_TiesIncluded)
 {
     const std::vector<CUnitType*> slice(entries.begin(), entries.begin() + 2500);
+    const UnitListNameKeys keptNames = keepUnitListNameKeys(slice);
     for (int column = kUnitColumn; column <= kIconTypeColumn; ++column)
         for (bool ascending : {true, false}) {
             std::vector<CUnitType*> compared = slice;
@@ -279,6 +280,9 @@ TEST_F(LargeForceTest, TheKeyedSortGivesTheComparatorSortsOrder_TiesIncluded)
             std::vector<CUnitType*> keyed = slice;
             sortUnitEntries(keyed, column, ascending);
             EXPECT_EQ(keyed, compared) << column << " " << ascending;
+            std::vector<CUnitType*> kept = slice;
+            sortUnitEntries(kept, column, ascending, &keptNames);
+            EXPECT_EQ(kept, compared) << column << " " << ascending << " with the name keys kept";
             std::vector<CUnitType*> plain = slice;
             std::sort(plain.begin(), plain.end(), [&](const CUnitType* a, const CUnitType* b) {
                 return plainOrderBefore(column, ascending, a, b);
