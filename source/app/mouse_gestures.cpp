@@ -20,7 +20,7 @@
 #include "model/attack_orders.h"
 #include "model/fire_targets.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"

@@ -18,7 +18,7 @@
 #include "model/movement_allowance.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_record.h"
 #include "model/unit_status_text.h"
 #include "model/unit_table.h"

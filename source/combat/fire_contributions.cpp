@@ -32,7 +32,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"
 #include "model/unit_record.h"

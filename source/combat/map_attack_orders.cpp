@@ -16,7 +16,7 @@
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "model/fire_targets.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"

@@ -8,7 +8,7 @@
 #include "model/attack_order_commands.h"
 #include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/map_scale.h"

@@ -22,7 +22,7 @@
 #include "equipment/equipment_record.h"
 #include "model/calendar_figures.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/helicopter_lift.h"
 #include "model/hex_geometry.h"

@@ -27,7 +27,7 @@
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

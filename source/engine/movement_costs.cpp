@@ -10,7 +10,7 @@
 #include "engine/spotting.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

@@ -16,7 +16,7 @@
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
 #include "model/engineering.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"

@@ -11,7 +11,7 @@
 #include "engine/movement_costs.h"
 #include "engine/weather.h"
 #include "model/calendar_dates.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -16,7 +16,7 @@
 #include "model/hex_stack_links.h"
 #include "model/engineering.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"

@@ -8,7 +8,7 @@
 
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"

@@ -7,7 +7,7 @@
 
 #include "combat/unit_relations.h"
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
 #include "model/map_scale.h"

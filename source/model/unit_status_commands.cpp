@@ -7,7 +7,7 @@
 #include "engine/reconstitution.h"
 #include "engine/unit_selection.h"
 #include "model/engineering.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

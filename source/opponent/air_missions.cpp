@@ -16,7 +16,7 @@
 #include "model/event_rules.h"
 #include "model/fire_targets.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

@@ -23,7 +23,7 @@
 #include "model/core_hooks.h"
 #include "model/engineering.h"
 #include "model/fire_targets.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

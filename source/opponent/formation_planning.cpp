@@ -13,7 +13,7 @@
 #include "model/core_hooks.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/name_tables.h"

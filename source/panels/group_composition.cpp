@@ -10,7 +10,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/unit_counters.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/unit_texts.h"

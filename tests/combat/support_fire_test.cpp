@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"

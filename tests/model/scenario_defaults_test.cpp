@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "combat/combat_inventory.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 

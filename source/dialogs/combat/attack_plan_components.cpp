@@ -19,7 +19,7 @@
 #include "model/hex_stacks.h"
 #include "model/hex_stack_queries.h"
 #include "model/program_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "platform/input_state.h"

@@ -17,7 +17,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
 #include "model/unit_status_commands.h"

@@ -10,7 +10,7 @@
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_status_commands.h"
 #include "model/unit_status_text.h"
 #include "model/unit_helpers.h"

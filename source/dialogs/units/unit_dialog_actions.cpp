@@ -19,7 +19,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/stack_repair.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_division.h"
 #include "model/unit_status_commands.h"
 #include "model/unit_status_text.h"

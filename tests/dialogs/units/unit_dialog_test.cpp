@@ -18,7 +18,7 @@
 #include "model/hex_stack_queries.h"
 #include "model/movement_allowance.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "platform/surface.h"

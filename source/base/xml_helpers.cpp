@@ -1,11 +1,11 @@
 // Small helpers every XML reader and writer of the program uses on top of pugixml.
-#include "files/xml_helpers.h"
+#include "base/xml_helpers.h"
 
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
-#include "files/plain_file.h"
-#include "files/replacing_file.h"
-#include "model/game_host.h"
+#include "base/plain_file.h"
+#include "base/replacing_file.h"
+#include "base/game_host.h"
 
 #include <cctype>
 #include <climits>

@@ -1,5 +1,5 @@
 // Equipment and naval checksums: the register convention, the field order and the float rule.
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -10,4 +10,4 @@ std::u16string utf8ToUtf16(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 
 // isValidUtf8 lives with the other text conversions.
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"

@@ -1,5 +1,5 @@
 // Tests of the bounded text operations.
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "text/game_text.h"
 
 #include <gtest/gtest.h>

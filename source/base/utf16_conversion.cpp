@@ -1,7 +1,7 @@
 // Conversions between UTF-8 (the program's texts) and UTF-16 (the platform's wide strings).
-#include "files/utf16_conversion.h"
+#include "base/utf16_conversion.h"
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 conversions: round trips and the replacement of invalid sequences.
-#include "files/utf16_conversion.h"
+#include "base/utf16_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The host in force and the headless host.
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 HeadlessHost builtInHost;

@@ -1,5 +1,5 @@
 // Conversions between the program's ANSI texts (Windows-1252) and UTF-8, and UTF-8 safe cuts.
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <array>
 #include <cstdint>

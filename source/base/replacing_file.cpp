@@ -1,5 +1,5 @@
 // A new file written beside its final name and moved over it only when complete.
-#include "files/replacing_file.h"
+#include "base/replacing_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -31,3 +31,6 @@ std::string safeFileName(std::string_view name);
 // The form of `path` for interfaces that take only narrow short paths. This platform has no short
 // names, so the path itself; empty when its folder does not exist.
 std::string shortPathOf(const std::filesystem::path& path);
+
+// The title cut at its first " v." when that does not stand at its start ("Kursk v.1.2" -> "Kursk").
+std::string titleWithoutVersion(std::string_view title);

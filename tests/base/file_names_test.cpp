@@ -1,6 +1,6 @@
 // File-name operations: extensions, path limits and names from outside input.
-#include "files/file_names.h"
-#include "files_test_support.h"
+#include "base/file_names.h"
+#include "files/files_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The CRC-32 register that the equipment checksums use.
-#include "model/crc32.h"
+#include "base/crc32.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // File-name operations: extensions, path limits, and names taken from outside input.
-#include "files/file_names.h"
+#include "base/file_names.h"
 
-#include "files/utf16_conversion.h"
+#include "base/utf16_conversion.h"
 
 namespace {
 
@@ -74,4 +74,13 @@ std::string shortPathOf(const std::filesystem::path& path)
         return {};
     }
     return path.string();
+}
+
+std::string titleWithoutVersion(std::string_view title)
+{
+    const std::size_t cut = title.find(" v.");
+    if (cut != std::string_view::npos && cut > 0) {
+        title = title.substr(0, cut);
+    }
+    return std::string(title);
 }

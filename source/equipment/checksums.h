@@ -11,7 +11,7 @@
 std::uint32_t equipmentTableCrc();
 std::uint32_t navalTableCrc();
 
-// The same over any records: the CRC-32 register of model/crc32.h fed per equipment record with
+// The same over any records: the CRC-32 register of base/crc32.h fed per equipment record with
 // the 32-bit words at byte offsets 8, 12, 16, 20, 24, 148, 32, 152, 40, 144, 48, 52, 56, 60, 64, 68
 // in that order; returned without the final inversion.
 std::uint32_t equipmentRecordsCrc(std::span<const EquipmentRecord> records);

@@ -1,7 +1,7 @@
 // XML helpers: attribute and child lookups, number parsing, malformed files and writing.
-#include "files/xml_helpers.h"
-#include "files_test_support.h"
-#include "model/game_host.h"
+#include "base/xml_helpers.h"
+#include "files/files_test_support.h"
+#include "base/game_host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the CRC-32 register against zlib.
-#include "model/crc32.h"
+#include "base/crc32.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

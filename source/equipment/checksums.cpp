@@ -1,7 +1,7 @@
 // Checksums of the equipment and naval class tables, stored in game files to spot other equipment data.
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 
-#include "model/crc32.h"
+#include "base/crc32.h"
 
 std::int32_t scaledFloatForChecksum(float value)
 {

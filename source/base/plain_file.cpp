@@ -1,5 +1,5 @@
 // Buffered reading or writing of a plain game file through its descriptor.
-#include "files/plain_file.h"
+#include "base/plain_file.h"
 
 #include <algorithm>
 #include <cerrno>

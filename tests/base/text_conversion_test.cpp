@@ -1,5 +1,5 @@
 // Tests of the Windows-1252 / UTF-8 conversions and the cuts at whole characters.
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <gtest/gtest.h>
 

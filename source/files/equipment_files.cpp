@@ -1,16 +1,16 @@
 // Setting up a scenario's equipment: the reset, its units database and naval files, and the
 // computer-player and unit colour files found beside them.
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 
 #include <cstdint>
 
 #include "equipment/equipment_reset.h"
 #include "equipment/naval_classes.h"
 #include "equipment/units_database_xml.h"
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 #include "files/data_file_lookup.h"
-#include "files/xml_helpers.h"
-#include "model/game_host.h"
+#include "base/xml_helpers.h"
+#include "base/game_host.h"
 
 namespace {
 

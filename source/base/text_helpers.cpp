@@ -1,5 +1,5 @@
 // Bounded operations on the program's fixed-size texts.
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <algorithm>
 #include <cstdio>

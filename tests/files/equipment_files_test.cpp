@@ -1,14 +1,14 @@
 // Tests of setting up a scenario's equipment files: fallbacks, order, log lines and bad files.
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 
 #include <vector>
 
 #include "equipment/equipment_reset.h"
 #include "equipment/equipment_texts.h"
 #include "equipment/naval_classes.h"
-#include "equipment_test_support.h"
-#include "files/checksums.h"
-#include "files/xml_helpers.h"
+#include "equipment/equipment_test_support.h"
+#include "equipment/checksums.h"
+#include "base/xml_helpers.h"
 
 namespace {
 
