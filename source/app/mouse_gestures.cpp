@@ -18,7 +18,7 @@
 #include "graphics/screen_layout.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

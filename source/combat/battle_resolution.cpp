@@ -18,7 +18,7 @@
 #include "combat/nuclear_strikes.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"
 #include "engine/path_step_list.h"

@@ -11,7 +11,7 @@
 #include "combat/combat_inventory.h"
 #include "combat/fire_contributions.h"
 #include "combat/fleet_bombardment.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_stack_queries.h"
 #include "base/text_helpers.h"
 #include "combat/retreat.h"
@@ -29,7 +29,7 @@
 #include "text/game_text.h"
 #include "model/random_numbers.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_quality.h"
 #include "model/unit_table.h"
 

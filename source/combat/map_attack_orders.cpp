@@ -15,7 +15,7 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

@@ -16,7 +16,7 @@
 #include "model/core_hooks.h"
 #include "model/hex_stack_queries.h"
 #include "base/text_helpers.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/movement_costs.h"
 #include "engine/move_placement.h"
 #include "engine/unit_facing.h"

@@ -17,7 +17,7 @@
 #include "equipment/equipment_texts.h"
 #include "model/core_hooks.h"
 #include "model/equipment_queries.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"

@@ -37,7 +37,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_helpers.h"
 #include "model/unit_quality.h"
 #include "model/unit_record.h"

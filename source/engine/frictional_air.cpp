@@ -13,7 +13,7 @@
 #include "combat/fire_contributions.h"
 #include "combat/fleet_bombardment.h"
 #include "combat/support_fire.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/map_scale.h"
 #include "model/random_numbers.h"

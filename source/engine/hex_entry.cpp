@@ -8,7 +8,7 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/retreat.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/airborne_landings.h"
 #include "engine/disengagement.h"
 #include "engine/hex_ownership.h"

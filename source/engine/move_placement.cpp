@@ -6,7 +6,7 @@
 #include <string>
 
 #include "combat/retreat.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/move_stack_queries.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

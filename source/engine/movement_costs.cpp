@@ -254,12 +254,6 @@ void writeBattleMovementLine(const char* line)
     gameHost().logLine("OldCombat:", line);
 }
 
-bool isWaterBarrierHex(const HexRef& hex)
-{
-    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
-           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
-}
-
 int scenarioRoadCost()
 {
     return std::max(1, scenarioVariables.roadCost);

@@ -22,7 +22,7 @@
 #include "model/hex_stacks.h"
 #include "model/movement_allowance.h"
 #include "model/program_state.h"
-#include "model/readiness.h"
+#include "engine/readiness.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/side_start_supply.h"

@@ -20,7 +20,7 @@
 #include "engine/turn_playback.h"
 #include "model/attack_order_commands.h"
 #include "model/core_hooks.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"

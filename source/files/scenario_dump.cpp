@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/weather.h"
+#include "model/weather_texts.h"
 #include "base/replacing_file.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file.h"

@@ -24,7 +24,7 @@
 #include "model/program_state.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "panels/map_side_panel_services.h"

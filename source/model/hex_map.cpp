@@ -392,3 +392,9 @@ void redrawAroundHex(int column, int row)
             if (isOnMap(c, r))
                 gameHost().redrawHex(c, r);
 }
+
+bool isWaterBarrierHex(const HexRef& hex)
+{
+    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
+           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
+}

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "model/attack_orders.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"

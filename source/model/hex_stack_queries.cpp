@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/movement_costs.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/attack_orders.h"

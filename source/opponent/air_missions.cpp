@@ -14,7 +14,7 @@
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"
 #include "model/event_rules.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"

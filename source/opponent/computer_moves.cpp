@@ -22,7 +22,7 @@
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "model/engineering.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

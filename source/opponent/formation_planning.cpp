@@ -23,7 +23,7 @@
 #include "model/shell_settings.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
 #include "opponent/artillery_reserve.h"

@@ -10,7 +10,7 @@
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_rings.h"

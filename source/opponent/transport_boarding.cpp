@@ -7,7 +7,7 @@
 
 #include "combat/air_campaign.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
@@ -20,7 +20,7 @@
 #include "model/scenario_state.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "opponent/lift_objectives.h"
 #include "opponent/opponent_state.h"

@@ -1,7 +1,7 @@
 // The group composition grid of a hex and the reordering of a hex stack.
 #include "panels/group_composition.h"
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "graphics/bitmap_drawing.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/spotting.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/scenario_state.h"

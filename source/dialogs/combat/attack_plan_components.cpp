@@ -4,7 +4,7 @@
 
 #include "app/player_options.h"
 #include "combat/attack_plans.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "fonts/display_settings.h"
 #include "graphics/bitmap_drawing.h"

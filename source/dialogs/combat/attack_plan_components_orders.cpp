@@ -4,11 +4,11 @@
 
 #include "combat/attack_plans.h"
 #include "combat/map_attack_orders.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "graphics/order_popup_menu.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"

@@ -20,7 +20,7 @@
 #include "base/text_conversion.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
-#include "model/unit_status_commands.h"
+#include "engine/unit_status_commands.h"
 #include "model/unit_status_text.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

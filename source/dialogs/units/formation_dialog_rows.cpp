@@ -11,7 +11,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "base/text_conversion.h"
-#include "model/unit_status_commands.h"
+#include "engine/unit_status_commands.h"
 #include "model/unit_status_text.h"
 #include "model/unit_helpers.h"
 #include "model/unit_table.h"

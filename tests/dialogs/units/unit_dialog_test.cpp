@@ -11,7 +11,7 @@
 #include "dialogs/units/unit_equipment_list.h"
 #include "engine/unit_selection.h"
 #include "model/player_prompts.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_status_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/attack_orders.h"

@@ -1,6 +1,6 @@
 // Tests of ranged fire and strike targets: which classes may fire at which hex, the strike
 // preconditions, fire on an enemy stack and the choice among several stacks.
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 
 #include <gtest/gtest.h>
 

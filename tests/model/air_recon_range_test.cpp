@@ -1,5 +1,5 @@
 // Tests of the air reconnaissance range of a stack and of the spotting range shown for a stack.
-#include "engine/air_recon_range.h"
+#include "model/air_recon_range.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Status, entry, location and rebuild operations of one unit.
-#include "model/unit_status_commands.h"
+#include "engine/unit_status_commands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +19,7 @@
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_deployment.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

@@ -1,6 +1,6 @@
 // Combat services the game model uses: relation of two units, eliminating a unit, and who plays
 // a force.
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 
 #include <algorithm>
 #include <string>

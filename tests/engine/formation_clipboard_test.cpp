@@ -1,5 +1,5 @@
 // Tests of formation cut, copy and paste: the force's tail shifts and every reference follows.
-#include "model/formation_clipboard.h"
+#include "engine/formation_clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The air reconnaissance range of a hex's stack.
-#include "engine/air_recon_range.h"
+#include "model/air_recon_range.h"
 
 #include <algorithm>
 #include <cmath>

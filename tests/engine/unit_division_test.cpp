@@ -1,12 +1,12 @@
 // Tests of dividing units into sub-units and recombining them.
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "figures_fixture.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/player_prompts.h"

@@ -1,9 +1,9 @@
 // Ranged fire, bombardment and strike targets.
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 
 #include <algorithm>
 
-#include "engine/air_recon_range.h"
+#include "model/air_recon_range.h"
 #include "engine/attack_path.h"
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"

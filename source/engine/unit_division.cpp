@@ -1,5 +1,5 @@
 // Dividing a unit into two or three sub-units and recombining them into the unit they came from.
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 
 #include <algorithm>
 #include <array>

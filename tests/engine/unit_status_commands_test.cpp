@@ -1,5 +1,5 @@
 // Tests of the status, entry, location and rebuild operations with scripted answers.
-#include "model/unit_status_commands.h"
+#include "engine/unit_status_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Copying, cutting and pasting a whole formation in the order-of-battle editor.
-#include "model/formation_clipboard.h"
+#include "engine/formation_clipboard.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Readiness recovery and attrition of a force's units at the start of a turn.
-#include "model/readiness.h"
+#include "engine/readiness.h"
 
 #include <algorithm>
 
