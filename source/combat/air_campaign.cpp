@@ -22,6 +22,7 @@
 #include "model/scenario_records.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"

@@ -14,6 +14,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"

@@ -32,6 +32,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_quality.h"

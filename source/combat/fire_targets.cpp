@@ -5,6 +5,7 @@
 
 #include "model/air_recon_range.h"
 #include "engine/attack_path.h"
+#include "engine/spotting.h"
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"
 #include "model/hex_geometry.h"
@@ -12,10 +13,12 @@
 #include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/hex_weather.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
+#include "model/unit_strength.h"
 
 namespace {
 
@@ -186,4 +189,32 @@ bool choosesFireTarget(const CUnitType* unit, int column, int row)
             share /= sight;
     }
     return share * 100 >= rnd(1, 100);
+}
+
+int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind)
+{
+    if (!unitHasEquipment(unit))
+        return 0;
+    const HexRef target = makeHexRef(column, row);
+    const int distance = target.isOnMap() ? hexDistanceAccumulate(column, row, unit->column, unit->row) : 0;
+    const bool firesThroughWeather =
+        (isAirUnit(unit) && (isAirGroundAttackUnit(unit) || isNavalStrikeAirUnit(unit, kOffMap, kOffMap) ||
+                             isAirToAirCapable(unit))) ||
+        isAttackHelicopterUnit(unit) || isReconHelicopterUnit(unit) ||
+        (isSeagoingNavalUnit(unit) && kind == kStrengthBombardment && target.hexHasDeepWater());
+    if (!firesThroughWeather) {
+        if (!isBombardmentUnit(unit) && !isHeadquartersUnit(unit) && !coastalArtilleryCanTarget(unit, column, row))
+            return 0;
+        int value = getUnitStrength(unit, kind, kModeDirectFire, distance, 0);
+        if (hasHeightAdvantage(unit->column, unit->row, column, row))
+            value = value * 3 / 2;
+        return value;
+    }
+    const int offset = target.isPlayableHex() && target.hexHasDeepWater() && kind == kStrengthBombardment ? 3 : 0;
+    const int level = precipitationBetween(unit, column, row);
+    int value = getUnitStrength(unit, kind, kModeClear + offset + level, distance, 0);
+    if (((unit->characteristics & 0x400000) != 0 || unitStatus(unit) == kStatusReorganizing) &&
+        kind != kStrengthAntiAirHigh && kind != kStrengthDefense)
+        value /= 2;
+    return value;
 }

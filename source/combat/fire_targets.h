@@ -23,3 +23,6 @@ int sumEnemyStackSizeInRange(const CUnitType* unit);
 // do; then with the chance of the stack's share of the enemy stacking in its range (for aircraft
 // and helicopters scaled by the naval attrition divider over half the spotting range), one rnd.
 bool choosesFireTarget(const CUnitType* unit, int column, int row);
+
+// The unit's fire of a kind at the hex: direct or through the weather.
+int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind);

@@ -23,6 +23,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"

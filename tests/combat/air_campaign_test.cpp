@@ -15,6 +15,7 @@
 #include "model/random_skip.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 
 using namespace zarvonne::test;
 

@@ -12,6 +12,7 @@
 #include "model/attack_order_commands.h"
 #include "model/unit_classes.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
