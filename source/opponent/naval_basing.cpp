@@ -17,7 +17,7 @@
 #include "base/game_host.h"
 #include "model/helicopter_lift.h"
 #include "model/hex_geometry.h"
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 #include "model/hex_stack_queries.h"
 #include "model/map_scale.h"
 #include "model/movement_figures.h"

@@ -13,7 +13,7 @@
 #include "combat/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 #include "model/hex_stacks.h"
 #include "model/hex_unit_counts.h"
 #include "model/program_state.h"

@@ -12,7 +12,7 @@
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 #include "model/hex_texts.h"
 #include "model/movement_allowance.h"
 #include "model/program_state.h"

@@ -1,9 +1,9 @@
 // Ring searches around a hex.
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
-#include "model/region_reach.h"
+#include "engine/region_reach.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

@@ -1,5 +1,5 @@
 // Tests of reachability by land and priming the connection searches for an area.
-#include "model/region_reach.h"
+#include "engine/region_reach.h"
 
 #include <gtest/gtest.h>
 

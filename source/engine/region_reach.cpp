@@ -1,5 +1,5 @@
 // Whether two hexes are joined by land or water, through the connection searches.
-#include "model/region_reach.h"
+#include "engine/region_reach.h"
 
 #include "engine/connection_paths.h"
 #include "model/hex_map.h"

@@ -1,6 +1,6 @@
 // Tests of the ring searches round a hex: the nearest hex of a force, over dry land only, in
 // contact, and reachable by land.
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 
 #include <gtest/gtest.h>
 
