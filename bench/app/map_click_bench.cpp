@@ -1,7 +1,10 @@
 // A left click on a unit of the sample scenario through the main window, as the player makes it:
 // the press and release routed, the unit selected and redrawn, and the screen presented by the
 // messages that follow; beside the floor of one memcpy of a 1920 x 1080 frame (goal at most 6x).
+// The click takes an undo snapshot: argument 1 copies only the pages written since the last one,
+// argument 0 copies the whole game each time.
 #include "app/main_window_proc.h"
+#include "engine/undo_snapshot.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "files/scenario_loading.h"
@@ -75,6 +78,7 @@ void BM_LeftClickOnAUnit(benchmark::State& state)
         state.SkipWithError("the sample scenario has no unit to click");
         return;
     }
+    setUndoWriteTracking(state.range(0) != 0);
     platform::sendMessage(mainWindow, platform::WM_MOUSEMOVE, 0, w.point);
     for (auto _ : state) {
         selectUnit(nullUnit);
@@ -87,7 +91,9 @@ void BM_LeftClickOnAUnit(benchmark::State& state)
     }
     state.counters["loaded"] = w.loaded ? 1 : 0;
     state.counters["selected"] = selectedUnit == w.unit ? 1 : 0;
+    state.counters["pagesOnly"] = undoWriteTrackingActive() ? 1 : 0;
+    setUndoWriteTracking(true);
 }
-BENCHMARK(BM_LeftClickOnAUnit);
+BENCHMARK(BM_LeftClickOnAUnit)->Arg(0)->Arg(1);
 
 }  // namespace

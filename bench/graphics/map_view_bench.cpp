@@ -16,7 +16,11 @@
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
 #include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "ui/dialog_services.h"
 #include "support/bench_screen.h"
 #include "support/synthetic_map.h"
 
@@ -41,6 +45,11 @@ struct Screen {
         std::filesystem::create_directories(empty);
         setDataFileFolders({empty});
         buildSyntheticMap();
+        // Shown and active, as in play: presentation reaches the window and the hover update runs.
+        platform::showWindow(mainWindow, platform::ShowMode::normal);
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::activeWindow() != mainWindow; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
         useView(0);
         screenReady = 1;
         setStandInObserver([](std::string_view) { return std::nullopt; });
@@ -114,6 +123,7 @@ BENCHMARK(BM_RedrawHexPresented)->Unit(benchmark::kMicrosecond);
 void BM_HitTestAndHover(benchmark::State& state)
 {
     screen();
+    Screen::useView(0);
     int step = 0;
     for (auto _ : state) {
         cursorPos = LayoutPoint{200 + (step * 37) % 1500, 150 + (step * 53) % 800};
@@ -122,6 +132,7 @@ void BM_HitTestAndHover(benchmark::State& state)
         updateHoverStatus(0, false);
         platform::clearMessageQueue();
     }
+    state.counters["active"] = platform::activeWindow() == mainWindow ? 1 : 0;
 }
 BENCHMARK(BM_HitTestAndHover)->Unit(benchmark::kMicrosecond);
 
@@ -140,6 +151,8 @@ void BM_ViewSwitch(benchmark::State& state)
         loadIconSet(view, false);
         platform::clearMessageQueue();
     }
+    // The switch's notice would otherwise be torn down after the toolkit at exit.
+    closeAllDialogs();
 }
 BENCHMARK(BM_ViewSwitch)->Arg(1)->Arg(0)->ArgName("cold")->Unit(benchmark::kMillisecond);
 

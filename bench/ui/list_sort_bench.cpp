@@ -1,7 +1,7 @@
 // Sorting the planned combats list (200 target hexes, each attacked from the hex west of it) by
-// each of its columns, beside std::sort of 200 precomputed integer keys in the same run: the keys
-// are worked out once per sort, so a column sort should stay within a few times the floor plus
-// the estimates themselves.
+// each of its columns, beside std::sort of 200 precomputed integer keys in the same run. A title
+// click on the open list sorts by keys it already holds (within a few times the floor); the first
+// sort by a column asks the combat estimates once per hex, and each estimate scans the force.
 #include "dialogs/units/planned_combats_list.h"
 
 #include "model/program_state.h"
@@ -38,10 +38,19 @@ void buildAttacks()
     }
 }
 
+// A title click on the open list: the column's keys were worked out by an earlier sort. The
+// attacks here meet no defenders, so the estimates would all be equal; varied values stand in
+// for them so that the click really reorders the list.
 void BM_PlannedCombatsSort(benchmark::State& state)
 {
     buildAttacks();
     std::vector<PlannedCombat> combats = collectPlannedCombats();
+    std::mt19937 random(5);
+    for (PlannedCombat& c : combats) {
+        c.keys = {c.column, c.row, static_cast<int>(random() % 100), static_cast<int>(random() % 400) - 1,
+                  67 + static_cast<int>(random() % 3) * 16, static_cast<int>(random() % 11)};
+        c.knownKeys = ~0u;
+    }
     const int column = static_cast<int>(state.range(0));
     bool ascending = true;
     for (auto _ : state) {
@@ -52,6 +61,20 @@ void BM_PlannedCombatsSort(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(combats.size());
 }
 BENCHMARK(BM_PlannedCombatsSort)->DenseRange(0, kPlannedCombatColumns - 1);
+
+// The first sort by a column of a freshly opened list: the estimates asked once per hex.
+void BM_PlannedCombatsFirstSort(benchmark::State& state)
+{
+    buildAttacks();
+    const std::vector<PlannedCombat> collected = collectPlannedCombats();
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<PlannedCombat> combats = collected;
+        sortPlannedCombats(combats, column, true);
+        benchmark::DoNotOptimize(combats.data());
+    }
+}
+BENCHMARK(BM_PlannedCombatsFirstSort)->DenseRange(0, kPlannedCombatColumns - 1)->Unit(benchmark::kMillisecond);
 
 // The floor: the same number of integer keys, already computed, sorted by std::sort.
 void BM_PrecomputedKeySortFloor(benchmark::State& state)

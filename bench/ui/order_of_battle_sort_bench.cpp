@@ -89,16 +89,16 @@ void BM_SortFormationColumn(benchmark::State& state)
     }
 }
 
-// A title click on the open formations list: the location keys (the formations' centres, which
-// weigh every unit's strength) were worked out when the list opened.
+// A title click on the open formations list: the listing and the location keys (the formations'
+// centres, which weigh every unit's strength) were worked out when the list opened.
 void BM_SortOpenFormationList(benchmark::State& state)
 {
     force();
     const std::vector<FormationRecord*> entries = fillFormationEntries(0);
-    const FormationCentres centres = listedFormationCentres(entries);
+    const FormationListKeys kept = keepFormationListKeys(entries);
     for (auto _ : state) {
         std::vector<FormationRecord*> sorted = entries;
-        sortFormationEntries(sorted, static_cast<int>(state.range(0)), state.range(1) != 0, &centres);
+        sortFormationEntries(sorted, static_cast<int>(state.range(0)), state.range(1) != 0, &kept);
         benchmark::DoNotOptimize(sorted.data());
     }
 }
@@ -173,7 +173,7 @@ void BM_MeasureTheCellTextsAlone(benchmark::State& state)
 
 BENCHMARK(BM_SortUnitColumn)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortFormationColumn)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortOpenFormationList)->ArgsProduct({{1}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOpenFormationList)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIntegerKeysFloor)->Arg(10000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenOfTheUnitsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureTheCellTextsAlone)->Unit(benchmark::kMillisecond);

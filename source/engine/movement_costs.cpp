@@ -3,9 +3,13 @@
 #include "engine/movement_costs.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "engine/search_caches.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
 #include "engine/weather.h"
@@ -99,6 +103,14 @@ const CUnitType* topUnit(int column, int row)
     return unitAt(hexUnitHead[hexIndex(column, row)]);
 }
 
+// How long what a search reads of the map stays true: inside a sharing window nothing a step price
+// reads changes, so the figures kept by one search serve every search of the window; elsewhere
+// they serve one search. (Versions are even, search numbers odd.)
+std::uint64_t pricingEpoch()
+{
+    return searchSharingOpen() ? 2 * movementStateVersion() : 2 * runningSearchNumber + 1;
+}
+
 bool isVehicleType(int type)
 {
     if (type < 0 || type >= kEquipmentTypeCount)
@@ -119,8 +131,8 @@ int vehiclesOf(const CUnitType* unit)
     return vehicles;
 }
 
-// A unit's vehicles, counted once per unit and route search: its equipment does not change while
-// a search runs, and congestion counts every unit of every hex a route may enter.
+// A unit's vehicles, counted once per unit and route search (or sharing window): its equipment
+// does not change meanwhile, and congestion counts every unit of every hex a route may enter.
 class VehicleMemo {
 public:
     int of(const CUnitType* unit)
@@ -132,8 +144,9 @@ public:
             vehicles_.assign(kUnitCount, 0);
         }
         const int index = getUnitIndex(unit);
-        if (searchOf_[index] != runningSearchNumber) {
-            searchOf_[index] = runningSearchNumber;
+        const std::uint64_t epoch = pricingEpoch();
+        if (searchOf_[index] != epoch) {
+            searchOf_[index] = epoch;
             vehicles_[index] = vehiclesOf(unit);
         }
         return vehicles_[index];
@@ -161,17 +174,17 @@ bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
     });
 }
 
-// Within one route search the map does not change, so whether a hex lies in an enemy zone of
-// control is worked out once per hex and search: a hex is priced from up to six neighbours and
-// again as the hex a step leaves. The marks hold the search's number and the answer.
+// Within one route search (or sharing window) the map does not change, so whether a hex lies in
+// an enemy zone of control is worked out once per hex: a hex is priced from up to six neighbours
+// and again as the hex a step leaves. The marks hold a stamp of the epoch and the answer.
 class ZocMemo {
 public:
     bool at(int column, int row, int force, std::uint8_t sightMask)
     {
         if (runningSearchNumber == 0)
             return enemyZocAt(column, row, force, sightMask);
-        if (runningSearchNumber != number_ || force != force_ || sightMask != mask_) {
-            begin(runningSearchNumber);
+        if (const std::uint64_t epoch = pricingEpoch(); epoch != number_ || force != force_ || sightMask != mask_) {
+            begin(epoch);
             force_ = force;
             mask_ = sightMask;
         }
@@ -264,11 +277,35 @@ bool isRoadMovementClass(int movementClass)
     return movementClass >= kClassVerySlow && movementClass <= kClassMotorized;
 }
 
+namespace {
+
+// hexsideBitToward names the bit by the direction from its first hex to its second; seen from
+// (column, row) that is the side facing the first hex.
+inline int sideToward(int column, int row, int towardColumn, int towardRow)
+{
+    const int dc = column - towardColumn;
+    const int dr = row - towardRow;
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1)
+        return hexsideBitToward(towardColumn, towardRow, column, row);
+    // Between near hexes the bit depends only on the offset and the first column's parity, and
+    // route searches ask it for every step: it is worked out once for each of the 18 cases.
+    static const std::array<int, 18> nearSides = [] {
+        std::array<int, 18> sides{};
+        for (int parity = 0; parity < 2; ++parity)
+            for (int c = -1; c <= 1; ++c)
+                for (int r = -1; r <= 1; ++r)
+                    sides[static_cast<std::size_t>(parity * 9 + (c + 1) * 3 + (r + 1))] =
+                        hexsideBitToward(2 + parity, 2, 2 + parity + c, 2 + r);
+        return sides;
+    }();
+    return nearSides[static_cast<std::size_t>((towardColumn & 1) * 9 + (dc + 1) * 3 + (dr + 1))];
+}
+
+}  // namespace
+
 int hexSideToward(int column, int row, int towardColumn, int towardRow)
 {
-    // hexsideBitToward names the bit by the direction from its first hex to its second; seen from
-    // (column, row) that is the side facing the first hex.
-    return hexsideBitToward(towardColumn, towardRow, column, row);
+    return sideToward(column, row, towardColumn, towardRow);
 }
 
 bool hexsideFeatureBetween(int column, int row, int otherColumn, int otherRow, int feature)
@@ -353,7 +390,24 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
 }
 
-int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass)
+namespace {
+
+// The side bits of the road a road mover follows into the hex (the plain road before the improved
+// one); 0 where no road can be used.
+int usableRoadBits(const HexRef& hex)
+{
+    if (!hex.isPlayableHex() || hex.bridgeState(1))
+        return 0;
+    if (hex.tile->has(kFeatureRoad))
+        return hex.tile->byteAt(kFeatureRoad);
+    if (hex.tile->has(kFeatureImprovedRoad))
+        return hex.tile->byteAt(kFeatureImprovedRoad);
+    return 0;
+}
+
+// The road cost into the hex when its road does (sideOpen) or does not run through the side
+// crossed; 0 when no road applies.
+int roadCostInto(int toColumn, int toRow, int force, int congestion, int movementClass, bool sideOpen)
 {
     if (!isRoadMovementClass(movementClass))
         return 0;
@@ -362,17 +416,22 @@ int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force
         return 0;
     const bool refugees = hexHasRefugeesOnRoad(toColumn, toRow, force);
     int factor = 1;
-    int bits = 0;
-    if (hex.tile->has(kFeatureRoad)) {
+    if (hex.tile->has(kFeatureRoad))
         factor = hex.isMuddy() || refugees ? 2 : 1;
-        bits = hex.tile->byteAt(kFeatureRoad);
-    } else if (hex.tile->has(kFeatureImprovedRoad)) {
+    else if (hex.tile->has(kFeatureImprovedRoad))
         factor = refugees ? 2 : 1;
-        bits = hex.tile->byteAt(kFeatureImprovedRoad);
-    } else {
+    else
         return 0;
-    }
-    return (bits & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0 ? congestion * factor : 0;
+    return sideOpen ? congestion * factor : 0;
+}
+
+}  // namespace
+
+int roadMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, int congestion, int movementClass)
+{
+    const bool sideOpen =
+        (usableRoadBits(makeHexRef(toColumn, toRow)) & hexSideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    return roadCostInto(toColumn, toRow, force, congestion, movementClass, sideOpen);
 }
 
 int railMoveCost(int toColumn, int toRow, int fromColumn, int fromRow, int force, const CUnitType* unit,
@@ -448,11 +507,79 @@ MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow,
     return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, unitForce(unit) & 1, enemyTest, 0, 0, false, 0);
 }
 
-MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
+namespace {
+
+// The movement a unit may still spend; the retreated and routed always have a point to flee
+// with. 0: none.
+int movementToSpend(const CUnitType* unit)
 {
-    const MoveCost impassable = special(kImpassable);
-    const MoveCost blocked = special(kBlockedByEnemy);
+    if (unit->movementLeft > 0)
+        return unit->movementLeft;
+    const int status = unitStatus(unit);
+    return (status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0 ? 1 : 0;
+}
+
+// What a step's price reads of the side it crosses: whether the entered hex's road runs through
+// it, and the escarpment on it (the major one first).
+struct CrossedSide {
+    bool roadOpen = false;
+    bool majorEscarpment = false;
+    bool escarpment = false;  // an escarpment without a major one
+
+    int variant() const { return (roadOpen ? 3 : 0) + (majorEscarpment ? 1 : escarpment ? 2 : 0); }
+};
+constexpr int kSideVariants = 6;
+
+// With the road bits of the entered hex (usableRoadBits) given.
+CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow, int roadBitsOfTo)
+{
+    CrossedSide side;
+    side.roadOpen = (roadBitsOfTo & sideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
+    // Most sides have no escarpment byte on either hex: nothing more to read.
+    if (isOnMap(fromColumn, fromRow) && isOnMap(toColumn, toRow)) {
+        const TerrainTile& from = tileAt(fromColumn, fromRow);
+        const TerrainTile& to = tileAt(toColumn, toRow);
+        if ((from.byteAt(kFeatureMajorEscarpment) | to.byteAt(kFeatureMajorEscarpment) |
+             from.byteAt(kFeatureEscarpment) | to.byteAt(kFeatureEscarpment)) == 0)
+            return side;
+    }
+    side.majorEscarpment = crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow);
+    side.escarpment = !side.majorEscarpment && crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow);
+    return side;
+}
+
+CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    return crossedSide(fromColumn, fromRow, toColumn, toRow, usableRoadBits(makeHexRef(toColumn, toRow)));
+}
+
+// The price of entering a hex as far as it depends on the hex, the unit and the side crossed:
+// a whole step (a special value, a cost that is the same for all three figures, or a cost that
+// may wait for a battle in the hex) or a cost that the hex left, zones of control and enemy
+// ground still change.
+enum class EntryKind : std::uint8_t { Unknown, Special, Uniform, Delayed, Continued };
+struct EntryPrice {
+    EntryKind kind;
+    int cost;
+};
+
+MoveCost wholeStep(const EntryPrice& price, const CUnitType* unit, int toColumn, int toRow, int spentBefore)
+{
+    switch (price.kind) {
+    case EntryKind::Uniform:
+        return uniform(price.cost, spentBefore);
+    case EntryKind::Delayed:
+        return applyBattleDelay(unit, toColumn, toRow, price.cost, spentBefore);
+    default:
+        return special(price.cost);
+    }
+}
+
+EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side)
+{
+    const EntryPrice impassable{EntryKind::Special, kImpassable};
+    const EntryPrice blocked{EntryKind::Special, kBlockedByEnemy};
     if (force < 0 || force > 1)
         return impassable;
     // 1. A unit of its own needs equipment.
@@ -468,17 +595,8 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (ceaseFire != 0 && !networkMode && hexOwner(toColumn, toRow) == enemy)
         return impassable;
     // 3. Movement left; the retreated and routed always have a point to flee with.
-    int movementLeft = 0;
-    if (!networkMode) {
-        movementLeft = unit->movementLeft;
-        if (movementLeft <= 0) {
-            const int status = unitStatus(unit);
-            if ((status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0)
-                movementLeft = 1;
-            else
-                return impassable;
-        }
-    }
+    if (!networkMode && movementToSpend(unit) == 0)
+        return impassable;
     const int roadCost = scenarioRoadCost();
     const HexRef to = makeHexRef(toColumn, toRow);
     // 5. What the force sees.
@@ -492,10 +610,10 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (cls == kClassAirborne) {
         if (countForceUnits(toColumn, toRow, force) >= 9)
             return impassable;
-        return uniform(roadCost, spentBefore);
+        return {EntryKind::Uniform, roadCost};
     }
     if (cls == kClassAir || cls == kClassNavalAir)
-        return uniform(roadCost, spentBefore);
+        return {EntryKind::Uniform, roadCost};
     // 8. Exclusion zones.
     const bool toExcluded = inExclusionZone(toColumn, toRow);
     if (!networkMode && toExcluded)
@@ -508,7 +626,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (cls == kClassAirmobile) {
         if (countForceUnits(toColumn, toRow, force) >= 9)
             return impassable;
-        return uniform(seen && enemyOnTop ? 3 : 1, spentBefore);
+        return {EntryKind::Uniform, seen && enemyOnTop ? 3 : 1};
     }
     // 10.
     if (!to.isPlayableHex())
@@ -528,8 +646,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     }
     // 12. Riverine movement follows the rivers alone.
     if (cls == kClassRiverine)
-        return applyBattleDelay(unit, toColumn, toRow, riverineMoveCost(toColumn, toRow, fromColumn, fromRow),
-                                spentBefore);
+        return {EntryKind::Delayed, riverineMoveCost(toColumn, toRow, fromColumn, fromRow)};
     // 13. Congestion.
     const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
     const int congestion = isRoadMovementClass(cls) ? hexStackingCount(toColumn, toRow, congestionUnit) : 0;
@@ -553,7 +670,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     }
     case kClassRailroad: {
         const int rail = railMoveCost(toColumn, toRow, fromColumn, fromRow, force, unit, networkMode);
-        return uniform(rail, rail >= kExclusionZoneCost ? 0 : spentBefore);
+        return {rail >= kExclusionZoneCost ? EntryKind::Special : EntryKind::Uniform, rail};
     }
     default:
         return impassable;
@@ -565,7 +682,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     // 15. Roads.
     bool road = false;
     if (isRoadMovementClass(cls) || networkMode) {
-        const int roadCostHere = roadMoveCost(toColumn, toRow, fromColumn, fromRow, force, congestion, cls);
+        const int roadCostHere = roadCostInto(toColumn, toRow, force, congestion, cls, side.roadOpen);
         if (roadCostHere != 0) {
             cost = roadCostHere;
             road = true;
@@ -582,7 +699,7 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
             bool portRule = false;
             if (naval) {
                 if (to.hexHasDeepWater())
-                    return uniform(1, spentBefore);
+                    return {EntryKind::Uniform, 1};
                 if (to.hexHasShallowWater())
                     return impassable;
                 portRule = true;
@@ -597,24 +714,24 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
                     const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
                     if (fording >= 30)
-                        return applyBattleDelay(unit, toColumn, toRow, 2, spentBefore);
+                        return {EntryKind::Delayed, 2};
                     if (fording >= 20)
-                        return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                        return {EntryKind::Delayed, 3};
                     if (fording >= 10)
-                        return applyBattleDelay(unit, toColumn, toRow, 4, spentBefore);
+                        return {EntryKind::Delayed, 4};
                 }
                 const bool bridgeDown = (to.tile->conditionFlags & kHexBridgeDestroyed) != 0;
                 if (bridgeDown && hexTotalStrengthKind8(toColumn, toRow) > 0)
-                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                    return {EntryKind::Delayed, 3};
                 if (networkMode && bridgeDown && hexHasSupplyUnit(toColumn, toRow))
-                    return applyBattleDelay(unit, toColumn, toRow, 3, spentBefore);
+                    return {EntryKind::Delayed, 3};
                 return impassable;
             }
             if (portRule) {
                 if (hexOwner(toColumn, toRow) == force || !enemyTest)
-                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                    return {EntryKind::Delayed, roadCost};
                 if (seen && !enemyOnTop)
-                    return applyBattleDelay(unit, toColumn, toRow, roadCost, spentBefore);
+                    return {EntryKind::Delayed, roadCost};
                 return blocked;
             }
         }
@@ -643,11 +760,11 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 else
                     return impassable;
             }
-            if (crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow)) {
+            if (side.majorEscarpment) {
                 if (!mountain)
                     return impassable;
                 add(cost, 2);
-            } else if (crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow)) {
+            } else if (side.escarpment) {
                 add(cost, mountain ? 1 : motorizedClass ? 3 : 2);
             }
             if (to.hexHasAlpine())
@@ -728,10 +845,35 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
     const bool improvedRoadRun = road && cost == 1 && to.tile->has(kFeatureImprovedRoad) && cls == kClassMotorized;
     if (!improvedRoadRun && cost < kExclusionZoneCost)
         cost = static_cast<int>(std::min<long long>(static_cast<long long>(cost) * roadCost, kImpassable));
+    return {EntryKind::Continued, cost};
+}
 
+// What the rest of a step's price reads of the entered hex (on the map): enemy ground or ground
+// taken this turn, and a battle that may delay the entry.
+constexpr int kEnemyGround = 1;
+constexpr int kBattleHex = 2;
+
+int enteredHexFacts(int toColumn, int toRow, int force)
+{
+    int facts = 0;
+    if (hexOwner(toColumn, toRow) == 1 - force || changedHandsThisTurn(toColumn, toRow))
+        facts |= kEnemyGround;
+    const HexRef hex = makeHexRef(toColumn, toRow);
+    if (hex.isPlayableHex() && hex.tile->roundsUsedTenths != 0)
+        facts |= kBattleHex;
+    return facts;
+}
+
+// `facts` are the entered hex's enteredHexFacts.
+MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                    bool enemyTest, int zocPercent, bool networkMode, int spentBefore, int cost, int facts)
+{
+    const int ceaseFire = scenarioVariables.ceaseFire;
+    const int roadCost = scenarioRoadCost();
+    const std::uint8_t sightMask = kSpotFull[force];
     if (networkMode) {
         // 20.
-        if (ceaseFire != 0 && (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)))
+        if (ceaseFire != 0 && (facts & kEnemyGround) != 0)
             add(cost, 100);
     } else {
         // 21. Zones of control and enemy ground.
@@ -749,9 +891,9 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 const long long extra = zocCost == 100 ? std::max<long long>(1, step) : step;
                 add(cost, static_cast<int>(std::clamp<long long>(extra * roadCost, -kImpassable, kImpassable)));
             }
-            if (hexOwner(toColumn, toRow) == enemy || changedHandsThisTurn(toColumn, toRow)) {
+            if ((facts & kEnemyGround) != 0) {
                 if (ceaseFire != 0)
-                    return impassable;
+                    return special(kImpassable);
                 const int rate = scenarioVariables.hexConversionRate;
                 const auto w = static_cast<std::int16_t>(
                     static_cast<long long>(fullInRoadCost) * 1000 / divisor * rate / 100 / 100);
@@ -762,13 +904,159 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
         // 22. The first step out of its own hex never costs more than the movement left.
         if ((unit->characteristics & 0x7F4) == 0 && unit->column == fromColumn && unit->row == fromRow &&
             cost < kExclusionZoneCost)
-            cost = std::min(cost, movementLeft);
+            cost = std::min(cost, movementToSpend(unit));
     }
 
     // 23.
     if (cost >= kImpassable)
-        return impassable;
+        return special(kImpassable);
     if (cost == kBlockedByEnemy)
-        return blocked;
+        return special(kBlockedByEnemy);
+    // Without a battle in the hex the delay leaves the cost as it is.
+    if ((facts & kBattleHex) == 0)
+        return uniform(cost, spentBefore);
     return applyBattleDelay(unit, toColumn, toRow, cost, spentBefore);
+}
+
+}  // namespace
+
+MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
+{
+    const EntryPrice entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
+                                        networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, networkMode,
+                      spentBefore, entry.cost, enteredHexFacts(toColumn, toRow, force));
+}
+
+namespace {
+
+// Within one route search the map and the moving unit do not change, so the price of entering a
+// hex is worked out once per side variant (road through the side or not, escarpments) and kept
+// for the rest of the search: a search prices most hexes from two or three neighbours. Inside a
+// sharing window the prices serve every search of the same unit, class and enemy test.
+class EntryMemo {
+public:
+    // One cache line a hex: a step reads one.
+    struct alignas(64) Hex {
+        std::uint32_t stamp = 0;
+        std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
+        std::int8_t facts = -1;                // enteredHexFacts; -1 unknown
+        std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
+        std::array<EntryPrice, kSideVariants> price{};
+    };
+
+    // Called at every step of a search before anything is read: the first step of a search
+    // decides whether what earlier searches kept still holds. Inside a sharing window the moving
+    // unit's own record may still differ between searches (the sharing key holds it for that
+    // reason): such a change counts as a change of the movement state.
+    void startSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        if (runningSearchNumber == search_)
+            return;
+        search_ = runningSearchNumber;
+        const bool inTable = isUnitInTable(unit);
+        std::uint64_t epoch = pricingEpoch();
+        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
+            noteMovementStateChange();
+            epoch = pricingEpoch();
+        }
+        if (epoch == epoch_ && unit == unit_ && force == force_ && enemyTest == enemyTest_ && movementClass == class_)
+            return;
+        begin();
+        epoch_ = epoch;
+        unit_ = unit;
+        force_ = force;
+        enemyTest_ = enemyTest;
+        class_ = movementClass;
+        if (inTable)
+            std::memcpy(&record_, unit, sizeof(CUnitType));
+    }
+
+    // What is kept of the hex, or null when the figures differ from the ones the memo was begun
+    // with (then nothing is kept).
+    Hex* hex(int index, const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
+            return nullptr;
+        Hex& hex = hexes_[index];
+        if (hex.stamp != stamp_) {
+            hex.stamp = stamp_;
+            hex.roadBits = -1;
+            hex.facts = -1;
+            hex.variant.fill(-1);
+            for (EntryPrice& price : hex.price)
+                price.kind = EntryKind::Unknown;
+        }
+        return &hex;
+    }
+
+private:
+    void begin()
+    {
+        if (hexes_.empty())
+            hexes_.assign(kHexCount, Hex{});
+        if (++stamp_ == 0) {
+            std::fill(hexes_.begin(), hexes_.end(), Hex{});
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<Hex> hexes_;
+    std::uint64_t search_ = 0;
+    std::uint64_t epoch_ = 0;
+    std::uint32_t stamp_ = 0;
+    const CUnitType* unit_ = nullptr;
+    int force_ = -1;
+    bool enemyTest_ = false;
+    int class_ = 0;
+    CUnitType record_{};
+};
+
+EntryMemo entryMemo;
+
+}  // namespace
+
+MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                              bool enemyTest, int movementClass, int zocPercent, int spentBefore)
+{
+    if (runningSearchNumber != 0 && searchCaches.enabled)
+        entryMemo.startSearch(unit, force, enemyTest, movementClass);
+    // The river and rail classes read more of the hex left than the side crossed.
+    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
+    if (runningSearchNumber == 0 || !searchCaches.enabled || cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) ||
+        !isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                            false, spentBefore);
+    EntryMemo::Hex* kept = entryMemo.hex(hexIndex(toColumn, toRow), unit, force, enemyTest, movementClass);
+    if (kept == nullptr)
+        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                            false, spentBefore);
+    // The side crossed, by the bit of the entered hex that faces the hex left.
+    const auto direction =
+        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideToward(toColumn, toRow, fromColumn, fromRow))));
+    if (kept->roadBits < 0)
+        kept->roadBits = static_cast<std::int16_t>(usableRoadBits(makeHexRef(toColumn, toRow)));
+    CrossedSide side;
+    bool sideKnown = false;
+    if (kept->variant[direction] < 0) {
+        side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
+        sideKnown = true;
+        kept->variant[direction] = static_cast<std::int8_t>(side.variant());
+    }
+    EntryPrice& price = kept->price[static_cast<std::size_t>(kept->variant[direction])];
+    if (price.kind == EntryKind::Unknown) {
+        if (!sideKnown)
+            side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
+        price = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+    }
+    const EntryPrice entry = price;
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    if (kept->facts < 0)
+        kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, false, spentBefore,
+                      entry.cost, kept->facts);
 }

@@ -33,6 +33,11 @@ struct MoveCost {
 // be the null unit); zocPercent is added to 100 in the zone-of-control divisors.
 MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                       bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore);
+// The same price (outside network mode) for a step of a route search: what the step reads of the
+// entered hex is kept for the later steps into that hex of the search, or of every search of the
+// same unit inside a sharing window. The search-cache switch turns the keeping off.
+MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                              bool enemyTest, int movementClass, int zocPercent, int spentBefore);
 // The unit's own force and class, outside network mode.
 MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow,
                              bool enemyTest);

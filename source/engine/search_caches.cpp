@@ -4,17 +4,14 @@
 SearchCacheSettings searchCaches;
 SearchCacheTotals searchCacheTotals;
 
-namespace {
+namespace search_window_state {
 
 std::uint64_t version = 1;
-int windowDepth = 0;
+int depth = 0;
 
-}  // namespace
+}  // namespace search_window_state
 
-std::uint64_t movementStateVersion()
-{
-    return version;
-}
+using search_window_state::version;
 
 void noteMovementStateChange()
 {
@@ -23,17 +20,12 @@ void noteMovementStateChange()
 
 SharedSearchWindow::SharedSearchWindow()
 {
-    if (windowDepth++ == 0)
+    if (search_window_state::depth++ == 0)
         ++version;
 }
 
 SharedSearchWindow::~SharedSearchWindow()
 {
-    if (--windowDepth == 0)
+    if (--search_window_state::depth == 0)
         ++version;
-}
-
-bool searchSharingOpen()
-{
-    return windowDepth > 0 && searchCaches.enabled;
 }

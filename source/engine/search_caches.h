@@ -22,10 +22,17 @@ struct SearchCacheTotals {
 };
 extern SearchCacheTotals searchCacheTotals;
 
-// The version of everything a step price reads. A finished search is shared only while the version
-// it ran at is current, and outside a sharing window the version moves with every search, so a
-// search there is never shared.
-std::uint64_t movementStateVersion();
+namespace search_window_state {
+extern std::uint64_t version;
+extern int depth;
+}  // namespace search_window_state
+// The version of everything a step price reads. A finished search is shared, and the figures kept
+// for step prices serve later searches, only inside a sharing window and while the version they
+// were taken at is current. Asked on every priced step: inline.
+inline std::uint64_t movementStateVersion()
+{
+    return search_window_state::version;
+}
 // Called by anything that may change a step price inside a sharing window.
 void noteMovementStateChange();
 
@@ -40,4 +47,7 @@ public:
     SharedSearchWindow& operator=(const SharedSearchWindow&) = delete;
 };
 // A window is open and the caches are on.
-bool searchSharingOpen();
+inline bool searchSharingOpen()
+{
+    return search_window_state::depth > 0 && searchCaches.enabled;
+}

@@ -1,11 +1,16 @@
 // The one level of undo: a copy of the whole mutable game state taken before an undoable action.
 #include "engine/undo_snapshot.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
+#include "engine/written_pages.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -55,10 +60,125 @@ struct UndoSnapshot {
 
 UndoSnapshot snapshot;
 
+// The eight blocks and the formation index of each unit: the live table and its copy.
+struct Block {
+    unsigned char* live;
+    unsigned char* copy;
+    std::size_t bytes;
+};
+
 template <typename T>
-void copyBlock(T& to, const T& from)
+Block block(T& live, T& copy)
 {
-    std::memcpy(&to, &from, sizeof(T));
+    return {reinterpret_cast<unsigned char*>(&live), reinterpret_cast<unsigned char*>(&copy), sizeof(T)};
+}
+
+const std::array<Block, 9>& blocks()
+{
+    // The unit table holds one record more than the snapshot: the record of no unit, never kept.
+    static const std::array<Block, 9> list{
+        block(terrainGrid, snapshot.terrain),
+        Block{reinterpret_cast<unsigned char*>(unitTable), reinterpret_cast<unsigned char*>(snapshot.units),
+              sizeof snapshot.units},
+        block(formationTable, snapshot.formations),
+        block(forceNames, snapshot.forces),
+        block(hexUnitHead, snapshot.stackHeads),
+        block(eventTable, snapshot.events),
+        block(supplyPoints, snapshot.supply),
+        block(replacementPools, snapshot.replacements),
+        block(unitFormationIndex, snapshot.unitFormations),
+    };
+    return list;
+}
+
+// Copying only the pages written since the last snapshot or undo. While the watch runs, every
+// page of the blocks that it does not report holds the same bytes in the live table and in the
+// copy: the watch starts with all pages clean and is followed at once by a whole copy, and each
+// later snapshot or undo takes the written pages (marking them clean in the same step) and copies
+// exactly those, in its direction. An undo's own copy marks the pages it restores as written, so
+// the next snapshot copies them once more: more than needed, never less. A page is reported at
+// most too often, never too rarely, so the copy stays byte for byte what a whole copy would give.
+struct Tracking {
+    bool wanted = true;
+    bool refused = false;  // the system could not watch: whole copies until switched on again
+    WrittenPages pages;
+    std::vector<PageRun> runs;
+};
+
+Tracking& tracking()
+{
+    static Tracking t;
+    return t;
+}
+
+void logTrackingFailure(const WrittenPages& pages)
+{
+    std::string line("Copying the whole game for each undo snapshot: ");
+    line.append(pages.failure() != nullptr ? pages.failure() : "unknown failure").append(".");
+    gameHost().logLine("Undo     :", line);
+}
+
+enum class Direction { ToCopy, ToLive };
+
+void copyWhole(Direction direction)
+{
+    for (const Block& b : blocks()) {
+        if (direction == Direction::ToCopy)
+            std::memcpy(b.copy, b.live, b.bytes);
+        else
+            std::memcpy(b.live, b.copy, b.bytes);
+    }
+}
+
+void copyRuns(const std::vector<PageRun>& runs, Direction direction)
+{
+    for (const PageRun& run : runs) {
+        for (const Block& b : blocks()) {
+            const auto live = reinterpret_cast<std::uintptr_t>(b.live);
+            const std::uintptr_t from = std::max(run.begin, live);
+            const std::uintptr_t to = std::min(run.end, live + b.bytes);
+            if (from >= to)
+                continue;
+            const std::size_t offset = from - live;
+            if (direction == Direction::ToCopy)
+                std::memcpy(b.copy + offset, b.live + offset, to - from);
+            else
+                std::memcpy(b.live + offset, b.copy + offset, to - from);
+        }
+    }
+}
+
+// Copies what changed when the watch runs, else everything.
+void copyChanged(Direction direction)
+{
+    Tracking& t = tracking();
+    if (t.pages.active()) {
+        if (t.pages.takeWritten(t.runs)) {
+            copyRuns(t.runs, direction);
+            return;
+        }
+        t.refused = true;
+        logTrackingFailure(t.pages);
+    }
+    copyWhole(direction);
+}
+
+void saveBlocks()
+{
+    Tracking& t = tracking();
+    if (!t.pages.active() && t.wanted && !t.refused) {
+        std::vector<MemoryRange> ranges;
+        for (const Block& b : blocks())
+            ranges.push_back({b.live, b.bytes});
+        // Started, every page counts as clean; the whole copy below makes that true.
+        if (!t.pages.start(ranges)) {
+            t.refused = true;
+            logTrackingFailure(t.pages);
+        }
+        copyWhole(Direction::ToCopy);
+        return;
+    }
+    copyChanged(Direction::ToCopy);
 }
 
 void saveForceValues()
@@ -95,6 +215,20 @@ void restoreForceValues()
 
 }  // namespace
 
+void setUndoWriteTracking(bool on)
+{
+    Tracking& t = tracking();
+    t.wanted = on;
+    t.refused = false;
+    if (!on)
+        t.pages.stop();
+}
+
+bool undoWriteTrackingActive()
+{
+    return tracking().pages.active();
+}
+
 std::size_t undoSnapshotBytes()
 {
     return sizeof snapshot.terrain + sizeof snapshot.units + sizeof snapshot.formations + sizeof snapshot.forces +
@@ -111,15 +245,7 @@ void saveUndoSnapshot()
     gameChangedMark = true;
     snapshot.selectedFormation = formationIndex(selectedFormation);
 
-    copyBlock(snapshot.terrain, terrainGrid);
-    std::memcpy(snapshot.units, unitTable, sizeof snapshot.units);
-    copyBlock(snapshot.formations, formationTable);
-    copyBlock(snapshot.forces, forceNames);
-    copyBlock(snapshot.stackHeads, hexUnitHead);
-    copyBlock(snapshot.events, eventTable);
-    copyBlock(snapshot.supply, supplyPoints);
-    copyBlock(snapshot.replacements, replacementPools);
-    copyBlock(snapshot.unitFormations, unitFormationIndex);
+    saveBlocks();
 
     saveForceValues();
     snapshot.scenarioIsOver = scenarioVariables.scenarioIsOver;
@@ -140,15 +266,7 @@ void undoLastAction(bool interactive)
         host.showStatusLine(2, "Undoing last action. Please Wait");
     host.setBusyCursor(true);
 
-    copyBlock(terrainGrid, snapshot.terrain);
-    std::memcpy(unitTable, snapshot.units, sizeof snapshot.units);
-    copyBlock(formationTable, snapshot.formations);
-    copyBlock(forceNames, snapshot.forces);
-    copyBlock(hexUnitHead, snapshot.stackHeads);
-    copyBlock(eventTable, snapshot.events);
-    copyBlock(supplyPoints, snapshot.supply);
-    copyBlock(replacementPools, snapshot.replacements);
-    copyBlock(unitFormationIndex, snapshot.unitFormations);
+    copyChanged(Direction::ToLive);
 
     restoreForceValues();
     scenarioVariables.scenarioIsOver = snapshot.scenarioIsOver;

@@ -8,5 +8,11 @@ void saveUndoSnapshot();
 // Copies the snapshot back. The interactive form is the Undo command: it refuses when no
 // snapshot is valid and records the undo for the replay. The silent form restores in any case.
 void undoLastAction(bool interactive);
-// The bytes one snapshot copies (the eight blocks, not the single values).
+// On (the default), a snapshot or undo copies only the pages of the blocks written since the last
+// one, when the system can report them, and everything otherwise; off, always everything. The
+// bytes copied are the same either way.
+void setUndoWriteTracking(bool on);
+// Whether written pages are being reported now (from the first snapshot on).
+bool undoWriteTrackingActive();
+// The bytes a whole snapshot copies (the eight blocks, not the single values).
 std::size_t undoSnapshotBytes();

@@ -167,8 +167,8 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
 {
     if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
         return sameCosts(kImpassable);
-    MoveCost step = landMoveCost(fromColumn, fromRow, toColumn, toRow, request.unit, request.force, request.enemyTest,
-                                 request.movementClass, request.zocPercent, false, spentBefore);
+    MoveCost step = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                         request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
     if (isSpecialCost(step.cost))
         return step;
     const HexRef to = makeHexRef(toColumn, toRow);

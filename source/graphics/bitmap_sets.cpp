@@ -3,6 +3,9 @@
 #include "graphics/bitmap_sets.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -112,11 +115,38 @@ const ConditionalSheet kConditionalSheets[] = {
     {&tilesRockyBitmap, {18, 18}},
 };
 
-bool mapSheetWanted(const UberBitmap* bitmap)
+// Every byte of the terrain records that some hex within the map's bounds sets, found in one pass
+// over the map rather than one pass per sheet and feature.
+using TerrainBytesInUse = std::array<std::uint8_t, sizeof(TerrainTile)>;
+TerrainBytesInUse terrainBytesInUse()
 {
-    for (const ConditionalSheet& c : kConditionalSheets)
-        if (c.bitmap == bitmap)
-            return featureInUseForState(c.features[0]) || featureInUseForState(c.features[1]);
+    TerrainBytesInUse any{};
+    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
+    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
+    for (int column = 0; column <= lastColumn; ++column) {
+        // The hexes of a column lie one after the other.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&terrainGrid[hexIndex(column, 0)]);
+        for (int row = 0; row <= lastRow; ++row, bytes += sizeof(TerrainTile))
+            for (std::size_t b = 0; b < any.size(); ++b)
+                any[b] |= bytes[b];
+    }
+    return any;
+}
+
+// Conditional sheets are wanted in play, on the entry screen and in move planning only when a hex
+// has one of their features; always in the editors.
+bool mapSheetWanted(const UberBitmap* bitmap, std::optional<TerrainBytesInUse>& inUse)
+{
+    for (const ConditionalSheet& c : kConditionalSheets) {
+        if (c.bitmap != bitmap)
+            continue;
+        if (programState != kStatePlay && programState != kStateEntryScreen && programState != kStateMovePlanning)
+            return true;
+        if (!inUse)
+            inUse = terrainBytesInUse();
+        return (*inUse)[static_cast<std::size_t>(c.features[0])] != 0 ||
+               (*inUse)[static_cast<std::size_t>(c.features[1])] != 0;
+    }
     return true;
 }
 
@@ -241,8 +271,9 @@ void loadMapBitmaps(std::string_view prefix)
     mapNumbersBitmap.Make(mapNumbersBitmap.baseName(), prefix);
     makeWithHugeVariant(counterPipsBitmap, prefix, slot);
     makeWithHugeVariant(counterBackgroundShadowBitmap, prefix, slot);
+    std::optional<TerrainBytesInUse> inUse;
     for (const StandardBitmapEntry& e : std::span<const StandardBitmapEntry>(mapBitmapTable).subspan(3))
-        if (mapSheetWanted(e.bitmap))
+        if (mapSheetWanted(e.bitmap, inUse))
             e.bitmap->Make(e.bitmap->baseName(), prefix);
     hillsOverlayLoaded = tilesHillsOverlayBitmap.hasImage();
 }

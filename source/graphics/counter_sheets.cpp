@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "equipment/equipment_record.h"
@@ -29,6 +30,35 @@ constexpr int kSmallSlot = 1;
 
 int channel(std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); }
 
+// The overlay blend of every channel value with a colour's channels.
+struct BlendTable {
+    std::uint8_t channels[3][256];
+    explicit BlendTable(std::uint32_t rrggbb)
+    {
+        for (int v = 0; v < 256; ++v)
+            for (int c = 0; c < 3; ++c)
+                channels[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
+    }
+    platform::Pixel operator()(platform::Pixel b) const
+    {
+        return (b & 0xFF000000u) | static_cast<platform::Pixel>(channels[0][channel(b, 16)]) << 16 |
+               static_cast<platform::Pixel>(channels[1][channel(b, 8)]) << 8 |
+               static_cast<platform::Pixel>(channels[2][channel(b, 0)]);
+    }
+};
+
+// A symbol pixel of alpha `a` laid over `d` in the colour's channels r, g, b.
+platform::Pixel overlaySymbolPixel(platform::Pixel d, int a, std::uint32_t rrggbb)
+{
+    if (a == 255)
+        return (d & 0xFF000000u) | (rrggbb & 0x00FFFFFFu);
+    const int keep = 255 - a;
+    return (d & 0xFF000000u) |
+           static_cast<platform::Pixel>((channel(rrggbb, 16) * a + channel(d, 16) * keep) / 255) << 16 |
+           static_cast<platform::Pixel>((channel(rrggbb, 8) * a + channel(d, 8) * keep) / 255) << 8 |
+           static_cast<platform::Pixel>((channel(rrggbb, 0) * a + channel(d, 0) * keep) / 255);
+}
+
 const UnitColorSet& schemeColours(int scheme)
 {
     return unitColorSets[scheme >= 0 && scheme < kUnitColorSetCount ? scheme : 0];
@@ -41,22 +71,25 @@ void reloadCombatViewStuff()
     combatViewStuffBitmap.Make(combatViewStuffBitmap.baseName(), "");
 }
 
-// The sheet of one scheme from the current images of the four masters; empty while one is.
-void compose(UberBitmap& sheet, int slot, UberBitmap& background, UberBitmap& inside, UberBitmap& outside,
-             UberBitmap& units, int scheme)
+// A picture of the size for a sheet: the one the sheet held before when nothing else holds it
+// (every pixel is written again), else a new one.
+std::shared_ptr<platform::Surface> sheetCanvas(std::shared_ptr<platform::Surface> old, int width, int height)
+{
+    if (old != nullptr && old.use_count() == 1 && !old->isMask() && old->width() == width && old->height() == height)
+        return old;
+    return std::make_shared<platform::Surface>(width, height);
+}
+
+// The sheet of one scheme from the prepared masters of its size; empty while a master is.
+void compose(UberBitmap& sheet, int slot, const UberBitmap& units, const CounterSheetMasters* masters, int scheme,
+             std::shared_ptr<platform::Surface> old)
 {
     sheet.current.hasAlpha = true;
     sheet.current.iconSet = slot;
-    if (background.current.image && inside.current.image && outside.current.image && units.current.image) {
-        const UnitColorSet& colours = schemeColours(scheme);
-        auto canvas = std::make_shared<platform::Surface>(units.current.image->width(), units.current.image->height());
+    if (masters != nullptr) {
+        auto canvas = sheetCanvas(std::move(old), masters->width, masters->height);
         if (!canvas->isNull()) {
-            canvas->fill(0);
-            colourizeCounterLayer(*canvas, *outside.current.image, *background.current.image,
-                                  static_cast<std::uint32_t>(colours.mainBackground));
-            colourizeCounterLayer(*canvas, *inside.current.image, *background.current.image,
-                                  static_cast<std::uint32_t>(colours.background));
-            overlayCounter(*canvas, *units.current.image, static_cast<std::uint32_t>(colours.foreground));
+            composeCounterSheet(*canvas, *masters, schemeColours(scheme));
             sheet.current.image = canvas;
         }
     }
@@ -88,21 +121,13 @@ void colourizeCounterLayer(platform::Surface& destination, const platform::Surfa
     if (mask.isNull() || background.isNull() || mask.isMask() || background.isMask())
         return;
     // The blend of every channel value with the colour, once per layer rather than per pixel.
-    std::uint8_t blended[3][256];
-    for (int v = 0; v < 256; ++v)
-        for (int c = 0; c < 3; ++c)
-            blended[c][v] = static_cast<std::uint8_t>(overlayBlend(v, channel(rrggbb, 16 - 8 * c)));
+    const BlendTable blend(rrggbb);
     const int maskWidth = mask.width();
     const int maskHeight = mask.height();
     const int backgroundWidth = background.width();
     const int backgroundHeight = background.height();
     const int width = destination.width();
     const int height = destination.height();
-    const auto blend = [&blended](platform::Pixel b) {
-        return (b & 0xFF000000u) | static_cast<platform::Pixel>(blended[0][channel(b, 16)]) << 16 |
-               static_cast<platform::Pixel>(blended[1][channel(b, 8)]) << 8 |
-               static_cast<platform::Pixel>(blended[2][channel(b, 0)]);
-    };
     const bool wraps = maskWidth < width || backgroundWidth < width;
     for (int y = 0; y < height; ++y) {
         platform::Pixel* row = destination.row(y);
@@ -130,7 +155,6 @@ void overlayCounter(platform::Surface& destination, const platform::Surface& uni
 {
     if (units.isNull() || units.isMask())
         return;
-    const int r = channel(rrggbb, 16), g = channel(rrggbb, 8), b = channel(rrggbb, 0);
     const int unitsWidth = units.width();
     const int unitsHeight = units.height();
     const int width = destination.width();
@@ -140,24 +164,86 @@ void overlayCounter(platform::Surface& destination, const platform::Surface& uni
         const platform::Pixel* unitsRow = units.row(y % unitsHeight);
         for (int x = 0, ux = 0; x < width; ++x) {
             const int a = static_cast<int>(unitsRow[ux] >> 24);
-            if (a == 255) {
-                // Solid symbol pixels (most of them) take the colour whole.
-                row[x] = (row[x] & 0xFF000000u) | (rrggbb & 0x00FFFFFFu);
-            } else if (a != 0) {
-                const platform::Pixel d = row[x];
-                const int keep = 255 - a;
-                row[x] = (d & 0xFF000000u) |
-                         static_cast<platform::Pixel>((r * a + channel(d, 16) * keep) / 255) << 16 |
-                         static_cast<platform::Pixel>((g * a + channel(d, 8) * keep) / 255) << 8 |
-                         static_cast<platform::Pixel>((b * a + channel(d, 0) * keep) / 255);
-            }
+            if (a != 0)
+                row[x] = overlaySymbolPixel(row[x], a, rrggbb);
             if (++ux == unitsWidth)
                 ux = 0;
         }
     }
 }
 
-bool cloneNumbers(const UberBitmap& source)
+CounterSheetMasters prepareCounterSheetMasters(const platform::Surface& outside, const platform::Surface& inside,
+                                               const platform::Surface& background, const platform::Surface& units)
+{
+    CounterSheetMasters prepared;
+    if (units.isNull())
+        return prepared;
+    const int width = units.width();
+    const int height = units.height();
+    prepared.width = width;
+    prepared.height = height;
+    prepared.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // A layer needs its mask and the background as colour pictures; the symbols need theirs.
+    const bool backgroundUsable = !background.isNull() && !background.isMask();
+    const bool outsideUsable = backgroundUsable && !outside.isNull() && !outside.isMask();
+    const bool insideUsable = backgroundUsable && !inside.isNull() && !inside.isMask();
+    const bool symbolsUsable = !units.isMask();
+    std::uint64_t* out = prepared.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const platform::Pixel* unitsRow = symbolsUsable ? units.row(y) : nullptr;
+        for (int x = 0; x < width; ++x, ++out) {
+            const auto redSet = [x, y](const platform::Surface& mask) {
+                return (mask.row(y % mask.height())[x % mask.width()] & 0x00FF0000u) != 0;
+            };
+            std::uint64_t layer = CounterSheetMasters::kNoLayer;
+            if (insideUsable && redSet(inside))
+                layer = CounterSheetMasters::kInsideLayer;
+            else if (outsideUsable && redSet(outside))
+                layer = CounterSheetMasters::kOutsideLayer;
+            const platform::Pixel b = layer == CounterSheetMasters::kNoLayer
+                                          ? 0
+                                          : background.row(y % background.height())[x % background.width()];
+            const std::uint64_t a = unitsRow != nullptr ? unitsRow[x] >> 24 : 0;
+            // Under a solid symbol only the layer's alpha byte survives.
+            const platform::Pixel kept = a == 255 ? (b & 0xFF000000u) : b;
+            *out = kept | a << 32 | layer << 40;
+        }
+    }
+    return prepared;
+}
+
+void composeCounterSheet(platform::Surface& destination, const CounterSheetMasters& masters,
+                         const UnitColorSet& colours)
+{
+    if (destination.isNull() || destination.isMask() || destination.width() != masters.width ||
+        destination.height() != masters.height)
+        return;
+    const auto symbolColour = static_cast<std::uint32_t>(colours.foreground) & 0x00FFFFFFu;
+    const BlendTable outsideBlend(static_cast<std::uint32_t>(colours.mainBackground));
+    const BlendTable insideBlend(static_cast<std::uint32_t>(colours.background));
+    const std::uint64_t* in = masters.pixels.data();
+    for (int y = 0; y < masters.height; ++y) {
+        platform::Pixel* row = destination.row(y);
+        for (int x = 0; x < masters.width; ++x, ++in) {
+            const std::uint64_t w = *in;
+            const auto b = static_cast<platform::Pixel>(w);
+            const int a = static_cast<int>((w >> 32) & 0xFF);
+            if (a == 255) {
+                row[x] = b | symbolColour;
+                continue;
+            }
+            const std::uint64_t layer = w >> 40;
+            platform::Pixel p = layer == CounterSheetMasters::kInsideLayer    ? insideBlend(b)
+                                : layer == CounterSheetMasters::kOutsideLayer ? outsideBlend(b)
+                                                                              : 0;
+            if (a != 0)
+                p = overlaySymbolPixel(p, a, symbolColour);
+            row[x] = p;
+        }
+    }
+}
+
+bool cloneNumbers(const UberBitmap& source, std::shared_ptr<platform::Surface> old)
 {
     counterNumbers.deleteCurrentImage();
     const UberBitmapImage& from = source.current;
@@ -168,7 +254,7 @@ bool cloneNumbers(const UberBitmap& source)
     }
     const int w = from.image->width();
     const int h = from.image->height();
-    auto sheet = std::make_shared<platform::Surface>(w, kUnitColorSetCount * h);
+    auto sheet = sheetCanvas(std::move(old), w, kUnitColorSetCount * h);
     if (sheet->isNull())
         return false;
     const int rows = sheet->height();
@@ -230,26 +316,42 @@ void buildCounterSheets(bool allSchemes)
         for (UberBitmap* m : masters)
             m->Restore(slot, true);
     };
+    // The masters of each size are read once; every scheme is then one pass over them.
+    const auto prepare = [&](int slot) -> std::optional<CounterSheetMasters> {
+        restoreMasters(slot);
+        for (UberBitmap* m : masters)
+            if (m->current.image == nullptr)
+                return std::nullopt;
+        return prepareCounterSheetMasters(*outside.current.image, *inside.current.image, *background.current.image,
+                                          *units.current.image);
+    };
+    // A scheme's sheet of a slot, made in the picture it held before when nothing else holds it.
+    const auto remake = [&](UberBitmap& sheet, int slot, const std::optional<CounterSheetMasters>& prepared,
+                            int scheme, std::shared_ptr<platform::Surface> old) {
+        restoreMasters(slot);
+        sheet.Restore(slot, true);
+        compose(sheet, slot, units, prepared ? &*prepared : nullptr, scheme, std::move(old));
+    };
+    const std::optional<CounterSheetMasters> huge = prepare(kHugeSlot);
+    const std::optional<CounterSheetMasters> large = prepare(kLargeSlot);
     for (int s = 0; s < kCounterColourCount; ++s) {
         if (!allSchemes && !colourSchemeInUse(s))
             continue;
         UberBitmap& sheet = counterSheets[s];
-        restoreMasters(kHugeSlot);
+        std::shared_ptr<platform::Surface> oldHuge = sheet.saved[kHugeSlot].image;
+        std::shared_ptr<platform::Surface> oldLarge = sheet.saved[kLargeSlot].image;
         sheet.disposeBitmaps();
-        sheet.Restore(kHugeSlot, true);
-        compose(sheet, kHugeSlot, background, inside, outside, units, s);
-        restoreMasters(kLargeSlot);
-        sheet.Restore(kLargeSlot, true);
-        compose(sheet, kLargeSlot, background, inside, outside, units, s);
+        remake(sheet, kHugeSlot, huge, s, std::move(oldHuge));
+        remake(sheet, kLargeSlot, large, s, std::move(oldLarge));
     }
+    const std::optional<CounterSheetMasters> small = prepare(kSmallSlot);
     for (int s = 0; s < kCounterColourCount; ++s) {
         if (!allSchemes && !colourSchemeInUse(s))
             continue;
         UberBitmap& sheet = smallCounterSheets[s];
-        restoreMasters(kSmallSlot);
+        std::shared_ptr<platform::Surface> old = sheet.saved[kSmallSlot].image;
         sheet.disposeBitmaps();
-        sheet.Restore(kSmallSlot, true);
-        compose(sheet, kSmallSlot, background, inside, outside, units, s);
+        remake(sheet, kSmallSlot, small, s, std::move(old));
     }
     regenerateCounterNumbers();
     // The masters go with this call; their pictures go with them.
@@ -259,6 +361,10 @@ void buildCounterSheets(bool allSchemes)
 
 void regenerateCounterNumbers()
 {
+    // The Huge and Large sheets are made again in their old pictures when nothing else holds them.
+    std::shared_ptr<platform::Surface> old[kBitmapVariantCount];
+    for (const int slot : {kHugeSlot, kLargeSlot})
+        old[slot] = counterNumbers.saved[slot].image;
     counterNumbers.disposeBitmaps();
     const struct {
         int slot;
@@ -268,7 +374,7 @@ void regenerateCounterNumbers()
         counterNumbers.Restore(band.slot, true);
         UberBitmap source("CounterNumbers");
         source.Make("CounterNumbers", band.prefix, false);
-        if (!cloneNumbers(source))
+        if (!cloneNumbers(source, std::move(old[band.slot])))
             continue;
         if (counterNumbers.current.image != nullptr)
             applyOpacityAndColour(*counterNumbers.current.image, false, 255);

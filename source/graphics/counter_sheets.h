@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "graphics/counter_colours.h"
 #include "graphics/d3_picture_names.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/surface.h"
+
+struct UnitColorSet;
 
 // The numbers sheet: a band per colour scheme; its variants by view slot 5, 0 and 1.
 extern UberBitmap counterNumbers;
@@ -22,9 +26,27 @@ void colourizeCounterLayer(platform::Surface& destination, const platform::Surfa
                            const platform::Surface& background, std::uint32_t rrggbb);
 // The unit symbols laid over the sheet in `rrggbb` by the symbols' alpha.
 void overlayCounter(platform::Surface& destination, const platform::Surface& units, std::uint32_t rrggbb);
+// The four counter masters of one size read once for all colour schemes: per pixel of the units
+// master, the layer that colours it (the inside mask over the outside mask, each wrapped to the
+// sheet's size), the background under it and the symbol's alpha.
+struct CounterSheetMasters {
+    static constexpr std::uint64_t kNoLayer = 0;
+    static constexpr std::uint64_t kOutsideLayer = 1;
+    static constexpr std::uint64_t kInsideLayer = 2;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint64_t> pixels;  // background pixel | symbol alpha << 32 | layer << 40
+};
+CounterSheetMasters prepareCounterSheetMasters(const platform::Surface& outside, const platform::Surface& inside,
+                                               const platform::Surface& background, const platform::Surface& units);
+// The counter sheet of one colour scheme into `destination` (the masters' size): what a clear to
+// 0, the outside and inside layers and the symbols leave, in one pass.
+void composeCounterSheet(platform::Surface& destination, const CounterSheetMasters& masters,
+                         const UnitColorSet& colours);
 // The numbers sheet of a source numbers picture: 110 bands; red-bearing pixels scaled so that a
-// channel of 119 gives the scheme's numbers colour.
-bool cloneNumbers(const UberBitmap& source);
+// channel of 119 gives the scheme's numbers colour. Made in `old` when that picture has the size
+// and nothing else holds it (every pixel is written again).
+bool cloneNumbers(const UberBitmap& source, std::shared_ptr<platform::Surface> old = nullptr);
 
 // Rebuilds the counter sheets (all schemes, or the ones in use) and selects the view's variant.
 void regenerateCounterBitmaps(bool allSchemes, int viewMode);

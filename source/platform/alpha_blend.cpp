@@ -37,13 +37,30 @@ inline Pixel over(Pixel s, Pixel d) { return saturatingAdd(s, byteMul(d, 255 - (
 void blendRow(Pixel* out, const Pixel* in, int n, std::uint32_t ca, bool useSourceAlpha)
 {
     if (ca == 255 && useSourceAlpha) {
-        for (int i = 0; i < n; ++i) {
-            const Pixel s = in[i];
+        const auto one = [](Pixel s, Pixel& d) {
             if ((s >> 24) == 0xFF)
-                out[i] = s;
+                d = s;
             else if (s != 0)
-                out[i] = over(s, out[i]);
+                d = over(s, d);
+        };
+        // Pictures are mostly runs of solid and of clear pixels: four at a time through those.
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const Pixel s0 = in[i], s1 = in[i + 1], s2 = in[i + 2], s3 = in[i + 3];
+            if ((s0 & s1 & s2 & s3) >= 0xFF000000u) {
+                out[i] = s0;
+                out[i + 1] = s1;
+                out[i + 2] = s2;
+                out[i + 3] = s3;
+            } else if ((s0 | s1 | s2 | s3) != 0) {
+                one(s0, out[i]);
+                one(s1, out[i + 1]);
+                one(s2, out[i + 2]);
+                one(s3, out[i + 3]);
+            }
         }
+        for (; i < n; ++i)
+            one(in[i], out[i]);
         return;
     }
     if (ca == 255) {
@@ -87,7 +104,8 @@ bool alphaBlend(DrawContext& dst, int x, int y, int width, int height, const Dra
         return false;
     if (blend.constantAlpha == 0)
         return true;
-    BlitGeometry g;
+    // Kept between calls: small blits by the thousand would otherwise allocate each time.
+    thread_local BlitGeometry g;
     if (!planBlit(dst, x, y, width, height, *s, sx, sy, sourceWidth, sourceHeight, g))
         return paintedBlend(dst, x, y, width, height, *s, sx, sy, sourceWidth, sourceHeight, blend);
     if (g.pieces.empty())
@@ -103,10 +121,11 @@ bool alphaBlend(DrawContext& dst, int x, int y, int width, int height, const Dra
             return false;
         source = &snapshot;
     }
-    std::vector<Pixel> row;
+    thread_local std::vector<Pixel> row;
     for (const Rect& piece : g.pieces) {
         const int n = piece.width();
-        row.resize(static_cast<std::size_t>(n));
+        if (g.stretched)
+            row.resize(static_cast<std::size_t>(n));
         for (int y2 = piece.top; y2 < piece.bottom; ++y2) {
             const Pixel* in = source->row(g.rowOf(y2) - offsetY);
             const Pixel* from = in;

@@ -32,9 +32,11 @@ bool planBlit(const DrawContext& dst, int x, int y, int width, int height, const
         return true;
     out.stretched = dw != sourceWidth || dh != sourceHeight;
     // Only the part that can be seen gets sampling maps, so a huge destination rectangle costs
-    // no more than the surface it lands on.
-    const Region clip = dst.effectiveClip();
-    out.mapped = clip.boundingRect().intersected(out.device);
+    // no more than the surface it lands on. A clip of one rectangle (the usual case) builds no region.
+    Rect clipRect;
+    const bool rectangularClip = effectiveClipRect(dst, clipRect);
+    const Region clip = rectangularClip ? Region() : dst.effectiveClip();
+    out.mapped = (rectangularClip ? clipRect : clip.boundingRect()).intersected(out.device);
     if (out.mapped.isEmpty())
         return true;
 
@@ -42,6 +44,18 @@ bool planBlit(const DrawContext& dst, int x, int y, int width, int height, const
     auto build = [](std::vector<int>& map, int first, int end, int count, int start, int sourceCount, int limit,
                     int& lo, int& hi) {
         map.resize(static_cast<std::size_t>(end - first));
+        if (count == sourceCount) {
+            // One to one: no division, and the readable part is where start + i lies in the source.
+            for (int i = first; i < end; ++i)
+                map[static_cast<std::size_t>(i - first)] = start + i;
+            lo = std::clamp(-start, first, end);
+            hi = std::clamp(limit - start, lo, end);
+            if (lo >= hi) {
+                lo = end;
+                hi = first;
+            }
+            return;
+        }
         lo = end;
         hi = first;
         for (int i = first; i < end; ++i) {
@@ -61,7 +75,13 @@ bool planBlit(const DrawContext& dst, int x, int y, int width, int height, const
     if (colLo >= colHi || rowLo >= rowHi)
         return true;
     const Rect valid{out.device.left + colLo, out.device.top + rowLo, out.device.left + colHi, out.device.top + rowHi};
-    out.pieces = clip.intersected(valid).rects();
+    if (rectangularClip) {
+        const Rect piece = clipRect.intersected(valid);
+        if (!piece.isEmpty())
+            out.pieces.push_back(piece);
+    } else {
+        out.pieces = clip.intersected(valid).rects();
+    }
     return true;
 }
 
@@ -140,9 +160,10 @@ struct SourceReader {
 void runRows(Surface& d, const SourceReader* reader, const BlitGeometry& g, RasterOp op, Pixel pattern,
              bool bottomUp)
 {
-    std::vector<int> columns;
-    std::vector<Pixel> colourRow;
-    std::vector<std::uint8_t> byteRow;
+    // Kept between calls: small blits by the thousand would otherwise allocate each time.
+    thread_local std::vector<int> columns;
+    thread_local std::vector<Pixel> colourRow;
+    thread_local std::vector<std::uint8_t> byteRow;
     const bool colourDst = d.format() == SurfaceFormat::Argb32;
     for (const Rect& piece : g.pieces) {
         const int n = piece.width();
@@ -229,7 +250,7 @@ bool blit(DrawContext& dst, int x, int y, int width, int height, const DrawConte
         return patBlt(dst, x, y, width, height, op);
     if (s == nullptr || s->isNull())
         return false;
-    BlitGeometry g;
+    thread_local BlitGeometry g;
     if (!planBlit(dst, x, y, width, height, *s, sx, sy, sourceWidth, sourceHeight, g)) {
         if (!dst.transform().isAxisAligned() && op == RasterOp::SrcCopy && d->format() == SurfaceFormat::Argb32)
             return paintedCopy(dst, x, y, width, height, *s, sx, sy, sourceWidth, sourceHeight);

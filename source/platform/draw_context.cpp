@@ -63,6 +63,25 @@ Region DrawContext::effectiveClip() const
     return d_->clip ? d_->clip->intersected(bounds) : bounds;
 }
 
+bool effectiveClipRect(const DrawContext& dc, Rect& out)
+{
+    const DrawContext::Impl& d = *dc.impl();
+    out = Rect{};
+    if (d.target == nullptr || d.target->isNull())
+        return true;
+    const Rect bounds = d.target->bounds();
+    if (!d.clip) {
+        out = bounds;
+        return true;
+    }
+    const QRegion& clip = d.clip->impl()->region;
+    if (clip.rectCount() > 1)
+        return false;
+    const QRect b = clip.boundingRect();
+    out = Rect::fromSize(b.x(), b.y(), b.width(), b.height()).intersected(bounds);
+    return true;
+}
+
 QRegion effectiveQtClip(const DrawContext& dc)
 {
     const Region r = dc.effectiveClip();

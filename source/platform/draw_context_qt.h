@@ -36,6 +36,9 @@ inline QTransform qtTransform(const Transform& t) { return QTransform(t.m11, t.m
 
 // The device pixels drawing on the context may touch, as a toolkit region.
 QRegion effectiveQtClip(const DrawContext& dc);
+// The same pixels when they form one rectangle (or none): true with it in `out`, without building
+// a region; false for a clip of several rectangles.
+bool effectiveClipRect(const DrawContext& dc, Rect& out);
 
 // Opens a painter on a colour target with the clip and world transform applied and aliased
 // drawing; false when there is nothing to paint on (no target, a mask, or an empty clip).

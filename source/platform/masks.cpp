@@ -61,20 +61,25 @@ bool drawMaskedInOnePass(DrawContext& dst, int x, int y, int width, int height, 
         || image.format() != SurfaceFormat::Argb32 || mask.format() != SurfaceFormat::Mono
         || image.width() != mask.width() || image.height() != mask.height())
         return false;
-    BlitGeometry g;
+    thread_local BlitGeometry g;
     if (!planBlit(dst, x, y, width, height, image, sx, sy, width, height, g) || g.stretched)
         return false;
     const Pixel zero = pixelFromColor(dst.textColor());
     const Pixel one = pixelFromColor(dst.backgroundColor());
     for (const Rect& piece : g.pieces) {
         const int column = g.columnOf(piece.left);
+        const int n = piece.width();
         for (int row = piece.top; row < piece.bottom; ++row) {
             const int sourceRow = g.rowOf(row);
             const Pixel* in = image.row(sourceRow) + column;
             const std::uint8_t* m = mask.row8(sourceRow) + column;
             Pixel* out = d->row(row) + piece.left;
-            for (int i = 0; i < piece.width(); ++i)
-                out[i] = ((in[i] | ((m[i] != 0 ? one : zero) & out[i])) & 0x00FFFFFFu) | 0xFF000000u;
+            // The mask byte picks one or zero without a branch, so the row goes several pixels a step.
+            for (int i = 0; i < n; ++i) {
+                const Pixel pick = 0u - static_cast<Pixel>(m[i] != 0);
+                const Pixel keep = zero ^ ((zero ^ one) & pick);
+                out[i] = ((in[i] | (keep & out[i])) & 0x00FFFFFFu) | 0xFF000000u;
+            }
         }
     }
     return true;

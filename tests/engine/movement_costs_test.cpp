@@ -4,8 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/search_caches.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
+#include "model/terrain_tile.h"
+#include "model/unit_record.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -425,6 +436,171 @@ TEST(LandMoveCost, EveryFeatureOfTheShowcaseForFootAndMotorizedUnits)
         }
         takeUnitOffMap(unit);
         hexUnitHead[hexIndex(hex.column, hex.row - 1)] = kNoUnit;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A map of random bytes (features with random sides, conditions, owners, spotting, captures,
+// exclusion zones, battles) with random stacks of both forces.
+void buildRandomMap(ScenarioBuilder& builder, std::mt19937& random)
+{
+    builder.equipScenario();
+    scenarioVariables.roadCost = 1 + static_cast<int>(random() % 3);
+    scenarioEnvironment.scale = static_cast<int>(random() % 12);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    for (int column = 0; column <= mapMaxColumn; ++column) {
+        for (int row = 0; row <= mapMaxRow; ++row) {
+            for (int feature = 1; feature <= 34; ++feature)
+                if (chance(8))
+                    builder.feature(column, row, feature, static_cast<std::uint8_t>(random()));
+            TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+            tile.conditionFlags = chance(30) ? static_cast<std::uint8_t>(random() & ~kHexNonPlayable) : 0;
+            if (chance(3))
+                tile.conditionFlags |= kHexNonPlayable;
+            tile.ownerAndWeather = static_cast<std::uint8_t>(random());
+            tile.sideMarks = static_cast<std::uint8_t>(random());
+            tile.turnState = chance(10) ? static_cast<std::uint8_t>(random()) : 0;
+            tile.roundsUsedTenths = chance(10) ? static_cast<std::uint8_t>(1 + random() % 40) : 0;
+            if (chance(20)) {
+                static const int kinds[] = {kEqRifle, kEqTruck, kEqTank, kEqEngineer, kEqScout, kEqFording, kEqHeli};
+                const int units = 1 + static_cast<int>(random() % 10);
+                const int force = static_cast<int>(random() % 2);
+                for (int u = 0; u < units; ++u) {
+                    CUnitType* unit = builder.addUnit(force, column, row);
+                    ScenarioBuilder::giveSlots(unit, {{kinds[random() % std::size(kinds)], 1 + static_cast<int>(random() % 80)},
+                                                      {kinds[random() % std::size(kinds)], static_cast<int>(random() % 40)}});
+                }
+            }
+        }
+    }
+}
+
+// Inside a route search the price of entering a hex is kept per side crossed; every step must
+// still cost what a fresh pricing gives, write the same battle lines, and do so whichever step
+// into the hex is asked first.
+TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
+{
+    const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6};
+    for (std::uint32_t seed : seeds) {
+        std::mt19937 random(seed);
+        ScenarioBuilder builder(14, 14);
+        buildRandomMap(builder, random);
+        for (int trial = 0; trial < 8; ++trial) {
+            CUnitType* mover = builder.addUnit(static_cast<int>(random() % 2), static_cast<int>(random() % 15),
+                                               static_cast<int>(random() % 15));
+            static const int slotKinds[] = {kEqRifle, kEqTruck, kEqTank, kEqEngineer, kEqFording, kEqScout};
+            ScenarioBuilder::giveSlots(mover, {{slotKinds[random() % std::size(slotKinds)], 1 + static_cast<int>(random() % 60)},
+                                               {slotKinds[random() % std::size(slotKinds)], static_cast<int>(random() % 20)}});
+            mover->fullMovement = static_cast<int>(random() % 120);
+            mover->movementLeft = static_cast<int>(random() % 5) == 0 ? 0 : static_cast<int>(random() % 120);
+            mover->transportPercent = static_cast<int>(random() % 101);
+            mover->characteristics = random() % 2 == 0 ? 0 : 0x4;
+            static const int statuses[] = {0, kStatusAttack, kStatusRetreated, kStatusAdvanced};
+            setUnitStatus(mover, statuses[random() % std::size(statuses)]);
+            static const int classes[] = {0, 1, 2, 3, 4, 4, 7, 8, 10, 11, 12, 13, 14};
+            const int movementClass = classes[random() % std::size(classes)];
+            const bool enemyTest = random() % 3 != 0;
+            const int force = static_cast<int>(random() % 2);
+            const int zocPercent = static_cast<int>(random() % 60);
+
+            // Every step between neighbours (and a few between hexes that are not), in a random
+            // order, each asked twice.
+            std::vector<std::array<int, 4>> steps;
+            for (int column = 0; column <= mapMaxColumn; ++column)
+                for (int row = 0; row <= mapMaxRow; ++row)
+                    for (int c = column - 1; c <= column + 1; ++c)
+                        for (int r = row - 1; r <= row + 1; ++r)
+                            if ((c != column || r != row) && (areHexesAdjacent(column, row, c, r) || random() % 4 == 0))
+                                for (int repeat = 0; repeat < 2; ++repeat)
+                                    steps.push_back({column, row, c, r});
+            std::shuffle(steps.begin(), steps.end(), random);
+
+            runningSearchNumber = 1000 * seed + static_cast<std::uint64_t>(trial) + 1;
+            for (const auto& [fromColumn, fromRow, toColumn, toRow] : steps) {
+                const int spent = static_cast<int>(random() % 50);
+                std::vector<std::string> keptLines;
+                std::vector<std::string> freshLines;
+                MoveCost kept{};
+                MoveCost fresh{};
+                {
+                    BattleLineCapture capture(keptLines, true);
+                    kept = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, mover, force, enemyTest,
+                                                movementClass, zocPercent, spent);
+                }
+                {
+                    BattleLineCapture capture(freshLines, true);
+                    fresh = landMoveCost(fromColumn, fromRow, toColumn, toRow, mover, force, enemyTest, movementClass,
+                                         zocPercent, false, spent);
+                }
+                ASSERT_TRUE(kept.cost == fresh.cost && kept.effectiveCost == fresh.effectiveCost &&
+                            kept.searchCost == fresh.searchCost && kept.spentBefore == fresh.spentBefore &&
+                            keptLines == freshLines)
+                    << "seed " << seed << " trial " << trial << " class " << movementClass << " step (" << fromColumn
+                    << ", " << fromRow << ") -> (" << toColumn << ", " << toRow << "): kept " << kept.cost << "/"
+                    << kept.effectiveCost << ", fresh " << fresh.cost << "/" << fresh.effectiveCost;
+            }
+            runningSearchNumber = 0;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The side bits between near hexes come from a table: they must be the ones the direction gives,
+// in both column parities, on every offset (the hex itself included) and at the map's edges.
+TEST(HexSides, NearHexesGiveTheBitOfTheirDirection)
+{
+    ScenarioBuilder builder;
+    for (int column = -1; column <= 6; ++column)
+        for (int row = -1; row <= 3; ++row)
+            for (int dc = -2; dc <= 2; ++dc)
+                for (int dr = -2; dr <= 2; ++dr)
+                    ASSERT_EQ(hexSideToward(column + dc, row + dr, column, row),
+                              hexsideBitToward(column, row, column + dc, row + dr))
+                        << "(" << column << ", " << row << ") offset (" << dc << ", " << dr << ")";
+}
+
+}  // namespace
+
+namespace {
+
+// Searches inside one sharing window share the kept entry prices; the moving unit's own record may
+// still change between them, and then a later search must not read the earlier figures.
+TEST(LandMoveCostInSearch, AChangedMovingUnitInsideAWindowIsPricedAfresh)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(CUnitType*);
+    };
+    const Change changes[] = {
+        {"no movement left", [](CUnitType* u) { u->movementLeft = 0; }},
+        {"lost its transport", [](CUnitType* u) { u->transportPercent = 0; }},
+        {"more movement", [](CUnitType* u) { u->fullMovement = 400; }},
+        {"engineers", [](CUnitType* u) { ScenarioBuilder::giveSlots(u, {{kEqEngineer, 30}, {kEqTruck, 90}}); }},
+    };
+    for (const Change& change : changes) {
+        Mover mover;
+        mover.builder.feature(5, 4, kFeatureForest).feature(6, 4, kFeatureHills);
+        ScenarioBuilder::giveSlots(mover.unit, {{kEqTruck, 10}});
+        const SharedSearchWindow window;
+        const auto priceBoth = [&](std::uint64_t search) {
+            runningSearchNumber = search;
+            for (const auto& [c, r] : {std::pair{5, 4}, std::pair{6, 4}, std::pair{4, 5}}) {
+                const MoveCost kept = landMoveCostInSearch(5, 5, c, r, mover.unit, 0, true, kMotorized, 0, 0);
+                const MoveCost fresh = landMoveCost(5, 5, c, r, mover.unit, 0, true, kMotorized, 0, false, 0);
+                EXPECT_EQ(kept.cost, fresh.cost) << change.what << " into (" << c << ", " << r << ")";
+                EXPECT_EQ(kept.effectiveCost, fresh.effectiveCost) << change.what;
+            }
+        };
+        priceBoth(1);
+        change.apply(mover.unit);
+        priceBoth(2);
+        runningSearchNumber = 0;
     }
 }
 

@@ -1,12 +1,25 @@
 // Tests of the undo snapshot: every block and value comes back, the generator repeats its draws,
-// one level only, and the playback records of an undone action.
+// one level only, the playback records of an undone action, and every table byte for byte after
+// writes of every kind, with the copies of only the written pages and with whole copies.
 #include "engine/undo_snapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/move_placement.h"
+#include "files/scenario_file.h"
+#include "files/scenario_loading.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
@@ -24,6 +37,7 @@
 #include "model/transport.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -185,6 +199,205 @@ TEST(UndoSnapshot, UndoingALiftRestoresItsOriginAndLog)
     EXPECT_EQ(first->column, 5);
     EXPECT_EQ(first->row, 5);
 }
+
+// Every table an undo brings back, listed here on their own: a table the snapshot leaves out, or
+// a part of one it misses, shows as a difference.
+struct TableSpan {
+    const char* name;
+    unsigned char* bytes;
+    std::size_t size;
+};
+
+template <typename T>
+TableSpan span(const char* name, T& table)
+{
+    return {name, reinterpret_cast<unsigned char*>(&table), sizeof table};
+}
+
+std::vector<TableSpan> gameTables()
+{
+    return {span("terrain", terrainGrid),
+            {"units", reinterpret_cast<unsigned char*>(unitTable), sizeof(CUnitType) * kUnitCount},
+            span("formations", formationTable),
+            span("forces", forceNames),
+            span("stack heads", hexUnitHead),
+            span("events", eventTable),
+            span("supply points", supplyPoints),
+            span("replacements", replacementPools),
+            span("unit formations", unitFormationIndex)};
+}
+
+using TablesCopy = std::vector<std::vector<unsigned char>>;
+
+TablesCopy copyTables()
+{
+    TablesCopy copy;
+    for (const TableSpan& t : gameTables())
+        copy.emplace_back(t.bytes, t.bytes + t.size);
+    return copy;
+}
+
+::testing::AssertionResult tablesEqual(const TablesCopy& expected)
+{
+    const std::vector<TableSpan> tables = gameTables();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const unsigned char* now = tables[i].bytes;
+        if (std::memcmp(expected[i].data(), now, expected[i].size()) == 0)
+            continue;
+        const auto differs = std::mismatch(expected[i].begin(), expected[i].end(), now).first;
+        return ::testing::AssertionFailure()
+               << tables[i].name << " differs at byte " << (differs - expected[i].begin());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Bytes of a file read by the kernel straight into the table, across page boundaries.
+void readFileInto(unsigned char* to, std::size_t bytes)
+{
+    TempFolder folder;
+    const std::string path = (folder / "bytes").string();
+    std::string pattern(bytes, '\0');
+    for (std::size_t i = 0; i < bytes; ++i)
+        pattern[i] = static_cast<char>(i * 7 + 1);
+    std::ofstream(path, std::ios::binary) << pattern;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::read(fd, to, bytes), static_cast<ssize_t>(bytes));
+    ::close(fd);
+}
+
+struct WriteKind {
+    const char* what;
+    std::function<void(CUnitType* unit)> write;
+    bool endsUndo = false;  // a load: only the silent form restores after it
+};
+
+void undoAfter(const WriteKind& kind)
+{
+    undoLastAction(!kind.endsUndo);
+}
+
+const std::vector<WriteKind>& writeKinds()
+{
+    static const std::vector<WriteKind> kinds = {
+        {"one map byte", [](CUnitType*) { terrainGrid[hexIndex(7, 9)].byteAt(kFeatureForest) ^= 1; }},
+        {"a unit moved by the rules", [](CUnitType* unit) { placeUnitInHex(unit, 9, 4, false, false); }},
+        {"the first and the last byte of each table",
+         [](CUnitType*) {
+             for (const TableSpan& t : gameTables()) {
+                 t.bytes[0] ^= 0x5a;
+                 t.bytes[t.size - 1] ^= 0xa5;
+             }
+         }},
+        {"whole tables and a span over many pages",
+         [](CUnitType*) {
+             std::memset(eventTable, 0x33, sizeof eventTable);
+             std::memset(reinterpret_cast<unsigned char*>(terrainGrid) + 12345, 0x44, 300000);
+         }},
+        {"a file read straight into the map and the units",
+         [](CUnitType*) {
+             readFileInto(reinterpret_cast<unsigned char*>(terrainGrid) + 4093, 3 * 4096 + 5);
+             readFileInto(reinterpret_cast<unsigned char*>(unitTable) + 100, 2 * sizeof(CUnitType));
+         }},
+#ifdef ZARVONNE_SCENARIOS_DIR
+        {"loading the sample scenario",
+         [](CUnitType*) {
+             ASSERT_TRUE(loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce",
+                                          kLoadOpenScenario));
+         },
+         true},
+#endif
+    };
+    return kinds;
+}
+
+const WriteKind& kindNamed(std::string_view what)
+{
+    for (const WriteKind& kind : writeKinds())
+        if (kind.what == what)
+            return kind;
+    std::abort();
+}
+
+// Runs with the copies of only the written pages (true) and with whole copies (false).
+class UndoSnapshotBytes : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        setUndoWriteTracking(GetParam());
+        unit_ = builder_.addUnit(0, 4, 4);
+        builder_.inFormation(unit_, 3).supplyPoint(1, 7, 7, 50).event(12, 1, 5, 3, 9);
+        saveUndoSnapshot();
+        if (GetParam() && !undoWriteTrackingActive())
+            GTEST_SKIP() << "no written-page reports here";
+        EXPECT_EQ(undoWriteTrackingActive(), GetParam());
+    }
+    void TearDown() override { setUndoWriteTracking(true); }
+
+    ScenarioBuilder builder_;
+    CUnitType* unit_ = nullptr;
+};
+
+TEST_P(UndoSnapshotBytes, UndoAfterEachKindOfWriteRestoresEveryByte)
+{
+    for (const WriteKind& kind : writeKinds()) {
+        SCOPED_TRACE(kind.what);
+        saveUndoSnapshot();
+        const TablesCopy before = copyTables();
+        kind.write(unit_);
+        ASSERT_FALSE(tablesEqual(before));
+        undoAfter(kind);
+        EXPECT_TRUE(tablesEqual(before));
+    }
+}
+
+TEST_P(UndoSnapshotBytes, WritesBetweenSnapshotsAndAfterAnUndoAreKeptApart)
+{
+    // Each kind with the next one; the load comes last, as the units it leaves are not the fixture's.
+    const std::vector<WriteKind>& kinds = writeKinds();
+    for (std::size_t i = 0; i + 1 < kinds.size(); ++i) {
+        const WriteKind& earlier = kinds[i];
+        const WriteKind& later = kinds[i + 1];
+        SCOPED_TRACE(std::string(earlier.what).append(" then ").append(later.what));
+        // What was written before the snapshot stays; what came after it goes.
+        earlier.write(unit_);
+        saveUndoSnapshot();
+        const TablesCopy snapshotState = copyTables();
+        later.write(unit_);
+        undoAfter(later);
+        EXPECT_TRUE(tablesEqual(snapshotState));
+        // Writes after an undo, over the pages it restored: the silent form restores again.
+        later.write(unit_);
+        earlier.write(unit_);
+        undoLastAction(false);
+        EXPECT_TRUE(tablesEqual(snapshotState));
+        // A snapshot taken after those restores takes the restored pages as they now are.
+        earlier.write(unit_);
+        saveUndoSnapshot();
+        const TablesCopy nextState = copyTables();
+        later.write(unit_);
+        undoAfter(later);
+        EXPECT_TRUE(tablesEqual(nextState));
+    }
+}
+
+TEST_P(UndoSnapshotBytes, SwitchingTheCopyingOverBetweenSnapshotAndUndoLosesNothing)
+{
+    for (const bool switchTo : {!GetParam(), GetParam()}) {
+        saveUndoSnapshot();
+        const TablesCopy before = copyTables();
+        kindNamed("whole tables and a span over many pages").write(unit_);
+        setUndoWriteTracking(switchTo);
+        kindNamed("a file read straight into the map and the units").write(unit_);
+        undoLastAction(true);
+        EXPECT_TRUE(tablesEqual(before)) << "switched to " << switchTo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, UndoSnapshotBytes, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WrittenPagesOnly" : "WholeCopies";
+                         });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // scenario's graphics set-up.
 #include "graphics/bitmap_sets.h"
 
+#include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/hex_map.h"
@@ -47,32 +48,42 @@ std::vector<std::string> startLines()
 
 TEST_F(PictureSetTest, MarshSheets_OnlyInPlayWhenAHexHasMarsh_AlwaysInTheEditor)
 {
+    // On a 21 x 31 map: the marsh counts anywhere within its bounds, up to its last hex, and not
+    // in the stored hexes beyond them.
     struct Case {
         int state;
         int marshFeature;  // 0: none on the map
+        MapHex at;
         bool loaded;
     };
     const Case cases[] = {
-        {kStatePlay, 0, false},
-        {kStateMovePlanning, 0, false},
-        {kStateEntryScreen, 0, false},
-        {kStatePlay, 8, true},
-        {kStatePlay, 9, true},  // flooded marsh brings both sheets
-        {kStateMapEditor, 0, true},
-        {kStateReplay, 0, true},
+        {kStatePlay, 0, {3, 4}, false},
+        {kStateMovePlanning, 0, {3, 4}, false},
+        {kStateEntryScreen, 0, {3, 4}, false},
+        {kStatePlay, 8, {3, 4}, true},
+        {kStatePlay, 9, {3, 4}, true},  // flooded marsh brings both sheets
+        {kStatePlay, 8, {0, 0}, true},
+        {kStatePlay, 8, {20, 30}, true},
+        {kStatePlay, 8, {21, 5}, false},
+        {kStatePlay, 9, {5, 31}, false},
+        {kStateMapEditor, 0, {3, 4}, true},
+        {kStateReplay, 0, {3, 4}, true},
     };
     for (const Case& c : cases) {
         disposeAllBitmaps();
         resetMapGrid();
+        setMapBounds(20, 30);
         if (c.marshFeature != 0)
-            terrainGrid[hexIndex(3, 4)].features[c.marshFeature - 1] = 63;
+            terrainGrid[hexIndex(c.at.column, c.at.row)].features[c.marshFeature - 1] = 63;
         programState = c.state;
         loadMapBitmaps("");
-        EXPECT_EQ(tilesMarshBitmap.hasImage(), c.loaded) << c.state << " " << c.marshFeature;
+        EXPECT_EQ(tilesMarshBitmap.hasImage(), c.loaded) << c.state << " " << c.marshFeature << " at " << c.at.column
+                                                         << "," << c.at.row;
         EXPECT_EQ(tilesFloodedMarshBitmap.hasImage(), c.loaded) << c.state << " " << c.marshFeature;
         EXPECT_TRUE(tilesMiscBitmap.hasImage());  // always loaded (its placeholder here)
         EXPECT_TRUE(supplyTilesBitmap.hasImage());
     }
+    resetMapGrid();
 }
 
 TEST_F(PictureSetTest, LargeToHugeAndBack_ReadsNoFile)

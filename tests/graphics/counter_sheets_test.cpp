@@ -57,6 +57,62 @@ TEST(CounterSheets, LayersAndSymbols_OnlyWhereTheMaskOrAlphaSays)
     EXPECT_EQ(sheet.pixelAt(1, 0), 0xFF000000u);
 }
 
+namespace {
+
+// A master whose pixels run through every red, alpha and channel value the layers test: red set
+// and clear, alpha 0, 255 and in between.
+platform::Surface patterned(int width, int height, unsigned seed)
+{
+    platform::Surface s(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned v = (static_cast<unsigned>(x) * 73u + static_cast<unsigned>(y) * 151u + seed) * 2654435761u;
+            const unsigned alpha = (v >> 7) % 3 == 0 ? 0u : (v >> 7) % 3 == 1 ? 255u : (v >> 24) & 0xFFu;
+            const unsigned red = (v >> 3) % 2 == 0 ? 0u : (v >> 11) & 0xFFu;
+            s.setPixelAt(x, y, alpha << 24 | red << 16 | (v & 0xFFFFu));
+        }
+    return s;
+}
+
+}  // namespace
+
+TEST(CounterSheets, OnePassSheet_SameAsTheLayersOneByOne)
+{
+    // Masters narrower or shorter than the sheet are read wrapped; a mask picture (not colour)
+    // leaves its layer out.
+    struct Case {
+        int outsideWidth, insideWidth, backgroundWidth, masterHeight;
+        bool insideIsMask;
+    };
+    const Case cases[] = {
+        {40, 40, 40, 12, false}, {48, 40, 44, 12, false}, {40, 40, 40, 5, false},
+        {17, 40, 40, 12, false}, {40, 40, 9, 7, false},   {40, 40, 40, 12, true},
+    };
+    const UnitColorSet colours{0x00C08040, 0x00204060, 0x00F0E0D0, 0};
+    for (const Case& c : cases) {
+        const platform::Surface outside = patterned(c.outsideWidth, c.masterHeight, 1);
+        const platform::Surface inside = c.insideIsMask
+                                             ? platform::Surface(c.insideWidth, c.masterHeight, platform::SurfaceFormat::Gray8)
+                                             : patterned(c.insideWidth, c.masterHeight, 2);
+        const platform::Surface background = patterned(c.backgroundWidth, c.masterHeight, 3);
+        const platform::Surface units = patterned(40, 12, 4);
+        platform::Surface layered = flat(40, 12, 0);
+        colourizeCounterLayer(layered, outside, background, static_cast<std::uint32_t>(colours.mainBackground));
+        colourizeCounterLayer(layered, inside, background, static_cast<std::uint32_t>(colours.background));
+        overlayCounter(layered, units, static_cast<std::uint32_t>(colours.foreground));
+        const CounterSheetMasters masters = prepareCounterSheetMasters(outside, inside, background, units);
+        // Written over whatever the picture held: a sheet made again in its old picture.
+        platform::Surface onePass = flat(40, 12, 0xFF123456u);
+        composeCounterSheet(onePass, masters, colours);
+        int differing = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 40; ++x)
+                differing += onePass.pixelAt(x, y) != layered.pixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << c.outsideWidth << " " << c.insideWidth << " " << c.backgroundWidth << " "
+                                << c.masterHeight << " " << c.insideIsMask;
+    }
+}
+
 TEST(CounterSheets, Numbers_Value119GivesTheSchemesColour_238TwiceCut)
 {
     ScenarioBuilder world;
@@ -70,13 +126,30 @@ TEST(CounterSheets, Numbers_Value119GivesTheSchemesColour_238TwiceCut)
     source.current.image = picture;
     source.current.width = 3;
     source.current.height = 2;
-    ASSERT_TRUE(cloneNumbers(source));
-    const platform::Surface& sheet = *counterNumbers.current.image;
-    EXPECT_EQ(sheet.height(), 220);
-    EXPECT_EQ(sheet.pixelAt(0, 0), 0xFF402010u);
-    EXPECT_EQ(sheet.pixelAt(0, 6), 0xFFC86432u);
-    EXPECT_EQ(sheet.pixelAt(1, 6), 0xFFFFC864u);
-    EXPECT_EQ(sheet.pixelAt(2, 6), 0xFF00EEEEu);
+    // Made in a new picture; in an old one of the size that only the call holds (every pixel
+    // written again); in a new one when the old one is held elsewhere or has another size.
+    const auto garbage = [](int height) {
+        auto picture = std::make_shared<platform::Surface>(3, height);
+        picture->fill(0xFF123456u);
+        return picture;
+    };
+    const std::shared_ptr<platform::Surface> held = garbage(220);
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::Surface> old;
+    };
+    Case cases[] = {{"none", nullptr}, {"only the call's", garbage(220)}, {"held", held}, {"another size", garbage(219)}};
+    for (Case& c : cases) {
+        ASSERT_TRUE(cloneNumbers(source, std::move(c.old))) << c.name;
+        const platform::Surface& sheet = *counterNumbers.current.image;
+        EXPECT_EQ(sheet.height(), 220) << c.name;
+        EXPECT_EQ(sheet.pixelAt(0, 0), 0xFF402010u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(0, 6), 0xFFC86432u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(1, 6), 0xFFFFC864u) << c.name;
+        EXPECT_EQ(sheet.pixelAt(2, 6), 0xFF00EEEEu) << c.name;
+        EXPECT_EQ(sheet.pixelAt(2, 219), 0xFF000000u) << c.name;  // no red: copied
+    }
+    EXPECT_EQ(held->pixelAt(2, 219), 0xFF123456u);
     counterNumbers.disposeBitmaps();
 }
 
@@ -116,6 +189,15 @@ TEST_F(PictureTest, CounterSheets_ForTheSchemesInUseInPlay_AllInTheEditor)
         for (int s : c.notBuilt)
             EXPECT_EQ(counterSheets[s].saved[0].image, nullptr) << "scheme " << s << " state " << c.state;
     }
+    // Made again over the sheets of the last build: the new colours in every size, and a picture
+    // still held elsewhere keeps what it showed.
+    const std::shared_ptr<platform::Surface> held = counterSheets[3].saved[0].image;
+    unitColorSets[3].foreground = 0x00654321;
+    buildCounterSheets(true);
+    EXPECT_EQ(counterSheets[3].saved[0].image->pixelAt(30, 30), 0xFF654321u);
+    EXPECT_EQ(counterSheets[3].saved[5].image->pixelAt(60, 60), 0xFF654321u);
+    EXPECT_EQ(smallCounterSheets[3].saved[1].image->pixelAt(15, 15), 0xFF654321u);
+    EXPECT_EQ(held->pixelAt(30, 30), 0xFF123456u);
     for (UberBitmap& s : counterSheets)
         s.disposeBitmaps();
     for (UberBitmap& s : smallCounterSheets)

@@ -2,6 +2,8 @@
 // (none falls back to its placeholder), and each view is written to "sample-views" in the build
 // folder for a look.
 #include "files/scenario_loading.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/counter_sheets.h"
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"
 #include "model/hex_map.h"
@@ -35,6 +37,10 @@ TEST_F(SampleViewsTest, EveryView_DrawsWithTheGeneratedArt)
             if (e.bitmap->hasImage()) {
                 EXPECT_NE(e.bitmap->name(), kPlaceholderName) << e.bitmap->baseName() << " in view " << view;
             }
+        // The counters and figures of the art too, not the fixture's placeholder sheets.
+        regenerateCounterBitmaps(false, view);
+        if (isView3d(view))
+            load3dBaseBitmaps();
         centerMapOn(mapMaxColumn / 2, mapMaxRow / 2);
         drawMapView(kRedrawAll);
         platform::Surface picture(mapBufferRect.width, mapBufferRect.height);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 TEST(AlphaBlend, BlendsPremultipliedPixels)
@@ -35,6 +37,38 @@ TEST(AlphaBlend, BlendsPremultipliedPixels)
         ASSERT_TRUE(alphaBlend(ddc, 0, 0, 1, 1, sdc, 0, 0, 1, 1, c.blend)) << c.name;
         EXPECT_EQ(dst.pixelAt(0, 0), c.want) << c.name << std::hex << " got " << dst.pixelAt(0, 0);
     }
+}
+
+TEST(AlphaBlend, ARowBlendsAsItsPixelsOneByOne)
+{
+    // Runs of solid and clear pixels go four at a time; a run broken by one translucent or clear
+    // pixel, and the pixels after the last group of four, go one by one.
+    const std::vector<Pixel> row = {
+        0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu,  // solid
+        0, 0, 0, 0,                                          // clear
+        0xFFFF0000u, 0x80808080u, 0xFF00FF00u, 0xFF0000FFu,  // solid but one
+        0xFFFF0000u, 0, 0xFF00FF00u, 0xFF0000FFu,            // solid but one clear
+        0, 0x40404040u, 0, 0,                                // clear but one
+        0x80800000u, 0xFF123456u, 0,                         // the rest
+    };
+    const int n = static_cast<int>(row.size());
+    Surface src(n, 1);
+    for (int i = 0; i < n; ++i)
+        src.setPixelAt(i, 0, row[static_cast<std::size_t>(i)]);
+    Surface whole(n, 1);
+    Surface single(n, 1);
+    for (int i = 0; i < n; ++i) {
+        whole.setPixelAt(i, 0, 0xFF204060u + static_cast<Pixel>(i));
+        single.setPixelAt(i, 0, 0xFF204060u + static_cast<Pixel>(i));
+    }
+    DrawContext sdc(&src);
+    DrawContext wdc(&whole);
+    DrawContext odc(&single);
+    ASSERT_TRUE(alphaBlend(wdc, 0, 0, n, 1, sdc, 0, 0, n, 1));
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(alphaBlend(odc, i, 0, 1, 1, sdc, i, 0, 1, 1));
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(whole.pixelAt(i, 0), single.pixelAt(i, 0)) << "pixel " << i;
 }
 
 TEST(AlphaBlend, StretchesWithNearestPixelsAndHonoursTheClip)

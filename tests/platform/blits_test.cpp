@@ -162,6 +162,50 @@ TEST(Blits, ClipAndSourceEdgesLeaveOtherPixelsAlone)
     EXPECT_EQ(dst.pixelAt(0, 0), kRed);
 }
 
+TEST(Blits, OneToOneCopiesLandWhereClipDestinationAndSourceAllowAndNowhereElse)
+{
+    // Every destination pixel against its own rule: copied when inside the clip, the destination
+    // and the source, else untouched. Clips of one rectangle and of two, source rectangles that
+    // start before the source or run past it.
+    const Surface src = numbered(5, 4);
+    DrawContext sdc(const_cast<Surface*>(&src));
+    struct Case {
+        const char* name;
+        std::vector<Rect> clip;  // empty: no clip
+        int x, y, width, height, sx, sy;
+    };
+    const Case cases[] = {
+        {"no clip, inside", {}, 1, 1, 3, 2, 1, 1},
+        {"one rectangle", {{2, 0, 6, 3}}, 0, 0, 5, 4, 0, 0},
+        {"two rectangles", {{0, 0, 2, 2}, {3, 2, 7, 5}}, 0, 0, 5, 4, 0, 0},
+        {"source starts before the source", {{1, 1, 7, 6}}, 0, 0, 5, 4, -2, -1},
+        {"source runs past the source", {}, 2, 1, 5, 4, 3, 2},
+        {"destination off the left and top", {{0, 0, 3, 3}}, -2, -1, 5, 4, 0, 0},
+        {"empty clip", {{3, 3, 3, 3}}, 0, 0, 5, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Surface dst(7, 6);
+        dst.fill(kBlue);
+        DrawContext ddc(&dst);
+        Region clip;
+        for (const Rect& r : c.clip)
+            clip = clip.united(Region(r));
+        if (!c.clip.empty())
+            ddc.setClipRegion(clip);
+        ASSERT_TRUE(bitBlt(ddc, c.x, c.y, c.width, c.height, sdc, c.sx, c.sy, RasterOp::SrcCopy)) << c.name;
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) {
+                const int fromX = c.sx + x - c.x;
+                const int fromY = c.sy + y - c.y;
+                const bool inBlit = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+                const bool inSource = fromX >= 0 && fromX < src.width() && fromY >= 0 && fromY < src.height();
+                const bool inClip = c.clip.empty() || clip.contains({x, y});
+                const Pixel want = inBlit && inSource && inClip ? src.pixelAt(fromX, fromY) : kBlue;
+                ASSERT_EQ(dst.pixelAt(x, y), want) << c.name << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(Blits, StretchSamplesTheNearestPixel)
 {
     struct Case {

@@ -20,6 +20,8 @@
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kEscape = 27;
@@ -126,6 +128,48 @@ void AllUnitStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
     if (row >= 0 && row < static_cast<int>(entries.size()))
         buildAllUnitsRow(rowPanel, entries[static_cast<std::size_t>(row)]);
+}
+
+void AllUnitStackPanel::buildAllRows(BaseStackPanel& panel)
+{
+    // A text cell is as wide and as high as its text and a button cell has one size, so within a
+    // shape of row the column sizes come from the rows with the widest or highest text of each
+    // text column; the row whose texts together are widest is kept too, for anything that sizes
+    // itself on a whole row. Measuring the texts is far cheaper than building 10,000 rows.
+    constexpr std::size_t kTexts = 4;
+    constexpr std::size_t kMeasures = 2 * kTexts + 1;
+    struct Best {
+        int row = -1;
+        int value = -1;
+    };
+    std::array<std::array<Best, kMeasures>, kUnitRowShapes> best{};
+    auto offer = [](Best& b, int row, int value) {
+        if (value > b.value)
+            b = {row, value};
+    };
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const CUnitType* unit = entries[static_cast<std::size_t>(row)];
+        auto& shape = best[static_cast<std::size_t>(unitRowShape(unit))];
+        const std::array<std::string, kTexts> texts = unitRowSizedTexts(unit);
+        int sum = 0;
+        for (std::size_t t = 0; t < kTexts; ++t) {
+            const TextExtent extent = texts[t].empty() ? TextExtent{} : dialogTextExtent(TextButtonFont, texts[t]);
+            offer(shape[2 * t], row, extent.width);
+            offer(shape[2 * t + 1], row, extent.height);
+            sum += extent.width;
+        }
+        offer(shape[2 * kTexts], row, sum);
+    }
+    std::vector<int> picked;
+    for (const auto& shape : best)
+        for (const Best& b : shape)
+            if (b.row >= 0)
+                picked.push_back(b.row);
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    for (int row : picked)
+        buildRowCells(*addRowPanel(panel), row);
 }
 
 void AllUnitStackPanel::sortUnitList()

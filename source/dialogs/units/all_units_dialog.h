@@ -27,6 +27,9 @@ public:
     const char* columnTitle(int column) const override;
     ClickFunction sortHandler(int column) override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
+    // For measuring the columns: of each shape of row, only the rows that can be the widest or
+    // highest in some column or in all together.
+    void buildAllRows(BaseStackPanel& panel) override;
 
     // The whole array by the sort column, then the selected unit's row first.
     void sortUnitList();

@@ -1,6 +1,7 @@
 // Natural-order comparison of names.
 #include "dialogs/units/alphanum_compare.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -71,20 +72,22 @@ int alphanumCompare(std::string_view left, std::string_view right)
     return 0;
 }
 
-std::string alphanumSortKey(std::string_view text)
+std::size_t writeAlphanumSortKey(std::string_view text, char* key)
 {
-    // Each piece is a tag and its bytes: a run of digits (tag 1) orders before any other
-    // character (tag 2); a run carries its length without leading zeros in four bytes, then its
-    // digits, so longer numbers order later; a character carries its signed value moved to 0..255.
-    constexpr char kRunTag = 1;
-    constexpr char kCharTag = 2;
-    std::string key;
-    key.reserve(text.size() * 2 + 4);
+    // A run of digits is a 0 byte, its length without leading zeros (one byte below 255, else 255
+    // and four bytes), then its digits: it orders before any character, and longer numbers later.
+    // Any other character is one byte of 1..246, its signed value in order with the ten digits
+    // left out; a short key keeps most names within the 16 bytes a sort compares as two words.
+    constexpr char kRunTag = 0;
+    constexpr std::uint32_t kLongRun = 255;
+    char* out = key;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!isDigit(text[i])) {
-            key.push_back(kCharTag);
-            key.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<signed char>(text[i]) + 128)));
+            int value = static_cast<signed char>(text[i]) + 128;
+            if (value > '9' + 128)
+                value -= 10;
+            *out++ = static_cast<char>(value + 1);
             ++i;
             continue;
         }
@@ -93,10 +96,30 @@ std::string alphanumSortKey(std::string_view text)
         while (run.size() > 1 && run.front() == '0')
             run.remove_prefix(1);
         const auto length = static_cast<std::uint32_t>(run.size());
-        key.push_back(kRunTag);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            key.push_back(static_cast<char>((length >> shift) & 0xFF));
-        key.append(run);
+        *out++ = kRunTag;
+        if (length < kLongRun) {
+            *out++ = static_cast<char>(length);
+        } else {
+            *out++ = static_cast<char>(kLongRun);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                *out++ = static_cast<char>((length >> shift) & 0xFF);
+        }
+        out = std::copy(run.begin(), run.end(), out);
     }
+    return static_cast<std::size_t>(out - key);
+}
+
+void appendAlphanumSortKey(std::string_view text, std::string& key)
+{
+    const std::size_t start = key.size();
+    key.resize(start + alphanumSortKeyBound(text.size()));
+    key.resize(start + writeAlphanumSortKey(text, key.data() + start));
+}
+
+std::string alphanumSortKey(std::string_view text)
+{
+    std::string key;
+    key.reserve(text.size() + 8);
+    appendAlphanumSortKey(text, key);
     return key;
 }

@@ -13,3 +13,11 @@ int alphanumCompare(std::string_view left, std::string_view right);
 // names alphanumCompare finds equal. Sorts build it once per entry instead of comparing names
 // character by character at every step.
 std::string alphanumSortKey(std::string_view text);
+// The same key appended to `key`, for sorts that keep every entry's key in one block. A key never
+// ends in a 0 byte.
+void appendAlphanumSortKey(std::string_view text, std::string& key);
+// The same key written to `key`, which holds at least alphanumSortKeyBound(text.size()) bytes;
+// answers its length.
+std::size_t writeAlphanumSortKey(std::string_view text, char* key);
+// At most three bytes a character and six a run more.
+inline std::size_t alphanumSortKeyBound(std::size_t textSize) { return 3 * textSize + 6; }

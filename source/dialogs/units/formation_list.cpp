@@ -3,7 +3,7 @@
 
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/all_units_dialog.h"
-#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/formation_dialog_actions.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "engine/formation_order_cycle.h"
@@ -28,87 +28,128 @@
 #include "ui/text_components.h"
 
 #include <algorithm>
-#include <numeric>
+#include <span>
 
 namespace {
 
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
 
-// What the comparators read of one entry, taken once per sort.
-struct FormationSortKey {
-    bool listed = false;
-    int index = 0;
-    std::string name;
-    int column = 0;
-    int row = 0;
-    int activation = 0;
-    std::string orders;
+// The name column's record: the first 16 bytes of the name's key (turned round when descending),
+// the whole key by entry, then the formation's index upward in both directions.
+struct FormationNameRecord {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t unlisted = 0;
+    std::uint32_t index = 0;
+    std::uint32_t entry = 0;
 };
 
-FormationSortKey sortKey(const FormationRecord* formation, int column, const FormationCentres* centres)
+// A column value with the direction folded in, then the index upward: one integer to compare.
+std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 {
-    FormationSortKey key;
-    key.listed = isListedFormation(formation);
-    if (!key.listed)
-        return key;
-    key.index = formationIndex(formation);
-    switch (column) {
-    case kFormationNameColumn:
-        key.name = alphanumSortKey(formationName(formation));
-        break;
-    case kFormationLocationColumn: {
-        const auto index = static_cast<std::size_t>(key.index);
-        const FormationCentre centre =
-            centres != nullptr && index < centres->size() ? (*centres)[index] : formationAverages(formation);
-        key.column = centre.column;
-        key.row = centre.row;
-        break;
-    }
-    case kActivationColumn:
-        key.activation = formationActivationSortKey(formation);
-        break;
-    case kOrdersColumn:
-        key.orders = formationOrdersText(formation);
-        break;
-    default:
-        break;
-    }
-    return key;
+    return (std::uint64_t{directed(value, ascending)} << 32) | static_cast<std::uint32_t>(index);
 }
 
-// Formations equal in the column keep their table order (by index) in both directions; names
-// equal in natural order count as equal, so the order never contradicts itself.
-bool keyOrdersBefore(int column, bool ascending, const FormationSortKey& a, const FormationSortKey& b)
+// Works out the column's records of `entries` once, then hands them with their order to `use`;
+// a whole sort and a single comparison go through it alike. Formations equal in the column keep
+// their table order (by index) in both directions; names equal in natural order count as equal,
+// so the order never contradicts itself. Unlisted entries order after every listed one.
+template <typename Entries, typename Use>
+void withFormationOrder(const Entries& entries, int column, bool ascending, const FormationListKeys* kept, Use use)
 {
-    if (!a.listed)
-        return false;
-    if (!b.listed)
-        return true;
-    const bool byIndex = a.index < b.index;
-    switch (column) {
-    case kFormationNameColumn: {
-        const int order = a.name.compare(b.name);
-        if (order == 0)
-            return byIndex;
-        return ascending ? order < 0 : order > 0;
+    auto isListed = [kept](const FormationRecord* formation) {
+        if (kept == nullptr)
+            return isListedFormation(formation);
+        const auto index = formation != nullptr ? static_cast<std::size_t>(formationIndex(formation)) : kept->listed.size();
+        return index < kept->listed.size() && kept->listed[index] == formation;
+    };
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    if (column == kFormationNameColumn) {
+        SortTexts texts(count);
+        std::vector<SortText> names(count);
+        std::vector<FormationNameRecord> records(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const FormationRecord* formation = entries[i];
+            FormationNameRecord& r = records[i];
+            r.entry = i;
+            r.unlisted = isListed(formation) ? 0 : 1;
+            if (r.unlisted != 0)
+                continue;
+            r.index = static_cast<std::uint32_t>(formationIndex(formation));
+            names[i] = texts.addNatural(formationName(formation));
+            r.high = ascending ? names[i].high : ~names[i].high;
+            r.low = ascending ? names[i].low : ~names[i].low;
+        }
+        use(records, [&texts, &names, ascending](const FormationNameRecord& a, const FormationNameRecord& b) {
+            if (a.unlisted != b.unlisted)
+                return a.unlisted < b.unlisted;
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            if (const int order = texts.compare(names[a.entry], names[b.entry]); order != 0)
+                return ascending ? order < 0 : order > 0;
+            return a.index < b.index;
+        });
+        return;
     }
-    case kFormationLocationColumn:
+    // The orders texts depend on the orders code alone: each code's text ranked once. Codes are
+    // small numbers; a file may hold any, which go through the list of codes met.
+    constexpr int kDirectCodes = 64;
+    std::int32_t direct[kDirectCodes];
+    std::fill(std::begin(direct), std::end(direct), -1);
+    std::vector<std::pair<int, std::uint32_t>> codes;
+    SortTexts codeBlock(column == kOrdersColumn ? 16 : 0);
+    std::vector<SortText> codeTexts;
+    auto codeId = [&](const FormationRecord* formation) {
+        const int code = formationOrders(formation);
+        std::int32_t* slot = code >= 0 && code < kDirectCodes ? &direct[code] : nullptr;
+        if (slot != nullptr && *slot >= 0)
+            return static_cast<std::uint32_t>(*slot);
+        auto found = std::find_if(codes.begin(), codes.end(), [code](const auto& c) { return c.first == code; });
+        if (found == codes.end()) {
+            codes.emplace_back(code, static_cast<std::uint32_t>(codeTexts.size()));
+            codeTexts.push_back(codeBlock.addBytes(formationOrdersText(formation)));
+            found = codes.end() - 1;
+        }
+        if (slot != nullptr)
+            *slot = static_cast<std::int32_t>(found->second);
+        return found->second;
+    };
+    std::vector<LeadRecord> records(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const FormationRecord* formation = entries[i];
+        LeadRecord& r = records[i];
+        r.entry = i;
+        r.unlisted = isListed(formation) ? 0 : 1;
+        if (r.unlisted != 0)
+            continue;
+        const int index = formationIndex(formation);
+        if (column == kActivationColumn) {
+            r.lead = leadThenIndex(formationActivationSortKey(formation), ascending, index);
+            continue;
+        }
+        if (column == kOrdersColumn) {
+            r.lead = codeId(formation);  // ranked below, once every code is known
+            continue;
+        }
+        if (column != kFormationLocationColumn)
+            continue;  // no order: only listed before unlisted
+        const auto slot = static_cast<std::size_t>(index);
+        const FormationCentre centre =
+            kept != nullptr && slot < kept->centres.size() ? kept->centres[slot] : formationAverages(formation);
         // Upward both ways: ascending leads by the centre column, descending by the centre row.
-        if (ascending)
-            return a.column != b.column ? a.column < b.column : byIndex;
-        return a.row != b.row ? a.row < b.row : byIndex;
-    case kActivationColumn:
-        if (a.activation == b.activation)
-            return byIndex;
-        return ascending ? a.activation < b.activation : a.activation > b.activation;
-    case kOrdersColumn:
-        if (a.orders == b.orders)
-            return byIndex;
-        return ascending ? a.orders < b.orders : b.orders < a.orders;
-    default:
-        return false;
+        r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
     }
+    if (column == kOrdersColumn) {
+        const std::vector<std::uint32_t> ranks = rankTexts(codeBlock, codeTexts);
+        for (LeadRecord& r : records)
+            if (r.unlisted == 0)
+                r.lead = leadThenIndex(static_cast<std::int32_t>(ranks[r.lead]), ascending,
+                                       formationIndex(entries[r.entry]));
+    }
+    use(records, leadBefore);
 }
 
 bool isSameAsSelected(const FormationRecord* formation)
@@ -161,37 +202,34 @@ bool isSortableFormationColumn(int column)
 
 bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b)
 {
-    return keyOrdersBefore(column, ascending, sortKey(a, column, nullptr), sortKey(b, column, nullptr));
+    const FormationRecord* pair[] = {a, b};
+    bool before = false;
+    withFormationOrder(std::span<const FormationRecord* const>(pair), column, ascending, nullptr,
+                       [&before](const auto& records, auto less) { before = less(records[0], records[1]); });
+    return before;
 }
 
-FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries)
+FormationListKeys keepFormationListKeys(const std::vector<FormationRecord*>& entries)
 {
-    FormationCentres centres(kFormationsPerForce, FormationCentre{-1, -1, 0});
+    FormationListKeys kept;
+    kept.listed.assign(kFormationsPerForce, nullptr);
+    kept.centres.assign(kFormationsPerForce, FormationCentre{-1, -1, 0});
     for (const FormationRecord* formation : entries)
         if (isListedFormation(formation))
-            if (const auto index = static_cast<std::size_t>(formationIndex(formation)); index < centres.size())
-                centres[index] = formationAverages(formation);
-    return centres;
+            if (const auto index = static_cast<std::size_t>(formationIndex(formation)); index < kept.centres.size()) {
+                kept.listed[index] = formation;
+                kept.centres[index] = formationAverages(formation);
+            }
+    return kept;
 }
 
 void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending,
-                          const FormationCentres* centres)
+                          const FormationListKeys* kept)
 {
     if (!isSortableFormationColumn(column))
         return;
-    std::vector<FormationSortKey> keys;
-    keys.reserve(entries.size());
-    for (const FormationRecord* formation : entries)
-        keys.push_back(sortKey(formation, column, centres));
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keyOrdersBefore(column, ascending, keys[a], keys[b]); });
-    std::vector<FormationRecord*> sorted;
-    sorted.reserve(entries.size());
-    for (std::size_t i : order)
-        sorted.push_back(entries[i]);
-    entries = std::move(sorted);
+    withFormationOrder(entries, column, ascending, kept,
+                       [&entries](auto& records, auto less) { reorderByRecords(entries, records, less); });
 }
 
 int countListedFormations(const std::vector<FormationRecord*>& entries)
@@ -259,8 +297,8 @@ AllFormationsPanel::AllFormationsPanel(FormationRecord* first, AllFormations* di
 {
     toggleSort(kFormationLocationColumn);
     entries = fillFormationEntries(currentSide);
-    centres = listedFormationCentres(entries);
-    sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
+    kept = keepFormationListKeys(entries);
+    sortFormationEntries(entries, sortColumn, isSortAscending(), &kept);
     const int rows = rowCount();
     int count = 0;
     if (first != nullptr) {
@@ -295,7 +333,7 @@ ClickFunction AllFormationsPanel::sortHandler(int column)
         return {};
     return [this, column](int, int, int, bool*) {
         toggleSort(column);
-        sortFormationEntries(entries, sortColumn, isSortAscending(), &centres);
+        sortFormationEntries(entries, sortColumn, isSortAscending(), &kept);
         rowCountCache = -1;
         if (isUnitInTable(selectedUnit)) {
             const int rows = rowCount();

@@ -35,13 +35,17 @@ bool isSortableFormationColumn(int column);
 // True when `a` orders strictly before `b`; unlisted entries order after every listed one, and
 // formations equal in the column order by their index.
 bool formationOrdersBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b);
-// The location column's keys: the weighted centres of the listed entries, by formation index.
-// Nothing the list edits moves a formation, so an open list works them out once.
-using FormationCentres = std::vector<FormationCentre>;
-FormationCentres listedFormationCentres(const std::vector<FormationRecord*>& entries);
-// Without `centres` the location keys are worked out for this sort.
+// What an open list keeps of its entries, by formation index: the listed formation there (else
+// null) and its weighted centre, the location column's key. Nothing the list edits moves a
+// formation or changes which are listed, so an open list works them out once.
+struct FormationListKeys {
+    std::vector<const FormationRecord*> listed;
+    std::vector<FormationCentre> centres;
+};
+FormationListKeys keepFormationListKeys(const std::vector<FormationRecord*>& entries);
+// Without `kept` the listing and the location keys are worked out for this sort.
 void sortFormationEntries(std::vector<FormationRecord*>& entries, int column, bool ascending,
-                          const FormationCentres* centres = nullptr);
+                          const FormationListKeys* kept = nullptr);
 int countListedFormations(const std::vector<FormationRecord*>& entries);
 // The listed formations of the force in table order, padded with nulls to 2000.
 std::vector<FormationRecord*> fillFormationEntries(int force);
@@ -67,7 +71,7 @@ public:
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
 
     std::vector<FormationRecord*> entries;
-    FormationCentres centres;
+    FormationListKeys kept;
     FormationRecord* firstFormation;
     AllFormations* dialog;
 };

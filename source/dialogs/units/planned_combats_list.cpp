@@ -7,6 +7,7 @@
 #include "combat/support_fire.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/list_dialog_parts.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/planned_combats_buttons.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace {
 
@@ -96,41 +96,78 @@ PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn)
     return makePlannedCombatKeys(column, row, success, ratio, stackStrength, cooperation, time);
 }
 
-bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)
+namespace {
+
+// The column's key as one integer whose order is the column's order in the direction asked, in
+// 32 bits. Column 0 orders upward both ways: by column when ascending, by row otherwise.
+std::uint32_t plannedCombatLead(const PlannedCombatKeys& k, int column, bool ascending)
 {
-    auto ordered = [ascending](int x, int y) { return ascending ? x < y : y < x; };
     switch (column) {
-    case 0:
-        return ascending ? a.column < b.column : a.row < b.row;
-    case 1:
-        return ordered(a.success, b.success);
+    case 0: return directed(ascending ? k.column : k.row, true);
+    case 1: return directed(k.success, ascending);
     case 2:
-    case 3:
-        return ordered(a.assaultRatio, b.assaultRatio);
-    case 4:
-        return ordered(a.cooperation, b.cooperation);
-    case 5:
-        return ordered(a.timeExpended, b.timeExpended);
-    default:
-        return false;
+    case 3: return directed(k.assaultRatio, ascending);
+    case 4: return directed(k.cooperation, ascending);
+    case 5: return directed(k.timeExpended, ascending);
+    default: return 0;
     }
 }
 
+}  // namespace
+
+bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending)
+{
+    return plannedCombatLead(a, column, ascending) < plannedCombatLead(b, column, ascending);
+}
+
+namespace {
+
+// Which estimate a column orders by: one bit each, the two assault-ratio columns sharing theirs.
+unsigned keyBit(int sortColumn)
+{
+    switch (sortColumn) {
+    case 1: return 1;
+    case 2:
+    case 3: return 2;
+    case 4: return 4;
+    case 5: return 8;
+    default: return 0;
+    }
+}
+
+void keepKey(PlannedCombat& combat, int sortColumn)
+{
+    combat.keys.column = combat.column;
+    combat.keys.row = combat.row;
+    const unsigned bit = keyBit(sortColumn);
+    if (bit == 0 || (combat.knownKeys & bit) != 0)
+        return;
+    const PlannedCombatKeys k = plannedCombatKeys(combat.column, combat.row, sortColumn);
+    switch (bit) {
+    case 1: combat.keys.success = k.success; break;
+    case 2: combat.keys.assaultRatio = k.assaultRatio; break;
+    case 4: combat.keys.cooperation = k.cooperation; break;
+    default: combat.keys.timeExpended = k.timeExpended; break;
+    }
+    combat.knownKeys |= bit;
+}
+
+}  // namespace
+
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
 {
-    // Keys are expensive (each asks the combat estimates): worked out once per entry, then sorted.
-    std::vector<PlannedCombatKeys> keys;
-    keys.reserve(combats.size());
-    for (const PlannedCombat& c : combats)
-        keys.push_back(plannedCombatKeys(c.column, c.row, column));
-    std::vector<std::size_t> order(combats.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return plannedCombatBefore(keys[a], keys[b], column, ascending); });
+    // Each entry becomes one integer: its key above, its position below. The comparison reads
+    // only the key, so equal keys end where a sort of the entries themselves puts them.
+    std::vector<std::uint64_t> order(combats.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        keepKey(combats[i], column);
+        order[i] = (std::uint64_t{plannedCombatLead(combats[i].keys, column, ascending)} << 32) | i;
+    }
+    std::sort(order.begin(), order.end(), [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
     std::vector<PlannedCombat> sorted;
     sorted.reserve(combats.size());
-    for (std::size_t i : order)
-        sorted.push_back(combats[i]);
+    for (std::uint64_t o : order)
+        sorted.push_back(combats[o & 0xFFFFFFFFu]);
     combats.swap(sorted);
 }
 
@@ -148,10 +185,15 @@ std::vector<PlannedCombat> collectPlannedCombats()
         auto entry = std::find_if(combats.begin(), combats.end(), [unit](const PlannedCombat& c) {
             return c.column == unit->targetColumn && c.row == unit->targetRow;
         });
-        if (entry == combats.end())
-            combats.push_back(PlannedCombat{unit->targetColumn, unit->targetRow, time});
-        else
+        if (entry == combats.end()) {
+            PlannedCombat added;
+            added.column = unit->targetColumn;
+            added.row = unit->targetRow;
+            added.timeUsed = time;
+            combats.push_back(added);
+        } else {
             entry->timeUsed = std::max(entry->timeUsed, time);
+        }
     });
     return combats;
 }

@@ -6,19 +6,13 @@
 #include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
 
+#include <cstdint>
 #include <vector>
 
 inline constexpr int kPlannedCombatColumns = 6;
 inline constexpr int kPlannedCombatRows = 17;
 // The column the list opens sorted by (ascending): the assault ratio.
 inline constexpr int kPlannedCombatOpeningColumn = 3;
-
-// One target hex and the largest share of the turn (tenths) a unit attacking it has used.
-struct PlannedCombat {
-    int column = 0;
-    int row = 0;
-    int timeUsed = 0;
-};
 
 // The sort keys of a hex for the side to move; each depends only on the hex and that side.
 struct PlannedCombatKeys {
@@ -29,6 +23,18 @@ struct PlannedCombatKeys {
     int cooperation = 0;    // 100, 83 or 67
     int timeExpended = 0;   // 0..10
 };
+
+// One target hex and the largest share of the turn (tenths) a unit attacking it has used.
+struct PlannedCombat {
+    int column = 0;
+    int row = 0;
+    int timeUsed = 0;
+    // The estimates a sort has asked for this hex (each scans the force), kept with the entry so
+    // that the open list sorts again without asking; `knownKeys` says which are in `keys`.
+    PlannedCombatKeys keys;
+    unsigned knownKeys = 0;
+};
+
 // Only the key that `sortColumn` orders by is worked out (each asks the combat estimates); the
 // others stay 0.
 PlannedCombatKeys plannedCombatKeys(int column, int row, int sortColumn);
@@ -39,7 +45,8 @@ PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ra
 // True when `a` orders strictly before `b` under the column's ordering. Column 0 orders upward
 // both ways: by column when ascending, by row otherwise.
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending);
-// An unstable sort of the entries by the column's ordering, each hex's keys worked out once.
+// An unstable sort of the entries by the column's ordering. Each hex's key for the column is
+// worked out once and kept in the entry for the next sort.
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending);
 // The target hexes of the side to move's attack orders, in the order they first appear.
 std::vector<PlannedCombat> collectPlannedCombats();

@@ -2,18 +2,20 @@
 #include "dialogs/units/unit_list_columns.h"
 
 #include "dialogs/unit_dialog_openers.h"
-#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/select_dialogs.h"
 #include "dialogs/units/unit_entry_location.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "files/scenario_file.h"
 #include "fonts/font_table.h"
+#include "model/formation_table.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "base/text_helpers.h"
+#include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
@@ -27,25 +29,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
-#include <unordered_map>
+#include <span>
 
 namespace {
 
 constexpr std::uint32_t kMountable = 0x2;
 constexpr std::uint32_t kDismounted = 0x4;
 constexpr int kForceNameChars = 16;
-
-// What the comparators read of one entry, taken once per sort; names as their natural-order keys.
-struct UnitSortKey {
-    bool listed = false;
-    std::string name;
-    std::string formation;
-    std::string parent;
-    std::string type;
-    int column = 0;
-    int row = 0;
-};
 
 // The unit the entry was divided from; an undivided unit (or one whose parent is not a unit of
 // the table) is its own parent.
@@ -55,79 +45,182 @@ const CUnitType* parentUnit(const CUnitType* unit)
     return isUnitInTable(parent) ? parent : unit;
 }
 
-// Keys several entries share, worked out once per sort: the formation names' keys by formation.
-struct SharedSortKeys {
-    std::unordered_map<const FormationRecord*, std::string> formations;
-
-    const std::string& formationKey(const CUnitType* unit)
-    {
-        const FormationRecord* formation = getUnitFormation(unit);
-        auto found = formations.find(formation);
-        if (found == formations.end())
-            found = formations.emplace(formation, alphanumSortKey(getUnitFormationName(unit))).first;
-        return found->second;
-    }
+// The Unit column's record: the first 16 bytes of the name's natural-order key (turned round
+// when descending); equal words go on to the whole key, kept by entry.
+struct NameRecord {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t unlisted = 0;
+    std::uint32_t entry = 0;
 };
 
-UnitSortKey sortKey(const CUnitType* unit, int column, SharedSortKeys& shared)
+// The Formation column's record: the formation's rank (direction folded in; unlisted entries
+// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes and
+// the name's first 8 here (most units are their own parents), the whole keys by entry.
+struct FormationRecordKey {
+    std::uint64_t parentHigh = 0;
+    std::uint64_t parentLow = 0;
+    std::uint64_t nameHigh = 0;
+    std::uint32_t formation = 0;
+    std::uint32_t entry = 0;
+};
+constexpr std::uint32_t kUnlistedRank = 0xFFFFFFFFu;
+
+// A slot per formation of both forces and one for no formation, so that each formation's name
+// is keyed once per sort.
+constexpr std::size_t kNoFormationSlot = 2 * kFormationsPerForce;
+
+std::size_t formationSlot(const FormationRecord* formation)
 {
-    UnitSortKey key;
-    key.listed = isListedUnit(unit);
-    if (!key.listed)
-        return key;
-    switch (column) {
-    case kUnitColumn:
-        key.name = alphanumSortKey(unitName(unit));
-        break;
-    case kFormationColumn: {
-        key.name = alphanumSortKey(unitName(unit));
-        key.formation = shared.formationKey(unit);
-        const CUnitType* parent = parentUnit(unit);
-        key.parent = parent == unit ? key.name : alphanumSortKey(unitName(parent));
-        break;
-    }
-    case kLocationColumn:
-        key.column = unit->column;
-        key.row = unit->row;
-        break;
-    case kIconTypeColumn:
-        key.type = getUnitTypeText(unit);
-        break;
-    default:
-        break;
-    }
-    return key;
+    return formation == nullptr ? kNoFormationSlot
+                                : static_cast<std::size_t>(formationForce(formation) * kFormationsPerForce +
+                                                           formationIndex(formation));
 }
 
-// The order of two keys. Every name comparison that finds two names equal in natural order goes
-// on to the next key, so names that differ only in leading zeros still order consistently and
-// the sort never sees a comparator that contradicts itself.
-bool keyOrdersBefore(int column, bool ascending, const UnitSortKey& a, const UnitSortKey& b)
+// The ranks of the texts of a few distinct values (formations, icon types), direction folded in:
+// one rank per text, in the order of `texts`.
+std::vector<std::uint32_t> directedRanks(const SortTexts& block, const std::vector<SortText>& texts, bool ascending)
 {
-    if (!a.listed)
-        return false;
-    if (!b.listed)
-        return true;
+    std::vector<std::uint32_t> ranks = rankTexts(block, texts);
+    if (!ascending)
+        for (std::uint32_t& r : ranks)
+            r = static_cast<std::uint32_t>(texts.size()) - r;
+    return ranks;
+}
+
+// Works out the column's records of `entries` once, then hands them with their order to `use`.
+// The same records and order serve a whole sort and a single comparison, so both order alike.
+// Unlisted entries carry no key and order after every listed one in both directions.
+template <typename Entries, typename Use>
+void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
+{
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
     switch (column) {
-    case kUnitColumn:
-        return ascending ? a.name < b.name : b.name < a.name;
-    case kFormationColumn: {
-        if (const int order = a.formation.compare(b.formation); order != 0)
-            return ascending ? order < 0 : order > 0;
-        // Sub-units stay beside the unit they were divided from, upward in both directions.
-        if (const int order = a.parent.compare(b.parent); order != 0)
-            return order < 0;
-        return a.name < b.name;
+    case kUnitColumn: {
+        // Filled in entry order without clearing first: the records and keys are written once.
+        std::vector<SortText> names;
+        std::vector<NameRecord> records;
+        names.reserve(count);
+        records.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            NameRecord r;
+            r.entry = i;
+            SortText name;
+            if (isListedUnit(entries[i])) {
+                name = texts.addNatural(unitName(entries[i]));
+                r.high = ascending ? name.high : ~name.high;
+                r.low = ascending ? name.low : ~name.low;
+            } else {
+                r.unlisted = 1;
+            }
+            names.push_back(name);
+            records.push_back(r);
+        }
+        use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
+            if (a.unlisted != b.unlisted)
+                return a.unlisted < b.unlisted;
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return texts.less(names[a.entry], names[b.entry], ascending);
+        });
+        return;
     }
-    case kLocationColumn:
-        // Both directions order upward; the flag only picks the leading coordinate.
-        if (ascending)
-            return a.column != b.column ? a.column < b.column : a.row < b.row;
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    case kIconTypeColumn:
-        return ascending ? a.type < b.type : b.type < a.type;
-    default:
-        return false;
+    case kFormationColumn: {
+        // Each formation's name is keyed once and ranked among the formations listed.
+        std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
+        std::vector<SortText> formationTexts;
+        std::vector<SortText> names;
+        std::vector<SortText> parents;
+        std::vector<FormationRecordKey> records;
+        names.reserve(count);
+        parents.reserve(count);
+        records.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const CUnitType* unit = entries[i];
+            FormationRecordKey r;
+            r.entry = i;
+            r.formation = kUnlistedRank;
+            SortText name;
+            SortText parentName;
+            if (isListedUnit(unit)) {
+                std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
+                if (distinct < 0) {
+                    distinct = static_cast<std::int32_t>(formationTexts.size());
+                    formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
+                }
+                r.formation = static_cast<std::uint32_t>(distinct);
+                name = texts.addNatural(unitName(unit));
+                const CUnitType* parent = parentUnit(unit);
+                parentName = parent == unit ? name : texts.addNatural(unitName(parent));
+                r.nameHigh = name.high;
+                r.parentHigh = parentName.high;
+                r.parentLow = parentName.low;
+            }
+            names.push_back(name);
+            parents.push_back(parentName);
+            records.push_back(r);
+        }
+        const std::vector<std::uint32_t> ranks = directedRanks(texts, formationTexts, ascending);
+        for (FormationRecordKey& r : records)
+            if (r.formation != kUnlistedRank)
+                r.formation = ranks[r.formation];
+        // Sub-units stay beside the unit they were divided from, upward in both directions.
+        use(records, [&texts, &names, &parents](const FormationRecordKey& a, const FormationRecordKey& b) {
+            if (a.formation != b.formation)
+                return a.formation < b.formation;
+            if (a.parentHigh != b.parentHigh)
+                return a.parentHigh < b.parentHigh;
+            if (a.parentLow != b.parentLow)
+                return a.parentLow < b.parentLow;
+            if (const int order = texts.compare(parents[a.entry], parents[b.entry]); order != 0)
+                return order < 0;
+            if (a.nameHigh != b.nameHigh)
+                return a.nameHigh < b.nameHigh;
+            return texts.compare(names[a.entry], names[b.entry]) < 0;
+        });
+        return;
+    }
+    default: {
+        // Location, icon type, or a column of no order (only listed before unlisted). Icon types: few distinct texts, ranked once by their bytes.
+        std::vector<std::int32_t> typeOf;
+        std::vector<SortText> typeTexts;
+        std::vector<LeadRecord> records(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const CUnitType* unit = entries[i];
+            LeadRecord& r = records[i];
+            r.entry = i;
+            r.unlisted = isListedUnit(unit) ? 0 : 1;
+            if (r.unlisted != 0)
+                continue;
+            if (column == kLocationColumn) {
+                // Both directions order upward; the flag only picks the leading coordinate.
+                r.lead = ascending ? packPair(unit->column, unit->row) : packPair(unit->row, unit->column);
+                continue;
+            }
+            if (column != kIconTypeColumn)
+                continue;
+            // The text depends on the icon type alone once the unit has equipment.
+            const std::size_t slot = unitHasEquipment(unit) ? static_cast<std::size_t>(iconTypeOf(unit->iconId) + 128) : 0;
+            if (typeOf.empty())
+                typeOf.assign(257, -1);
+            if (typeOf[slot] < 0) {
+                typeOf[slot] = static_cast<std::int32_t>(typeTexts.size());
+                typeTexts.push_back(texts.addBytes(getUnitTypeText(unit)));
+            }
+            r.lead = static_cast<std::uint64_t>(typeOf[slot]);
+        }
+        if (column == kIconTypeColumn) {
+            const std::vector<std::uint32_t> ranks = directedRanks(texts, typeTexts, ascending);
+            for (LeadRecord& r : records)
+                if (r.unlisted == 0)
+                    r.lead = ranks[r.lead];
+        }
+        use(records, leadBefore);
+        return;
+    }
     }
 }
 
@@ -188,28 +281,19 @@ bool isSortableUnitColumn(int column) { return column >= kUnitColumn && column <
 
 bool unitOrdersBefore(int column, bool ascending, const CUnitType* a, const CUnitType* b)
 {
-    SharedSortKeys shared;
-    return keyOrdersBefore(column, ascending, sortKey(a, column, shared), sortKey(b, column, shared));
+    const CUnitType* pair[] = {a, b};
+    bool before = false;
+    withUnitOrder(std::span<const CUnitType* const>(pair), column, ascending,
+                  [&before](const auto& records, auto less) { before = less(records[0], records[1]); });
+    return before;
 }
 
 void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascending)
 {
     if (!isSortableUnitColumn(column))
         return;
-    SharedSortKeys shared;
-    std::vector<UnitSortKey> keys;
-    keys.reserve(entries.size());
-    for (const CUnitType* unit : entries)
-        keys.push_back(sortKey(unit, column, shared));
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keyOrdersBefore(column, ascending, keys[a], keys[b]); });
-    std::vector<CUnitType*> sorted;
-    sorted.reserve(entries.size());
-    for (std::size_t i : order)
-        sorted.push_back(entries[i]);
-    entries = std::move(sorted);
+    withUnitOrder(entries, column, ascending,
+                  [&entries](auto& records, auto less) { reorderByRecords(entries, records, less); });
 }
 
 int countListedUnits(const std::vector<CUnitType*>& entries, bool (*listed)(const CUnitType*))
@@ -287,6 +371,22 @@ bool formationNameAction(CUnitType* unit)
     return true;
 }
 
+int unitRowShape(const CUnitType* unit)
+{
+    return (getUnitFormationIndex(unit) != kNoFormation ? 1 : 0) | (isValidUnit(unit) ? 2 : 0) |
+           (isListedUnit(unit) ? 4 : 0);
+}
+
+std::array<std::string, 4> unitRowSizedTexts(const CUnitType* unit)
+{
+    if (!isValidUnit(unit))
+        return {};
+    return {isForceEditingState() ? std::string() : formatUnitLocationText(unit), getUnitTypeText(unit),
+            formatUnitStrengthText(unit), dismountText(unit)};
+}
+
+// Keep unitRowShape and unitRowSizedTexts in step with the cells built here: the list measures
+// its columns on the rows they pick.
 void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit)
 {
     if (unit == nullptr)

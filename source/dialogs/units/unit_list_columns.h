@@ -56,6 +56,16 @@ std::string dismountText(const CUnitType* unit);
 // dialog stack.
 void buildAllUnitsRow(BaseStackPanel& row, CUnitType* unit);
 
+// What decides the sizes of a row's cells besides its texts: the kinds of its cells (formation
+// button or text, the cells of a valid unit, the icons of a listed unit). Rows of one shape with
+// the same texts have the same cell sizes.
+int unitRowShape(const CUnitType* unit);
+inline constexpr int kUnitRowShapes = 8;
+// The texts of the row's text cells, whose sizes follow their texts (button cells keep one size):
+// the location (a text in play), the type, the strength and the mount state; empty where the row
+// has no such text cell.
+std::array<std::string, 4> unitRowSizedTexts(const CUnitType* unit);
+
 // A name button of a unit list row, in the selected unit's colour when `highlighted`.
 WideTextButtonComponent* addButtonCell(BaseStackPanel& row, const std::string& caption, bool highlighted);
 

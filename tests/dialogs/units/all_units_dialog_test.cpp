@@ -30,6 +30,36 @@ protected:
     static AllUnitStackPanel& list() { return *std::static_pointer_cast<CAllUnitsDialogNew>(dialogStack().back())->list; }
 };
 
+// The list measured on every row it has, as the reference for the rows it picks to measure.
+class EveryRowMeasured : public AllUnitStackPanel {
+public:
+    using AllUnitStackPanel::AllUnitStackPanel;
+    void buildAllRows(BaseStackPanel& panel) override { BaseScrollingStackPanel::buildAllRows(panel); }
+};
+
+// Measuring only the rows that can be widest or highest gives the column sizes of measuring them
+// all: in play and in the editors (location buttons, units off the map), with texts of every
+// width (names, locations, types, strengths, an empty unit, formations and none).
+TEST_F(AllUnitsDialogTest, ColumnsMeasuredOnThePickedRowsEqualThoseOfEveryRow)
+{
+    generateLargeForce(*builder);
+    unitAt(40)->characteristics2 = 0x6;  // "Dismounted", the longest mount text
+    unitAt(41)->characteristics2 = 0x2;
+    unitAt(77)->iconId = 200;
+    for (int state : {kStatePlay, kStateMapEditor}) {
+        programState = state;
+        AllUnitStackPanel picked(nullptr, nullptr);
+        EveryRowMeasured every(nullptr, nullptr);
+        picked.measurePass();
+        every.measurePass();
+        ASSERT_TRUE(picked.columnsMeasured && every.columnsMeasured);
+        EXPECT_GT(every.columnWidths[6][3], 0) << state;
+        EXPECT_EQ(picked.columnWidths, every.columnWidths) << state;
+        EXPECT_EQ(picked.columnHeights, every.columnHeights) << state;
+    }
+    programState = kStatePlay;
+}
+
 TEST_F(AllUnitsDialogTest, OpensInTableOrder_AtTheUnitOrTheFormationsFirstUnit_WithinTheLastPage)
 {
     generateLargeForce(*builder);

@@ -51,7 +51,8 @@ TEST(AlphanumCompare, OrdersNamesAsAPlayerReadsThem)
 TEST(AlphanumCompare, IsAConsistentOrderOverGeneratedNames)
 {
     std::mt19937 random(7);
-    const std::vector<std::string> pieces = {"0", "00", "1", "9", "10", "007", "a", "B", " ", "Bn", "\xc3\xa9", "99999999999999999999"};
+    const std::vector<std::string> pieces = {"0", "00", "1", "9", "10", "007", "a", "B", " ", "Bn", "\xc3\xa9", "99999999999999999999",
+                                            std::string(254, '7'), std::string(255, '7'), std::string(300, '1')};
     std::vector<std::string> names;
     for (int i = 0; i < 300; ++i) {
         std::string name;

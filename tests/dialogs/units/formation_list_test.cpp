@@ -5,10 +5,13 @@
 
 #include "list_dialog_fixture.h"
 
+#include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/formation_dialog.h"
 #include "engine/opponent_hooks.h"
 #include "engine/turn_state.h"
 #include "model/formation_figures.h"
+#include "model/formation_table.h"
+#include "model/unit_texts.h"
 #include "platform/virtual_keys.h"
 
 #include <gtest/gtest.h>
@@ -117,16 +120,51 @@ TEST_F(FormationListTest, ListingAndComparators_EqualKeysByIndex_UnlistedLast)
     EXPECT_TRUE(formationOrdersBefore(kFormationNameColumn, true, f(0), nullptr));
 }
 
+// The orders in plain terms: names through alphanumCompare, orders texts byte by byte, equal
+// keys by index; for the check that the sort's packed keys and ranks give the same order.
+bool plainFormationBefore(int column, bool ascending, const FormationRecord* a, const FormationRecord* b)
+{
+    if (!isListedFormation(a))
+        return false;
+    if (!isListedFormation(b))
+        return true;
+    const bool byIndex = formationIndex(a) < formationIndex(b);
+    auto directed = [&](int order) { return order == 0 ? byIndex : ascending ? order < 0 : order > 0; };
+    switch (column) {
+    case kFormationNameColumn:
+        return directed(alphanumCompare(formationName(a), formationName(b)));
+    case kFormationLocationColumn: {
+        const FormationCentre ca = formationAverages(a);
+        const FormationCentre cb = formationAverages(b);
+        const int x = ascending ? ca.column : ca.row;
+        const int y = ascending ? cb.column : cb.row;
+        return x != y ? x < y : byIndex;
+    }
+    case kActivationColumn:
+        return directed((formationActivationSortKey(a) > formationActivationSortKey(b)) -
+                        (formationActivationSortKey(a) < formationActivationSortKey(b)));
+    case kOrdersColumn:
+        return directed(formationOrdersText(a).compare(formationOrdersText(b)));
+    default:
+        return false;
+    }
+}
+
 // The sort works out each entry's keys once (the location keys once per open list); it puts the
-// entries where a sort with the comparator itself puts them, the unlisted ones included.
+// entries where a sort with the comparator itself puts them, the unlisted ones included, and
+// where the orders in plain terms put them. Two names equal only in natural order and longer
+// than the words compared first, and an orders code outside the usual range, are among them.
 TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
 {
+    nameFormation(0, 1, "Alphabet Bde 012");
+    nameFormation(0, 2, "Alphabet Bde 12");
+    formationAt(0, 4)->orders = 100;
     for (int state : {kStatePlay, kStateMapEditor}) {
         programState = state;
         std::vector<FormationRecord*> entries = fillFormationEntries(0);
         std::reverse(entries.begin(), entries.end());  // nulls and unlisted entries first
         std::swap(entries[entries.size() - 1], entries[entries.size() - 3]);
-        const FormationCentres centres = listedFormationCentres(entries);
+        const FormationListKeys kept = keepFormationListKeys(entries);
         for (int column = kFormationNameColumn; column < kFormationColumnCount; ++column)
             for (bool ascending : {true, false}) {
                 std::vector<FormationRecord*> compared = entries;
@@ -138,8 +176,15 @@ TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
                 sortFormationEntries(keyed, column, ascending);
                 EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending;
                 keyed = entries;
-                sortFormationEntries(keyed, column, ascending, &centres);
-                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending << " with the centres kept";
+                sortFormationEntries(keyed, column, ascending, &kept);
+                EXPECT_EQ(keyed, compared) << state << " " << column << " " << ascending << " with the listing and centres kept";
+                if (!isSortableFormationColumn(column))
+                    continue;
+                std::vector<FormationRecord*> plain = entries;
+                std::sort(plain.begin(), plain.end(), [&](const FormationRecord* a, const FormationRecord* b) {
+                    return plainFormationBefore(column, ascending, a, b);
+                });
+                EXPECT_EQ(keyed, plain) << state << " " << column << " " << ascending << " in plain terms";
             }
     }
     programState = kStatePlay;

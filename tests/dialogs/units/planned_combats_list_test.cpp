@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace zarvonne::test {
 namespace {
@@ -136,6 +137,58 @@ TEST(PlannedCombatsCollect, OneEntryPerTargetWithTheLargestShareOfTheTurn)
     EXPECT_EQ(combats[1].column, 9);
     EXPECT_EQ(combats[1].row, 10);
     EXPECT_EQ(combats[1].timeUsed, 0);
+}
+
+// The open list keeps each hex's estimates with its entry: sorting by one column after another
+// gives, every time, the order the same rows get with their estimates asked afresh (the keys of
+// one column never stand in for another's).
+TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
+{
+    ScenarioBuilder b;
+    currentSide = 0;
+    programState = kStatePlay;
+    for (int n = 0; n < 8; ++n) {
+        addAttacker(b, 0, n * 2, 1, n * 2, 2, 100, 100 - n * 13 % 100);
+        if (n % 3 != 0)
+            addAttacker(b, 0, n * 2 + 1, 2, n * 2, 2, 100, 100);
+        b.addUnit(1, n * 2, 2, 10, 1 + n * 5 % 13);
+    }
+    const std::vector<PlannedCombat> collected = collectPlannedCombats();
+    ASSERT_EQ(collected.size(), 8u);
+    auto places = [](const std::vector<PlannedCombat>& combats) {
+        std::vector<std::pair<int, int>> hexes;
+        for (const PlannedCombat& c : combats)
+            hexes.emplace_back(c.column, c.row);
+        return hexes;
+    };
+    const int sequences[][4] = {{3, 1, 3, 2}, {2, 4, 5, 3}, {1, 5, 1, 4}, {4, 0, 2, 1}};
+    for (const auto& sequence : sequences) {
+        std::vector<PlannedCombat> open = collected;
+        bool ascending = true;
+        for (int column : sequence) {
+            std::vector<PlannedCombat> fresh = open;
+            for (PlannedCombat& c : fresh) {
+                c.keys = PlannedCombatKeys{};
+                c.knownKeys = 0;
+            }
+            sortPlannedCombats(open, column, ascending);
+            sortPlannedCombats(fresh, column, ascending);
+            EXPECT_EQ(places(open), places(fresh)) << "column " << column;
+            ascending = !ascending;
+        }
+    }
+    // The fixture's rows differ in cooperation and in time used, so those sorts reorder.
+    std::vector<PlannedCombat> known = collected;
+    sortPlannedCombats(known, 4, true);
+    sortPlannedCombats(known, 5, true);
+    std::set<int> cooperation;
+    std::set<int> time;
+    for (const PlannedCombat& c : known) {
+        cooperation.insert(c.keys.cooperation);
+        time.insert(c.keys.timeExpended);
+    }
+    EXPECT_EQ(cooperation.size(), 2u);
+    EXPECT_GE(time.size(), 5u);
 }
 
 // ---- The dialog through the real window ----

@@ -6,11 +6,16 @@
 #include "order_of_battle_fixture.h"
 
 #include "model/scenario_state.h"
+#include "dialogs/units/alphanum_compare.h"
+#include "model/formation_table.h"
+#include "model/unit_table.h"
 #include "model/unit_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
+#include <utility>
 
 namespace zarvonne::test {
 namespace {
@@ -153,12 +158,53 @@ TEST_F(UnitListColumnsTest, ForceFiguresText)
     EXPECT_EQ(forceFiguresText(), "Northern Army - Proficiency:60, Supply Level:45.");
 }
 
+// The orders in plain terms (names through alphanumCompare, type texts byte by byte), for the
+// check that the sort's packed keys and ranks give the same order.
+bool plainOrderBefore(int column, bool ascending, const CUnitType* a, const CUnitType* b)
+{
+    if (!isListedUnit(a))
+        return false;
+    if (!isListedUnit(b))
+        return true;
+    auto directed = [ascending](int order) { return ascending ? order < 0 : order > 0; };
+    auto parentName = [](const CUnitType* u) {
+        const CUnitType* p = unitAt(u->parent);
+        return unitName(isUnitInTable(p) ? p : u);
+    };
+    switch (column) {
+    case kUnitColumn:
+        return directed(alphanumCompare(unitName(a), unitName(b)));
+    case kFormationColumn:
+        if (const int order = alphanumCompare(getUnitFormationName(a), getUnitFormationName(b)); order != 0)
+            return directed(order);
+        if (const int order = alphanumCompare(parentName(a), parentName(b)); order != 0)
+            return order < 0;
+        return alphanumCompare(unitName(a), unitName(b)) < 0;
+    case kLocationColumn:
+        return ascending ? std::pair(a->column, a->row) < std::pair(b->column, b->row)
+                         : std::pair(a->row, a->column) < std::pair(b->row, b->column);
+    case kIconTypeColumn:
+        return directed(getUnitTypeText(a).compare(getUnitTypeText(b)));
+    default:
+        return false;
+    }
+}
+
 class LargeForceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         builder.emplace(29, 29);
         generateLargeForce(*builder);
+        // Long names whose keys pass the 16 bytes a sort compares first, some equal only in
+        // natural order ("Rgt 05" and "Rgt 5").
+        for (int i = 4; i < kUnitsPerForce; i += 17) {
+            char name[17];
+            std::snprintf(name, sizeof name, i % 2 == 0 ? "Grenadier Rgt %d" : "Grenadier Rgt %02d", i % 11);
+            setUnitName(unitAt(i), name);
+        }
+        nameFormation(0, 7, "Grenadier Div 12");
+        nameFormation(0, 8, "Grenadier Div 012");
         entries = fillUnitEntries(0);
         // Empty and unlisted entries spread through the array, as after units left the map.
         for (std::size_t i = 0; i < entries.size(); i += 13)
@@ -181,6 +227,7 @@ TEST_F(LargeForceTest, EveryComparatorIsAStrictWeakOrdering)
                 const CUnitType* b = entries[random() % entries.size()];
                 const CUnitType* c = entries[random() % entries.size()];
                 auto less = [&](const CUnitType* x, const CUnitType* y) { return unitOrdersBefore(column, ascending, x, y); };
+                ASSERT_EQ(less(a, b), plainOrderBefore(column, ascending, a, b)) << column << " " << ascending;
                 ASSERT_FALSE(less(a, a));
                 ASSERT_FALSE(less(a, b) && less(b, a));
                 if (less(a, b) && less(b, c)) {
@@ -232,6 +279,11 @@ TEST_F(LargeForceTest, TheKeyedSortGivesTheComparatorSortsOrder_TiesIncluded)
             std::vector<CUnitType*> keyed = slice;
             sortUnitEntries(keyed, column, ascending);
             EXPECT_EQ(keyed, compared) << column << " " << ascending;
+            std::vector<CUnitType*> plain = slice;
+            std::sort(plain.begin(), plain.end(), [&](const CUnitType* a, const CUnitType* b) {
+                return plainOrderBefore(column, ascending, a, b);
+            });
+            EXPECT_EQ(keyed, plain) << column << " " << ascending << " in plain terms";
         }
 }
 

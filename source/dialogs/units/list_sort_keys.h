@@ -1,0 +1,102 @@
+// Sorting a list by keys worked out once per entry: every entry's texts kept in one block, each
+// with its first 16 bytes as two words that most comparisons settle on, and the entries put in
+// the order of their sorted records. The lists sort with std::sort, so the same comparisons give
+// the same order as sorting the entries themselves, equal entries included.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a text lies in its block, with its first 16 bytes big-endian (zero past its end).
+struct SortText {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+};
+
+class SortTexts {
+public:
+    explicit SortTexts(std::size_t expected = 0) { bytes.reserve(expected * 16); }
+
+    // The natural-order key of `text` (alphanumSortKey).
+    SortText addNatural(std::string_view text);
+    // The text itself, ordered byte by byte.
+    SortText addBytes(std::string_view text);
+
+    // Negative, 0 or positive as the two texts order byte by byte.
+    int compare(const SortText& a, const SortText& b) const
+    {
+        if (a.high != b.high)
+            return a.high < b.high ? -1 : 1;
+        if (a.low != b.low)
+            return a.low < b.low ? -1 : 1;
+        if (a.size == b.size && a.size <= kWordBytes)
+            return 0;
+        return view(a).compare(view(b));
+    }
+    bool less(const SortText& a, const SortText& b, bool ascending) const
+    {
+        return ascending ? compare(a, b) < 0 : compare(b, a) < 0;
+    }
+
+private:
+    static constexpr std::uint32_t kWordBytes = 16;
+    SortText finish(std::size_t start);
+    std::string_view view(const SortText& t) const { return std::string_view(bytes).substr(t.offset, t.size); }
+
+    std::string bytes;
+};
+
+// The ranks of texts among themselves: equal texts share a rank, a later rank orders later.
+// `texts` are indexes into `block`; the answer is one rank per index, in the same order.
+std::vector<std::uint32_t> rankTexts(const SortTexts& block, const std::vector<SortText>& texts);
+
+// A record that leads with one integer: the unlisted entries (flag 1) after every listed one,
+// then the key with the direction already folded in.
+struct LeadRecord {
+    std::uint64_t lead = 0;
+    std::uint32_t unlisted = 0;
+    std::uint32_t entry = 0;
+};
+inline bool leadBefore(const LeadRecord& a, const LeadRecord& b)
+{
+    return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
+}
+// A signed value as an unsigned one of the same order, turned round when descending.
+inline std::uint32_t directed(std::int32_t value, bool ascending)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(value) ^ 0x80000000u;
+    return ascending ? v : ~v;
+}
+// A pair of signed values packed so that the integer order is (first, second).
+inline std::uint64_t packPair(std::int32_t first, std::int32_t second)
+{
+    return (std::uint64_t{directed(first, true)} << 32) | directed(second, true);
+}
+
+// Sorts the records (record i names entry i by `entry`) and puts the entries in their order.
+// Large records stay where they are and their positions are sorted instead.
+template <typename Entry, typename Record, typename Less>
+void reorderByRecords(std::vector<Entry>& entries, std::vector<Record>& records, Less less)
+{
+    std::vector<Entry> sorted;
+    sorted.reserve(records.size());
+    if constexpr (sizeof(Record) > 32) {
+        std::vector<std::uint32_t> order(records.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&records, &less](std::uint32_t a, std::uint32_t b) { return less(records[a], records[b]); });
+        for (std::uint32_t i : order)
+            sorted.push_back(entries[records[i].entry]);
+    } else {
+        std::sort(records.begin(), records.end(), less);
+        for (const Record& r : records)
+            sorted.push_back(entries[r.entry]);
+    }
+    entries.swap(sorted);
+}

@@ -1,0 +1,53 @@
+// Which pages of a few fixed memory ranges were written since the last look, as the kernel
+// records them (write-protection in its asynchronous form, read back through the page map).
+// The undo snapshot uses it to copy only what changed; where the system offers no such record,
+// start() says so and the caller copies everything.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Writable memory to watch; starting the watch rewrites its first byte with its own value.
+struct MemoryRange {
+    void* begin = nullptr;
+    std::size_t bytes = 0;
+};
+
+// A run of whole pages, [begin, end) as addresses.
+struct PageRun {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+};
+
+class WrittenPages {
+public:
+    WrittenPages() = default;
+    WrittenPages(const WrittenPages&) = delete;
+    WrittenPages& operator=(const WrittenPages&) = delete;
+    ~WrittenPages() { stop(); }
+
+    // Watches the pages holding the ranges, every page counted as clean from now on. False, with
+    // nothing watched, when the system lacks the feature or refuses it, or when a test write is
+    // not seen.
+    bool start(const std::vector<MemoryRange>& ranges);
+    void stop();
+    bool active() const { return pagemapFd_ >= 0; }
+
+    // The pages written since start() or the last call, and marks them clean again in the same
+    // step, so a write made while it runs is either reported now or next time. False on any
+    // failure: then nothing is known about the writes and the watch is stopped.
+    bool takeWritten(std::vector<PageRun>& runs);
+
+    // Why start() or takeWritten() last failed, for the log; null when it did not.
+    const char* failure() const { return failure_; }
+
+private:
+    bool fail(const char* reason);
+    bool scan(std::uintptr_t begin, std::uintptr_t end, bool markClean, std::vector<PageRun>* runs);
+
+    int faultFd_ = -1;
+    int pagemapFd_ = -1;
+    std::vector<PageRun> watched_;
+    const char* failure_ = nullptr;
+};
