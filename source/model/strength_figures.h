@@ -49,8 +49,6 @@ StrengthSummary sumAssaultersOnHex(int column, int row);
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
 // Whether a unit's kind can ever fire at another hex: the others never count in that sum.
 bool mayFireAtRange(const CUnitType* unit);
-// The unit's fire of a kind at the hex: direct or through the weather.
-int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind);
 
 // Sum over the force's units in the hex of their crossing (11) or major fording (12) strength;
 // 0 for any other kind.
