@@ -870,24 +870,49 @@ int enteredHexFacts(int toColumn, int toRow, int force)
     return facts;
 }
 
-// What the rest of a step's price reads of the moving unit and the scenario, worked out once: it is
-// the same for every step of a route search. The zone-of-control amounts are the whole additions
-// for leaving a zone into a hex outside one and into a hex inside one.
+// What the rest of a step's price reads of the moving unit and the scenario: the same for every
+// step of a route search, where it is worked out once (with both zone-of-control additions, for
+// leaving a zone into a hex outside one and into a hex inside one); a single step works out only
+// what it needs.
 struct RestOfStep {
     bool networkMode = false;
     bool ceaseFire = false;
     bool zocAndGround = false;  // the enemy test is on and the unit is not attacking
     bool zoc = false;           // zones of control hold the unit
-    bool groundImpassable = false;
+    bool zocKnown = false;      // the two additions below are worked out
     std::uint8_t sightMask = 0;
+    int roadCost = 1;
+    int fullInRoadCost = 0;
+    int divisor = 1;
+    int zocCost = 0;
+    int handicap = 0;
     int zocIntoFree = 0;
     int zocIntoZoc = 0;
-    int groundAmount = 0;
-    bool capFirstStep = false;  // the unit's own hex is (capColumn, capRow)
+    const CUnitType* unit = nullptr;
+    bool capFirstStep = false;  // the first step cap applies when leaving (capColumn, capRow)
     int capColumn = -1;
     int capRow = -1;
-    int cap = 0;
 };
+
+int zocAddition(const RestOfStep& rest, bool intoZoc)
+{
+    long long v = static_cast<long long>(rest.fullInRoadCost) * rest.zocCost * 25 / 100 / rest.divisor;
+    if (intoZoc)
+        v *= 2;
+    v = (200 - rest.handicap) * v / 200;
+    const long long step = std::min<long long>(rest.fullInRoadCost, v);
+    const long long extra = rest.zocCost == 100 ? std::max<long long>(1, step) : step;
+    return static_cast<int>(std::clamp<long long>(extra * rest.roadCost, -kImpassable, kImpassable));
+}
+
+int enemyGroundAddition(const RestOfStep& rest)
+{
+    const int rate = scenarioVariables.hexConversionRate;
+    const auto w = static_cast<std::int16_t>(static_cast<long long>(rest.fullInRoadCost) * 1000 / rest.divisor *
+                                             rate / 100 / 100);
+    const int k = rate != 0 ? 1 : 0;
+    return std::max(k, std::min<int>(rest.unit->fullMovement, w)) * rest.roadCost;
+}
 
 RestOfStep restOfStepFor(const CUnitType* unit, int force, bool enemyTest, int zocPercent, bool networkMode)
 {
@@ -897,40 +922,22 @@ RestOfStep restOfStepFor(const CUnitType* unit, int force, bool enemyTest, int z
     rest.sightMask = kSpotFull[force];
     if (networkMode)
         return rest;
-    const int roadCost = scenarioRoadCost();
+    rest.unit = unit;
+    rest.roadCost = scenarioRoadCost();
     // 21. Zones of control and enemy ground.
     const int status = unitStatus(unit);
     rest.zocAndGround = enemyTest && status != kStatusAttack && status != kStatusLimitedAttack;
     if (rest.zocAndGround) {
-        const int divisor = std::max(1, 100 + zocPercent);
-        const int fullInRoadCost = unit->fullMovement / roadCost;
+        rest.divisor = std::max(1, 100 + zocPercent);
+        rest.fullInRoadCost = unit->fullMovement / rest.roadCost;
         rest.zoc = status != kStatusAdvanced && !rest.ceaseFire;
-        const int zocCost = forceVariables.ZOCCost[force];
-        const auto zocAmount = [&](bool intoZoc) {
-            long long v = static_cast<long long>(fullInRoadCost) * zocCost * 25 / 100 / divisor;
-            if (intoZoc)
-                v *= 2;
-            v = (200 - handicapDifference(force)) * v / 200;
-            const long long step = std::min<long long>(fullInRoadCost, v);
-            const long long extra = zocCost == 100 ? std::max<long long>(1, step) : step;
-            return static_cast<int>(std::clamp<long long>(extra * roadCost, -kImpassable, kImpassable));
-        };
-        if (rest.zoc) {
-            rest.zocIntoFree = zocAmount(false);
-            rest.zocIntoZoc = zocAmount(true);
-        }
-        rest.groundImpassable = rest.ceaseFire;
-        const int rate = scenarioVariables.hexConversionRate;
-        const auto w =
-            static_cast<std::int16_t>(static_cast<long long>(fullInRoadCost) * 1000 / divisor * rate / 100 / 100);
-        const int k = rate != 0 ? 1 : 0;
-        rest.groundAmount = std::max(k, std::min<int>(unit->fullMovement, w)) * roadCost;
+        rest.zocCost = forceVariables.ZOCCost[force];
+        rest.handicap = handicapDifference(force);
     }
     // 22. The first step out of its own hex never costs more than the movement left.
     rest.capFirstStep = (unit->characteristics & 0x7F4) == 0;
     rest.capColumn = unit->column;
     rest.capRow = unit->row;
-    rest.cap = movementToSpend(unit);
     return rest;
 }
 
@@ -944,16 +951,21 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
             add(cost, 100);
     } else {
         if (rest.zocAndGround) {
-            if (rest.zoc && zocMemo.at(fromColumn, fromRow, force, rest.sightMask))
-                add(cost, zocMemo.at(toColumn, toRow, force, rest.sightMask) ? rest.zocIntoZoc : rest.zocIntoFree);
+            if (rest.zoc && zocMemo.at(fromColumn, fromRow, force, rest.sightMask)) {
+                const bool intoZoc = zocMemo.at(toColumn, toRow, force, rest.sightMask);
+                if (rest.zocKnown)
+                    add(cost, intoZoc ? rest.zocIntoZoc : rest.zocIntoFree);
+                else
+                    add(cost, zocAddition(rest, intoZoc));
+            }
             if ((facts & kEnemyGround) != 0) {
-                if (rest.groundImpassable)
+                if (rest.ceaseFire)
                     return special(kImpassable);
-                add(cost, rest.groundAmount);
+                add(cost, enemyGroundAddition(rest));
             }
         }
         if (rest.capFirstStep && rest.capColumn == fromColumn && rest.capRow == fromRow && cost < kExclusionZoneCost)
-            cost = std::min(cost, rest.cap);
+            cost = std::min(cost, movementToSpend(unit));
     }
 
     // 23.
@@ -1080,6 +1092,11 @@ public:
             enemyTest_ = enemyTest;
             zocPercent_ = zocPercent;
             rest_ = restOfStepFor(unit, force, enemyTest, zocPercent, false);
+            if (rest_.zoc) {
+                rest_.zocIntoFree = zocAddition(rest_, false);
+                rest_.zocIntoZoc = zocAddition(rest_, true);
+                rest_.zocKnown = true;
+            }
         }
         return rest_;
     }
