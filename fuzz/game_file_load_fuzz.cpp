@@ -6,7 +6,7 @@
 
 #include "files/load_settings.h"
 #include "files/scenario_loading.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

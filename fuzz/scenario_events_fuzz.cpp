@@ -7,7 +7,7 @@
 #include "model/program_state.h"
 #include "engine/scenario_events.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/scenario_defaults.h"

@@ -1,5 +1,5 @@
 // Fuzzes the Windows-1252 / UTF-8 conversions and the cuts at whole characters with any bytes.
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <cstddef>
 #include <cstdint>

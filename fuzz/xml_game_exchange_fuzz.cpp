@@ -7,7 +7,7 @@
 #include "files/equipment_setup.h"
 #include "files/new_scenario.h"
 #include "files/xml_game_reader.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "combat/battle_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
 

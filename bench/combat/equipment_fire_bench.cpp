@@ -6,7 +6,7 @@
 #include "combat/equipment_fire.h"
 #include "combat/fire_kind.h"
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"

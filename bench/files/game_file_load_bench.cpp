@@ -17,7 +17,7 @@
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
 

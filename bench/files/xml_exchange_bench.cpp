@@ -20,7 +20,7 @@
 #include "files/xml_game_reader.h"
 #include "files/xml_game_writer.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"

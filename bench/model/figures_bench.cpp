@@ -9,7 +9,7 @@
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
-#include "model/readiness.h"
+#include "engine/readiness.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
 #include "model/side_start_supply.h"

@@ -18,7 +18,7 @@
 #include "engine/turn_state.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

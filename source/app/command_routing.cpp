@@ -39,7 +39,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
-#include "model/formation_clipboard.h"
+#include "engine/formation_clipboard.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
 #include "model/program_state.h"

@@ -2,7 +2,7 @@
 // and which messages the shell handles for it in the meantime.
 #pragma once
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/window_types.h"
 
 // Takes the next message waiting for `mainWindow`. A left button press is returned to the poll

@@ -14,7 +14,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_records.h"
 #include "model/scenario_state.h"

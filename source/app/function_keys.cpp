@@ -4,7 +4,7 @@
 #include "app/dialog_prompts.h"
 #include "equipment/naval_classes.h"
 #include "equipment/units_database_xml.h"
-#include "files/file_names.h"
+#include "base/file_names.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "platform/virtual_keys.h"

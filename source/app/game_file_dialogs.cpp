@@ -6,7 +6,7 @@
 
 #include "app/text_log.h"
 #include "engine/turn_state.h"
-#include "files/file_names.h"
+#include "base/file_names.h"
 #include "graphics/map_pictures.h"
 #include "graphics/screen_layout.h"
 #include "files/game_saves.h"
@@ -15,11 +15,11 @@
 #include "files/scenario_dump.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

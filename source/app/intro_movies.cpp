@@ -5,7 +5,7 @@
 #include "app/main_window_proc.h"
 #include "files/program_folders.h"
 #include "graphics/screen_buffers.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"

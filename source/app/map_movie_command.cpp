@@ -5,7 +5,7 @@
 #include "app/shell_files.h"
 #include "engine/turn_sequence.h"
 #include "files/map_movies.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 

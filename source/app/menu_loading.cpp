@@ -63,6 +63,15 @@ void setMenuInstalledHook(MenuInstalledHook hook)
     installedHook = std::move(hook);
 }
 
+std::string_view languageSwitchMenuName(int programState)
+{
+    switch (programState) {
+    case kStateMapEditor: return "EDITOR_MENU";
+    case kStateEntryScreen: return "ENTRY_MENU";
+    default: return "GAME_MENU";
+    }
+}
+
 void setLanguage(std::string_view scenarioName, platform::WindowHandle window)
 {
     switchLanguageTexts(scenarioName);

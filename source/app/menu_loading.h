@@ -27,6 +27,10 @@ bool loadMenuByName(platform::WindowHandle window, std::string_view name);
 using MenuInstalledHook = std::function<void(platform::WindowHandle window, platform::Menu& menu)>;
 void setMenuInstalledHook(MenuInstalledHook hook);
 
+// The menu the language switch puts on the window in a program state: the map editor has
+// "EDITOR_MENU", the entry screen "ENTRY_MENU", every other state "GAME_MENU".
+std::string_view languageSwitchMenuName(int programState);
+
 // The language switch: texts from the bundle and text file of the scenario (empty name: the
 // general language), then, when the window exists, the menu of the current program state.
 void setLanguage(std::string_view scenarioName, platform::WindowHandle window);

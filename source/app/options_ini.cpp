@@ -16,7 +16,7 @@
 #include "graphics/picture_options.h"
 #include "graphics/screen_buffers.h"
 #include "combat/map_attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/shell_settings.h"
 #include "options/counter_values.h"
 #include "opponent/po_log.h"

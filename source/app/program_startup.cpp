@@ -35,7 +35,7 @@
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/player_prompts.h"
 #include "opponent/computer_player.h"

@@ -22,7 +22,7 @@
 #include "graphics/screen_layout.h"
 #include "app/preferences.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

@@ -9,12 +9,12 @@
 #include "graphics/screen_layout.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "files/data_file_lookup.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "platform/sound_output.h"
 #include "platform/timers.h"

@@ -2,7 +2,7 @@
 // window (boxes, questions, the log, documents, time, messages and the screen).
 #pragma once
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 // Services whose window side is not built yet keep the headless host's behaviour.
 class WindowHost : public GameHost {

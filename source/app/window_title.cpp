@@ -13,7 +13,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "platform/main_window.h"
 #include "platform/menu_model.h"
 #include "text/menu_commands.h"

@@ -1,7 +1,7 @@
 // The Workshop entry points with no Workshop behind them.
 #include "app/workshop_upload.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 bool uploadScenarioToWorkshop() { return false; }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 inline void logCategoryLine(std::string_view category, const std::string& line)
 {

@@ -4,7 +4,7 @@
 #include "combat/air_campaign.h"
 #include "files/scenario_file.h"
 #include "model/random_numbers.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "combat/combat_log.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "combat/fire_kind.h"
 #include "model/attack_orders.h"
 #include "model/hex_stacks.h"

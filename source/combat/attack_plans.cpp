@@ -13,7 +13,7 @@
 #include "engine/spotting.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_record.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

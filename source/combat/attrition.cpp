@@ -14,7 +14,7 @@
 #include "combat/flanking.h"
 #include "combat/morale.h"
 #include "combat/slot_attrition.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/map_scale.h"

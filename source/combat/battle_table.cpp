@@ -10,7 +10,7 @@
 
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/move_path.h"
 #include "engine/movement_costs.h"
 #include "engine/side_start_units.h"

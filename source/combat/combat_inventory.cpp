@@ -2,6 +2,7 @@
 #include "combat/combat_inventory.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -48,6 +49,12 @@ void clearCombatInventory()
             e->exposure = 0;
         }
     }
+}
+
+void resetCombatInventory()
+{
+    std::memset(combatInventory, 0, sizeof combatInventory);
+    clearCombatInventory();
 }
 
 void addToCombatInventory(const CUnitType* unit, int mode)

@@ -66,6 +66,8 @@ constexpr int kMaxShotsPerTargetCap = 10;
 // Empties the shots and exposure of every cell and sets every limit to 2; the loss counters keep
 // their values (zeroing them is the scenario reset's job, which calls this afterwards).
 void clearCombatInventory();
+// The scenario reset: zeroes every cell, loss counters included, then clears as above.
+void resetCombatInventory();
 // Adds the unit's equipment to its force's shots and exposure. Mode 0 for units entering an
 // assault, an air counter-attack or interdiction; mode 1 for fire support, bombardment, naval
 // fire, air strikes and overruns.

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <string>
 
-#include "model/game_host.h"
-#include "model/text_helpers.h"
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 
 void combatLog(std::string_view category, const char* format, ...)
 {

@@ -11,7 +11,7 @@
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/planned_combats_list.h"
 #include "dialogs/units/replacement_priority_dialog.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"

@@ -2,7 +2,7 @@
 // work; until then each logs its first use and says in the status line that it is not available yet.
 #include "editor/editor_commands.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/stand_in_calls.h"
 
 #include <string>

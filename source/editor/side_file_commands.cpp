@@ -8,7 +8,7 @@
 #include "files/program_folders.h"
 #include "files/side_text_files.h"
 #include "files/xml_game_writer.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

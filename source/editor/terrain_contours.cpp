@@ -3,7 +3,7 @@
 #include "editor/terrain_contours.h"
 
 #include "graphics/menu_checks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"

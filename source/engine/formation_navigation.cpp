@@ -11,7 +11,7 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"

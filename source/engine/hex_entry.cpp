@@ -8,7 +8,7 @@
 
 #include "combat/battle_resolution.h"
 #include "combat/retreat.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/airborne_landings.h"
 #include "engine/disengagement.h"
 #include "engine/hex_ownership.h"
@@ -27,7 +27,7 @@
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

@@ -8,7 +8,7 @@
 #include "engine/unit_facing.h"
 #include "engine/unit_selection.h"
 #include "model/hex_stack_links.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "combat/retreat.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/move_stack_queries.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/movement_allowance.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/move_placement.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"
 #include "model/shell_settings.h"

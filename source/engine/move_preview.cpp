@@ -4,7 +4,7 @@
 
 #include "engine/path_step_list.h"
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/shell_settings.h"

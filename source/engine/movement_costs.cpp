@@ -14,7 +14,7 @@
 #include "engine/spotting.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
@@ -265,12 +265,6 @@ void writeBattleMovementLine(const char* line)
             return;
     }
     gameHost().logLine("OldCombat:", line);
-}
-
-bool isWaterBarrierHex(const HexRef& hex)
-{
-    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
-           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
 }
 
 int scenarioRoadCost()

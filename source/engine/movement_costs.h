@@ -83,7 +83,5 @@ bool crossesAnyEscarpment(int column, int row, int otherColumn, int otherRow);
 // and lower neighbour, 32 and 16 toward the previous column's.
 int hexSideToward(int column, int row, int towardColumn, int towardRow);
 bool isRoadMovementClass(int movementClass);
-// Water a ship may sail: deep water, shallow water without a bridge, or a port.
-bool isWaterBarrierHex(const HexRef& hex);
 // The road cost of the scenario; a value below 1 (from a damaged file) counts as 1.
 int scenarioRoadCost();

@@ -20,7 +20,7 @@
 #include "engine/seaborne_landings.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

@@ -6,7 +6,7 @@
 
 #include "engine/hex_ownership.h"
 #include "engine/turn_playback.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
 #include "model/scenario_state.h"

@@ -22,7 +22,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
-#include "model/unit_status_commands.h"
+#include "engine/unit_status_commands.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

@@ -12,7 +12,7 @@
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "model/formation_figures.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

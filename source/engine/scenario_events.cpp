@@ -16,7 +16,7 @@
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

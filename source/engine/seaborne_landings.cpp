@@ -12,7 +12,7 @@
 #include "engine/move_placement.h"
 #include "engine/spotting.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"

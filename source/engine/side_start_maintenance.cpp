@@ -13,7 +13,7 @@
 #include "equipment/equipment_texts.h"
 #include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

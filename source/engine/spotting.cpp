@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/air_recon_range.h"
+#include "model/air_recon_range.h"
 #include "engine/movement_costs.h"
 #include "engine/weather.h"
+#include "files/game_load_resets.h"
 #include "model/calendar_dates.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -19,6 +20,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
@@ -26,15 +28,15 @@
 std::uint8_t forceHasNightAir[2] = {0, 0};
 
 namespace {
+// Derived from the units, not stored: a game read from a file gets its own from the first moment.
+[[maybe_unused]] const bool nightAirUpdatedOnLoad = addGameLoadReset(updateNightAirFlags);
+}  // namespace
+
+namespace {
 
 TerrainTile& tileAt(int column, int row)
 {
     return terrainGrid[hexIndex(column, row)];
-}
-
-bool fogOfWarApplies()
-{
-    return gameOptions.option[kOptionFogOfWar] != 0 && !advancedRulesAreOff();
 }
 
 bool isNight()
@@ -229,29 +231,6 @@ bool hasSpottingAdvantage(int fromColumn, int fromRow, int toColumn, int toRow)
 bool hasHeightAdvantage(int fromColumn, int fromRow, int toColumn, int toRow)
 {
     return hasSpottingAdvantage(fromColumn, fromRow, toColumn, toRow);
-}
-
-bool hexSpottedState(int column, int row, int force)
-{
-    if (!isGameInPlay() || scenarioVariables.scenarioIsOver != 0 || !isOnMap(column, row))
-        return true;
-    if (force < 0 || force > 1)
-        return false;
-    return (tileAt(column, row).sideMarks & kSpotFull[force]) != 0;
-}
-
-bool hexIdentifiedBySide(int column, int row, int force)
-{
-    if (!isGameInPlay() || scenarioVariables.scenarioIsOver != 0 || !fogOfWarApplies() || !isOnMap(column, row))
-        return true;
-    if (force < 0 || force > 1)
-        return false;
-    return (tileAt(column, row).sideMarks & kSpotIdentify[force]) != 0;
-}
-
-bool isHexVisibleToSide(int column, int row, int side)
-{
-    return hexSpottedState(column, row, side);
 }
 
 void navalSpotting(int column, int row, int force, const CUnitType* unit)

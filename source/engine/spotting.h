@@ -5,13 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/hex_spotting.h"
 #include "model/unit_record.h"
-
-// Hex byte 40: a force detects (0x04 / 0x08) or identifies (0x01 / 0x02) the hex.
-constexpr std::uint8_t kSpotDetect[2] = {0x04, 0x08};
-constexpr std::uint8_t kSpotIdentify[2] = {0x01, 0x02};
-constexpr std::uint8_t kSpotFull[2] = {0x05, 0x0A};
-constexpr std::uint8_t kSpotAll = 0x0F;
 
 // Spot kinds of spotFromHex.
 enum SpotKind : int {
@@ -35,12 +30,6 @@ void spotFromHex(int column, int row, int force, const CUnitType* unit, int kind
 void navalSpotting(int column, int row, int force, const CUnitType* unit);
 void seaInterdictionSpotting(int column, int row, int force);
 
-// The force detects the hex; true outside play, after the game ended, or off the map.
-bool hexSpottedState(int column, int row, int force);
-// The force identifies the hex (sees its units); also true without fog of war.
-bool hexIdentifiedBySide(int column, int row, int force);
-// Whether the side sees the hex under fog of war: the detection of hexSpottedState.
-bool isHexVisibleToSide(int column, int row, int side);
 // Looking down from high ground or over an escarpment into the adjacent hex.
 bool hasSpottingAdvantage(int fromColumn, int fromRow, int toColumn, int toRow);
 // The same advantage, as direct fire asks for it.

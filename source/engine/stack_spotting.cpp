@@ -1,7 +1,7 @@
 // What a hex's stack can see.
 #include "engine/stack_spotting.h"
 
-#include "engine/air_recon_range.h"
+#include "model/air_recon_range.h"
 #include "engine/weather.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

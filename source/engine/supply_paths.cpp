@@ -16,7 +16,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

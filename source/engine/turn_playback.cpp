@@ -3,7 +3,7 @@
 
 #include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

@@ -12,7 +12,7 @@
 #include "engine/turn_state.h"
 #include "engine/written_pages.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
 #include "model/program_state.h"

@@ -8,6 +8,7 @@
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
+#include "files/game_load_resets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -299,3 +300,8 @@ void setPathOpenQueueKind(OpenQueueKind kind)
     landConnectionPath().setOpenQueueKind(kind);
     seaConnectionPath().setOpenQueueKind(kind);
 }
+
+namespace {
+// Searches remembered from the previous game would answer for the wrong map.
+[[maybe_unused]] const bool pathsForgottenOnLoad = addGameLoadReset(forgetRememberedPaths);
+}  // namespace

@@ -202,24 +202,11 @@ void forEachPlayableHexEastward(Visit visit)
                 visit(column, row);
 }
 
-const char* text(const TextRef& ref)
-{
-    const char* t = ref.get();
-    return t != nullptr ? t : "";
-}
-
 }  // namespace
 
 bool isWeatherActive()
 {
     return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
-}
-
-int lastWeatherZone()
-{
-    if (scenarioEnvironment.boundary2 <= mapMaxRow)
-        return 2;
-    return scenarioEnvironment.boundary1 <= mapMaxRow ? 1 : 0;
 }
 
 int zoneOfRow(int column, int row)
@@ -506,28 +493,3 @@ bool movementMud(int column, int row, const CUnitType* enteringUnit)
     return true;
 }
 
-std::string environmentSummaryText()
-{
-    const ScenarioEnvironment& env = scenarioEnvironment;
-    std::string result = text(mapScaleNames[std::clamp(env.scale, 0, 11)]);
-    result += ", ";
-    result += text(climateZoneNames[std::clamp(env.zone, 0, 2)]);
-    result += ", ";
-    result += text(precipitationNames[std::clamp(env.precipitation, 0, 4)]);
-    result += ", ";
-    result += text(temperatureNames[std::clamp(env.temperature, 0, 7)]);
-    result += ".";
-    return result;
-}
-
-std::string climateTemperaturesText(int delta)
-{
-    std::string result = "Resulting climate area temperatures: ";
-    for (int zone = 0; zone <= lastWeatherZone(); ++zone) {
-        if (zone > 0)
-            result += ", ";
-        result += text(temperatureNames[std::clamp(zoneWeather[zone].temperature + delta, 0, 7)]);
-    }
-    result += ".";
-    return result;
-}

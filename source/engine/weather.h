@@ -23,8 +23,6 @@ void defaultEnvironment();
 void warmFront();
 void coolFront();
 
-// Which zones exist: 2 when the second boundary lies on the map, else 1 for the first, else 0.
-int lastWeatherZone();
 // The zone of a hex; in play the row is blurred by a few rows with the column and the turn.
 int zoneOfRow(int column, int row);
 
@@ -50,8 +48,3 @@ int vehicleCongestionThreshold();
 bool bombardmentMud(int column, int row, int strength);
 bool movementMud(int column, int row, const CUnitType* enteringUnit);
 
-// "scale, climate area, precipitation, temperature."
-std::string environmentSummaryText();
-// "Resulting climate area temperatures: " and the temperature of every existing zone, shifted by
-// `delta` steps (an event's warming or cooling) and held to the temperature names, then ".".
-std::string climateTemperaturesText(int delta = 0);

@@ -12,11 +12,10 @@
 #include "equipment/equipment_xml_files.h"
 #include "equipment/naval_classes.h"
 #include "equipment/units_database_xml.h"
-#include "files/file_names.h"
-#include "files/help_documents.h"
-#include "files/xml_helpers.h"
-#include "model/game_host.h"
-#include "model/text_conversion.h"
+#include "base/file_names.h"
+#include "base/xml_helpers.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 
 namespace {

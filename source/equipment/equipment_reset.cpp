@@ -6,7 +6,7 @@
 #include "equipment/equipment_exports.h"
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "text/game_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 std::string_view fixedFieldText(const char (&field)[kEquipmentNameSize]) {
     const void* end = std::memchr(field, '\0', sizeof field);

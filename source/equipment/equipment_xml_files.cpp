@@ -5,10 +5,10 @@
 #include <cctype>
 #include <system_error>
 
-#include "files/file_names.h"
-#include "files/plain_file.h"
-#include "files/replacing_file.h"
-#include "files/xml_helpers.h"
+#include "base/file_names.h"
+#include "base/plain_file.h"
+#include "base/replacing_file.h"
+#include "base/xml_helpers.h"
 
 namespace {
 

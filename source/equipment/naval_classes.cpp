@@ -8,9 +8,9 @@
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "equipment/equipment_xml_files.h"
-#include "files/xml_helpers.h"
-#include "model/game_host.h"
-#include "model/text_conversion.h"
+#include "base/xml_helpers.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 
 namespace {
 

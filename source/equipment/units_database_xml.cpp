@@ -12,7 +12,7 @@
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "equipment/equipment_xml_files.h"
-#include "files/xml_helpers.h"
+#include "base/xml_helpers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "files/file_names.h"
+#include "base/file_names.h"
 #include "files/program_folders.h"
 #include "model/scenario_state.h"
 

@@ -16,7 +16,7 @@
 #include "files/scenario_file_stream.h"
 #include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/region_labels.h"

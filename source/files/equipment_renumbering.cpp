@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 

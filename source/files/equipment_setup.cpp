@@ -1,7 +1,7 @@
 // The equipment tables around a load.
 #include "files/equipment_setup.h"
 
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 #include "equipment/equipment_reset.h"
 #include "equipment/naval_classes.h"
 

@@ -8,14 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/spotting.h"
-#include "engine/turn_state.h"
-#include "engine/unit_paths.h"
 #include "equipment/equipment_record.h"
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 #include "files/equipment_renumbering.h"
 #include "files/equipment_setup.h"
 #include "files/game_file_layout.h"
+#include "files/game_load_resets.h"
 #include "files/game_state_backup.h"
 #include "files/load_settings.h"
 #include "files/loaded_game_checks.h"
@@ -26,7 +24,7 @@
 #include "files/stored_number_ranges.h"
 #include "files/turn_password_setting.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/playback_records.h"
@@ -35,8 +33,8 @@
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"
-#include "model/text_conversion.h"
-#include "model/text_helpers.h"
+#include "base/text_conversion.h"
+#include "base/text_helpers.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
@@ -415,8 +413,6 @@ void convertLoadedTexts(ScenarioHeader& header)
 
 void finishLoad(ScenarioFile& file)
 {
-    // Searches remembered from the previous game would answer for the wrong map.
-    forgetRememberedPaths();
     file.header.version = kCurrentFileVersion;
     copyUtf8Cut(file.header.forceName1, sizeof file.header.forceName1, forceName(0));
     copyUtf8Cut(file.header.forceName2, sizeof file.header.forceName2, forceName(1));
@@ -431,10 +427,8 @@ void finishLoad(ScenarioFile& file)
             }
         }
     }
-    // What is derived from the units, not stored, belongs to the new game from its first moment.
-    updateNightAirFlags();
-    // The snapshot holds the previous game: undoing into it would mix two games.
-    undoAvailable = 0;
+    // What the rules remembered or derived belongs to the previous game.
+    runGameLoadResets();
     gameHost().centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);
 }
 

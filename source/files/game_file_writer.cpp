@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file_stream.h"
@@ -15,8 +15,8 @@
 #include "model/objective_tracks.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
-#include "model/text_helpers.h"
+#include "base/text_conversion.h"
+#include "base/text_helpers.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
 

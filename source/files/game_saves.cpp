@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "files/file_names.h"
+#include "base/file_names.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"

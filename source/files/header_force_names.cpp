@@ -3,8 +3,8 @@
 
 #include "files/scenario_file.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
-#include "model/text_helpers.h"
+#include "base/text_conversion.h"
+#include "base/text_helpers.h"
 
 void copyForceNameToHeader(int force)
 {

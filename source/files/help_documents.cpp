@@ -1,8 +1,8 @@
 // A scenario's help documents: files named after its title beside it, in seven formats.
 #include "files/help_documents.h"
 
-#include "files/file_names.h"
-#include "model/game_host.h"
+#include "base/file_names.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 
 #include <algorithm>
@@ -15,15 +15,6 @@ constexpr int kExtensionCount = 7;
 constexpr int kShortTitleBase = 10;  // positions of the documents named by the short title
 
 }  // namespace
-
-std::string titleWithoutVersion(std::string_view title)
-{
-    const std::size_t cut = title.find(" v.");
-    if (cut != std::string_view::npos && cut > 0) {
-        title = title.substr(0, cut);
-    }
-    return std::string(title);
-}
 
 bool helpFileExists(std::string& path, const std::filesystem::path& folder, std::string_view name,
                     std::string_view extension)

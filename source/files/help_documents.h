@@ -25,6 +25,3 @@ bool openHelpDocument(const std::filesystem::path& folder, std::string_view titl
 // briefing dialogs use them.
 bool findHelpDocument(std::string_view title, std::string& path, int& position);
 bool openHelpDocument(std::string_view title);
-
-// The title cut at its first " v." when that does not stand at its start ("Kursk v.1.2" -> "Kursk").
-std::string titleWithoutVersion(std::string_view title);

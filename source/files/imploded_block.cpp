@@ -2,7 +2,7 @@
 #include "files/imploded_block.h"
 
 #include "files/dcl_codec.h"
-#include "files/plain_file.h"
+#include "base/plain_file.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
 #include "model/play_state.h"

@@ -2,7 +2,7 @@
 #include "files/map_movies.h"
 
 #include "files/avi_movie.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/weather.h"
-#include "files/replacing_file.h"
+#include "model/weather_texts.h"
+#include "base/replacing_file.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file.h"
 #include "model/calendar_dates.h"
@@ -18,7 +18,7 @@
 #include "model/interface_name_tables.h"
 #include "model/name_table_lookup.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"

@@ -16,7 +16,7 @@
 #include "model/name_table_lookup.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"

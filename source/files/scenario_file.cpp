@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "files/turn_password_setting.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 ScenarioFile scenarioFile;
 

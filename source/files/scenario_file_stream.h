@@ -1,8 +1,8 @@
 // The two stream objects of every game and side file: plain files with imploded blocks, or gzip.
 #pragma once
 
-#include "files/plain_file.h"
-#include "files/replacing_file.h"
+#include "base/plain_file.h"
+#include "base/replacing_file.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "files/scenario_file_stream.h"
-#include "files/utf16_conversion.h"
-#include "model/game_host.h"
+#include "base/utf16_conversion.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
-#include "model/text_helpers.h"
+#include "base/text_conversion.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

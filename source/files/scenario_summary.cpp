@@ -11,8 +11,8 @@
 #include "model/hex_map.h"
 #include "model/loaded_scenario.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
-#include "model/text_helpers.h"
+#include "base/text_conversion.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 

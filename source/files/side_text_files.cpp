@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 #include "files/xml_game_reader.h"
 #include "files/xml_game_tables.h"
 #include "files/xml_game_writer.h"
-#include "files/xml_helpers.h"
+#include "base/xml_helpers.h"
 #include "model/event_rules.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "text/game_text.h"
 

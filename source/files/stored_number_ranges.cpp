@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/formation_figures.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/movement_figures.h"
 #include "model/play_state.h"

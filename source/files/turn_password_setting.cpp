@@ -1,7 +1,7 @@
 // The turn password that a new or freshly started play-by-e-mail game gives both forces.
 #include "files/turn_password_setting.h"
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace {
 // The value that the format's other copies of the game expect in a new game; a setting so that an

@@ -3,8 +3,8 @@
 
 #include "fonts/display_settings.h"
 #include "fonts/setting_text.h"
-#include "model/game_host.h"
-#include "model/text_conversion.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 
 #include <cstdint>
 #include <limits>

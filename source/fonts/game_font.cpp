@@ -4,9 +4,9 @@
 #include "fonts/face_substitutes.h"
 
 #include "fonts/display_settings.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "engine/undo_snapshot.h"
 #include "graphics/display_option_setters.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "text/game_text.h"
 

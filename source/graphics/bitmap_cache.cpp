@@ -12,8 +12,8 @@
 #include "graphics/picture_options.h"
 #include "graphics/placeholder_sheets.h"
 #include "graphics/view_metrics.h"
-#include "model/game_host.h"
-#include "model/text_helpers.h"
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 #include "platform/images.h"
 #include "platform/masks.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/game_host.h"
-#include "model/text_helpers.h"
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 #include "platform/blits.h"
 #include "platform/masks.h"
 

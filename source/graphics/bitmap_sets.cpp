@@ -21,7 +21,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "platform/main_window.h"

@@ -13,11 +13,11 @@
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/unit_art_layouts.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 
 UberBitmap counterNumbers("CounterNumbers");

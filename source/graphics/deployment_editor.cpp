@@ -18,7 +18,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "graphics/draw_target.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stack_queries.h"

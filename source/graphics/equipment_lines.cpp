@@ -13,7 +13,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "model/country_flags.h"
 #include "model/program_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace {
 

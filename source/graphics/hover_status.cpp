@@ -13,7 +13,7 @@
 #include "graphics/map_redraws.h"
 #include "graphics/screen_buffers.h"
 #include "model/stack_repair.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "panels/hover_texts.h"
 #include "panels/status_line.h"
 #include "platform/input_state.h"

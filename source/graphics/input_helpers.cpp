@@ -13,7 +13,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "panels/unit_panel_routing.h"
 #include "platform/input_state.h"

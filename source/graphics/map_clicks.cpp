@@ -24,7 +24,7 @@
 #include "graphics/view_metrics.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

@@ -12,7 +12,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/view_metrics.h"
 #include "graphics/view_modes.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stack_links.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"

@@ -16,7 +16,7 @@
 #include "graphics/screen_text.h"
 #include "graphics/view_metrics.h"
 #include "graphics/view_modes.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
 #include "model/scenario_state.h"

@@ -21,7 +21,7 @@
 #include "graphics/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "panels/map_side_panel_services.h"
 #include "platform/input_state.h"

@@ -9,7 +9,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/view_metrics.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "panels/control_panel.h"
 #include "platform/menu_model.h"

@@ -13,7 +13,7 @@
 #include "graphics/microview_drawing.h"
 #include "graphics/screen_buffers.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/objective_tracks.h"
 #include "model/player_prompts.h"

@@ -1,7 +1,7 @@
 // Turning a text into the bitmap font's glyph numbers.
 #include "graphics/oem_glyphs.h"
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 std::string bitmapGlyphs(std::string_view utf8)
 {

@@ -16,7 +16,7 @@
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_stacks.h"
 #include "model/nuclear_strength.h"
 #include "model/program_state.h"

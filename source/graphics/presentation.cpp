@@ -7,7 +7,7 @@
 #include "graphics/map_zoom.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "platform/blits.h"
 #include "platform/draw_context.h"

@@ -4,8 +4,8 @@
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/draw_target.h"
-#include "model/game_host.h"
-#include "model/text_helpers.h"
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 #include "platform/blits.h"
 
 void drawBitmapAt(int x, int y, int width, int height, const platform::Surface& bitmap, int sx, int sy)

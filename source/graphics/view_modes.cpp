@@ -10,7 +10,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/view_metrics.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/window_menus.h"
 #include "ui/game_cursors.h"
 

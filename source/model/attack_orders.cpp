@@ -6,7 +6,7 @@
 
 #include "engine/attack_path.h"
 #include "engine/movement_costs.h"
-#include "engine/spotting.h"
+#include "model/hex_spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"

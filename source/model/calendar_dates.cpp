@@ -6,7 +6,7 @@
 
 #include "model/name_tables.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "text/game_text.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/map_scale.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 
 FormationRecord formationTable[2][kFormationsPerForce];

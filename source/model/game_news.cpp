@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 std::vector<NewsLine> posted;

@@ -1,7 +1,7 @@
 // Tick-count timers and the soft timers served by one window timer of the main window.
 #include "model/game_timers.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/move_placement.h"
 #include "model/equipment_queries.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -391,4 +391,10 @@ void redrawAroundHex(int column, int row)
         for (int r = row - 1; r <= row + 1; ++r)
             if (isOnMap(c, r))
                 gameHost().redrawHex(c, r);
+}
+
+bool isWaterBarrierHex(const HexRef& hex)
+{
+    return hex.hexHasDeepWater() || (hex.hexHasShallowWater() && !hex.bridgeState(0)) ||
+           (hex.isPlayableHex() && (hex.tile->conditionFlags & kHexAnchorage) != 0);
 }

@@ -123,6 +123,8 @@ inline HexRef makeHexRef(int column, int row)
     return hex;
 }
 HexRef unitHexRef(const CUnitType* unit);
+// Water a ship may sail: deep water, shallow water without a bridge, or a port.
+bool isWaterBarrierHex(const HexRef& hex);
 // Marks the intact bridge of a hex destroyed (nothing when the hex has none), with the explosion.
 void destroyBridgeAtHex(int column, int row);
 // Clears the mark of a destroyed bridge where the hex has one; the repair sound on request.

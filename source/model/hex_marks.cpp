@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
 #include "model/map_scale.h"

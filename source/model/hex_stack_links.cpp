@@ -1,7 +1,7 @@
 // Relinking a hex's stack.
 #include "model/hex_stack_links.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"

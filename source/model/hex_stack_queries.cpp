@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/movement_costs.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/attack_orders.h"
 #include "model/hex_stacks.h"

@@ -8,7 +8,7 @@
 
 #include "combat/retreat.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

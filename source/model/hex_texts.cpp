@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/spotting.h"
+#include "model/hex_spotting.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

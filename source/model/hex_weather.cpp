@@ -51,3 +51,10 @@ int precipitationBetween(const CUnitType* unit, int column, int row)
         level = std::min(level + 1, 2);
     return level;
 }
+
+int lastWeatherZone()
+{
+    if (scenarioEnvironment.boundary2 <= mapMaxRow)
+        return 2;
+    return scenarioEnvironment.boundary1 <= mapMaxRow ? 1 : 0;
+}

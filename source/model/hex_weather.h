@@ -13,3 +13,6 @@ int hexTemperature(int column, int row);
 // The precipitation a unit fires through at a hex: the target's level, one more (at most 2) when
 // the unit's own hex has heavy precipitation; 0 for a unit not on the map with equipment.
 int precipitationBetween(const CUnitType* unit, int column, int row);
+
+// Which zones exist: 2 when the second boundary lies on the map, else 1 for the first, else 0.
+int lastWeatherZone();

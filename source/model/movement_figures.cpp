@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "model/equipment_queries.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/map_scale.h"
 #include "model/program_state.h"

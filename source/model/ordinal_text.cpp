@@ -1,5 +1,5 @@
 // Ordinal numbers in the current language.
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "text/game_text.h"
 
 #include <string_view>

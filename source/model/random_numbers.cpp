@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "model/crc32.h"
+#include "base/crc32.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 

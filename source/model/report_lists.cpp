@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 int reportListToShow(int current, const std::function<bool(int list)>& listIsEmpty)
 {

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "combat/combat_inventory.h"
 #include "model/scenario_state.h"
 
 void resetForceSettings()
@@ -57,12 +56,6 @@ void resetEventSettings()
             option.flag = 0;
         }
     }
-}
-
-void resetCombatInventory()
-{
-    std::memset(combatInventory, 0, sizeof combatInventory);
-    clearCombatInventory();
 }
 
 void resetScenarioVariables()

@@ -7,6 +7,5 @@ void resetForceSettings();
 void resetForceCombatFactors();
 void resetForceHandicaps();
 void resetEventSettings();
-void resetCombatInventory();
 void resetScenarioVariables();
 void resetGameOptions();

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/game_host.h"
-#include "model/text_helpers.h"
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 
 EventRecord eventTable[kEventCount];
 PlaceRecord placeNames[kPlaceCount];

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "model/formation_figures.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"

@@ -1,7 +1,7 @@
 // Logging and observing the calls into parts of the program that are not built yet.
 #include "model/stand_in_calls.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 #include <set>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/spotting.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -244,34 +243,6 @@ StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacke
             addSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
     });
     return total;
-}
-
-int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind)
-{
-    if (!unitHasEquipment(unit))
-        return 0;
-    const HexRef target = makeHexRef(column, row);
-    const int distance = target.isOnMap() ? hexDistanceAccumulate(column, row, unit->column, unit->row) : 0;
-    const bool firesThroughWeather =
-        (isAirUnit(unit) && (isAirGroundAttackUnit(unit) || isNavalStrikeAirUnit(unit, kOffMap, kOffMap) ||
-                             isAirToAirCapable(unit))) ||
-        isAttackHelicopterUnit(unit) || isReconHelicopterUnit(unit) ||
-        (isSeagoingNavalUnit(unit) && kind == kStrengthBombardment && target.hexHasDeepWater());
-    if (!firesThroughWeather) {
-        if (!isBombardmentUnit(unit) && !isHeadquartersUnit(unit) && !coastalArtilleryCanTarget(unit, column, row))
-            return 0;
-        int value = getUnitStrength(unit, kind, kModeDirectFire, distance, 0);
-        if (hasHeightAdvantage(unit->column, unit->row, column, row))
-            value = value * 3 / 2;
-        return value;
-    }
-    const int offset = target.isPlayableHex() && target.hexHasDeepWater() && kind == kStrengthBombardment ? 3 : 0;
-    const int level = precipitationBetween(unit, column, row);
-    int value = getUnitStrength(unit, kind, kModeClear + offset + level, distance, 0);
-    if (((unit->characteristics & 0x400000) != 0 || unitStatus(unit) == kStatusReorganizing) &&
-        kind != kStrengthAntiAirHigh && kind != kStrengthDefense)
-        value /= 2;
-    return value;
 }
 
 std::int64_t hexForceStrengthOfKind(int column, int row, int kind, int force)

@@ -41,8 +41,6 @@ StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnl
 StrengthSummary sumAssaultersOnHex(int column, int row);
 // The bombardment of the force's units that can fire at the hex.
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
-// The unit's fire of a kind at the hex: direct or through the weather.
-int unitFireStrengthAtHex(const CUnitType* unit, int column, int row, int kind);
 
 // Sum over the force's units in the hex of their crossing (11) or major fording (12) strength;
 // 0 for any other kind.

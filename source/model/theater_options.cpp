@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/helicopter_lift.h"

@@ -4,7 +4,7 @@
 #include "engine/hex_ownership.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"

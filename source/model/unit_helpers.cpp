@@ -1,7 +1,7 @@
 // One-line questions about units and the program's state, and the small unit visitors.
 #include "model/unit_helpers.h"
 
-#include "engine/spotting.h"
+#include "model/hex_spotting.h"
 #include "model/engineering.h"
 #include "model/equipment_queries.h"
 #include "model/hex_geometry.h"

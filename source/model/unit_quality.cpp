@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

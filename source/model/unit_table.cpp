@@ -12,7 +12,7 @@
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
 #include "model/unit_classes.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 CUnitType unitTable[kUnitCount + 1];
 

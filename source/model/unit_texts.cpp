@@ -18,7 +18,7 @@
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_status_text.h"
 #include "model/unit_strength.h"

@@ -6,7 +6,7 @@
 
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -9,7 +9,7 @@
 #include "engine/turn_state.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

@@ -9,7 +9,7 @@
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

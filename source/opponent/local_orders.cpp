@@ -19,7 +19,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/region_reach.h"
+#include "engine/region_reach.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"

@@ -9,14 +9,14 @@
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_timers.h"
 #include "model/interface_name_tables.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "opponent/opponent_state.h"
 
 bool poLogOn = false;

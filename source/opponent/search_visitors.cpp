@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/hex_geometry.h"
-#include "model/hex_rings.h"
+#include "engine/hex_rings.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_unit_counts.h"
 #include "model/program_state.h"

@@ -23,7 +23,7 @@
 #include "model/tactical_reserve.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_helpers.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "combat/attrition.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"

@@ -14,7 +14,7 @@
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"

@@ -12,7 +12,7 @@
 #include "graphics/presentation.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "panels/button_bar_map_group.h"
 #include "panels/button_bar_reports_group.h"
 #include "panels/button_bar_units_group.h"

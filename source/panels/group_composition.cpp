@@ -1,7 +1,7 @@
 // The group composition grid of a hex and the reordering of a hex stack.
 #include "panels/group_composition.h"
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "graphics/bitmap_drawing.h"
@@ -10,7 +10,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/unit_counters.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/unit_texts.h"

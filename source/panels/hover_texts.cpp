@@ -20,7 +20,7 @@
 #include "app/preferences.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"

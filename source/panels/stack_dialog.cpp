@@ -1,7 +1,7 @@
 // The group composition dialog of one hex.
 #include "panels/stack_dialog.h"
 
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"

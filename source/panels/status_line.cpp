@@ -12,7 +12,7 @@
 #include "model/program_state.h"
 #include "model/shell_settings.h"
 #include "model/stack_repair.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "panels/map_panel_manager.h"
 #include "platform/main_window.h"
 #include "ui/dialog_stack.h"

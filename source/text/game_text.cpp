@@ -1,7 +1,7 @@
 // The table of user-visible texts: start-up conversion, key lookup, checked writes and formats.
 #include "text/game_text.h"
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <algorithm>
 #include <cstdarg>

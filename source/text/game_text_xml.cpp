@@ -1,9 +1,9 @@
 // Reading GameText.xml: texts in slot order, and menus built from its "menus" element.
 #include "text/game_text_xml.h"
 
-#include "files/xml_helpers.h"
-#include "model/game_host.h"
-#include "model/text_conversion.h"
+#include "base/xml_helpers.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Reading language bundles: strings by slot and menus, from a data-only XML file.
 #include "text/language_bundle.h"
 
-#include "files/xml_helpers.h"
-#include "model/game_host.h"
-#include "model/text_conversion.h"
+#include "base/xml_helpers.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 #include "text/game_text_xml.h"
 

@@ -2,11 +2,10 @@
 // answers which menu is in force.
 #include "text/language_switch.h"
 
-#include "files/file_names.h"
-#include "files/replacing_file.h"
-#include "model/game_host.h"
-#include "model/program_state.h"
-#include "model/text_conversion.h"
+#include "base/file_names.h"
+#include "base/replacing_file.h"
+#include "base/game_host.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 #include "text/game_text_xml.h"
 #include "text/new_game_text_xml.h"
@@ -194,15 +193,6 @@ bool resolveMenu(std::string_view name, MenuDefinition& menu)
         return true;
     menu = resourceMenu(name);
     return true;
-}
-
-std::string_view languageSwitchMenuName(int programState)
-{
-    switch (programState) {
-    case kStateMapEditor: return "EDITOR_MENU";
-    case kStateEntryScreen: return "ENTRY_MENU";
-    default: return "GAME_MENU";
-    }
 }
 
 bool writeNewGameTextXml()

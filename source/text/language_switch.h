@@ -53,10 +53,6 @@ bool resolveMenu(std::string_view name, MenuDefinition& menu);
 // (what NewGameText.xml lists). An unknown name gives an empty menu.
 MenuDefinition resourceMenu(std::string_view name);
 
-// The menu the language switch puts on the window in a program state: the map editor has
-// "EDITOR_MENU", the entry screen "ENTRY_MENU", every other state "GAME_MENU".
-std::string_view languageSwitchMenuName(int programState);
-
 // Writes NewGameText.xml into the document folder (the F11 key).
 bool writeNewGameTextXml();
 

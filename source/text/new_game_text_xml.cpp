@@ -1,7 +1,7 @@
 // Writing NewGameText.xml in the exact layout that GameText.xml is read in.
 #include "text/new_game_text_xml.h"
 
-#include "files/replacing_file.h"
+#include "base/replacing_file.h"
 #include "text/game_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "ui/alert_dialog.h"
 
 #include "fonts/font_table.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "ui/button_components.h"
 #include "ui/decorations.h"
 #include "ui/dialog_stack.h"

@@ -3,7 +3,7 @@
 
 #include "combat/air_log.h"
 #include "fonts/display_settings.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 

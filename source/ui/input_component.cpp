@@ -6,7 +6,7 @@
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_text.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "platform/pen_brush.h"
 #include "platform/draw_context.h"
 #include "platform/timers.h"

@@ -3,7 +3,7 @@
 
 #include "fonts/font_table.h"
 #include "graphics/screen_layout.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "panels/status_line.h"
 #include "text/game_text.h"
 #include "ui/alert_dialog.h"

@@ -3,7 +3,7 @@
 
 #include "combat/air_log.h"
 #include "fonts/font_table.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "ui/button_components.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"

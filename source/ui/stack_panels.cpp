@@ -9,7 +9,7 @@
 #include "graphics/boxes.h"
 #include "graphics/screen_blits.h"
 #include "graphics/uber_bitmap.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "ui/text_components.h"
 
 #include <algorithm>

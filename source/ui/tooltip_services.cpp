@@ -9,7 +9,7 @@
 #include "graphics/input_helpers.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_timers.h"
 #include "model/hex_texts.h"
 #include "model/program_state.h"

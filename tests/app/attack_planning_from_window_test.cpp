@@ -15,7 +15,7 @@
 #include "graphics/bitmap_sets.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"

@@ -7,7 +7,7 @@
 #include "files/data_file_lookup.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/sound_names.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "platform/main_window.h"

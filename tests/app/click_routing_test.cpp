@@ -2,7 +2,7 @@
 // sides back from the computer, and each program state has its handler.
 #include "app/click_routing.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "window_map_fixture.h"
 

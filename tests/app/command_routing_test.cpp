@@ -13,7 +13,7 @@
 #include "files/scenario_file.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"

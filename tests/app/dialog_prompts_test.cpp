@@ -7,7 +7,7 @@
 #include "app/main_window_proc.h"
 #include "app/window_host.h"
 #include "engine/turn_sequence.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "platform/virtual_keys.h"
 #include "support/scripted_steps.h"

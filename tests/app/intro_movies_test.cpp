@@ -5,7 +5,7 @@
 
 #include "app/intro_movies.h"
 #include "files/avi_movie.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/images.h"
 #include "platform/surface.h"
 #include "platform/timers.h"

@@ -9,7 +9,7 @@
 #include "app/window_host.h"
 #include "dialogs/dialog_entry_points.h"
 #include "graphics/bitmap_sets.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "text/menu_commands.h"
 #include "ui/base_dialog.h"

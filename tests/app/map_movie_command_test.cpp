@@ -6,7 +6,7 @@
 #include "app/shell_files.h"
 #include "files/avi_movie.h"
 #include "files/scenario_file.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "platform/images.h"
 #include "platform/surface.h"

@@ -122,6 +122,14 @@ TEST_F(MenuLoadingTest, LoadMenuByName_ABrokenTextFileNeverLeavesTheWindowWithou
     EXPECT_TRUE(platform::isWindow(window));
 }
 
+TEST_F(MenuLoadingTest, MenuName_FollowsTheProgramState)
+{
+    EXPECT_EQ(languageSwitchMenuName(kStateMapEditor), "EDITOR_MENU");
+    EXPECT_EQ(languageSwitchMenuName(kStateEntryScreen), "ENTRY_MENU");
+    for (int state : {kStatePlay, kStateForceEditor, kStateDeploymentEditor, kStateReplay, kStateMovePlanning})
+        EXPECT_EQ(languageSwitchMenuName(state), "GAME_MENU");
+}
+
 TEST_F(MenuLoadingTest, SetLanguage_PutsTheMenuOfTheProgramStateOnTheWindow)
 {
     writeFile(gameTextXmlPath(), textFileWith(1, {{0, "Version traduite"}}));

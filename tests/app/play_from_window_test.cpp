@@ -15,7 +15,7 @@
 #include "platform/surface.h"
 #include "graphics/map_redraws.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/player_prompts.h"
 #include "model/scenario_state.h"

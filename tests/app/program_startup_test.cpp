@@ -8,7 +8,7 @@
 #include "model/program_state.h"
 #include "files/program_folders.h"
 #include "graphics/screen_buffers.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/stand_in_calls.h"
 #include "platform/crash_guard.h"
 #include "platform/main_window.h"

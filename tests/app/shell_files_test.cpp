@@ -8,7 +8,7 @@
 #include "files/scenario_file.h"
 #include "model/name_table_lookup.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "platform/choice_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "shell_test_folder.h"

@@ -6,7 +6,7 @@
 #include "files/scenario_file.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "shell_test_folder.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "model/program_state.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "shell_test_folder.h"
 
 #include <gtest/gtest.h>

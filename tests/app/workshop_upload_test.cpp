@@ -1,7 +1,7 @@
 // Workshop sharing does not exist here: the command says so once and touches no file.
 #include "app/workshop_upload.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "shell_test_folder.h"
 
 #include <gtest/gtest.h>

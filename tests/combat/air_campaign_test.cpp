@@ -9,12 +9,13 @@
 #include "support/air_war_fixture.h"
 #include "combat/combat_inventory.h"
 #include "combat/support_fire.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/random_skip.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 
 using namespace zarvonne::test;
 

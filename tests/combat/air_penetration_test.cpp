@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/air_war_fixture.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/formation_record.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_record.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "combat/fire_kind.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "combat_fixture.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"

@@ -13,7 +13,7 @@
 #include "combat/combat_inventory.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/scenario_defaults.h"
 #include "model/unit_record.h"

@@ -104,5 +104,12 @@ TEST_F(CombatInventoryTest, LossPercentIsLostOverEngaged)
     EXPECT_EQ(combatLossPercent(5), 0);
 }
 
+TEST(ResetCombatInventory, ZeroesTheTable)
+{
+    combatInventory[319999] = 7;
+    resetCombatInventory();
+    EXPECT_EQ(combatInventory[319999], 0);
+}
+
 }  // namespace
 }  // namespace zarvonne::test

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_record.h"

@@ -8,7 +8,7 @@
 #include "combat/battle_resolution.h"
 #include "combat/battle_table.h"
 #include "equipment/equipment_record.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"

@@ -14,7 +14,7 @@
 #include "combat/bombardment.h"
 #include "combat/combat_phase.h"
 #include "combat/nuclear_effects.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

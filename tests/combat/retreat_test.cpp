@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/unit_classes.h"
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

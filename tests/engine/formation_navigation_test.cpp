@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"

@@ -8,7 +8,7 @@
 
 #include "engine/move_placement.h"
 #include "engine/turn_playback.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/playback_records.h"

@@ -12,7 +12,7 @@
 #include "engine/path_step_list.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
 #include "model/playback_records.h"

@@ -13,7 +13,7 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/unit_table.h"

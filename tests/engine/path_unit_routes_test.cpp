@@ -16,7 +16,7 @@
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"
 #include "engine/spotting.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/turn_state.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -13,7 +13,7 @@
 #include "engine/weather.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"

@@ -10,7 +10,7 @@
 
 #include "equipment/equipment_record.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/program_state.h"

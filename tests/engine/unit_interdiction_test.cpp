@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/spotting.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

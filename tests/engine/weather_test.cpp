@@ -1,5 +1,6 @@
 // Tests of the weather: zones and fronts, each hex's weather, mud and snow, and the queries.
 #include "engine/weather.h"
+#include "model/weather_texts.h"
 
 #include <gtest/gtest.h>
 

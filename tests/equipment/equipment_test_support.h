@@ -11,11 +11,11 @@
 #include <string>
 
 #include "equipment/equipment_exports.h"
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 #include "equipment/equipment_record.h"
 #include "files/data_file_lookup.h"
 #include "files/files_test_support.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "text/game_text.h"
 
 namespace equipment_test {

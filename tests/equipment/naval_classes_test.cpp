@@ -8,7 +8,7 @@
 
 #include "equipment/equipment_texts.h"
 #include "equipment_test_support.h"
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 
 namespace {
 

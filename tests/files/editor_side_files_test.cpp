@@ -15,11 +15,11 @@
 #include "files/game_saves.h"
 #include "files_test_support.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

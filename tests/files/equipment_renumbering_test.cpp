@@ -7,7 +7,7 @@
 
 #include "equipment/equipment_record.h"
 #include "files/equipment_setup.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -16,7 +16,7 @@
 #include "game_file_test_support.h"
 #include "loader_test_support.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/playback_records.h"

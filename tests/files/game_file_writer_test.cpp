@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "equipment/equipment_record.h"
-#include "files/checksums.h"
+#include "equipment/checksums.h"
 #include "files/game_saves.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
@@ -15,7 +15,7 @@
 #include "files_test_support.h"
 #include "game_file_test_support.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/program_state.h"

@@ -4,7 +4,7 @@
 
 #include "files/scenario_file.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <gtest/gtest.h>
 

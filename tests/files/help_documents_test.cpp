@@ -1,7 +1,8 @@
 // Help documents beside a scenario: lookup order, enumeration, unsafe titles and opening.
 #include "files/help_documents.h"
+#include "base/file_names.h"
 #include "files_test_support.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "files/avi_movie.h"
 #include "files_test_support.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 #include <gtest/gtest.h>
 

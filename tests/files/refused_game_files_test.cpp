@@ -19,7 +19,7 @@
 #include "loader_test_support.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
 

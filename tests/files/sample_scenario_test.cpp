@@ -15,10 +15,10 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 

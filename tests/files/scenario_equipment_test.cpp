@@ -20,7 +20,7 @@
 #include "files/xml_game_writer.h"
 #include "files_test_support.h"
 #include "loader_test_support.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/turn_reports.h"
 
 namespace {

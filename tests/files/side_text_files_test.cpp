@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "equipment/equipment_files.h"
+#include "files/equipment_files.h"
 #include "files/data_file_lookup.h"
 #include "files/new_scenario.h"
 #include "files/side_text_files.h"
 #include "files_test_support.h"
 #include "model/event_rules.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

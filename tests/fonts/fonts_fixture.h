@@ -5,7 +5,7 @@
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 #include <gtest/gtest.h>
 

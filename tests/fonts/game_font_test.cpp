@@ -4,7 +4,7 @@
 
 #include "fonts/display_settings.h"
 #include "fonts_fixture.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "platform/draw_context.h"
 #include "platform/fonts.h"

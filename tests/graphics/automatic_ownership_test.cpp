@@ -6,7 +6,7 @@
 
 #include "app/preferences.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stack_queries.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"

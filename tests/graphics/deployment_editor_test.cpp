@@ -9,7 +9,7 @@
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/play_state.h"

@@ -12,7 +12,7 @@
 #include "graphics/placeholder_sheets.h"
 #include "graphics/sheet_layouts.h"
 #include "files/data_file_lookup.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "screen_fixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/objective_tracks.h"
 #include "model/player_prompts.h"

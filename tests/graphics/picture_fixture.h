@@ -16,7 +16,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/picture_options.h"
 #include "graphics/placeholder_sheets.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/images.h"
 #include "platform/platform_app.h"
 

@@ -5,7 +5,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "skin_fixture.h"
 
 TEST_F(SkinTest, GrabAndCopyWithinTheDrawing)

@@ -21,7 +21,7 @@
 #include "graphics/counter_colours.h"
 #include "graphics/d3_picture_names.h"
 #include "graphics/unit_art_layouts.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/name_tables.h"
 #include "model/unit_table.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "model/random_numbers.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 

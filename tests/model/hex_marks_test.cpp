@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/figures_fixture.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

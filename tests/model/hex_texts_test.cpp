@@ -9,7 +9,7 @@
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 

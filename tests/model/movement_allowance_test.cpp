@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "figures_fixture.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/movement_figures.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/hex_map.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"

@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-#include "combat/combat_inventory.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
 
@@ -78,13 +77,6 @@ TEST(ResetScenarioVariables, RatesAndRunTimeValues)
     EXPECT_EQ(applyCombatDensityRate(10), 10);
     scenarioVariables.combatDensityRate = 200;
     EXPECT_EQ(applyCombatDensityRate(10), 20);
-}
-
-TEST(ResetCombatInventory, ZeroesTheTable)
-{
-    combatInventory[319999] = 7;
-    resetCombatInventory();
-    EXPECT_EQ(combatInventory[319999], 0);
 }
 
 TEST(EventRecord, ClearedAndDefined)

@@ -1,6 +1,7 @@
 // Tests of the strength figures: the display divisor and values, hex stack figures and summaries,
 // the sums of attackers, and the weather mode of fire at a hex.
 #include "model/strength_figures.h"
+#include "combat/fire_targets.h"
 
 #include <gtest/gtest.h>
 

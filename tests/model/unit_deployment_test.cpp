@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/program_state.h"

@@ -15,7 +15,7 @@
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/hex_geometry.h"
 #include "model/play_state.h"

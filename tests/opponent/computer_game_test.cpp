@@ -17,7 +17,7 @@
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "graphics/sound_names.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

@@ -14,7 +14,7 @@
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/player_prompts.h"

@@ -14,7 +14,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/shell_settings.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"

@@ -14,7 +14,7 @@
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"

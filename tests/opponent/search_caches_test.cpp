@@ -19,7 +19,7 @@
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/playback_records.h"

@@ -9,7 +9,7 @@
 #include "equipment/equipment_record.h"
 #include "model/attack_order_commands.h"
 #include "model/attack_orders.h"
-#include "model/fire_targets.h"
+#include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/unit_classes.h"
 #include "model/hex_geometry.h"

@@ -15,7 +15,7 @@
 #include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 #include "support/air_war_fixture.h"

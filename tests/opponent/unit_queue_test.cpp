@@ -11,7 +11,7 @@
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

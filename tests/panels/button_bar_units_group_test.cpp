@@ -11,7 +11,7 @@
 #include "dialogs/units/unit_dialog.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_texts.h"
 #include "text/menu_commands.h"
 #include "platform/virtual_keys.h"

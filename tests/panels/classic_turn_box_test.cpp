@@ -4,7 +4,7 @@
 
 #include "model/play_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "unit_panel_fixture.h"
 
 #include <gtest/gtest.h>

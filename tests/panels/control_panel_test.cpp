@@ -10,7 +10,7 @@
 #include "graphics/button_pictures.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"

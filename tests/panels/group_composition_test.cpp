@@ -2,7 +2,7 @@
 // short chains), and dragging, clicking and hovering through the real window in the stack panel.
 #include "panels/group_composition.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "panels/unit_stack_panel.h"
 #include "unit_panel_fixture.h"
 

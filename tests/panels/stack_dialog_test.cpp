@@ -7,7 +7,7 @@
 
 #include "graphics/map_geometry.h"
 #include "graphics/map_options.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/unit_texts.h"

@@ -2,7 +2,7 @@
 // and detach; the walk of the registry survives callbacks that attach, detach or are empty.
 #include "panels/unit_change_listener.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/unit_table.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "panels/group_composition.h"
 #include "ui/decorations.h"
 #include "ui/text_components.h"

@@ -11,7 +11,7 @@
 #include "app/window_host.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"

@@ -7,7 +7,7 @@
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
@@ -15,7 +15,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 
 namespace zarvonne::test {

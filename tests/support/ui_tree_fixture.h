@@ -13,7 +13,7 @@
 #include "graphics/picture_options.h"
 #include "graphics/screen_layout.h"
 #include "graphics/uber_bitmap.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "platform/draw_context.h"
 #include "platform/platform_app.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 // Tests of the text table at run time: start-up conversion, slot writes, defaults and formats.
 #include "text/game_text.h"
 
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "text/language_switch.h"
 
 #include "language_test_support.h"
-#include "model/program_state.h"
 #include "text/game_text.h"
 #include "text/game_text_xml.h"
 #include "text/language_bundle.h"
@@ -150,14 +149,6 @@ TEST_F(LanguageSwitchTest, ScenarioName_ThatCouldLeaveTheFolderIsNeverJoinedInto
     }
     EXPECT_TRUE(isSafeScenarioName("Battle of K\xC3\xBCrsk v1.2"));
     EXPECT_FALSE(isSafeScenarioName(std::string(250, 'a')));
-}
-
-TEST_F(LanguageSwitchTest, MenuName_FollowsTheProgramState)
-{
-    EXPECT_EQ(languageSwitchMenuName(kStateMapEditor), "EDITOR_MENU");
-    EXPECT_EQ(languageSwitchMenuName(kStateEntryScreen), "ENTRY_MENU");
-    for (int state : {kStatePlay, kStateForceEditor, kStateDeploymentEditor, kStateReplay, kStateMovePlanning})
-        EXPECT_EQ(languageSwitchMenuName(state), "GAME_MENU");
 }
 
 TEST_F(LanguageSwitchTest, Choices_MatchTextFilesIgnoringCaseAndKeepTheirRealPaths)

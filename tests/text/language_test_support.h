@@ -1,7 +1,7 @@
 // Shared set-up of the localization tests: temporary folders, fixture paths and a clean table.
 #pragma once
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "text/game_text.h"
 #include "text/language_switch.h"
 

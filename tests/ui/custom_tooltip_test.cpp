@@ -1,7 +1,7 @@
 // The tooltip's text joining, size, placement and its show and hide delays on the test clock.
 #include "ui/custom_tooltip.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_timers.h"
 #include "platform/surface.h"
 

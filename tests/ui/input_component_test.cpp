@@ -3,7 +3,7 @@
 #include "support/dialog_fixture.h"
 
 #include "graphics/main_window_messages.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "ui/input_component.h"

@@ -1,7 +1,7 @@
 // The balloon's picture: the hex picture on the side away from the cursor.
 #include "ui/tooltip_services.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/game_timers.h"
 #include "platform/surface.h"
 #include "ui/custom_tooltip.h"

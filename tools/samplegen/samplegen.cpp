@@ -10,7 +10,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "files/xml_game_reader.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // Each list line is KEY<TAB>TEXT; the lists are read in the order given, and line order is slot
 // order. TEXT is UTF-8 with the escapes \r \n \t \\ and becomes Windows-1252 bytes in the table.
 // Any fault stops the build with file:line and what is wrong.
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -16,7 +16,7 @@
 #include "files/scenario_file_stream.h"
 #include "files/scenario_loading.h"
 #include "files/xml_game_reader.h"
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"

@@ -4,7 +4,7 @@
 
 #include "app/player_options.h"
 #include "combat/attack_plans.h"
-#include "combat/unit_relations.h"
+#include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "fonts/display_settings.h"
 #include "graphics/bitmap_drawing.h"
@@ -19,7 +19,7 @@
 #include "model/hex_stacks.h"
 #include "model/hex_stack_queries.h"
 #include "model/program_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "platform/input_state.h"

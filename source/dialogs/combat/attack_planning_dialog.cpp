@@ -15,7 +15,7 @@
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
 #include "model/program_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "platform/input_state.h"
 #include "platform/virtual_keys.h"

@@ -8,7 +8,7 @@
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"

@@ -6,7 +6,7 @@
 #include "fonts/font_table.h"
 #include "graphics/presentation.h"
 #include "model/hex_texts.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "text/game_text.h"
 #include "ui/button_components.h"
 #include "ui/decorations.h"

@@ -12,7 +12,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"

@@ -19,7 +19,7 @@
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
 #include "model/unit_classes.h"
-#include "model/unit_division.h"
+#include "engine/unit_division.h"
 #include "model/unit_status_text.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"

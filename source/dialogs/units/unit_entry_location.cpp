@@ -1,7 +1,7 @@
 // The editors' change of a unit's entry hex.
 #include "dialogs/units/unit_entry_location.h"
 
-#include "model/game_host.h"
+#include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/unit_deployment.h"

@@ -14,7 +14,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"

@@ -13,7 +13,7 @@
 #include "model/program_state.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_menus.h"
-#include "model/text_helpers.h"
+#include "base/text_helpers.h"
 #include "model/unit_texts.h"
 #include "support/modal_dialog_fixture.h"
 #include "text/game_text.h"

@@ -14,7 +14,7 @@
 #include "engine/unit_selection.h"
 #include "model/figures_fixture.h"
 #include "model/formation_figures.h"
-#include "model/text_conversion.h"
+#include "base/text_conversion.h"
 #include "model/unit_texts.h"
 #include "model/unit_status_text.h"
 #include "graphics/placeholder_sheets.h"

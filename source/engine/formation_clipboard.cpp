@@ -1,0 +1,294 @@
+// Copying, cutting and pasting a whole formation in the order-of-battle editor.
+#include "engine/formation_clipboard.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/unit_selection.h"
+#include "model/formation_table.h"
+#include "base/game_host.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+
+namespace {
+
+constexpr int kClipboardRoom = 32;
+constexpr int kRemoved = -1;
+
+std::array<CUnitType, kClipboardRoom>& clipboard()
+{
+    static std::array<CUnitType, kClipboardRoom> records{};
+    return records;
+}
+int clipboardCount = 0;
+int pasteTarget = kNoFormation;
+
+int sideToEdit() { return currentSide == 1 ? 1 : 0; }
+
+int currentFormationIndex()
+{
+    const int index = formationIndex(selectedFormation);
+    return formationForce(selectedFormation) == sideToEdit() ? index : kNoFormation;
+}
+
+int blockStart(int force, int formation)
+{
+    const std::int32_t first = formationTable[force][formation].units[0];
+    return first >= force * kUnitsPerForce && first < (force + 1) * kUnitsPerForce ? first - force * kUnitsPerForce : -1;
+}
+
+// Where each unit of the force goes (local indexes, kRemoved for units that leave the table).
+using UnitMap = std::vector<int>;
+
+// A reference to a unit index of the force, moved by the map; references elsewhere stay.
+template <typename Int>
+void remapUnitRef(Int& value, int force, const UnitMap& map)
+{
+    const int local = static_cast<int>(value) - force * kUnitsPerForce;
+    if (local < 0 || local >= kUnitsPerForce)
+        return;
+    const int moved = map[static_cast<std::size_t>(local)];
+    value = static_cast<Int>(moved == kRemoved ? kNoUnit : force * kUnitsPerForce + moved);
+}
+
+// Moves the force's records by the map (one pass over each kind of reference) and puts `fresh`
+// records where given. Positions nothing moves into get blank records.
+void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh)
+{
+    const int base = force * kUnitsPerForce;
+    auto block = std::make_unique<CUnitType[]>(kUnitsPerForce);
+    std::vector<bool> filled(kUnitsPerForce, false);
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        const int to = map[static_cast<std::size_t>(i)];
+        if (to == kRemoved)
+            continue;
+        block[static_cast<std::size_t>(to)] = unitTable[base + i];
+        filled[static_cast<std::size_t>(to)] = true;
+    }
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        CUnitType& unit = block[static_cast<std::size_t>(i)];
+        if (!filled[static_cast<std::size_t>(i)]) {
+            unit = CUnitType{};
+            resetUnitRecord(&unit, false);
+            continue;
+        }
+        remapUnitRef(unit.parent, force, map);
+        remapUnitRef(unit.next, force, map);
+        std::uint32_t link = unit.cycleLink & 0x7FFFFFFFu;
+        remapUnitRef(link, force, map);
+        unit.cycleLink = (unit.cycleLink & 0x80000000u) | link;
+    }
+    std::copy(block.get(), block.get() + kUnitsPerForce, &unitTable[base]);
+    for (const auto& [position, record] : fresh) {
+        CUnitType* unit = &unitTable[base + position];
+        *unit = *record;
+        takeUnitOffMap(unit);
+    }
+    for (FormationRecord& formation : formationTable[force])
+        for (std::int32_t& slot : formation.units)
+            remapUnitRef(slot, force, map);
+    for (std::int16_t& head : hexUnitHead)
+        remapUnitRef(head, force, map);
+    // Events that name a unit of the force by its index (disband, withdraw, unit triggers).
+    for (EventRecord& event : eventTable)
+        if (event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15)
+            remapUnitRef(event.value, force, map);
+    resetFormationIndex(force);
+}
+
+// Events that give orders to a formation name it as force * 2000 + index: they follow the sort.
+void sortKeepingEventFormations()
+{
+    std::vector<int> moved[2];
+    sortFormations(moved);
+    for (EventRecord& event : eventTable) {
+        if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
+            continue;
+        const int force = event.value / kFormationsPerForce;
+        event.value = force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+    }
+}
+
+bool hasEquipmentUnits(int force, int formation)
+{
+    return formation >= 0 && formation < kFormationsPerForce &&
+           formationHasLiveUnits(&formationTable[force][formation], false);
+}
+
+void refreshEditor()
+{
+    gameHost().redraw(RedrawRequest::UnitPanels);
+}
+
+}  // namespace
+
+int clipboardUnitCount() { return clipboardCount; }
+int pasteTargetFormation() { return pasteTarget; }
+
+bool checkDividedUnits(bool show)
+{
+    const int force = sideToEdit();
+    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
+        const CUnitType* unit = unitAt(i);
+        if (unitHasEquipment(unit) && !isWholeUnit(unit)) {
+            if (show)
+                gameHost().showNotice("DIVIDED UNITS", "This option only|available if no|units divided.", "Continue");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool formationHasNoDividedUnit()
+{
+    const int force = sideToEdit();
+    const int formation = currentFormationIndex();
+    if (!hasEquipmentUnits(force, formation))
+        return false;
+    for (std::int32_t slot : formationTable[force][formation].units) {
+        const CUnitType* unit = unitAt(slot);
+        if (isValidUnit(unit) && unitStatus(unit) == kStatusDivided)
+            return false;
+    }
+    return true;
+}
+
+void cutCurrentFormation()
+{
+    const int force = sideToEdit();
+    const int formation = currentFormationIndex();
+    if (!hasEquipmentUnits(force, formation) || !formationHasNoDividedUnit() || !checkDividedUnits(true))
+        return;
+    pruneFormationUnits();
+    const int first = blockStart(force, formation);
+    const int count = std::min(formationUnitCount(force, formation), kClipboardRoom);
+    if (first < 0 || count <= 0 || first + count > kUnitsPerForce)
+        return;
+    pasteTarget = formation;
+    clipboardCount = count;
+    FormationRecord& cut = formationTable[force][formation];
+    for (int j = 0; j < count; ++j) {
+        CUnitType* unit = unitAt(cut.units[j]);
+        clipboard()[static_cast<std::size_t>(j)] = *unit;
+        if (isUnitOnMap(unit) && unitHasEquipment(unit))
+            liftUnitFromHex(unit, false, true);
+        if (!isGameInPlay()) {
+            replaceUnitStatus(unit, kStatusArrivingOnTurn);
+            if (programState == kStateDeploymentEditor)
+                selectUnit(unit);
+        }
+        cut.units[j] = kNoUnit;
+    }
+    UnitMap map(kUnitsPerForce);
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemoved : i - count;
+    relocateForceUnits(force, map, {});
+    // The selection: the unit may have gone; else its formation and first unit.
+    if (!isValidUnit(selectedUnit)) {
+        selectUnit(unitAt(force * kUnitsPerForce));
+    } else {
+        FormationRecord* own = getUnitFormation(selectedUnit);
+        if (own != nullptr && formationHasLiveUnits(own, false))
+            selectUnit(unitAt(own->units[0]));
+        else
+            selectedFormation = nullptr;
+    }
+    refreshEditor();
+}
+
+void pasteFormation()
+{
+    const int force = sideToEdit();
+    if (pasteTarget == kNoFormation) {
+        const int free = findFreeFormation(force);
+        if (free == kNoFormation)
+            return;
+        resetFormation(force, free);
+        pasteTarget = free;
+    }
+    const int formation = currentFormationIndex();
+    if (!hasEquipmentUnits(force, formation) || clipboardCount <= 0) {
+        pasteTarget = kNoFormation;
+        return;
+    }
+    const int insert = blockStart(force, formation);
+    const int count = clipboardCount;
+    // The force's last records would fall off the table: refuse rather than lose units.
+    const int lastLive = getUnitIndex(lastLiveUnit(force)) - force * kUnitsPerForce;
+    if (insert < 0 || (lastLive >= 0 && lastLive + count >= kUnitsPerForce)) {
+        pasteTarget = kNoFormation;
+        return;
+    }
+    pruneFormationUnits();
+    UnitMap map(kUnitsPerForce);
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        map[static_cast<std::size_t>(i)] = i < insert ? i : (i + count < kUnitsPerForce ? i + count : kRemoved);
+    std::vector<std::pair<int, const CUnitType*>> fresh;
+    for (int k = 0; k < count; ++k)
+        fresh.emplace_back(insert + k, &clipboard()[static_cast<std::size_t>(k)]);
+    relocateForceUnits(force, map, fresh);
+    FormationRecord& target = formationTable[force][pasteTarget];
+    for (int k = 0; k < count; ++k)
+        target.units[k] = force * kUnitsPerForce + insert + k;
+    resetFormationIndex(force);
+    sortKeepingEventFormations();
+    pasteTarget = kNoFormation;
+    refreshEditor();
+}
+
+void copyCurrentFormation()
+{
+    if (!checkDividedUnits(true) || !formationHasNoDividedUnit())
+        return;
+    pruneFormationUnits();
+    const int force = sideToEdit();
+    const int formation = currentFormationIndex();
+    const int first = blockStart(force, formation);
+    const int count = formationUnitCount(force, formation);
+    const int lastLive = getUnitIndex(lastLiveUnit(force)) - force * kUnitsPerForce;
+    if (first < 0 || count <= 0 || !hasEquipmentUnits(force, formation) ||
+        findFreeFormation(force) == kNoFormation || lastLive + count >= kUnitsPerForce)
+        return;
+    UnitMap map(kUnitsPerForce);
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        map[static_cast<std::size_t>(i)] = i < first + count ? i : (i + count < kUnitsPerForce ? i + count : kRemoved);
+    std::vector<CUnitType> copies(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        copies[static_cast<std::size_t>(k)] = unitTable[force * kUnitsPerForce + first + k];
+    std::vector<std::pair<int, const CUnitType*>> fresh;
+    for (int k = 0; k < count; ++k)
+        fresh.emplace_back(first + count + k, &copies[static_cast<std::size_t>(k)]);
+    relocateForceUnits(force, map, fresh);
+    gatherIntoNewFormation(unitAt(force * kUnitsPerForce + first + count));
+    sortKeepingEventFormations();
+    refreshEditor();
+}
+
+void gatherIntoNewFormation(CUnitType* unit)
+{
+    if (!isUnitInTable(unit))
+        return;
+    const int force = unitForce(unit);
+    const int free = findFreeFormation(force);
+    if (free == kNoFormation)
+        return;
+    FormationRecord& formation = formationTable[force][free];
+    int slot = formationUnitCount(force, free);
+    int index = getUnitIndex(unit);
+    while (slot < kUnitsPerFormation && index < (force + 1) * kUnitsPerForce) {
+        CUnitType* candidate = unitAt(index);
+        if (!isValidUnit(candidate) || unitFormationIndex[index] != kNoFormation)
+            break;
+        formation.units[slot++] = index;
+        unitFormationIndex[index] = static_cast<std::int16_t>(free);
+        ++index;
+    }
+    resetFormationIndex(force);
+    refreshEditor();
+}
