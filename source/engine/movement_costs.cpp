@@ -864,46 +864,101 @@ int enteredHexFacts(int toColumn, int toRow, int force)
     return facts;
 }
 
+// What the rest of a step's price reads of the moving unit and the scenario: the same for every
+// step of a route search, where it is worked out once (with both zone-of-control additions, for
+// leaving a zone into a hex outside one and into a hex inside one); a single step works out only
+// what it needs.
+struct RestOfStep {
+    bool networkMode = false;
+    bool ceaseFire = false;
+    bool zocAndGround = false;  // the enemy test is on and the unit is not attacking
+    bool zoc = false;           // zones of control hold the unit
+    bool zocKnown = false;      // the two additions below are worked out
+    std::uint8_t sightMask = 0;
+    int roadCost = 1;
+    int fullInRoadCost = 0;
+    int divisor = 1;
+    int zocCost = 0;
+    int handicap = 0;
+    int zocIntoFree = 0;
+    int zocIntoZoc = 0;
+    const CUnitType* unit = nullptr;
+    bool capFirstStep = false;  // the first step cap applies when leaving (capColumn, capRow)
+    int capColumn = -1;
+    int capRow = -1;
+};
+
+int zocAddition(const RestOfStep& rest, bool intoZoc)
+{
+    long long v = static_cast<long long>(rest.fullInRoadCost) * rest.zocCost * 25 / 100 / rest.divisor;
+    if (intoZoc)
+        v *= 2;
+    v = (200 - rest.handicap) * v / 200;
+    const long long step = std::min<long long>(rest.fullInRoadCost, v);
+    const long long extra = rest.zocCost == 100 ? std::max<long long>(1, step) : step;
+    return static_cast<int>(std::clamp<long long>(extra * rest.roadCost, -kImpassable, kImpassable));
+}
+
+int enemyGroundAddition(const RestOfStep& rest)
+{
+    const int rate = scenarioVariables.hexConversionRate;
+    const auto w = static_cast<std::int16_t>(static_cast<long long>(rest.fullInRoadCost) * 1000 / rest.divisor *
+                                             rate / 100 / 100);
+    const int k = rate != 0 ? 1 : 0;
+    return std::max(k, std::min<int>(rest.unit->fullMovement, w)) * rest.roadCost;
+}
+
+RestOfStep restOfStepFor(const CUnitType* unit, int force, bool enemyTest, int zocPercent, bool networkMode)
+{
+    RestOfStep rest;
+    rest.networkMode = networkMode;
+    rest.ceaseFire = scenarioVariables.ceaseFire != 0;
+    rest.sightMask = kSpotFull[force];
+    if (networkMode)
+        return rest;
+    rest.unit = unit;
+    rest.roadCost = scenarioRoadCost();
+    // 21. Zones of control and enemy ground.
+    const int status = unitStatus(unit);
+    rest.zocAndGround = enemyTest && status != kStatusAttack && status != kStatusLimitedAttack;
+    if (rest.zocAndGround) {
+        rest.divisor = std::max(1, 100 + zocPercent);
+        rest.fullInRoadCost = unit->fullMovement / rest.roadCost;
+        rest.zoc = status != kStatusAdvanced && !rest.ceaseFire;
+        rest.zocCost = forceVariables.ZOCCost[force];
+        rest.handicap = handicapDifference(force);
+    }
+    // 22. The first step out of its own hex never costs more than the movement left.
+    rest.capFirstStep = (unit->characteristics & 0x7F4) == 0;
+    rest.capColumn = unit->column;
+    rest.capRow = unit->row;
+    return rest;
+}
+
 // `facts` are the entered hex's enteredHexFacts.
 MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                    bool enemyTest, int zocPercent, bool networkMode, int spentBefore, int cost, int facts)
+                    const RestOfStep& rest, int spentBefore, int cost, int facts)
 {
-    const int ceaseFire = scenarioVariables.ceaseFire;
-    const int roadCost = scenarioRoadCost();
-    const std::uint8_t sightMask = kSpotFull[force];
-    if (networkMode) {
+    if (rest.networkMode) {
         // 20.
-        if (ceaseFire != 0 && (facts & kEnemyGround) != 0)
+        if (rest.ceaseFire && (facts & kEnemyGround) != 0)
             add(cost, 100);
     } else {
-        // 21. Zones of control and enemy ground.
-        const int status = unitStatus(unit);
-        if (enemyTest && status != kStatusAttack && status != kStatusLimitedAttack) {
-            const int divisor = std::max(1, 100 + zocPercent);
-            const int fullInRoadCost = unit->fullMovement / roadCost;
-            if (status != kStatusAdvanced && ceaseFire == 0 && zocMemo.at(fromColumn, fromRow, force, sightMask)) {
-                const int zocCost = forceVariables.ZOCCost[force];
-                long long v = static_cast<long long>(fullInRoadCost) * zocCost * 25 / 100 / divisor;
-                if (zocMemo.at(toColumn, toRow, force, sightMask))
-                    v *= 2;
-                v = (200 - handicapDifference(force)) * v / 200;
-                const long long step = std::min<long long>(fullInRoadCost, v);
-                const long long extra = zocCost == 100 ? std::max<long long>(1, step) : step;
-                add(cost, static_cast<int>(std::clamp<long long>(extra * roadCost, -kImpassable, kImpassable)));
+        if (rest.zocAndGround) {
+            if (rest.zoc && zocMemo.at(fromColumn, fromRow, force, rest.sightMask)) {
+                const bool intoZoc = zocMemo.at(toColumn, toRow, force, rest.sightMask);
+                if (rest.zocKnown)
+                    add(cost, intoZoc ? rest.zocIntoZoc : rest.zocIntoFree);
+                else
+                    add(cost, zocAddition(rest, intoZoc));
             }
             if ((facts & kEnemyGround) != 0) {
-                if (ceaseFire != 0)
+                if (rest.ceaseFire)
                     return special(kImpassable);
-                const int rate = scenarioVariables.hexConversionRate;
-                const auto w = static_cast<std::int16_t>(
-                    static_cast<long long>(fullInRoadCost) * 1000 / divisor * rate / 100 / 100);
-                const int k = rate != 0 ? 1 : 0;
-                add(cost, std::max(k, std::min<int>(unit->fullMovement, w)) * roadCost);
+                add(cost, enemyGroundAddition(rest));
             }
         }
-        // 22. The first step out of its own hex never costs more than the movement left.
-        if ((unit->characteristics & 0x7F4) == 0 && unit->column == fromColumn && unit->row == fromRow &&
-            cost < kExclusionZoneCost)
+        if (rest.capFirstStep && rest.capColumn == fromColumn && rest.capRow == fromRow && cost < kExclusionZoneCost)
             cost = std::min(cost, movementToSpend(unit));
     }
 
@@ -927,8 +982,9 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                                         networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, networkMode,
-                      spentBefore, entry.cost, enteredHexFacts(toColumn, toRow, force));
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
+                      restOfStepFor(unit, force, enemyTest, zocPercent, networkMode), spentBefore, entry.cost,
+                      enteredHexFacts(toColumn, toRow, force));
 }
 
 namespace {
@@ -1017,6 +1073,39 @@ private:
 
 EntryMemo entryMemo;
 
+// The rest of a step's price for the running search, worked out at its first step that needs it.
+class RestOfStepMemo {
+public:
+    const RestOfStep& of(const CUnitType* unit, int force, bool enemyTest, int zocPercent)
+    {
+        if (runningSearchNumber != search_ || unit != unit_ || force != force_ || enemyTest != enemyTest_ ||
+            zocPercent != zocPercent_) {
+            search_ = runningSearchNumber;
+            unit_ = unit;
+            force_ = force;
+            enemyTest_ = enemyTest;
+            zocPercent_ = zocPercent;
+            rest_ = restOfStepFor(unit, force, enemyTest, zocPercent, false);
+            if (rest_.zoc) {
+                rest_.zocIntoFree = zocAddition(rest_, false);
+                rest_.zocIntoZoc = zocAddition(rest_, true);
+                rest_.zocKnown = true;
+            }
+        }
+        return rest_;
+    }
+
+private:
+    std::uint64_t search_ = 0;
+    const CUnitType* unit_ = nullptr;
+    int force_ = -1;
+    bool enemyTest_ = false;
+    int zocPercent_ = 0;
+    RestOfStep rest_;
+};
+
+RestOfStepMemo restOfStep;
+
 }  // namespace
 
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
@@ -1057,6 +1146,6 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     if (kept->facts < 0)
         kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, zocPercent, false, spentBefore,
-                      entry.cost, kept->facts);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
+                      restOfStep.of(unit, force, enemyTest, zocPercent), spentBefore, entry.cost, kept->facts);
 }

@@ -48,6 +48,16 @@ public:
     // first use.
     void clearMarks();
 
+    // The marks of the hex in one read: kClosed, kReached or 0. Only during a search (the grids
+    // allocated and a stamp taken).
+    static constexpr unsigned kClosed = 1;
+    static constexpr unsigned kReached = 2;
+    unsigned marksInSearch(int index) const
+    {
+        const unsigned mark = marks_[index];
+        return (mark >> 2) == stamp_ ? (mark & 3u) : 0u;
+    }
+
     bool isClosed(int index) const { return hasMark(index, kClosed); }
     bool isReached(int index) const { return hasMark(index, kReached); }
     // Closed and no longer reached.
@@ -60,8 +70,6 @@ public:
     bool allocated() const { return !cells_.empty(); }
 
 private:
-    static constexpr unsigned kClosed = 1;
-    static constexpr unsigned kReached = 2;
     static constexpr unsigned kLastStamp = (1u << 14) - 1;
 
     // Stamp 0 is never a search's: the grids are allocated once a search has started.

@@ -246,12 +246,11 @@ void CQRPath::markClosed(int column, int row, int goalColumn, int goalRow)
 }
 
 template <typename Queue>
-bool CQRPath::openNode(Queue& queue, int goalColumn, int goalRow, int parentIndex, int column, int row, int tier,
-                       const MoveCost& step)
+bool CQRPath::openNode(Queue& queue, int goalColumn, int goalRow, const PathCell& parent, int parentIndex, int column,
+                       int row, int tier, const MoveCost& step)
 {
     PathGrids& grid = result_->grids;
     const int index = hexIndex(column, row);
-    const PathCell& parent = grid.cell(parentIndex);
     PathCell& hex = grid.cell(index);
     hex.parentColumn = static_cast<std::int16_t>(parentIndex / kMapSize);
     hex.parentRow = static_cast<std::int16_t>(parentIndex % kMapSize);
@@ -295,30 +294,34 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
             // The corners of the box that are not neighbours: the row below in the side columns
             // of an odd column, the row above in those of an even one.
             const int cornerRow = (column & 1) != 0 ? row + 1 : row - 1;
+            // The hex left is never written while its neighbours are priced: its totals are read once.
+            const PathCell current = grid.cell(currentIndex);
+            const int currentSearch = unsigned16(current.totalSearch);
+            const int currentCost = unsigned16(current.totalCost);
             for (int c = std::max(column - 1, 0); c <= std::min(column + 1, kLargestMapIndex) && !listFull; ++c) {
                 for (int r = std::max(row - 1, 0); r <= std::min(row + 1, kLargestMapIndex); ++r) {
                     const int index = hexIndex(c, r);
+                    const unsigned marks = grid.marksInSearch(index);
                     // Every class prices the two corners of the 3 x 3 box that are not neighbours
                     // impassable, and such a step is dropped: skip them before pricing.
                     // Impassable true neighbours are kept, with their 19999 totals, so that the
                     // goal can be reached through a blocked step.
-                    if (index == currentIndex || (c != column && r == cornerRow) || grid.isClosed(index))
+                    if (index == currentIndex || (c != column && r == cornerRow) || marks == PathGrids::kClosed)
                         continue;
-                    const PathCell& current = grid.cell(currentIndex);
                     int tier = kDefaultTier;
                     ++pathSearchTotals.priced;
                     const MoveCost step = stepCost(column, row, c, r, request, tier, current.totalEffective);
                     bool queued = true;
-                    if (!grid.isReached(index)) {
-                        queued = openNode(queue, goalColumn, goalRow, currentIndex, c, r, tier, step);
+                    if (marks != PathGrids::kReached) {
+                        queued = openNode(queue, goalColumn, goalRow, current, currentIndex, c, r, tier, step);
                     } else {
                         const PathCell& hex = grid.cell(index);
-                        const int search = unsigned16(wrap16(unsigned16(current.totalSearch) + step.searchCost));
-                        const int cost = unsigned16(wrap16(unsigned16(current.totalCost) + step.cost));
+                        const int search = unsigned16(wrap16(currentSearch + step.searchCost));
+                        const int cost = unsigned16(wrap16(currentCost + step.cost));
                         if (search < unsigned16(hex.totalSearch) ||
                             (search == unsigned16(hex.totalSearch) && cost < unsigned16(hex.totalCost))) {
                             queue.remove(c, r);
-                            queued = openNode(queue, goalColumn, goalRow, currentIndex, c, r, tier, step);
+                            queued = openNode(queue, goalColumn, goalRow, current, currentIndex, c, r, tier, step);
                         }
                     }
                     if (!queued) {

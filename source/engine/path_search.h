@@ -157,8 +157,8 @@ private:
     // Runs the request again on a scratch result and counts a difference from the adopted one.
     void verifyAdopted(const std::shared_ptr<PathSearchResult>& adopted, const PathSearchRequest& request);
     template <typename Queue>
-    bool openNode(Queue& queue, int goalColumn, int goalRow, int parentIndex, int column, int row, int tier,
-                  const MoveCost& step);
+    bool openNode(Queue& queue, int goalColumn, int goalRow, const PathCell& parent, int parentIndex, int column,
+                  int row, int tier, const MoveCost& step);
     void markClosed(int column, int row, int goalColumn, int goalRow);
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 

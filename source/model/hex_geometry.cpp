@@ -12,26 +12,6 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
-bool areHexesAdjacent(int c0, int r0, int c1, int r1)
-{
-    if (c0 == c1)
-        return r1 == r0 - 1 || r1 == r0 + 1;
-    if (c1 != c0 - 1 && c1 != c0 + 1)
-        return false;
-    if ((c0 & 1) != 0)
-        return r1 == r0 || r1 == r0 - 1;
-    return r1 == r0 || r1 == r0 + 1;
-}
-
-int hexDistance(int c0, int r0, int c1, int r1)
-{
-    const CubeHex a = toCube(c0, r0);
-    const CubeHex b = toCube(c1, r1);
-    const int ya = -a.x - a.z;
-    const int yb = -b.x - b.z;
-    return (std::abs(a.x - b.x) + std::abs(ya - yb) + std::abs(a.z - b.z)) / 2;
-}
-
 int hexDistanceAccumulate(int c0, int r0, int c1, int r1)
 {
     if (c0 == c1 && r0 == r1)

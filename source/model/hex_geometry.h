@@ -1,11 +1,10 @@
 // Hex geometry of the offset-column map: neighbours, distances, directions, hexsides and rings.
 #pragma once
 
+#include <cstdlib>
+
 #include "model/hex_map.h"
 
-// Even columns sit half a hex lower than odd ones; row 0 is the northern edge.
-bool areHexesAdjacent(int c0, int r0, int c1, int r1);
-int hexDistance(int c0, int r0, int c1, int r1);
 // Distance plus the extra distance of each end on the map; 0 for the same hex.
 int hexDistanceAccumulate(int c0, int r0, int c1, int r1);
 
@@ -29,6 +28,28 @@ struct CubeHex {
 inline CubeHex toCube(int column, int row) { return {column, row - (column + (column & 1)) / 2}; }
 inline int cubeColumn(CubeHex h) { return h.x; }
 inline int cubeRow(CubeHex h) { return h.z + (h.x + (h.x & 1)) / 2; }
+
+// Even columns sit half a hex lower than odd ones; row 0 is the northern edge. Both are asked on
+// every step of a route search: inline.
+inline bool areHexesAdjacent(int c0, int r0, int c1, int r1)
+{
+    if (c0 == c1)
+        return r1 == r0 - 1 || r1 == r0 + 1;
+    if (c1 != c0 - 1 && c1 != c0 + 1)
+        return false;
+    if ((c0 & 1) != 0)
+        return r1 == r0 || r1 == r0 - 1;
+    return r1 == r0 || r1 == r0 + 1;
+}
+
+inline int hexDistance(int c0, int r0, int c1, int r1)
+{
+    const CubeHex a = toCube(c0, r0);
+    const CubeHex b = toCube(c1, r1);
+    const int ya = -a.x - a.z;
+    const int yb = -b.x - b.z;
+    return (std::abs(a.x - b.x) + std::abs(ya - yb) + std::abs(a.z - b.z)) / 2;
+}
 
 // Ring steps (dx, dz) in walking order: south-east, north-east, north, north-west, south-west,
 // south. A ring starts radius steps south-west of the centre.
