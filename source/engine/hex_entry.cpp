@@ -11,7 +11,7 @@
 #include "model/unit_relations.h"
 #include "engine/airborne_landings.h"
 #include "engine/disengagement.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/move_presentation.h"
 #include "engine/move_rules.h"

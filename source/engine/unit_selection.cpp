@@ -3,7 +3,7 @@
 #include "engine/unit_selection.h"
 
 #include "engine/formation_navigation.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_preview.h"
 #include "engine/opponent_hooks.h"
 #include "engine/path_step_list.h"
@@ -58,13 +58,6 @@ void rebuildUnitCycle(int force)
     }
     if (previous != nullptr)
         previous->cycleLink = (previous->cycleLink & kCycleSetAside) | static_cast<std::uint32_t>(kNoUnit);
-}
-
-void selectUnit(CUnitType* unit)
-{
-    selectedUnit = isUnitInTable(unit) ? unit : nullUnit;
-    if (isUnitInTable(unit))
-        selectedFormation = getUnitFormation(unit);
 }
 
 void selectUnit(CUnitType* unit, bool withOrders, bool landLifted)

@@ -5,7 +5,7 @@
 
 #include "app/preferences.h"
 #include "combat/map_attack_orders.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
 #include "engine/spotting.h"

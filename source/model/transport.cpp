@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/airborne_landings.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_record.h"

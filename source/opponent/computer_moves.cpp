@@ -9,7 +9,7 @@
 
 #include "combat/map_attack_orders.h"
 #include "engine/hex_entry.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
 #include "engine/overrun.h"
