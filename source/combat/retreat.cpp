@@ -12,6 +12,7 @@
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"
+#include "engine/disembarking.h"
 #include "engine/hex_entry.h"
 #include "model/core_hooks.h"
 #include "model/hex_stack_queries.h"

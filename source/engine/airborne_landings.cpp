@@ -12,6 +12,7 @@
 #include "combat/fire_kind.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
+#include "engine/disembarking.h"
 #include "model/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/overrun.h"

@@ -1,6 +1,7 @@
 // One unit entering one hex of its move: cost check, sound and display, interdiction and
 // reactions, the engagement stop, placement, ownership, spotting and the playback record.
 #include "engine/hex_entry.h"
+#include "engine/disembarking.h"
 #include "engine/opponent_hooks.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "combat/defender_withdrawal.h"
 #include "combat/map_attack_orders.h"
 #include "combat/retreat.h"
+#include "engine/disembarking.h"
 #include "model/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/spotting.h"

@@ -1,6 +1,7 @@
 // The turn and side sequence: ending a phase, handing over within the turn, advancing the turn,
 // starting and resuming play, the opening screen of a phase, and the end of the game.
 #include "engine/opponent_hooks.h"
+#include "engine/disembarking.h"
 #include "engine/turn_sequence.h"
 
 #include <algorithm>
