@@ -216,6 +216,10 @@ bool attemptRetreat(CUnitType* unit, bool move, int entryArgument)
     return true;
 }
 
+// The mixed-stack repair below the rules evaporates the units it removes, without news.
+[[maybe_unused]] const bool evaporatesForStackRepair =
+    setStackRepairRemoval([](CUnitType* unit) { evaporateUnit(unit, false, true, true); });
+
 void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment, bool quiet)
 {
     if (!isUnitInTable(unit) || (!evenWithoutEquipment && !unitHasEquipment(unit)))
