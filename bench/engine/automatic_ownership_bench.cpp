@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 #include "model/unit_table.h"

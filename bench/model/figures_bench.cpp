@@ -12,7 +12,7 @@
 #include "engine/readiness.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
-#include "model/side_start_supply.h"
+#include "engine/side_start_supply.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/unit_strength.h"

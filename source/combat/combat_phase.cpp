@@ -16,7 +16,7 @@
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "model/hex_stack_links.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"

@@ -19,7 +19,7 @@
 #include "engine/movement_costs.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/equipment_queries.h"
 #include "model/game_news.h"

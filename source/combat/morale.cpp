@@ -10,6 +10,7 @@
 #include "combat/fire_kind.h"
 #include "combat/retreat.h"
 #include "combat/support_fire.h"
+#include "engine/disembarking.h"
 #include "model/unit_relations.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"

@@ -12,6 +12,7 @@
 #include "combat/attrition.h"
 #include "combat/combat_inventory.h"
 #include "combat/flanking.h"
+#include "engine/disembarking.h"
 #include "engine/hex_entry.h"
 #include "model/core_hooks.h"
 #include "model/hex_stack_queries.h"
@@ -214,6 +215,10 @@ bool attemptRetreat(CUnitType* unit, bool move, int entryArgument)
     postNews(11, line);
     return true;
 }
+
+// The mixed-stack repair below the rules evaporates the units it removes, without news.
+[[maybe_unused]] const bool evaporatesForStackRepair =
+    setStackRepairRemoval([](CUnitType* unit) { evaporateUnit(unit, false, true, true); });
 
 void evaporateUnit(CUnitType* unit, bool destroy, bool evenWithoutEquipment, bool quiet)
 {

@@ -13,7 +13,7 @@
 #include "combat/fire_kind.h"
 #include "combat/nuclear_effects.h"
 #include "equipment/equipment_record.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/equipment_queries.h"
 #include "model/hex_geometry.h"
 #include "model/random_numbers.h"

@@ -14,7 +14,7 @@
 #include "combat/fire_contributions.h"
 #include "engine/side_start_units.h"
 #include "equipment/equipment_record.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

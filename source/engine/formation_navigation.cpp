@@ -8,7 +8,7 @@
 
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"

@@ -1,6 +1,7 @@
 // One unit entering one hex of its move: cost check, sound and display, interdiction and
 // reactions, the engagement stop, placement, ownership, spotting and the playback record.
 #include "engine/hex_entry.h"
+#include "engine/disembarking.h"
 #include "engine/opponent_hooks.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "model/unit_relations.h"
 #include "engine/airborne_landings.h"
 #include "engine/disengagement.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_placement.h"
 #include "engine/move_presentation.h"
 #include "engine/move_rules.h"

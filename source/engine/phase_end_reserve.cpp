@@ -13,7 +13,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
-#include "model/tactical_reserve.h"
+#include "engine/tactical_reserve.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
 #include "model/unit_table.h"

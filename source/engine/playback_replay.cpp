@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/turn_playback.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

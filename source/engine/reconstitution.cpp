@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/connection_paths.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "model/calendar_figures.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/replacements.h"
 #include "engine/scenario_events.h"
 #include "engine/spotting.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/event_area.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/side_start_units.h"
 #include "engine/turn_sequence.h"
 #include "engine/victory_points.h"

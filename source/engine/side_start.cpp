@@ -5,7 +5,7 @@
 
 #include "combat/air_campaign.h"
 #include "combat/nuclear_effects.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/reinforcements.h"
 #include "engine/scenario_events.h"
 #include "engine/side_start_maintenance.h"
@@ -25,7 +25,7 @@
 #include "engine/readiness.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
-#include "model/side_start_supply.h"
+#include "engine/side_start_supply.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"

@@ -572,6 +572,13 @@ void traceSupplyPaths(int force)
     }
 }
 
+void updateSupplyLevels(int force)
+{
+    if (!advancedRulesAreOff())
+        traceSupplyPaths(force);
+    settleSupplyLevels(force);
+}
+
 const SupplyCell& supplyPathCell(SupplyPathKind kind, int column, int row)
 {
     static const SupplyCell none{0, 0, -1, -1, -1, -1, -1, 0, 0, 0};

@@ -39,6 +39,9 @@ struct SupplyCell {
 // Clears and sets the force's class bits of hex byte 42 and its layer of the supply grid, by the
 // new supply rules or the old ones as the game option says.
 void traceSupplyPaths(int force);
+// The force's (0 or 1) supply levels and net: its paths traced (with the advanced rules) and the
+// levels settled from them.
+void updateSupplyLevels(int force);
 
 // Tests of what follows a trace (the fringe, each unit's supply) lay the levels down by hand and
 // put in a trace that leaves them; nullptr restores the floods.

@@ -1,13 +1,14 @@
 // The turn and side sequence: ending a phase, handing over within the turn, advancing the turn,
 // starting and resuming play, the opening screen of a phase, and the end of the game.
 #include "engine/opponent_hooks.h"
+#include "engine/disembarking.h"
 #include "engine/turn_sequence.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "combat/combat_phase.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/phase_end_reserve.h"
 #include "engine/side_start.h"
 #include "engine/spotting.h"
@@ -29,6 +30,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/strength_figures.h"
+#include "engine/supply_paths.h"
 #include "model/supply_levels.h"
 #include "base/text_helpers.h"
 #include "model/theater_options.h"

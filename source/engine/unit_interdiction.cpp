@@ -18,7 +18,7 @@
 #include "engine/frictional_air.h"
 #include "engine/spotting.h"
 #include "engine/turn_playback.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
 #include "model/core_hooks.h"
 #include "combat/fire_targets.h"
 #include "base/game_host.h"

@@ -2,8 +2,9 @@
 // selected unit on top of its stack, and the cycle of units the player steps through.
 #include "engine/unit_selection.h"
 
+#include "engine/disembarking.h"
 #include "engine/formation_navigation.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_preview.h"
 #include "engine/opponent_hooks.h"
 #include "engine/path_step_list.h"
@@ -11,7 +12,7 @@
 #include "engine/turn_state.h"
 #include "model/hex_stack_links.h"
 #include "model/formation_table.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"
@@ -58,13 +59,6 @@ void rebuildUnitCycle(int force)
     }
     if (previous != nullptr)
         previous->cycleLink = (previous->cycleLink & kCycleSetAside) | static_cast<std::uint32_t>(kNoUnit);
-}
-
-void selectUnit(CUnitType* unit)
-{
-    selectedUnit = isUnitInTable(unit) ? unit : nullUnit;
-    if (isUnitInTable(unit))
-        selectedFormation = getUnitFormation(unit);
 }
 
 void selectUnit(CUnitType* unit, bool withOrders, bool landLifted)

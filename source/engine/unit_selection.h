@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/formation_record.h"
+#include "model/play_state.h"  // the bare selectUnit beside the player's
 #include "model/unit_record.h"
 
 // The force's first formation (table order) with a live unit; null when none.
@@ -12,8 +13,6 @@ CUnitType* firstLiveUnitOnMap(const FormationRecord* formation);
 // Links the force's units on the map with equipment into the selection cycle, in table order; a
 // unit the player set aside keeps that mark.
 void rebuildUnitCycle(int force);
-// Selects the unit (the null unit for none) and its formation: the bare selection of the rules.
-void selectUnit(CUnitType* unit);
 // The player's selection of a unit with equipment: a guerrilla left behind takes its hex, a unit
 // in helicopter transport left behind lands (with landLifted), the side to move becomes the
 // unit's, the unit goes on top of its stack and into the panels; withOrders shows its attack

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/disembarking.h"
 #include "engine/reconstitution.h"
 #include "engine/unit_selection.h"
 #include "model/engineering.h"

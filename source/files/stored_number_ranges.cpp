@@ -11,7 +11,6 @@
 #include "model/movement_figures.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
-#include "model/side_start_supply.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/unit_table.h"

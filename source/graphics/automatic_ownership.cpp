@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/undo_snapshot.h"
 #include "graphics/display_option_setters.h"
 #include "graphics/screen_layout.h"

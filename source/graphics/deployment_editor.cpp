@@ -3,7 +3,7 @@
 
 #include "app/preferences.h"
 #include "engine/formation_navigation.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "graphics/boxes.h"

@@ -19,7 +19,7 @@
 #include "graphics/objective_track_lines.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"

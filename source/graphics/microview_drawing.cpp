@@ -20,7 +20,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_record.h"
 #include "model/hex_map.h"

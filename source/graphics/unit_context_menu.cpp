@@ -6,6 +6,7 @@
 #include "app/preferences.h"
 #include "combat/retreat.h"
 #include "dialogs/unit_dialog_openers.h"
+#include "engine/disembarking.h"
 #include "engine/side_start_maintenance.h"
 #include "engine/unit_selection.h"
 #include "graphics/input_helpers.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/calendar_figures.h"
 #include "model/equipment_queries.h"
 #include "base/game_host.h"

@@ -1,6 +1,6 @@
 // Attack orders, the fire and support tests and the fire ranges that the strength sums ask.
 #include "model/attack_orders.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/move_placement.h"
 #include "model/equipment_queries.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
@@ -143,16 +142,4 @@ void releaseHelicopterLift()
         if (isUnitInTable(helicopters) && unitHasEquipment(helicopters))
             helicopters->liftUsed -= liftLog.entries[i].amount;
     }
-}
-
-void returnUnitToLiftOrigin(CUnitType* unit, bool redraw)
-{
-    if (!isOnMap(liftOrigin.column, liftOrigin.row))
-        return;
-    placeUnitInHex(unit, liftOrigin.column, liftOrigin.row, false, true);
-    if (!redraw)
-        return;
-    if (isGameInPlay() && (computerSides == 3 || computerSides == unitForce(unit)))
-        return;
-    redrawAroundHex(liftOrigin.column, liftOrigin.row);
 }

@@ -1,5 +1,5 @@
 // Helicopter lift: the lift standing within reach of a unit, spending it ring by ring and giving
-// it back, and putting a lifted unit back where the lift started.
+// it back.
 #pragma once
 
 #include "model/unit_record.h"
@@ -14,6 +14,3 @@ int scanRadiusForStrength(int column, int row, int force, int need);
 void spendHelicopterLift(const CUnitType* unit);
 // Gives back the lift recorded in the lift log.
 void releaseHelicopterLift();
-// Puts the unit back on the hex where the last lift started; with `redraw` the hexes around it
-// are redrawn, unless the computer plays the unit's force.
-void returnUnitToLiftOrigin(CUnitType* unit, bool redraw);

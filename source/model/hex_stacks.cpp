@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/retreat.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/program_state.h"
@@ -17,6 +16,8 @@
 namespace {
 
 constexpr std::string_view kStackLog = "Stack    :";
+
+StackRepairRemoval stackRepairRemoval = nullptr;
 
 void logStackFault(const char* what, const CUnitType* unit)
 {
@@ -64,7 +65,8 @@ void removeForceFromHex(const CUnitType* unit, int force)
             std::snprintf(line, sizeof line, "Mixed stack repair removes %s (unit %d) from (%d/%d)", name.c_str(),
                           getUnitIndex(u), u->column, u->row);
             gameHost().logLine(kStackLog, line);
-            evaporateUnit(u, false, true, true);
+            if (stackRepairRemoval != nullptr)
+                stackRepairRemoval(u);
             u->targetColumn = u->column;
             u->targetRow = u->row;
             u->column = kOffMap;
@@ -170,6 +172,12 @@ CUnitType* getPreviousUnitInHex(CUnitType* unit)
     // which relinks from the last unit reached.
     logStackFault("Parent unit is invalid: not in the stack of its hex", unit);
     return current;
+}
+
+bool setStackRepairRemoval(StackRepairRemoval removal)
+{
+    stackRepairRemoval = removal;
+    return true;
 }
 
 CUnitType* findStackHead(CUnitType* unit)

@@ -24,6 +24,12 @@ CUnitType* getPreviousUnitInHex(CUnitType* unit);
 // forces (or a chain that circles back to the unit) is repaired first: the units of the side
 // not to move leave the hex.
 CUnitType* findStackHead(CUnitType* unit);
+// The mixed-stack repair takes each unit it removes out of play as the rules do (evaporation
+// without news). The rules sit above the stacks and set it from a static initializer of the file
+// that evaporates units; unset, a removed unit only leaves the map. True, so that a namespace-scope
+// constant can call it.
+using StackRepairRemoval = void (*)(CUnitType* unit);
+bool setStackRepairRemoval(StackRepairRemoval removal);
 // Takes the unit off its hex: its column and row become its target; with `keepLinks` only the
 // column becomes 999, else it also leaves the hex's chain (with `checkHead`, the new head of
 // the hex is checked).

@@ -1,7 +1,7 @@
 // Counts of units tied to one hex.
 #include "model/hex_unit_counts.h"
 
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"

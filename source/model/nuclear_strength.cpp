@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"

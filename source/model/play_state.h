@@ -14,3 +14,7 @@ extern int turnRoundsUsed;
 extern FormationRecord* selectedFormation;
 // The unit shown in the unit panel; the null unit when none.
 extern CUnitType* unitPanelUnit;
+
+// Selects the unit (the null unit for none) and its formation: the bare selection, as the editors
+// and the rules make it.
+void selectUnit(CUnitType* unit);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/supply_paths.h"
 #include "model/equipment_queries.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
@@ -75,7 +74,7 @@ void clearSupplyReach()
     std::fill(std::begin(supplyReachGrid), std::end(supplyReachGrid), 0);
 }
 
-void updateSupplyLevels(int force)
+void settleSupplyLevels(int force)
 {
     if (!validForce(force))
         return;
@@ -86,7 +85,6 @@ void updateSupplyLevels(int force)
         });
         return;
     }
-    traceSupplyPaths(force);
     spreadSupplyLevels();
     if (!newSupplyRules()) {
         clearSupplyReach();

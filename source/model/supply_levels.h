@@ -12,6 +12,10 @@ extern std::int32_t forceSupplyGrid[2][kHexCount];
 // Hexes reached by a supply unit in the current pass; all zero between operations.
 extern std::uint8_t supplyReachGrid[kHexCount];
 
+// The most supply a unit holds: a ground unit that is not committed fills up to it, above the 100
+// of the others, and keeps it in a saved game.
+constexpr int kMostUnitSupply = 150;
+
 // Supply movement types of isSupplyBlocked.
 enum SupplyMoveType : int {
     kSupplyBySea = 0,
@@ -26,7 +30,10 @@ enum SupplyMoveType : int {
 // The best level (1..4) of the force at the hex; 0 when none.
 int bestSupplyLevel(int column, int row, int force);
 
-void updateSupplyLevels(int force);
+// The levels of the force once its supply paths are traced: without the advanced rules every hex
+// is level 1 and in the net; else the levels spread, supply units raise what they reach (old
+// supply rules), exclusion zones are level 2, and the net marks follow the levels.
+void settleSupplyLevels(int force);
 void spreadSupplyLevels();
 void spreadSupplyReach(int column, int row, int force, int radius);
 bool markSupplyReach(int column, int row, int force, int type);

@@ -1,11 +1,8 @@
-// Transport of ground units by train, ships and aircraft, helicopter lift given, and disembarking.
+// Transport of ground units by train, ships and aircraft, and helicopter lift given.
 #include "model/transport.h"
 
 #include <algorithm>
 
-#include "engine/airborne_landings.h"
-#include "engine/hex_ownership.h"
-#include "engine/spotting.h"
 #include "model/equipment_queries.h"
 #include "model/formation_record.h"
 #include "base/game_host.h"
@@ -96,7 +93,15 @@ bool commonBoardingTest(const CUnitType* unit, Mode mode)
     return !isUnitEmbarked(unit) && !isStaticUnit(unit, true);
 }
 
-// Keeps the share of movement left across a new allowance.
+void giveBack(std::int32_t (&capacity)[3], int weight)
+{
+    capacity[kCurrent] = std::clamp(capacity[kCurrent] + weight, 0, std::max<int>(capacity[kInitial], 0));
+}
+
+bool mayBeMoved(const CUnitType* unit) { return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit); }
+
+}  // namespace
+
 int movementShare(const CUnitType* unit)
 {
     return unit->fullMovement < 1 ? 100 : unit->movementLeft * 100 / unit->fullMovement;
@@ -107,39 +112,6 @@ void applyMovementShare(CUnitType* unit, int share)
     unit->fullMovement = computeUnitMovementAllowance(unit);
     unit->movementLeft = share * unit->fullMovement / 100;
 }
-
-void giveBack(std::int32_t (&capacity)[3], int weight)
-{
-    capacity[kCurrent] = std::clamp(capacity[kCurrent] + weight, 0, std::max<int>(capacity[kInitial], 0));
-}
-
-bool mayBeMoved(const CUnitType* unit) { return isValidUnit(unit) && isUnitOnMap(unit) && unitHasEquipment(unit); }
-
-// After a helicopter landing: a headquarters lands only on its own side's ground, a landing on an
-// enemy stack fights its way in, and a unit still on the map then holds the hex or goes back to
-// where the lift started.
-void takeLandingHex(CUnitType* unit)
-{
-    const int force = unitForce(unit);
-    const bool refused = isHeadquartersUnit(unit) && hexOwner(unit->column, unit->row) != force;
-    if (!refused) {
-        const CUnitType* next = unitAt(unit->next);
-        if (isUnitInTable(next) && unitHasEquipment(next) && unitForce(next) != force)
-            landingAssault(unit, unit->column, unit->row, kLandingAirmobile);
-    }
-    if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
-        return;
-    if (!refused && hexAcceptsUnit(unit->column, unit->row, unit, true)) {
-        updateHexOwnership(unit->column, unit->row, force, true);
-        redrawAroundHex(unit->column, unit->row);
-        return;
-    }
-    returnUnitToLiftOrigin(unit, true);
-    gameHost().redrawHex(unit->column, unit->row);
-    gameHost().centreMapOn(unit->column, unit->row);
-}
-
-}  // namespace
 
 bool canBoardTrain(const CUnitType* unit)
 {
@@ -310,31 +282,6 @@ void releaseTransportCapacity(CUnitType* unit)
     default:
         break;
     }
-}
-
-void disembarkUnit(CUnitType* unit, bool releaseCapacity)
-{
-    if (!mayBeMoved(unit))
-        return;
-    if (releaseCapacity)
-        releaseTransportCapacity(unit);
-    const int oldStatus = unitStatus(unit);
-    const int force = unitForce(unit);
-    const bool landing = oldStatus == kStatusHelicopterLifted;
-    int share = movementShare(unit);
-    if (landing) {
-        spotFromHex(unit->column, unit->row, force, unit, kSpotGround);
-        redrawAroundHex(unit->column, unit->row);
-        share = isHelicopterUnit(unit) ? 0 : 50;  // landing costs half the turn; the lift all of it
-    }
-    replaceUnitStatus(unit, kStatusMobile);
-    if (oldStatus == kStatusAtSea) {
-        spotFromHex(unit->column, unit->row, force, unit, kSpotGround);
-        redrawAroundHex(unit->column, unit->row);
-    }
-    applyMovementShare(unit, share);
-    if (landing)
-        takeLandingHex(unit);
 }
 
 int useHelicopterLift(CUnitType* helicopters, int need)

@@ -1,4 +1,5 @@
-// Transport of ground units by train, ships and aircraft, helicopter lift given, and disembarking.
+// Transport of ground units by train, ships and aircraft, and helicopter lift given; leaving a
+// transport is a rule (engine/disembarking).
 #pragma once
 
 #include "model/unit_record.h"
@@ -28,12 +29,9 @@ bool canDisembark(const CUnitType* unit);
 bool isTransportLocked(const CUnitType* unit);
 // Gives back the capacity of the unit's current mode.
 void releaseTransportCapacity(CUnitType* unit);
-// Ends any transport (status Mobile), keeping the unit's share of movement (half after a
-// helicopter landing, none for a helicopter unit). A unit landing from helicopters or coming off
-// the sea spots around its hex. After a helicopter landing a headquarters refuses a hex its side
-// does not own, a landing on an enemy stack assaults it, and a unit still on the map takes the
-// hex for its side when the hex accepts it, else goes back to the lift's origin.
-void disembarkUnit(CUnitType* unit, bool releaseCapacity);
+// The share of movement left (percent of the full allowance), and a new allowance that keeps it.
+int movementShare(const CUnitType* unit);
+void applyMovementShare(CUnitType* unit, int share);
 
 // The lift one helicopter unit offers; with `need` above 0 it is spent (recorded in liftLog).
 int useHelicopterLift(CUnitType* helicopters, int need);

@@ -1,13 +1,13 @@
 // Taking a unit off the map and setting it down again.
 #include "model/unit_deployment.h"
 
-#include "engine/hex_ownership.h"
-#include "engine/unit_selection.h"
+#include "model/hex_ownership.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
+#include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"

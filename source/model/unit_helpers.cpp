@@ -184,12 +184,6 @@ void visitSetEmphasis(CUnitType* unit, int emphasis)
         unit->emphasis = emphasis;
 }
 
-void visitDisembark(CUnitType* unit)
-{
-    if (isUnitInTable(unit) && canDisembark(unit) && isGroundUnit(unit))
-        disembarkUnit(unit, true);
-}
-
 void visitBoard(CUnitType* unit, BoardingMode mode)
 {
     if (!isUnitInTable(unit) || !isGroundUnit(unit))

@@ -56,7 +56,6 @@ bool isNightCapableAir(const CUnitType* unit);
 void visitSetReserveStatus(CUnitType* unit, int status);
 // Emphasis 2 Ignore Losses, 1 Limit Losses, 0 Minimize Losses.
 void visitSetEmphasis(CUnitType* unit, int emphasis);
-void visitDisembark(CUnitType* unit);
 // Boarding modes of visitBoard.
 enum class BoardingMode { Ships, Helicopters, Aircraft, Train };
 void visitBoard(CUnitType* unit, BoardingMode mode);

@@ -10,7 +10,7 @@
 
 #include "combat/support_fire.h"
 #include "engine/turn_state.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/calendar_figures.h"
 #include "model/event_rules.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
-#include "model/tactical_reserve.h"
+#include "engine/tactical_reserve.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"

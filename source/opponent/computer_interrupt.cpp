@@ -7,7 +7,8 @@
 
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "base/game_host.h"
 #include "model/player_prompts.h"

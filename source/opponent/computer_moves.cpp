@@ -8,8 +8,9 @@
 #include <string>
 
 #include "combat/map_attack_orders.h"
+#include "engine/disembarking.h"
 #include "engine/hex_entry.h"
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
 #include "engine/overrun.h"
@@ -18,7 +19,7 @@
 #include "engine/turn_state.h"
 #include "engine/unit_facing.h"
 #include "engine/unit_selection.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "model/engineering.h"

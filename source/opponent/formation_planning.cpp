@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/disembarking.h"
 #include "engine/turn_state.h"
 #include "engine/unit_selection.h"
 #include "model/core_hooks.h"

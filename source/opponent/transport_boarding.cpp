@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/air_campaign.h"
+#include "engine/disembarking.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/formation_figures.h"

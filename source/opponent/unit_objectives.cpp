@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/disembarking.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
@@ -20,7 +21,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/tactical_reserve.h"
+#include "engine/tactical_reserve.h"
 #include "model/transport.h"
 #include "model/unit_classes.h"
 #include "engine/unit_division.h"

@@ -12,7 +12,7 @@
 #include "graphics/map_overlays.h"
 #include "graphics/selected_unit_view.h"
 #include "graphics/view_metrics.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/name_tables.h"

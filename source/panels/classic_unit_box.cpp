@@ -4,6 +4,7 @@
 #include "app/click_routing.h"
 #include "app/preferences.h"
 #include "dialogs/unit_dialog_openers.h"
+#include "engine/disembarking.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"

@@ -18,7 +18,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/map_clicks.h"
 #include "app/preferences.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/hex_map.h"

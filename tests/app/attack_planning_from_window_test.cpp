@@ -13,7 +13,7 @@
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/planned_combats_list.h"
 #include "graphics/bitmap_sets.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "base/game_host.h"
 #include "engine/spotting.h"

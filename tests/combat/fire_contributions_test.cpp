@@ -10,7 +10,7 @@
 #include "combat/flanking.h"
 #include "combat_fixture.h"
 #include "engine/movement_costs.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

@@ -9,7 +9,7 @@
 #include "base/game_host.h"
 #include "model/scenario_state.h"
 #include "equipment/equipment_record.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/unit_classes.h"
 #include "model/strength_figures.h"
 #include "combat/fire_targets.h"

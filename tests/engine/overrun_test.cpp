@@ -10,7 +10,7 @@
 
 #include "combat/support_fire.h"
 #include "engine/move_stack_queries.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"

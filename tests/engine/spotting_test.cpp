@@ -50,19 +50,6 @@ TEST(Spotting, WithoutFogOfWarEveryHexIsSeen)
     EXPECT_FALSE(hexSpottedState(7, 7, 1));
 }
 
-TEST(Spotting, TestsAnswerTrueOutsidePlayAfterTheGameAndOffTheMap)
-{
-    FogOfWar fog;
-    EXPECT_FALSE(hexSpottedState(4, 4, 0));
-    EXPECT_FALSE(hexIdentifiedBySide(4, 4, 0));
-    EXPECT_TRUE(hexSpottedState(-1, 4, 0));
-    scenarioVariables.scenarioIsOver = 1;
-    EXPECT_TRUE(hexIdentifiedBySide(4, 4, 0));
-    scenarioVariables.scenarioIsOver = 0;
-    programState = kStateForceEditor;
-    EXPECT_TRUE(hexSpottedState(4, 4, 0));
-}
-
 TEST(Spotting, EnemyGuerrillasAloneAreDetectedNotIdentified)
 {
     FogOfWar fog;

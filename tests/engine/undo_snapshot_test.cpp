@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/disembarking.h"
 #include "engine/move_placement.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"

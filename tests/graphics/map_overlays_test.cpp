@@ -11,7 +11,7 @@
 #include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "map_marks_fixture.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_geometry.h"

@@ -9,7 +9,7 @@
 #include "app/preferences.h"
 #include "engine/path_step_list.h"
 #include "map_view_fixture.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
 #include "platform/input_state.h"

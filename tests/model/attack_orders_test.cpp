@@ -1,6 +1,6 @@
 // Tests of the search for the hex a unit would attack: its own order first, then a shuffled walk
 // of the hexes around it.
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/disembarking.h"
 #include "model/equipment_queries.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"

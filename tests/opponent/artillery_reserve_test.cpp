@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assault_fixture.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/random_numbers.h"

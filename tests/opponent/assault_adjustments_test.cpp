@@ -7,7 +7,7 @@
 #include "assault_fixture.h"
 #include "combat/support_fire.h"
 #include "engine/spotting.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "opponent/assault_list.h"

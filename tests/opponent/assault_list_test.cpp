@@ -13,7 +13,7 @@
 #include "assault_fixture.h"
 #include "combat/battle_table.h"
 #include "combat/support_fire.h"
-#include "model/attack_order_commands.h"
+
 #include "model/attack_orders.h"
 #include "model/hex_stack_queries.h"
 #include "model/program_state.h"

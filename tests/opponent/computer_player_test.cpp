@@ -11,7 +11,8 @@
 
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
-#include "model/attack_order_commands.h"
+#include "engine/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"

@@ -7,7 +7,7 @@
 
 #include "assault_fixture.h"
 #include "equipment/equipment_record.h"
-#include "model/attack_order_commands.h"
+
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/formation_table.h"

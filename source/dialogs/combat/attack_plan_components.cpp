@@ -13,7 +13,7 @@
 #include "graphics/map_hexes.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/unit_counters.h"
-#include "model/attack_order_commands.h"
+#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -3,6 +3,7 @@
 
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
+#include "engine/disembarking.h"
 #include "fonts/font_table.h"
 #include "graphics/map_redraws.h"
 #include "graphics/presentation.h"

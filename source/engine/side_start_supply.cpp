@@ -1,9 +1,10 @@
 // The supply step of a force at the start of a turn: supply levels, in-supply marks, the decay of
 // units out of supply, air supply, and the supply each unit receives.
-#include "model/side_start_supply.h"
+#include "engine/side_start_supply.h"
 
 #include <algorithm>
 
+#include "engine/supply_paths.h"
 #include "model/unit_relations.h"
 #include "model/calendar_figures.h"
 #include "model/equipment_queries.h"

@@ -1,6 +1,6 @@
 // Hex ownership: the owner of a hex changing hands, control spreading into empty hexes behind a
 // force's lines, and guerrillas taking empty enemy hexes at random.
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-// Giving and withdrawing attack orders, and the order queries the map and the planner ask.
+// The order queries the map, the strength figures and the planner ask.
 #pragma once
 
 #include "model/unit_record.h"
@@ -12,11 +12,6 @@ bool hasAttackTargetRowExecutable(const CUnitType* unit, int row);
 bool hasRetreatedFromHex(const CUnitType* unit, int column, int row);
 // Standing nuclear strikes of the force (0 for any other force number).
 int countNuclearAttackOrders(int force);
-
-// Gives an attack order on the hex; `requested` 11 asks for a limited attack.
-void setUnitAttackTarget(CUnitType* unit, int column, int row, int requested);
-// Withdraws the order; with `restorePrevious` the unit returns to its status before the order.
-void abortUnitAttack(CUnitType* unit, bool restorePrevious);
 
 // Largest scaled anti-air range of the unit's items, MAXRANGE limited.
 int unitAirDefenceRange(const CUnitType* unit);

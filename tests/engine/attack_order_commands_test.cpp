@@ -1,9 +1,9 @@
-// Tests of giving and withdrawing attack orders and of the order queries.
-#include "model/attack_order_commands.h"
+// Tests of giving and withdrawing attack orders.
+#include "engine/attack_order_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "figures_fixture.h"
+#include "model/figures_fixture.h"
 #include "model/attack_orders.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
@@ -76,43 +76,6 @@ TEST_F(AttackOrderCommands, ComputerSupportUnitsAttackLimited)
         EXPECT_EQ(unitStatus(support), c.status) << c.computerSides;
         EXPECT_EQ(previousUnitStatus(support), kStatusDefending);
     }
-}
-
-TEST_F(AttackOrderCommands, NuclearOrdersCounted)
-{
-    unit->status = kStatusNuclearAttack;
-    CUnitType* offMap = builder.addUnitOffMap(0);
-    offMap->status = kStatusNuclearAttack;
-    CUnitType* empty = builder.addUnit(0, 3, 3);
-    giveSlots(empty, {});
-    empty->status = kStatusNuclearAttack;
-    CUnitType* high = builder.addUnit(0, 3, 3);
-    high->status = kStatusNuclearAttack << 16 | kStatusDefending;
-    EXPECT_EQ(countNuclearAttackOrders(0), 1);
-    EXPECT_EQ(countNuclearAttackOrders(1), 0);
-    EXPECT_EQ(countNuclearAttackOrders(2), 0);
-}
-
-TEST_F(AttackOrderCommands, SupportReachAndRefuelling)
-{
-    CUnitType* planes = builder.addUnit(0, 2, 2, 40);  // an air icon
-    giveSlots(planes, {{kPlane, 2}});
-    ASSERT_TRUE(isAirUnit(planes));
-    equipmentTable[kPlane].ARTY_RNG = 0;
-    EXPECT_EQ(unitRangedSupportReach(planes), 1);
-    equipmentTable[kPlane].ARTY_RNG = 10;
-    setEquipmentFlag(equipmentTable[kPlane], EquipmentFlag::InFlightRefueling, true);
-    forceVariables.forceAirRefuel[0] = 10;
-    const int ten = unitRangedSupportReach(planes);
-    forceVariables.forceAirRefuel[0] = 25;
-    EXPECT_EQ(unitRangedSupportReach(planes), ten);
-    forceVariables.forceAirRefuel[0] = 0;
-    const int one = unitRangedSupportReach(planes);
-    forceVariables.forceAirRefuel[0] = 1;
-    EXPECT_EQ(unitRangedSupportReach(planes), one);
-    planes->maxRange = 0;
-    EXPECT_EQ(unitRangedSupportReach(planes), 0);
-    EXPECT_EQ(unitRangedSupportReach(unit), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Tests of putting a unit into tactical reserve: the status word, digging in under an
 // entrenchment rate, and the units it leaves alone.
-#include "model/tactical_reserve.h"
+#include "engine/tactical_reserve.h"
 
 #include <gtest/gtest.h>
 

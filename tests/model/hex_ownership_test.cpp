@@ -1,6 +1,6 @@
 // Tests of the hex ownership changes: a hex changing hands, control spreading from units into
 // empty hexes, and guerrillas taking empty enemy hexes.
-#include "engine/hex_ownership.h"
+#include "model/hex_ownership.h"
 
 #include <gtest/gtest.h>
 

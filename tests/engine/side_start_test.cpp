@@ -1,7 +1,7 @@
 // Tests of the side-start steps: unit supply with its air ration and decay, readiness recovery,
 // and attrition with its draws pinned to the seeded generator.
 #include "engine/readiness.h"
-#include "model/side_start_supply.h"
+#include "engine/side_start_supply.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,6 @@
 
 #include "model/unit_record.h"
 
-// The most supply a unit holds: a ground unit that is not committed fills up to it, above the 100
-// of the others, and keeps it in a saved game.
-constexpr int kMostUnitSupply = 150;
-
 void replenishUnitSupply(int force);
 void decayUnitSupply(CUnitType* unit);
 // Kind 0 a headquarters, kind 1 a supply unit of the unit's formation in its hex or a neighbour.

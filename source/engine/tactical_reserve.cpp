@@ -1,6 +1,7 @@
 // Putting one unit into tactical reserve.
-#include "model/tactical_reserve.h"
+#include "engine/tactical_reserve.h"
 
+#include "engine/disembarking.h"
 #include "model/engineering.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
