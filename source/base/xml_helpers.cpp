@@ -72,8 +72,9 @@ void reportParseError(const std::filesystem::path& path, const char* error, int 
     gameHost().showAlert("XML Parsing error", text);
 }
 
-// 1-based line and column of a byte offset.
-void lineAndColumn(const std::string& content, std::ptrdiff_t offset, int& line, int& column)
+}  // namespace
+
+void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column)
 {
     line = 1;
     column = 1;
@@ -87,8 +88,6 @@ void lineAndColumn(const std::string& content, std::ptrdiff_t offset, int& line,
         }
     }
 }
-
-}  // namespace
 
 pugi::xml_node childElement(pugi::xml_node parent, std::string_view name)
 {

@@ -42,6 +42,9 @@ std::string formatText(const char* format, ...) __attribute__((format(printf, 1,
 // The text with the five XML special characters escaped.
 std::string xmlEscapedText(std::string_view text);
 
+// 1-based line and column of a byte offset into a file's text (a parse error's place).
+void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column);
+
 // Reads and parses a whole file (no DTD, no entities beyond the five predefined and character
 // references) and finds its top element `topTag` (any top element when empty). On any failure
 // it reports "XML Parsing error" through gameHost() and returns false; `document` is then empty

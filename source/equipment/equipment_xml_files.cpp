@@ -19,20 +19,6 @@ std::string parseFailure(const std::filesystem::path& path, std::string_view wha
     return text;
 }
 
-void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column) {
-    line = 1;
-    column = 1;
-    const auto end = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset));
-    for (std::size_t i = 0; i < end && i < content.size(); ++i) {
-        if (content[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-}
-
 bool readWholeFile(const std::filesystem::path& path, std::string& content, std::string& error) {
     std::error_code failed;
     const std::uintmax_t size = std::filesystem::file_size(path, failed);

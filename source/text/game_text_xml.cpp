@@ -48,20 +48,6 @@ const char* parseErrorText(pugi::xml_parse_status status)
     }
 }
 
-void lineAndColumn(const std::string& content, std::ptrdiff_t offset, int& line, int& column)
-{
-    line = 1;
-    column = 1;
-    for (std::ptrdiff_t i = 0; i < offset && static_cast<std::size_t>(i) < content.size(); ++i) {
-        if (content[static_cast<std::size_t>(i)] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-}
-
 std::string captionOf(pugi::xml_node element)
 {
     // A missing caption is an empty one.
