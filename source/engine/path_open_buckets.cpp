@@ -29,10 +29,10 @@ void BucketOpenQueue::setRoom(int room)
 void BucketOpenQueue::reset()
 {
     for (int node = head_; node >= 0; node = nodes_[node].next) {
-        const OpenEntry& e = nodes_[node].entry;
-        hexNode_[hexIndex(e.column, e.row)] = -1;
-        keyMask_[bucketOf(e.priority)] = 0;
-        bucketSize_[bucketOf(e.priority)] = 0;
+        const Node& n = nodes_[node];
+        hexNode_[n.hex] = -1;
+        keyMask_[bucketOf(n.priority)] = 0;
+        bucketSize_[bucketOf(n.priority)] = 0;
     }
     nodes_.clear();
     freeNodes_.clear();
@@ -61,16 +61,22 @@ BucketOpenQueue::Place BucketOpenQueue::placeFor(const OpenEntry& entry) const
     return high - low < kWindow - 4 ? Place::Buckets : Place::Tree;
 }
 
-// The earliest in the list of the chain heads of the bucket's step keys in `keys`.
-int BucketOpenQueue::earliestOf(int bucket, std::uint64_t keys) const
+OpenEntry BucketOpenQueue::entryOf(const Node& node) const
 {
-    int best = -1;
+    return {static_cast<std::int16_t>(node.hex / kMapSize), static_cast<std::int16_t>(node.hex % kMapSize),
+            static_cast<std::int16_t>(tier_), node.priority, node.stepKey};
+}
+
+// The earliest in the list of the chain heads of the bucket's step keys in `keys`; node -1 for none.
+BucketOpenQueue::Earliest BucketOpenQueue::earliestOf(int bucket, std::uint64_t keys) const
+{
+    Earliest best{-1, 0};
+    const Chain* chains = &chains_[static_cast<std::size_t>(bucket) * kKeys];
     while (keys != 0) {
-        const int key = std::countr_zero(keys);
+        const Chain& chain = chains[std::countr_zero(keys)];
         keys &= keys - 1;
-        const int node = chainHead(bucket, key);
-        if (best < 0 || nodes_[node].label < nodes_[best].label)
-            best = node;
+        if (best.node < 0 || chain.headLabel < best.label)
+            best = {chain.head, chain.headLabel};
     }
     return best;
 }
@@ -80,7 +86,7 @@ int BucketOpenQueue::firstEntryAhead(const OpenEntry& entry) const
     if (size_ == 0)
         return -1;
     const int priority = entry.priority;
-    int ahead = -1;
+    Earliest ahead{-1, 0};
     // One priority above: the first entry with a larger step key.
     if (priority + 1 >= lowest_ && priority + 1 <= highest_) {
         const int key = entry.stepKey - kFirstKey;
@@ -92,24 +98,30 @@ int BucketOpenQueue::firstEntryAhead(const OpenEntry& entry) const
     for (int p = std::max(priority + 2, lowest_); p <= highest_; ++p) {
         if (bucketSize_[bucketOf(p)] == 0)
             continue;
-        int first = earliestOf(bucketOf(p), keyMask_[bucketOf(p)]);
+        Earliest first = earliestOf(bucketOf(p), keyMask_[bucketOf(p)]);
         if (p + 1 <= highest_ && bucketSize_[bucketOf(p + 1)] != 0) {
-            const int next = earliestOf(bucketOf(p + 1), keyMask_[bucketOf(p + 1)]);
-            if (nodes_[next].label < nodes_[first].label)
+            const Earliest next = earliestOf(bucketOf(p + 1), keyMask_[bucketOf(p + 1)]);
+            if (next.label < first.label)
                 first = next;
         }
-        if (ahead < 0 || nodes_[first].label < nodes_[ahead].label)
+        if (ahead.node < 0 || first.label < ahead.label)
             ahead = first;
         break;
     }
-    return ahead;
+    return ahead.node;
 }
 
 void BucketOpenQueue::relabel()
 {
     std::uint64_t label = kFirstLabel;
     for (int node = head_; node >= 0; node = nodes_[node].next) {
-        nodes_[node].label = label;
+        Node& n = nodes_[node];
+        n.label = label;
+        // A node not yet linked into its chain may share an empty chain's stale head: harmless,
+        // the head label is written again when the chain gets its first node.
+        Chain& chain = chains_[chainOf(n.priority, n.stepKey)];
+        if (chain.head == node)
+            chain.headLabel = label;
         label += kLabelGap;
     }
 }
@@ -171,8 +183,7 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         hexNode_.assign(kHexCount, -1);
         keyMask_.assign(kWindow, 0);
         bucketSize_.assign(kWindow, 0);
-        chainHead_.assign(static_cast<std::size_t>(kWindow) * kKeys, -1);
-        chainTail_.assign(static_cast<std::size_t>(kWindow) * kKeys, -1);
+        chains_.assign(static_cast<std::size_t>(kWindow) * kKeys, Chain{0, -1, -1});
     }
     const int ahead = firstEntryAhead(entry);
     int node;
@@ -183,20 +194,22 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         node = static_cast<int>(nodes_.size());
         nodes_.push_back({});
     }
-    nodes_[node] = Node{entry, 0, -1, -1, -1, -1};
+    const int hex = hexIndex(entry.column, entry.row);
+    nodes_[node] = Node{0, hex, entry.priority, entry.stepKey, -1, -1, -1, -1};
     linkBefore(node, ahead);
     // Last of its chain: nothing of its priority and step key ever stands behind where it lands.
     const int bucket = bucketOf(entry.priority);
     const int key = entry.stepKey - kFirstKey;
-    const std::size_t chain = static_cast<std::size_t>(bucket) * kKeys + key;
+    Chain& chain = chains_[chainOf(entry.priority, entry.stepKey)];
     if ((keyMask_[bucket] >> key & 1) == 0) {
         keyMask_[bucket] |= std::uint64_t{1} << key;
-        chainHead_[chain] = node;
+        chain.head = node;
+        chain.headLabel = nodes_[node].label;
     } else {
-        nodes_[chainTail_[chain]].chainNext = node;
-        nodes_[node].chainPrev = chainTail_[chain];
+        nodes_[chain.tail].chainNext = node;
+        nodes_[node].chainPrev = chain.tail;
     }
-    chainTail_[chain] = node;
+    chain.tail = node;
     ++bucketSize_[bucket];
     if (size_ == 0) {
         lowest_ = highest_ = entry.priority;
@@ -205,7 +218,7 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         highest_ = std::max(highest_, static_cast<int>(entry.priority));
     }
     ++size_;
-    hexNode_[hexIndex(entry.column, entry.row)] = node;
+    hexNode_[hex] = node;
     return true;
 }
 
@@ -220,21 +233,24 @@ void BucketOpenQueue::unlink(int node)
         nodes_[n.next].prev = n.prev;
     else
         tail_ = n.prev;
-    const int bucket = bucketOf(n.entry.priority);
-    const int key = n.entry.stepKey - kFirstKey;
-    const std::size_t chain = static_cast<std::size_t>(bucket) * kKeys + key;
-    if (n.chainPrev >= 0)
+    const int bucket = bucketOf(n.priority);
+    const int key = n.stepKey - kFirstKey;
+    Chain& chain = chains_[chainOf(n.priority, n.stepKey)];
+    if (n.chainPrev >= 0) {
         nodes_[n.chainPrev].chainNext = n.chainNext;
-    else
-        chainHead_[chain] = n.chainNext;
+    } else {
+        chain.head = n.chainNext;
+        if (n.chainNext >= 0)
+            chain.headLabel = nodes_[n.chainNext].label;
+    }
     if (n.chainNext >= 0)
         nodes_[n.chainNext].chainPrev = n.chainPrev;
     else
-        chainTail_[chain] = n.chainPrev;
-    if (chainHead_[chain] < 0)
+        chain.tail = n.chainPrev;
+    if (chain.head < 0)
         keyMask_[bucket] &= ~(std::uint64_t{1} << key);
     --bucketSize_[bucket];
-    hexNode_[hexIndex(n.entry.column, n.entry.row)] = -1;
+    hexNode_[n.hex] = -1;
     freeNodes_.push_back(node);
     --size_;
     // Keep the lowest and highest queued priorities exact.
@@ -262,7 +278,7 @@ bool BucketOpenQueue::pop(OpenEntry& entry)
     if (head_ < 0)
         return tree_.pop(entry);
     const int node = head_;
-    entry = nodes_[node].entry;
+    entry = entryOf(nodes_[node]);
     unlink(node);
     return true;
 }
@@ -285,7 +301,7 @@ std::vector<OpenEntry> BucketOpenQueue::entries() const
 {
     std::vector<OpenEntry> out;
     for (int node = head_; node >= 0; node = nodes_[node].next)
-        out.push_back(nodes_[node].entry);
+        out.push_back(entryOf(nodes_[node]));
     const std::vector<OpenEntry> far = tree_.entries();
     out.insert(out.end(), far.begin(), far.end());
     return out;

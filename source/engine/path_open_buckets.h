@@ -46,19 +46,37 @@ private:
 
     enum class Place { Buckets, Far, Tree };
 
-    struct Node {
-        OpenEntry entry;
+    // 32 bytes, two to a cache line: the tier is the queue's (tier_) and the hex one index.
+    struct alignas(32) Node {
         std::uint64_t label;  // rises along the list
+        std::int32_t hex;
+        std::int16_t priority;
+        std::int16_t stepKey;
         std::int32_t prev;
         std::int32_t next;
         std::int32_t chainNext;  // within its (priority, step key) chain
         std::int32_t chainPrev;
     };
+    // One (priority, step key) chain. The head's label is kept here as well, so that finding the
+    // earliest head of a bucket reads one small block instead of a node per chain.
+    struct Chain {
+        std::uint64_t headLabel;
+        std::int32_t head;
+        std::int32_t tail;
+    };
+    struct Earliest {
+        int node;
+        std::uint64_t label;
+    };
 
     static int bucketOf(int priority) { return priority & (kWindow - 1); }
     Place placeFor(const OpenEntry& entry) const;
-    int chainHead(int bucket, int key) const { return chainHead_[bucket * kKeys + key]; }
-    int earliestOf(int bucket, std::uint64_t keys) const;
+    static std::size_t chainOf(int priority, int stepKey)
+    {
+        return static_cast<std::size_t>(bucketOf(priority)) * kKeys + static_cast<std::size_t>(stepKey - kFirstKey);
+    }
+    OpenEntry entryOf(const Node& node) const;
+    Earliest earliestOf(int bucket, std::uint64_t keys) const;
     int firstEntryAhead(const OpenEntry& entry) const;
     void linkBefore(int node, int ahead);
     void relabel();
@@ -69,8 +87,7 @@ private:
     std::vector<std::int32_t> freeNodes_;
     std::vector<std::int32_t> hexNode_;
     std::vector<std::uint64_t> keyMask_;  // per bucket: the step keys with a chain
-    std::vector<std::int32_t> chainHead_;
-    std::vector<std::int32_t> chainTail_;
+    std::vector<Chain> chains_;
     std::vector<std::int32_t> bucketSize_;
     std::int32_t head_ = -1;
     std::int32_t tail_ = -1;

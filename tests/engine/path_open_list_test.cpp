@@ -213,4 +213,47 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
     }
 }
 
+// Entries pushed again and again into one place of the list use up the room between their
+// neighbours' order labels, and the whole list is labelled afresh. Entries placed after that
+// must still land where the sorted array puts them, and every entry must come back whole.
+TEST(FastOpenQueues, BucketsKeepTheOrderAfterTheListIsLabelledAgain)
+{
+    OpenList list;
+    BucketOpenQueue buckets;
+    int column = 0;
+    const auto insertBoth = [&](int priority, int stepKey) {
+        const OpenEntry e = entry(column++, 6, priority, stepKey);
+        ASSERT_TRUE(list.insert(e));
+        ASSERT_TRUE(buckets.insert(e));
+    };
+    const auto expectSameList = [&](const char* when) {
+        const std::vector<OpenEntry> fast = buckets.entries();
+        ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count()) << when;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            const OpenEntry& e = list.at(static_cast<int>(i));
+            ASSERT_TRUE(fast[i].column == e.column && fast[i].row == e.row && fast[i].tier == e.tier &&
+                        fast[i].priority == e.priority && fast[i].stepKey == e.stepKey)
+                << when << ": entry " << i;
+        }
+    };
+
+    // Every entry of priority 10 goes in just in front of the last one.
+    insertBoth(11, 9);
+    for (int i = 0; i < 120; ++i)
+        insertBoth(10, (i * 7 + 8) % 9);
+    expectSameList("after the pushes into one place");
+    // These land among the entries above: their places are found from the first entries of each
+    // priority and step key, compared by label.
+    for (int i = 0; i < 40; ++i)
+        insertBoth(9 + i % 2, i * 5 % 9);
+    for (int i = 0; i < 20; ++i)
+        insertBoth(8, i % 4);
+    expectSameList("after the later insertions");
+    for (OpenEntry a{}, b{}; list.pop(a);) {
+        ASSERT_TRUE(buckets.pop(b));
+        ASSERT_TRUE(a.column == b.column && a.priority == b.priority && a.stepKey == b.stepKey && a.tier == b.tier);
+    }
+    EXPECT_TRUE(buckets.empty());
+}
+
 }  // namespace
