@@ -5,12 +5,11 @@
 
 void PathGrids::clearMarks()
 {
-    if (cells_.empty()) {
-        cells_.assign(kHexCount, PathCell{});
-        marks_.assign(kHexCount, 0);
-    }
+    if (slots_.empty())
+        slots_.assign(kHexCount, Slot{});
     if (stamp_ == kLastStamp) {
-        std::fill(marks_.begin(), marks_.end(), std::uint16_t{0});
+        for (Slot& slot : slots_)
+            slot.mark = 0;
         stamp_ = 0;
     }
     ++stamp_;

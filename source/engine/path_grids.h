@@ -19,9 +19,9 @@
 // | parentColumn    | hex the route came from; -1 for none                           |
 // | parentRow       |                                                                |
 //
-// The totals are kept in 16 bits and compared as unsigned values (0..65535). The closed and
-// reached marks live in a grid of their own: a search reads them for every neighbour, and
-// 980,000 bytes of marks stay in the cache where the whole cells would not.
+// The totals are kept in 16 bits and compared as unsigned values (0..65535). The grids keep a
+// hex's closed and reached marks beside its cell, in one 16-byte slot: a search reads the marks
+// of every neighbour and then the totals of most of them, so one line read serves both.
 struct PathCell {
     std::int16_t totalSearch;
     std::int16_t totalCost;
@@ -54,20 +54,20 @@ public:
     static constexpr unsigned kReached = 2;
     unsigned marksInSearch(int index) const
     {
-        const unsigned mark = marks_[index];
+        const unsigned mark = slots_[index].mark;
         return (mark >> 2) == stamp_ ? (mark & 3u) : 0u;
     }
 
     bool isClosed(int index) const { return hasMark(index, kClosed); }
     bool isReached(int index) const { return hasMark(index, kReached); }
     // Closed and no longer reached.
-    void setClosed(int index) { marks_[index] = static_cast<std::uint16_t>((stamp_ << 2) | kClosed); }
+    void setClosed(int index) { slots_[index].mark = static_cast<std::uint16_t>((stamp_ << 2) | kClosed); }
     // Reached and not closed.
-    void setReached(int index) { marks_[index] = static_cast<std::uint16_t>((stamp_ << 2) | kReached); }
+    void setReached(int index) { slots_[index].mark = static_cast<std::uint16_t>((stamp_ << 2) | kReached); }
 
-    PathCell& cell(int index) { return cells_[index]; }
-    const PathCell& cell(int index) const { return cells_[index]; }
-    bool allocated() const { return !cells_.empty(); }
+    PathCell& cell(int index) { return slots_[index].cell; }
+    const PathCell& cell(int index) const { return slots_[index].cell; }
+    bool allocated() const { return !slots_.empty(); }
 
 private:
     static constexpr unsigned kLastStamp = (1u << 14) - 1;
@@ -75,11 +75,16 @@ private:
     // Stamp 0 is never a search's: the grids are allocated once a search has started.
     bool hasMark(int index, unsigned bit) const
     {
-        const unsigned mark = stamp_ != 0 ? marks_[index] : 0;
+        const unsigned mark = stamp_ != 0 ? slots_[index].mark : 0;
         return (mark >> 2) == stamp_ && (mark & bit) != 0;
     }
 
-    std::vector<std::uint16_t> marks_;  // search stamp << 2, bit 0 closed (expanded), bit 1 reached (open)
-    std::vector<PathCell> cells_;
+    // A hex's marks and cell in one 16-byte slot: a search reads the marks of every neighbour and
+    // the totals of most of them.
+    struct alignas(16) Slot {
+        std::uint16_t mark;  // search stamp << 2, bit 0 closed (expanded), bit 1 reached (open)
+        PathCell cell;
+    };
+    std::vector<Slot> slots_;
     unsigned stamp_ = 0;
 };
