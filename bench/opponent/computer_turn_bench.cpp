@@ -1,9 +1,11 @@
 // A whole first turn of the operational sample "Harrow Front" (150 x 150 hexes, about 1,500 units
 // a side), both sides played by the computer through the real turn sequence, with the search
-// caches off and then on. The run with the caches on must end exactly as the one with them off
-// (the generator state and the text log); the benchmark fails otherwise.
+// caches off and then on, with the searches, hexes expanded, steps priced, the time per hex and
+// per step and the peak memory as counters. The run with the caches on must end exactly as the
+// one with them off (the generator state and the text log); the benchmark fails otherwise.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdint>
@@ -62,6 +64,13 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 TurnOutcome playFirstTurn(double& seconds)
 {
     TurnOutcome outcome;
@@ -83,6 +92,7 @@ TurnOutcome playFirstTurn(double& seconds)
 }
 
 TurnOutcome outcomeWithCachesOff;
+double secondsWithCachesOff = 0;
 
 void BM_HarrowFrontFirstTurn(benchmark::State& state)
 {
@@ -90,6 +100,8 @@ void BM_HarrowFrontFirstTurn(benchmark::State& state)
     double seconds = 0;
     double searches = 0;
     double adopted = 0;
+    double expanded = 0;
+    double priced = 0;
     TurnOutcome outcome;
     for (auto _ : state) {
         searchCaches.enabled = caches;
@@ -98,6 +110,8 @@ void BM_HarrowFrontFirstTurn(benchmark::State& state)
         outcome = playFirstTurn(seconds);
         searches += static_cast<double>(pathSearchTotals.searches - pathsBefore.searches);
         adopted += static_cast<double>(searchCacheTotals.adopted - cachesBefore.adopted);
+        expanded += static_cast<double>(pathSearchTotals.expanded - pathsBefore.expanded);
+        priced += static_cast<double>(pathSearchTotals.priced - pathsBefore.priced);
         searchCaches.enabled = true;
     }
     if (!outcome.loaded) {
@@ -108,10 +122,20 @@ void BM_HarrowFrontFirstTurn(benchmark::State& state)
     state.counters["cpu_seconds"] = benchmark::Counter(seconds / runs);
     state.counters["path_searches"] = benchmark::Counter(searches / runs);
     state.counters["searches_adopted"] = benchmark::Counter(adopted / runs);
+    state.counters["hexes_expanded"] = benchmark::Counter(expanded / runs);
+    state.counters["steps_priced"] = benchmark::Counter(priced / runs);
+    state.counters["ns_per_hex"] = benchmark::Counter(expanded > 0 ? seconds * 1e9 / expanded : 0);
+    state.counters["ns_per_step"] = benchmark::Counter(priced > 0 ? seconds * 1e9 / priced : 0);
+    state.counters["peak_rss_mb"] = benchmark::Counter(peakResidentMegabytes());
     state.counters["log_lines"] = benchmark::Counter(static_cast<double>(outcome.lines));
     if (!caches) {
         outcomeWithCachesOff = outcome;
-    } else if (outcomeWithCachesOff.loaded &&
+        secondsWithCachesOff = seconds / runs;
+        return;
+    }
+    if (secondsWithCachesOff > 0 && seconds > 0)
+        state.counters["speedup"] = benchmark::Counter(secondsWithCachesOff / (seconds / runs));
+    if (outcomeWithCachesOff.loaded &&
                (outcome.rnd != outcomeWithCachesOff.rnd || outcome.logHash != outcomeWithCachesOff.logHash)) {
         state.SkipWithError("the turn with the caches on differs from the turn with them off");
     }
