@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/search_caches.h"
@@ -935,9 +936,11 @@ RestOfStep restOfStepFor(const CUnitType* unit, int force, bool enemyTest, int z
     return rest;
 }
 
-// `facts` are the entered hex's enteredHexFacts.
-MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                    const RestOfStep& rest, int spentBefore, int cost, int facts)
+// `facts` are the entered hex's enteredHexFacts; zocAt(true) answers whether the hex left lies in
+// an enemy zone of control, zocAt(false) the hex entered.
+template <class ZocAt>
+MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit,
+                    const RestOfStep& rest, int spentBefore, int cost, int facts, ZocAt&& zocAt)
 {
     if (rest.networkMode) {
         // 20.
@@ -945,8 +948,8 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
             add(cost, 100);
     } else {
         if (rest.zocAndGround) {
-            if (rest.zoc && zocMemo.at(fromColumn, fromRow, force, rest.sightMask)) {
-                const bool intoZoc = zocMemo.at(toColumn, toRow, force, rest.sightMask);
+            if (rest.zoc && zocAt(true)) {
+                const bool intoZoc = zocAt(false);
                 if (rest.zocKnown)
                     add(cost, intoZoc ? rest.zocIntoZoc : rest.zocIntoFree);
                 else
@@ -982,9 +985,12 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                                         networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
-                      restOfStepFor(unit, force, enemyTest, zocPercent, networkMode), spentBefore, entry.cost,
-                      enteredHexFacts(toColumn, toRow, force));
+    const RestOfStep rest = restOfStepFor(unit, force, enemyTest, zocPercent, networkMode);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      enteredHexFacts(toColumn, toRow, force), [&](bool left) {
+                          return left ? zocMemo.at(fromColumn, fromRow, force, rest.sightMask)
+                                      : zocMemo.at(toColumn, toRow, force, rest.sightMask);
+                      });
 }
 
 namespace {
@@ -995,14 +1001,24 @@ namespace {
 // sharing window the prices serve every search of the same unit, class and enemy test.
 class EntryMemo {
 public:
-    // One cache line a hex: a step reads one.
-    struct alignas(64) Hex {
+    static constexpr std::int8_t kUnknown = -1;
+    // What a hex's facts byte holds beyond enteredHexFacts: whether its zone-of-control answer is
+    // kept, and the answer.
+    static constexpr std::int8_t kZocKnown = 4;
+    static constexpr std::int8_t kInZoc = 8;
+
+    // Half a cache line a hex: a step reads one, and the lines of a large map stay in the caches.
+    // Entry prices are at most the impassable value, but a hostile road cost could give more:
+    // such a price is not kept (its kind stays unknown) and is worked out at every step.
+    struct alignas(32) Hex {
         std::uint32_t stamp = 0;
-        std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
-        std::int8_t facts = -1;                // enteredHexFacts; -1 unknown
-        std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
-        std::array<EntryPrice, kSideVariants> price{};
+        std::int8_t roadBits = kUnknown;  // usableRoadBits of the six side bits; unknown
+        std::int8_t facts = kUnknown;     // enteredHexFacts and the zone-of-control bits; unknown
+        std::array<std::int8_t, 6> variant{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
+        std::array<std::int16_t, kSideVariants> cost{};
+        std::array<EntryKind, kSideVariants> kind{};  // Unknown: not kept
     };
+    static_assert(sizeof(Hex) == 32);
 
     // Called at every step of a search before anything is read: the first step of a search
     // decides whether what earlier searches kept still holds. Inside a sharing window the moving
@@ -1037,17 +1053,16 @@ public:
     {
         if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
             return nullptr;
-        Hex& hex = hexes_[index];
+        Hex& hex = hexes_[static_cast<std::size_t>(index)];
         if (hex.stamp != stamp_) {
+            hex = Hex{};
             hex.stamp = stamp_;
-            hex.roadBits = -1;
-            hex.facts = -1;
-            hex.variant.fill(-1);
-            for (EntryPrice& price : hex.price)
-                price.kind = EntryKind::Unknown;
         }
         return &hex;
     }
+
+    // Memory held, for the benchmarks.
+    std::size_t bytes() const { return hexes_.capacity() * sizeof(Hex); }
 
 private:
     void begin()
@@ -1106,6 +1121,11 @@ private:
 
 RestOfStepMemo restOfStep;
 
+bool fitsKeptCost(int cost)
+{
+    return cost >= std::numeric_limits<std::int16_t>::min() && cost <= std::numeric_limits<std::int16_t>::max();
+}
+
 }  // namespace
 
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
@@ -1124,10 +1144,10 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                             false, spentBefore);
     // The side crossed, by the bit of the entered hex that faces the hex left.
-    const auto direction =
-        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideToward(toColumn, toRow, fromColumn, fromRow))));
+    const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
+    const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
     if (kept->roadBits < 0)
-        kept->roadBits = static_cast<std::int16_t>(usableRoadBits(makeHexRef(toColumn, toRow)));
+        kept->roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
     CrossedSide side;
     bool sideKnown = false;
     if (kept->variant[direction] < 0) {
@@ -1135,17 +1155,30 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         sideKnown = true;
         kept->variant[direction] = static_cast<std::int8_t>(side.variant());
     }
-    EntryPrice& price = kept->price[static_cast<std::size_t>(kept->variant[direction])];
-    if (price.kind == EntryKind::Unknown) {
+    const auto variant = static_cast<std::size_t>(kept->variant[direction]);
+    EntryPrice entry{kept->kind[variant], kept->cost[variant]};
+    if (entry.kind == EntryKind::Unknown) {
         if (!sideKnown)
             side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        price = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+        if (fitsKeptCost(entry.cost)) {
+            kept->kind[variant] = entry.kind;
+            kept->cost[variant] = static_cast<std::int16_t>(entry.cost);
+        }
     }
-    const EntryPrice entry = price;
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     if (kept->facts < 0)
         kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
-                      restOfStep.of(unit, force, enemyTest, zocPercent), spentBefore, entry.cost, kept->facts);
+    const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
+                          if (left)
+                              return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                          if ((kept->facts & EntryMemo::kZocKnown) == 0)
+                              kept->facts = static_cast<std::int8_t>(
+                                  kept->facts | EntryMemo::kZocKnown |
+                                  (zocMemo.at(toColumn, toRow, force, rest.sightMask) ? EntryMemo::kInZoc : 0));
+                          return (kept->facts & EntryMemo::kInZoc) != 0;
+                      });
 }

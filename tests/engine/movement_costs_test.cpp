@@ -480,14 +480,17 @@ void buildRandomMap(ScenarioBuilder& builder, std::mt19937& random)
 
 // Inside a route search the price of entering a hex is kept per side crossed; every step must
 // still cost what a fresh pricing gives, write the same battle lines, and do so whichever step
-// into the hex is asked first.
+// into the hex is asked first. The last seeds take a road cost from a damaged file, whose prices
+// do not fit the kept 16-bit figures.
 TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
 {
-    const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6};
+    const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (std::uint32_t seed : seeds) {
         std::mt19937 random(seed);
         ScenarioBuilder builder(14, 14);
         buildRandomMap(builder, random);
+        if (seed >= 7)
+            scenarioVariables.roadCost = 40000;
         for (int trial = 0; trial < 8; ++trial) {
             CUnitType* mover = builder.addUnit(static_cast<int>(random() % 2), static_cast<int>(random() % 15),
                                                static_cast<int>(random() % 15));
