@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/force_hex_grids.h"
 #include "engine/search_caches.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
@@ -226,16 +227,135 @@ int riverBits(const TerrainTile& tile)
     return bits;
 }
 
+ForceHexGrids stackGrids;
+
+// The kept stack figures of the hex for the force while a route search runs with the caches on;
+// null otherwise (then every figure is read from the stacks).
+HexStackFigures* keptFigures(int column, int row, int force)
+{
+    if (runningSearchNumber == 0 || !searchCaches.enabled || force < 0 || force > 1 || !isOnMap(column, row))
+        return nullptr;
+    stackGrids.holdFor(pricingEpoch());
+    return &stackGrids.at(force, hexIndex(column, row));
+}
+
+std::uint8_t upTo255(int count)
+{
+    return static_cast<std::uint8_t>(std::min(count, 255));
+}
+
+int ownUnitsIn(int column, int row, int force)
+{
+    HexStackFigures* kept = keptFigures(column, row, force);
+    if (kept == nullptr)
+        return countForceUnits(column, row, force);
+    if ((kept->known & HexStackFigures::kOwnUnits) == 0) {
+        kept->ownUnits = upTo255(countForceUnits(column, row, force));
+        kept->known |= HexStackFigures::kOwnUnits;
+    }
+    return kept->ownUnits;
+}
+
+std::int64_t forceFordingIn(int column, int row, int kind, int force)
+{
+    HexStackFigures* kept = keptFigures(column, row, force);
+    if (kept == nullptr)
+        return hexForceStrengthOfKind(column, row, kind, force);
+    const bool major = kind == kStrengthMajorFording;
+    const std::uint8_t bit = major ? HexStackFigures::kMajorFording : HexStackFigures::kMinorFording;
+    std::int64_t& strength = major ? kept->majorFording : kept->minorFording;
+    if ((kept->known & bit) == 0) {
+        strength = hexForceStrengthOfKind(column, row, kind, force);
+        kept->known |= bit;
+    }
+    return strength;
+}
+
 std::int64_t majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
     const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
-    return own + hexForceStrengthOfKind(column, row, kStrengthMajorFording, force);
+    return own + forceFordingIn(column, row, kStrengthMajorFording, force);
 }
 
 std::int64_t minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
     const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
-    return own + hexForceStrengthOfKind(column, row, kStrengthCrossing, force);
+    return own + forceFordingIn(column, row, kStrengthCrossing, force);
+}
+
+struct Traffic {
+    int vehicles = 0;
+    int contributors = 0;  // units with vehicles
+};
+
+// The vehicles of the hex's units of the force (of every unit with anyForce).
+Traffic trafficIn(int column, int row, bool anyForce, int force)
+{
+    Traffic traffic;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (!anyForce && unitForce(unit) != force)
+            return;
+        const int v = vehicleMemo.of(unit);
+        if (v > 0) {
+            traffic.vehicles += v;
+            ++traffic.contributors;
+        }
+    });
+    return traffic;
+}
+
+int trafficControlIn(int column, int row)
+{
+    int trafficControl = 0;
+    forEachUnitInHex(column, row,
+                     [&](CUnitType* unit) { trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
+    return trafficControl;
+}
+
+// Road congestion from the hex's traffic and the entering unit's vehicles: 1..3. Traffic control
+// only matters in a congested hex; it is the dearer figure, so it is asked last.
+template <class TrafficControl>
+int congestionOf(Traffic traffic, const CUnitType* enteringUnit, TrafficControl&& trafficControl)
+{
+    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
+        const int v = vehicleMemo.of(enteringUnit);
+        if (v > 0) {
+            traffic.vehicles += v;
+            ++traffic.contributors;
+        }
+    }
+    if (traffic.contributors < 2)
+        return 1;
+    const int threshold = vehicleCongestionThreshold();
+    if (traffic.vehicles <= threshold || threshold <= 0)
+        return 1;
+    const long long multiplier =
+        (static_cast<long long>(threshold / 2 + traffic.vehicles) * (100 - trafficControl())) / (threshold * 100LL);
+    return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
+}
+
+// hexStackingCount for a step price: from the kept figures while they serve.
+int congestionIn(int column, int row, const CUnitType* enteringUnit)
+{
+    HexStackFigures* kept =
+        isUnitInTable(enteringUnit) ? keptFigures(column, row, unitForce(enteringUnit)) : nullptr;
+    if (kept == nullptr)
+        return hexStackingCount(column, row, enteringUnit);
+    if (advancedRulesAreOff())
+        return 1;
+    if ((kept->known & HexStackFigures::kTraffic) == 0) {
+        const Traffic traffic = trafficIn(column, row, false, unitForce(enteringUnit));
+        kept->vehicles = traffic.vehicles;
+        kept->contributors = upTo255(traffic.contributors);
+        kept->known |= HexStackFigures::kTraffic;
+    }
+    return congestionOf({kept->vehicles, kept->contributors}, enteringUnit, [&] {
+        if ((kept->known & HexStackFigures::kTrafficControl) == 0) {
+            kept->trafficControl = trafficControlIn(column, row);
+            kept->known |= HexStackFigures::kTrafficControl;
+        }
+        return kept->trafficControl;
+    });
 }
 
 void logBattleMovement(const char* line)
@@ -358,37 +478,8 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     if (advancedRulesAreOff() || !isOnMap(column, row))
         return 1;
     const bool anyForce = !isUnitInTable(enteringUnit);
-    const int force = unitForce(enteringUnit);
-    int vehicles = 0;
-    int contributors = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (!anyForce && unitForce(unit) != force)
-            return;
-        const int v = vehicleMemo.of(unit);
-        if (v > 0) {
-            vehicles += v;
-            ++contributors;
-        }
-    });
-    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
-        const int v = vehicleMemo.of(enteringUnit);
-        if (v > 0) {
-            vehicles += v;
-            ++contributors;
-        }
-    }
-    if (contributors < 2)
-        return 1;
-    const int threshold = vehicleCongestionThreshold();
-    if (vehicles <= threshold || threshold <= 0)
-        return 1;
-    // Traffic control only matters in a congested hex; it is the dearer figure, so it comes last.
-    int trafficControl = 0;
-    forEachUnitInHex(column, row,
-                     [&](CUnitType* unit) { trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
-    const long long multiplier =
-        (static_cast<long long>(threshold / 2 + vehicles) * (100 - trafficControl)) / (threshold * 100LL);
-    return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
+    return congestionOf(trafficIn(column, row, anyForce, unitForce(enteringUnit)), enteringUnit,
+                        [&] { return trafficControlIn(column, row); });
 }
 
 namespace {
@@ -609,7 +700,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         cls = getUnitMovementClass(unit, false);
     // 7. Air and airborne movement pays the road cost everywhere.
     if (cls == kClassAirborne) {
-        if (countForceUnits(toColumn, toRow, force) >= 9)
+        if (ownUnitsIn(toColumn, toRow, force) >= 9)
             return impassable;
         return {EntryKind::Uniform, roadCost};
     }
@@ -625,7 +716,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     const bool enemyOnTop = unitHasEquipment(occupant) && unitForce(occupant) == enemy;
     // 9. Airmobile.
     if (cls == kClassAirmobile) {
-        if (countForceUnits(toColumn, toRow, force) >= 9)
+        if (ownUnitsIn(toColumn, toRow, force) >= 9)
             return impassable;
         return {EntryKind::Uniform, seen && enemyOnTop ? 3 : 1};
     }
@@ -635,7 +726,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     // 11. The occupant.
     if (unitHasEquipment(occupant)) {
         if (unitForce(occupant) == force) {
-            if (!networkMode && countForceUnits(toColumn, toRow, force) >= 9)
+            if (!networkMode && ownUnitsIn(toColumn, toRow, force) >= 9)
                 return impassable;
         } else if (enemyTest && seen) {
             if (cls == kClassNaval || cls == kClassSeaborne)
@@ -650,7 +741,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         return {EntryKind::Delayed, riverineMoveCost(toColumn, toRow, fromColumn, fromRow)};
     // 13. Congestion.
     const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
-    const int congestion = isRoadMovementClass(cls) ? hexStackingCount(toColumn, toRow, congestionUnit) : 0;
+    const int congestion = isRoadMovementClass(cls) ? congestionIn(toColumn, toRow, congestionUnit) : 0;
     // 14. Base cost.
     int cost = 0;
     switch (cls) {
