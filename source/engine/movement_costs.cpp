@@ -7,8 +7,10 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "engine/force_hex_grids.h"
 #include "engine/search_caches.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
@@ -225,16 +227,135 @@ int riverBits(const TerrainTile& tile)
     return bits;
 }
 
+ForceHexGrids stackGrids;
+
+// The kept stack figures of the hex for the force while a route search runs with the caches on;
+// null otherwise (then every figure is read from the stacks).
+HexStackFigures* keptFigures(int column, int row, int force)
+{
+    if (runningSearchNumber == 0 || !searchCaches.enabled || force < 0 || force > 1 || !isOnMap(column, row))
+        return nullptr;
+    stackGrids.holdFor(pricingEpoch());
+    return &stackGrids.at(force, hexIndex(column, row));
+}
+
+std::uint8_t upTo255(int count)
+{
+    return static_cast<std::uint8_t>(std::min(count, 255));
+}
+
+int ownUnitsIn(int column, int row, int force)
+{
+    HexStackFigures* kept = keptFigures(column, row, force);
+    if (kept == nullptr)
+        return countForceUnits(column, row, force);
+    if ((kept->known & HexStackFigures::kOwnUnits) == 0) {
+        kept->ownUnits = upTo255(countForceUnits(column, row, force));
+        kept->known |= HexStackFigures::kOwnUnits;
+    }
+    return kept->ownUnits;
+}
+
+std::int64_t forceFordingIn(int column, int row, int kind, int force)
+{
+    HexStackFigures* kept = keptFigures(column, row, force);
+    if (kept == nullptr)
+        return hexForceStrengthOfKind(column, row, kind, force);
+    const bool major = kind == kStrengthMajorFording;
+    const std::uint8_t bit = major ? HexStackFigures::kMajorFording : HexStackFigures::kMinorFording;
+    std::int64_t& strength = major ? kept->majorFording : kept->minorFording;
+    if ((kept->known & bit) == 0) {
+        strength = hexForceStrengthOfKind(column, row, kind, force);
+        kept->known |= bit;
+    }
+    return strength;
+}
+
 std::int64_t majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
     const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
-    return own + hexForceStrengthOfKind(column, row, kStrengthMajorFording, force);
+    return own + forceFordingIn(column, row, kStrengthMajorFording, force);
 }
 
 std::int64_t minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
 {
     const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
-    return own + hexForceStrengthOfKind(column, row, kStrengthCrossing, force);
+    return own + forceFordingIn(column, row, kStrengthCrossing, force);
+}
+
+struct Traffic {
+    int vehicles = 0;
+    int contributors = 0;  // units with vehicles
+};
+
+// The vehicles of the hex's units of the force (of every unit with anyForce).
+Traffic trafficIn(int column, int row, bool anyForce, int force)
+{
+    Traffic traffic;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) {
+        if (!anyForce && unitForce(unit) != force)
+            return;
+        const int v = vehicleMemo.of(unit);
+        if (v > 0) {
+            traffic.vehicles += v;
+            ++traffic.contributors;
+        }
+    });
+    return traffic;
+}
+
+int trafficControlIn(int column, int row)
+{
+    int trafficControl = 0;
+    forEachUnitInHex(column, row,
+                     [&](CUnitType* unit) { trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
+    return trafficControl;
+}
+
+// Road congestion from the hex's traffic and the entering unit's vehicles: 1..3. Traffic control
+// only matters in a congested hex; it is the dearer figure, so it is asked last.
+template <class TrafficControl>
+int congestionOf(Traffic traffic, const CUnitType* enteringUnit, TrafficControl&& trafficControl)
+{
+    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
+        const int v = vehicleMemo.of(enteringUnit);
+        if (v > 0) {
+            traffic.vehicles += v;
+            ++traffic.contributors;
+        }
+    }
+    if (traffic.contributors < 2)
+        return 1;
+    const int threshold = vehicleCongestionThreshold();
+    if (traffic.vehicles <= threshold || threshold <= 0)
+        return 1;
+    const long long multiplier =
+        (static_cast<long long>(threshold / 2 + traffic.vehicles) * (100 - trafficControl())) / (threshold * 100LL);
+    return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
+}
+
+// hexStackingCount for a step price: from the kept figures while they serve.
+int congestionIn(int column, int row, const CUnitType* enteringUnit)
+{
+    HexStackFigures* kept =
+        isUnitInTable(enteringUnit) ? keptFigures(column, row, unitForce(enteringUnit)) : nullptr;
+    if (kept == nullptr)
+        return hexStackingCount(column, row, enteringUnit);
+    if (advancedRulesAreOff())
+        return 1;
+    if ((kept->known & HexStackFigures::kTraffic) == 0) {
+        const Traffic traffic = trafficIn(column, row, false, unitForce(enteringUnit));
+        kept->vehicles = traffic.vehicles;
+        kept->contributors = upTo255(traffic.contributors);
+        kept->known |= HexStackFigures::kTraffic;
+    }
+    return congestionOf({kept->vehicles, kept->contributors}, enteringUnit, [&] {
+        if ((kept->known & HexStackFigures::kTrafficControl) == 0) {
+            kept->trafficControl = trafficControlIn(column, row);
+            kept->known |= HexStackFigures::kTrafficControl;
+        }
+        return kept->trafficControl;
+    });
 }
 
 void logBattleMovement(const char* line)
@@ -357,37 +478,8 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     if (advancedRulesAreOff() || !isOnMap(column, row))
         return 1;
     const bool anyForce = !isUnitInTable(enteringUnit);
-    const int force = unitForce(enteringUnit);
-    int vehicles = 0;
-    int contributors = 0;
-    forEachUnitInHex(column, row, [&](CUnitType* unit) {
-        if (!anyForce && unitForce(unit) != force)
-            return;
-        const int v = vehicleMemo.of(unit);
-        if (v > 0) {
-            vehicles += v;
-            ++contributors;
-        }
-    });
-    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
-        const int v = vehicleMemo.of(enteringUnit);
-        if (v > 0) {
-            vehicles += v;
-            ++contributors;
-        }
-    }
-    if (contributors < 2)
-        return 1;
-    const int threshold = vehicleCongestionThreshold();
-    if (vehicles <= threshold || threshold <= 0)
-        return 1;
-    // Traffic control only matters in a congested hex; it is the dearer figure, so it comes last.
-    int trafficControl = 0;
-    forEachUnitInHex(column, row,
-                     [&](CUnitType* unit) { trafficControl += getUnitStrength(unit, kStrengthPolice, kModePlain, 0, 0); });
-    const long long multiplier =
-        (static_cast<long long>(threshold / 2 + vehicles) * (100 - trafficControl)) / (threshold * 100LL);
-    return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
+    return congestionOf(trafficIn(column, row, anyForce, unitForce(enteringUnit)), enteringUnit,
+                        [&] { return trafficControlIn(column, row); });
 }
 
 namespace {
@@ -608,7 +700,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         cls = getUnitMovementClass(unit, false);
     // 7. Air and airborne movement pays the road cost everywhere.
     if (cls == kClassAirborne) {
-        if (countForceUnits(toColumn, toRow, force) >= 9)
+        if (ownUnitsIn(toColumn, toRow, force) >= 9)
             return impassable;
         return {EntryKind::Uniform, roadCost};
     }
@@ -624,7 +716,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     const bool enemyOnTop = unitHasEquipment(occupant) && unitForce(occupant) == enemy;
     // 9. Airmobile.
     if (cls == kClassAirmobile) {
-        if (countForceUnits(toColumn, toRow, force) >= 9)
+        if (ownUnitsIn(toColumn, toRow, force) >= 9)
             return impassable;
         return {EntryKind::Uniform, seen && enemyOnTop ? 3 : 1};
     }
@@ -634,7 +726,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     // 11. The occupant.
     if (unitHasEquipment(occupant)) {
         if (unitForce(occupant) == force) {
-            if (!networkMode && countForceUnits(toColumn, toRow, force) >= 9)
+            if (!networkMode && ownUnitsIn(toColumn, toRow, force) >= 9)
                 return impassable;
         } else if (enemyTest && seen) {
             if (cls == kClassNaval || cls == kClassSeaborne)
@@ -649,7 +741,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         return {EntryKind::Delayed, riverineMoveCost(toColumn, toRow, fromColumn, fromRow)};
     // 13. Congestion.
     const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
-    const int congestion = isRoadMovementClass(cls) ? hexStackingCount(toColumn, toRow, congestionUnit) : 0;
+    const int congestion = isRoadMovementClass(cls) ? congestionIn(toColumn, toRow, congestionUnit) : 0;
     // 14. Base cost.
     int cost = 0;
     switch (cls) {
@@ -935,9 +1027,11 @@ RestOfStep restOfStepFor(const CUnitType* unit, int force, bool enemyTest, int z
     return rest;
 }
 
-// `facts` are the entered hex's enteredHexFacts.
-MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                    const RestOfStep& rest, int spentBefore, int cost, int facts)
+// `facts` are the entered hex's enteredHexFacts; zocAt(true) answers whether the hex left lies in
+// an enemy zone of control, zocAt(false) the hex entered.
+template <class ZocAt>
+MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit,
+                    const RestOfStep& rest, int spentBefore, int cost, int facts, ZocAt&& zocAt)
 {
     if (rest.networkMode) {
         // 20.
@@ -945,8 +1039,8 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
             add(cost, 100);
     } else {
         if (rest.zocAndGround) {
-            if (rest.zoc && zocMemo.at(fromColumn, fromRow, force, rest.sightMask)) {
-                const bool intoZoc = zocMemo.at(toColumn, toRow, force, rest.sightMask);
+            if (rest.zoc && zocAt(true)) {
+                const bool intoZoc = zocAt(false);
                 if (rest.zocKnown)
                     add(cost, intoZoc ? rest.zocIntoZoc : rest.zocIntoFree);
                 else
@@ -982,9 +1076,12 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
                                         networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
-                      restOfStepFor(unit, force, enemyTest, zocPercent, networkMode), spentBefore, entry.cost,
-                      enteredHexFacts(toColumn, toRow, force));
+    const RestOfStep rest = restOfStepFor(unit, force, enemyTest, zocPercent, networkMode);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      enteredHexFacts(toColumn, toRow, force), [&](bool left) {
+                          return left ? zocMemo.at(fromColumn, fromRow, force, rest.sightMask)
+                                      : zocMemo.at(toColumn, toRow, force, rest.sightMask);
+                      });
 }
 
 namespace {
@@ -995,14 +1092,24 @@ namespace {
 // sharing window the prices serve every search of the same unit, class and enemy test.
 class EntryMemo {
 public:
-    // One cache line a hex: a step reads one.
-    struct alignas(64) Hex {
+    static constexpr std::int8_t kUnknown = -1;
+    // What a hex's facts byte holds beyond enteredHexFacts: whether its zone-of-control answer is
+    // kept, and the answer.
+    static constexpr std::int8_t kZocKnown = 4;
+    static constexpr std::int8_t kInZoc = 8;
+
+    // Half a cache line a hex: a step reads one, and the lines of a large map stay in the caches.
+    // Entry prices are at most the impassable value, but a hostile road cost could give more:
+    // such a price is not kept (its kind stays unknown) and is worked out at every step.
+    struct alignas(32) Hex {
         std::uint32_t stamp = 0;
-        std::int16_t roadBits = -1;            // usableRoadBits; -1 unknown
-        std::int8_t facts = -1;                // enteredHexFacts; -1 unknown
-        std::array<std::int8_t, 6> variant{};  // the side variant toward each neighbour; -1 unknown
-        std::array<EntryPrice, kSideVariants> price{};
+        std::int8_t roadBits = kUnknown;  // usableRoadBits of the six side bits; unknown
+        std::int8_t facts = kUnknown;     // enteredHexFacts and the zone-of-control bits; unknown
+        std::array<std::int8_t, 6> variant{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
+        std::array<std::int16_t, kSideVariants> cost{};
+        std::array<EntryKind, kSideVariants> kind{};  // Unknown: not kept
     };
+    static_assert(sizeof(Hex) == 32);
 
     // Called at every step of a search before anything is read: the first step of a search
     // decides whether what earlier searches kept still holds. Inside a sharing window the moving
@@ -1037,17 +1144,16 @@ public:
     {
         if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
             return nullptr;
-        Hex& hex = hexes_[index];
+        Hex& hex = hexes_[static_cast<std::size_t>(index)];
         if (hex.stamp != stamp_) {
+            hex = Hex{};
             hex.stamp = stamp_;
-            hex.roadBits = -1;
-            hex.facts = -1;
-            hex.variant.fill(-1);
-            for (EntryPrice& price : hex.price)
-                price.kind = EntryKind::Unknown;
         }
         return &hex;
     }
+
+    // Memory held, for the benchmarks.
+    std::size_t bytes() const { return hexes_.capacity() * sizeof(Hex); }
 
 private:
     void begin()
@@ -1106,6 +1212,11 @@ private:
 
 RestOfStepMemo restOfStep;
 
+bool fitsKeptCost(int cost)
+{
+    return cost >= std::numeric_limits<std::int16_t>::min() && cost <= std::numeric_limits<std::int16_t>::max();
+}
+
 }  // namespace
 
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
@@ -1124,10 +1235,10 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                             false, spentBefore);
     // The side crossed, by the bit of the entered hex that faces the hex left.
-    const auto direction =
-        static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideToward(toColumn, toRow, fromColumn, fromRow))));
+    const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
+    const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
     if (kept->roadBits < 0)
-        kept->roadBits = static_cast<std::int16_t>(usableRoadBits(makeHexRef(toColumn, toRow)));
+        kept->roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
     CrossedSide side;
     bool sideKnown = false;
     if (kept->variant[direction] < 0) {
@@ -1135,17 +1246,30 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         sideKnown = true;
         kept->variant[direction] = static_cast<std::int8_t>(side.variant());
     }
-    EntryPrice& price = kept->price[static_cast<std::size_t>(kept->variant[direction])];
-    if (price.kind == EntryKind::Unknown) {
+    const auto variant = static_cast<std::size_t>(kept->variant[direction]);
+    EntryPrice entry{kept->kind[variant], kept->cost[variant]};
+    if (entry.kind == EntryKind::Unknown) {
         if (!sideKnown)
             side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        price = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
+        if (fitsKeptCost(entry.cost)) {
+            kept->kind[variant] = entry.kind;
+            kept->cost[variant] = static_cast<std::int16_t>(entry.cost);
+        }
     }
-    const EntryPrice entry = price;
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     if (kept->facts < 0)
         kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, force,
-                      restOfStep.of(unit, force, enemyTest, zocPercent), spentBefore, entry.cost, kept->facts);
+    const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
+                          if (left)
+                              return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                          if ((kept->facts & EntryMemo::kZocKnown) == 0)
+                              kept->facts = static_cast<std::int8_t>(
+                                  kept->facts | EntryMemo::kZocKnown |
+                                  (zocMemo.at(toColumn, toRow, force, rest.sightMask) ? EntryMemo::kInZoc : 0));
+                          return (kept->facts & EntryMemo::kInZoc) != 0;
+                      });
 }

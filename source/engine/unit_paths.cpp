@@ -169,7 +169,8 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
         return sameCosts(kImpassable);
     MoveCost step = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
                                          request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
-    if (isSpecialCost(step.cost))
+    // isSpecialCost, asked on every step: the three top values and "not reached".
+    if ((step.cost >= kExclusionZoneCost && step.cost <= kImpassable) || step.cost == kNotReached)
         return step;
     const HexRef to = makeHexRef(toColumn, toRow);
     if (isNavalMovementClass(request.movementClass) && (to.hexHasDeepWater() || isPortHex(to)))

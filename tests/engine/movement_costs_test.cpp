@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -480,14 +481,17 @@ void buildRandomMap(ScenarioBuilder& builder, std::mt19937& random)
 
 // Inside a route search the price of entering a hex is kept per side crossed; every step must
 // still cost what a fresh pricing gives, write the same battle lines, and do so whichever step
-// into the hex is asked first.
+// into the hex is asked first. The last seeds take a road cost from a damaged file, whose prices
+// do not fit the kept 16-bit figures.
 TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
 {
-    const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6};
+    const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (std::uint32_t seed : seeds) {
         std::mt19937 random(seed);
         ScenarioBuilder builder(14, 14);
         buildRandomMap(builder, random);
+        if (seed >= 7)
+            scenarioVariables.roadCost = 40000;
         for (int trial = 0; trial < 8; ++trial) {
             CUnitType* mover = builder.addUnit(static_cast<int>(random() % 2), static_cast<int>(random() % 15),
                                                static_cast<int>(random() % 15));
@@ -532,8 +536,10 @@ TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
                 }
                 {
                     BattleLineCapture capture(freshLines, true);
+                    searchCaches.enabled = false;
                     fresh = landMoveCost(fromColumn, fromRow, toColumn, toRow, mover, force, enemyTest, movementClass,
                                          zocPercent, false, spent);
+                    searchCaches.enabled = true;
                 }
                 ASSERT_TRUE(kept.cost == fresh.cost && kept.effectiveCost == fresh.effectiveCost &&
                             kept.searchCost == fresh.searchCost && kept.spentBefore == fresh.spentBefore &&
@@ -601,6 +607,55 @@ TEST(LandMoveCostInSearch, AChangedMovingUnitInsideAWindowIsPricedAfresh)
         change.apply(mover.unit);
         priceBoth(2);
         runningSearchNumber = 0;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stack figures a step price reads are kept per force and hex; units that enter a hex between
+// two searches (or inside a window, once the change is noted) must be seen by the later search.
+TEST(LandMoveCostInSearch, KeptStackFiguresFollowUnitsEnteringAHex)
+{
+    struct Change {
+        const char* what;
+        int feature;  // of the entered hex
+        void (*apply)(ScenarioBuilder&);
+    };
+    const Change changes[] = {
+        {"own units fill the hex", kFeatureForest,
+         [](ScenarioBuilder& b) {
+             for (int i = 0; i < 9; ++i)
+                 b.addUnit(0, 5, 4);
+         }},
+        {"fording support reaches the super river", kFeatureSuperRiver,
+         [](ScenarioBuilder& b) { ScenarioBuilder::giveSlots(b.addUnit(0, 5, 4), {{kEqFording, 60}}); }},
+        {"a seen enemy takes the hex", kFeatureForest, [](ScenarioBuilder& b) { b.addUnit(1, 5, 4); }},
+    };
+    for (const bool inWindow : {false, true}) {
+        for (const Change& change : changes) {
+            Mover mover;
+            mover.builder.feature(5, 4, change.feature, 9).spotMarks(5, 4, 0x05);
+            std::unique_ptr<SharedSearchWindow> window;
+            if (inWindow)
+                window = std::make_unique<SharedSearchWindow>();
+            const auto price = [&](std::uint64_t search) {
+                runningSearchNumber = search;
+                const MoveCost kept = landMoveCostInSearch(5, 5, 5, 4, mover.unit, 0, true, kFoot, 0, 0);
+                searchCaches.enabled = false;
+                const MoveCost fresh = landMoveCost(5, 5, 5, 4, mover.unit, 0, true, kFoot, 0, false, 0);
+                searchCaches.enabled = true;
+                runningSearchNumber = 0;
+                EXPECT_EQ(kept.cost, fresh.cost) << change.what << (inWindow ? " in a window" : "");
+                return fresh.cost;
+            };
+            const int before = price(1);
+            change.apply(mover.builder);
+            if (inWindow)
+                noteMovementStateChange();
+            EXPECT_NE(price(2), before) << change.what << ": the change must matter to the price";
+        }
     }
 }
 
