@@ -1086,10 +1086,61 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
 
 namespace {
 
+// Everything the price of entering a hex reads of the moving unit, with the force, class and
+// enemy test asked: two units with equal profiles pay the same to enter any hex.
+struct MoverProfile {
+    int force = -1;
+    int movementClass = 0;  // as asked; 0: the unit's own
+    int ownClass = 0;       // the unit's own class when asked with 0
+    int unitForce = -1;     // the force whose traffic the unit joins
+    bool enemyTest = false;
+    bool inTable = false;
+    bool usable = false;        // valid and equipped
+    bool canSpend = false;      // movement left, or fleeing
+    bool joinsTraffic = false;  // valid, on the map and equipped
+    bool amphibious = false;
+    bool mountain = false;
+    bool ski = false;
+    bool engineers = false;
+    int transportPercent = 0;
+    int fullMovement = 0;
+    int vehicles = 0;
+    std::int64_t majorFording = 0;
+    std::int64_t minorFording = 0;
+
+    bool operator==(const MoverProfile&) const = default;
+};
+
+MoverProfile moverProfile(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+{
+    MoverProfile profile;
+    profile.force = force;
+    profile.movementClass = movementClass;
+    profile.enemyTest = enemyTest;
+    profile.inTable = isUnitInTable(unit);
+    profile.unitForce = unitForce(unit);
+    profile.usable = isValidUnit(unit) && unitHasEquipment(unit);
+    if (!profile.usable)
+        return profile;
+    profile.ownClass = movementClass == 0 ? getUnitMovementClass(unit, false) : 0;
+    profile.canSpend = movementToSpend(unit) != 0;
+    profile.joinsTraffic = isUnitOnMap(unit);
+    profile.vehicles = profile.joinsTraffic ? vehicleMemo.of(unit) : 0;
+    profile.amphibious = isAmphibiousUnit(unit);
+    profile.mountain = isMountainUnit(unit);
+    profile.ski = isSkiUnit(unit);
+    profile.engineers = getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0) > 0;
+    profile.transportPercent = unit->transportPercent;
+    profile.fullMovement = unit->fullMovement;
+    profile.majorFording = getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
+    profile.minorFording = getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
+    return profile;
+}
+
 // Within one route search the map and the moving unit do not change, so the price of entering a
 // hex is worked out once per side variant (road through the side or not, escarpments) and kept
 // for the rest of the search: a search prices most hexes from two or three neighbours. Inside a
-// sharing window the prices serve every search of the same unit, class and enemy test.
+// sharing window the prices serve every later search of a unit with the same profile.
 class EntryMemo {
 public:
     static constexpr std::int8_t kUnknown = -1;
@@ -1126,10 +1177,11 @@ public:
             noteMovementStateChange();
             epoch = pricingEpoch();
         }
-        if (epoch == epoch_ && unit == unit_ && force == force_ && enemyTest == enemyTest_ && movementClass == class_)
-            return;
-        begin();
+        const MoverProfile profile = moverProfile(unit, force, enemyTest, movementClass);
+        if (epoch != epoch_ || !(profile == profile_))
+            begin();
         epoch_ = epoch;
+        profile_ = profile;
         unit_ = unit;
         force_ = force;
         enemyTest_ = enemyTest;
@@ -1174,6 +1226,7 @@ private:
     int force_ = -1;
     bool enemyTest_ = false;
     int class_ = 0;
+    MoverProfile profile_;
     CUnitType record_{};
 };
 
