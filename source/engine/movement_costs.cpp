@@ -154,6 +154,8 @@ public:
         return vehicles_[index];
     }
 
+    std::size_t bytes() const { return searchOf_.capacity() * sizeof(std::uint64_t) + vehicles_.capacity() * sizeof(int); }
+
 private:
     std::vector<std::uint64_t> searchOf_;
     std::vector<int> vehicles_;
@@ -195,6 +197,8 @@ public:
             mark = (stamp_ << 1) | (enemyZocAt(column, row, force, sightMask) ? 1u : 0u);
         return (mark & 1u) != 0;
     }
+
+    std::size_t bytes() const { return marks_.capacity() * sizeof(std::uint32_t); }
 
 private:
     void begin(std::uint64_t number)
@@ -1368,4 +1372,9 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
                                   (zocMemo.at(toColumn, toRow, force, rest.sightMask) ? EntryMemo::kInZoc : 0));
                           return (kept->facts & EntryMemo::kInZoc) != 0;
                       });
+}
+
+std::size_t stepPriceMemoryBytes()
+{
+    return entryMemo.bytes() + stackGrids.bytes() + zocMemo.bytes() + vehicleMemo.bytes();
 }
