@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <random>
+#include <utility>
 
 #include "engine/movement_costs.h"
 #include "engine/search_caches.h"
@@ -65,17 +66,20 @@ void buildFront()
     for (int column = 0; column < kMapSize; ++column) {
         for (int row = 0; row < kMapSize; ++row) {
             TerrainTile& tile = terrainGrid[hexIndex(column, row)];
-            const int pick = static_cast<int>(random() % 100);
-            const int feature = pick < 60   ? 0
-                                : pick < 70 ? kFeatureForest
-                                : pick < 77 ? kFeatureHills
-                                : pick < 83 ? kFeatureCropland
-                                : pick < 86 ? kFeatureMarsh
-                                : pick < 89 ? kFeatureRiver
-                                : pick < 95 ? kFeatureUrban
-                                            : kFeatureRocky;
-            if (feature != 0)
-                tile.byteAt(feature) = feature == kFeatureRiver ? static_cast<std::uint8_t>(random() & 63) : 1;
+            // Each feature covers its share of the hexes, in percent; the rest is open ground.
+            static constexpr std::pair<int, int> kCover[] = {{kFeatureForest, 10}, {kFeatureHills, 7},
+                                                             {kFeatureCropland, 6}, {kFeatureMarsh, 3},
+                                                             {kFeatureRiver, 3},    {kFeatureUrban, 6},
+                                                             {kFeatureRocky, 5}};
+            int pick = static_cast<int>(random() % 100);
+            for (const auto& [feature, percent] : kCover) {
+                if (pick < percent) {
+                    tile.byteAt(feature) =
+                        feature == kFeatureRiver ? static_cast<std::uint8_t>(random() & 63) : std::uint8_t{1};
+                    break;
+                }
+                pick -= percent;
+            }
             if (row % 20 == 0 && column + 1 < kMapSize) {
                 tile.byteAt(kFeatureRoad) |= static_cast<std::uint8_t>(hexsideBitToward(column + 1, row, column, row));
                 terrainGrid[hexIndex(column + 1, row)].byteAt(kFeatureRoad) |=

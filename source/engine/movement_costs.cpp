@@ -275,23 +275,13 @@ std::int64_t forceFordingIn(int column, int row, int kind, int force)
     return strength;
 }
 
-// `own` is the moving unit's strength when its profile gives it; a line of communication has none.
-std::int64_t majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode,
-                          const std::int64_t* ownStrength)
+// A fording strength (major fording or crossing) at the hex: the force's units there and the moving
+// unit's own (`ownStrength` when its profile gives it); a line of communication brings none.
+std::int64_t fordingStrength(int kind, const CUnitType* unit, int column, int row, int force, bool networkMode,
+                             const std::int64_t* ownStrength)
 {
-    const std::int64_t own = networkMode    ? 0
-                             : ownStrength ? *ownStrength
-                                           : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
-    return own + forceFordingIn(column, row, kStrengthMajorFording, force);
-}
-
-std::int64_t minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode,
-                          const std::int64_t* ownStrength)
-{
-    const std::int64_t own = networkMode    ? 0
-                             : ownStrength ? *ownStrength
-                                           : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
-    return own + forceFordingIn(column, row, kStrengthCrossing, force);
+    const std::int64_t own = networkMode ? 0 : ownStrength ? *ownStrength : getUnitStrength(unit, kind, kModePlain, 0, 0);
+    return own + forceFordingIn(column, row, kind, force);
 }
 
 struct Traffic {
@@ -879,7 +869,8 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 landRules = true;
             } else {
                 if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
-                    const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode, profile ? &profile->majorFording : nullptr);
+                    const std::int64_t fording = fordingStrength(kStrengthMajorFording, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->majorFording : nullptr);
                     if (fording >= 30)
                         return {EntryKind::Delayed, 2};
                     if (fording >= 20)
@@ -910,7 +901,8 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
             const bool mountain = !networkMode && (profile ? profile->mountain : isMountainUnit(unit));
             const int groundClass = hexTemperature(toColumn, toRow);
             if ((to.hexHasSuperRiver() || to.hexHasSuezCanal()) && !amphibious && !to.isFrozen() && !port) {
-                const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode, profile ? &profile->majorFording : nullptr);
+                const std::int64_t fording = fordingStrength(kStrengthMajorFording, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->majorFording : nullptr);
                 if (fording >= 30)
                     add(cost, 1);
                 else if (fording >= 20)
@@ -990,7 +982,8 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 add(cost, cls == kClassFoot ? 1 : 2);
 
             if ((to.hexHasRiver() || to.hexHasCanal()) && !amphibious && !to.isRiverFrozen()) {
-                const std::int64_t fording = minorFording(unit, toColumn, toRow, force, networkMode, profile ? &profile->minorFording : nullptr);
+                const std::int64_t fording = fordingStrength(kStrengthCrossing, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->minorFording : nullptr);
                 if (fording <= 10)
                     add(cost, 2);
                 else if (fording <= 20)
@@ -1193,26 +1186,8 @@ public:
     // reason): such a change counts as a change of the movement state.
     void startSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
     {
-        if (runningSearchNumber == search_)
-            return;
-        search_ = runningSearchNumber;
-        const bool inTable = isUnitInTable(unit);
-        std::uint64_t epoch = pricingEpoch();
-        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
-            noteMovementStateChange();
-            epoch = pricingEpoch();
-        }
-        const MoverProfile profile = moverProfile(unit, force, enemyTest, movementClass);
-        if (epoch != epoch_ || !(profile == profile_))
-            begin();
-        epoch_ = epoch;
-        profile_ = profile;
-        unit_ = unit;
-        force_ = force;
-        enemyTest_ = enemyTest;
-        class_ = movementClass;
-        if (inTable)
-            std::memcpy(&record_, unit, sizeof(CUnitType));
+        if (runningSearchNumber != search_)
+            beginSearch(unit, force, enemyTest, movementClass);
     }
 
     // What is kept of the hex, or null when the figures differ from the ones the memo was begun
@@ -1249,6 +1224,28 @@ public:
     std::size_t bytes() const { return hexes_.capacity() * sizeof(Hex); }
 
 private:
+    [[gnu::noinline]] void beginSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        search_ = runningSearchNumber;
+        const bool inTable = isUnitInTable(unit);
+        std::uint64_t epoch = pricingEpoch();
+        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
+            noteMovementStateChange();
+            epoch = pricingEpoch();
+        }
+        const MoverProfile profile = moverProfile(unit, force, enemyTest, movementClass);
+        if (epoch != epoch_ || !(profile == profile_))
+            begin();
+        epoch_ = epoch;
+        profile_ = profile;
+        unit_ = unit;
+        force_ = force;
+        enemyTest_ = enemyTest;
+        class_ = movementClass;
+        if (inTable)
+            std::memcpy(&record_, unit, sizeof(CUnitType));
+    }
+
     void begin()
     {
         if (hexes_.empty())
@@ -1316,49 +1313,85 @@ bool fitsKeptCost(int cost)
 
 }  // namespace
 
+namespace {
+
+// The parts of a kept step price that run once per hex or side, out of line so that the common
+// step stays short.
+
+// The side variant toward the hex left and the entry price for it, worked out and kept.
+[[gnu::noinline]] EntryPrice keepEntryPrice(EntryMemo::Hex& kept, std::size_t direction, int fromColumn, int fromRow,
+                                           int toColumn, int toRow, const CUnitType* unit, int force, bool enemyTest,
+                                           int movementClass)
+{
+    if (kept.roadBits < 0)
+        kept.roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
+    const CrossedSide side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept.roadBits);
+    if (kept.variant[direction] < 0)
+        kept.variant[direction] = static_cast<std::int8_t>(side.variant());
+    const auto variant = static_cast<std::size_t>(kept.variant[direction]);
+    if (kept.kind[variant] != EntryKind::Unknown)
+        return {kept.kind[variant], kept.cost[variant]};
+    const EntryPrice entry =
+        priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side,
+                   &entryMemo.profile());
+    if (fitsKeptCost(entry.cost)) {
+        kept.kind[variant] = entry.kind;
+        kept.cost[variant] = static_cast<std::int16_t>(entry.cost);
+    }
+    return entry;
+}
+
+[[gnu::noinline]] void keepFacts(EntryMemo::Hex& kept, int toColumn, int toRow, int force)
+{
+    kept.facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
+}
+
+[[gnu::noinline]] void keepZoc(EntryMemo::Hex& kept, int toColumn, int toRow, int force, std::uint8_t sightMask)
+{
+    kept.facts = static_cast<std::int8_t>(kept.facts | EntryMemo::kZocKnown |
+                                          (zocMemo.at(toColumn, toRow, force, sightMask) ? EntryMemo::kInZoc : 0));
+}
+
+[[gnu::noinline]] MoveCost freshStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit,
+                                     int force, bool enemyTest, int movementClass, int zocPercent, int spentBefore)
+{
+    return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent, false,
+                        spentBefore);
+}
+
+}  // namespace
+
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
-    if (runningSearchNumber != 0 && searchCaches.enabled)
-        entryMemo.startSearch(unit, force, enemyTest, movementClass);
+    if (runningSearchNumber == 0 || !searchCaches.enabled)
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
+    entryMemo.startSearch(unit, force, enemyTest, movementClass);
     // The river and rail classes read more of the hex left than the side crossed.
     const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
-    if (runningSearchNumber == 0 || !searchCaches.enabled || cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) ||
-        !isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
-        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
-                            false, spentBefore);
+    if (cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
+        !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
     EntryMemo::Hex* kept = entryMemo.hex(hexIndex(toColumn, toRow), unit, force, enemyTest, movementClass);
     if (kept == nullptr)
-        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
-                            false, spentBefore);
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
     const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
-    if (kept->roadBits < 0)
-        kept->roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
-    CrossedSide side;
-    bool sideKnown = false;
-    if (kept->variant[direction] < 0) {
-        side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        sideKnown = true;
-        kept->variant[direction] = static_cast<std::int8_t>(side.variant());
-    }
-    const auto variant = static_cast<std::size_t>(kept->variant[direction]);
-    EntryPrice entry{kept->kind[variant], kept->cost[variant]};
-    if (entry.kind == EntryKind::Unknown) {
-        if (!sideKnown)
-            side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side,
-                           &entryMemo.profile());
-        if (fitsKeptCost(entry.cost)) {
-            kept->kind[variant] = entry.kind;
-            kept->cost[variant] = static_cast<std::int16_t>(entry.cost);
-        }
-    }
+    const std::int8_t variant = kept->variant[direction];
+    EntryPrice entry{EntryKind::Unknown, 0};
+    if (variant >= 0)
+        entry = {kept->kind[static_cast<std::size_t>(variant)], kept->cost[static_cast<std::size_t>(variant)]};
+    if (entry.kind == EntryKind::Unknown)
+        entry = keepEntryPrice(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                               movementClass);
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     if (kept->facts < 0)
-        kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
+        keepFacts(*kept, toColumn, toRow, force);
     const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
     return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
                       kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
@@ -1367,9 +1400,7 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
                                   return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
                               });
                           if ((kept->facts & EntryMemo::kZocKnown) == 0)
-                              kept->facts = static_cast<std::int8_t>(
-                                  kept->facts | EntryMemo::kZocKnown |
-                                  (zocMemo.at(toColumn, toRow, force, rest.sightMask) ? EntryMemo::kInZoc : 0));
+                              keepZoc(*kept, toColumn, toRow, force, rest.sightMask);
                           return (kept->facts & EntryMemo::kInZoc) != 0;
                       });
 }
