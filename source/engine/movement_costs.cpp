@@ -154,6 +154,8 @@ public:
         return vehicles_[index];
     }
 
+    std::size_t bytes() const { return searchOf_.capacity() * sizeof(std::uint64_t) + vehicles_.capacity() * sizeof(int); }
+
 private:
     std::vector<std::uint64_t> searchOf_;
     std::vector<int> vehicles_;
@@ -195,6 +197,8 @@ public:
             mark = (stamp_ << 1) | (enemyZocAt(column, row, force, sightMask) ? 1u : 0u);
         return (mark & 1u) != 0;
     }
+
+    std::size_t bytes() const { return marks_.capacity() * sizeof(std::uint32_t); }
 
 private:
     void begin(std::uint64_t number)
@@ -271,16 +275,13 @@ std::int64_t forceFordingIn(int column, int row, int kind, int force)
     return strength;
 }
 
-std::int64_t majorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
+// A fording strength (major fording or crossing) at the hex: the force's units there and the moving
+// unit's own (`ownStrength` when its profile gives it); a line of communication brings none.
+std::int64_t fordingStrength(int kind, const CUnitType* unit, int column, int row, int force, bool networkMode,
+                             const std::int64_t* ownStrength)
 {
-    const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
-    return own + forceFordingIn(column, row, kStrengthMajorFording, force);
-}
-
-std::int64_t minorFording(const CUnitType* unit, int column, int row, int force, bool networkMode)
-{
-    const std::int64_t own = networkMode ? 0 : getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
-    return own + forceFordingIn(column, row, kStrengthCrossing, force);
+    const std::int64_t own = networkMode ? 0 : ownStrength ? *ownStrength : getUnitStrength(unit, kind, kModePlain, 0, 0);
+    return own + forceFordingIn(column, row, kind, force);
 }
 
 struct Traffic {
@@ -312,17 +313,22 @@ int trafficControlIn(int column, int row)
     return trafficControl;
 }
 
+// The vehicles the entering unit adds to a hex's traffic.
+int enteringVehicles(const CUnitType* enteringUnit)
+{
+    return isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)
+               ? vehicleMemo.of(enteringUnit)
+               : 0;
+}
+
 // Road congestion from the hex's traffic and the entering unit's vehicles: 1..3. Traffic control
 // only matters in a congested hex; it is the dearer figure, so it is asked last.
 template <class TrafficControl>
-int congestionOf(Traffic traffic, const CUnitType* enteringUnit, TrafficControl&& trafficControl)
+int congestionOf(Traffic traffic, int entering, TrafficControl&& trafficControl)
 {
-    if (isValidUnit(enteringUnit) && isUnitOnMap(enteringUnit) && unitHasEquipment(enteringUnit)) {
-        const int v = vehicleMemo.of(enteringUnit);
-        if (v > 0) {
-            traffic.vehicles += v;
-            ++traffic.contributors;
-        }
+    if (entering > 0) {
+        traffic.vehicles += entering;
+        ++traffic.contributors;
     }
     if (traffic.contributors < 2)
         return 1;
@@ -334,29 +340,7 @@ int congestionOf(Traffic traffic, const CUnitType* enteringUnit, TrafficControl&
     return static_cast<int>(std::clamp<long long>(multiplier, 1, 3));
 }
 
-// hexStackingCount for a step price: from the kept figures while they serve.
-int congestionIn(int column, int row, const CUnitType* enteringUnit)
-{
-    HexStackFigures* kept =
-        isUnitInTable(enteringUnit) ? keptFigures(column, row, unitForce(enteringUnit)) : nullptr;
-    if (kept == nullptr)
-        return hexStackingCount(column, row, enteringUnit);
-    if (advancedRulesAreOff())
-        return 1;
-    if ((kept->known & HexStackFigures::kTraffic) == 0) {
-        const Traffic traffic = trafficIn(column, row, false, unitForce(enteringUnit));
-        kept->vehicles = traffic.vehicles;
-        kept->contributors = upTo255(traffic.contributors);
-        kept->known |= HexStackFigures::kTraffic;
-    }
-    return congestionOf({kept->vehicles, kept->contributors}, enteringUnit, [&] {
-        if ((kept->known & HexStackFigures::kTrafficControl) == 0) {
-            kept->trafficControl = trafficControlIn(column, row);
-            kept->known |= HexStackFigures::kTrafficControl;
-        }
-        return kept->trafficControl;
-    });
-}
+
 
 void logBattleMovement(const char* line)
 {
@@ -478,8 +462,8 @@ int hexStackingCount(int column, int row, const CUnitType* enteringUnit)
     if (advancedRulesAreOff() || !isOnMap(column, row))
         return 1;
     const bool anyForce = !isUnitInTable(enteringUnit);
-    return congestionOf(trafficIn(column, row, anyForce, unitForce(enteringUnit)), enteringUnit,
-                        [&] { return trafficControlIn(column, row); });
+    const Traffic traffic = trafficIn(column, row, anyForce, unitForce(enteringUnit));
+    return congestionOf(traffic, enteringVehicles(enteringUnit), [&] { return trafficControlIn(column, row); });
 }
 
 namespace {
@@ -611,6 +595,84 @@ int movementToSpend(const CUnitType* unit)
     return (status == kStatusRetreated || status == kStatusRouted) && unit->fullMovement > 0 ? 1 : 0;
 }
 
+// Everything the price of entering a hex reads of the moving unit, with the force, class and
+// enemy test asked: two units with equal profiles pay the same to enter any hex.
+struct MoverProfile {
+    int force = -1;
+    int movementClass = 0;  // as asked; 0: the unit's own
+    int ownClass = 0;       // the unit's own class when asked with 0
+    int unitForce = -1;     // the force whose traffic the unit joins
+    bool enemyTest = false;
+    bool inTable = false;
+    bool usable = false;        // valid and equipped
+    bool canSpend = false;      // movement left, or fleeing
+    bool joinsTraffic = false;  // valid, on the map and equipped
+    bool amphibious = false;
+    bool mountain = false;
+    bool ski = false;
+    bool engineers = false;
+    int transportPercent = 0;
+    int fullMovement = 0;
+    int vehicles = 0;
+    std::int64_t majorFording = 0;
+    std::int64_t minorFording = 0;
+
+    bool operator==(const MoverProfile&) const = default;
+};
+
+MoverProfile moverProfile(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+{
+    MoverProfile profile;
+    profile.force = force;
+    profile.movementClass = movementClass;
+    profile.enemyTest = enemyTest;
+    profile.inTable = isUnitInTable(unit);
+    profile.unitForce = unitForce(unit);
+    profile.usable = isValidUnit(unit) && unitHasEquipment(unit);
+    if (!profile.usable)
+        return profile;
+    profile.ownClass = movementClass == 0 ? getUnitMovementClass(unit, false) : 0;
+    profile.canSpend = movementToSpend(unit) != 0;
+    profile.joinsTraffic = isUnitOnMap(unit);
+    profile.vehicles = profile.joinsTraffic ? vehicleMemo.of(unit) : 0;
+    profile.amphibious = isAmphibiousUnit(unit);
+    profile.mountain = isMountainUnit(unit);
+    profile.ski = isSkiUnit(unit);
+    profile.engineers = getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0) > 0;
+    profile.transportPercent = unit->transportPercent;
+    profile.fullMovement = unit->fullMovement;
+    profile.majorFording = getUnitStrength(unit, kStrengthMajorFording, kModePlain, 0, 0);
+    profile.minorFording = getUnitStrength(unit, kStrengthCrossing, kModePlain, 0, 0);
+    return profile;
+}
+
+// hexStackingCount for a step price: from the kept figures while they serve, and the entering
+// unit's own from its profile when one is given.
+int congestionIn(int column, int row, const CUnitType* enteringUnit, const MoverProfile* profile)
+{
+    const bool inTable = profile != nullptr ? profile->inTable : isUnitInTable(enteringUnit);
+    const int force = profile != nullptr ? profile->unitForce : unitForce(enteringUnit);
+    HexStackFigures* kept = inTable ? keptFigures(column, row, force) : nullptr;
+    if (kept == nullptr)
+        return hexStackingCount(column, row, enteringUnit);
+    if (advancedRulesAreOff())
+        return 1;
+    if ((kept->known & HexStackFigures::kTraffic) == 0) {
+        const Traffic traffic = trafficIn(column, row, false, force);
+        kept->vehicles = traffic.vehicles;
+        kept->contributors = upTo255(traffic.contributors);
+        kept->known |= HexStackFigures::kTraffic;
+    }
+    const int entering = profile != nullptr ? profile->vehicles : enteringVehicles(enteringUnit);
+    return congestionOf({kept->vehicles, kept->contributors}, entering, [&] {
+        if ((kept->known & HexStackFigures::kTrafficControl) == 0) {
+            kept->trafficControl = trafficControlIn(column, row);
+            kept->known |= HexStackFigures::kTrafficControl;
+        }
+        return kept->trafficControl;
+    });
+}
+
 // What a step's price reads of the side it crosses: whether the entered hex's road runs through
 // it, and the escarpment on it (the major one first).
 struct CrossedSide {
@@ -667,15 +729,18 @@ MoveCost wholeStep(const EntryPrice& price, const CUnitType* unit, int toColumn,
     }
 }
 
+// With a profile (of this unit, force, class and enemy test) what the price reads of the unit comes
+// from it.
 EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side)
+                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side,
+                      const MoverProfile* profile = nullptr)
 {
     const EntryPrice impassable{EntryKind::Special, kImpassable};
     const EntryPrice blocked{EntryKind::Special, kBlockedByEnemy};
     if (force < 0 || force > 1)
         return impassable;
     // 1. A unit of its own needs equipment.
-    if (!networkMode && (!isValidUnit(unit) || !unitHasEquipment(unit)))
+    if (!networkMode && !(profile ? profile->usable : isValidUnit(unit) && unitHasEquipment(unit)))
         return impassable;
     // 4 (first, so that no tile is read off the map). Adjacent hexes, both on the map.
     if (!isOnMap(toColumn, toRow) || !isOnMap(fromColumn, fromRow) ||
@@ -687,7 +752,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     if (ceaseFire != 0 && !networkMode && hexOwner(toColumn, toRow) == enemy)
         return impassable;
     // 3. Movement left; the retreated and routed always have a point to flee with.
-    if (!networkMode && movementToSpend(unit) == 0)
+    if (!networkMode && !(profile ? profile->canSpend : movementToSpend(unit) != 0))
         return impassable;
     const int roadCost = scenarioRoadCost();
     const HexRef to = makeHexRef(toColumn, toRow);
@@ -697,7 +762,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     // 6. The class.
     int cls = movementClass;
     if (cls == 0 && !networkMode)
-        cls = getUnitMovementClass(unit, false);
+        cls = profile ? profile->ownClass : getUnitMovementClass(unit, false);
     // 7. Air and airborne movement pays the road cost everywhere.
     if (cls == kClassAirborne) {
         if (ownUnitsIn(toColumn, toRow, force) >= 9)
@@ -741,7 +806,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         return {EntryKind::Delayed, riverineMoveCost(toColumn, toRow, fromColumn, fromRow)};
     // 13. Congestion.
     const CUnitType* congestionUnit = networkMode ? nullUnit : unit;
-    const int congestion = isRoadMovementClass(cls) ? congestionIn(toColumn, toRow, congestionUnit) : 0;
+    const int congestion = isRoadMovementClass(cls) ? congestionIn(toColumn, toRow, congestionUnit, networkMode ? nullptr : profile) : 0;
     // 14. Base cost.
     int cost = 0;
     switch (cls) {
@@ -768,7 +833,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
         return impassable;
     }
     const bool naval = cls == kClassNaval || cls == kClassSeaborne;
-    const bool amphibious = !networkMode && isAmphibiousUnit(unit);
+    const bool amphibious = !networkMode && (profile ? profile->amphibious : isAmphibiousUnit(unit));
     const bool motorizedClass = cls == kClassMixed || cls == kClassMotorized;
 
     // 15. Roads.
@@ -804,7 +869,8 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 landRules = true;
             } else {
                 if (to.hexHasSuperRiver() || to.hexHasSuezCanal()) {
-                    const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                    const std::int64_t fording = fordingStrength(kStrengthMajorFording, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->majorFording : nullptr);
                     if (fording >= 30)
                         return {EntryKind::Delayed, 2};
                     if (fording >= 20)
@@ -832,17 +898,19 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
 
         // 17. Land terrain.
         if (landRules) {
-            const bool mountain = !networkMode && isMountainUnit(unit);
+            const bool mountain = !networkMode && (profile ? profile->mountain : isMountainUnit(unit));
             const int groundClass = hexTemperature(toColumn, toRow);
             if ((to.hexHasSuperRiver() || to.hexHasSuezCanal()) && !amphibious && !to.isFrozen() && !port) {
-                const std::int64_t fording = majorFording(unit, toColumn, toRow, force, networkMode);
+                const std::int64_t fording = fordingStrength(kStrengthMajorFording, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->majorFording : nullptr);
                 if (fording >= 30)
                     add(cost, 1);
                 else if (fording >= 20)
                     add(cost, 2);
                 else if (fording >= 10)
                     add(cost, 3);
-                else if (!networkMode && getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0) > 0 &&
+                else if (!networkMode &&
+                         (profile ? profile->engineers : getUnitStrength(unit, kStrengthEngineering, kModePlain, 0, 0) > 0) &&
                          to.bridgeState(1))
                     add(cost, 3);
                 else if (enemyTest)
@@ -905,7 +973,7 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 add(cost, 1);
             }
 
-            const bool ski = !networkMode && isSkiUnit(unit);
+            const bool ski = !networkMode && (profile ? profile->ski : isSkiUnit(unit));
             if (to.isMuddy())
                 add(cost, cls == kClassFoot ? 2 : 3);
             else if (to.isSnowy())
@@ -914,7 +982,8 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
                 add(cost, cls == kClassFoot ? 1 : 2);
 
             if ((to.hexHasRiver() || to.hexHasCanal()) && !amphibious && !to.isRiverFrozen()) {
-                const std::int64_t fording = minorFording(unit, toColumn, toRow, force, networkMode);
+                const std::int64_t fording = fordingStrength(kStrengthCrossing, unit, toColumn, toRow, force, networkMode,
+                                    profile ? &profile->minorFording : nullptr);
                 if (fording <= 10)
                     add(cost, 2);
                 else if (fording <= 20)
@@ -1089,7 +1158,7 @@ namespace {
 // Within one route search the map and the moving unit do not change, so the price of entering a
 // hex is worked out once per side variant (road through the side or not, escarpments) and kept
 // for the rest of the search: a search prices most hexes from two or three neighbours. Inside a
-// sharing window the prices serve every search of the same unit, class and enemy test.
+// sharing window the prices serve every later search of a unit with the same profile.
 class EntryMemo {
 public:
     static constexpr std::int8_t kUnknown = -1;
@@ -1117,25 +1186,8 @@ public:
     // reason): such a change counts as a change of the movement state.
     void startSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
     {
-        if (runningSearchNumber == search_)
-            return;
-        search_ = runningSearchNumber;
-        const bool inTable = isUnitInTable(unit);
-        std::uint64_t epoch = pricingEpoch();
-        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
-            noteMovementStateChange();
-            epoch = pricingEpoch();
-        }
-        if (epoch == epoch_ && unit == unit_ && force == force_ && enemyTest == enemyTest_ && movementClass == class_)
-            return;
-        begin();
-        epoch_ = epoch;
-        unit_ = unit;
-        force_ = force;
-        enemyTest_ = enemyTest;
-        class_ = movementClass;
-        if (inTable)
-            std::memcpy(&record_, unit, sizeof(CUnitType));
+        if (runningSearchNumber != search_)
+            beginSearch(unit, force, enemyTest, movementClass);
     }
 
     // What is kept of the hex, or null when the figures differ from the ones the memo was begun
@@ -1152,10 +1204,48 @@ public:
         return &hex;
     }
 
+    // Whether the hex left lies in an enemy zone of control: a search prices the steps out of one
+    // hex one after another, so the last answer is kept.
+    template <class Ask>
+    bool leftHexInZoc(int index, Ask&& ask)
+    {
+        if (index != leftIndex_ || stamp_ != leftStamp_) {
+            leftIndex_ = index;
+            leftStamp_ = stamp_;
+            leftInZoc_ = ask();
+        }
+        return leftInZoc_;
+    }
+
+    // The profile of the running search's unit.
+    const MoverProfile& profile() const { return profile_; }
+
     // Memory held, for the benchmarks.
     std::size_t bytes() const { return hexes_.capacity() * sizeof(Hex); }
 
 private:
+    [[gnu::noinline]] void beginSearch(const CUnitType* unit, int force, bool enemyTest, int movementClass)
+    {
+        search_ = runningSearchNumber;
+        const bool inTable = isUnitInTable(unit);
+        std::uint64_t epoch = pricingEpoch();
+        if (epoch == epoch_ && unit == unit_ && inTable && std::memcmp(&record_, unit, sizeof(CUnitType)) != 0) {
+            noteMovementStateChange();
+            epoch = pricingEpoch();
+        }
+        const MoverProfile profile = moverProfile(unit, force, enemyTest, movementClass);
+        if (epoch != epoch_ || !(profile == profile_))
+            begin();
+        epoch_ = epoch;
+        profile_ = profile;
+        unit_ = unit;
+        force_ = force;
+        enemyTest_ = enemyTest;
+        class_ = movementClass;
+        if (inTable)
+            std::memcpy(&record_, unit, sizeof(CUnitType));
+    }
+
     void begin()
     {
         if (hexes_.empty())
@@ -1174,6 +1264,10 @@ private:
     int force_ = -1;
     bool enemyTest_ = false;
     int class_ = 0;
+    int leftIndex_ = -1;
+    std::uint32_t leftStamp_ = 0;
+    bool leftInZoc_ = false;
+    MoverProfile profile_;
     CUnitType record_{};
 };
 
@@ -1219,57 +1313,99 @@ bool fitsKeptCost(int cost)
 
 }  // namespace
 
+namespace {
+
+// The parts of a kept step price that run once per hex or side, out of line so that the common
+// step stays short.
+
+// The side variant toward the hex left and the entry price for it, worked out and kept.
+[[gnu::noinline]] EntryPrice keepEntryPrice(EntryMemo::Hex& kept, std::size_t direction, int fromColumn, int fromRow,
+                                           int toColumn, int toRow, const CUnitType* unit, int force, bool enemyTest,
+                                           int movementClass)
+{
+    if (kept.roadBits < 0)
+        kept.roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
+    const CrossedSide side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept.roadBits);
+    if (kept.variant[direction] < 0)
+        kept.variant[direction] = static_cast<std::int8_t>(side.variant());
+    const auto variant = static_cast<std::size_t>(kept.variant[direction]);
+    if (kept.kind[variant] != EntryKind::Unknown)
+        return {kept.kind[variant], kept.cost[variant]};
+    const EntryPrice entry =
+        priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side,
+                   &entryMemo.profile());
+    if (fitsKeptCost(entry.cost)) {
+        kept.kind[variant] = entry.kind;
+        kept.cost[variant] = static_cast<std::int16_t>(entry.cost);
+    }
+    return entry;
+}
+
+[[gnu::noinline]] void keepFacts(EntryMemo::Hex& kept, int toColumn, int toRow, int force)
+{
+    kept.facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
+}
+
+[[gnu::noinline]] void keepZoc(EntryMemo::Hex& kept, int toColumn, int toRow, int force, std::uint8_t sightMask)
+{
+    kept.facts = static_cast<std::int8_t>(kept.facts | EntryMemo::kZocKnown |
+                                          (zocMemo.at(toColumn, toRow, force, sightMask) ? EntryMemo::kInZoc : 0));
+}
+
+[[gnu::noinline]] MoveCost freshStep(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit,
+                                     int force, bool enemyTest, int movementClass, int zocPercent, int spentBefore)
+{
+    return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent, false,
+                        spentBefore);
+}
+
+}  // namespace
+
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
-    if (runningSearchNumber != 0 && searchCaches.enabled)
-        entryMemo.startSearch(unit, force, enemyTest, movementClass);
+    if (runningSearchNumber == 0 || !searchCaches.enabled)
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
+    entryMemo.startSearch(unit, force, enemyTest, movementClass);
     // The river and rail classes read more of the hex left than the side crossed.
     const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
-    if (runningSearchNumber == 0 || !searchCaches.enabled || cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) ||
-        !isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
-        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
-                            false, spentBefore);
+    if (cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
+        !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
     EntryMemo::Hex* kept = entryMemo.hex(hexIndex(toColumn, toRow), unit, force, enemyTest, movementClass);
     if (kept == nullptr)
-        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
-                            false, spentBefore);
+        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                         spentBefore);
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
     const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
-    if (kept->roadBits < 0)
-        kept->roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
-    CrossedSide side;
-    bool sideKnown = false;
-    if (kept->variant[direction] < 0) {
-        side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        sideKnown = true;
-        kept->variant[direction] = static_cast<std::int8_t>(side.variant());
-    }
-    const auto variant = static_cast<std::size_t>(kept->variant[direction]);
-    EntryPrice entry{kept->kind[variant], kept->cost[variant]};
-    if (entry.kind == EntryKind::Unknown) {
-        if (!sideKnown)
-            side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept->roadBits);
-        entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, false, side);
-        if (fitsKeptCost(entry.cost)) {
-            kept->kind[variant] = entry.kind;
-            kept->cost[variant] = static_cast<std::int16_t>(entry.cost);
-        }
-    }
+    const std::int8_t variant = kept->variant[direction];
+    EntryPrice entry{EntryKind::Unknown, 0};
+    if (variant >= 0)
+        entry = {kept->kind[static_cast<std::size_t>(variant)], kept->cost[static_cast<std::size_t>(variant)]};
+    if (entry.kind == EntryKind::Unknown)
+        entry = keepEntryPrice(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                               movementClass);
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     if (kept->facts < 0)
-        kept->facts = static_cast<std::int8_t>(enteredHexFacts(toColumn, toRow, force));
+        keepFacts(*kept, toColumn, toRow, force);
     const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
     return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
                       kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
                           if (left)
-                              return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                              return entryMemo.leftHexInZoc(hexIndex(fromColumn, fromRow), [&] {
+                                  return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                              });
                           if ((kept->facts & EntryMemo::kZocKnown) == 0)
-                              kept->facts = static_cast<std::int8_t>(
-                                  kept->facts | EntryMemo::kZocKnown |
-                                  (zocMemo.at(toColumn, toRow, force, rest.sightMask) ? EntryMemo::kInZoc : 0));
+                              keepZoc(*kept, toColumn, toRow, force, rest.sightMask);
                           return (kept->facts & EntryMemo::kInZoc) != 0;
                       });
+}
+
+std::size_t stepPriceMemoryBytes()
+{
+    return entryMemo.bytes() + stackGrids.bytes() + zocMemo.bytes() + vehicleMemo.bytes();
 }

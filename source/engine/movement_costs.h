@@ -2,6 +2,7 @@
 // and the small cost rules around it (roads, rail, rivers, congestion, escarpments, battles).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
 // same unit inside a sharing window. The search-cache switch turns the keeping off.
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore);
+// The memory the figures kept for step prices hold (sized for the largest map), for benchmarks.
+std::size_t stepPriceMemoryBytes();
 // The unit's own force and class, outside network mode.
 MoveCost landMoveCostForUnit(const CUnitType* unit, int fromColumn, int fromRow, int toColumn, int toRow,
                              bool enemyTest);

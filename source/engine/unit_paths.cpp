@@ -172,13 +172,16 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
     // isSpecialCost, asked on every step: the three top values and "not reached".
     if ((step.cost >= kExclusionZoneCost && step.cost <= kImpassable) || step.cost == kNotReached)
         return step;
-    const HexRef to = makeHexRef(toColumn, toRow);
-    if (isNavalMovementClass(request.movementClass) && (to.hexHasDeepWater() || isPortHex(to)))
-        step.searchCost = shipsAvoid(toColumn, toRow, request.force, request.movementClass)
-                              ? wrap16(8 * step.effectiveCost)
-                              : step.effectiveCost;
-    else
-        step.searchCost = wrap16(2 * step.effectiveCost);
+    if (isNavalMovementClass(request.movementClass)) {
+        const HexRef to = makeHexRef(toColumn, toRow);
+        if (to.hexHasDeepWater() || isPortHex(to)) {
+            step.searchCost = shipsAvoid(toColumn, toRow, request.force, request.movementClass)
+                                  ? wrap16(8 * step.effectiveCost)
+                                  : step.effectiveCost;
+            return step;
+        }
+    }
+    step.searchCost = wrap16(2 * step.effectiveCost);
     return step;
 }
 

@@ -660,3 +660,106 @@ TEST(LandMoveCostInSearch, KeptStackFiguresFollowUnitsEnteringAHex)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::pair<int, int>> neighboursOf(int column, int row)
+{
+    std::vector<std::pair<int, int>> neighbours;
+    for (int c = column - 1; c <= column + 1; ++c)
+        for (int r = row - 1; r <= row + 1; ++r)
+            if ((c != column || r != row) && isOnMap(c, r) && areHexesAdjacent(column, row, c, r))
+                neighbours.emplace_back(c, r);
+    return neighbours;
+}
+
+// Inside a sharing window the kept entry prices serve every later search of a unit with the same
+// profile. A second unit that differs from the first in one figure a price reads must be priced
+// afresh, and one that differs in nothing may share: both must pay what a fresh pricing gives.
+TEST(LandMoveCostInSearch, UnitsShareKeptPricesOnlyWithAnEqualProfile)
+{
+    struct Variation {
+        const char* what;
+        int force;
+        int iconType;
+        void (*apply)(CUnitType*);
+        int engineers = 80;  // of both units before the change
+    };
+    const Variation variations[] = {
+        {"nothing", 0, 10, [](CUnitType*) {}},
+        {"transport", 0, 10, [](CUnitType* u) { u->transportPercent = 0; }},
+        {"full movement", 0, 10, [](CUnitType* u) { u->fullMovement = 300; }},
+        {"vehicles", 0, 10,
+         [](CUnitType* u) { ScenarioBuilder::giveSlots(u, {{kEqTruck, 90}, {kEqRifle, 30}, {kEqEngineer, 80}}); }},
+        // Engineers give river crossing strength as well: each of these changes one figure alone.
+        {"crossing strength", 0, 10,
+         [](CUnitType* u) { ScenarioBuilder::giveSlots(u, {{kEqTruck, 20}, {kEqRifle, 30}, {kEqEngineer, 20}}); }},
+        {"major fording strength", 0, 10,
+         [](CUnitType* u) {
+             ScenarioBuilder::giveSlots(u, {{kEqTruck, 20}, {kEqRifle, 30}, {kEqEngineer, 40}, {kEqFording, 20}});
+         }},
+        {"engineering spent", 0, 10,
+         [](CUnitType* u) {
+             u->movementLeft = 0;
+             replaceUnitStatus(u, kStatusRetreated);
+         }},
+        {"amphibious", 0, 58, [](CUnitType*) {}},
+        {"mountain", 0, 30, [](CUnitType*) {}},
+        {"ski", 0, 87, [](CUnitType*) {}},
+        // Without engineers, whose strength falls with the movement left.
+        {"no movement left", 0, 10, [](CUnitType* u) { u->movementLeft = 0; }, 0},
+        {"off the map", 0, 10, [](CUnitType* u) { takeUnitOffMap(u); }},
+        {"the other force", 1, 10, [](CUnitType*) {}},
+    };
+    for (const Variation& variation : variations) {
+        bool mattered = false;
+        for (std::uint32_t seed : {11u, 12u, 13u, 14u}) {
+            std::mt19937 random(seed);
+            ScenarioBuilder builder(14, 14);
+            buildRandomMap(builder, random);
+            gameOptions.option[kOptionEnvironment] = 1;
+            const auto setUp = [&](CUnitType* unit) {
+                ScenarioBuilder::giveSlots(unit, {{kEqTruck, 20}, {kEqRifle, 30}, {kEqEngineer, variation.engineers}});
+                unit->fullMovement = 100;
+                unit->movementLeft = 100;
+                unit->transportPercent = 50;
+                unit->characteristics = 0x4;
+            };
+            CUnitType* first = builder.addUnit(0, 3, 3);
+            setUp(first);
+            CUnitType* second = builder.addUnit(variation.force, 9, 9, variation.iconType);
+            setUp(second);
+            variation.apply(second);
+            for (const int movementClass : {0, 2, 3, 4}) {
+                const SharedSearchWindow window;
+                for (const CUnitType* mover : {first, second}) {
+                    ++runningSearchNumber;
+                    for (int column = 0; column <= mapMaxColumn; ++column)
+                        for (int row = 0; row <= mapMaxRow; ++row)
+                            for (const auto& [c, r] : neighboursOf(column, row)) {
+                                std::vector<std::string> lines;
+                                const BattleLineCapture capture(lines, true);
+                                const MoveCost kept =
+                                    landMoveCostInSearch(column, row, c, r, mover, 0, true, movementClass, 0, 0);
+                                searchCaches.enabled = false;
+                                const MoveCost fresh =
+                                    landMoveCost(column, row, c, r, mover, 0, true, movementClass, 0, false, 0);
+                                const MoveCost firsts =
+                                    landMoveCost(column, row, c, r, first, 0, true, movementClass, 0, false, 0);
+                                searchCaches.enabled = true;
+                                mattered = mattered || firsts.cost != fresh.cost;
+                                ASSERT_EQ(kept.cost, fresh.cost)
+                                    << variation.what << ", seed " << seed << ", class " << movementClass << ", ("
+                                    << column << ", " << row << ") -> (" << c << ", " << r << ")";
+                            }
+                }
+            }
+            runningSearchNumber = 0;
+        }
+        if (std::string(variation.what) != "nothing") {
+            EXPECT_TRUE(mattered) << variation.what << ": the figure must change some price";
+        }
+    }
+}
+
+}  // namespace
