@@ -1365,8 +1365,8 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
     if (runningSearchNumber == 0 || !searchCaches.enabled)
-        return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
-                         spentBefore);
+        return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
+                            false, spentBefore);
     entryMemo.startSearch(unit, force, enemyTest, movementClass);
     // The river and rail classes read more of the hex left than the side crossed.
     const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
