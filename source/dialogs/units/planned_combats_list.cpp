@@ -139,39 +139,49 @@ bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b,
 
 namespace {
 
-// Works out the column's key of every entry that has not got it yet, all in one pass over the
-// units.
-void keepKeys(std::vector<PlannedCombat>& combats, int sortColumn)
+// Works out the keys in `wanted` (estimate bits) of every entry that has not got them yet, all
+// in one pass over the units.
+void keepKeys(std::vector<PlannedCombat>& combats, unsigned wanted)
 {
-    const unsigned bit = keyBit(sortColumn);
     std::vector<std::size_t> missing;
     std::vector<EstimatedHex> hexes;
+    unsigned asked = 0;
     for (std::size_t i = 0; i < combats.size(); ++i) {
         PlannedCombat& combat = combats[i];
         combat.keys.column = combat.column;
         combat.keys.row = combat.row;
-        if (bit != 0 && (combat.knownKeys & bit) == 0) {
+        const unsigned need = wanted & ~combat.knownKeys;
+        if (need != 0) {
             missing.push_back(i);
             hexes.push_back({combat.column, combat.row});
+            asked |= need;
         }
     }
     if (missing.empty())
         return;
-    const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, bit);
+    const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, asked);
     for (std::size_t n = 0; n < missing.size(); ++n) {
         PlannedCombat& combat = combats[missing[n]];
-        setKey(combat.keys, estimates[n], bit);
-        combat.knownKeys |= bit;
+        const unsigned need = wanted & ~combat.knownKeys;
+        for (unsigned bit : {kWantSuccess, kWantRatio, kWantCooperation, kWantStartRound})
+            if ((need & bit) != 0)
+                setKey(combat.keys, estimates[n], bit);
+        combat.knownKeys |= need;
     }
 }
 
 }  // namespace
 
+void estimatePlannedCombats(std::vector<PlannedCombat>& combats)
+{
+    keepKeys(combats, kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound);
+}
+
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
 {
     // Each entry becomes one integer: its key above, its position below. The comparison reads
     // only the key, so equal keys end where a sort of the entries themselves puts them.
-    keepKeys(combats, column);
+    keepKeys(combats, keyBit(column));
     std::vector<std::uint64_t> order(combats.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) {
         order[i] = (std::uint64_t{plannedCombatLead(combats[i].keys, column, ascending)} << 32) | i;
@@ -229,6 +239,7 @@ AllPlannedCombatsPanel::AllPlannedCombatsPanel(int anchorColumn, int anchorRow, 
       anchorColumn(anchorColumn),
       anchorRow(anchorRow)
 {
+    estimatePlannedCombats(combats);
     toggleSort(kPlannedCombatOpeningColumn);
     sortPlannedCombats(combats, sortColumn, isSortAscending());
     if (anchorColumn == kAnchorNone && !combats.empty())

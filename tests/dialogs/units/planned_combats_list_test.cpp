@@ -5,7 +5,9 @@
 #include "list_title_cells.h"
 #include "dialogs/combat/attack_planning_dialog.h"
 
+#include "combat/planned_combat_estimates.h"
 #include "model/program_state.h"
+#include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "platform/virtual_keys.h"
 #include "support/modal_dialog_fixture.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -139,12 +142,9 @@ TEST(PlannedCombatsCollect, OneEntryPerTargetWithTheLargestShareOfTheTurn)
     EXPECT_EQ(combats[1].timeUsed, 0);
 }
 
-// The open list keeps each hex's estimates with its entry: sorting by one column after another
-// gives, every time, the order the same rows get with their estimates asked afresh (the keys of
-// one column never stand in for another's).
-TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
+// Eight attacked hexes whose defenders, attackers and time used differ.
+void addBattlefield(ScenarioBuilder& b)
 {
-    ScenarioBuilder b;
     currentSide = 0;
     programState = kStatePlay;
     for (int n = 0; n < 8; ++n) {
@@ -153,6 +153,15 @@ TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
             addAttacker(b, 0, n * 2 + 1, 2, n * 2, 2, 100, 100);
         b.addUnit(1, n * 2, 2, 10, 1 + n * 5 % 13);
     }
+}
+
+// The open list keeps each hex's estimates with its entry: sorting by one column after another
+// gives, every time, the order the same rows get with their estimates asked afresh (the keys of
+// one column never stand in for another's).
+TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
+{
+    ScenarioBuilder b;
+    addBattlefield(b);
     const std::vector<PlannedCombat> collected = collectPlannedCombats();
     ASSERT_EQ(collected.size(), 8u);
     auto places = [](const std::vector<PlannedCombat>& combats) {
@@ -189,6 +198,68 @@ TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
     }
     EXPECT_EQ(cooperation.size(), 2u);
     EXPECT_GE(time.size(), 5u);
+}
+
+// What the list works out when it opens, all hexes and columns in one pass, is each column's key
+// of the hex asked alone; and asking draws nothing (replays repeat the game's draws).
+TEST(PlannedCombatsSort, EstimatesAtOpeningAreEachColumnsKeyOfTheHexAlone_WithoutADraw)
+{
+    ScenarioBuilder b;
+    addBattlefield(b);
+    std::vector<PlannedCombat> combats = collectPlannedCombats();
+    rndState = 77;
+    rndAltState = 78;
+    estimatePlannedCombats(combats);
+    EXPECT_EQ(rndState, 77u);
+    EXPECT_EQ(rndAltState, 78u);
+    ASSERT_EQ(combats.size(), 8u);
+    std::set<int> times;
+    for (const PlannedCombat& c : combats) {
+        const std::string hex = std::to_string(c.column) + "," + std::to_string(c.row);
+        EXPECT_EQ(c.keys.success, plannedCombatKeys(c.column, c.row, 1).success) << hex;
+        EXPECT_EQ(c.keys.assaultRatio, plannedCombatKeys(c.column, c.row, 2).assaultRatio) << hex;
+        EXPECT_EQ(c.keys.assaultRatio, plannedCombatKeys(c.column, c.row, 3).assaultRatio) << hex;
+        EXPECT_EQ(c.keys.cooperation, plannedCombatKeys(c.column, c.row, 4).cooperation) << hex;
+        EXPECT_EQ(c.keys.timeExpended, plannedCombatKeys(c.column, c.row, 5).timeExpended) << hex;
+        times.insert(c.keys.timeExpended);
+    }
+    EXPECT_EQ(times.size(), combats.size()) << "each hex's keys are its own";
+}
+
+// The sort orders the entries exactly as the standard library's unstable sort of the entries
+// themselves with the column's ordering would, ties included: the list's order after a click is
+// the same whatever way the keys are held.
+TEST(PlannedCombatsSort, OrderIsTheStandardSortOfTheEntries_TiesIncluded)
+{
+    std::mt19937 random(11);
+    std::vector<PlannedCombat> entries(200);
+    for (int i = 0; i < 200; ++i) {
+        PlannedCombat& e = entries[static_cast<std::size_t>(i)];
+        e.column = static_cast<int>(random() % 4);
+        e.row = static_cast<int>(random() % 4);
+        e.timeUsed = i;  // names the entry
+        e.keys = makePlannedCombatKeys(e.column, e.row, static_cast<int>(random() % 3),
+                                       static_cast<int>(random() % 3) - 1, 1, 67 + static_cast<int>(random() % 2) * 16,
+                                       static_cast<int>(random() % 3));
+        e.knownKeys = ~0u;
+    }
+    auto names = [](const std::vector<PlannedCombat>& combats) {
+        std::vector<int> order;
+        for (const PlannedCombat& c : combats)
+            order.push_back(c.timeUsed);
+        return order;
+    };
+    for (int column = 0; column < kPlannedCombatColumns; ++column) {
+        for (bool ascending : {true, false}) {
+            std::vector<PlannedCombat> plain = entries;
+            std::sort(plain.begin(), plain.end(), [column, ascending](const PlannedCombat& a, const PlannedCombat& b) {
+                return plannedCombatBefore(a.keys, b.keys, column, ascending);
+            });
+            std::vector<PlannedCombat> sorted = entries;
+            sortPlannedCombats(sorted, column, ascending);
+            EXPECT_EQ(names(sorted), names(plain)) << "column " << column << (ascending ? " up" : " down");
+        }
+    }
 }
 
 // ---- The dialog through the real window ----
@@ -253,6 +324,10 @@ TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_Titl
         EXPECT_TRUE(list.sortAscending[kPlannedCombatOpeningColumn]);
         EXPECT_EQ(countText(), "20 battles are planned.");
         EXPECT_EQ(selectedUnit->targetColumn, list.combats.front().column) << "the first combat's attacker";
+        const unsigned every = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound;
+        for (const PlannedCombat& c : list.combats) {
+            EXPECT_EQ(c.knownKeys & every, every) << "worked out when the list opened";
+        }
         list.scrollTo(3);
         clickTitle(0);  // Location: by column
         EXPECT_EQ(list.firstRow, 0);
