@@ -16,6 +16,7 @@ enum EstimateWanted : unsigned {
     kWantRatio = 2,        // strengthMixPercent(side, hex, 1), with hexStackStrength(hex, 1) when not 0
     kWantCooperation = 4,  // attackerCooperationLevel
     kWantStartRound = 8,   // battleStartRound(side, hex)
+    kWantEvery = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound,
 };
 
 struct HexCombatEstimates {

@@ -174,7 +174,7 @@ void keepKeys(std::vector<PlannedCombat>& combats, unsigned wanted)
 
 void estimatePlannedCombats(std::vector<PlannedCombat>& combats)
 {
-    keepKeys(combats, kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound);
+    keepKeys(combats, kWantEvery);
 }
 
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)

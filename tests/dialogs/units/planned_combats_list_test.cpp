@@ -324,9 +324,8 @@ TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_Titl
         EXPECT_TRUE(list.sortAscending[kPlannedCombatOpeningColumn]);
         EXPECT_EQ(countText(), "20 battles are planned.");
         EXPECT_EQ(selectedUnit->targetColumn, list.combats.front().column) << "the first combat's attacker";
-        const unsigned every = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound;
         for (const PlannedCombat& c : list.combats) {
-            EXPECT_EQ(c.knownKeys & every, every) << "worked out when the list opened";
+            EXPECT_EQ(c.knownKeys & kWantEvery, kWantEvery) << "worked out when the list opened";
         }
         list.scrollTo(3);
         clickTitle(0);  // Location: by column
