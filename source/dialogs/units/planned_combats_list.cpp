@@ -162,10 +162,24 @@ void keepKeys(std::vector<PlannedCombat>& combats, unsigned wanted)
     const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, asked);
     for (std::size_t n = 0; n < missing.size(); ++n) {
         PlannedCombat& combat = combats[missing[n]];
+        const HexCombatEstimates& e = estimates[n];
         const unsigned need = wanted & ~combat.knownKeys;
         for (unsigned bit : {kWantSuccess, kWantRatio, kWantCooperation, kWantStartRound})
             if ((need & bit) != 0)
-                setKey(combat.keys, estimates[n], bit);
+                setKey(combat.keys, e, bit);
+        HexCombatEstimates& kept = combat.figures;
+        if ((need & kWantSuccess) != 0)
+            kept.success = e.success;
+        if ((need & kWantRatio) != 0) {
+            kept.ratio = e.ratio;
+            kept.stackStrength = e.stackStrength;
+        }
+        if ((need & kWantCooperation) != 0)
+            kept.cooperation = e.cooperation;
+        if ((need & kWantStartRound) != 0)
+            kept.startRound = e.startRound;
+        if ((need & kWantMixAll) != 0)
+            kept.mixAll = e.mixAll;
         combat.knownKeys |= need;
     }
 }
@@ -308,19 +322,22 @@ void AllPlannedCombatsPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
     WideTextButtonComponent* hex = addHexButton(rowPanel, combat.column, combat.row, colour);
     hex->clickAction = [this, combat](int button, bool*) { return locationAction(combat, button); };
 
+    // The figures the list worked out when it opened; only the plan's own parts are asked here.
+    // The stack strength is known whenever the ratio is not 0, the only case the loss text reads it.
+    const HexCombatEstimates& figures = combat.figures;
     addTextCell(rowPanel, plan.successEstimateText(), DialogMediumFont, colour, 4);
-    addTextCell(rowPanel, plan.lossEstimateText(), DialogMediumFont, colour, 4);
-    addTextCell(rowPanel, std::to_string(strengthMixPercent(currentSide, combat.column, combat.row, 1)),
+    addTextCell(rowPanel, lossPredictionText(figures.ratio, figures.mixAll, figures.stackStrength != 0),
                 DialogMediumFont, colour, 4);
+    addTextCell(rowPanel, std::to_string(figures.ratio), DialogMediumFont, colour, 4);
 
-    const int level = attackCooperationLevel(combat.column, combat.row);
+    const int level = figures.cooperation;
     auto* cooperation = rowPanel.addChildPanel(new CooperationComponent(7, level == 100 ? 0 : level == 83 ? 1 : 2));
     cooperation->marginX = 4;
     cooperation->marginY = 0;
     cooperation->setToolTipText(" ");
     cooperation->setToolTipStatus(plan.cooperationText());
 
-    const int time = std::clamp(plannedCombatTime(currentSide, combat.column, combat.row), 0, kMostTime);
+    const int time = combat.keys.timeExpended;
     auto* progress = rowPanel.addChildPanel(new ProgressComponent(7, false, false));
     progress->marginX = 4;
     progress->marginY = 0;

@@ -3,6 +3,7 @@
 // attack planning and brings the list back anchored at that hex.
 #pragma once
 
+#include "combat/planned_combat_estimates.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
 
@@ -30,7 +31,9 @@ struct PlannedCombat {
     int row = 0;
     int timeUsed = 0;
     // The estimates of this hex (each scans the force), worked out when the list opens and kept
-    // with the entry so that its sorts only read them; `knownKeys` says which are in `keys`.
+    // with the entry so that its sorts and cells only read them; `knownKeys` (estimate bits) says
+    // which are in `figures` and, as sort keys, in `keys`.
+    HexCombatEstimates figures;
     PlannedCombatKeys keys;
     unsigned knownKeys = 0;
 };

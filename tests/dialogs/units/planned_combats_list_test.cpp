@@ -5,13 +5,20 @@
 #include "list_title_cells.h"
 #include "dialogs/combat/attack_planning_dialog.h"
 
+#include "combat/attack_plans.h"
+#include "combat/battle_table.h"
 #include "combat/planned_combat_estimates.h"
+#include "combat/support_fire.h"
+#include "equipment/equipment_record.h"
+#include "model/formation_table.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "platform/virtual_keys.h"
 #include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
+#include "ui/decorations.h"
+#include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +292,48 @@ protected:
         for (int n = 0; n < count; ++n)
             addAttacker(*builder, 0, n, 1, n, 2);
     }
+    // Six held hexes, each attacked by tanks, every second one also by riflemen of another
+    // formation on a limited attack: the hexes' figures differ, and the mix of all attackers
+    // differs from the ratio of the active ones.
+    void fillFront()
+    {
+        builder->equipScenario();
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        builder->spotAll(0x0F);
+        for (int force = 0; force < 2; ++force) {
+            builder->formation(force, 0, 0, 10, 10);
+            formationTable[force][0].state = 1;
+        }
+        builder->formation(0, 1, 0, 10, 10);
+        formationTable[0][1].state = 1;
+        auto unit = [this](int force, int column, int row, int type, int items, int formation) {
+            CUnitType* u = builder->addUnit(force, column, row, 10, items);
+            ScenarioBuilder::giveSlots(u, {{type, items}});
+            builder->inFormation(u, formation);
+            u->proficiency = 50;
+            u->readiness = 100;
+            u->supply = 100;
+            return u;
+        };
+        for (int n = 0; n < 6; ++n) {
+            const int column = 2 + n * 3;
+            unit(1, column, 5, kEqRifle, 40 + n * 60, 0);
+            CUnitType* tanks = unit(0, column, 4, kEqTank, 10 + n * 15, 0);
+            tanks->targetColumn = column;
+            tanks->targetRow = 5;
+            tanks->fullMovement = 100;
+            tanks->movementLeft = 100 - n * 15;
+            setUnitStatus(tanks, kStatusAttack);
+            if (n % 2 == 1) {
+                CUnitType* riflemen = unit(0, column - 1, 5, kEqRifle, 200, 1);
+                riflemen->targetColumn = column;
+                riflemen->targetRow = 5;
+                riflemen->fullMovement = 100;
+                riflemen->movementLeft = 100;
+                setUnitStatus(riflemen, kStatusLimitedAttack);
+            }
+        }
+    }
     static AllPlannedCombats* topList() { return dynamic_cast<AllPlannedCombats*>(dialogStack().back().get()); }
     static std::vector<WideTextButtonComponent*> hexButtons() { return allInTopDialog<WideTextButtonComponent>(); }
     static TextComponent* titleCell(int column) { return listTitleCell(*topList()->list, column); }
@@ -339,6 +388,52 @@ TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_Titl
     });
     openAndWait();
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// The cells read the figures the list worked out when it opened: each row shows what the hex's
+// own figures give.
+TEST_F(PlannedCombatsDialogTest, CellsShowEachHexsOwnFigures)
+{
+    fillFront();
+    script.add([] {
+        ASSERT_NE(topList(), nullptr);
+        AllPlannedCombatsPanel& list = *topList()->list;
+        ASSERT_EQ(list.combats.size(), 6u);
+        std::set<std::string> losses;
+        int mixedRows = 0;
+        for (int r = 0; r < list.rowCount(); ++r) {
+            const PlannedCombat& combat = list.combats.at(static_cast<std::size_t>(r));
+            const int c = combat.column;
+            const int w = combat.row;
+            StaticStackPanel row(false, 1, -1, -1, -1, -1, 0, "row");
+            list.buildRowCells(row, r);
+            ASSERT_EQ(row.children.size(), 6u);
+            auto text = [&row](std::size_t i) {
+                auto* cell = dynamic_cast<TextComponent*>(row.children[i].get());
+                return cell != nullptr ? cell->text : std::string("(none)");
+            };
+            AttackPlan plan;
+            initAttackPlan(plan, 0, c, w);
+            const std::string hex = std::to_string(c) + "," + std::to_string(w);
+            EXPECT_EQ(text(1), plan.successEstimateText()) << hex;
+            EXPECT_EQ(text(2), plan.lossEstimateText()) << hex;
+            EXPECT_EQ(text(3), std::to_string(strengthMixPercent(currentSide, c, w, 1))) << hex;
+            const int level = attackCooperationLevel(c, w);
+            auto* cooperation = dynamic_cast<CooperationComponent*>(row.children[4].get());
+            ASSERT_NE(cooperation, nullptr);
+            EXPECT_EQ(cooperation->cooperationLevel, level == 100 ? 0 : level == 83 ? 1 : 2) << hex;
+            auto* progress = dynamic_cast<ProgressComponent*>(row.children[5].get());
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->filledPips, std::clamp(plannedCombatTime(currentSide, c, w), 0, 10)) << hex;
+            losses.insert(text(2));
+            if (strengthMixPercent(currentSide, c, w, 0) != strengthMixPercent(currentSide, c, w, 1))
+                ++mixedRows;
+        }
+        EXPECT_GE(losses.size(), 3u) << "the hexes' loss texts differ";
+        EXPECT_GE(mixedRows, 1) << "a row whose mix and ratio differ";
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    openAndWait();
 }
 
 TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturnsAfterThePlanning)
