@@ -3,9 +3,7 @@
 #include "dialogs/units/planned_combats_list.h"
 
 #include "combat/attack_plans.h"
-#include "combat/battle_table.h"
 #include "combat/planned_combat_estimates.h"
-#include "combat/support_fire.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "dialogs/units/list_sort_keys.h"
