@@ -1,7 +1,8 @@
 // Sorting the planned combats list (200 target hexes, each attacked from the hex west of it) by
 // each of its columns, beside std::sort of 200 precomputed integer keys in the same run. The list
 // works out every hex's estimates when it opens (measured alone: each estimate scans the force),
-// so a sort, the first one included, only reads keys.
+// so a sort, the first one included, only reads keys, and the cells only read figures. A title
+// click as the player makes it also rebuilds the visible rows: measured with them too.
 //
 // Two floors: the same keys sorted every time, which the processor's branch predictor learns
 // after a few rounds, and keys that change every time, which it cannot learn. A sort whose input
@@ -10,13 +11,17 @@
 // row, and the ties come out differently each time) compares with the second.
 #include "dialogs/units/planned_combats_list.h"
 
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
+#include "platform/platform_app.h"
 #include "support/play_world.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -105,6 +110,25 @@ void BM_PlannedCombatsFirstSort(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlannedCombatsFirstSort)->DenseRange(0, kPlannedCombatColumns - 1);
+
+// A title click on the open list as the player makes it: the sort and the 17 visible rows
+// rebuilt from the kept figures (each row still sets up its attack plan).
+void BM_PlannedCombatsTitleClickWithRows(benchmark::State& state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::ensureToolkit();
+    setFontsIniFolder({});
+    loadFontSettings();
+    buildAttacks();
+    AllPlannedCombatsPanel list(kAnchorNone, kAnchorNone, 0);
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        list.sortByColumn(column);
+        benchmark::DoNotOptimize(list.combats.data());
+    }
+    releaseFonts();
+}
+BENCHMARK(BM_PlannedCombatsTitleClickWithRows)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same number of integer keys, already computed, sorted by std::sort; the same
 // keys every time.
