@@ -62,10 +62,15 @@ struct LeadRecord {
     std::uint32_t unlisted = 0;
     std::uint32_t entry = 0;
 };
-inline bool leadBefore(const LeadRecord& a, const LeadRecord& b)
-{
-    return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
-}
+// An object rather than a function, so that std::sort calls it inline instead of through a
+// pointer at every comparison.
+struct LeadBefore {
+    bool operator()(const LeadRecord& a, const LeadRecord& b) const
+    {
+        return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
+    }
+};
+inline constexpr LeadBefore leadBefore{};
 // A signed value as an unsigned one of the same order, turned round when descending.
 inline std::uint32_t directed(std::int32_t value, bool ascending)
 {
