@@ -71,6 +71,29 @@ struct LeadBefore {
     }
 };
 inline constexpr LeadBefore leadBefore{};
+// One record per entry, in entry order: each names its entry by `entry`, an entry `isListed`
+// refuses is flagged unlisted (`markUnlisted`) and gets no key, and `key(entry, record)` fills
+// the key of each listed one. Every sort of the lists builds its records so.
+template <typename Record, typename Entries, typename IsListed, typename Key, typename MarkUnlisted>
+std::vector<Record> entryRecords(const Entries& entries, IsListed isListed, Key key, MarkUnlisted markUnlisted)
+{
+    std::vector<Record> records(entries.size());
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        r.entry = i;
+        if (isListed(entries[i]))
+            key(entries[i], r);
+        else
+            markUnlisted(r);
+    }
+    return records;
+}
+template <typename Record, typename Entries, typename IsListed, typename Key>
+std::vector<Record> entryRecords(const Entries& entries, IsListed isListed, Key key)
+{
+    return entryRecords<Record>(entries, isListed, key, [](Record& r) { r.unlisted = 1; });
+}
+
 // A signed value as an unsigned one of the same order, turned round when descending.
 inline std::uint32_t directed(std::int32_t value, bool ascending)
 {

@@ -98,25 +98,12 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
     SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
     switch (column) {
     case kUnitColumn: {
-        // Filled in entry order without clearing first: the records and keys are written once.
-        std::vector<SortText> names;
-        std::vector<NameRecord> records;
-        names.reserve(count);
-        records.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            NameRecord r;
-            r.entry = i;
-            SortText name;
-            if (isListedUnit(entries[i])) {
-                name = texts.addNatural(unitName(entries[i]));
-                r.high = ascending ? name.high : ~name.high;
-                r.low = ascending ? name.low : ~name.low;
-            } else {
-                r.unlisted = 1;
-            }
-            names.push_back(name);
-            records.push_back(r);
-        }
+        std::vector<SortText> names(count);
+        auto records = entryRecords<NameRecord>(entries, isListedUnit, [&](const CUnitType* unit, NameRecord& r) {
+            const SortText& name = names[r.entry] = texts.addNatural(unitName(unit));
+            r.high = ascending ? name.high : ~name.high;
+            r.low = ascending ? name.low : ~name.low;
+        });
         use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
@@ -132,37 +119,25 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
         // Each formation's name is keyed once and ranked among the formations listed.
         std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
         std::vector<SortText> formationTexts;
-        std::vector<SortText> names;
-        std::vector<SortText> parents;
-        std::vector<FormationRecordKey> records;
-        names.reserve(count);
-        parents.reserve(count);
-        records.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const CUnitType* unit = entries[i];
-            FormationRecordKey r;
-            r.entry = i;
-            r.formation = kUnlistedRank;
-            SortText name;
-            SortText parentName;
-            if (isListedUnit(unit)) {
+        std::vector<SortText> names(count);
+        std::vector<SortText> parents(count);
+        auto records = entryRecords<FormationRecordKey>(
+            entries, isListedUnit,
+            [&](const CUnitType* unit, FormationRecordKey& r) {
                 std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
                 if (distinct < 0) {
                     distinct = static_cast<std::int32_t>(formationTexts.size());
                     formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
                 }
                 r.formation = static_cast<std::uint32_t>(distinct);
-                name = texts.addNatural(unitName(unit));
+                const SortText& name = names[r.entry] = texts.addNatural(unitName(unit));
                 const CUnitType* parent = parentUnit(unit);
-                parentName = parent == unit ? name : texts.addNatural(unitName(parent));
+                const SortText& parentName = parents[r.entry] = parent == unit ? name : texts.addNatural(unitName(parent));
                 r.nameHigh = name.high;
                 r.parentHigh = parentName.high;
                 r.parentLow = parentName.low;
-            }
-            names.push_back(name);
-            parents.push_back(parentName);
-            records.push_back(r);
-        }
+            },
+            [](FormationRecordKey& r) { r.formation = kUnlistedRank; });
         const std::vector<std::uint32_t> ranks = directedRanks(texts, formationTexts, ascending);
         for (FormationRecordKey& r : records)
             if (r.formation != kUnlistedRank)
@@ -184,24 +159,18 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
         return;
     }
     default: {
-        // Location, icon type, or a column of no order (only listed before unlisted). Icon types: few distinct texts, ranked once by their bytes.
+        // Location, icon type, or a column of no order (only listed before unlisted). Icon types
+        // are few distinct texts, ranked once by their bytes.
         std::vector<std::int32_t> typeOf;
         std::vector<SortText> typeTexts;
-        std::vector<LeadRecord> records(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const CUnitType* unit = entries[i];
-            LeadRecord& r = records[i];
-            r.entry = i;
-            r.unlisted = isListedUnit(unit) ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
+        auto records = entryRecords<LeadRecord>(entries, isListedUnit, [&](const CUnitType* unit, LeadRecord& r) {
             if (column == kLocationColumn) {
                 // Both directions order upward; the flag only picks the leading coordinate.
                 r.lead = ascending ? packPair(unit->column, unit->row) : packPair(unit->row, unit->column);
-                continue;
+                return;
             }
             if (column != kIconTypeColumn)
-                continue;
+                return;
             // The text depends on the icon type alone once the unit has equipment.
             const std::size_t slot = unitHasEquipment(unit) ? static_cast<std::size_t>(iconTypeOf(unit->iconId) + 128) : 0;
             if (typeOf.empty())
@@ -211,7 +180,7 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 typeTexts.push_back(texts.addBytes(getUnitTypeText(unit)));
             }
             r.lead = static_cast<std::uint64_t>(typeOf[slot]);
-        }
+        });
         if (column == kIconTypeColumn) {
             const std::vector<std::uint32_t> ranks = directedRanks(texts, typeTexts, ascending);
             for (LeadRecord& r : records)
@@ -337,24 +306,20 @@ void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascendin
         (column == kUnitColumn || column == kFormationColumn)) {
         // One integer per entry: the Unit column's name rank, or the formation's rank (direction
         // folded in) above the parent's and the unit's own name ranks, both upward.
-        std::vector<LeadRecord> records(entries.size());
-        for (std::uint32_t i = 0; i < records.size(); ++i) {
-            const CUnitType* unit = entries[i];
-            LeadRecord& r = records[i];
-            r.entry = i;
+        auto isKeptListed = [kept](const CUnitType* unit) {
             const int index = unit != nullptr && isUnitInTable(unit) ? getUnitIndex(unit) : -1;
-            r.unlisted = index >= 0 && index < kUnitCount && kept->listed[static_cast<std::size_t>(index)] != 0 ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
-            const auto at = static_cast<std::size_t>(index);
+            return index >= 0 && index < kUnitCount && kept->listed[static_cast<std::size_t>(index)] != 0;
+        };
+        auto records = entryRecords<LeadRecord>(entries, isKeptListed, [&](const CUnitType* unit, LeadRecord& r) {
+            const auto at = static_cast<std::size_t>(getUnitIndex(unit));
             if (column == kUnitColumn) {
                 r.lead = directed(static_cast<std::int32_t>(kept->nameRank[at]), ascending);
-                continue;
+                return;
             }
             const std::uint64_t formation =
                 ascending ? kept->formationRank[at] : kept->formationCount - kept->formationRank[at];
             r.lead = (formation << 42) | (std::uint64_t{kept->parentRank[at]} << 21) | kept->nameRank[at];
-        }
+        });
         reorderByRecords(entries, records, leadBefore);
         return;
     }
