@@ -76,24 +76,17 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
         return;
     }
     if (column == kFormationNameColumn) {
-        SortTexts texts(count);
-        std::vector<SortText> names(count);
+        NameSortKeys names(count, ascending);
         auto records = entryRecords<FormationNameRecord>(
             entries, isListed, [&](const FormationRecord* formation, FormationNameRecord& r) {
                 r.index = static_cast<std::uint32_t>(formationIndex(formation));
-                const SortText& name = names[r.entry] = texts.addNatural(formationName(formation));
-                r.high = ascending ? name.high : ~name.high;
-                r.low = ascending ? name.low : ~name.low;
+                names.key(r, formationName(formation));
             });
-        use(records, [&texts, &names, ascending](const FormationNameRecord& a, const FormationNameRecord& b) {
+        use(records, [&names](const FormationNameRecord& a, const FormationNameRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            if (a.high != b.high)
-                return a.high < b.high;
-            if (a.low != b.low)
-                return a.low < b.low;
-            if (const int order = texts.compare(names[a.entry], names[b.entry]); order != 0)
-                return ascending ? order < 0 : order > 0;
+            if (const int order = names.compare(a, b); order != 0)
+                return order < 0;
             return a.index < b.index;
         });
         return;

@@ -51,6 +51,40 @@ private:
     std::string bytes;
 };
 
+// The name column of a sort: each listed entry's name keyed in natural order, its first 16 bytes
+// in the entry's record (`high`, `low`, turned round when descending) and the whole key kept by
+// entry for the records those bytes leave equal.
+class NameSortKeys {
+public:
+    NameSortKeys(std::size_t count, bool ascending) : texts(count), names(count), ascending(ascending) {}
+
+    template <typename Record>
+    void key(Record& record, std::string_view name)
+    {
+        const SortText& t = names[record.entry] = texts.addNatural(name);
+        record.high = ascending ? t.high : ~t.high;
+        record.low = ascending ? t.low : ~t.low;
+    }
+    // Negative when `a`'s name orders first in the direction, 0 when the names are equal in
+    // natural order.
+    template <typename Record>
+    int compare(const Record& a, const Record& b) const
+    {
+        if (a.high != b.high)
+            return a.high < b.high ? -1 : 1;
+        if (a.low != b.low)
+            return a.low < b.low ? -1 : 1;
+        const int order = texts.compare(names[a.entry], names[b.entry]);
+        const int sign = (order > 0) - (order < 0);
+        return ascending ? sign : -sign;
+    }
+
+private:
+    SortTexts texts;
+    std::vector<SortText> names;
+    bool ascending;
+};
+
 // The ranks of texts among themselves: equal texts share a rank, a later rank orders later.
 // `texts` are indexes into `block`; the answer is one rank per index, in the same order.
 std::vector<std::uint32_t> rankTexts(const SortTexts& block, const std::vector<SortText>& texts);

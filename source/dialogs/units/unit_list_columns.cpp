@@ -95,23 +95,16 @@ template <typename Entries, typename Use>
 void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
 {
     const auto count = static_cast<std::uint32_t>(entries.size());
-    SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
+    SortTexts texts(column == kFormationColumn ? 2 * count : 0);
     switch (column) {
     case kUnitColumn: {
-        std::vector<SortText> names(count);
-        auto records = entryRecords<NameRecord>(entries, isListedUnit, [&](const CUnitType* unit, NameRecord& r) {
-            const SortText& name = names[r.entry] = texts.addNatural(unitName(unit));
-            r.high = ascending ? name.high : ~name.high;
-            r.low = ascending ? name.low : ~name.low;
-        });
-        use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
+        NameSortKeys names(count, ascending);
+        auto records = entryRecords<NameRecord>(entries, isListedUnit,
+                                                [&](const CUnitType* unit, NameRecord& r) { names.key(r, unitName(unit)); });
+        use(records, [&names](const NameRecord& a, const NameRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            if (a.high != b.high)
-                return a.high < b.high;
-            if (a.low != b.low)
-                return a.low < b.low;
-            return texts.less(names[a.entry], names[b.entry], ascending);
+            return names.compare(a, b) < 0;
         });
         return;
     }
