@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct SortText {
 
 class SortTexts {
 public:
-    explicit SortTexts(std::size_t expected = 0) { bytes.reserve(expected * 16); }
+    explicit SortTexts(std::size_t expected = 0) { room(expected * 16); }
 
     // The natural-order key of `text` (alphanumSortKey).
     SortText addNatural(std::string_view text);
@@ -45,10 +46,17 @@ public:
 
 private:
     static constexpr std::uint32_t kWordBytes = 16;
-    SortText finish(std::size_t start);
-    std::string_view view(const SortText& t) const { return std::string_view(bytes).substr(t.offset, t.size); }
+    // Where `extra` more bytes go; the block keeps 16 bytes more past them, so that the words
+    // of a short text are read in place.
+    char* room(std::size_t extra);
+    // Takes the `size` bytes written at room() as the next text.
+    SortText finish(std::size_t size);
+    std::string_view view(const SortText& t) const { return {bytes.get() + t.offset, t.size}; }
 
-    std::string bytes;
+    // The keys are written straight into the block: no copy through a buffer of their own.
+    std::unique_ptr<char[]> bytes;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
 };
 
 // The name column of a sort: each listed entry's name keyed in natural order, its first 16 bytes
