@@ -35,16 +35,6 @@ namespace {
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
 
-// The name column's record: the first 16 bytes of the name's key (turned round when descending),
-// the whole key by entry, then the formation's index upward in both directions.
-struct FormationNameRecord {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::uint32_t unlisted = 0;
-    std::uint32_t index = 0;
-    std::uint32_t entry = 0;
-};
-
 // A column value with the direction folded in, then the index upward: one integer to compare.
 std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 {
@@ -77,17 +67,18 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
     }
     if (column == kFormationNameColumn) {
         NameSortKeys names(count, ascending);
-        auto records = entryRecords<FormationNameRecord>(
-            entries, isListed, [&](const FormationRecord* formation, FormationNameRecord& r) {
-                r.index = static_cast<std::uint32_t>(formationIndex(formation));
-                names.key(r, formationName(formation));
-            });
-        use(records, [&names](const FormationNameRecord& a, const FormationNameRecord& b) {
+        auto records = entryRecords<NameSortRecord>(entries, isListed, [&](const FormationRecord* formation, NameSortRecord& r) {
+            names.key(r, formationName(formation));
+        });
+        // Equal names are rare: their indexes are looked up when met.
+        use(records, [&names, &entries](const NameSortRecord& a, const NameSortRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
+            if (a.unlisted != 0)
+                return false;
             if (const int order = names.compare(a, b); order != 0)
                 return order < 0;
-            return a.index < b.index;
+            return formationIndex(entries[a.entry]) < formationIndex(entries[b.entry]);
         });
         return;
     }

@@ -59,6 +59,15 @@ private:
     std::size_t capacity = 0;
 };
 
+// A name column's record: the first 16 bytes of the name's natural-order key (turned round when
+// descending); equal words go on to the whole key, kept by entry.
+struct NameSortRecord {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t unlisted = 0;
+    std::uint32_t entry = 0;
+};
+
 // The name column of a sort: each listed entry's name keyed in natural order, its first 16 bytes
 // in the entry's record (`high`, `low`, turned round when descending) and the whole key kept by
 // entry for the records those bytes leave equal.

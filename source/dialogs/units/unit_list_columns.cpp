@@ -45,15 +45,6 @@ const CUnitType* parentUnit(const CUnitType* unit)
     return isUnitInTable(parent) ? parent : unit;
 }
 
-// The Unit column's record: the first 16 bytes of the name's natural-order key (turned round
-// when descending); equal words go on to the whole key, kept by entry.
-struct NameRecord {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::uint32_t unlisted = 0;
-    std::uint32_t entry = 0;
-};
-
 // The Formation column's record: the formation's rank (direction folded in; unlisted entries
 // last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes and
 // the name's first 8 here (most units are their own parents), the whole keys by entry.
@@ -99,9 +90,9 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
     switch (column) {
     case kUnitColumn: {
         NameSortKeys names(count, ascending);
-        auto records = entryRecords<NameRecord>(entries, isListedUnit,
-                                                [&](const CUnitType* unit, NameRecord& r) { names.key(r, unitName(unit)); });
-        use(records, [&names](const NameRecord& a, const NameRecord& b) {
+        auto records = entryRecords<NameSortRecord>(
+            entries, isListedUnit, [&](const CUnitType* unit, NameSortRecord& r) { names.key(r, unitName(unit)); });
+        use(records, [&names](const NameSortRecord& a, const NameSortRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
             return names.compare(a, b) < 0;
