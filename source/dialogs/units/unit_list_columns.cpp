@@ -46,12 +46,12 @@ const CUnitType* parentUnit(const CUnitType* unit)
 }
 
 // The Formation column's record: the formation's rank (direction folded in; unlisted entries
-// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes and
-// the name's first 8 here (most units are their own parents), the whole keys by entry.
+// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes
+// here, the whole keys by entry (most units are their own parents, so the unit's own name is
+// read only where a parent's name is shared).
 struct FormationRecordKey {
     std::uint64_t parentHigh = 0;
     std::uint64_t parentLow = 0;
-    std::uint64_t nameHigh = 0;
     std::uint32_t formation = 0;
     std::uint32_t entry = 0;
 };
@@ -117,7 +117,6 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 const SortText& name = names[r.entry] = texts.addNatural(unitName(unit));
                 const CUnitType* parent = parentUnit(unit);
                 const SortText& parentName = parents[r.entry] = parent == unit ? name : texts.addNatural(unitName(parent));
-                r.nameHigh = name.high;
                 r.parentHigh = parentName.high;
                 r.parentLow = parentName.low;
             },
@@ -136,8 +135,6 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 return a.parentLow < b.parentLow;
             if (const int order = texts.compare(parents[a.entry], parents[b.entry]); order != 0)
                 return order < 0;
-            if (a.nameHigh != b.nameHigh)
-                return a.nameHigh < b.nameHigh;
             return texts.compare(names[a.entry], names[b.entry]) < 0;
         });
         return;
