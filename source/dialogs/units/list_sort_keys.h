@@ -122,6 +122,7 @@ struct LeadBefore {
     }
 };
 inline constexpr LeadBefore leadBefore{};
+
 // One record per entry, in entry order: each names its entry by `entry`, an entry `isListed`
 // refuses is flagged unlisted (`markUnlisted`) and gets no key, and `key(entry, record)` fills
 // the key of each listed one. Every sort of the lists builds its records so.
