@@ -165,6 +165,37 @@ TEST_F(UnitStrength, CommandSupportOfAHeadquarters)
     EXPECT_EQ(getUnitStrength(hq, kStrengthCommandSupport, kModeRaw, 0, 0), 0);
 }
 
+// Empty slots are skipped when summing, except where the figure counts more than the items: a
+// headquarters' support by the slot's maximum and a nuclear strike by the warhead.
+TEST_F(UnitStrength, EmptySlotsCountOnlyForSupportAndWarheads)
+{
+    equipmentTable[kGun].NUKE = 500;
+    struct Case {
+        const char* name;
+        int icon;
+        int emptyType;
+        int status;
+        int kind;
+        int mode;
+        int expected;
+    };
+    const Case cases[] = {
+        {"support kept by its maximum", 0, kSupport, kStatusDefending, kStrengthCommandSupport, kModeRaw, 100},
+        {"warhead of a nuclear strike", 16, kGun, kStatusNuclearAttack, kStrengthBombardment, kModeClear, 500},
+        {"no warhead without the strike", 16, kGun, kStatusDefending, kStrengthBombardment, kModeClear, 0},
+        {"an empty tank slot fires nothing", 10, kTank, kStatusDefending, kStrengthAntiArmor, kModeRaw, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUnitType* unit = fullUnit(0, 2, 2, c.icon);
+        unit->size = 3;  // battalion: support need 5
+        giveSlots(unit, {{kRifle, 10}, {c.emptyType, 0}});
+        unit->slots[1].max = 10;
+        unit->status = static_cast<std::uint32_t>(c.status);
+        EXPECT_EQ(getUnitStrength(unit, c.kind, c.mode, 1, 0), c.expected);
+    }
+}
+
 TEST_F(UnitStrength, DamagedShipKeepsItsShare)
 {
     CUnitType* ship = fullUnit(0, 2, 2, 75);
