@@ -5,5 +5,3 @@
 // all, of their movement; 0 unless the top unit belongs to the side to move and stands on the
 // map with equipment.
 int countMovingNavalUnits(int column, int row);
-// Units of the force whose attack order on the hex cannot be carried out yet.
-int countUnitsTargetingHex(int column, int row, int force);

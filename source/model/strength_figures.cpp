@@ -86,18 +86,6 @@ StrengthSummary fourKinds(const CUnitType* unit, int mode, bool halveLimited)
     return s;
 }
 
-template <typename Visit>
-void forEachForceUnitOnMap(int force, Visit visit)
-{
-    if (force < 0 || force > 1)
-        return;
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
-}
-
 }  // namespace
 
 void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part)
@@ -215,33 +203,15 @@ StrengthSummary attackerStrengthPart(const CUnitType* unit, bool activeOnly)
     return fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly);
 }
 
+StrengthSummary assaulterStrengthPart(const CUnitType* unit)
+{
+    return fourKinds(unit, kModeAttacking, true);
+}
+
 void finishAttackerSum(StrengthSummary& total)
 {
     total.defense = std::max<std::int64_t>(total.defense, 1);
     finishArmorPercent(total);
-}
-
-StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly)
-{
-    StrengthSummary total;
-    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
-        if (unit->targetColumn != column || unit->targetRow != row || !canExecuteAttackOrder(unit))
-            return;
-        addStrengthSummary(total, attackerStrengthPart(unit, activeOnly));
-    });
-    finishAttackerSum(total);
-    return total;
-}
-
-StrengthSummary sumAssaultersOnHex(int column, int row)
-{
-    StrengthSummary total;
-    forEachForceUnitOnMap(currentSide, [&](CUnitType* unit) {
-        if (canAssaultHex(unit, column, row, false))
-            addStrengthSummary(total, fourKinds(unit, kModeAttacking, true));
-    });
-    finishAttackerSum(total);
-    return total;
 }
 
 bool mayFireAtRange(const CUnitType* unit)
