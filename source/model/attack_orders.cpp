@@ -5,11 +5,9 @@
 
 #include "model/hex_spotting.h"
 #include "model/equipment_queries.h"
-#include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
-#include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"

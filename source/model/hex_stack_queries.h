@@ -59,6 +59,7 @@ bool anyHexUnitMatches(int column, int row, Predicate&& predicate)
 // A unit the stack questions count: valid as well as on the map with equipment, as the stack walk
 // asks (a unit whose slots all have a maximum of 0 is a broken record, not a present unit).
 bool isPresentOnMap(const CUnitType* unit);
+
 // The force owning the hex (0 or 1); 0 off the map.
 int hexOwner(int column, int row);
 // The hex's first unit has equipment: somebody holds it.

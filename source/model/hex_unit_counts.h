@@ -1,4 +1,4 @@
-// Counts of units tied to one hex: ships under way in it and units aiming at it.
+// Counts of units tied to one hex: ships under way in it.
 #pragma once
 
 // Seagoing naval units among the first nine of the hex's stack that have used part, but not

@@ -1,5 +1,5 @@
-// Strength figures built on the unit strength: display values, summaries, sums over a hex stack,
-// a force or the attackers of a hex, and the fire of a unit at a hex.
+// Strength figures built on the unit strength: display values, summaries, sums over a hex stack or
+// a force, and the parts that combat's sums of a hex's attackers add up.
 #include "model/strength_figures.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Strength figures built on the unit strength: display values, summaries, sums over a hex stack,
-// a force or the attackers of a hex, and the fire of a unit at a hex.
+// Strength figures built on the unit strength: display values, summaries, sums over a hex stack or
+// a force, and the parts that combat's sums of a hex's attackers add up.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,8 @@
 #include "model/unit_table.h"
 
 // Visits each unit of force 0 or 1 that stands on the map with equipment, in table order; any
-// other force has none. The force sums below and above the rules walk the force this way.
+// other force has none. The force sums here, combat's sums of a hex's attackers and the map's
+// attack orders walk a force this way.
 template <typename Visit>
 void forEachForceUnitOnMap(int force, Visit visit)
 {
