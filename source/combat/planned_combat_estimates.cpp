@@ -9,6 +9,7 @@
 #include "combat/attack_plans.h"
 #include "combat/battle_table.h"
 #include "combat/support_fire.h"
+#include "engine/assault_checks.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

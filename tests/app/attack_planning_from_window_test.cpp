@@ -2,6 +2,7 @@
 // beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a
 // counter of a neighbour tile commits that unit, and closing the planner brings the list back
 // with the combat.
+#include "engine/assault_checks.h"
 #include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"

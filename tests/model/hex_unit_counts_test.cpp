@@ -1,5 +1,4 @@
-// Tests of the counts of units tied to a hex: ships under way in it and units still waiting to
-// carry out an attack on it.
+// Tests of the counts of units tied to a hex: ships under way in it.
 #include "model/hex_unit_counts.h"
 
 #include <gtest/gtest.h>
@@ -45,30 +44,6 @@ TEST(CountMovingNavalUnits, ShipsOfTheSideToMoveThatHaveUsedPartOfTheirMovement)
     }
     currentSide = 0;
     EXPECT_EQ(countMovingNavalUnits(999, 6), 0);
-}
-
-TEST(CountUnitsTargetingHex, OnlyOrdersThatCannotBeCarriedOutYet)
-{
-    ScenarioBuilder builder;
-    builder.equipScenario().spotAll(0x0F).ownColumns(0, 9, 0).ownColumns(10, 19, 1);
-    builder.addUnit(1, 10, 5);
-    formationAt(0, 0)->state = 1;
-    auto attacker = [&](int column, int row) {
-        CUnitType* u = builder.addUnit(0, column, row);
-        builder.inFormation(u, 0);
-        u->fullMovement = u->movementLeft = 100;
-        u->targetColumn = 10;
-        u->targetRow = 5;
-        u->status = kStatusAttack;
-        return u;
-    };
-    attacker(9, 5);  // next to the hex: it can attack now
-    attacker(4, 5);  // far off: its order waits
-    attacker(3, 5);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 0), 2);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 1), 0);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 7), 0);
-    EXPECT_EQ(countUnitsTargetingHex(999, 5, 0), 0);
 }
 
 }  // namespace

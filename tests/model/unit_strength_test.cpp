@@ -17,7 +17,10 @@ namespace {
 
 using namespace zarvonne::test;
 
-class UnitStrength : public ::testing::Test {
+// The figures' fixture with its own scenario settings only: the strength tests leave the display
+// divisor and the air handicaps as they are. `fullUnit` gives a unit of full quality, every
+// whole-unit factor neutral.
+class UnitStrength : public FiguresTest {
 protected:
     void SetUp() override
     {
@@ -28,16 +31,6 @@ protected:
         scenarioCalendar.startHour = 12;
         scenarioCalendar.currentTurn = 0;
     }
-    // A unit of full quality: every whole-unit factor is neutral.
-    CUnitType* fullUnit(int force, int column, int row, int icon = 10)
-    {
-        CUnitType* unit = builder.addUnit(force, column, row, icon);
-        unit->proficiency = 100;
-        unit->readiness = 100;
-        unit->supply = 100;
-        return unit;
-    }
-    ScenarioBuilder builder;
 };
 
 TEST_F(UnitStrength, NoItemsOnHandIsZeroForEveryKindAndMode)

@@ -1,5 +1,6 @@
 // The computer player's driver and its interruption: refusals, the search radius, the takeover
 // of a human side, single formations, stale strikes, bridges, the poll and the sides dialog.
+#include "engine/assault_checks.h"
 #include "opponent/computer_player.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"

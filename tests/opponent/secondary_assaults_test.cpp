@@ -1,4 +1,5 @@
 // Tests of the computer player's secondary force assaults, strike scans and friendly fire check.
+#include "engine/assault_checks.h"
 #include "opponent/secondary_assaults.h"
 
 #include <gtest/gtest.h>
