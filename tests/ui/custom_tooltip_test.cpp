@@ -191,13 +191,7 @@ TEST_F(CustomTooltipDelays, AnEmptyTextShrinksTheWindowToOnePixel)
 TEST_F(CustomTooltipDelays, OverAMapHexThePictureStandsAboveTheCursor_AskedOncePerPoint)
 {
     int asked = 0;
-    TipEnvironment env;
-    env.measureText = [](const std::string& text, int, double& width, double& height) {
-        width = 8.0 * static_cast<double>(text.size());
-        height = 16;
-    };
-    env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
-    env.screenSize = [] { return TipSize{800, 600}; };
+    TipEnvironment env = freshTipEnvironment();
     // The map covers the left half of the window.
     env.hexAt = [&asked](int x, int) {
         ++asked;
