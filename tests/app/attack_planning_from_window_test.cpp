@@ -29,6 +29,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/tooltip_services.h"
+#include "support/active_window.h"
 
 #include <filesystem>
 
@@ -45,10 +46,7 @@ protected:
     // The dialogs answer the pointer only in the active window.
     static void activate()
     {
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         platform::clearMessageQueue();
     }
 

@@ -17,16 +17,11 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconHeadquarters = 0;
-constexpr int kIconInfantry = 10;
-constexpr int kIconArtillery = 16;
-constexpr int kIconCoastalGuns = 62;
-constexpr int kIconDestroyer = 75;
 
 class FireTargets : public ::testing::Test {
 protected:

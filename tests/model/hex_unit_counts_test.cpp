@@ -8,12 +8,11 @@
 #include "model/terrain_tile.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconDestroyer = 75;
 
 TEST(CountMovingNavalUnits, ShipsOfTheSideToMoveThatHaveUsedPartOfTheirMovement)
 {
