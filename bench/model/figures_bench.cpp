@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "combat/attacker_sums.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"

@@ -1,16 +1,27 @@
 // Sorting the planned combats list (200 target hexes, each attacked from the hex west of it) by
-// each of its columns, beside std::sort of 200 precomputed integer keys in the same run. A title
-// click on the open list sorts by keys it already holds (within a few times the floor); the first
-// sort by a column asks the combat estimates once per hex, and each estimate scans the force.
+// each of its columns, beside std::sort of 200 precomputed integer keys in the same run. The list
+// works out every hex's estimates when it opens (measured alone: each estimate scans the force),
+// so a sort, the first one included, only reads keys, and the cells only read figures. A title
+// click as the player makes it also rebuilds the visible rows: measured with them too.
+//
+// Two floors: the same keys sorted every time, which the processor's branch predictor learns
+// after a few rounds, and keys that change every time, which it cannot learn. A sort whose input
+// repeats (one column's title clicked again and again flips between two orders) compares with
+// the first; a sort whose input keeps changing (Location flips between ordering by column and by
+// row, and the ties come out differently each time) compares with the second.
 #include "dialogs/units/planned_combats_list.h"
 
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
+#include "platform/platform_app.h"
 #include "support/play_world.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -38,19 +49,38 @@ void buildAttacks()
     }
 }
 
-// A title click on the open list: the column's keys were worked out by an earlier sort. The
-// attacks here meet no defenders, so the estimates would all be equal; varied values stand in
-// for them so that the click really reorders the list.
-void BM_PlannedCombatsSort(benchmark::State& state)
+// The attacks here meet no defenders, so the estimates would all be equal; varied values stand
+// in for them so that a sort really reorders the list.
+void varyKeys(std::vector<PlannedCombat>& combats)
 {
-    buildAttacks();
-    std::vector<PlannedCombat> combats = collectPlannedCombats();
     std::mt19937 random(5);
     for (PlannedCombat& c : combats) {
         c.keys = {c.column, c.row, static_cast<int>(random() % 100), static_cast<int>(random() % 400) - 1,
                   67 + static_cast<int>(random() % 3) * 16, static_cast<int>(random() % 11)};
         c.knownKeys = ~0u;
     }
+}
+
+// What the list does when it opens, without its cells: collect the target hexes, work out
+// every estimate, sort by the opening column.
+void BM_PlannedCombatsOpen(benchmark::State& state)
+{
+    buildAttacks();
+    for (auto _ : state) {
+        std::vector<PlannedCombat> combats = collectPlannedCombats();
+        estimatePlannedCombats(combats);
+        sortPlannedCombats(combats, kPlannedCombatOpeningColumn, true);
+        benchmark::DoNotOptimize(combats.data());
+    }
+}
+BENCHMARK(BM_PlannedCombatsOpen)->Unit(benchmark::kMicrosecond);
+
+// A title click on the open list, clicked again and again (the direction flips each time).
+void BM_PlannedCombatsSort(benchmark::State& state)
+{
+    buildAttacks();
+    std::vector<PlannedCombat> combats = collectPlannedCombats();
+    varyKeys(combats);
     const int column = static_cast<int>(state.range(0));
     bool ascending = true;
     for (auto _ : state) {
@@ -62,21 +92,46 @@ void BM_PlannedCombatsSort(benchmark::State& state)
 }
 BENCHMARK(BM_PlannedCombatsSort)->DenseRange(0, kPlannedCombatColumns - 1);
 
-// The first sort by a column of a freshly opened list: the estimates asked once per hex.
+// The first title click after the list opened: a copy of the opened list (in its opening order)
+// sorted by the column.
 void BM_PlannedCombatsFirstSort(benchmark::State& state)
 {
     buildAttacks();
-    const std::vector<PlannedCombat> collected = collectPlannedCombats();
+    std::vector<PlannedCombat> opened = collectPlannedCombats();
+    estimatePlannedCombats(opened);
+    varyKeys(opened);
+    sortPlannedCombats(opened, kPlannedCombatOpeningColumn, true);
     const int column = static_cast<int>(state.range(0));
+    std::vector<PlannedCombat> combats;
     for (auto _ : state) {
-        std::vector<PlannedCombat> combats = collected;
+        combats = opened;
         sortPlannedCombats(combats, column, true);
         benchmark::DoNotOptimize(combats.data());
     }
 }
-BENCHMARK(BM_PlannedCombatsFirstSort)->DenseRange(0, kPlannedCombatColumns - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannedCombatsFirstSort)->DenseRange(0, kPlannedCombatColumns - 1);
 
-// The floor: the same number of integer keys, already computed, sorted by std::sort.
+// A title click on the open list as the player makes it: the sort and the 17 visible rows
+// rebuilt from the kept figures (each row still sets up its attack plan).
+void BM_PlannedCombatsTitleClickWithRows(benchmark::State& state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::ensureToolkit();
+    setFontsIniFolder({});
+    loadFontSettings();
+    buildAttacks();
+    AllPlannedCombatsPanel list(kAnchorNone, kAnchorNone, 0);
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        list.sortByColumn(column);
+        benchmark::DoNotOptimize(list.combats.data());
+    }
+    releaseFonts();
+}
+BENCHMARK(BM_PlannedCombatsTitleClickWithRows)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same number of integer keys, already computed, sorted by std::sort; the same
+// keys every time.
 void BM_PrecomputedKeySortFloor(benchmark::State& state)
 {
     std::mt19937 random(3);
@@ -91,5 +146,26 @@ void BM_PrecomputedKeySortFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrecomputedKeySortFloor);
+
+// The same with other keys every time: 64 key sets taken in turn, too many for the branch
+// predictor to learn.
+void BM_PrecomputedKeySortFloorVaried(benchmark::State& state)
+{
+    constexpr std::size_t kSets = 64;
+    std::mt19937 random(3);
+    std::vector<std::vector<int>> sets(kSets, std::vector<int>(kTargets));
+    for (std::vector<int>& keys : sets)
+        for (int& k : keys)
+            k = static_cast<int>(random() % 1000);
+    std::vector<int> work;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        work = sets[next];
+        next = (next + 1) % kSets;
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+BENCHMARK(BM_PrecomputedKeySortFloorVaried);
 
 }  // namespace

@@ -131,6 +131,20 @@ void BM_SortIntegerKeysFloor(benchmark::State& state)
     }
 }
 
+// What any key that weighs the units costs at the least: every item count of the force's 10,000
+// units read once (the formations' centres weigh every unit on the map).
+void BM_ReadEveryUnitsItemCounts(benchmark::State& state)
+{
+    force();
+    for (auto _ : state) {
+        long long items = 0;
+        for (int i = 0; i < kUnitsPerForce; ++i)
+            for (const EquipmentSlot& slot : unitAt(i)->slots)
+                items += slot.number;
+        benchmark::DoNotOptimize(items);
+    }
+}
+
 struct Fonts {
     Fonts()
     {
@@ -190,5 +204,6 @@ BENCHMARK(BM_SortOpenUnitList)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::k
 BENCHMARK(BM_SortFormationColumn)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOpenFormationList)->ArgsProduct({{0, 1, 2, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIntegerKeysFloor)->Arg(10000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryUnitsItemCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenOfTheUnitsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureTheCellTextsAlone)->Unit(benchmark::kMillisecond);

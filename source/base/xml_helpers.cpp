@@ -131,31 +131,53 @@ const char* firstText(pugi::xml_node element)
     return nullptr;
 }
 
-std::int32_t parseDecimalInt(std::string_view text)
+namespace {
+
+// The magnitude of a decimal text: leading blanks, an optional sign, then digits up to the first
+// other character. A magnitude past `limit` is held at `limit`; further digits cannot matter then.
+std::uint64_t decimalMagnitude(std::string_view text, std::uint64_t limit, bool& negative)
 {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
         ++i;
     }
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
         ++i;
     }
-    std::int64_t value = 0;
+    std::uint64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > std::int64_t{INT32_MAX} + 1) {
-            value = std::int64_t{INT32_MAX} + 1;  // saturate; the rest cannot matter
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (value > limit) {
+            return limit;
         }
     }
+    return value;
+}
+
+}  // namespace
+
+std::int32_t parseDecimalInt(std::string_view text)
+{
+    bool negative = false;
+    constexpr std::uint64_t kPastLargest = std::uint64_t{INT32_MAX} + 1;  // the magnitude of INT32_MIN
+    const std::uint64_t magnitude = decimalMagnitude(text, kPastLargest, negative);
     if (negative) {
-        value = -value;
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
     }
-    if (value > INT32_MAX) {
-        return INT32_MAX;
+    return magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude);
+}
+
+std::uint32_t parseDecimalUnsigned(std::string_view text)
+{
+    bool negative = false;
+    const std::uint64_t magnitude = decimalMagnitude(text, std::uint64_t{UINT32_MAX} + 1, negative);
+    if (magnitude > UINT32_MAX) {
+        return UINT32_MAX;  // whatever the sign
     }
-    return static_cast<std::int32_t>(value);
+    const auto value = static_cast<std::uint32_t>(magnitude);
+    return negative ? 0u - value : value;
 }
 
 std::int32_t getIntAttribute(pugi::xml_node element, std::string_view name, std::int32_t fallback)
@@ -197,7 +219,7 @@ std::string formatText(const char* format, ...)
     return text;
 }
 
-std::string xmlEscapedText(std::string_view text)
+std::string xmlEscapedText(std::string_view text, XmlControlCharacters controls)
 {
     std::string out;
     out.reserve(text.size());
@@ -208,7 +230,14 @@ std::string xmlEscapedText(std::string_view text)
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
-        default: out += c;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20) {
+                out += c;
+            } else if (controls == XmlControlCharacters::shownAsQuestionMarks) {
+                out += '?';
+            } else if (c == '\t' || c == '\n' || c == '\r') {
+                out += c;
+            }
         }
     }
     return out;

@@ -25,6 +25,9 @@ const char* firstText(pugi::xml_node element);
 // character that is not a digit, no digits give 0 ("12abc" -> 12, " -3" -> -3, "" -> 0).
 // Values beyond the int32 range saturate.
 std::int32_t parseDecimalInt(std::string_view text);
+// The same rules for a 32-bit unsigned field (the equipment flag bytes): a minus negates modulo
+// 2^32, and a magnitude past 32 bits gives UINT32_MAX whatever its sign.
+std::uint32_t parseDecimalUnsigned(std::string_view text);
 
 // Absent element or attribute -> fallback; empty value -> 0; else the decimal number of the value.
 std::int32_t getIntAttribute(pugi::xml_node element, std::string_view name, std::int32_t fallback);
@@ -39,8 +42,16 @@ pugi::xml_node findChildById(pugi::xml_node element, std::string_view name, std:
 // printf-style formatting into a new string (numbers of the exchange files go through it).
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The text with the five XML special characters escaped.
-std::string xmlEscapedText(std::string_view text);
+// What escaping does with the bytes below 0x20 other than tab, line feed and carriage return,
+// which XML 1.0 cannot carry: a reader refuses the whole file for one of them.
+enum class XmlControlCharacters {
+    dropped,               // left out; tab, line feed and carriage return stay as they are
+    shownAsQuestionMarks,  // each becomes '?', and so do tab, line feed and carriage return
+};
+
+// The text with the five XML special characters escaped and its control characters handled as
+// `controls` says; every other byte is copied as it is.
+std::string xmlEscapedText(std::string_view text, XmlControlCharacters controls);
 
 // 1-based line and column of a byte offset into a file's text (a parse error's place).
 void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column);

@@ -7,7 +7,7 @@
 #include "combat/combat_log.h"
 #include "base/game_host.h"
 #include "combat/fire_kind.h"
-#include "model/attack_orders.h"
+#include "engine/assault_checks.h"
 #include "model/hex_stacks.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"

@@ -10,8 +10,8 @@
 
 #include "combat/battle_table.h"
 #include "combat/support_fire.h"
+#include "engine/assault_checks.h"
 #include "engine/spotting.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/formation_record.h"

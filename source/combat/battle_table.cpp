@@ -10,6 +10,7 @@
 
 #include "combat/defender_withdrawal.h"
 #include "combat/fire_contributions.h"
+#include "engine/assault_checks.h"
 #include "model/unit_relations.h"
 #include "engine/move_path.h"
 #include "engine/movement_costs.h"

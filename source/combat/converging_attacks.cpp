@@ -5,7 +5,7 @@
 
 #include "combat/fire_contributions.h"
 #include "combat/flanking.h"
-#include "model/attack_orders.h"
+#include "engine/assault_checks.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"

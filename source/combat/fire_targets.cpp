@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/assault_checks.h"
 #include "model/air_recon_range.h"
 #include "engine/attack_path.h"
 #include "engine/spotting.h"
@@ -21,12 +22,6 @@
 #include "model/unit_strength.h"
 
 namespace {
-
-bool isFormationActive(const CUnitType* unit)
-{
-    const FormationRecord* formation = getUnitFormation(unit);
-    return formation != nullptr && formation->state == 1;
-}
 
 // Open sea for the coastal guns: off the map, or a playable hex with deep water or an anchorage.
 bool isSeaTargetHex(int column, int row)
@@ -72,7 +67,7 @@ bool strikeClosing(const CUnitType* unit, int column, int row)
 bool mayOrderStrikeAt(const CUnitType* unit, int column, int row)
 {
     if (!isOnMap(column, row) || advancedRulesAreOff() || scenarioVariables.scenarioIsOver != 0 ||
-        !isActiveOnMap(unit) || !isFormationActive(unit) || scenarioVariables.ceaseFire != 0)
+        !isActiveOnMap(unit) || !unitFormationIsActive(unit) || scenarioVariables.ceaseFire != 0)
         return false;
     return statusAllowsRangedOrder(unit);
 }

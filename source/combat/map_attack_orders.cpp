@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
+#include "engine/assault_checks.h"
 #include "engine/hex_entry.h"
 #include "engine/move_placement.h"
 #include "engine/move_preview.h"
@@ -13,7 +13,6 @@
 #include "engine/path_step_list.h"
 #include "engine/unit_selection.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "combat/fire_targets.h"
@@ -24,6 +23,7 @@
 #include "model/hex_texts.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
@@ -36,11 +36,6 @@ namespace {
 constexpr int kCodeCancel = 4;
 constexpr int kCodePlanner = 5;
 constexpr int kMaxStackWalk = 9;
-
-bool onMapWithEquipment(const CUnitType* unit)
-{
-    return isUnitInTable(unit) && isUnitOnMap(unit) && unitHasEquipment(unit);
-}
 
 bool underAttackOrders(const CUnitType* unit)
 {
@@ -76,17 +71,6 @@ void forUnitOrStack(CUnitType* unit, bool wholeStack, Visit visit)
         CUnitType* next = getNextUnitInHex(current);
         visit(current);
         current = next;
-    }
-}
-
-void forEachForceUnitOnMap(int force, const std::function<void(CUnitType*)>& visit)
-{
-    if (force != 0 && force != 1)
-        return;
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (onMapWithEquipment(unit))
-            visit(unit);
     }
 }
 

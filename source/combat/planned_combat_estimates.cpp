@@ -9,6 +9,7 @@
 #include "combat/attack_plans.h"
 #include "combat/battle_table.h"
 #include "combat/support_fire.h"
+#include "engine/assault_checks.h"
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -87,8 +88,8 @@ void gatherSide(int side, const HexIndex& index, std::vector<HexSums>& sums, uns
         if (!attacking && ((wanted & kWantSuccess) == 0 || !isUnitOnMap(unit) || !unitHasEquipment(unit)))
             continue;
         const int slot = attacking ? index.find(unit->targetColumn, unit->targetRow) : -1;
-        if (slot >= 0 && (wanted & (kWantSuccess | kWantRatio)) != 0 && canExecuteAttackOrder(unit)) {
-            if ((wanted & kWantSuccess) != 0)
+        if (slot >= 0 && (wanted & (kWantSuccess | kWantRatio | kWantMixAll)) != 0 && canExecuteAttackOrder(unit)) {
+            if ((wanted & (kWantSuccess | kWantMixAll)) != 0)
                 addStrengthSummary(sums[slot].attackers, attackerStrengthPart(unit, false));
             if ((wanted & kWantRatio) != 0)
                 addStrengthSummary(sums[slot].activeAttackers, attackerStrengthPart(unit, true));
@@ -116,9 +117,13 @@ void gatherCooperation(const HexIndex& index, std::vector<HexSums>& sums)
 HexCombatEstimates finish(int side, const EstimatedHex& h, HexSums& sums, unsigned wanted)
 {
     HexCombatEstimates out;
-    if ((wanted & kWantSuccess) != 0) {
+    if ((wanted & (kWantSuccess | kWantMixAll)) != 0) {
         finishAttackerSum(sums.attackers);
-        out.success = assaultOddsFromSums(getHexStackSummary(h.column, h.row, false), sums.attackers, sums.fire);
+        const StrengthSummary defenders = getHexStackSummary(h.column, h.row, false);
+        if ((wanted & kWantSuccess) != 0)
+            out.success = assaultOddsFromSums(defenders, sums.attackers, sums.fire);
+        if ((wanted & kWantMixAll) != 0)
+            out.mixAll = strengthMixFromSums(defenders, sums.attackers);
     }
     if ((wanted & kWantRatio) != 0) {
         finishAttackerSum(sums.activeAttackers);
@@ -140,7 +145,7 @@ std::vector<HexCombatEstimates> estimateAttacksOnHexes(std::span<const Estimated
     const int side = currentSide;
     const HexIndex index(hexes);
     std::vector<HexSums> sums(index.distinct.size());
-    if ((wanted & (kWantSuccess | kWantRatio | kWantStartRound)) != 0)
+    if ((wanted & (kWantSuccess | kWantRatio | kWantStartRound | kWantMixAll)) != 0)
         gatherSide(side, index, sums, wanted);
     if ((wanted & kWantCooperation) != 0)
         gatherCooperation(index, sums);

@@ -16,6 +16,8 @@ enum EstimateWanted : unsigned {
     kWantRatio = 2,        // strengthMixPercent(side, hex, 1), with hexStackStrength(hex, 1) when not 0
     kWantCooperation = 4,  // attackerCooperationLevel
     kWantStartRound = 8,   // battleStartRound(side, hex)
+    kWantMixAll = 16,      // strengthMixPercent(side, hex, 0)
+    kWantEvery = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound | kWantMixAll,
 };
 
 struct HexCombatEstimates {
@@ -24,6 +26,7 @@ struct HexCombatEstimates {
     int stackStrength = 0;
     int cooperation = 0;
     int startRound = 0;
+    int mixAll = 0;
 };
 
 // One entry per hex, in the order given, each equal to the single-hex figure for `currentSide`.

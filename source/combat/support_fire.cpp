@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "combat/attacker_sums.h"
 #include "combat/attrition.h"
 #include "combat/battle_resolution.h"
 #include "combat/battle_roles.h"

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assault_checks.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_stacks.h"

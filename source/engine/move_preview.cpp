@@ -2,6 +2,7 @@
 // its attack target, marked while the player points at a hex.
 #include "engine/move_preview.h"
 
+#include "engine/assault_checks.h"
 #include "engine/path_step_list.h"
 #include "model/attack_orders.h"
 #include "base/game_host.h"

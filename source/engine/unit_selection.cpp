@@ -2,6 +2,7 @@
 // selected unit on top of its stack, and the cycle of units the player steps through.
 #include "engine/unit_selection.h"
 
+#include "engine/assault_checks.h"
 #include "engine/disembarking.h"
 #include "engine/formation_navigation.h"
 #include "model/hex_ownership.h"
@@ -12,8 +13,6 @@
 #include "engine/turn_state.h"
 #include "model/hex_stack_links.h"
 #include "model/formation_table.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

@@ -108,29 +108,6 @@ int itemNumber(const char* name) {
     return value < kEquipmentTypeCount ? value : -1;
 }
 
-// An unsigned decimal as a flag byte's child holds it: blanks, an optional sign, digits; a minus
-// negates modulo 2^32, and a value past 32 bits saturates.
-std::uint32_t parseDecimalUnsigned(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::uint64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (value > UINT32_MAX) {
-            return UINT32_MAX;
-        }
-    }
-    const auto result = static_cast<std::uint32_t>(value);
-    return negative ? 0u - result : result;
-}
-
 std::uint32_t flagWord(pugi::xml_node item, int firstByte) {
     std::uint32_t word = 0;
     for (int b = 0; b < 4; ++b) {
@@ -181,13 +158,7 @@ void readItem(pugi::xml_node item, int index, bool direct) {
 // Text for an element: valid UTF-8 (never converted twice), the five special characters
 // escaped, and control characters, which XML 1.0 cannot carry, shown as "?".
 std::string elementText(std::string_view field) {
-    std::string text = equipmentTextAsUtf8(field);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            c = '?';
-        }
-    }
-    return xmlEscapedText(text);
+    return xmlEscapedText(equipmentTextAsUtf8(field), XmlControlCharacters::shownAsQuestionMarks);
 }
 
 void appendLine(std::string& out, std::string_view line) {

@@ -5,6 +5,7 @@
 
 #include "app/preferences.h"
 #include "combat/map_attack_orders.h"
+#include "engine/assault_checks.h"
 #include "model/hex_ownership.h"
 #include "engine/move_execution.h"
 #include "engine/move_path.h"
@@ -22,8 +23,6 @@
 #include "graphics/order_popup_menu.h"
 #include "graphics/unit_context_menu.h"
 #include "graphics/view_metrics.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"

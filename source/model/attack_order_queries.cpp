@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "equipment/equipment_record.h"
-#include "model/attack_orders.h"
 #include "model/equipment_queries.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -30,22 +29,6 @@ int limitByMaxRange(const CUnitType* unit, int range)
 }
 
 }  // namespace
-
-bool hasPendingAttackOrder(const CUnitType* unit)
-{
-    return scenarioVariables.scenarioIsOver == 0 && isValidUnit(unit) && unitHasEquipment(unit) &&
-           isAttackStatus(unitStatus(unit)) && !canExecuteAttackOrder(unit);
-}
-
-bool hasAttackTargetRow(const CUnitType* unit, int row)
-{
-    return isUnitInTable(unit) && unit->targetRow == row && hasPendingAttackOrder(unit);
-}
-
-bool hasAttackTargetRowExecutable(const CUnitType* unit, int row)
-{
-    return isUnitInTable(unit) && unit->targetRow == row && canExecuteAttackOrder(unit);
-}
 
 bool hasRetreatedFromHex(const CUnitType* unit, int column, int row)
 {

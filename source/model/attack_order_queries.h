@@ -3,11 +3,6 @@
 
 #include "model/unit_record.h"
 
-// In an attack status whose order cannot be carried out now.
-bool hasPendingAttackOrder(const CUnitType* unit);
-// The target row is `row` (callers compare the column themselves).
-bool hasAttackTargetRow(const CUnitType* unit, int row);
-bool hasAttackTargetRowExecutable(const CUnitType* unit, int row);
 // On the map with equipment, targeting this hex, and retreated or routed.
 bool hasRetreatedFromHex(const CUnitType* unit, int column, int row);
 // Standing nuclear strikes of the force (0 for any other force number).

@@ -1,38 +1,17 @@
 // Attack orders, the fire and support tests and the fire ranges that the strength sums ask.
 #include "model/attack_orders.h"
-#include "model/attack_order_queries.h"
 
 #include <algorithm>
 
-#include "engine/attack_path.h"
-#include "engine/movement_costs.h"
 #include "model/hex_spotting.h"
 #include "model/equipment_queries.h"
-#include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
-#include "model/program_state.h"
-#include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
-
-namespace {
-
-bool formationIsActive(const CUnitType* unit)
-{
-    const FormationRecord* formation = getUnitFormation(unit);
-    return formation != nullptr && formation->state == 1;
-}
-
-bool isComputerSideUnit(const CUnitType* unit)
-{
-    return (isGameInPlay() && (computerSides == 3 || computerSides == unitForce(unit))) || computerPlayerActing != 0;
-}
-
-}  // namespace
 
 bool isAttackStatus(int status)
 {
@@ -46,75 +25,9 @@ bool hasAttackOrder(const CUnitType* unit)
     return isUnitInTable(unit) && isAttackStatus(unitStatus(unit)) && isOnMapWithEquipment(unit);
 }
 
-bool canExecuteAttackOrder(const CUnitType* unit)
-{
-    if (scenarioVariables.scenarioIsOver != 0 || !isValidUnit(unit) || !hasAttackOrder(unit))
-        return false;
-    return canAssaultHex(const_cast<CUnitType*>(unit), unit->targetColumn, unit->targetRow, false);
-}
-
-bool findAdjacentAttackHex(CUnitType* unit, int& outColumn, int& outRow, bool allowSearch)
-{
-    outColumn = -1;
-    outRow = -1;
-    if (canExecuteAttackOrder(unit) || hasPendingAttackOrder(unit)) {
-        outColumn = unit->targetColumn;
-        outRow = unit->targetRow;
-        return true;
-    }
-    if (!allowSearch || unit == nullptr)
-        return false;
-    // The shuffle draws from the game's generator even when no hex is accepted; replays rely on it.
-    shuffleNeighbourOffsets(unit->column, unit->row);
-    for (const int column : shuffledColumns) {
-        for (const int row : shuffledRows) {
-            if (isOnMap(column, row) && canAssaultHex(unit, column, row, false)) {
-                outColumn = column;
-                outRow = row;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool isAttackingElsewhere(const CUnitType* unit, int column, int row)
 {
     return hasAttackOrder(unit) && (unit->targetColumn != column || unit->targetRow != row);
-}
-
-bool canAssaultHex(CUnitType* unit, int column, int row, bool store)
-{
-    if (scenarioVariables.scenarioIsOver != 0 || !isActiveOnMap(unit))
-        return false;
-    const int force = unitForce(unit);
-    if (!hexSpottedState(column, row, force) && !makeHexRef(column, row).hexHasAnchorage())
-        return false;
-    if (!formationIsActive(unit) || scenarioVariables.ceaseFire != 0)
-        return false;
-    if (isComputerSideUnit(unit) && (isTransportHelicopterUnit(unit) || isFerryEngineerUnit(unit))) {
-        switch (unitStatus(unit)) {
-        case 0: case 1: case 2: case 13: case 15: case 16: case 21: case 22:
-            return false;
-        default:
-            break;
-        }
-    }
-    if (!attacksByAssault(unit) || !areHexesAdjacent(unit->column, unit->row, column, row))
-        return false;
-    // The target must be held by the enemy, and its ground must be enterable.
-    if (landMoveCost(unit->column, unit->row, column, row, unit, force, true, 0, 0, false, 0).cost != kBlockedByEnemy)
-        return false;
-    const MoveCost entry = landMoveCost(unit->column, unit->row, column, row, unit, force, false, 0, 0, false, 0);
-    if (entry.cost == kImpassable || unit->movementLeft <= 0)
-        return false;
-    // Short of the points to enter, only a unit free of commitments may still go in.
-    constexpr std::uint32_t kBusyCharacteristics = 0x7f4;
-    if (entry.effectiveCost > unit->movementLeft && (unit->characteristics & kBusyCharacteristics) != 0)
-        return false;
-    if (store)
-        setAttackPathToHex(unit, column, row);
-    return true;
 }
 
 bool mayOrderFireAt(const CUnitType* unit, int column, int row)
@@ -123,7 +36,7 @@ bool mayOrderFireAt(const CUnitType* unit, int column, int row)
         return false;
     if (!makeHexRef(column, row).hexHasAnchorage() && !hexSpottedState(column, row, unitForce(unit)))
         return false;
-    if (!formationIsActive(unit) || scenarioVariables.ceaseFire != 0)
+    if (!unitFormationIsActive(unit) || scenarioVariables.ceaseFire != 0)
         return false;
     return statusAllowsRangedOrder(unit);
 }
@@ -179,7 +92,7 @@ bool canSupportAttackOn(const CUnitType* unit, int column, int row)
         return false;
     if (status == kStatusBridgeAttack || status == kStatusAirfieldAttack || status == kStatusPortAttack)
         return false;
-    return formationIsActive(unit) &&
+    return unitFormationIsActive(unit) &&
            hexDistanceAccumulate(unit->column, unit->row, column, row) <= unitFireRange(unit);
 }
 

@@ -7,17 +7,8 @@
 bool isAttackStatus(int status);
 // Inside the table, on the map, with equipment, in an attack status.
 bool hasAttackOrder(const CUnitType* unit);
-// The order stands and the unit could assault its own target now.
-bool canExecuteAttackOrder(const CUnitType* unit);
-// The hex the unit would attack: its own target when its order can be carried out or is still
-// pending; otherwise, with `allowSearch`, the first hex of the 3 x 3 block around it (columns and
-// rows in shuffled order, which draws random numbers) that it can assault. Both outputs are -1
-// when there is none.
-bool findAdjacentAttackHex(CUnitType* unit, int& outColumn, int& outRow, bool allowSearch);
 // On the map with equipment, with an attack order on another hex.
 bool isAttackingElsewhere(const CUnitType* unit, int column, int row);
-// A ground assault on a neighbouring hex; with `store` the one-hex path to it is written for the map.
-bool canAssaultHex(CUnitType* unit, int column, int row, bool store);
 // The common preconditions of ranged fire at a hex.
 bool mayOrderFireAt(const CUnitType* unit, int column, int row);
 // The last precondition of fire and strikes: not arriving, beaten, gone or riding a transport.

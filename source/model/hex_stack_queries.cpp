@@ -5,7 +5,6 @@
 
 #include "base/game_host.h"
 #include "model/hex_map.h"
-#include "model/attack_orders.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
@@ -53,10 +52,6 @@ bool isSeaborne(const CUnitType* unit)
            (isGroundUnit(unit) && unitStatus(unit) == kStatusAtSea && !isAirUnit(unit) && !isAttackHelicopterUnit(unit));
 }
 
-// A unit the stack questions count: valid as well as on the map with equipment, as the stack walk
-// asks (a unit whose slots all have a maximum of 0 is a broken record, not a present unit).
-bool isPresentOnMap(const CUnitType* unit) { return isValidUnit(unit) && isOnMapWithEquipment(unit); }
-
 template <typename Test>
 int countInStack(int column, int row, Test test)
 {
@@ -69,6 +64,8 @@ int countInStack(int column, int row, Test test)
 }
 
 }  // namespace
+
+bool isPresentOnMap(const CUnitType* unit) { return isValidUnit(unit) && isOnMapWithEquipment(unit); }
 
 int hexOwner(int column, int row)
 {
@@ -393,20 +390,6 @@ int hexStackMaxGroundMovement(int column, int row)
             most = std::max(most, unit->fullMovement);
     });
     return most;
-}
-
-bool hexAttackedFromDeepWater(int column, int row)
-{
-    if (!isOnMap(column, row) || currentSide < 0 || currentSide > 1)
-        return false;
-    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
-        const CUnitType* unit = &unitTable[i];
-        if (!isPresentOnMap(unit) || isAirUnit(unit) || unit->targetColumn != column || unit->targetRow != row)
-            continue;
-        if (canExecuteAttackOrder(unit) && unitHexRef(unit).hexHasDeepWater())
-            return true;
-    }
-    return false;
 }
 
 int sumStackListSize(const StackList& list)

@@ -56,6 +56,10 @@ bool anyHexUnitMatches(int column, int row, Predicate&& predicate)
            walkPresentStack(column, row, std::forward<Predicate>(predicate));
 }
 
+// A unit the stack questions count: valid as well as on the map with equipment, as the stack walk
+// asks (a unit whose slots all have a maximum of 0 is a broken record, not a present unit).
+bool isPresentOnMap(const CUnitType* unit);
+
 // The force owning the hex (0 or 1); 0 off the map.
 int hexOwner(int column, int row);
 // The hex's first unit has equipment: somebody holds it.
@@ -119,9 +123,6 @@ int countRailRepairUnitsInHex(int column, int row);
 std::int64_t hexTotalStrengthKind17(int column, int row);
 // The largest full movement allowance among the stack's ground units.
 int hexStackMaxGroundMovement(int column, int row);
-// A present unit of the side to move that is not an air unit stands on deep water with an attack
-// order on the hex that it can carry out.
-bool hexAttackedFromDeepWater(int column, int row);
 // Summed stacking size of the present units of a collected list, 1 when that is 0.
 int sumStackListSize(const StackList& list);
 // The escarpment (major escarpment) feature of a playable hex on the map.

@@ -238,6 +238,12 @@ FormationRecord* getUnitFormation(const CUnitType* unit)
     return formationAt(unitForce(unit), getUnitFormationIndex(unit));
 }
 
+bool unitFormationIsActive(const CUnitType* unit)
+{
+    const FormationRecord* formation = getUnitFormation(unit);
+    return formation != nullptr && formation->state == 1;
+}
+
 bool isActiveOnMap(const CUnitType* unit)
 {
     if (!isUnitOnMap(unit) || !unitHasEquipment(unit))

@@ -76,6 +76,8 @@ void forEachUnitInHex(int column, int row, Action&& action)
 int getUnitFormationIndex(const CUnitType* unit);
 // The unit's formation, or null when it has none.
 FormationRecord* getUnitFormation(const CUnitType* unit);
+// The unit's formation exists and is active (state 1): only then may it attack or fire.
+bool unitFormationIsActive(const CUnitType* unit);
 
 // On the map with equipment, formed (not routed, eliminated, divided, reorganizing) and not
 // held out of play.

@@ -1,7 +1,6 @@
 // Counts of units tied to one hex.
 #include "model/hex_unit_counts.h"
 
-#include "model/attack_order_queries.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
@@ -20,18 +19,5 @@ int countMovingNavalUnits(int column, int row)
     for (int i = 0; i < kStackLimit && isUnitInTable(unit); ++i, unit = unitAt(unit->next))
         if (isSeagoingNavalUnit(unit) && unit->movementLeft != 0 && unit->movementLeft != unit->fullMovement)
             ++count;
-    return count;
-}
-
-int countUnitsTargetingHex(int column, int row, int force)
-{
-    if (force < 0 || force > 1 || !isOnMap(column, row))
-        return 0;
-    int count = 0;
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        const CUnitType* unit = unitAt(i);
-        if (unit->targetColumn == column && unit->targetRow == row && hasPendingAttackOrder(unit))
-            ++count;
-    }
     return count;
 }

@@ -1,5 +1,5 @@
-// Strength figures built on the unit strength: display values, summaries, sums over a hex stack,
-// a force or the attackers of a hex, and the fire of a unit at a hex.
+// Strength figures built on the unit strength: display values, summaries, sums over a hex stack or
+// a force, and the parts that combat's sums of a hex's attackers add up.
 #include "model/strength_figures.h"
 
 #include <algorithm>
@@ -84,18 +84,6 @@ StrengthSummary fourKinds(const CUnitType* unit, int mode, bool halveLimited)
         s.antiPersonnel /= 2;
     }
     return s;
-}
-
-template <typename Visit>
-void forEachForceUnitOnMap(int force, Visit visit)
-{
-    if (force < 0 || force > 1)
-        return;
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
 }
 
 }  // namespace
@@ -215,33 +203,15 @@ StrengthSummary attackerStrengthPart(const CUnitType* unit, bool activeOnly)
     return fourKinds(unit, activeOnly ? kModeActive : kModeRawActive, !activeOnly);
 }
 
+StrengthSummary assaulterStrengthPart(const CUnitType* unit)
+{
+    return fourKinds(unit, kModeAttacking, true);
+}
+
 void finishAttackerSum(StrengthSummary& total)
 {
     total.defense = std::max<std::int64_t>(total.defense, 1);
     finishArmorPercent(total);
-}
-
-StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly)
-{
-    StrengthSummary total;
-    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
-        if (unit->targetColumn != column || unit->targetRow != row || !canExecuteAttackOrder(unit))
-            return;
-        addStrengthSummary(total, attackerStrengthPart(unit, activeOnly));
-    });
-    finishAttackerSum(total);
-    return total;
-}
-
-StrengthSummary sumAssaultersOnHex(int column, int row)
-{
-    StrengthSummary total;
-    forEachForceUnitOnMap(currentSide, [&](CUnitType* unit) {
-        if (canAssaultHex(unit, column, row, false))
-            addStrengthSummary(total, fourKinds(unit, kModeAttacking, true));
-    });
-    finishAttackerSum(total);
-    return total;
 }
 
 bool mayFireAtRange(const CUnitType* unit)

@@ -1,10 +1,26 @@
-// Strength figures built on the unit strength: display values, summaries, sums over a hex stack,
-// a force or the attackers of a hex, and the fire of a unit at a hex.
+// Strength figures built on the unit strength: display values, summaries, sums over a hex stack or
+// a force, and the parts that combat's sums of a hex's attackers add up.
 #pragma once
 
 #include <cstdint>
 
 #include "model/unit_record.h"
+#include "model/unit_table.h"
+
+// Visits each unit of force 0 or 1 that stands on the map with equipment, in table order; any
+// other force has none. The force sums here, combat's sums of a hex's attackers and the map's
+// attack orders walk a force this way.
+template <typename Visit>
+void forEachForceUnitOnMap(int force, Visit visit)
+{
+    if (force < 0 || force > 1)
+        return;
+    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
+        CUnitType* unit = unitAt(i);
+        if (isUnitOnMap(unit) && unitHasEquipment(unit))
+            visit(unit);
+    }
+}
 
 // Divisor of displayed strengths; 0 or less until computed. Saved with the game.
 extern std::int32_t strengthScale;
@@ -35,16 +51,15 @@ void accumulateHexStrength(const CUnitType* unit, int& total, int& count, int ki
 StrengthSummary unitStrengthSummary(const CUnitType* unit, bool asAttacker, bool bombardOnly, bool defending,
                                     bool activeOnly);
 StrengthSummary getHexStackSummary(int column, int row, bool defending);
-// The units of the force whose attack order on the hex can be carried out.
-StrengthSummary sumAttackersOnHex(int force, int column, int row, bool activeOnly);
-// One attacker's part of that sum (the order's feasibility not checked).
+// One attacker's part of the sum of a hex's attackers (the order's feasibility not checked).
 StrengthSummary attackerStrengthPart(const CUnitType* unit, bool activeOnly);
+// One unit's part of the sum of the units that could assault a hex: attacking strengths, a ground
+// unit on a limited attack counting half its fire.
+StrengthSummary assaulterStrengthPart(const CUnitType* unit);
 // Adds a part to a sum (the armour share is worked out by `finishAttackerSum`).
 void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part);
 // The attackers' sum made ready: defence at least 1, the armour share worked out.
 void finishAttackerSum(StrengthSummary& total);
-// The units of the side to move that could assault the hex.
-StrengthSummary sumAssaultersOnHex(int column, int row);
 // The bombardment of the force's units that can fire at the hex.
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
 // Whether a unit's kind can ever fire at another hex: the others never count in that sum.

@@ -29,12 +29,6 @@ enum class Mode { Train, Ships, Aircraft, Helicopters };
 
 bool isCommitted(const CUnitType* unit) { return (unit->characteristics & kCharCommitted) != 0; }
 
-bool formationIsActive(const CUnitType* unit)
-{
-    const FormationRecord* formation = getUnitFormation(unit);
-    return formation != nullptr && formation->state == 1;
-}
-
 bool otherUnitOfForceInHex(const CUnitType* unit)
 {
     bool found = false;
@@ -71,7 +65,7 @@ bool commonBoardingTest(const CUnitType* unit, Mode mode)
         return false;
     if (unitStatus(unit) != kStatusRetreated && isCommitted(unit))
         return false;
-    if (!formationIsActive(unit))
+    if (!unitFormationIsActive(unit))
         return false;
     const HexRef hex = unitHexRef(unit);
     switch (mode) {
@@ -286,7 +280,7 @@ void releaseTransportCapacity(CUnitType* unit)
 
 int useHelicopterLift(CUnitType* helicopters, int need)
 {
-    if (!isActiveOnMap(helicopters) || isCommitted(helicopters) || !formationIsActive(helicopters))
+    if (!isActiveOnMap(helicopters) || isCommitted(helicopters) || !unitFormationIsActive(helicopters))
         return 0;
     const int available =
         std::clamp(getUnitDisplayStrength(helicopters, kLiftStrengthKind) - helicopters->liftUsed, 0, kLargestLift);

@@ -411,9 +411,15 @@ int getUnitStrength(const CUnitType* unit, int kind, int mode, int distance, int
             mode = kModePlain;
         computeStrengthFactors(factors, unit, kind, mode, unit->column, unit->row, percent);
     }
+    // A slot without items adds nothing, except where the figure counts what the slot holds
+    // besides its items: a headquarters' support by its maximum, a nuclear strike by its warhead.
+    // Most slots of most units are empty, and lists weigh every unit of a force.
+    const bool emptySlotsCount = kind == kStrengthCommandSupport || nuclearOrder;
     Wide v = 0;
     for (int slot = 0; slot < kSlotsPerUnit; ++slot) {
         const EquipmentSlot& s = unit->slots[slot];
+        if (s.number == 0 && !emptySlotsCount)
+            continue;
         if (s.type < 0 || s.type >= kEquipmentTypeCount || hasEquipmentFlag(equipmentTable[s.type], F::Invalid))
             continue;
         if (mode == kModeHeadcount)

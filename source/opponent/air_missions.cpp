@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/support_fire.h"
+#include "engine/assault_checks.h"
 #include "engine/turn_state.h"
 #include "engine/attack_order_commands.h"
 #include "model/attack_orders.h"
@@ -21,13 +22,11 @@
 #include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
 #include "model/hex_stacks.h"
-#include "model/hex_unit_counts.h"
 #include "model/nuclear_strength.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
-#include "model/strength_figures.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
 #include "model/unit_record.h"

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
+#include "engine/assault_checks.h"
 #include "combat/fire_targets.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"

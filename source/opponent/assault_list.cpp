@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <limits>
 
+#include "combat/attacker_sums.h"
 #include "combat/battle_table.h"
 #include "combat/converging_attacks.h"
 #include "combat/support_fire.h"
+#include "engine/assault_checks.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
-#include "model/hex_stack_queries.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"

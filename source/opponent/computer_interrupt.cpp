@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assault_checks.h"
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "base/game_host.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "combat/map_attack_orders.h"
+#include "engine/assault_checks.h"
 #include "engine/disembarking.h"
 #include "engine/hex_entry.h"
 #include "model/hex_ownership.h"

@@ -5,18 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/assault_checks.h"
 #include "engine/move_rules.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "engine/hex_rings.h"
 #include "model/hex_stacks.h"
-#include "model/hex_unit_counts.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"

@@ -2,9 +2,9 @@
 // repair and demolition, and dropping strikes whose target no longer holds an enemy.
 #include "opponent/side_steps.h"
 
+#include "engine/assault_checks.h"
 #include "engine/attack_order_commands.h"
 #include "engine/disembarking.h"
-#include "model/attack_order_queries.h"
 #include "model/engineering.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

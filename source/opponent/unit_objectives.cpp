@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assault_checks.h"
 #include "engine/disembarking.h"
 #include "engine/move_path.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
 #include "engine/turn_state.h"
-#include "model/attack_orders.h"
 #include "model/formation_figures.h"
 #include "model/formation_objective_slot.h"
 #include "model/formation_table.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assault_checks.h"
 #include "engine/search_caches.h"
 #include "engine/turn_state.h"
 #include "model/attack_orders.h"

@@ -4,6 +4,7 @@
 #include "panels/hover_texts.h"
 
 #include "editor/map_editor_clicks.h"
+#include "engine/assault_checks.h"
 #include "engine/move_path.h"
 #include "engine/move_preview.h"
 #include "engine/spotting.h"
@@ -18,8 +19,6 @@
 #include "graphics/screen_layout.h"
 #include "graphics/map_clicks.h"
 #include "app/preferences.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "combat/fire_targets.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"

@@ -24,6 +24,29 @@ void setError(std::string* error, const std::string& text)
         *error = text;
 }
 
+// Fills a new file through `write` and puts it in place of `utf8Path` only once it is complete,
+// so a failed save leaves the old file as it was. `write` says in `why` what went wrong.
+template <typename Write>
+bool saveReplacing(const std::string& utf8Path, std::string* error, Write write)
+{
+    QSaveFile file(qtPath(utf8Path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString().toStdString());
+        return false;
+    }
+    std::string why;
+    if (!write(file, why)) {
+        setError(error, why);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString().toStdString());
+        return false;
+    }
+    return true;
+}
+
 bool readFrom(QImageReader& reader, Surface& out, const ImageLoadOptions& options, std::string* error)
 {
     reader.setDecideFormatFromContent(true);
@@ -78,24 +101,15 @@ bool writeWithToolkit(const Surface& image, const std::string& utf8Path, const c
         setError(error, "empty picture");
         return false;
     }
-    QSaveFile file(qtPath(utf8Path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString().toStdString());
+    return saveReplacing(utf8Path, error, [&](QSaveFile& file, std::string& why) {
+        QImageWriter writer(&file, format);
+        if (quality >= 0)
+            writer.setQuality(std::clamp(quality, 0, 100));
+        if (writer.write(keepAlpha ? image.impl()->image : opaqueImage(image)))
+            return true;
+        why = writer.errorString().toStdString();
         return false;
-    }
-    QImageWriter writer(&file, format);
-    if (quality >= 0)
-        writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(keepAlpha ? image.impl()->image : opaqueImage(image))) {
-        setError(error, writer.errorString().toStdString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString().toStdString());
-        return false;
-    }
-    return true;
+    });
 }
 
 void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
@@ -189,22 +203,13 @@ bool saveBmp24(const Surface& image, const std::string& utf8Path, std::string* e
         setError(error, "empty or oversized picture");
         return false;
     }
-    QSaveFile file(qtPath(utf8Path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString().toStdString());
+    return saveReplacing(utf8Path, error, [&](QSaveFile& file, std::string& why) {
+        if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
+            == static_cast<qint64>(bytes.size()))
+            return true;
+        why = file.errorString().toStdString();
         return false;
-    }
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-        != static_cast<qint64>(bytes.size())) {
-        setError(error, file.errorString().toStdString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString().toStdString());
-        return false;
-    }
-    return true;
+    });
 }
 
 }  // namespace platform

@@ -182,14 +182,25 @@ void reportBrokenLanguageFile(const std::string& path, const std::string& proble
                                                   problem + ".|The built-in texts and menus stay in use.");
 }
 
-LanguageFileStatus readGameTextXml(const std::string& path)
+namespace {
+
+// The text file's document; a malformed one is reported (once per file state).
+LanguageFileStatus loadGameTextDocument(const std::string& path, pugi::xml_document& document, pugi::xml_node& root)
 {
-    pugi::xml_document document;
-    pugi::xml_node root;
     std::string problem;
     const LanguageFileStatus status = loadLanguageDocument(path, "ZRVN", document, root, problem);
     if (status == LanguageFileStatus::malformed)
         reportBrokenLanguageFile(path, problem);
+    return status;
+}
+
+}  // namespace
+
+LanguageFileStatus readGameTextXml(const std::string& path)
+{
+    pugi::xml_document document;
+    pugi::xml_node root;
+    const LanguageFileStatus status = loadGameTextDocument(path, document, root);
     if (status != LanguageFileStatus::loaded)
         return status;
     const pugi::xml_node strings = childElement(root, "strings");
@@ -239,10 +250,7 @@ bool loadGameTextMenu(const std::string& path, std::string_view name, MenuDefini
 {
     pugi::xml_document document;
     pugi::xml_node root;
-    std::string problem;
-    const LanguageFileStatus status = loadLanguageDocument(path, "ZRVN", document, root, problem);
-    if (status == LanguageFileStatus::malformed)
-        reportBrokenLanguageFile(path, problem);
+    const LanguageFileStatus status = loadGameTextDocument(path, document, root);
     if (status != LanguageFileStatus::loaded)
         return false;
     return buildMenuFromXml(childElement(root, "menus"), name, menu);

@@ -2,6 +2,7 @@
 #include "text/new_game_text_xml.h"
 
 #include "base/replacing_file.h"
+#include "base/xml_helpers.h"
 #include "text/game_text.h"
 
 namespace {
@@ -17,28 +18,11 @@ std::string_view indentation(int depth)
 
 }  // namespace
 
+// Attribute values: control characters are dropped, while line ends and tabs stay as a
+// translation needs them.
 std::string escapedLanguageText(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: {
-            const auto byte = static_cast<unsigned char>(c);
-            // XML 1.0 has no way to carry the other control characters; the reader would refuse
-            // the whole file for one of them.
-            if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                break;
-            out += c;
-        }
-        }
-    }
-    return out;
+    return xmlEscapedText(text, XmlControlCharacters::dropped);
 }
 
 void writeMenuXml(std::string& out, std::string_view name, const std::vector<MenuEntry>& entries, int depth)

@@ -2,6 +2,7 @@
 // beside an enemy stack): the planned combats list opens it on a combat's hex, a click on a
 // counter of a neighbour tile commits that unit, and closing the planner brings the list back
 // with the combat.
+#include "engine/assault_checks.h"
 #include "support/sample_game_fixture.h"
 
 #include "app/command_handlers.h"
@@ -28,6 +29,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/tooltip_services.h"
+#include "support/active_window.h"
 
 #include <filesystem>
 
@@ -44,10 +46,7 @@ protected:
     // The dialogs answer the pointer only in the active window.
     static void activate()
     {
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         platform::clearMessageQueue();
     }
 

@@ -16,6 +16,7 @@
 #include "ui/button_components.h"
 #include "ui/dialog_stack.h"
 #include "ui/text_components.h"
+#include "support/active_window.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         startingUp = false;
         setGameHost(&host);
     }

@@ -40,12 +40,6 @@ protected:
         CommandTest::TearDown();
     }
     void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
-    static void place(int index, const char* name, int column, int row)
-    {
-        placeNames[index].column = column;
-        placeNames[index].row = row;
-        std::strncpy(placeNames[index].name, name, sizeof placeNames[index].name - 1);
-    }
     std::unique_ptr<ScenarioBuilder> builder;
     MapHex savedOrigin;
 };
@@ -75,10 +69,10 @@ TEST_F(KeyHandlingTest, Coordinates_NameAHexOnTheMap_OtherwiseTheNameSearchRuns)
 
 TEST_F(KeyHandlingTest, NameSearch_FindsTheNextMatchAfterTheLast_AndWraps)
 {
-    place(3, "Verrin", 4, 5);
-    place(10, "North Verrin", 6, 7);
-    place(20, "Aldmoor", 8, 9);
-    place(30, "Verrinford", 999, 9);  // a cleared slot is never found
+    ScenarioBuilder::place(3, 4, 5, "Verrin");
+    ScenarioBuilder::place(10, 6, 7, "North Verrin");
+    ScenarioBuilder::place(20, 8, 9, "Aldmoor");
+    ScenarioBuilder::place(30, 999, 9, "Verrinford");  // a cleared slot is never found
     EXPECT_EQ(findPlaceAfter("VERRIN", 0), 3);
     EXPECT_EQ(findPlaceAfter("VERRIN", 3), 10);
     EXPECT_EQ(findPlaceAfter("VERRIN", 10), 3);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using files_test::TempFolder;
 using files_test::readWholeFile;
@@ -38,6 +39,32 @@ TEST(XmlHelpers, IntegerAttributesFollowTheDecimalRules)
     EXPECT_EQ(getIntAttribute(pugi::xml_node(), "a", -77), -77);  // the empty node chains
     EXPECT_EQ(parseDecimalInt("\t\n 42 units"), 42);
     EXPECT_EQ(parseDecimalInt("- 3"), 0);
+}
+
+TEST(XmlHelpers, SignedAndUnsignedDecimalsSaturateAtTheirOwnBounds)
+{
+    struct Case {
+        const char* text;
+        std::int32_t asInt;
+        std::uint32_t asUnsigned;
+    } cases[] = {
+        {" +17x", 17, 17u},
+        {"-1", -1, 0xFFFFFFFFu},
+        {"2147483647", INT32_MAX, 2147483647u},
+        {"2147483648", INT32_MAX, 2147483648u},
+        {"-2147483648", INT32_MIN, 2147483648u},
+        {"-2147483649", INT32_MIN, 2147483647u},
+        {"4294967295", INT32_MAX, 0xFFFFFFFFu},
+        {"-4294967295", INT32_MIN, 1u},
+        {"4294967296", INT32_MAX, 0xFFFFFFFFu},
+        {"-4294967296", INT32_MIN, 0xFFFFFFFFu},  // past 32 bits the sign no longer counts
+        {"00000000000000000000000000012", 12, 12u},
+        {"", 0, 0u},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseDecimalInt(c.text), c.asInt) << c.text;
+        EXPECT_EQ(parseDecimalUnsigned(c.text), c.asUnsigned) << c.text;
+    }
 }
 
 TEST(XmlHelpers, StringAttributesAndTheFirstOfTwoNames)
@@ -188,5 +215,27 @@ TEST(XmlHelpers, FormattingAndEscaping)
 {
     EXPECT_EQ(formatText("%d-%X-%s", -12, 255, "ok"), "-12-FF-ok");
     EXPECT_EQ(formatText("%s", std::string(3000, 'x').c_str()).size(), 3000u);  // no 1000-byte cut
-    EXPECT_EQ(xmlEscapedText("a<b>&\"'"), "a&lt;b&gt;&amp;&quot;&apos;");
+}
+
+TEST(XmlHelpers, EscapingDropsOrMarksControlCharacters)
+{
+    using enum XmlControlCharacters;
+    struct Case {
+        std::string text;
+        XmlControlCharacters controls;
+        std::string expected;
+    } cases[] = {
+        {"a<b>&\"'", dropped, "a&lt;b&gt;&amp;&quot;&apos;"},
+        {"a<b>&\"'", shownAsQuestionMarks, "a&lt;b&gt;&amp;&quot;&apos;"},
+        {"K\xC3\xBCrassier \x7F", dropped, "K\xC3\xBCrassier \x7F"},
+        {"K\xC3\xBCrassier \x7F", shownAsQuestionMarks, "K\xC3\xBCrassier \x7F"},
+        {"a\r\n\tb", dropped, "a\r\n\tb"},
+        {"a\r\n\tb", shownAsQuestionMarks, "a???b"},
+        {std::string("x\x01y\x1Fz\0", 6), dropped, "xyz"},
+        {std::string("x\x01y\x1Fz\0", 6), shownAsQuestionMarks, "x?y?z?"},
+        {"\x1F&", shownAsQuestionMarks, "?&amp;"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(xmlEscapedText(c.text, c.controls), c.expected) << c.text << " " << static_cast<int>(c.controls);
+    }
 }

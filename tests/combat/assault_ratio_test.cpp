@@ -2,7 +2,7 @@
 #include "combat/assault_ratio.h"
 
 #include "combat_fixture.h"
-#include "model/attack_orders.h"
+#include "engine/assault_checks.h"
 #include "model/scenario_state.h"
 
 namespace zarvonne::test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "engine/assault_checks.h"
 #include "model/unit_relations.h"
-#include "model/attack_orders.h"
 #include "model/hex_map.h"
 #include "model/random_numbers.h"
 

@@ -1,27 +1,27 @@
 // Tests of ranged fire and strike targets: which classes may fire at which hex, the strike
-// preconditions, fire on an enemy stack and the choice among several stacks.
+// preconditions, fire on an enemy stack, the choice among several stacks, and a unit's fire
+// strength at a hex through the weather.
 #include "combat/fire_targets.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/path_step_list.h"
 #include "model/attack_orders.h"
+#include "model/figures_fixture.h"
 #include "model/formation_table.h"
+#include "model/hex_map.h"
 #include "model/hex_stack_queries.h"
+#include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconHeadquarters = 0;
-constexpr int kIconInfantry = 10;
-constexpr int kIconArtillery = 16;
-constexpr int kIconCoastalGuns = 62;
-constexpr int kIconDestroyer = 75;
 
 class FireTargets : public ::testing::Test {
 protected:
@@ -204,6 +204,37 @@ TEST_F(FireTargets, HexOwnerIsTheFirstForceOffTheMap)
     EXPECT_EQ(hexOwner(3, 3), 1);
     EXPECT_EQ(hexOwner(2, 3), 0);
     EXPECT_EQ(hexOwner(-1, 3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using FireStrengthAtHex = zarvonne::test::FiguresTest;
+using namespace zarvonne::test;
+
+TEST_F(FireStrengthAtHex, FireThroughTheWeather)
+{
+    gameOptions.option[kOptionEnvironment] = 1;
+    CUnitType* plane = fullUnit(0, 5, 5, 42);
+    giveSlots(plane, {{kPlane, 4}});
+    terrainGrid[hexIndex(5, 5)].ownerAndWeather |= kHexHeavyPrecipitation;
+    terrainGrid[hexIndex(7, 5)].ownerAndWeather |= kHexLightPrecipitation;
+    const int distance = 2;
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0));
+    EXPECT_NE(getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0),
+              getUnitStrength(plane, kStrengthBombardment, kModeClear, distance, 0));
+    builder.feature(7, 5, kFeatureDeepWater);
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0));
+    setUnitStatus(plane, kStatusReorganizing);
+    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
+              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0) / 2);
+    // A rifle unit neither bombards nor fires through the weather.
+    CUnitType* rifles = fullUnit(0, 6, 5);
+    giveSlots(rifles, {{kRifle, 4}});
+    EXPECT_EQ(unitFireStrengthAtHex(rifles, 7, 5, kStrengthAntiPersonnel), 0);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(PlannedCombatEstimatesTest, EveryHexEqualsItsSingleHexFigures)
         {"nobody attacks", 0, false, 4, 4},
     };
     const std::vector<EstimatedHex> hexes = {{5, 5}, {5, 4}, {8, 8}, {9, 9}, {kOffMap, kOffMap}, {5, 5}, {40, 40}};
-    const unsigned all = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound;
+    const unsigned all = kWantSuccess | kWantRatio | kWantCooperation | kWantStartRound | kWantMixAll;
     for (const Case& c : cases) {
         restart();
         if (c.front)
@@ -81,6 +81,7 @@ TEST_F(PlannedCombatEstimatesTest, EveryHexEqualsItsSingleHexFigures)
                 std::to_string(h.row)));
             EXPECT_EQ(e.success, assaultOddsPercent(h.column, h.row));
             EXPECT_EQ(e.ratio, strengthMixPercent(c.side, h.column, h.row, 1));
+            EXPECT_EQ(e.mixAll, strengthMixPercent(c.side, h.column, h.row, 0));
             if (e.ratio != 0) {
                 EXPECT_EQ(e.stackStrength, hexStackStrength(h.column, h.row, 1));
             }
@@ -104,6 +105,10 @@ TEST_F(PlannedCombatEstimatesTest, TheFrontGivesFiguresThatDiffer)
     EXPECT_GT(with[0].success, withoutGun);  // the gun's fire counts
     EXPECT_GT(with[0].ratio, 0);
     EXPECT_EQ(with[1].ratio, 0);
+    // The mix of all attackers and the ratio of the active ones differ here, so neither can
+    // stand in for the other unnoticed.
+    const HexCombatEstimates mixes = estimateAttacksOnHexes(hexes, kWantRatio | kWantMixAll).front();
+    EXPECT_NE(mixes.mixAll, mixes.ratio);
     EXPECT_NE(attackerCooperationLevel(5, 5), kCooperationFree);
     EXPECT_NE(battleStartRound(0, 5, 5), battleStartRound(0, 9, 9));
 }
@@ -117,6 +122,7 @@ TEST_F(PlannedCombatEstimatesTest, OnlyTheFiguresAskedForAreWorkedOut)
     EXPECT_EQ(e.success, 0);
     EXPECT_EQ(e.ratio, 0);
     EXPECT_EQ(e.startRound, 0);
+    EXPECT_EQ(e.mixAll, 0);
     EXPECT_EQ(e.cooperation, attackerCooperationLevel(5, 5));
     EXPECT_TRUE(estimateAttacksOnHexes({}, kWantSuccess).empty());
 }

@@ -26,27 +26,15 @@
 namespace {
 
 using files_test::TempFolder;
+using files_test::tableHashes;
 using files_test::readWholeFile;
 using files_test::writeWholeFile;
 using zarvonne::test::ScenarioBuilder;
 
 std::vector<std::size_t> stateFingerprint()
 {
-    std::vector<std::size_t> hashes;
-    auto add = [&hashes](const void* data, std::size_t size) {
-        hashes.push_back(std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size)));
-    };
-    add(unitTable, sizeof unitTable);
-    add(formationTable, sizeof formationTable);
-    add(forceNames, sizeof forceNames);
-    add(replacementPools, sizeof replacementPools);
-    add(terrainGrid, sizeof terrainGrid);
-    add(placeNames, sizeof placeNames);
-    add(hexUnitHead, sizeof hexUnitHead);
-    add(&mapMaxColumn, sizeof mapMaxColumn);
-    add(&mapMaxRow, sizeof mapMaxRow);
-    add(&loadedUnitRecord, sizeof loadedUnitRecord);
-    return hashes;
+    return tableHashes(unitTable, formationTable, forceNames, replacementPools, terrainGrid, placeNames,
+                       hexUnitHead, mapMaxColumn, mapMaxRow, loadedUnitRecord);
 }
 
 struct Scenario {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files_test {
@@ -57,6 +59,14 @@ inline std::vector<std::string> folderEntries(const std::filesystem::path& folde
         names.push_back(entry.path().filename().string());
     }
     return names;
+}
+
+// A hash of each table's bytes, to tell whether a read or write changed any of them.
+template <typename... Tables>
+std::vector<std::size_t> tableHashes(const Tables&... tables)
+{
+    return {std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(&tables), sizeof tables))...};
 }
 
 }  // namespace files_test

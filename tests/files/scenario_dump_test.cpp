@@ -66,13 +66,6 @@ void clearTextRecords()
     std::memset(scenarioFile.fileName, 0, sizeof scenarioFile.fileName);
 }
 
-void place(int index, int column, int row, const char* name)
-{
-    placeNames[index].column = column;
-    placeNames[index].row = row;
-    copyBoundedText(placeNames[index].name, sizeof placeNames[index].name, name);
-}
-
 FormationRecord* namedFormation(ScenarioBuilder& builder, int force, int index, const char* name, int column, int row)
 {
     builder.formation(force, index, 0, column, row);
@@ -121,8 +114,8 @@ void buildFixture(ScenarioBuilder& b)
     forceNames[1].proficiency = 55;
     forceNames[1].supply = 95;
 
-    place(0, 2, 3, "#1Oakford");
-    place(1, 5, 5, "Ferry Landing");
+    ScenarioBuilder::place(0, 2, 3, "#1Oakford");
+    ScenarioBuilder::place(1, 5, 5, "Ferry Landing");
 
     b.hexByte(5, 5, 44, 10);
     b.feature(6, 6, kFeatureShallowWater).hexByte(6, 6, 44, 5);  // water: no objective

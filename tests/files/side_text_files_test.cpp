@@ -24,6 +24,7 @@
 namespace {
 
 using files_test::TempFolder;
+using files_test::tableHashes;
 using files_test::readWholeFile;
 using files_test::writeWholeFile;
 using zarvonne::test::ScenarioBuilder;
@@ -43,18 +44,8 @@ bool xmllintAccepts(const std::filesystem::path& path)
 // A fingerprint of every table a side file may change.
 std::vector<std::size_t> stateFingerprint()
 {
-    std::vector<std::size_t> hashes;
-    auto add = [&hashes](const void* data, std::size_t size) {
-        hashes.push_back(std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size)));
-    };
-    add(unitTable, sizeof unitTable);
-    add(formationTable, sizeof formationTable);
-    add(forceNames, sizeof forceNames);
-    add(eventTable, sizeof eventTable);
-    add(aiThresholds, sizeof aiThresholds);
-    add(unitColorSets, sizeof unitColorSets);
-    add(hexUnitHead, sizeof hexUnitHead);
-    return hashes;
+    return tableHashes(unitTable, formationTable, forceNames, eventTable, aiThresholds, unitColorSets,
+                       hexUnitHead);
 }
 
 // Two forces with a formation each, some events, thresholds and colours.

@@ -31,6 +31,7 @@
 namespace {
 
 using files_test::TempFolder;
+using files_test::tableHashes;
 using files_test::readWholeFile;
 using files_test::writeWholeFile;
 using zarvonne::test::ScenarioBuilder;
@@ -135,24 +136,9 @@ void buildExchangeScenario()
 // A fingerprint of every table a read may change, to tell whether a read changed anything.
 std::vector<std::size_t> stateFingerprint()
 {
-    std::vector<std::size_t> hashes;
-    auto add = [&hashes](const void* data, std::size_t size) {
-        hashes.push_back(std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size)));
-    };
-    add(unitTable, sizeof unitTable);
-    add(formationTable, sizeof formationTable);
-    add(terrainGrid, sizeof terrainGrid);
-    add(hexUnitHead, sizeof hexUnitHead);
-    add(eventTable, sizeof eventTable);
-    add(placeNames, sizeof placeNames);
-    add(supplyPoints, sizeof supplyPoints);
-    add(replacementPools, sizeof replacementPools);
-    add(&scenarioFile.header, sizeof scenarioFile.header);
-    add(&scenarioFile.block, sizeof scenarioFile.block);
-    add(&scenarioCalendar, sizeof scenarioCalendar);
-    add(&mapMaxColumn, sizeof mapMaxColumn);
-    add(&mapMaxRow, sizeof mapMaxRow);
-    return hashes;
+    return tableHashes(unitTable, formationTable, terrainGrid, hexUnitHead, eventTable, placeNames,
+                       supplyPoints, replacementPools, scenarioFile.header, scenarioFile.block,
+                       scenarioCalendar, mapMaxColumn, mapMaxRow);
 }
 
 std::string fileText(const std::filesystem::path& path)

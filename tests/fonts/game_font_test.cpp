@@ -8,6 +8,7 @@
 #include "model/program_state.h"
 #include "platform/draw_context.h"
 #include "platform/fonts.h"
+#include "support/painted_box.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 using namespace fonts_testing;
 using platform::ColorRef;
 using platform::rgb;
+using zarvonne::test::paintedBox;
 
 namespace {
 
@@ -29,20 +31,6 @@ FontSettings settings(const char* face, int size)
     s.SilverColor = rgb(2, 2, 2);
     s.RedColor = rgb(3, 3, 3);
     return s;
-}
-
-platform::Rect inkBox(const platform::Surface& s, ColorRef paper)
-{
-    platform::Rect box{s.width(), s.height(), 0, 0};
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.colorAt(x, y) != paper) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
 }
 
 bool hasPixelNear(const platform::Surface& s, ColorRef c)
@@ -331,12 +319,12 @@ TEST_F(GameFontTest, DrawStringAddsOutlineAndShadowAroundTheText)
         return surface;
     };
     const platform::Surface plain = draw(0, 0, 0);
-    const platform::Rect plainInk = inkBox(plain, paper);
+    const platform::Rect plainInk = paintedBox(plain, paper);
     ASSERT_FALSE(plainInk.isEmpty());
     EXPECT_FALSE(hasPixelNear(plain, rgb(255, 0, 0)));
 
     const platform::Surface styled = draw(3, 6, 0);
-    const platform::Rect ink = inkBox(styled, paper);
+    const platform::Rect ink = paintedBox(styled, paper);
     EXPECT_EQ(ink.left, plainInk.left - 3);
     EXPECT_EQ(ink.top, plainInk.top - 3);
     EXPECT_EQ(ink.right, plainInk.right + 6);
@@ -346,7 +334,7 @@ TEST_F(GameFontTest, DrawStringAddsOutlineAndShadowAroundTheText)
     EXPECT_TRUE(hasPixelNear(styled, rgb(255, 255, 255)));
 
     const platform::Surface moved = draw(0, 0, -12);
-    EXPECT_EQ(inkBox(moved, paper), plainInk.translated(-12, 0));
+    EXPECT_EQ(paintedBox(moved, paper), plainInk.translated(-12, 0));
 }
 
 TEST_F(GameFontTest, OpaquePassPaintsTheBackColourOnceAndUnicodeModeUsesItsOffsets)
@@ -385,7 +373,7 @@ TEST_F(GameFontTest, OpaquePassPaintsTheBackColourOnceAndUnicodeModeUsesItsOffse
     EXPECT_TRUE(font.drawString(10, 10, "Kiev"));
     font.restoreDc();
     resetDisplaySettings();
-    const platform::Rect ink = inkBox(boxed, paper);
+    const platform::Rect ink = paintedBox(boxed, paper);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.left, 50);
     EXPECT_GE(ink.top, 30);

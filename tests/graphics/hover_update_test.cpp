@@ -19,6 +19,7 @@
 #include "ui/dialog_stack.h"
 #include "ui/game_cursors.h"
 #include "ui/dialog_services.h"
+#include "support/active_window.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         savedOrigin = mapScrollOrigin;
         setMapBounds(59, 59);
         mapScrollOrigin = MapHex{0, 0};

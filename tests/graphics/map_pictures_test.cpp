@@ -18,15 +18,6 @@ namespace {
 
 using zarvonne::test::ScenarioBuilder;
 
-void setPlace(int index, int column, int row, const std::string& name)
-{
-    PlaceRecord& place = placeNames[index];
-    place.column = column;
-    place.row = row;
-    std::memset(place.name, 0, sizeof place.name);
-    std::memcpy(place.name, name.data(), std::min(name.size(), sizeof place.name));
-}
-
 class MapPicturesTest : public MapViewTest {
 protected:
     void SetUp() override
@@ -82,8 +73,8 @@ protected:
                 builder->feature(c, r, (c + r) % 3 == 0 ? kFeatureForest : kFeatureHills, 63);
         builder->addUnit(0, 3, 3);
         builder->addUnit(1, 8, 6);
-        setPlace(0, 4, 4, "<3Lowmarsh");
-        setPlace(1, 9, 2, "Vantry Ford");
+        ScenarioBuilder::place(0, 4, 4, "<3Lowmarsh");
+        ScenarioBuilder::place(1, 9, 2, "Vantry Ford");
     }
 };
 
@@ -186,7 +177,7 @@ TEST_F(MapPicturesTest, PlaceSymbols_HostileMarkupDrawsTheFirstSymbolOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setPlace(5, 2, 2, c.name);
+        ScenarioBuilder::place(5, 2, 2, c.name);
         surface.fill(platform::pixelFromColor(platform::rgb(255, 0, 255)));
         EXPECT_EQ(drawPlaceSymbols(5, 2, 2, 50, 50), c.drawn);
         const ViewMetrics& m = viewMetrics(0);

@@ -13,6 +13,7 @@
 #include "panels/hover_texts.h"
 #include "platform/virtual_keys.h"
 #include "ui/game_cursors.h"
+#include "support/active_window.h"
 
 #include <vector>
 
@@ -411,12 +412,9 @@ TEST_F(MicroviewTest, Drawing_ArrowsOnlyWhereItScrolls)
 
 TEST_F(MicroviewTest, KeyLoop_StepsAfter200_150_100_ThenEvery50ms_UntilItCannotScroll)
 {
-    platform::showWindow(mainWindow, platform::ShowMode::normal);
-    platform::Message m;
-    for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-        platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-    if (platform::activeWindow() != mainWindow)
+    if (!zarvonne::test::activateMainWindow())
         GTEST_SKIP() << "the offscreen window was not activated";
+    platform::Message m;
     useMap(79, 79);  // east while the first column is below 13: seven steps
     for (int i = 0; i < 50 && platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE); ++i)
         platform::dispatchMessage(m);
@@ -445,12 +443,9 @@ TEST_F(MicroviewTest, KeyLoop_StepsAfter200_150_100_ThenEvery50ms_UntilItCannotS
 
 TEST_F(MicroviewTest, MouseLoop_EndsOnTheWakeMessage)
 {
-    platform::showWindow(mainWindow, platform::ShowMode::normal);
-    platform::Message m;
-    for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-        platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-    if (platform::activeWindow() != mainWindow)
+    if (!zarvonne::test::activateMainWindow())
         GTEST_SKIP() << "the offscreen window was not activated";
+    platform::Message m;
     useMap(699, 699);
     cursorPos = LayoutPoint{175, 100};  // the east band
     int steps = 0;

@@ -21,15 +21,6 @@ GameFont* const kAllPlaceFonts[] = {&PlaceNameFont,      &PlaceNameFont1,      &
                                     &SmallPlaceNameFont2, &SmallPlaceNameFont3, &HugePlaceNameFont,
                                     &HugePlaceNameFont1, &HugePlaceNameFont2,  &HugePlaceNameFont3};
 
-void setPlace(int index, int column, int row, const std::string& name)
-{
-    PlaceRecord& place = placeNames[index];
-    place.column = column;
-    place.row = row;
-    std::memset(place.name, 0, sizeof place.name);
-    std::memcpy(place.name, name.data(), std::min(name.size(), sizeof place.name));
-}
-
 class PlaceLabelsTest : public MapMarksTest {
 protected:
     void SetUp() override
@@ -92,7 +83,7 @@ protected:
 TEST_F(PlaceLabelsTest, LongLabel_InPiecesThatASingleHexRedrawRestores)
 {
     ScenarioBuilder builder(11, 7);
-    setPlace(0, 5, 3, "Grand Harbour Station");
+    ScenarioBuilder::place(0, 5, 3, "Grand Harbour Station");
     ASSERT_GT(measureText("Grand Harbour Station", PlaceNameFont, 0).width, 2 * 40 + 20);
     paintView();
     for (const int column : {4, 5, 6})
@@ -135,9 +126,9 @@ TEST_F(PlaceLabelsTest, Index_SamePixelsAsCheckingEverySlot)
     for (int i = 0; i < kPlaceCount; ++i) {
         const int kind = next(20);
         const int column = kind == 0 ? 999 : kind == 1 ? -40 + next(10) : kind == 2 ? 700 + next(5000) : next(66) - 3;
-        setPlace(i, column, next(46) - 3, names[next(10)]);
+        ScenarioBuilder::place(i, column, next(46) - 3, names[next(10)]);
     }
-    setPlace(17, 25, 15, "Fenwick Cross Roads and Quay");  // 28 bytes: no terminator
+    ScenarioBuilder::place(17, 25, 15, "Fenwick Cross Roads and Quay");  // 28 bytes: no terminator
 
     struct Case {
         int view;
@@ -162,9 +153,9 @@ TEST_F(PlaceLabelsTest, Index_SamePixelsAsCheckingEverySlot)
     mapScrollOrigin = {20, 10};
     setPlaceIndexEnabled(true);
     paintView();
-    setPlace(3, 24, 13, "#1Brightwater Junction");
-    setPlace(4, 999, 0, "");
-    setPlace(5, 26, 14, "Arden");
+    ScenarioBuilder::place(3, 24, 13, "#1Brightwater Junction");
+    ScenarioBuilder::place(4, 999, 0, "");
+    ScenarioBuilder::place(5, 26, 14, "Arden");
     paintView();
     const platform::Surface indexed = surface_.clone();
     setPlaceIndexEnabled(false);
@@ -175,7 +166,7 @@ TEST_F(PlaceLabelsTest, Index_SamePixelsAsCheckingEverySlot)
 TEST_F(PlaceLabelsTest, NothingInTheTinyViews)
 {
     ScenarioBuilder builder(11, 7);
-    setPlace(0, 2, 2, "Arden");
+    ScenarioBuilder::place(0, 2, 2, "Arden");
     for (const int view : {4, 6}) {
         setView(view);
         surface_.fill(platform::pixelFromColor(kGround));
@@ -191,7 +182,7 @@ TEST_F(PlaceLabelsTest, NothingInTheTinyViews)
 TEST_F(PlaceLabelsTest, OptionThree_WholeLabelsAndTheSymbolOnItsOwnHexOnly)
 {
     ScenarioBuilder builder(11, 7);
-    setPlace(0, 5, 3, "<1Grand Harbour Station");
+    ScenarioBuilder::place(0, 5, 3, "<1Grand Harbour Station");
     paintView(1, false);
     {
         MapDrawPass pass;
@@ -233,7 +224,7 @@ TEST(PlaceLabelFonts, ByMarkupCodeAndView)
         {"#1Arden", 9, &PlaceNameFont1},
     };
     for (const Case& c : cases) {
-        setPlace(0, 1, 1, c.name);
+        ScenarioBuilder::place(0, 1, 1, c.name);
         EXPECT_EQ(&placeNameFont(0, c.view), c.font) << c.name << " view " << c.view;
     }
     EXPECT_EQ(&placeNameFont(-1, 1), &PlaceNameFont);
@@ -243,11 +234,11 @@ TEST(PlaceLabelFonts, ByMarkupCodeAndView)
 TEST_F(PlaceLabelsTest, LabelBox_CentredOnItsHexAndEmptyWhenNothingToDraw)
 {
     ScenarioBuilder builder(11, 7);
-    setPlace(0, 5, 3, "#2Arden");
-    setPlace(1, 999, 3, "Nowhere");
-    setPlace(2, 5, 3, "");
-    setPlace(3, 300, 3, "Far Away");  // beyond the map's last column
-    setPlace(4, 5, -1, "Above");
+    ScenarioBuilder::place(0, 5, 3, "#2Arden");
+    ScenarioBuilder::place(1, 999, 3, "Nowhere");
+    ScenarioBuilder::place(2, 5, 3, "");
+    ScenarioBuilder::place(3, 300, 3, "Far Away");  // beyond the map's last column
+    ScenarioBuilder::place(4, 5, -1, "Above");
     const PlaceLabelBox box = placeLabelBox(0, 0);
     const platform::Size size = measureText("Arden", PlaceNameFont2, 0);
     const LayoutPoint at = hexToScreen(5, 3);

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +17,7 @@ namespace {
 
 struct LayerTable {
     std::map<std::string, int> layerOf;  // folder name to layer number, 0 lowest
-    std::set<std::string> stillUpwards;  // "file: include" of the "~" lines
+    std::vector<std::string> exceptions;  // lines that try to let one include point upwards
 };
 
 LayerTable readLayerTable(const fs::path& table)
@@ -32,10 +30,9 @@ LayerTable readLayerTable(const fs::path& table)
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        if (line.rfind("~", 0) == 0) {
-            std::string tilde, file, include;
-            words >> tilde >> file >> include;
-            result.stillUpwards.insert(file + ": \"" + include + "\"");
+        // The old "~ file include" lines excused single upward includes; none is left and none may come back.
+        if (line.find('~') != std::string::npos) {
+            result.exceptions.push_back(line.substr(0, line.find_last_not_of(" \t") + 1));
             continue;
         }
         std::string folder;
@@ -50,14 +47,15 @@ LayerTable readLayerTable(const fs::path& table)
     return result;
 }
 
-// Every include of source/ that breaks the layering, as "file: include (why)", but those the
-// table's "~" lines still allow; `allowedUnused` gets the "~" lines that match no include.
-std::vector<std::string> layerViolations(const fs::path& sourceRoot, std::vector<std::string>* allowedUnused = nullptr)
+// Every include of source/ that breaks the layering, as "file: include (why)", and every line of
+// the table that tries to excuse one.
+std::vector<std::string> layerViolations(const fs::path& sourceRoot)
 {
     const LayerTable table = readLayerTable(sourceRoot / "layers.txt");
     const std::map<std::string, int>& layerOf = table.layerOf;
-    std::set<std::string> unused = table.stillUpwards;
     std::vector<std::string> found;
+    for (const std::string& line : table.exceptions)
+        found.push_back("layers.txt: " + line + " (no include may point upwards)");
     if (layerOf.empty()) {
         found.push_back("layers.txt: no layers");
         return found;
@@ -87,8 +85,6 @@ std::vector<std::string> layerViolations(const fs::path& sourceRoot, std::vector
                 const std::string include = relative.generic_string() + ": \"" + match[1].str() + "\"";
                 if (other == layerOf.end() || other->second <= own->second)
                     continue;
-                if (unused.erase(include) > 0 || table.stillUpwards.count(include) > 0)
-                    continue;
                 found.push_back(include + " (" + folder + " is below " + target + ")");
             } else if (std::regex_search(line, match, toolkit) && folder != "platform") {
                 found.push_back(relative.generic_string() + ": " + line + " (only platform includes the toolkit)");
@@ -96,8 +92,6 @@ std::vector<std::string> layerViolations(const fs::path& sourceRoot, std::vector
         }
     }
     std::sort(found.begin(), found.end());
-    if (allowedUnused != nullptr)
-        allowedUnused->assign(unused.begin(), unused.end());
     return found;
 }
 
@@ -111,12 +105,8 @@ std::string joined(const std::vector<std::string>& lines)
 
 TEST(SourceLayers, NoIncludePointsUpwards)
 {
-    std::vector<std::string> unused;
-    const std::vector<std::string> found = layerViolations(fs::path(ZARVONNE_SOURCE_DIR) / "source", &unused);
+    const std::vector<std::string> found = layerViolations(fs::path(ZARVONNE_SOURCE_DIR) / "source");
     EXPECT_TRUE(found.empty()) << found.size() << " includes break the layers of source/layers.txt:\n" << joined(found);
-    // Not a failure: an include untangled elsewhere leaves its line behind until someone deletes it.
-    if (!unused.empty())
-        std::cout << "source/layers.txt allows includes that are gone:\n" << joined(unused);
 }
 
 class LayerCheckTest : public ::testing::Test {
@@ -154,16 +144,16 @@ TEST_F(LayerCheckTest, NamesEachUpwardIncludeAndAcceptsTheRest)
     EXPECT_EQ(found[1], "model/state.cpp: \"engine/turn.h\" (model is below engine)");
 }
 
-TEST_F(LayerCheckTest, ATildeLineAllowsOneUpwardIncludeAndNoOther)
+// A line that would excuse an upward include is itself a fault, and excuses nothing: neither the
+// include it names nor a folder called "~".
+TEST_F(LayerCheckTest, AnExceptionLineIsRefusedAndExcusesNothing)
 {
-    write("layers.txt", "model\nengine\n~ model/state.cpp engine/turn.h   # still to untangle\n~ model/gone.cpp engine/x.h\n");
-    write("model/state.cpp", "#include \"engine/turn.h\"\n#include \"engine/move.h\"\n");
-    std::vector<std::string> unused;
-    const std::vector<std::string> found = layerViolations(root_, &unused);
-    ASSERT_EQ(found.size(), 1u) << joined(found);
-    EXPECT_EQ(found[0], "model/state.cpp: \"engine/move.h\" (model is below engine)");
-    ASSERT_EQ(unused.size(), 1u);
-    EXPECT_EQ(unused[0], "model/gone.cpp: \"engine/x.h\"");
+    write("layers.txt", "model\nengine\n~ model/state.cpp engine/turn.h   # still to untangle\n");
+    write("model/state.cpp", "#include \"engine/turn.h\"\n");
+    const std::vector<std::string> found = layerViolations(root_);
+    ASSERT_EQ(found.size(), 2u) << joined(found);
+    EXPECT_EQ(found[0], "layers.txt: ~ model/state.cpp engine/turn.h (no include may point upwards)");
+    EXPECT_EQ(found[1], "model/state.cpp: \"engine/turn.h\" (model is below engine)");
 }
 
 TEST_F(LayerCheckTest, OnlyThePlatformIncludesTheToolkit)

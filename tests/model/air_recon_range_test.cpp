@@ -1,13 +1,12 @@
-// Tests of the air reconnaissance range of a stack and of the spotting range shown for a stack.
+// Tests of the air reconnaissance range of a stack.
 #include "model/air_recon_range.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/stack_spotting.h"
-#include "engine/weather.h"
 #include "equipment/equipment_record.h"
+#include "model/air_recon_fixture.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -16,34 +15,7 @@ namespace {
 
 using namespace zarvonne::test;
 
-class AirReconRange : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        builder.equipScenario();
-        // A map scale that leaves distances as they are, so the figures below are plain.
-        scenarioEnvironment.scale = 9;
-        equipmentTable[kEqPlane].ARTY_RNG = 7;  // 7 hexes of reach: x = 8
-        // Daylight: a turn longer than the shortest.
-        scenarioCalendar.turnLength = 3;
-    }
-    // The night turn of the shortest turns: only all-weather equipment (the planes) looks.
-    static void shortNightTurn()
-    {
-        scenarioCalendar.turnLength = 0;
-        scenarioCalendar.startHour = 0;
-        scenarioCalendar.currentTurn = 0;
-    }
-    CUnitType* unitAt5(int force, int icon, int equipment, int items, int status, int readiness = 100)
-    {
-        CUnitType* unit = builder.addUnit(force, 5, 5, icon);
-        ScenarioBuilder::giveSlots(unit, {{equipment, items}});
-        replaceUnitStatus(unit, status);
-        unit->readiness = readiness;
-        return unit;
-    }
-    ScenarioBuilder builder;
-};
+using AirReconRange = AirReconTest;
 
 // range = min(scaledRange(5000 sqrt(readiness x items x 0.005)), 100 A / B) hundredths, where A
 // sums items x (reach + 1) and B the items of the units that count.
@@ -103,17 +75,6 @@ TEST_F(AirReconRange, RoundingByChanceAddsAtMostOne)
     }
     EXPECT_TRUE(sawFour);
     EXPECT_TRUE(sawFive);
-}
-
-// Patrolling aircraft decide the stack's range before the troops under them; troops ashore take
-// the land range; an empty hex sees nothing.
-TEST_F(AirReconRange, StackRangeTakesPatrolsFirstThenTroopsAshore)
-{
-    CUnitType* rifles = unitAt5(0, 10, kEqRifle, 4, kStatusDefending);
-    EXPECT_EQ(stackSpottingRange(5, 5, rifles), weatherSpottingRange(rifles, 5, 5, true, false));
-    unitAt5(0, 41, kEqPlane, 4, kStatusAtSea);
-    EXPECT_EQ(stackSpottingRange(5, 5, rifles), 8);
-    EXPECT_EQ(stackSpottingRange(7, 7, rifles), 0);
 }
 
 }  // namespace

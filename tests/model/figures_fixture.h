@@ -1,11 +1,15 @@
 // A small hand-made equipment table for the tests of the unit figures: a dozen types with chosen
-// flags and values, and a helper that fills a unit's slots.
+// flags and values, a helper that fills a unit's slots, and a fixture that installs them.
 #pragma once
 
 #include <initializer_list>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "equipment/equipment_record.h"
+#include "model/scenario_state.h"
+#include "model/strength_figures.h"
 #include "model/unit_record.h"
 #include "support/scenario_builder.h"
 
@@ -104,5 +108,29 @@ inline void giveSlots(CUnitType* unit, std::initializer_list<std::pair<int, int>
 {
     ScenarioBuilder::giveSlots(unit, slots);
 }
+
+// The fixture types installed on a scenario of scale 9 at noon, air handicaps at 100 and the
+// display divisor cleared; `fullUnit` places a unit at full proficiency, readiness and supply.
+class FiguresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        installFixtureEquipment();
+        scenarioEnvironment.scale = 9;
+        scenarioCalendar.turnLength = 0;
+        scenarioCalendar.startHour = 12;
+        strengthScale = 0;
+        forceVariables.globalAirHandicap[0] = forceVariables.globalAirHandicap[1] = 100;
+    }
+    CUnitType* fullUnit(int force, int column, int row, int icon = 10)
+    {
+        CUnitType* unit = builder.addUnit(force, column, row, icon);
+        unit->proficiency = 100;
+        unit->readiness = 100;
+        unit->supply = 100;
+        return unit;
+    }
+    ScenarioBuilder builder;
+};
 
 }  // namespace zarvonne::test

@@ -216,7 +216,6 @@ TEST_F(HexStackQueries, StackQuestionsAreEmptyOffTheMapAndOnUnplayableHexes)
         EXPECT_FALSE(hexHasEscarpment(column, row));
         EXPECT_EQ(countRailRepairUnitsInHex(column, row), 0);
         EXPECT_EQ(hexTotalStrengthKind17(column, row), 0);
-        EXPECT_FALSE(hexAttackedFromDeepWater(column, row));
     }
 }
 
@@ -421,43 +420,6 @@ TEST_F(HexStackQueries, RiverCraftNeedARiverOrShallowsOnAPlayableHex)
 }  // namespace
 
 namespace {
-
-// Side 0 assaults the enemy at (6, 5) from (6, 6) (deep water in the first case) or from land.
-TEST_F(HexStackQueries, AHexIsAttackedFromDeepWaterByAnAttackerThatCanGoIn)
-{
-    struct Case {
-        const char* name;
-        bool fromDeepWater;
-        int side;
-        int targetRow;
-        bool attacked;
-    };
-    const Case cases[] = {
-        {"from deep water", true, 0, 5, true},
-        {"from land", false, 0, 5, false},
-        {"the other side to move", true, 1, 5, false},
-        {"aimed at another hex", true, 0, 7, false},
-    };
-    for (const Case& c : cases) {
-        builder = ScenarioBuilder();
-        builder.equipScenario().spotAll(0x0F).ownColumns(0, 19, 1);
-        builder.formation(0, 0, 0, 10, 10).formation(1, 0, 0, 10, 10);
-        formationTable[0][0].state = 1;
-        if (c.fromDeepWater)
-            builder.feature(6, 6, kFeatureDeepWater);
-        unitAtHex(1, 6, 5);
-        unitAtHex(1, 6, 7);
-        CUnitType* attacker = unitAtHex(0, 6, 6);
-        builder.inFormation(attacker, 0);
-        attacker->fullMovement = 100;
-        attacker->movementLeft = 100;
-        attacker->targetColumn = 6;
-        attacker->targetRow = c.targetRow;
-        setUnitStatus(attacker, kStatusAttack);
-        currentSide = c.side;
-        EXPECT_EQ(hexAttackedFromDeepWater(6, 5), c.attacked) << c.name;
-    }
-}
 
 // A record with items on hand but no maximum in any slot is broken: the stack questions leave it
 // out although it stands on the map with equipment.

@@ -1,5 +1,4 @@
-// Tests of the counts of units tied to a hex: ships under way in it and units still waiting to
-// carry out an attack on it.
+// Tests of the counts of units tied to a hex: ships under way in it.
 #include "model/hex_unit_counts.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +8,11 @@
 #include "model/terrain_tile.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconDestroyer = 75;
 
 TEST(CountMovingNavalUnits, ShipsOfTheSideToMoveThatHaveUsedPartOfTheirMovement)
 {
@@ -45,30 +43,6 @@ TEST(CountMovingNavalUnits, ShipsOfTheSideToMoveThatHaveUsedPartOfTheirMovement)
     }
     currentSide = 0;
     EXPECT_EQ(countMovingNavalUnits(999, 6), 0);
-}
-
-TEST(CountUnitsTargetingHex, OnlyOrdersThatCannotBeCarriedOutYet)
-{
-    ScenarioBuilder builder;
-    builder.equipScenario().spotAll(0x0F).ownColumns(0, 9, 0).ownColumns(10, 19, 1);
-    builder.addUnit(1, 10, 5);
-    formationAt(0, 0)->state = 1;
-    auto attacker = [&](int column, int row) {
-        CUnitType* u = builder.addUnit(0, column, row);
-        builder.inFormation(u, 0);
-        u->fullMovement = u->movementLeft = 100;
-        u->targetColumn = 10;
-        u->targetRow = 5;
-        u->status = kStatusAttack;
-        return u;
-    };
-    attacker(9, 5);  // next to the hex: it can attack now
-    attacker(4, 5);  // far off: its order waits
-    attacker(3, 5);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 0), 2);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 1), 0);
-    EXPECT_EQ(countUnitsTargetingHex(10, 5, 7), 0);
-    EXPECT_EQ(countUnitsTargetingHex(999, 5, 0), 0);
 }
 
 }  // namespace

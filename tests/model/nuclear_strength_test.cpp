@@ -11,13 +11,11 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconArtillery = 16;
-constexpr int kIconMissileArtillery = 121;
 
 // A battery of two nuclear-capable guns of force 0 at (5, 5), next to its target at (6, 5).
 struct NuclearField {

@@ -1,7 +1,6 @@
 // Tests of the strength figures: the display divisor and values, hex stack figures and summaries,
-// the sums of attackers, and the weather mode of fire at a hex.
+// and the sums over a force or a hex.
 #include "model/strength_figures.h"
-#include "combat/fire_targets.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +21,7 @@ namespace {
 
 using namespace zarvonne::test;
 
-class StrengthFigures : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        installFixtureEquipment();
-        scenarioEnvironment.scale = 9;
-        scenarioCalendar.turnLength = 0;
-        scenarioCalendar.startHour = 12;
-        strengthScale = 0;
-        forceVariables.globalAirHandicap[0] = forceVariables.globalAirHandicap[1] = 100;
-    }
-    CUnitType* fullUnit(int force, int column, int row, int icon = 10)
-    {
-        CUnitType* unit = builder.addUnit(force, column, row, icon);
-        unit->proficiency = 100;
-        unit->readiness = 100;
-        unit->supply = 100;
-        return unit;
-    }
-    ScenarioBuilder builder;
-};
+using StrengthFigures = FiguresTest;
 
 TEST_F(StrengthFigures, ScaleAndDisplayValues)
 {
@@ -144,54 +123,6 @@ TEST_F(StrengthFigures, StackSummaryAddsTheArmourDefenceOfEveryUnit)
         EXPECT_EQ(stack.armorDefense, armor);
         EXPECT_EQ(stack.armorPercent, armor * 100 / defense);
     }
-}
-
-TEST_F(StrengthFigures, LimitedAttackCountsHalfUnlessActiveOnly)
-{
-    CUnitType* attacker = fullUnit(0, 5, 5);
-    giveSlots(attacker, {{kDigger, 10}});
-    attacker->movementLeft = 5;
-    CUnitType* target = fullUnit(1, 5, 6);
-    giveSlots(target, {{kRifle, 5}});
-    builder.inFormation(attacker, 0);
-    formationTable[0][0].state = 1;
-    attacker->targetColumn = 5;
-    attacker->targetRow = 6;
-    setUnitStatus(attacker, kStatusLimitedAttack);
-    terrainGrid[hexIndex(5, 6)].sideMarks = 0x01;  // spotted by force 1
-
-    const StrengthSummary raw = sumAttackersOnHex(0, 5, 6, false);
-    const StrengthSummary active = sumAttackersOnHex(0, 5, 6, true);
-    EXPECT_EQ(raw.antiPersonnel, 50);
-    EXPECT_EQ(active.antiPersonnel, 100);
-    // Unspotted and no anchorage: the order cannot be carried out.
-    terrainGrid[hexIndex(5, 6)].sideMarks = 0;
-    EXPECT_EQ(sumAttackersOnHex(0, 5, 6, false).antiPersonnel, 0);
-    EXPECT_EQ(sumAttackersOnHex(0, 5, 6, false).defense, 1);
-}
-
-TEST_F(StrengthFigures, FireThroughTheWeather)
-{
-    gameOptions.option[kOptionEnvironment] = 1;
-    CUnitType* plane = fullUnit(0, 5, 5, 42);
-    giveSlots(plane, {{kPlane, 4}});
-    terrainGrid[hexIndex(5, 5)].ownerAndWeather |= kHexHeavyPrecipitation;
-    terrainGrid[hexIndex(7, 5)].ownerAndWeather |= kHexLightPrecipitation;
-    const int distance = 2;
-    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
-              getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0));
-    EXPECT_NE(getUnitStrength(plane, kStrengthBombardment, kModeHeavyRain, distance, 0),
-              getUnitStrength(plane, kStrengthBombardment, kModeClear, distance, 0));
-    builder.feature(7, 5, kFeatureDeepWater);
-    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
-              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0));
-    setUnitStatus(plane, kStatusReorganizing);
-    EXPECT_EQ(unitFireStrengthAtHex(plane, 7, 5, kStrengthBombardment),
-              getUnitStrength(plane, kStrengthBombardment, kModeNavalHeavyRain, distance, 0) / 2);
-    // A rifle unit neither bombards nor fires through the weather.
-    CUnitType* rifles = fullUnit(0, 6, 5);
-    giveSlots(rifles, {{kRifle, 4}});
-    EXPECT_EQ(unitFireStrengthAtHex(rifles, 7, 5, kStrengthAntiPersonnel), 0);
 }
 
 TEST_F(StrengthFigures, CrossingStrengthOfAForceInAHex)

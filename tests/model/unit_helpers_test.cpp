@@ -8,12 +8,11 @@
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconGuerrilla = 111;
 
 class UnitHelpers : public ::testing::Test {
 protected:

@@ -17,7 +17,10 @@ namespace {
 
 using namespace zarvonne::test;
 
-class UnitStrength : public ::testing::Test {
+// The figures' fixture with its own scenario settings only: the strength tests leave the display
+// divisor and the air handicaps as they are. `fullUnit` gives a unit of full quality, every
+// whole-unit factor neutral.
+class UnitStrength : public FiguresTest {
 protected:
     void SetUp() override
     {
@@ -28,16 +31,6 @@ protected:
         scenarioCalendar.startHour = 12;
         scenarioCalendar.currentTurn = 0;
     }
-    // A unit of full quality: every whole-unit factor is neutral.
-    CUnitType* fullUnit(int force, int column, int row, int icon = 10)
-    {
-        CUnitType* unit = builder.addUnit(force, column, row, icon);
-        unit->proficiency = 100;
-        unit->readiness = 100;
-        unit->supply = 100;
-        return unit;
-    }
-    ScenarioBuilder builder;
 };
 
 TEST_F(UnitStrength, NoItemsOnHandIsZeroForEveryKindAndMode)
@@ -163,6 +156,37 @@ TEST_F(UnitStrength, CommandSupportOfAHeadquarters)
     EXPECT_EQ(getUnitStrength(hq, kStrengthCommandSupport, kModeRaw, 0, 0), 60);
     hq->iconId = 10;  // not a headquarters
     EXPECT_EQ(getUnitStrength(hq, kStrengthCommandSupport, kModeRaw, 0, 0), 0);
+}
+
+// Empty slots are skipped when summing, except where the figure counts more than the items: a
+// headquarters' support by the slot's maximum and a nuclear strike by the warhead.
+TEST_F(UnitStrength, EmptySlotsCountOnlyForSupportAndWarheads)
+{
+    equipmentTable[kGun].NUKE = 500;
+    struct Case {
+        const char* name;
+        int icon;
+        int emptyType;
+        int status;
+        int kind;
+        int mode;
+        int expected;
+    };
+    const Case cases[] = {
+        {"support kept by its maximum", 0, kSupport, kStatusDefending, kStrengthCommandSupport, kModeRaw, 100},
+        {"warhead of a nuclear strike", 16, kGun, kStatusNuclearAttack, kStrengthBombardment, kModeClear, 500},
+        {"no warhead without the strike", 16, kGun, kStatusDefending, kStrengthBombardment, kModeClear, 0},
+        {"an empty tank slot fires nothing", 10, kTank, kStatusDefending, kStrengthAntiArmor, kModeRaw, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUnitType* unit = fullUnit(0, 2, 2, c.icon);
+        unit->size = 3;  // battalion: support need 5
+        giveSlots(unit, {{kRifle, 10}, {c.emptyType, 0}});
+        unit->slots[1].max = 10;
+        unit->status = static_cast<std::uint32_t>(c.status);
+        EXPECT_EQ(getUnitStrength(unit, c.kind, c.mode, 1, 0), c.expected);
+    }
 }
 
 TEST_F(UnitStrength, DamagedShipKeepsItsShare)

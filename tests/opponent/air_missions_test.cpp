@@ -28,17 +28,11 @@
 #include "model/unit_table.h"
 #include "opponent/opponent_state.h"
 #include "support/scenario_builder.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconGenericAir = 40;
-constexpr int kIconFighter = 41;
-constexpr int kIconFighterBomber = 42;
-constexpr int kIconLightBomber = 43;
-constexpr int kIconInfantry = 10;
-constexpr int kIconDestroyer = 75;
 
 // Aircraft of the fixture: a pure fighter, a fighter that intercepts, the same without night
 // equipment, and a bomber that fights no air battles.

@@ -1,11 +1,11 @@
 // Tests of the side-wide planning steps: artillery into tactical reserve, digging in, and
 // concentrating idle units on the planned assaults.
+#include "engine/assault_checks.h"
 #include "opponent/artillery_reserve.h"
 
 #include <gtest/gtest.h>
 
 #include "assault_fixture.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/random_numbers.h"

@@ -1,5 +1,6 @@
 // Tests of the computer player's revisions of its attack orders: adjacent artillery, amphibious
 // attacks, the emphasis of late attackers, late and weak assaults, and formation units joining.
+#include "engine/assault_checks.h"
 #include "opponent/assault_adjustments.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Tests of the computer player's assault list: building, timing, scoring and its draws,
 // probabilities, cancelling, the text and the operations that put a unit into an attack.
+#include "engine/assault_checks.h"
 #include "opponent/assault_list.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "combat/support_fire.h"
 
 #include "model/attack_orders.h"
-#include "model/hex_stack_queries.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/strength_figures.h"

@@ -1,5 +1,6 @@
 // The computer player's driver and its interruption: refusals, the search radius, the takeover
 // of a human side, single formations, stale strikes, bridges, the poll and the sides dialog.
+#include "engine/assault_checks.h"
 #include "opponent/computer_player.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
 #include "engine/attack_order_commands.h"
-#include "model/attack_order_queries.h"
 #include "model/attack_orders.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"
@@ -31,31 +31,19 @@
 #include "opponent/side_steps.h"
 #include "support/po_log_capture.h"
 #include "support/scenario_builder.h"
+#include "support/two_forces.h"
 #include "text/menu_commands.h"
 
 namespace {
 
 using zarvonne::test::PoLogCapture;
 using zarvonne::test::ScenarioBuilder;
+using zarvonne::test::TwoForces;
 
-// Two forces of two units each on a 20 x 20 map, blue (0) to move, nobody's computer yet.
-struct SmallGame {
-    ScenarioBuilder builder;
-    CUnitType* blue[2];
-    CUnitType* red[2];
-
+// The two forces with blue (0) to move and nobody's computer yet.
+struct SmallGame : TwoForces {
     SmallGame()
     {
-        builder.equipScenario().ownColumns(0, 9, 0).ownColumns(10, 19, 1);
-        blue[0] = builder.addUnit(0, 4, 4);
-        blue[1] = builder.addUnit(0, 5, 8);
-        red[0] = builder.addUnit(1, 14, 4);
-        red[1] = builder.addUnit(1, 15, 9);
-        for (CUnitType* unit : {blue[0], blue[1], red[0], red[1]}) {
-            unit->fullMovement = 10;
-            unit->movementLeft = 10;
-        }
-        builder.inFormation(blue[0], 0).inFormation(blue[1], 0).inFormation(red[0], 0).inFormation(red[1], 0);
         firstSide = 0;
         computerTakeover = 0;
         computerMoveActive = 0;

@@ -1,4 +1,5 @@
 // Tests of the computer player's secondary force assaults, strike scans and friendly fire check.
+#include "engine/assault_checks.h"
 #include "opponent/secondary_assaults.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,11 @@
 #include "model/unit_table.h"
 #include "opponent/assault_list.h"
 #include "opponent/opponent_state.h"
+#include "support/icon_types.h"
 
 namespace {
 
 using namespace zarvonne::test;
-
-constexpr int kIconInfantry = 10;
-constexpr int kIconArtillery = 16;
-constexpr int kIconFighter = 41;
-constexpr int kIconCoastalGuns = 62;
-constexpr int kIconDestroyer = 75;
 
 // Guns and ships that reach a few hexes.
 CUnitType* ranged(AssaultFront& front, int force, int column, int row, int icon, int type)

@@ -14,6 +14,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "engine/unit_selection.h"
 #include "model/unit_table.h"
+#include "support/active_window.h"
 
 #include <gtest/gtest.h>
 
@@ -396,10 +397,7 @@ protected:
         builder->inFormation(unit, 0);
         selectedUnit = unit;
         mapView = MapViewOverlays{};
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         openButtonsPanel();
         bar = buttonsPanel();
         ASSERT_NE(bar, nullptr);

@@ -10,6 +10,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
+#include "support/active_window.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +25,7 @@ protected:
         savedDialogGeometry.reset();
         useHugeCounterPlaceholders();
         // The dialogs answer the pointer only in the active window.
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         platform::clearMessageQueue();
     }
     void TearDown() override

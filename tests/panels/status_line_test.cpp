@@ -19,6 +19,7 @@
 #include "ui/text_components.h"
 #include "ui/tooltip_services.h"
 #include "ui/dialog_services.h"
+#include "support/active_window.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,7 @@ protected:
         options.clientSize = {800, 600};
         window_ = platform::createMainWindow(options);
         mainWindow = window_;
-        platform::showWindow(window_, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        zarvonne::test::activateMainWindow();
         savedLayout_ = screenLayout;
         savedArea_ = statusLineRect;
         screenLayout.frameworkPanelsOn = 0;

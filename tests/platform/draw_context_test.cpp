@@ -1,33 +1,20 @@
 // Drawing context: GDI rectangle edges, lines without their last pixel, styled pens, clips,
 // rounded-rectangle regions, transforms, shapes and paths.
 #include "platform/draw_context.h"
+#include "support/painted_box.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace platform;
+using zarvonne::test::paintedBox;
 
 namespace {
 
 constexpr ColorRef kRed = rgb(255, 0, 0);
 constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kBlack = rgb(0, 0, 0);
-
-// The bounding box of the pixels that are not the background colour.
-Rect paintedBox(const Surface& s, ColorRef background)
-{
-    Rect box{s.width(), s.height(), 0, 0};
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.colorAt(x, y) != background) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
 
 }  // namespace
 

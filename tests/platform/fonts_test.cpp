@@ -2,30 +2,14 @@
 // and text drawn in the context's colours.
 #include "platform/draw_context.h"
 #include "platform/fonts.h"
+#include "support/painted_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace platform;
-
-namespace {
-
-Rect inkBox(const Surface& s, ColorRef background)
-{
-    Rect box{s.width(), s.height(), 0, 0};
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.colorAt(x, y) != background) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
-
-}  // namespace
+using zarvonne::test::paintedBox;
 
 TEST(Fonts, MissingFaceFallsBackToTheBundledFace)
 {
@@ -95,7 +79,7 @@ TEST(Fonts, TextDrawsInTheCellWithTextAndBackgroundColours)
     dc.setBackgroundMode(BackgroundMode::Transparent);
     const Size extent = dc.textExtent("Hex 12,7");
     ASSERT_TRUE(dc.textOut(10, 5, "Hex 12,7"));
-    const Rect ink = inkBox(s, paper);
+    const Rect ink = paintedBox(s, paper);
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.left, 10);
     EXPECT_GE(ink.top, 5);
@@ -110,7 +94,7 @@ TEST(Fonts, TextDrawsInTheCellWithTextAndBackgroundColours)
     odc.setBackgroundMode(BackgroundMode::Opaque);
     odc.setBackgroundColor(rgb(255, 255, 255));
     ASSERT_TRUE(odc.textOut(10, 5, "Hex 12,7"));
-    EXPECT_EQ(inkBox(o, paper), Rect::fromSize(10, 5, extent.width, extent.height));
+    EXPECT_EQ(paintedBox(o, paper), Rect::fromSize(10, 5, extent.width, extent.height));
 }
 
 TEST(Fonts, TextInABoxIsClippedToTheBox)
@@ -122,7 +106,7 @@ TEST(Fonts, TextInABoxIsClippedToTheBox)
     dc.setBackgroundMode(BackgroundMode::Transparent);
     const Rect box{20, 10, 50, 30};
     EXPECT_GT(dc.drawTextInBox("A rather long line of text", box, TextCenter | TextVCenter | TextSingleLine), 0);
-    const Rect ink = inkBox(s, paper);
+    const Rect ink = paintedBox(s, paper);
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_EQ(ink.intersected(box), ink);
 }
@@ -138,7 +122,7 @@ TEST(Fonts, TurnedTransformRunsTextUpwards)
     dc.setTransform(Transform::rotation(-90).then(Transform::translation(20, 150)));
     ASSERT_TRUE(dc.textOut(0, 0, "Formation"));
     dc.resetTransform();
-    const Rect ink = inkBox(s, paper);
+    const Rect ink = paintedBox(s, paper);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GT(ink.height(), 2 * ink.width());
     EXPECT_LE(ink.bottom, 151);

@@ -10,6 +10,7 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
+#include "support/active_window.h"
 
 namespace zarvonne::test {
 
@@ -55,10 +56,7 @@ protected:
     void SetUp() override
     {
         DialogWindowTest::SetUp();
-        platform::showWindow(window_, platform::ShowMode::normal);
-        platform::Message m;
-        for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        activateMainWindow();
     }
 
     // Typed characters as the window gets them.

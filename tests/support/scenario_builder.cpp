@@ -1,6 +1,9 @@
 // Builds a small scenario in the global tables for tests: a map, terrain and units in stacks.
 #include "support/scenario_builder.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
 #include "engine/unit_paths.h"
@@ -227,6 +230,15 @@ ScenarioBuilder& ScenarioBuilder::supplyPoint(int force, int column, int row, in
         break;
     }
     return *this;
+}
+
+void ScenarioBuilder::place(int index, int column, int row, std::string_view name)
+{
+    PlaceRecord& place = placeNames[index];
+    place.column = column;
+    place.row = row;
+    std::memset(place.name, 0, sizeof place.name);
+    std::memcpy(place.name, name.data(), std::min(name.size(), sizeof place.name));
 }
 
 namespace {

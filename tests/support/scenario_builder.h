@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "equipment/equipment_record.h"
@@ -76,6 +77,9 @@ public:
     // An event with its trigger, effect, turn and value.
     ScenarioBuilder& event(int index, int trigger, int effect, int turn, int value);
     ScenarioBuilder& supplyPoint(int force, int column, int row, int supply);
+    // A place name at a hex: the field is cleared, then the name copied, cut to the field's 28
+    // bytes (a name of 28 bytes keeps no terminator, as a file may hold it).
+    static void place(int index, int column, int row, std::string_view name);
     // The showcase: every feature 1..34 on a hex of its own, listed in showcaseHexes(); the rest of
     // the map stays open ground. Needs a map of at least 12 x 6 hexes.
     ScenarioBuilder& terrainShowcase();

@@ -4,6 +4,7 @@
 #include "base/game_host.h"
 #include "model/game_timers.h"
 #include "platform/surface.h"
+#include "support/tooltip_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using namespace zarvonne::test;
 
 TEST(CustomTooltipText, LinesJoinAsTheBalloonShowsThem)
 {
@@ -94,23 +97,11 @@ class CustomTooltipDelays : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        headlessHost().clear();
-        headlessHost().ticks = 5000;
-        TipEnvironment env;
-        env.measureText = [](const std::string& text, int, double& width, double& height) {
-            width = 8.0 * static_cast<double>(text.size());
-            height = 16;
-        };
-        env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
-        env.screenSize = [] { return TipSize{800, 600}; };
+        TipEnvironment env = freshTipEnvironment();
         env.showWindow = [this](const TipRect& rect, bool shown) { shows.push_back({rect, shown}); };
         tip = std::make_unique<CustomToolTip>(env);
     }
-    void TearDown() override
-    {
-        stopSoftTimer(kTipShowTimer);
-        stopSoftTimer(kTipHideTimer);
-    }
+    void TearDown() override { stopTipTimers(); }
     // Advances the test clock and runs the delays that end, with the cursor at (x, y).
     void wait(int ms, int x, int y)
     {
@@ -200,13 +191,7 @@ TEST_F(CustomTooltipDelays, AnEmptyTextShrinksTheWindowToOnePixel)
 TEST_F(CustomTooltipDelays, OverAMapHexThePictureStandsAboveTheCursor_AskedOncePerPoint)
 {
     int asked = 0;
-    TipEnvironment env;
-    env.measureText = [](const std::string& text, int, double& width, double& height) {
-        width = 8.0 * static_cast<double>(text.size());
-        height = 16;
-    };
-    env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
-    env.screenSize = [] { return TipSize{800, 600}; };
+    TipEnvironment env = freshTipEnvironment();
     // The map covers the left half of the window.
     env.hexAt = [&asked](int x, int) {
         ++asked;

@@ -5,12 +5,15 @@
 #include "model/game_timers.h"
 #include "platform/surface.h"
 #include "ui/custom_tooltip.h"
+#include "support/tooltip_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
+
+using namespace zarvonne::test;
 
 TEST(TooltipBalloonPicture, TheHexPictureStandsOnTheSideAwayFromTheCursor)
 {
@@ -25,15 +28,7 @@ TEST(TooltipBalloonPicture, TheHexPictureStandsOnTheSideAwayFromTheCursor)
         {"right of the cursor: picture on the left", 3, true},
     };
     for (const Case& c : cases) {
-        headlessHost().clear();
-        headlessHost().ticks = 5000;
-        TipEnvironment env;
-        env.measureText = [](const std::string& text, int, double& width, double& height) {
-            width = 8.0 * static_cast<double>(text.size());
-            height = 16;
-        };
-        env.clientRect = [] { return TipRect{0, 0, 800, 600}; };
-        env.screenSize = [] { return TipSize{800, 600}; };
+        TipEnvironment env = freshTipEnvironment();
         env.hexAt = [kRed](int, int) {
             auto picture = std::make_shared<platform::Surface>(40, 30);
             for (int y = 0; y < 30; ++y)
@@ -56,8 +51,7 @@ TEST(TooltipBalloonPicture, TheHexPictureStandsOnTheSideAwayFromTheCursor)
         EXPECT_EQ(image.pixelAt(pictureLeft + 38, 30), kRed) << c.what;
         EXPECT_NE(image.pixelAt(otherLeft + 1, 3), kRed) << c.what;
         EXPECT_NE(image.pixelAt(pictureLeft + 1, 33), kRed) << c.what << ": the picture keeps its own height";
-        stopSoftTimer(kTipShowTimer);
-        stopSoftTimer(kTipHideTimer);
+        stopTipTimers();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/player_options.h"
 #include "combat/attack_plans.h"
+#include "engine/assault_checks.h"
 #include "model/unit_relations.h"
 #include "engine/spotting.h"
 #include "fonts/display_settings.h"
@@ -13,8 +14,6 @@
 #include "graphics/map_hexes.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/unit_counters.h"
-#include "model/attack_order_queries.h"
-#include "model/attack_orders.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_stack_queries.h"

@@ -4,6 +4,7 @@
 
 #include "combat/attack_plans.h"
 #include "combat/map_attack_orders.h"
+#include "engine/assault_checks.h"
 #include "model/unit_relations.h"
 #include "graphics/order_popup_menu.h"
 #include "engine/attack_order_commands.h"

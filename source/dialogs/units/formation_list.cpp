@@ -35,16 +35,6 @@ namespace {
 constexpr int kMovePicture = 1510;
 constexpr int kMovePlanningMovePicture = 1509;
 
-// The name column's record: the first 16 bytes of the name's key (turned round when descending),
-// the whole key by entry, then the formation's index upward in both directions.
-struct FormationNameRecord {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::uint32_t unlisted = 0;
-    std::uint32_t index = 0;
-    std::uint32_t entry = 0;
-};
-
 // A column value with the direction folded in, then the index upward: one integer to compare.
 std::uint64_t leadThenIndex(std::int32_t value, bool ascending, int index)
 {
@@ -67,47 +57,28 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
     const auto count = static_cast<std::uint32_t>(entries.size());
     if (column == kFormationNameColumn && kept != nullptr && kept->nameRanks.size() == kept->listed.size()) {
         // The kept ranks order as the names do: one integer per entry.
-        std::vector<LeadRecord> records(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const FormationRecord* formation = entries[i];
-            LeadRecord& r = records[i];
-            r.entry = i;
-            r.unlisted = isListed(formation) ? 0 : 1;
-            if (r.unlisted == 0) {
-                const int index = formationIndex(formation);
-                r.lead = leadThenIndex(static_cast<std::int32_t>(kept->nameRanks[static_cast<std::size_t>(index)]),
-                                       ascending, index);
-            }
-        }
+        auto records = entryRecords<LeadRecord>(entries, isListed, [&](const FormationRecord* formation, LeadRecord& r) {
+            const int index = formationIndex(formation);
+            r.lead = leadThenIndex(static_cast<std::int32_t>(kept->nameRanks[static_cast<std::size_t>(index)]),
+                                   ascending, index);
+        });
         use(records, leadBefore);
         return;
     }
     if (column == kFormationNameColumn) {
-        SortTexts texts(count);
-        std::vector<SortText> names(count);
-        std::vector<FormationNameRecord> records(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const FormationRecord* formation = entries[i];
-            FormationNameRecord& r = records[i];
-            r.entry = i;
-            r.unlisted = isListed(formation) ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
-            r.index = static_cast<std::uint32_t>(formationIndex(formation));
-            names[i] = texts.addNatural(formationName(formation));
-            r.high = ascending ? names[i].high : ~names[i].high;
-            r.low = ascending ? names[i].low : ~names[i].low;
-        }
-        use(records, [&texts, &names, ascending](const FormationNameRecord& a, const FormationNameRecord& b) {
+        NameSortKeys names(count, ascending);
+        auto records = entryRecords<NameSortRecord>(entries, isListed, [&](const FormationRecord* formation, NameSortRecord& r) {
+            names.key(r, formationName(formation));
+        });
+        // Equal names are rare: their indexes are looked up when met.
+        use(records, [&names, &entries](const NameSortRecord& a, const NameSortRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            if (a.high != b.high)
-                return a.high < b.high;
-            if (a.low != b.low)
-                return a.low < b.low;
-            if (const int order = texts.compare(names[a.entry], names[b.entry]); order != 0)
-                return ascending ? order < 0 : order > 0;
-            return a.index < b.index;
+            if (a.unlisted != 0)
+                return false;
+            if (const int order = names.compare(a, b); order != 0)
+                return order < 0;
+            return formationIndex(entries[a.entry]) < formationIndex(entries[b.entry]);
         });
         return;
     }
@@ -134,31 +105,21 @@ void withFormationOrder(const Entries& entries, int column, bool ascending, cons
             *slot = static_cast<std::int32_t>(found->second);
         return found->second;
     };
-    std::vector<LeadRecord> records(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const FormationRecord* formation = entries[i];
-        LeadRecord& r = records[i];
-        r.entry = i;
-        r.unlisted = isListed(formation) ? 0 : 1;
-        if (r.unlisted != 0)
-            continue;
+    auto records = entryRecords<LeadRecord>(entries, isListed, [&](const FormationRecord* formation, LeadRecord& r) {
         const int index = formationIndex(formation);
         if (column == kActivationColumn) {
             r.lead = leadThenIndex(formationActivationSortKey(formation), ascending, index);
-            continue;
-        }
-        if (column == kOrdersColumn) {
+        } else if (column == kOrdersColumn) {
             r.lead = codeId(formation);  // ranked below, once every code is known
-            continue;
+        } else if (column == kFormationLocationColumn) {
+            const auto slot = static_cast<std::size_t>(index);
+            const FormationCentre centre =
+                kept != nullptr && slot < kept->centres.size() ? kept->centres[slot] : formationAverages(formation);
+            // Upward both ways: ascending leads by the centre column, descending by the centre row.
+            r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
         }
-        if (column != kFormationLocationColumn)
-            continue;  // no order: only listed before unlisted
-        const auto slot = static_cast<std::size_t>(index);
-        const FormationCentre centre =
-            kept != nullptr && slot < kept->centres.size() ? kept->centres[slot] : formationAverages(formation);
-        // Upward both ways: ascending leads by the centre column, descending by the centre row.
-        r.lead = leadThenIndex(ascending ? centre.column : centre.row, true, index);
-    }
+        // Any other column has no order: only listed before unlisted.
+    });
     if (column == kOrdersColumn) {
         const std::vector<std::uint32_t> ranks = rankTexts(codeBlock, codeTexts);
         for (LeadRecord& r : records)

@@ -3,16 +3,19 @@
 
 #include "dialogs/units/alphanum_compare.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
 namespace {
 
-std::uint64_t bigEndianWord(const unsigned char* p)
+std::uint64_t bigEndianWord(const char* p)
 {
     std::uint64_t word = 0;
-    for (int i = 0; i < 8; ++i)
-        word = (word << 8) | p[i];
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
     return word;
 }
 
@@ -20,32 +23,42 @@ std::uint64_t bigEndianWord(const unsigned char* p)
 
 SortText SortTexts::addNatural(std::string_view text)
 {
-    const std::size_t start = bytes.size();
-    // Names are short: the key is written on the stack and copied once.
-    char key[128];
-    if (alphanumSortKeyBound(text.size()) <= sizeof key)
-        bytes.append(key, writeAlphanumSortKey(text, key));
-    else
-        appendAlphanumSortKey(text, bytes);
-    return finish(start);
+    return finish(writeAlphanumSortKey(text, room(alphanumSortKeyBound(text.size()))));
 }
 
 SortText SortTexts::addBytes(std::string_view text)
 {
-    const std::size_t start = bytes.size();
-    bytes.append(text);
-    return finish(start);
+    char* out = room(text.size());
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    return finish(text.size());
 }
 
-SortText SortTexts::finish(std::size_t start)
+char* SortTexts::room(std::size_t extra)
 {
+    const std::size_t needed = used + extra + kWordBytes;
+    if (needed > capacity) {
+        const std::size_t grown = std::max(needed, 2 * capacity);
+        auto larger = std::make_unique_for_overwrite<char[]>(grown);
+        if (used != 0)
+            std::memcpy(larger.get(), bytes.get(), used);
+        bytes = std::move(larger);
+        capacity = grown;
+    }
+    return bytes.get() + used;
+}
+
+SortText SortTexts::finish(std::size_t size)
+{
+    char* text = bytes.get() + used;
+    // A text shorter than the two words reads zeros past its end.
+    std::memset(text + size, 0, kWordBytes);
     SortText t;
-    t.offset = static_cast<std::uint32_t>(start);
-    t.size = static_cast<std::uint32_t>(bytes.size() - start);
-    unsigned char first[kWordBytes] = {};
-    std::memcpy(first, bytes.data() + start, std::min(t.size, kWordBytes));
-    t.high = bigEndianWord(first);
-    t.low = bigEndianWord(first + 8);
+    t.offset = static_cast<std::uint32_t>(used);
+    t.size = static_cast<std::uint32_t>(size);
+    t.high = bigEndianWord(text);
+    t.low = bigEndianWord(text + 8);
+    used += size;
     return t;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct SortText {
 
 class SortTexts {
 public:
-    explicit SortTexts(std::size_t expected = 0) { bytes.reserve(expected * 16); }
+    explicit SortTexts(std::size_t expected = 0) { room(expected * 16); }
 
     // The natural-order key of `text` (alphanumSortKey).
     SortText addNatural(std::string_view text);
@@ -45,10 +46,60 @@ public:
 
 private:
     static constexpr std::uint32_t kWordBytes = 16;
-    SortText finish(std::size_t start);
-    std::string_view view(const SortText& t) const { return std::string_view(bytes).substr(t.offset, t.size); }
+    // Where `extra` more bytes go; the block keeps 16 bytes more past them, so that the words
+    // of a short text are read in place.
+    char* room(std::size_t extra);
+    // Takes the `size` bytes written at room() as the next text.
+    SortText finish(std::size_t size);
+    std::string_view view(const SortText& t) const { return {bytes.get() + t.offset, t.size}; }
 
-    std::string bytes;
+    // The keys are written straight into the block: no copy through a buffer of their own.
+    std::unique_ptr<char[]> bytes;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+};
+
+// A name column's record: the first 16 bytes of the name's natural-order key (turned round when
+// descending); equal words go on to the whole key, kept by entry.
+struct NameSortRecord {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::uint32_t unlisted = 0;
+    std::uint32_t entry = 0;
+};
+
+// The name column of a sort: each listed entry's name keyed in natural order, its first 16 bytes
+// in the entry's record (`high`, `low`, turned round when descending) and the whole key kept by
+// entry for the records those bytes leave equal.
+class NameSortKeys {
+public:
+    NameSortKeys(std::size_t count, bool ascending) : texts(count), names(count), ascending(ascending) {}
+
+    template <typename Record>
+    void key(Record& record, std::string_view name)
+    {
+        const SortText& t = names[record.entry] = texts.addNatural(name);
+        record.high = ascending ? t.high : ~t.high;
+        record.low = ascending ? t.low : ~t.low;
+    }
+    // Negative when `a`'s name orders first in the direction, 0 when the names are equal in
+    // natural order.
+    template <typename Record>
+    int compare(const Record& a, const Record& b) const
+    {
+        if (a.high != b.high)
+            return a.high < b.high ? -1 : 1;
+        if (a.low != b.low)
+            return a.low < b.low ? -1 : 1;
+        const int order = texts.compare(names[a.entry], names[b.entry]);
+        const int sign = (order > 0) - (order < 0);
+        return ascending ? sign : -sign;
+    }
+
+private:
+    SortTexts texts;
+    std::vector<SortText> names;
+    bool ascending;
 };
 
 // The ranks of texts among themselves: equal texts share a rank, a later rank orders later.
@@ -62,10 +113,39 @@ struct LeadRecord {
     std::uint32_t unlisted = 0;
     std::uint32_t entry = 0;
 };
-inline bool leadBefore(const LeadRecord& a, const LeadRecord& b)
+// An object rather than a function, so that std::sort calls it inline instead of through a
+// pointer at every comparison.
+struct LeadBefore {
+    bool operator()(const LeadRecord& a, const LeadRecord& b) const
+    {
+        return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
+    }
+};
+inline constexpr LeadBefore leadBefore{};
+
+// One record per entry, in entry order: each names its entry by `entry`, an entry `isListed`
+// refuses is flagged unlisted (`markUnlisted`) and gets no key, and `key(entry, record)` fills
+// the key of each listed one. Every sort of the lists builds its records so.
+template <typename Record, typename Entries, typename IsListed, typename Key, typename MarkUnlisted>
+std::vector<Record> entryRecords(const Entries& entries, IsListed isListed, Key key, MarkUnlisted markUnlisted)
 {
-    return a.unlisted != b.unlisted ? a.unlisted < b.unlisted : a.lead < b.lead;
+    std::vector<Record> records(entries.size());
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        r.entry = i;
+        if (isListed(entries[i]))
+            key(entries[i], r);
+        else
+            markUnlisted(r);
+    }
+    return records;
 }
+template <typename Record, typename Entries, typename IsListed, typename Key>
+std::vector<Record> entryRecords(const Entries& entries, IsListed isListed, Key key)
+{
+    return entryRecords<Record>(entries, isListed, key, [](Record& r) { r.unlisted = 1; });
+}
+
 // A signed value as an unsigned one of the same order, turned round when descending.
 inline std::uint32_t directed(std::int32_t value, bool ascending)
 {

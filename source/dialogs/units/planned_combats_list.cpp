@@ -3,9 +3,7 @@
 #include "dialogs/units/planned_combats_list.h"
 
 #include "combat/attack_plans.h"
-#include "combat/battle_table.h"
 #include "combat/planned_combat_estimates.h"
-#include "combat/support_fire.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "dialogs/units/list_sort_keys.h"
@@ -139,39 +137,63 @@ bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b,
 
 namespace {
 
-// Works out the column's key of every entry that has not got it yet, all in one pass over the
-// units.
-void keepKeys(std::vector<PlannedCombat>& combats, int sortColumn)
+// Works out the keys in `wanted` (estimate bits) of every entry that has not got them yet, all
+// in one pass over the units.
+void keepKeys(std::vector<PlannedCombat>& combats, unsigned wanted)
 {
-    const unsigned bit = keyBit(sortColumn);
     std::vector<std::size_t> missing;
     std::vector<EstimatedHex> hexes;
+    unsigned asked = 0;
     for (std::size_t i = 0; i < combats.size(); ++i) {
         PlannedCombat& combat = combats[i];
         combat.keys.column = combat.column;
         combat.keys.row = combat.row;
-        if (bit != 0 && (combat.knownKeys & bit) == 0) {
+        const unsigned need = wanted & ~combat.knownKeys;
+        if (need != 0) {
             missing.push_back(i);
             hexes.push_back({combat.column, combat.row});
+            asked |= need;
         }
     }
     if (missing.empty())
         return;
-    const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, bit);
+    const std::vector<HexCombatEstimates> estimates = estimateAttacksOnHexes(hexes, asked);
     for (std::size_t n = 0; n < missing.size(); ++n) {
         PlannedCombat& combat = combats[missing[n]];
-        setKey(combat.keys, estimates[n], bit);
-        combat.knownKeys |= bit;
+        const HexCombatEstimates& e = estimates[n];
+        const unsigned need = wanted & ~combat.knownKeys;
+        for (unsigned bit : {kWantSuccess, kWantRatio, kWantCooperation, kWantStartRound})
+            if ((need & bit) != 0)
+                setKey(combat.keys, e, bit);
+        HexCombatEstimates& kept = combat.figures;
+        if ((need & kWantSuccess) != 0)
+            kept.success = e.success;
+        if ((need & kWantRatio) != 0) {
+            kept.ratio = e.ratio;
+            kept.stackStrength = e.stackStrength;
+        }
+        if ((need & kWantCooperation) != 0)
+            kept.cooperation = e.cooperation;
+        if ((need & kWantStartRound) != 0)
+            kept.startRound = e.startRound;
+        if ((need & kWantMixAll) != 0)
+            kept.mixAll = e.mixAll;
+        combat.knownKeys |= need;
     }
 }
 
 }  // namespace
 
+void estimatePlannedCombats(std::vector<PlannedCombat>& combats)
+{
+    keepKeys(combats, kWantEvery);
+}
+
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending)
 {
     // Each entry becomes one integer: its key above, its position below. The comparison reads
     // only the key, so equal keys end where a sort of the entries themselves puts them.
-    keepKeys(combats, column);
+    keepKeys(combats, keyBit(column));
     std::vector<std::uint64_t> order(combats.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) {
         order[i] = (std::uint64_t{plannedCombatLead(combats[i].keys, column, ascending)} << 32) | i;
@@ -229,6 +251,7 @@ AllPlannedCombatsPanel::AllPlannedCombatsPanel(int anchorColumn, int anchorRow, 
       anchorColumn(anchorColumn),
       anchorRow(anchorRow)
 {
+    estimatePlannedCombats(combats);
     toggleSort(kPlannedCombatOpeningColumn);
     sortPlannedCombats(combats, sortColumn, isSortAscending());
     if (anchorColumn == kAnchorNone && !combats.empty())
@@ -297,19 +320,22 @@ void AllPlannedCombatsPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
     WideTextButtonComponent* hex = addHexButton(rowPanel, combat.column, combat.row, colour);
     hex->clickAction = [this, combat](int button, bool*) { return locationAction(combat, button); };
 
+    // The figures the list worked out when it opened; only the plan's own parts are asked here.
+    // The stack strength is known whenever the ratio is not 0, the only case the loss text reads it.
+    const HexCombatEstimates& figures = combat.figures;
     addTextCell(rowPanel, plan.successEstimateText(), DialogMediumFont, colour, 4);
-    addTextCell(rowPanel, plan.lossEstimateText(), DialogMediumFont, colour, 4);
-    addTextCell(rowPanel, std::to_string(strengthMixPercent(currentSide, combat.column, combat.row, 1)),
+    addTextCell(rowPanel, lossPredictionText(figures.ratio, figures.mixAll, figures.stackStrength != 0),
                 DialogMediumFont, colour, 4);
+    addTextCell(rowPanel, std::to_string(figures.ratio), DialogMediumFont, colour, 4);
 
-    const int level = attackCooperationLevel(combat.column, combat.row);
+    const int level = figures.cooperation;
     auto* cooperation = rowPanel.addChildPanel(new CooperationComponent(7, level == 100 ? 0 : level == 83 ? 1 : 2));
     cooperation->marginX = 4;
     cooperation->marginY = 0;
     cooperation->setToolTipText(" ");
     cooperation->setToolTipStatus(plan.cooperationText());
 
-    const int time = std::clamp(plannedCombatTime(currentSide, combat.column, combat.row), 0, kMostTime);
+    const int time = combat.keys.timeExpended;
     auto* progress = rowPanel.addChildPanel(new ProgressComponent(7, false, false));
     progress->marginX = 4;
     progress->marginY = 0;

@@ -3,6 +3,7 @@
 // attack planning and brings the list back anchored at that hex.
 #pragma once
 
+#include "combat/planned_combat_estimates.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
 
@@ -29,8 +30,10 @@ struct PlannedCombat {
     int column = 0;
     int row = 0;
     int timeUsed = 0;
-    // The estimates a sort has asked for this hex (each scans the force), kept with the entry so
-    // that the open list sorts again without asking; `knownKeys` says which are in `keys`.
+    // The estimates of this hex (each scans the force), worked out when the list opens and kept
+    // with the entry so that its sorts and cells only read them; `knownKeys` (estimate bits) says
+    // which are in `figures` and, as sort keys, in `keys`.
+    HexCombatEstimates figures;
     PlannedCombatKeys keys;
     unsigned knownKeys = 0;
 };
@@ -45,8 +48,11 @@ PlannedCombatKeys makePlannedCombatKeys(int column, int row, int success, int ra
 // True when `a` orders strictly before `b` under the column's ordering. Column 0 orders upward
 // both ways: by column when ascending, by row otherwise.
 bool plannedCombatBefore(const PlannedCombatKeys& a, const PlannedCombatKeys& b, int column, bool ascending);
-// An unstable sort of the entries by the column's ordering. Each hex's key for the column is
-// worked out once and kept in the entry for the next sort.
+// Works out every column's key of every entry that lacks one, in one pass over the units. The
+// list does it when it opens, so that its sorts only read keys.
+void estimatePlannedCombats(std::vector<PlannedCombat>& combats);
+// An unstable sort of the entries by the column's ordering. A key not worked out yet is, once,
+// and kept in the entry for the next sort.
 void sortPlannedCombats(std::vector<PlannedCombat>& combats, int column, bool ascending);
 // The target hexes of the side to move's attack orders, in the order they first appear.
 std::vector<PlannedCombat> collectPlannedCombats();

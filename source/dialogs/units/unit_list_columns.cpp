@@ -45,22 +45,13 @@ const CUnitType* parentUnit(const CUnitType* unit)
     return isUnitInTable(parent) ? parent : unit;
 }
 
-// The Unit column's record: the first 16 bytes of the name's natural-order key (turned round
-// when descending); equal words go on to the whole key, kept by entry.
-struct NameRecord {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    std::uint32_t unlisted = 0;
-    std::uint32_t entry = 0;
-};
-
 // The Formation column's record: the formation's rank (direction folded in; unlisted entries
-// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes and
-// the name's first 8 here (most units are their own parents), the whole keys by entry.
+// last), then the parent's name and the unit's own, both upward: the parent's first 16 bytes
+// here, the whole keys by entry (most units are their own parents, so the unit's own name is
+// read only where a parent's name is shared).
 struct FormationRecordKey {
     std::uint64_t parentHigh = 0;
     std::uint64_t parentLow = 0;
-    std::uint64_t nameHigh = 0;
     std::uint32_t formation = 0;
     std::uint32_t entry = 0;
 };
@@ -95,36 +86,16 @@ template <typename Entries, typename Use>
 void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
 {
     const auto count = static_cast<std::uint32_t>(entries.size());
-    SortTexts texts(column == kFormationColumn ? 2 * count : column == kUnitColumn ? count : 0);
+    SortTexts texts(column == kFormationColumn ? 2 * count : 0);
     switch (column) {
     case kUnitColumn: {
-        // Filled in entry order without clearing first: the records and keys are written once.
-        std::vector<SortText> names;
-        std::vector<NameRecord> records;
-        names.reserve(count);
-        records.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            NameRecord r;
-            r.entry = i;
-            SortText name;
-            if (isListedUnit(entries[i])) {
-                name = texts.addNatural(unitName(entries[i]));
-                r.high = ascending ? name.high : ~name.high;
-                r.low = ascending ? name.low : ~name.low;
-            } else {
-                r.unlisted = 1;
-            }
-            names.push_back(name);
-            records.push_back(r);
-        }
-        use(records, [&texts, &names, ascending](const NameRecord& a, const NameRecord& b) {
+        NameSortKeys names(count, ascending);
+        auto records = entryRecords<NameSortRecord>(
+            entries, isListedUnit, [&](const CUnitType* unit, NameSortRecord& r) { names.key(r, unitName(unit)); });
+        use(records, [&names](const NameSortRecord& a, const NameSortRecord& b) {
             if (a.unlisted != b.unlisted)
                 return a.unlisted < b.unlisted;
-            if (a.high != b.high)
-                return a.high < b.high;
-            if (a.low != b.low)
-                return a.low < b.low;
-            return texts.less(names[a.entry], names[b.entry], ascending);
+            return names.compare(a, b) < 0;
         });
         return;
     }
@@ -132,37 +103,24 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
         // Each formation's name is keyed once and ranked among the formations listed.
         std::vector<std::int32_t> distinctOf(kNoFormationSlot + 1, -1);
         std::vector<SortText> formationTexts;
-        std::vector<SortText> names;
-        std::vector<SortText> parents;
-        std::vector<FormationRecordKey> records;
-        names.reserve(count);
-        parents.reserve(count);
-        records.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const CUnitType* unit = entries[i];
-            FormationRecordKey r;
-            r.entry = i;
-            r.formation = kUnlistedRank;
-            SortText name;
-            SortText parentName;
-            if (isListedUnit(unit)) {
+        std::vector<SortText> names(count);
+        std::vector<SortText> parents(count);
+        auto records = entryRecords<FormationRecordKey>(
+            entries, isListedUnit,
+            [&](const CUnitType* unit, FormationRecordKey& r) {
                 std::int32_t& distinct = distinctOf[formationSlot(getUnitFormation(unit))];
                 if (distinct < 0) {
                     distinct = static_cast<std::int32_t>(formationTexts.size());
                     formationTexts.push_back(texts.addNatural(getUnitFormationName(unit)));
                 }
                 r.formation = static_cast<std::uint32_t>(distinct);
-                name = texts.addNatural(unitName(unit));
+                const SortText& name = names[r.entry] = texts.addNatural(unitName(unit));
                 const CUnitType* parent = parentUnit(unit);
-                parentName = parent == unit ? name : texts.addNatural(unitName(parent));
-                r.nameHigh = name.high;
+                const SortText& parentName = parents[r.entry] = parent == unit ? name : texts.addNatural(unitName(parent));
                 r.parentHigh = parentName.high;
                 r.parentLow = parentName.low;
-            }
-            names.push_back(name);
-            parents.push_back(parentName);
-            records.push_back(r);
-        }
+            },
+            [](FormationRecordKey& r) { r.formation = kUnlistedRank; });
         const std::vector<std::uint32_t> ranks = directedRanks(texts, formationTexts, ascending);
         for (FormationRecordKey& r : records)
             if (r.formation != kUnlistedRank)
@@ -177,31 +135,23 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 return a.parentLow < b.parentLow;
             if (const int order = texts.compare(parents[a.entry], parents[b.entry]); order != 0)
                 return order < 0;
-            if (a.nameHigh != b.nameHigh)
-                return a.nameHigh < b.nameHigh;
             return texts.compare(names[a.entry], names[b.entry]) < 0;
         });
         return;
     }
     default: {
-        // Location, icon type, or a column of no order (only listed before unlisted). Icon types: few distinct texts, ranked once by their bytes.
+        // Location, icon type, or a column of no order (only listed before unlisted). Icon types
+        // are few distinct texts, ranked once by their bytes.
         std::vector<std::int32_t> typeOf;
         std::vector<SortText> typeTexts;
-        std::vector<LeadRecord> records(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const CUnitType* unit = entries[i];
-            LeadRecord& r = records[i];
-            r.entry = i;
-            r.unlisted = isListedUnit(unit) ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
+        auto records = entryRecords<LeadRecord>(entries, isListedUnit, [&](const CUnitType* unit, LeadRecord& r) {
             if (column == kLocationColumn) {
                 // Both directions order upward; the flag only picks the leading coordinate.
                 r.lead = ascending ? packPair(unit->column, unit->row) : packPair(unit->row, unit->column);
-                continue;
+                return;
             }
             if (column != kIconTypeColumn)
-                continue;
+                return;
             // The text depends on the icon type alone once the unit has equipment.
             const std::size_t slot = unitHasEquipment(unit) ? static_cast<std::size_t>(iconTypeOf(unit->iconId) + 128) : 0;
             if (typeOf.empty())
@@ -211,7 +161,7 @@ void withUnitOrder(const Entries& entries, int column, bool ascending, Use use)
                 typeTexts.push_back(texts.addBytes(getUnitTypeText(unit)));
             }
             r.lead = static_cast<std::uint64_t>(typeOf[slot]);
-        }
+        });
         if (column == kIconTypeColumn) {
             const std::vector<std::uint32_t> ranks = directedRanks(texts, typeTexts, ascending);
             for (LeadRecord& r : records)
@@ -337,24 +287,20 @@ void sortUnitEntries(std::vector<CUnitType*>& entries, int column, bool ascendin
         (column == kUnitColumn || column == kFormationColumn)) {
         // One integer per entry: the Unit column's name rank, or the formation's rank (direction
         // folded in) above the parent's and the unit's own name ranks, both upward.
-        std::vector<LeadRecord> records(entries.size());
-        for (std::uint32_t i = 0; i < records.size(); ++i) {
-            const CUnitType* unit = entries[i];
-            LeadRecord& r = records[i];
-            r.entry = i;
+        auto isKeptListed = [kept](const CUnitType* unit) {
             const int index = unit != nullptr && isUnitInTable(unit) ? getUnitIndex(unit) : -1;
-            r.unlisted = index >= 0 && index < kUnitCount && kept->listed[static_cast<std::size_t>(index)] != 0 ? 0 : 1;
-            if (r.unlisted != 0)
-                continue;
-            const auto at = static_cast<std::size_t>(index);
+            return index >= 0 && index < kUnitCount && kept->listed[static_cast<std::size_t>(index)] != 0;
+        };
+        auto records = entryRecords<LeadRecord>(entries, isKeptListed, [&](const CUnitType* unit, LeadRecord& r) {
+            const auto at = static_cast<std::size_t>(getUnitIndex(unit));
             if (column == kUnitColumn) {
                 r.lead = directed(static_cast<std::int32_t>(kept->nameRank[at]), ascending);
-                continue;
+                return;
             }
             const std::uint64_t formation =
                 ascending ? kept->formationRank[at] : kept->formationCount - kept->formationRank[at];
             r.lead = (formation << 42) | (std::uint64_t{kept->parentRank[at]} << 21) | kept->nameRank[at];
-        }
+        });
         reorderByRecords(entries, records, leadBefore);
         return;
     }

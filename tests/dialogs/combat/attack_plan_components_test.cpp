@@ -16,6 +16,7 @@
 #include "base/text_helpers.h"
 #include "model/unit_texts.h"
 #include "support/modal_dialog_fixture.h"
+#include "support/icon_types.h"
 #include "text/game_text.h"
 #include "ui/alert_dialog.h"
 #include "ui/text_components.h"
@@ -36,7 +37,6 @@ constexpr int kTargetColumn = 10;
 constexpr int kTargetRow = 5;
 constexpr int kTileColumn = 9;
 constexpr int kTileRow = 5;
-constexpr int kIconArtillery = 16;
 
 // The middle of the counter of a tile's cell (column, row of the 3 x 3 grid).
 struct Point {

@@ -164,6 +164,11 @@ TEST_F(FormationListTest, KeyedSortsGiveTheComparatorSortsOrder)
         std::vector<FormationRecord*> entries = fillFormationEntries(0);
         std::reverse(entries.begin(), entries.end());  // nulls and unlisted entries first
         std::swap(entries[entries.size() - 1], entries[entries.size() - 3]);
+        // Formations that are not listed among the nulls, as when units left the map while the
+        // list was open: they tie with the nulls, never by their index.
+        entries[1] = f(5);
+        entries[3] = f(7);
+        entries[6] = f(9);
         const FormationListKeys kept = keepFormationListKeys(entries);
         for (int column = kFormationNameColumn; column < kFormationColumnCount; ++column)
             for (bool ascending : {true, false}) {

@@ -5,15 +5,25 @@
 #include "list_title_cells.h"
 #include "dialogs/combat/attack_planning_dialog.h"
 
+#include "combat/attack_plans.h"
+#include "combat/battle_table.h"
+#include "combat/planned_combat_estimates.h"
+#include "combat/support_fire.h"
+#include "equipment/equipment_record.h"
+#include "model/formation_table.h"
 #include "model/program_state.h"
+#include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "platform/virtual_keys.h"
 #include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
+#include "ui/decorations.h"
+#include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -139,12 +149,9 @@ TEST(PlannedCombatsCollect, OneEntryPerTargetWithTheLargestShareOfTheTurn)
     EXPECT_EQ(combats[1].timeUsed, 0);
 }
 
-// The open list keeps each hex's estimates with its entry: sorting by one column after another
-// gives, every time, the order the same rows get with their estimates asked afresh (the keys of
-// one column never stand in for another's).
-TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
+// Eight attacked hexes whose defenders, attackers and time used differ.
+void addBattlefield(ScenarioBuilder& b)
 {
-    ScenarioBuilder b;
     currentSide = 0;
     programState = kStatePlay;
     for (int n = 0; n < 8; ++n) {
@@ -153,6 +160,15 @@ TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
             addAttacker(b, 0, n * 2 + 1, 2, n * 2, 2, 100, 100);
         b.addUnit(1, n * 2, 2, 10, 1 + n * 5 % 13);
     }
+}
+
+// The open list keeps each hex's estimates with its entry: sorting by one column after another
+// gives, every time, the order the same rows get with their estimates asked afresh (the keys of
+// one column never stand in for another's).
+TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
+{
+    ScenarioBuilder b;
+    addBattlefield(b);
     const std::vector<PlannedCombat> collected = collectPlannedCombats();
     ASSERT_EQ(collected.size(), 8u);
     auto places = [](const std::vector<PlannedCombat>& combats) {
@@ -191,6 +207,68 @@ TEST(PlannedCombatsSort, KeptKeysGiveTheOrderOfFreshKeys_InAnySequenceOfColumns)
     EXPECT_GE(time.size(), 5u);
 }
 
+// What the list works out when it opens, all hexes and columns in one pass, is each column's key
+// of the hex asked alone; and asking draws nothing (replays repeat the game's draws).
+TEST(PlannedCombatsSort, EstimatesAtOpeningAreEachColumnsKeyOfTheHexAlone_WithoutADraw)
+{
+    ScenarioBuilder b;
+    addBattlefield(b);
+    std::vector<PlannedCombat> combats = collectPlannedCombats();
+    rndState = 77;
+    rndAltState = 78;
+    estimatePlannedCombats(combats);
+    EXPECT_EQ(rndState, 77u);
+    EXPECT_EQ(rndAltState, 78u);
+    ASSERT_EQ(combats.size(), 8u);
+    std::set<int> times;
+    for (const PlannedCombat& c : combats) {
+        const std::string hex = std::to_string(c.column) + "," + std::to_string(c.row);
+        EXPECT_EQ(c.keys.success, plannedCombatKeys(c.column, c.row, 1).success) << hex;
+        EXPECT_EQ(c.keys.assaultRatio, plannedCombatKeys(c.column, c.row, 2).assaultRatio) << hex;
+        EXPECT_EQ(c.keys.assaultRatio, plannedCombatKeys(c.column, c.row, 3).assaultRatio) << hex;
+        EXPECT_EQ(c.keys.cooperation, plannedCombatKeys(c.column, c.row, 4).cooperation) << hex;
+        EXPECT_EQ(c.keys.timeExpended, plannedCombatKeys(c.column, c.row, 5).timeExpended) << hex;
+        times.insert(c.keys.timeExpended);
+    }
+    EXPECT_EQ(times.size(), combats.size()) << "each hex's keys are its own";
+}
+
+// The sort orders the entries exactly as the standard library's unstable sort of the entries
+// themselves with the column's ordering would, ties included: the list's order after a click is
+// the same whatever way the keys are held.
+TEST(PlannedCombatsSort, OrderIsTheStandardSortOfTheEntries_TiesIncluded)
+{
+    std::mt19937 random(11);
+    std::vector<PlannedCombat> entries(200);
+    for (int i = 0; i < 200; ++i) {
+        PlannedCombat& e = entries[static_cast<std::size_t>(i)];
+        e.column = static_cast<int>(random() % 4);
+        e.row = static_cast<int>(random() % 4);
+        e.timeUsed = i;  // names the entry
+        e.keys = makePlannedCombatKeys(e.column, e.row, static_cast<int>(random() % 3),
+                                       static_cast<int>(random() % 3) - 1, 1, 67 + static_cast<int>(random() % 2) * 16,
+                                       static_cast<int>(random() % 3));
+        e.knownKeys = ~0u;
+    }
+    auto names = [](const std::vector<PlannedCombat>& combats) {
+        std::vector<int> order;
+        for (const PlannedCombat& c : combats)
+            order.push_back(c.timeUsed);
+        return order;
+    };
+    for (int column = 0; column < kPlannedCombatColumns; ++column) {
+        for (bool ascending : {true, false}) {
+            std::vector<PlannedCombat> plain = entries;
+            std::sort(plain.begin(), plain.end(), [column, ascending](const PlannedCombat& a, const PlannedCombat& b) {
+                return plannedCombatBefore(a.keys, b.keys, column, ascending);
+            });
+            std::vector<PlannedCombat> sorted = entries;
+            sortPlannedCombats(sorted, column, ascending);
+            EXPECT_EQ(names(sorted), names(plain)) << "column " << column << (ascending ? " up" : " down");
+        }
+    }
+}
+
 // ---- The dialog through the real window ----
 
 class PlannedCombatsDialogTest : public ModalDialogTest {
@@ -213,6 +291,48 @@ protected:
     {
         for (int n = 0; n < count; ++n)
             addAttacker(*builder, 0, n, 1, n, 2);
+    }
+    // Six held hexes, each attacked by tanks, every second one also by riflemen of another
+    // formation on a limited attack: the hexes' figures differ, and the mix of all attackers
+    // differs from the ratio of the active ones.
+    void fillFront()
+    {
+        builder->equipScenario();
+        setEquipmentFlag(equipmentTable[kEqRifle], EquipmentFlag::ActiveDefender, true);
+        builder->spotAll(0x0F);
+        for (int force = 0; force < 2; ++force) {
+            builder->formation(force, 0, 0, 10, 10);
+            formationTable[force][0].state = 1;
+        }
+        builder->formation(0, 1, 0, 10, 10);
+        formationTable[0][1].state = 1;
+        auto unit = [this](int force, int column, int row, int type, int items, int formation) {
+            CUnitType* u = builder->addUnit(force, column, row, 10, items);
+            ScenarioBuilder::giveSlots(u, {{type, items}});
+            builder->inFormation(u, formation);
+            u->proficiency = 50;
+            u->readiness = 100;
+            u->supply = 100;
+            return u;
+        };
+        for (int n = 0; n < 6; ++n) {
+            const int column = 2 + n * 3;
+            unit(1, column, 5, kEqRifle, 40 + n * 60, 0);
+            CUnitType* tanks = unit(0, column, 4, kEqTank, 10 + n * 15, 0);
+            tanks->targetColumn = column;
+            tanks->targetRow = 5;
+            tanks->fullMovement = 100;
+            tanks->movementLeft = 100 - n * 15;
+            setUnitStatus(tanks, kStatusAttack);
+            if (n % 2 == 1) {
+                CUnitType* riflemen = unit(0, column - 1, 5, kEqRifle, 200, 1);
+                riflemen->targetColumn = column;
+                riflemen->targetRow = 5;
+                riflemen->fullMovement = 100;
+                riflemen->movementLeft = 100;
+                setUnitStatus(riflemen, kStatusLimitedAttack);
+            }
+        }
     }
     static AllPlannedCombats* topList() { return dynamic_cast<AllPlannedCombats*>(dialogStack().back().get()); }
     static std::vector<WideTextButtonComponent*> hexButtons() { return allInTopDialog<WideTextButtonComponent>(); }
@@ -253,6 +373,9 @@ TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_Titl
         EXPECT_TRUE(list.sortAscending[kPlannedCombatOpeningColumn]);
         EXPECT_EQ(countText(), "20 battles are planned.");
         EXPECT_EQ(selectedUnit->targetColumn, list.combats.front().column) << "the first combat's attacker";
+        for (const PlannedCombat& c : list.combats) {
+            EXPECT_EQ(c.knownKeys & kWantEvery, kWantEvery) << "worked out when the list opened";
+        }
         list.scrollTo(3);
         clickTitle(0);  // Location: by column
         EXPECT_EQ(list.firstRow, 0);
@@ -265,6 +388,52 @@ TEST_F(PlannedCombatsDialogTest, OpensByARSelectingTheFirstCombatsAttackers_Titl
     });
     openAndWait();
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// The cells read the figures the list worked out when it opened: each row shows what the hex's
+// own figures give.
+TEST_F(PlannedCombatsDialogTest, CellsShowEachHexsOwnFigures)
+{
+    fillFront();
+    script.add([] {
+        ASSERT_NE(topList(), nullptr);
+        AllPlannedCombatsPanel& list = *topList()->list;
+        ASSERT_EQ(list.combats.size(), 6u);
+        std::set<std::string> losses;
+        int mixedRows = 0;
+        for (int r = 0; r < list.rowCount(); ++r) {
+            const PlannedCombat& combat = list.combats.at(static_cast<std::size_t>(r));
+            const int c = combat.column;
+            const int w = combat.row;
+            StaticStackPanel row(false, 1, -1, -1, -1, -1, 0, "row");
+            list.buildRowCells(row, r);
+            ASSERT_EQ(row.children.size(), 6u);
+            auto text = [&row](std::size_t i) {
+                auto* cell = dynamic_cast<TextComponent*>(row.children[i].get());
+                return cell != nullptr ? cell->text : std::string("(none)");
+            };
+            AttackPlan plan;
+            initAttackPlan(plan, 0, c, w);
+            const std::string hex = std::to_string(c) + "," + std::to_string(w);
+            EXPECT_EQ(text(1), plan.successEstimateText()) << hex;
+            EXPECT_EQ(text(2), plan.lossEstimateText()) << hex;
+            EXPECT_EQ(text(3), std::to_string(strengthMixPercent(currentSide, c, w, 1))) << hex;
+            const int level = attackCooperationLevel(c, w);
+            auto* cooperation = dynamic_cast<CooperationComponent*>(row.children[4].get());
+            ASSERT_NE(cooperation, nullptr);
+            EXPECT_EQ(cooperation->cooperationLevel, level == 100 ? 0 : level == 83 ? 1 : 2) << hex;
+            auto* progress = dynamic_cast<ProgressComponent*>(row.children[5].get());
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->filledPips, std::clamp(plannedCombatTime(currentSide, c, w), 0, 10)) << hex;
+            losses.insert(text(2));
+            if (strengthMixPercent(currentSide, c, w, 0) != strengthMixPercent(currentSide, c, w, 1))
+                ++mixedRows;
+        }
+        EXPECT_GE(losses.size(), 3u) << "the hexes' loss texts differ";
+        EXPECT_GE(mixedRows, 1) << "a row whose mix and ratio differ";
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    openAndWait();
 }
 
 TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturnsAfterThePlanning)
