@@ -19,6 +19,13 @@ constexpr int kImpassable = 19999;
 constexpr int kBlockedByEnemy = 19998;
 constexpr int kExclusionZoneCost = 19997;
 constexpr int kNotReached = -1;
+
+// True for the special step costs: exclusion zone, blocked by enemy, impassable, not reached.
+// Inline: the route search asks it on every priced step.
+constexpr bool isSpecialCost(int value)
+{
+    return (value >= kExclusionZoneCost && value <= kImpassable) || value == kNotReached;
+}
 // A route total above this is never expanded.
 constexpr int kLargestRouteCost = 19989;
 

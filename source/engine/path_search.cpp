@@ -145,11 +145,6 @@ void CQRPath::takeUnsharedResult()
         result_ = spareResult();
 }
 
-bool isSpecialCost(int value)
-{
-    return value == kExclusionZoneCost || value == kBlockedByEnemy || value == kImpassable || value == kNotReached;
-}
-
 void CQRPath::resetCommon(int startColumn, int startRow, int goalColumn, int goalRow)
 {
     PathGrids& grid = result_->grids;

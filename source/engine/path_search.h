@@ -13,9 +13,6 @@
 #include "engine/path_grids.h"
 #include "model/unit_record.h"
 
-// True for the special step costs: exclusion zone, blocked by enemy, impassable, not reached.
-bool isSpecialCost(int value);
-
 // Which open list a search keeps. All give the same routes and closed hexes; the sorted array
 // is the plain form the others are checked against, the buckets the quickest (falling back to the
 // tree for entries they cannot place).

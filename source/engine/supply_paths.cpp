@@ -38,8 +38,6 @@ constexpr int kSupplyIcon = 123;
 constexpr std::uint8_t kClassBits[4] = {0x01, 0x04, 0x10, 0x40};
 constexpr std::uint8_t kForce1Classes = 0x55;
 
-bool isSpecialCost(int value) { return value == 19997 || value == 19998 || value == 19999 || value == -1; }
-
 std::uint8_t classBit(int classIndex, int force)
 {
     return static_cast<std::uint8_t>(kClassBits[classIndex] << (force == 0 ? 0 : 1));

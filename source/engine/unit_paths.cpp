@@ -169,8 +169,7 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
         return sameCosts(kImpassable);
     MoveCost step = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
                                          request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
-    // isSpecialCost, asked on every step: the three top values and "not reached".
-    if ((step.cost >= kExclusionZoneCost && step.cost <= kImpassable) || step.cost == kNotReached)
+    if (isSpecialCost(step.cost))
         return step;
     if (isNavalMovementClass(request.movementClass)) {
         const HexRef to = makeHexRef(toColumn, toRow);
