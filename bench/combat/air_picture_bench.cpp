@@ -15,6 +15,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/play_world.h"
+#include "support/unit_placement.h"
 
 namespace {
 
@@ -45,11 +46,8 @@ void buildAirWar()
             unit->slots[0] = {6, 12, 12, 0};
             unit->readiness = unit->supply = unit->proficiency = 100;
             replaceUnitStatus(unit, n % 3 == 0 ? 3 : 4);
-            unit->column = force * 350 + rndFrom(seed, 0, 349);
-            unit->row = rndFrom(seed, 0, 699);
-            std::int16_t& head = hexUnitHead[hexIndex(unit->column, unit->row)];
-            unit->next = head;
-            head = static_cast<std::int16_t>(i);
+            const int column = force * 350 + rndFrom(seed, 0, 349);
+            pushUnitOntoHex(unit, column, rndFrom(seed, 0, 699));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/play_world.h"
+#include "support/unit_placement.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ void buildLargeScenario()
         const int force = i / kUnitsPerForce;
         const int column = force * kMapSize / 2 + rndFrom(seed, 0, kMapSize / 2 - 1);
         const int row = rndFrom(seed, 0, kMapSize - 1);
-        unit->column = column;
-        unit->row = row;
-        std::int16_t& head = hexUnitHead[hexIndex(column, row)];
-        unit->next = head == kNoUnit ? kNoUnit : head;
-        head = static_cast<std::int16_t>(i);
+        pushUnitOntoHex(unit, column, row);
     }
     gameOptions.option[kOptionFogOfWar] = 1;
     gameOptions.option[kOptionEnvironment] = 1;

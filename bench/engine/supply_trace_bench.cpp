@@ -11,6 +11,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/play_world.h"
+#include "support/unit_placement.h"
 
 namespace {
 
@@ -60,11 +61,8 @@ void buildSupplyMap()
             unit->iconId = 123 + 128 * 5 * force;
             unit->slots[0] = {1, 10, 10, 0};
             replaceUnitStatus(unit, kStatusDefending);
-            unit->column = force * 350 + rndFrom(seed, 0, 349);
-            unit->row = rndFrom(seed, 0, 699);
-            std::int16_t& head = hexUnitHead[hexIndex(unit->column, unit->row)];
-            unit->next = head;
-            head = static_cast<std::int16_t>(i);
+            const int column = force * 350 + rndFrom(seed, 0, 349);
+            pushUnitOntoHex(unit, column, rndFrom(seed, 0, 699));
         }
     }
 }

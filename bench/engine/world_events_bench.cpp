@@ -13,6 +13,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/play_world.h"
+#include "support/unit_placement.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ void buildWorld()
             replaceUnitStatus(unit, kStatusDefending);
             const int column = 10 + force * kMapSize / 2 + rndFrom(seed, 0, kMapSize / 2 - 11);
             const int row = rndFrom(seed, 0, kMapSize - 1);
-            unit->column = column;
-            unit->row = row;
-            std::int16_t& head = hexUnitHead[hexIndex(column, row)];
-            unit->next = head;
-            head = static_cast<std::int16_t>(force * kUnitsPerForce + n);
+            pushUnitOntoHex(unit, column, row);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "model/random_numbers.h"
 #include "model/unit_table.h"
 #include "support/play_world.h"
+#include "support/unit_placement.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ void buildWorld(int perForce)
             replaceUnitStatus(unit, kStatusDefending);
             const int column = rndFrom(seed, 0, kMapSize - 1);
             const int row = rndFrom(seed, 0, kMapSize - 1);
-            unit->column = column;
-            unit->row = row;
-            std::int16_t& head = hexUnitHead[hexIndex(column, row)];
-            unit->next = head;
-            head = static_cast<std::int16_t>(force * kUnitsPerForce + n);
+            pushUnitOntoHex(unit, column, row);
         }
     }
 }
