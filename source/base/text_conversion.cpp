@@ -41,9 +41,65 @@ constexpr Composition kCompositions[] = {
     {'S', 0x30C, 0x160}, {'s', 0x30C, 0x161}, {'Z', 0x30C, 0x17D}, {'z', 0x30C, 0x17E},
 };
 
-// The length of the valid UTF-8 sequence starting at `pos`, with its code point; 0 when the bytes
-// there do not start a valid sequence.
-std::size_t decodeAt(std::string_view text, std::size_t pos, char32_t& cp)
+// The Windows-1252 byte of a code point, if the code page has it.
+std::optional<unsigned char> ansiByteOf(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<unsigned char>(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] != 0 && kHighControls[i] == cp)
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> compose(char32_t base, char32_t accent)
+{
+    for (const Composition& c : kCompositions) {
+        if (c.base == base && c.accent == accent)
+            return c.composed;
+    }
+    return std::nullopt;
+}
+
+// Converts UTF-8 to Windows-1252; false when the input is not valid UTF-8, or, when `strict`, when
+// a character has no byte in the code page (else it becomes "?").
+bool convertToAnsi(std::string_view utf8, std::string& out, bool strict)
+{
+    std::string result;
+    result.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t length = decodeUtf8At(utf8, pos, cp);
+        if (length == 0)
+            return false;
+        pos += length;
+        if (pos < utf8.size()) {
+            char32_t accent = 0;
+            const std::size_t accentLength = decodeUtf8At(utf8, pos, accent);
+            if (accentLength != 0) {
+                if (const auto composed = compose(cp, accent)) {
+                    cp = *composed;
+                    pos += accentLength;
+                }
+            }
+        }
+        if (const auto byte = ansiByteOf(cp)) {
+            result += static_cast<char>(*byte);
+        } else if (strict) {
+            return false;
+        } else {
+            result += '?';
+        }
+    }
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
+std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -76,65 +132,6 @@ std::size_t decodeAt(std::string_view text, std::size_t pos, char32_t& cp)
     cp = value;
     return length;
 }
-
-
-// The Windows-1252 byte of a code point, if the code page has it.
-std::optional<unsigned char> ansiByteOf(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<unsigned char>(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] != 0 && kHighControls[i] == cp)
-            return static_cast<unsigned char>(0x80 + i);
-    }
-    return std::nullopt;
-}
-
-std::optional<char32_t> compose(char32_t base, char32_t accent)
-{
-    for (const Composition& c : kCompositions) {
-        if (c.base == base && c.accent == accent)
-            return c.composed;
-    }
-    return std::nullopt;
-}
-
-// Converts UTF-8 to Windows-1252; false when the input is not valid UTF-8, or, when `strict`, when
-// a character has no byte in the code page (else it becomes "?").
-bool convertToAnsi(std::string_view utf8, std::string& out, bool strict)
-{
-    std::string result;
-    result.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        const std::size_t length = decodeAt(utf8, pos, cp);
-        if (length == 0)
-            return false;
-        pos += length;
-        if (pos < utf8.size()) {
-            char32_t accent = 0;
-            const std::size_t accentLength = decodeAt(utf8, pos, accent);
-            if (accentLength != 0) {
-                if (const auto composed = compose(cp, accent)) {
-                    cp = *composed;
-                    pos += accentLength;
-                }
-            }
-        }
-        if (const auto byte = ansiByteOf(cp)) {
-            result += static_cast<char>(*byte);
-        } else if (strict) {
-            return false;
-        } else {
-            result += '?';
-        }
-    }
-    out = std::move(result);
-    return true;
-}
-
-}  // namespace
 
 void appendUtf8(std::string& out, char32_t cp)
 {
@@ -200,7 +197,7 @@ bool isValidUtf8(std::string_view text)
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t cp = 0;
-        const std::size_t length = decodeAt(text, pos, cp);
+        const std::size_t length = decodeUtf8At(text, pos, cp);
         if (length == 0)
             return false;
         pos += length;
@@ -215,7 +212,7 @@ std::size_t utf8CutLength(std::string_view text, std::size_t maxBytes)
     std::size_t pos = 0;
     while (pos < text.size()) {
         char32_t cp = 0;
-        std::size_t length = decodeAt(text, pos, cp);
+        std::size_t length = decodeUtf8At(text, pos, cp);
         if (length == 0)
             length = 1;
         if (pos + length > maxBytes)

@@ -20,6 +20,10 @@ std::string utf8ToAnsi(std::string_view utf8);
 bool tryAnsiToUtf8(std::string_view ansi, std::string& out);
 bool tryUtf8ToAnsi(std::string_view utf8, std::string& out);
 
+// The length of the valid UTF-8 sequence starting at `pos` (no overlong form, surrogate or value
+// past U+10FFFF), with its code point in `cp`; 0 when the bytes there do not start one.
+std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t& cp);
+
 // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view text);
 

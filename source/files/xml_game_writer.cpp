@@ -11,6 +11,7 @@
 #include "base/xml_helpers.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
+#include "base/text_conversion.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
 #include "model/name_tables.h"
@@ -149,17 +150,10 @@ std::string xmlSafeText(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        std::uint32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates, code points past U+10FFFF and the two non-characters XML forbids.
-        valid = valid && !(length == 3 && code < 0x800) && !(length == 4 && (code < 0x10000 || code > 0x10FFFF)) &&
-                !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
+        char32_t code = 0;
+        const std::size_t length = decodeUtf8At(text, i, code);
+        // XML also forbids the two non-characters U+FFFE and U+FFFF.
+        const bool valid = length != 0 && code != 0xFFFE && code != 0xFFFF;
         if (!valid) {
             out += '?';
             ++i;

@@ -599,4 +599,31 @@ TEST(XmlGameExchange, SuggestedFileName_IsTheTitleWithoutItsVersion)
     EXPECT_EQ(suggestedExchangeFileName(".mml"), std::string(131, 'x') + ".mml");
 }
 
+// What an exchange file may carry of a text: well-formed UTF-8 without the characters XML 1.0
+// forbids; each byte of anything else becomes "?".
+TEST(XmlGameExchange, SafeText_KeepsWhatXmlCarriesAndMarksTheRest)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Tab\tLF\nCR\r", "Tab\tLF\nCR\r"},
+        {"a\x01" "b\x1F" "c\x7F", "a?b?c?"},
+        {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"\xC0\x80", "??"},                  // overlong
+        {"\xE0\x80\x80", "???"},            // overlong
+        {"\xED\xA0\x80", "???"},            // surrogate
+        {"\xF4\x90\x80\x80", "????"},      // past U+10FFFF
+        {"\xF5\x80\x80", "???"},            // no sequence starts with F5..FF
+        {"\xFF\x80\x80", "???"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", "??????"},  // the non-characters U+FFFE, U+FFFF
+        {"\xE2\x82", "??"},                  // cut short
+        {"\x80x", "?x"},                      // a lone continuation byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(xmlSafeText(c.in), c.out) << c.in;
+    }
+}
+
 }  // namespace
