@@ -1196,12 +1196,18 @@ public:
     {
         if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
             return nullptr;
+        return &hexOfSearch(index);
+    }
+
+    // What is kept of the hex for the search begun (startSearch with its own figures).
+    Hex& hexOfSearch(int index)
+    {
         Hex& hex = hexes_[static_cast<std::size_t>(index)];
         if (hex.stamp != stamp_) {
             hex = Hex{};
             hex.stamp = stamp_;
         }
-        return &hex;
+        return hex;
     }
 
     // Whether the hex left lies in an enemy zone of control: a search prices the steps out of one
@@ -1361,6 +1367,62 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The price of a step from what is kept of the entered hex; `direction` is the bit index of its
+// side facing the hex left. `restOfStepNow()` gives the rest of the step for the search.
+template <class Rest>
+MoveCost keptStep(EntryMemo::Hex& kept, std::size_t direction, int fromColumn, int fromRow, int toColumn, int toRow,
+                  const CUnitType* unit, int force, bool enemyTest, int movementClass, int spentBefore,
+                  Rest&& restOfStepNow)
+{
+    const std::int8_t variant = kept.variant[direction];
+    EntryPrice entry{EntryKind::Unknown, 0};
+    if (variant >= 0)
+        entry = {kept.kind[static_cast<std::size_t>(variant)], kept.cost[static_cast<std::size_t>(variant)]};
+    if (entry.kind == EntryKind::Unknown)
+        entry = keepEntryPrice(kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                               movementClass);
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    if (kept.facts < 0)
+        keepFacts(kept, toColumn, toRow, force);
+    const RestOfStep& rest = restOfStepNow();
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      kept.facts & (kEnemyGround | kBattleHex), [&](bool left) {
+                          if (left)
+                              return entryMemo.leftHexInZoc(hexIndex(fromColumn, fromRow), [&] {
+                                  return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                              });
+                          if ((kept.facts & EntryMemo::kZocKnown) == 0)
+                              keepZoc(kept, toColumn, toRow, force, rest.sightMask);
+                          return (kept.facts & EntryMemo::kInZoc) != 0;
+                      });
+}
+
+// The river and rail classes read more of the hex left than the side crossed: their steps are
+// never kept.
+bool keepsStepsOf(const CUnitType* unit, int movementClass)
+{
+    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
+    return cls != kClassRiverine && cls != kClassRailroad;
+}
+
+// The land route search begun by beginLandSearchSteps: what its steps would otherwise check
+// again at every step.
+struct LandSearchSteps {
+    const CUnitType* unit = nullptr;
+    int force = 0;
+    bool enemyTest = false;
+    int movementClass = 0;
+    int zocPercent = 0;
+    const RestOfStep* rest = nullptr;  // worked out at the first step that needs it
+};
+
+LandSearchSteps landSearch;
+
+}  // namespace
+
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
@@ -1368,9 +1430,7 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                             false, spentBefore);
     entryMemo.startSearch(unit, force, enemyTest, movementClass);
-    // The river and rail classes read more of the hex left than the side crossed.
-    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
-    if (cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
+    if (!keepsStepsOf(unit, movementClass) || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
         !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
         return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                          spentBefore);
@@ -1381,28 +1441,35 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
     const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
-    const std::int8_t variant = kept->variant[direction];
-    EntryPrice entry{EntryKind::Unknown, 0};
-    if (variant >= 0)
-        entry = {kept->kind[static_cast<std::size_t>(variant)], kept->cost[static_cast<std::size_t>(variant)]};
-    if (entry.kind == EntryKind::Unknown)
-        entry = keepEntryPrice(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
-                               movementClass);
-    if (entry.kind != EntryKind::Continued)
-        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
-    if (kept->facts < 0)
-        keepFacts(*kept, toColumn, toRow, force);
-    const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
-                      kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
-                          if (left)
-                              return entryMemo.leftHexInZoc(hexIndex(fromColumn, fromRow), [&] {
-                                  return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
-                              });
-                          if ((kept->facts & EntryMemo::kZocKnown) == 0)
-                              keepZoc(*kept, toColumn, toRow, force, rest.sightMask);
-                          return (kept->facts & EntryMemo::kInZoc) != 0;
-                      });
+    return keptStep(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
+                    spentBefore, [&]() -> const RestOfStep& { return restOfStep.of(unit, force, enemyTest, zocPercent); });
+}
+
+bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int movementClass, int zocPercent)
+{
+    if (runningSearchNumber == 0 || !searchCaches.enabled)
+        return false;
+    entryMemo.startSearch(unit, force, enemyTest, movementClass);
+    if (!keepsStepsOf(unit, movementClass))
+        return false;
+    landSearch = {unit, force, enemyTest, movementClass, zocPercent, nullptr};
+    return true;
+}
+
+MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore)
+{
+    const LandSearchSteps& s = landSearch;
+    if (!isOnMap(fromColumn, fromRow))
+        return freshStep(fromColumn, fromRow, toColumn, toRow, s.unit, s.force, s.enemyTest, s.movementClass,
+                         s.zocPercent, spentBefore);
+    return keptStep(entryMemo.hexOfSearch(hexIndex(toColumn, toRow)), static_cast<std::size_t>(side), fromColumn,
+                    fromRow, toColumn, toRow, s.unit, s.force, s.enemyTest, s.movementClass, spentBefore,
+                    []() -> const RestOfStep& {
+                        if (landSearch.rest == nullptr)
+                            landSearch.rest = &restOfStep.of(landSearch.unit, landSearch.force, landSearch.enemyTest,
+                                                             landSearch.zocPercent);
+                        return *landSearch.rest;
+                    });
 }
 
 std::size_t stepPriceMemoryBytes()

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/connection_paths.h"
+#include "engine/path_search_loop.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
@@ -162,13 +163,12 @@ bool unitPathTo(CQRPath& path, int startColumn, int startRow, int goalColumn, in
 
 }  // namespace
 
-MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
-                                   const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+namespace {
+
+// The search cost of a land unit's step: twice the effective cost; a unit of a naval class pays
+// the effective cost in deep water and ports, eight times it into a seen enemy's.
+MoveCost withLandSearchCost(MoveCost step, int toColumn, int toRow, const PathSearchRequest& request)
 {
-    if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
-        return sameCosts(kImpassable);
-    MoveCost step = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
-                                         request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
     if (isSpecialCost(step.cost))
         return step;
     if (isNavalMovementClass(request.movementClass)) {
@@ -182,6 +182,50 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
     }
     step.searchCost = wrap16(2 * step.effectiveCost);
     return step;
+}
+
+// The steps of a land unit's route search as stepCost prices them; the neighbours the loop offers
+// are adjacent, so only the map's bounds are checked.
+class LandRouteSteps {
+public:
+    void begin(const PathSearchRequest& request)
+    {
+        kept_ = beginLandSearchSteps(request.unit, request.force, request.enemyTest, request.movementClass,
+                                     request.zocPercent);
+    }
+    MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int side,
+                        const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+    {
+        if (!isOnMap(toColumn, toRow))
+            return sameCosts(kImpassable);
+        const MoveCost step =
+            kept_ ? landSearchStep(fromColumn, fromRow, toColumn, toRow, side, spentBefore)
+                  : landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                         request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
+        return withLandSearchCost(step, toColumn, toRow, request);
+    }
+
+private:
+    bool kept_ = false;
+};
+
+}  // namespace
+
+MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
+                                   const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+{
+    if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return sameCosts(kImpassable);
+    return withLandSearchCost(landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                                   request.enemyTest, request.movementClass, request.zocPercent,
+                                                   spentBefore),
+                              toColumn, toRow, request);
+}
+
+void CQRLandUnitPath::runSearchLoop(const PathSearchRequest& request)
+{
+    LandRouteSteps steps;
+    runSearchPriced(request, steps);
 }
 
 MoveCost CQRNavalUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
