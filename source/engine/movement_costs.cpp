@@ -1204,10 +1204,24 @@ public:
     {
         Hex& hex = hexes_[static_cast<std::size_t>(index)];
         if (hex.stamp != stamp_) {
-            hex = Hex{};
+            // Copied from a constant: a fresh Hex built on the stack would cost every step an
+            // aligned frame.
+            static const Hex fresh{};
+            std::memcpy(static_cast<void*>(&hex), &fresh, sizeof(Hex));
             hex.stamp = stamp_;
         }
         return hex;
+    }
+
+    // Asks the processor to fetch the kept lines of the hex's six neighbours (a hex inside the
+    // grid's edge) before they are priced.
+    void prefetchAround(int index) const
+    {
+        const Hex* hex = hexes_.data() + index;
+        for (int column = -1; column <= 1; ++column) {
+            __builtin_prefetch(hex + column * kMapSize - 1);
+            __builtin_prefetch(hex + column * kMapSize + 1);
+        }
     }
 
     // Whether the hex left lies in an enemy zone of control: a search prices the steps out of one
@@ -1454,6 +1468,12 @@ bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int 
         return false;
     landSearch = {unit, force, enemyTest, movementClass, zocPercent, nullptr};
     return true;
+}
+
+void prefetchLandSearchSteps(int column, int row)
+{
+    if (column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex)
+        entryMemo.prefetchAround(hexIndex(column, row));
 }
 
 MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore)

@@ -55,6 +55,9 @@ bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int 
 // landMoveCostInSearch gives; `side` is the bit index (hexSideToward) of the entered hex's side
 // facing the hex left.
 MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore);
+// Fetches ahead what the search begun keeps of the hex's neighbours, before the steps out of it
+// are priced.
+void prefetchLandSearchSteps(int column, int row);
 // The memory the figures kept for step prices hold (sized for the largest map), for benchmarks.
 std::size_t stepPriceMemoryBytes();
 // The unit's own force and class, outside network mode.

@@ -104,6 +104,7 @@ class VirtualSteps {
 public:
     explicit VirtualSteps(CQRPath& path) : path_(path) {}
     void begin(const PathSearchRequest&) {}
+    void expanding(int, int) {}
     MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int /*side*/,
                         const PathSearchRequest& request, int& tier, int spentBefore)
     {
@@ -194,6 +195,10 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
             const int currentCost = unsigned16(current.totalCost);
             // Only the hexes at the grid's edge lack a neighbour.
             const bool inside = column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex;
+            if (inside) {
+                grid.prefetchAround(currentIndex);
+                steps.expanding(column, row);
+            }
             for (const path_loop::Neighbour& n : neighbourTable[static_cast<std::size_t>(column & 1)]) {
                 const int c = column + n.column;
                 const int r = row + n.row;

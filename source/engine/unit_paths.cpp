@@ -167,11 +167,11 @@ namespace {
 
 // The search cost of a land unit's step: twice the effective cost; a unit of a naval class pays
 // the effective cost in deep water and ports, eight times it into a seen enemy's.
-MoveCost withLandSearchCost(MoveCost step, int toColumn, int toRow, const PathSearchRequest& request)
+inline MoveCost withLandSearchCost(MoveCost step, int toColumn, int toRow, const PathSearchRequest& request)
 {
     if (isSpecialCost(step.cost))
         return step;
-    if (isNavalMovementClass(request.movementClass)) {
+    if (isNavalMovementClass(request.movementClass)) [[unlikely]] {
         const HexRef to = makeHexRef(toColumn, toRow);
         if (to.hexHasDeepWater() || isPortHex(to)) {
             step.searchCost = shipsAvoid(toColumn, toRow, request.force, request.movementClass)
@@ -192,6 +192,11 @@ public:
     {
         kept_ = beginLandSearchSteps(request.unit, request.force, request.enemyTest, request.movementClass,
                                      request.zocPercent);
+    }
+    void expanding(int column, int row)
+    {
+        if (kept_)
+            prefetchLandSearchSteps(column, row);
     }
     MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int side,
                         const PathSearchRequest& request, int& /*tier*/, int spentBefore)
