@@ -1043,6 +1043,8 @@ struct RestOfStep {
     int handicap = 0;
     int zocIntoFree = 0;
     int zocIntoZoc = 0;
+    bool groundKnown = false;  // the enemy-ground addition below is worked out
+    int enemyGround = 0;
     const CUnitType* unit = nullptr;
     bool capFirstStep = false;  // the first step cap applies when leaving (capColumn, capRow)
     int capColumn = -1;
@@ -1118,7 +1120,7 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
             if ((facts & kEnemyGround) != 0) {
                 if (rest.ceaseFire)
                     return special(kImpassable);
-                add(cost, enemyGroundAddition(rest));
+                add(cost, rest.groundKnown ? rest.enemyGround : enemyGroundAddition(rest));
             }
         }
         if (rest.capFirstStep && rest.capColumn == fromColumn && rest.capRow == fromRow && cost < kExclusionZoneCost)
@@ -1310,6 +1312,10 @@ public:
                 rest_.zocIntoFree = zocAddition(rest_, false);
                 rest_.zocIntoZoc = zocAddition(rest_, true);
                 rest_.zocKnown = true;
+            }
+            if (rest_.zocAndGround) {
+                rest_.enemyGround = enemyGroundAddition(rest_);
+                rest_.groundKnown = true;
             }
         }
         return rest_;
