@@ -163,24 +163,31 @@ private:
 
 VehicleMemo vehicleMemo;
 
+// The hex's top unit is a seen enemy of the force, and the stack holds a ground unit.
+bool holdsSeenEnemyGround(int column, int row, int force, std::uint8_t sightMask)
+{
+    const CUnitType* top = topUnit(column, row);
+    if (!unitHasEquipment(top) || unitForce(top) == force || unitForce(top) > 1)
+        return false;
+    if ((tileAt(column, row).sideMarks & sightMask) == 0)
+        return false;
+    bool ground = false;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) { ground = ground || isGroundUnit(unit); });
+    return ground;
+}
+
 // A neighbour of the hex whose top unit is a seen enemy holding a ground unit.
 bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
 {
-    return anyNeighbour(column, row, [&](int c, int r) {
-        const CUnitType* top = topUnit(c, r);
-        if (!unitHasEquipment(top) || unitForce(top) == force || unitForce(top) > 1)
-            return false;
-        if ((tileAt(c, r).sideMarks & sightMask) == 0)
-            return false;
-        bool ground = false;
-        forEachUnitInHex(c, r, [&](CUnitType* unit) { ground = ground || isGroundUnit(unit); });
-        return ground;
-    });
+    return anyNeighbour(column, row,
+                        [&](int c, int r) { return holdsSeenEnemyGround(c, r, force, sightMask); });
 }
 
 // Within one route search (or sharing window) the map does not change, so whether a hex lies in
 // an enemy zone of control is worked out once per hex: a hex is priced from up to six neighbours
-// and again as the hex a step leaves. The marks hold a stamp of the epoch and the answer.
+// and again as the hex a step leaves. With the search caches on, whether a hex holds a seen enemy
+// ground stack is kept as well: each is asked for by up to six hexes. The marks hold a stamp of
+// the epoch and the answers known.
 class ZocMemo {
 public:
     bool at(int column, int row, int force, std::uint8_t sightMask)
@@ -192,21 +199,49 @@ public:
             force_ = force;
             mask_ = sightMask;
         }
-        std::uint32_t& mark = marks_[hexIndex(column, row)];
-        if ((mark >> 1) != stamp_)
-            mark = (stamp_ << 1) | (enemyZocAt(column, row, force, sightMask) ? 1u : 0u);
-        return (mark & 1u) != 0;
+        std::uint32_t& mark = current(hexIndex(column, row));
+        if ((mark & kZocKnown) == 0) {
+            const bool zoc =
+                searchCaches.enabled
+                    ? anyNeighbour(column, row, [&](int c, int r) { return holdsEnemyGround(c, r); })
+                    : enemyZocAt(column, row, force, sightMask);
+            mark |= kZocKnown | (zoc ? kInZoc : 0u);
+        }
+        return (mark & kInZoc) != 0;
     }
 
     std::size_t bytes() const { return marks_.capacity() * sizeof(std::uint32_t); }
 
 private:
+    static constexpr std::uint32_t kZocKnown = 1;
+    static constexpr std::uint32_t kInZoc = 2;
+    static constexpr std::uint32_t kHolderKnown = 4;
+    static constexpr std::uint32_t kHolder = 8;
+    static constexpr int kStampShift = 4;
+
+    // The hex's mark, cleared when it is of an older epoch.
+    std::uint32_t& current(int index)
+    {
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(index)];
+        if ((mark >> kStampShift) != stamp_)
+            mark = stamp_ << kStampShift;
+        return mark;
+    }
+
+    bool holdsEnemyGround(int column, int row)
+    {
+        std::uint32_t& mark = current(hexIndex(column, row));
+        if ((mark & kHolderKnown) == 0)
+            mark |= kHolderKnown | (holdsSeenEnemyGround(column, row, force_, mask_) ? kHolder : 0u);
+        return (mark & kHolder) != 0;
+    }
+
     void begin(std::uint64_t number)
     {
         if (marks_.empty())
             marks_.assign(kHexCount, 0);
         number_ = number;
-        if (++stamp_ >= (1u << 31)) {
+        if (++stamp_ >= (1u << (32 - kStampShift))) {
             std::fill(marks_.begin(), marks_.end(), 0u);
             stamp_ = 1;
         }
