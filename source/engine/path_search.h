@@ -146,11 +146,10 @@ protected:
     // Runs the search loop, each step priced by stepCost. A class whose steps have a direct form
     // runs runSearchPriced with a pricer of its own instead.
     virtual void runSearchLoop(const PathSearchRequest& request);
-    // The loop (engine/path_search_loop.h) with `steps` pricing each step: steps.begin(request)
-    // once before the first step, then steps(fromColumn, fromRow, toColumn, toRow, side, request,
-    // tier, spentBefore) for each neighbour (steps.expanding(column, row) before the steps out of a
-// hex inside the grid's edge), where side is the bit index (hexSideToward) of the
-    // entered hex's side facing the hex left.
+    // The loop (engine/path_search_loop.h) with `steps` pricing each step: steps(fromColumn,
+    // fromRow, toColumn, toRow, side, request, tier, spentBefore) for each neighbour, where side is
+    // the bit index (hexSideToward) of the entered hex's side facing the hex left;
+    // steps.expanding(column, row) before the steps out of a hex inside the grid's edge.
     template <typename Steps>
     void runSearchPriced(const PathSearchRequest& request, Steps& steps);
 

@@ -103,7 +103,6 @@ private:
 class VirtualSteps {
 public:
     explicit VirtualSteps(CQRPath& path) : path_(path) {}
-    void begin(const PathSearchRequest&) {}
     void expanding(int, int) {}
     MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int /*side*/,
                         const PathSearchRequest& request, int& tier, int spentBefore)
@@ -166,9 +165,6 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
                                 : -1;
     result.lastGoalIndex = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
     queue.reset();
-    // A start inside the grid always has a step to price; the pricer starts with it.
-    if (result.lastStartIndex >= 0)
-        steps.begin(request);
 
     // A total in the special range is never expanded, whatever the limit: a step priced
     // impassable only ever ends a route. Without this bound a large limit would let the search

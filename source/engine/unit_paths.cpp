@@ -2,6 +2,7 @@
 #include "engine/unit_paths.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/connection_paths.h"
 #include "engine/path_search_loop.h"
@@ -185,17 +186,13 @@ inline MoveCost withLandSearchCost(MoveCost step, int toColumn, int toRow, const
 }
 
 // The steps of a land unit's route search as stepCost prices them; the neighbours the loop offers
-// are adjacent, so only the map's bounds are checked.
+// are adjacent, so only the map's bounds are checked. The steps are settled at the first one that
+// reaches the price, where stepCost would first ask it.
 class LandRouteSteps {
 public:
-    void begin(const PathSearchRequest& request)
-    {
-        kept_ = beginLandSearchSteps(request.unit, request.force, request.enemyTest, request.movementClass,
-                                     request.zocPercent);
-    }
     void expanding(int column, int row)
     {
-        if (kept_)
+        if (state_ == State::Kept)
             prefetchLandSearchSteps(column, row);
     }
     MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int side,
@@ -203,15 +200,22 @@ public:
     {
         if (!isOnMap(toColumn, toRow))
             return sameCosts(kImpassable);
+        if (state_ == State::NotBegun)
+            state_ = beginLandSearchSteps(request.unit, request.force, request.enemyTest, request.movementClass,
+                                          request.zocPercent)
+                         ? State::Kept
+                         : State::Fresh;
         const MoveCost step =
-            kept_ ? landSearchStep(fromColumn, fromRow, toColumn, toRow, side, spentBefore)
-                  : landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
-                                         request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
+            state_ == State::Kept
+                ? landSearchStep(fromColumn, fromRow, toColumn, toRow, side, spentBefore)
+                : landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                       request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
         return withLandSearchCost(step, toColumn, toRow, request);
     }
 
 private:
-    bool kept_ = false;
+    enum class State : std::uint8_t { NotBegun, Kept, Fresh };
+    State state_ = State::NotBegun;
 };
 
 }  // namespace
