@@ -162,10 +162,20 @@ private:
     void takeUnsharedResult();
     // Runs the request again on a scratch result and counts a difference from the adopted one.
     void verifyAdopted(const std::shared_ptr<PathSearchResult>& adopted, const PathSearchRequest& request);
+    // The hex being expanded: where it is and its totals (read unsigned), and its effective total
+    // as stored, which its steps are priced with.
+    struct ExpandedHex {
+        int column;
+        int row;
+        int totalSearch;
+        int totalCost;
+        int totalEffective;
+        int spentBefore;
+    };
     // Opens the hex at `index` (column, row), `distance` from the goal, from the parent.
     template <typename Queue>
-    bool openNode(Queue& queue, int distance, const PathCell& parent, int parentIndex, int index, int column,
-                  int row, int tier, const MoveCost& step);
+    bool openNode(Queue& queue, const ExpandedHex& parent, int distance, int index, int column, int row, int tier,
+                  const MoveCost& step);
     // Closes the expanded hex at `index`, `distance` from the goal.
     void markClosed(int index, int distance);
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);

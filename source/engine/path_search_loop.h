@@ -130,22 +130,21 @@ void CQRPath::runSearchPriced(const PathSearchRequest& request, Steps& steps)
 }
 
 template <typename Queue>
-bool CQRPath::openNode(Queue& queue, int distance, const PathCell& parent, int parentIndex, int index, int column,
-                       int row, int tier, const MoveCost& step)
+bool CQRPath::openNode(Queue& queue, const ExpandedHex& parent, int distance, int index, int column, int row, int tier,
+                       const MoveCost& step)
 {
-    using path_loop::unsigned16;
     using path_loop::wrap16;
     PathGrids& grid = result_->grids;
     PathCell& hex = grid.cell(index);
-    hex.parentColumn = static_cast<std::int16_t>(parentIndex / kMapSize);
-    hex.parentRow = static_cast<std::int16_t>(parentIndex % kMapSize);
-    hex.totalSearch = wrap16(unsigned16(parent.totalSearch) + step.searchCost);
-    hex.totalCost = wrap16(unsigned16(parent.totalCost) + step.cost);
-    hex.totalEffective = wrap16(unsigned16(parent.totalEffective) + step.effectiveCost);
+    hex.parentColumn = static_cast<std::int16_t>(parent.column);
+    hex.parentRow = static_cast<std::int16_t>(parent.row);
+    hex.totalSearch = wrap16(parent.totalSearch + step.searchCost);
+    hex.totalCost = wrap16(parent.totalCost + step.cost);
+    hex.totalEffective = wrap16(parent.totalEffective + step.effectiveCost);
     hex.stepCostIn = step.cost;
     hex.stepEffectiveIn = step.effectiveCost;
     grid.setReached(index);
-    const std::int16_t priority = wrap16(unsigned16(hex.totalSearch) + distance);
+    const std::int16_t priority = wrap16(path_loop::unsigned16(hex.totalSearch) + distance);
     return queue.insert({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
                          static_cast<std::int16_t>(tier), priority, step.cost});
 }
@@ -185,16 +184,16 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
     for (;;) {
         if (isInPathGrid(column, row)) {
             const int currentIndex = hexIndex(column, row);
-            // The hex left is never written while its neighbours are priced: its totals are read once.
-            const PathCell current = grid.cell(currentIndex);
-            const int currentSearch = unsigned16(current.totalSearch);
-            const int currentCost = unsigned16(current.totalCost);
             // Only the hexes at the grid's edge lack a neighbour.
             const bool inside = column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex;
             if (inside) {
                 grid.prefetchAround(currentIndex);
                 steps.expanding(column, row);
             }
+            // The hex left is never written while its neighbours are priced: its totals are read once.
+            const PathCell& cell = grid.cell(currentIndex);
+            const ExpandedHex current{column, row, unsigned16(cell.totalSearch), unsigned16(cell.totalCost),
+                                      unsigned16(cell.totalEffective), cell.totalEffective};
             for (const path_loop::Neighbour& n : neighbourTable[static_cast<std::size_t>(column & 1)]) {
                 const int c = column + n.column;
                 const int r = row + n.row;
@@ -208,19 +207,18 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
                     continue;
                 int tier = kDefaultTier;
                 ++priced;
-                const MoveCost step = steps(column, row, c, r, n.side, request, tier, current.totalEffective);
+                const MoveCost step = steps(column, row, c, r, n.side, request, tier, current.spentBefore);
                 bool queued = true;
                 if (marks != PathGrids::kReached) {
-                    queued = openNode(queue, distanceToGoal(c, r), current, currentIndex, index, c, r, tier, step);
+                    queued = openNode(queue, current, distanceToGoal(c, r), index, c, r, tier, step);
                 } else {
                     const PathCell& hex = grid.cell(index);
-                    const int search = unsigned16(wrap16(currentSearch + step.searchCost));
-                    const int cost = unsigned16(wrap16(currentCost + step.cost));
+                    const int search = unsigned16(wrap16(current.totalSearch + step.searchCost));
+                    const int cost = unsigned16(wrap16(current.totalCost + step.cost));
                     if (search < unsigned16(hex.totalSearch) ||
                         (search == unsigned16(hex.totalSearch) && cost < unsigned16(hex.totalCost))) {
                         queue.remove(c, r);
-                        queued = openNode(queue, distanceToGoal(c, r), current, currentIndex, index, c, r, tier,
-                                          step);
+                        queued = openNode(queue, current, distanceToGoal(c, r), index, c, r, tier, step);
                     }
                 }
                 if (!queued) {
