@@ -220,13 +220,16 @@ bool mayFireAtRange(const CUnitType* unit)
            isSeagoingNavalUnit(unit) || isAirUnit(unit) || isAttackHelicopterUnit(unit);
 }
 
+void addFireAtHex(StrengthSummary& total, const CUnitType* unit, int column, int row, bool asAttacker)
+{
+    if (mayFireAtRange(unit) && contributesFireAt(unit, column, row))
+        addStrengthSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
+}
+
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker)
 {
     StrengthSummary total;
-    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
-        if (mayFireAtRange(unit) && contributesFireAt(unit, column, row))
-            addStrengthSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
-    });
+    forEachForceUnitOnMap(force, [&](CUnitType* unit) { addFireAtHex(total, unit, column, row, asAttacker); });
     return total;
 }
 

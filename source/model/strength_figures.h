@@ -62,6 +62,9 @@ void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part);
 void finishAttackerSum(StrengthSummary& total);
 // The bombardment of the force's units that can fire at the hex.
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
+// One unit's part of that sum (the unit on the map with equipment): added when it can fire at
+// the hex.
+void addFireAtHex(StrengthSummary& total, const CUnitType* unit, int column, int row, bool asAttacker);
 // Whether a unit's kind can ever fire at another hex: the others never count in that sum.
 bool mayFireAtRange(const CUnitType* unit);
 
