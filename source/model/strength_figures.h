@@ -3,9 +3,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/unit_record.h"
 #include "model/unit_table.h"
+
+// Lists of each force's units on the map with equipment, kept while a stretch of questions is
+// open: nothing moves, fights or loses equipment inside one, and the force sums below walk a
+// whole force of up to 10,000 records many times over. Stretches nest; only the outermost one
+// says whether to keep. A list is taken at the first walk of its force.
+void openKeptUnitsOnMap(bool keep);
+void closeKeptUnitsOnMap();
+// For whatever may change the game while a stretch is open: the lists are taken again.
+void forgetKeptUnitsOnMap();
+namespace kept_units_state {
+extern bool keeping;
+}
+// The kept list of force 0 or 1; null when none is kept.
+std::shared_ptr<const std::vector<CUnitType*>> keptUnitsOnMap(int force);
 
 // Visits each unit of force 0 or 1 that stands on the map with equipment, in table order; any
 // other force has none. The force sums here, combat's sums of a hex's attackers and the map's
@@ -15,6 +31,13 @@ void forEachForceUnitOnMap(int force, Visit visit)
 {
     if (force < 0 || force > 1)
         return;
+    if (kept_units_state::keeping) {
+        // Held while walking: a visit may make the list be taken again.
+        const std::shared_ptr<const std::vector<CUnitType*>> kept = keptUnitsOnMap(force);
+        for (CUnitType* unit : *kept)
+            visit(unit);
+        return;
+    }
     for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
         CUnitType* unit = unitAt(i);
         if (isUnitOnMap(unit) && unitHasEquipment(unit))

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "combat/attrition.h"
 #include "model/unit_relations.h"
@@ -29,6 +28,7 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
+#include "opponent/assault_list.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_moves.h"
 #include "opponent/lift_objectives.h"
@@ -49,34 +49,6 @@ bool same(PoLocation a, PoLocation b) { return a.column == b.column && a.row == 
 bool same(PoLocation a, int column, int row) { return a.column == column && a.row == row; }
 
 PoLocation unitHex(const CUnitType* unit) { return at(unit->column, unit->row); }
-
-// The units of a force that may fire at range, kept for one sharing window: nothing moves or
-// changes its equipment inside one, and an assault deployment sums their fire at several hexes.
-struct RangedUnits {
-    std::uint64_t version = 0;
-    int force = -1;
-    std::vector<const CUnitType*> units;
-};
-
-StrengthSummary forceFireAtHex(int force, int column, int row)
-{
-    if (!searchSharingOpen())
-        return sumForceFireAtHex(force, column, row, false);
-    static RangedUnits kept;
-    if (kept.version != movementStateVersion() || kept.force != force) {
-        kept.version = movementStateVersion();
-        kept.force = force;
-        kept.units.clear();
-        forEachForceUnitOnMap(force, [&](const CUnitType* unit) {
-            if (mayFireAtRange(unit))
-                kept.units.push_back(unit);
-        });
-    }
-    StrengthSummary total;
-    for (const CUnitType* unit : kept.units)
-        addFireAtHex(total, unit, column, row, false);
-    return total;
-}
 
 bool isUsableUnit(const CUnitType* unit)
 {
@@ -445,7 +417,7 @@ bool deployForAssault(PoLocation& location)
         long long value = deployForSpecificAssault(position);
         if (value != 0 && smart) {
             const StrengthSummary s = getHexStackSummary(c, r, false);
-            const StrengthSummary e = forceFireAtHex(1 - side, c, r);
+            const StrengthSummary e = forceFireAtHex(1 - side, c, r, false);
             const long long d3 = static_cast<long long>(s.defense) + e.defense;
             const long long share = d3 != 0 ? (static_cast<long long>(s.armorDefense) + e.armorDefense) * 100 / d3 : 0;
             const long long against = (static_cast<long long>(s.antiArmor) + e.antiArmor) * armoured +
