@@ -55,11 +55,7 @@ std::shared_ptr<const std::vector<CUnitType*>> keptUnitsOnMap(int force)
     auto& list = kept_units_state::lists[force];
     if (!list) {
         auto units = std::make_shared<std::vector<CUnitType*>>();
-        for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-            CUnitType* unit = unitAt(i);
-            if (isUnitOnMap(unit) && unitHasEquipment(unit))
-                units->push_back(unit);
-        }
+        walkForceTableOnMap(force, [&](CUnitType* unit) { units->push_back(unit); });
         list = std::move(units);
     }
     return list;

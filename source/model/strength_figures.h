@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/hex_map.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 
@@ -20,8 +21,25 @@ void forgetKeptUnitsOnMap();
 namespace kept_units_state {
 extern bool keeping;
 }
+constexpr int kUnitWalkLookAhead = 8;
 // The kept list of force 0 or 1; null when none is kept.
 std::shared_ptr<const std::vector<CUnitType*>> keptUnitsOnMap(int force);
+
+// forEachForceUnitOnMap reading the table (force 0 or 1).
+template <typename Visit>
+void walkForceTableOnMap(int force, Visit visit)
+{
+    const int end = (force + 1) * kUnitsPerForce;
+    for (int i = force * kUnitsPerForce; i < end; ++i) {
+        // The records are 500 bytes apart and most of a force's are blank: ask for the place
+        // read a few records ahead.
+        if (i + kUnitWalkLookAhead < end)
+            __builtin_prefetch(&unitTable[i + kUnitWalkLookAhead].column);
+        CUnitType* unit = &unitTable[i];
+        if (isOnMap(unit->column, unit->row) && unitHasEquipment(unit))
+            visit(unit);
+    }
+}
 
 // Visits each unit of force 0 or 1 that stands on the map with equipment, in table order; any
 // other force has none. The force sums here, combat's sums of a hex's attackers and the map's
@@ -38,11 +56,7 @@ void forEachForceUnitOnMap(int force, Visit visit)
             visit(unit);
         return;
     }
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
+    walkForceTableOnMap(force, visit);
 }
 
 // Divisor of displayed strengths; 0 or less until computed. Saved with the game.
