@@ -128,6 +128,10 @@ void BM_HarrowFrontFirstTurn(benchmark::State& state)
     state.counters["ns_per_step"] = benchmark::Counter(priced > 0 ? seconds * 1e9 / priced : 0);
     state.counters["peak_rss_mb"] = benchmark::Counter(peakResidentMegabytes());
     state.counters["log_lines"] = benchmark::Counter(static_cast<double>(outcome.lines));
+    // The end state in figures, to compare builds: equal across two builds means the same turn.
+    state.counters["end_rnd"] = benchmark::Counter(static_cast<double>(outcome.rnd));
+    state.counters["end_log_hash_high"] = benchmark::Counter(static_cast<double>(outcome.logHash >> 32));
+    state.counters["end_log_hash_low"] = benchmark::Counter(static_cast<double>(outcome.logHash & 0xFFFFFFFFU));
     if (!caches) {
         outcomeWithCachesOff = outcome;
         secondsWithCachesOff = seconds / runs;

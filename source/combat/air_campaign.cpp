@@ -232,7 +232,8 @@ namespace {
 // A unit's share of its force's air-superiority value; -1 for a unit that has none.
 int unitAirValue(const CUnitType* unit)
 {
-    if (!isAirUnit(unit) || !onMapWithEquipment(unit))
+    // The place first: it rules out the blank records of a force at one read.
+    if (!onMapWithEquipment(unit) || !isAirUnit(unit))
         return -1;
     switch (unitStatus(unit)) {
     case 4: return unitFireStrengthAtHex(unit, kOffMap, kOffMap, kAirToAir);

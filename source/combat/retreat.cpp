@@ -83,7 +83,8 @@ bool nearestRelatedUnitHex(const CUnitType* unit, int column, int row, int& outC
     int best = INT_MAX;
     for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
         const CUnitType* other = unitAt(i);
-        if (other == unit || !isValidUnit(other) || !isUnitOnMap(other) ||
+        // The place first: one read rules out a blank record.
+        if (other == unit || !isUnitOnMap(other) || !isValidUnit(other) ||
             (other->column == unit->column && other->row == unit->row) || unitRelation(unit, other) != 0)
             continue;
         const int d = hexDistance(column, row, other->column, other->row);

@@ -1,6 +1,8 @@
 // The switches, counters and sharing windows of the computer player's caches.
 #include "engine/search_caches.h"
 
+#include "model/strength_figures.h"
+
 SearchCacheSettings searchCaches;
 SearchCacheTotals searchCacheTotals;
 
@@ -16,16 +18,21 @@ using search_window_state::version;
 void noteMovementStateChange()
 {
     ++version;
+    forgetKeptUnitsOnMap();
 }
 
+// A window is also a stretch of questions for the force sums: they walk kept lists of the units
+// on the map.
 SharedSearchWindow::SharedSearchWindow()
 {
     if (search_window_state::depth++ == 0)
         ++version;
+    openKeptUnitsOnMap(searchCaches.enabled);
 }
 
 SharedSearchWindow::~SharedSearchWindow()
 {
     if (--search_window_state::depth == 0)
         ++version;
+    closeKeptUnitsOnMap();
 }

@@ -158,8 +158,11 @@ std::vector<const CUnitType*> collectReconHelicopters(int force)
     const int base = force * kUnitsPerForce;
     for (int i = 0; i < kUnitsPerForce; ++i) {
         const CUnitType* unit = unitAt(base + shuffledIndices[base + i] % kUnitsPerForce);
-        if ((isReconHelicopterUnit(unit) && isActiveHelicopter(unit)) ||
-            (isAttackHelicopterUnit(unit) && isValidUnit(unit)))
+        // Either kind is a valid unit: a blank record (most of a force) is ruled out by one
+        // validity test instead of one per kind.
+        if (!isValidUnit(unit))
+            continue;
+        if ((isReconHelicopterUnit(unit) && isActiveHelicopter(unit)) || isAttackHelicopterUnit(unit))
             units.push_back(unit);
     }
     return units;

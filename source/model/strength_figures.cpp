@@ -3,6 +3,9 @@
 #include "model/strength_figures.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/attack_orders.h"
 #include "model/hex_geometry.h"
@@ -16,6 +19,47 @@
 #include "model/unit_table.h"
 
 std::int32_t strengthScale = 0;
+
+namespace kept_units_state {
+
+bool keeping = false;
+int depth = 0;
+std::shared_ptr<const std::vector<CUnitType*>> lists[2];
+
+}  // namespace kept_units_state
+
+void openKeptUnitsOnMap(bool keep)
+{
+    if (kept_units_state::depth++ == 0)
+        kept_units_state::keeping = keep;
+}
+
+void closeKeptUnitsOnMap()
+{
+    if (kept_units_state::depth == 0 || --kept_units_state::depth > 0)
+        return;
+    kept_units_state::keeping = false;
+    forgetKeptUnitsOnMap();
+}
+
+void forgetKeptUnitsOnMap()
+{
+    for (auto& list : kept_units_state::lists)
+        list.reset();
+}
+
+std::shared_ptr<const std::vector<CUnitType*>> keptUnitsOnMap(int force)
+{
+    if (!kept_units_state::keeping || force < 0 || force > 1)
+        return nullptr;
+    auto& list = kept_units_state::lists[force];
+    if (!list) {
+        auto units = std::make_shared<std::vector<CUnitType*>>();
+        walkForceTableOnMap(force, [&](CUnitType* unit) { units->push_back(unit); });
+        list = std::move(units);
+    }
+    return list;
+}
 
 namespace {
 
@@ -220,13 +264,16 @@ bool mayFireAtRange(const CUnitType* unit)
            isSeagoingNavalUnit(unit) || isAirUnit(unit) || isAttackHelicopterUnit(unit);
 }
 
+void addFireAtHex(StrengthSummary& total, const CUnitType* unit, int column, int row, bool asAttacker)
+{
+    if (mayFireAtRange(unit) && contributesFireAt(unit, column, row))
+        addStrengthSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
+}
+
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker)
 {
     StrengthSummary total;
-    forEachForceUnitOnMap(force, [&](CUnitType* unit) {
-        if (mayFireAtRange(unit) && contributesFireAt(unit, column, row))
-            addStrengthSummary(total, unitStrengthSummary(unit, asAttacker, true, false, false));
-    });
+    forEachForceUnitOnMap(force, [&](CUnitType* unit) { addFireAtHex(total, unit, column, row, asAttacker); });
     return total;
 }
 

@@ -3,9 +3,43 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "model/hex_map.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
+
+// Lists of each force's units on the map with equipment, kept while a stretch of questions is
+// open: nothing moves, fights or loses equipment inside one, and the force sums below walk a
+// whole force of up to 10,000 records many times over. Stretches nest; only the outermost one
+// says whether to keep. A list is taken at the first walk of its force.
+void openKeptUnitsOnMap(bool keep);
+void closeKeptUnitsOnMap();
+// For whatever may change the game while a stretch is open: the lists are taken again.
+void forgetKeptUnitsOnMap();
+namespace kept_units_state {
+extern bool keeping;
+}
+constexpr int kUnitWalkLookAhead = 8;
+// The kept list of force 0 or 1; null when none is kept.
+std::shared_ptr<const std::vector<CUnitType*>> keptUnitsOnMap(int force);
+
+// forEachForceUnitOnMap reading the table (force 0 or 1).
+template <typename Visit>
+void walkForceTableOnMap(int force, Visit visit)
+{
+    const int end = (force + 1) * kUnitsPerForce;
+    for (int i = force * kUnitsPerForce; i < end; ++i) {
+        // The records are 500 bytes apart and most of a force's are blank: ask for the place
+        // read a few records ahead.
+        if (i + kUnitWalkLookAhead < end)
+            __builtin_prefetch(&unitTable[i + kUnitWalkLookAhead].column);
+        CUnitType* unit = &unitTable[i];
+        if (isOnMap(unit->column, unit->row) && unitHasEquipment(unit))
+            visit(unit);
+    }
+}
 
 // Visits each unit of force 0 or 1 that stands on the map with equipment, in table order; any
 // other force has none. The force sums here, combat's sums of a hex's attackers and the map's
@@ -15,11 +49,14 @@ void forEachForceUnitOnMap(int force, Visit visit)
 {
     if (force < 0 || force > 1)
         return;
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
+    if (kept_units_state::keeping) {
+        // Held while walking: a visit may make the list be taken again.
+        const std::shared_ptr<const std::vector<CUnitType*>> kept = keptUnitsOnMap(force);
+        for (CUnitType* unit : *kept)
             visit(unit);
+        return;
     }
+    walkForceTableOnMap(force, visit);
 }
 
 // Divisor of displayed strengths; 0 or less until computed. Saved with the game.
@@ -62,6 +99,9 @@ void addStrengthSummary(StrengthSummary& total, const StrengthSummary& part);
 void finishAttackerSum(StrengthSummary& total);
 // The bombardment of the force's units that can fire at the hex.
 StrengthSummary sumForceFireAtHex(int force, int column, int row, bool asAttacker);
+// One unit's part of that sum (the unit on the map with equipment): added when it can fire at
+// the hex.
+void addFireAtHex(StrengthSummary& total, const CUnitType* unit, int column, int row, bool asAttacker);
 // Whether a unit's kind can ever fire at another hex: the others never count in that sum.
 bool mayFireAtRange(const CUnitType* unit);
 

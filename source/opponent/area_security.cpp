@@ -2,6 +2,9 @@
 #include "opponent/area_security.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 #include "combat/attrition.h"
 #include "engine/move_path.h"
@@ -181,7 +184,10 @@ int directStrength(const CUnitType* unit)
 
 }  // namespace
 
-bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int radius)
+namespace {
+
+// The scan of isAreaSecure, which reads only the map, its stacks and the side to move.
+bool scanArea(int column, int row, int refColumn, int refRow, int mode, int radius)
 {
     int threshold = 0;
     bool toleratesOne = false;
@@ -212,9 +218,6 @@ bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int 
         refRow = row;
     }
     const bool enemyGround = isEnemyLandHex(column, row);
-    if (enemyGround && selectedObjectiveValueAt(column, row) > 0)
-        return false;
-
     const int mirrorColumn = 2 * column - refColumn;
     const int mirrorRow = 2 * row - refRow;
     int ownHexes = 0;
@@ -248,6 +251,72 @@ bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int 
         return true;
     }
     return !enemyGround;
+}
+
+struct AreaScanKey {
+    int column = 0;
+    int row = 0;
+    int refColumn = 0;
+    int refRow = 0;
+    int mode = 0;
+    int radius = 0;
+    int side = 0;
+    bool operator==(const AreaScanKey&) const = default;
+};
+
+struct AreaScanKeyHash {
+    std::size_t operator()(const AreaScanKey& k) const
+    {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (const int part : {k.column, k.row, k.refColumn, k.refRow, k.mode, k.radius, k.side})
+            h = (h ^ static_cast<std::uint32_t>(part)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct AreaScanAnswers {
+    int depth = 0;
+    std::unordered_map<AreaScanKey, bool, AreaScanKeyHash> answers;
+};
+
+AreaScanAnswers& areaScans()
+{
+    static AreaScanAnswers kept;
+    return kept;
+}
+
+}  // namespace
+
+AreaScanMemo::AreaScanMemo()
+{
+    if (areaScans().depth++ == 0)
+        areaScans().answers.clear();
+}
+
+AreaScanMemo::~AreaScanMemo()
+{
+    if (--areaScans().depth == 0)
+        areaScans().answers.clear();
+}
+
+void forgetAreaScans() { areaScans().answers.clear(); }
+
+std::size_t keptAreaScans() { return areaScans().answers.size(); }
+
+bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int radius)
+{
+    // Enemy ground holding an objective of the formation being moved is never secure.
+    if (isEnemyLandHex(column, row) && selectedObjectiveValueAt(column, row) > 0)
+        return false;
+    AreaScanAnswers& kept = areaScans();
+    if (kept.depth == 0 || !searchCaches.enabled)
+        return scanArea(column, row, refColumn, refRow, mode, radius);
+    const AreaScanKey key{column, row, refColumn, refRow, mode, radius, currentSide};
+    if (const auto found = kept.answers.find(key); found != kept.answers.end())
+        return found->second;
+    const bool secure = scanArea(column, row, refColumn, refRow, mode, radius);
+    kept.answers.emplace(key, secure);
+    return secure;
 }
 
 int mostAdvancedSecureSlot(int formation)

@@ -3,6 +3,8 @@
 // They read the game tables and the last path; none of them changes anything.
 #pragma once
 
+#include <cstddef>
+
 #include "model/formation_record.h"
 #include "model/unit_record.h"
 #include "opponent/opponent_state.h"
@@ -15,6 +17,21 @@ constexpr int kNoSlot = 99;
 // 4 threshold 100; any other threshold 0. Only the half of the area toward the reference counts
 // when the reference is more than 3 hexes away; otherwise the whole disc of half the radius.
 bool isAreaSecure(int column, int row, int refColumn, int refRow, int mode, int radius);
+
+// While one is open (and the caches are on) isAreaSecure keeps the answer of each scan it makes:
+// the orders of every formation ask the same questions of every other one. Open one only where
+// no unit moves, fights, changes its equipment and no hex changes hands; whatever may change the
+// game under it (the player's input) calls forgetAreaScans. They nest; the outermost forgets.
+class AreaScanMemo {
+public:
+    AreaScanMemo();
+    ~AreaScanMemo();
+    AreaScanMemo(const AreaScanMemo&) = delete;
+    AreaScanMemo& operator=(const AreaScanMemo&) = delete;
+};
+void forgetAreaScans();
+// Scans kept now (for tests).
+std::size_t keptAreaScans();
 
 // Slot tests. `formation` is an index 0..1999 of the side to move; the others use the formation
 // being moved (selectedFormation).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "combat/attacker_sums.h"
 #include "combat/battle_table.h"
@@ -13,6 +14,7 @@
 #include "combat/support_fire.h"
 #include "engine/assault_checks.h"
 #include "engine/attack_order_commands.h"
+#include "engine/search_caches.h"
 #include "model/attack_orders.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
@@ -133,8 +135,8 @@ ProbabilityTerms probabilityTerms(int column, int row, const StrengthSummary& a)
 {
     const int side = currentSide;
     const StrengthSummary d = getHexStackSummary(column, row, false);
-    const StrengthSummary f = sumForceFireAtHex(1 - side, column, row, false);
-    const StrengthSummary g = sumForceFireAtHex(side, column, row, true);
+    const StrengthSummary f = forceFireAtHex(1 - side, column, row, false);
+    const StrengthSummary g = forceFireAtHex(side, column, row, true);
     const long long d3 = static_cast<long long>(d.defense) + f.defense;
     const long long h = d3 > 0 ? (static_cast<long long>(d.armorDefense) + f.armorDefense) * 100 / d3 : 0;
     const long long a3 = static_cast<long long>(a.defense) + g.defense;
@@ -150,6 +152,32 @@ ProbabilityTerms probabilityTerms(int column, int row, const StrengthSummary& a)
 }
 
 }  // namespace
+
+StrengthSummary forceFireAtHex(int force, int column, int row, bool asAttacker)
+{
+    if (!searchSharingOpen() || force < 0 || force > 1)
+        return sumForceFireAtHex(force, column, row, asAttacker);
+    // Nothing moves or changes its equipment inside a window: the units that may fire at range
+    // are the same for every hex asked.
+    struct RangedUnits {
+        std::uint64_t version = 0;
+        std::vector<const CUnitType*> units;
+    };
+    static RangedUnits kept[2];
+    RangedUnits& ranged = kept[force];
+    if (ranged.version != movementStateVersion()) {
+        ranged.version = movementStateVersion();
+        ranged.units.clear();
+        forEachForceUnitOnMap(force, [&](const CUnitType* unit) {
+            if (mayFireAtRange(unit))
+                ranged.units.push_back(unit);
+        });
+    }
+    StrengthSummary total;
+    for (const CUnitType* unit : ranged.units)
+        addFireAtHex(total, unit, column, row, asAttacker);
+    return total;
+}
 
 void clearAssaultList(AssaultList& list)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/program_state.h"
+#include "model/strength_figures.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 
@@ -30,14 +31,12 @@ struct AssaultList {
 template <typename Visit>
 void forEachSideUnitOnMap(Visit visit)
 {
-    if (currentSide < 0 || currentSide > 1)
-        return;
-    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
-        CUnitType* unit = unitAt(i);
-        if (isUnitOnMap(unit) && unitHasEquipment(unit))
-            visit(unit);
-    }
+    forEachForceUnitOnMap(currentSide, visit);
 }
+
+// sumForceFireAtHex; inside a sharing window (caches on) it walks only the force's units that may
+// fire at range, listed once per window.
+StrengthSummary forceFireAtHex(int force, int column, int row, bool asAttacker);
 
 void clearAssaultList(AssaultList& list);
 // The current side's targets ordered by assault time.

@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "opponent/area_security.h"
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 #include "opponent/po_log.h"
@@ -69,6 +70,7 @@ bool pollComputerInterrupt()
             break;
         // What the player does here may change the game under a planning step's searches.
         noteMovementStateChange();
+        forgetAreaScans();
         if (input == RunInput::WindowClosed) {
             stopComputer();
             break;

@@ -50,8 +50,11 @@ PoPassObserver passObserver;
 
 void step(std::string_view name, int formation = -1)
 {
-    if (passObserver)
+    if (passObserver) {
         passObserver(name, formation);
+        // An observer may change the game between steps.
+        forgetAreaScans();
+    }
 }
 
 int enemySide() { return currentSide == 0 ? 1 : 0; }
@@ -190,7 +193,12 @@ void refreshPanels()
     host.redraw(RedrawRequest::ControlPanel);
 }
 
-void handleOneWaitingMessage() { gameHost().pumpOneMessage(); }
+// A handled message may be the player's doing: the kept area scans go with it.
+void handleOneWaitingMessage()
+{
+    if (gameHost().pumpOneMessage())
+        forgetAreaScans();
+}
 
 std::string formationLine(const FormationRecord* formation)
 {
@@ -377,18 +385,22 @@ void poMainPass()
 {
     const int count = std::clamp(poFormationCount, 0, kFormationsPerForce);
 
-    // Orders: each formation's plan, saved for the steps below.
-    for (int i = 0; i < count; ++i) {
-        const int index = poFormationList[i];
-        FormationRecord* formation = sideFormation(index);
-        if (formation == nullptr)
-            continue;
-        handleOneWaitingMessage();
-        hook::animateTurnGauge(1);
-        selectedFormation = formation;
-        step("setFormationLocalOrders", index);
-        setFormationLocalOrders(index);
-        savePoFormationPlan(index);
+    // Orders: each formation's plan, saved for the steps below. Planning orders moves nothing,
+    // so the area scans every formation asks of every other one are made once.
+    {
+        const AreaScanMemo areaScans;
+        for (int i = 0; i < count; ++i) {
+            const int index = poFormationList[i];
+            FormationRecord* formation = sideFormation(index);
+            if (formation == nullptr)
+                continue;
+            handleOneWaitingMessage();
+            hook::animateTurnGauge(1);
+            selectedFormation = formation;
+            step("setFormationLocalOrders", index);
+            setFormationLocalOrders(index);
+            savePoFormationPlan(index);
+        }
     }
     refreshPanels();
 

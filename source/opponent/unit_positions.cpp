@@ -28,6 +28,7 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 #include "opponent/area_security.h"
+#include "opponent/assault_list.h"
 #include "opponent/computer_interrupt.h"
 #include "opponent/computer_moves.h"
 #include "opponent/lift_objectives.h"
@@ -416,7 +417,7 @@ bool deployForAssault(PoLocation& location)
         long long value = deployForSpecificAssault(position);
         if (value != 0 && smart) {
             const StrengthSummary s = getHexStackSummary(c, r, false);
-            const StrengthSummary e = sumForceFireAtHex(1 - side, c, r, false);
+            const StrengthSummary e = forceFireAtHex(1 - side, c, r, false);
             const long long d3 = static_cast<long long>(s.defense) + e.defense;
             const long long share = d3 != 0 ? (static_cast<long long>(s.armorDefense) + e.armorDefense) * 100 / d3 : 0;
             const long long against = (static_cast<long long>(s.antiArmor) + e.antiArmor) * armoured +

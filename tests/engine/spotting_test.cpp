@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/movement_costs.h"
@@ -371,6 +372,39 @@ TEST(Spotting, PassesAreRepeatable)
                     ASSERT_EQ(marks(c, r), first[c][r]) << c << "," << r;
             }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Spotting, ReconHelicoptersAreTheActiveReconOnesAndEveryValidAttackOne)
+{
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    struct Case {
+        const char* name;
+        CUnitType* unit;
+        bool listed;
+    };
+    CUnitType* invalidAttack = builder.addUnitOffMap(0, 108);
+    for (EquipmentSlot& slot : invalidAttack->slots)
+        slot.max = 0;
+    const Case cases[] = {
+        {"recon helicopter on the map", builder.addUnit(0, 3, 3, 109), true},
+        {"recon helicopter off the map", builder.addUnitOffMap(0, 109), false},
+        {"attack helicopter on the map", builder.addUnit(0, 4, 4, 108), true},
+        {"attack helicopter off the map", builder.addUnitOffMap(0, 108), true},
+        {"attack helicopter with no slot", invalidAttack, false},
+        {"ground unit", builder.addUnit(0, 5, 5), false},
+        {"enemy recon helicopter", builder.addUnit(1, 6, 6, 109), false},
+    };
+    const std::vector<const CUnitType*> listed = collectReconHelicopters(0);
+    for (const Case& c : cases) {
+        const bool found = std::find(listed.begin(), listed.end(), c.unit) != listed.end();
+        EXPECT_EQ(found, c.listed) << c.name;
+    }
+    EXPECT_EQ(listed.size(), 3U);
 }
 
 }  // namespace

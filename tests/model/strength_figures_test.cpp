@@ -177,3 +177,65 @@ TEST_F(StrengthFigures, SumsOverAHexGoPast32Bits)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<const CUnitType*> walkedUnits(int force)
+{
+    std::vector<const CUnitType*> walked;
+    forEachForceUnitOnMap(force, [&](const CUnitType* unit) { walked.push_back(unit); });
+    return walked;
+}
+
+}  // namespace
+
+TEST_F(StrengthFigures, ForceWalkUsesTheListKeptWhileQuestionsAreOpen)
+{
+    CUnitType* first = fullUnit(0, 2, 2);
+    CUnitType* second = fullUnit(0, 3, 3);
+    CUnitType* enemy = fullUnit(1, 4, 4);
+    const std::vector<const CUnitType*> both = {first, second};
+
+    openKeptUnitsOnMap(true);
+    EXPECT_EQ(walkedUnits(0), both);
+    EXPECT_EQ(walkedUnits(1), std::vector<const CUnitType*>{enemy});
+    // Taken at the first walk: a unit leaving the map is not seen until the lists are forgotten.
+    takeUnitOffMap(second);
+    EXPECT_EQ(walkedUnits(0), both);
+    forgetKeptUnitsOnMap();
+    EXPECT_EQ(walkedUnits(0), std::vector<const CUnitType*>{first});
+    // An inner stretch neither keeps afresh nor drops the lists.
+    second->column = 3;
+    second->row = 3;
+    openKeptUnitsOnMap(false);
+    EXPECT_EQ(walkedUnits(0), std::vector<const CUnitType*>{first});
+    closeKeptUnitsOnMap();
+    EXPECT_EQ(walkedUnits(0), std::vector<const CUnitType*>{first});
+    closeKeptUnitsOnMap();
+    EXPECT_EQ(walkedUnits(0), both) << "closed: every walk reads the table";
+    EXPECT_TRUE(walkedUnits(2).empty());
+
+    // A stretch opened without keeping walks the table each time.
+    openKeptUnitsOnMap(false);
+    takeUnitOffMap(first);
+    EXPECT_EQ(walkedUnits(0), std::vector<const CUnitType*>{second});
+    closeKeptUnitsOnMap();
+    // A stray close does not underflow into keeping.
+    closeKeptUnitsOnMap();
+    EXPECT_EQ(keptUnitsOnMap(0), nullptr);
+}
+
+TEST_F(StrengthFigures, AVisitThatForgetsTheListsFinishesTheWalk)
+{
+    fullUnit(0, 2, 2);
+    fullUnit(0, 3, 3);
+    openKeptUnitsOnMap(true);
+    int visits = 0;
+    forEachForceUnitOnMap(0, [&](CUnitType*) {
+        ++visits;
+        forgetKeptUnitsOnMap();
+        walkedUnits(0);  // takes a new list while the first is walked
+    });
+    closeKeptUnitsOnMap();
+    EXPECT_EQ(visits, 2);
+}

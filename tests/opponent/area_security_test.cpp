@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/path_step_list.h"
+#include "engine/search_caches.h"
 #include "equipment/equipment_record.h"
 #include "model/formation_table.h"
 #include "model/hex_geometry.h"
@@ -145,6 +146,82 @@ TEST(IsAreaSecure, NearReferenceLooksAtTheWholeDiscOfHalfTheRadius)
         field.enemy(10, c.enemyRow);
         EXPECT_EQ(isAreaSecure(10, 10, 10, 8, 3, 4), c.secure) << "enemy row " << c.enemyRow;
     }
+}
+
+TEST(AreaScanMemo, KeepsEachScanUntilForgottenOrClosed)
+{
+    Field field;
+    field.own(10, 10, 2);
+    {
+        const AreaScanMemo memo;
+        EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 3, 4));
+        EXPECT_EQ(keptAreaScans(), 1U);
+        // Every part of the question is part of the key: each of these is a scan of its own.
+        const std::vector<std::vector<int>> questions = {
+            {11, 10, 10, 10, 3, 4}, {10, 11, 10, 10, 3, 4}, {10, 10, 10, 2, 3, 4},
+            {10, 10, 2, 10, 3, 4},  {10, 10, 10, 10, 0, 4}, {10, 10, 10, 10, 3, 3}};
+        for (const std::vector<int>& q : questions)
+            isAreaSecure(q[0], q[1], q[2], q[3], q[4], q[5]);
+        EXPECT_EQ(keptAreaScans(), 1U + questions.size());
+        currentSide = 1;
+        isAreaSecure(10, 10, 10, 10, 3, 4);
+        EXPECT_EQ(keptAreaScans(), 2U + questions.size()) << "the side to move is part of the key";
+        currentSide = 0;
+
+        // An enemy arriving is not seen by the kept scan, which is why whatever may change the
+        // game under a memo forgets the scans.
+        field.enemy(11, 10);
+        EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 3, 4));
+        forgetAreaScans();
+        EXPECT_EQ(keptAreaScans(), 0U);
+        EXPECT_FALSE(isAreaSecure(10, 10, 10, 10, 3, 4));
+        {
+            const AreaScanMemo inner;
+            EXPECT_EQ(keptAreaScans(), 1U) << "an inner memo keeps what the outer one holds";
+        }
+        EXPECT_EQ(keptAreaScans(), 1U);
+    }
+    EXPECT_EQ(keptAreaScans(), 0U);
+    // No memo open: every question scans afresh.
+    field.builder.addUnit(0, 11, 11);
+    EXPECT_FALSE(isAreaSecure(10, 10, 10, 10, 3, 4));
+    EXPECT_EQ(keptAreaScans(), 0U);
+}
+
+TEST(AreaScanMemo, KeepsNothingWithTheCachesOff)
+{
+    Field field;
+    searchCaches.enabled = false;
+    {
+        const AreaScanMemo memo;
+        EXPECT_TRUE(isAreaSecure(10, 10, 10, 10, 3, 4));
+        field.enemy(11, 10);
+        EXPECT_FALSE(isAreaSecure(10, 10, 10, 10, 3, 4));
+        EXPECT_EQ(keptAreaScans(), 0U);
+    }
+    searchCaches.enabled = true;
+}
+
+TEST(AreaScanMemo, ObjectiveOfTheMovingFormationIsAskedEveryTime)
+{
+    // The scan is kept, but whether the point is an objective of the formation being moved
+    // changes with the formation, and decides first.
+    Field field;
+    field.builder.formation(0, 0, kOrdersAttack, 10, 10);
+    field.enemy(14, 14);
+    field.builder.owner(10, 10, 1);
+    field.own(9, 10, 3);
+    field.enemy(11, 10);
+    const AreaScanMemo memo;
+    const struct {
+        FormationRecord* selected;
+        bool secure;
+    } cases[] = {{nullptr, true}, {formationAt(0, 0), false}, {nullptr, true}};
+    for (const auto& c : cases) {
+        selectedFormation = c.selected;
+        EXPECT_EQ(isAreaSecure(10, 10, 10, 10, 0, 4), c.secure);
+    }
+    selectedFormation = nullptr;
 }
 
 // A formation of force 0 with slots across the map; the enemy holds columns 12 and beyond with a
