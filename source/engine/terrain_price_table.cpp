@@ -1,0 +1,110 @@
+// Terrain entry prices kept per mover key, checked against the hex's signature on every read.
+#include "engine/terrain_price_table.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "model/hex_map.h"
+#include "model/terrain_tile.h"
+
+namespace {
+
+constexpr std::uint64_t kFeatureBits = ((std::uint64_t{1} << (kLastTerrainFeature + 1)) - 1) & ~std::uint64_t{1};
+constexpr std::uint8_t kTemperatureBits = kHexVeryCold | kHexCold | kHexWarm | kHexHot;
+
+}  // namespace
+
+std::uint64_t terrainSignature(const TerrainTile& tile)
+{
+    std::uint64_t present = 0;
+    for (int feature = 1; feature <= kLastTerrainFeature; ++feature)
+        present |= static_cast<std::uint64_t>(tile.byteAt(feature) != 0) << feature;
+    return (present & kFeatureBits) | (static_cast<std::uint64_t>(tile.conditionFlags) << 40) |
+           (static_cast<std::uint64_t>(tile.ownerAndWeather & kTemperatureBits) << 48);
+}
+
+TerrainPriceTable::TerrainPriceTable() = default;
+TerrainPriceTable::~TerrainPriceTable() = default;
+
+void TerrainPriceTable::FreeLines::operator()(Line* lines) const
+{
+    std::free(lines);
+}
+
+TerrainPriceTable::Line* TerrainPriceTable::linesOf(std::uint32_t key, bool create)
+{
+    if (last_ != nullptr && last_->key == key && last_->lines) {
+        last_->lastUse = ++uses_;
+        return last_->lines.get();
+    }
+    Slot* oldest = &slots_[0];
+    for (Slot& slot : slots_) {
+        if (slot.lines && slot.key == key) {
+            slot.lastUse = ++uses_;
+            last_ = &slot;
+            return slot.lines.get();
+        }
+        if (!slot.lines || (oldest->lines && slot.lastUse < oldest->lastUse))
+            oldest = &slot;
+    }
+    if (!create)
+        return nullptr;
+    // Zeroed pages from the system: a small map touches few of them.
+    void* memory = std::calloc(static_cast<std::size_t>(kHexCount), sizeof(Line));
+    if (memory == nullptr)
+        return nullptr;
+    oldest->lines.reset(static_cast<Line*>(memory));
+    oldest->key = key;
+    oldest->lastUse = ++uses_;
+    last_ = oldest;
+    return oldest->lines.get();
+}
+
+TerrainPriceTable::Price TerrainPriceTable::find(std::uint32_t key, int index, int variant, std::uint64_t signature)
+{
+    Line* lines = linesOf(key, false);
+    if (lines == nullptr || index < 0 || index >= kHexCount || variant < 0 || variant >= kVariants)
+        return {};
+    const Line& line = lines[index];
+    if (line.signature != signature)
+        return {};
+    const auto v = static_cast<std::size_t>(variant);
+    return {line.kind[v], line.cost[v]};
+}
+
+void TerrainPriceTable::keep(std::uint32_t key, int index, int variant, std::uint64_t signature, Price price)
+{
+    if (index < 0 || index >= kHexCount || variant < 0 || variant >= kVariants)
+        return;
+    Line* lines = linesOf(key, true);
+    if (lines == nullptr)
+        return;
+    Line& line = lines[index];
+    if (line.signature != signature) {
+        line.signature = signature;
+        line.kind.fill(0);
+    }
+    const auto v = static_cast<std::size_t>(variant);
+    line.kind[v] = price.kind;
+    line.cost[v] = price.cost;
+}
+
+std::size_t TerrainPriceTable::bytes() const
+{
+    std::size_t total = 0;
+    for (const Slot& slot : slots_)
+        if (slot.lines)
+            total += static_cast<std::size_t>(kHexCount) * sizeof(Line);
+    return total;
+}
+
+void TerrainPriceTable::dropAll(std::uint64_t world)
+{
+    for (Slot& slot : slots_) {
+        slot.lines.reset();
+        slot.lastUse = 0;
+    }
+    last_ = nullptr;
+    world_ = world;
+}
