@@ -1,6 +1,8 @@
 // Terrain entry prices kept per mover key, checked against the hex's signature on every read.
 #include "engine/terrain_price_table.h"
 
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,13 +15,31 @@ namespace {
 constexpr std::uint64_t kFeatureBits = ((std::uint64_t{1} << (kLastTerrainFeature + 1)) - 1) & ~std::uint64_t{1};
 constexpr std::uint8_t kTemperatureBits = kHexVeryCold | kHexCold | kHexWarm | kHexHot;
 
+// One bit per byte of the word, set where the byte is not zero (bit i for the word's byte i in
+// memory order).
+std::uint64_t nonZeroBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    const std::uint64_t marks = (((word & low7) + low7) | word) & high;
+    return ((marks >> 7) * 0x0102040810204080ULL) >> 56;
+}
+
 }  // namespace
 
 std::uint64_t terrainSignature(const TerrainTile& tile)
 {
     std::uint64_t present = 0;
-    for (int feature = 1; feature <= kLastTerrainFeature; ++feature)
-        present |= static_cast<std::uint64_t>(tile.byteAt(feature) != 0) << feature;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Read at every kept-price miss: the feature bytes eight at a time.
+        std::array<std::uint64_t, 5> words{};
+        std::memcpy(words.data(), &tile, sizeof words);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            present |= nonZeroBytes(words[i]) << (8 * i);
+    } else {
+        for (int feature = 1; feature <= kLastTerrainFeature; ++feature)
+            present |= static_cast<std::uint64_t>(tile.byteAt(feature) != 0) << feature;
+    }
     return (present & kFeatureBits) | (static_cast<std::uint64_t>(tile.conditionFlags) << 40) |
            (static_cast<std::uint64_t>(tile.ownerAndWeather & kTemperatureBits) << 48);
 }

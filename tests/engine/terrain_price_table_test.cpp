@@ -51,6 +51,26 @@ TEST(TerrainSignature, FollowsTheBytesAPriceReads)
     }
 }
 
+// A feature counts by whether its byte is set, whatever its side bits, next to any other byte.
+TEST(TerrainSignature, EveryFeatureByteCountsWhenSetWhateverItsValue)
+{
+    for (const std::uint8_t others : {std::uint8_t{0}, std::uint8_t{0xFF}}) {
+        for (int feature = 1; feature <= kLastTerrainFeature; ++feature) {
+            TerrainTile blank{};
+            for (int other = 1; other <= kLastTerrainFeature; ++other)
+                blank.byteAt(other) = other == feature ? 0 : others;
+            TerrainTile one = blank;
+            one.byteAt(feature) = 1;
+            EXPECT_NE(terrainSignature(one), terrainSignature(blank)) << feature;
+            for (const std::uint8_t value : {std::uint8_t{0x7F}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
+                TerrainTile other = blank;
+                other.byteAt(feature) = value;
+                EXPECT_EQ(terrainSignature(other), terrainSignature(one)) << feature << " = " << int{value};
+            }
+        }
+    }
+}
+
 TEST(TerrainPriceTable, KeepsPerKeyHexAndVariantUnderOneSignature)
 {
     TerrainPriceTable table;
