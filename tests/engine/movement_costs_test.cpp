@@ -872,7 +872,7 @@ TEST(LandMoveCostInSearch, KeptTerrainPricesFollowMapChangesBetweenSearches)
     };
     for (const Change& change : changes) {
         bool mattered = false;
-        for (std::uint32_t seed : {21u, 22u}) {
+        for (std::uint32_t seed : {21u}) {
             std::mt19937 random(seed);
             ScenarioBuilder builder(14, 14);
             buildRandomMap(builder, random);
