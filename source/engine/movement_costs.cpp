@@ -1046,11 +1046,12 @@ std::uint32_t terrainKey(int cls, const MoverProfile& profile)
            (band << 10);
 }
 
-// The entry price; in a search with the caches on, a hex whose terrain alone decides it is priced
-// once per mover key and kept for later units and searches while its terrain stays the same.
+// The entry price for a kept-price miss in a route search with the caches on (the profile is the
+// search's unit's): a hex whose terrain alone decides it is priced once per mover key and kept for
+// later units and searches while its terrain stays the same. Fresh prices never come here.
 EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                       bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side,
-                      const MoverProfile* profile = nullptr)
+                      const MoverProfile* profile)
 {
     const auto afresh = [&] {
         return priceEntryAfresh(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
@@ -1212,8 +1213,9 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
 MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                       bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
 {
-    const EntryPrice entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
-                                        networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
+    const EntryPrice entry = priceEntryAfresh(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                                              movementClass, networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow),
+                                              nullptr);
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     const RestOfStep rest = restOfStepFor(unit, force, enemyTest, zocPercent, networkMode);
