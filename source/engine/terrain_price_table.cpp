@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "model/hex_map.h"
@@ -47,38 +48,47 @@ std::uint64_t terrainSignature(const TerrainTile& tile)
 TerrainPriceTable::TerrainPriceTable() = default;
 TerrainPriceTable::~TerrainPriceTable() = default;
 
-void TerrainPriceTable::FreeLines::operator()(Line* lines) const
+void TerrainPriceTable::FreeMemory::operator()(void* memory) const
 {
-    std::free(lines);
+    std::free(memory);
 }
 
 TerrainPriceTable::Line* TerrainPriceTable::linesOf(std::uint32_t key, bool create)
 {
-    if (last_ != nullptr && last_->key == key && last_->lines) {
+    if (last_ != nullptr && last_->key == key && last_->lines != nullptr) {
         last_->lastUse = ++uses_;
-        return last_->lines.get();
+        return last_->lines;
     }
     Slot* oldest = &slots_[0];
     for (Slot& slot : slots_) {
-        if (slot.lines && slot.key == key) {
+        if (slot.lines != nullptr && slot.key == key) {
             slot.lastUse = ++uses_;
             last_ = &slot;
-            return slot.lines.get();
+            return slot.lines;
         }
-        if (!slot.lines || (oldest->lines && slot.lastUse < oldest->lastUse))
+        if (slot.lines == nullptr || (oldest->lines != nullptr && slot.lastUse < oldest->lastUse))
             oldest = &slot;
     }
     if (!create)
         return nullptr;
-    // Zeroed pages from the system: a small map touches few of them.
-    void* memory = std::calloc(static_cast<std::size_t>(kHexCount), sizeof(Line));
+    // Zeroed pages from the system: a small map touches few of them. The lines start on a cache
+    // line, which calloc does not promise.
+    constexpr std::size_t kCacheLine = 64;
+    std::size_t size = static_cast<std::size_t>(kHexCount) * sizeof(Line) + kCacheLine;
+    void* memory = std::calloc(size, 1);
     if (memory == nullptr)
         return nullptr;
-    oldest->lines.reset(static_cast<Line*>(memory));
+    void* first = memory;
+    if (std::align(kCacheLine, static_cast<std::size_t>(kHexCount) * sizeof(Line), first, size) == nullptr) {
+        std::free(memory);
+        return nullptr;
+    }
+    oldest->memory.reset(memory);
+    oldest->lines = static_cast<Line*>(first);
     oldest->key = key;
     oldest->lastUse = ++uses_;
     last_ = oldest;
-    return oldest->lines.get();
+    return oldest->lines;
 }
 
 TerrainPriceTable::Price TerrainPriceTable::find(std::uint32_t key, int index, int variant, std::uint64_t signature)
@@ -114,7 +124,7 @@ std::size_t TerrainPriceTable::bytes() const
 {
     std::size_t total = 0;
     for (const Slot& slot : slots_)
-        if (slot.lines)
+        if (slot.lines != nullptr)
             total += static_cast<std::size_t>(kHexCount) * sizeof(Line);
     return total;
 }
@@ -122,7 +132,8 @@ std::size_t TerrainPriceTable::bytes() const
 void TerrainPriceTable::dropAll(std::uint64_t world)
 {
     for (Slot& slot : slots_) {
-        slot.lines.reset();
+        slot.memory.reset();
+        slot.lines = nullptr;
         slot.lastUse = 0;
     }
     last_ = nullptr;

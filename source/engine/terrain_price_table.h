@@ -58,13 +58,14 @@ private:
         std::array<std::uint8_t, kVariants> kind;
     };
     static_assert(sizeof(Line) == 32);
-    struct FreeLines {
-        void operator()(Line* lines) const;
+    struct FreeMemory {
+        void operator()(void* memory) const;
     };
     struct Slot {
         std::uint32_t key = 0;
         std::uint64_t lastUse = 0;
-        std::unique_ptr<Line[], FreeLines> lines;
+        std::unique_ptr<void, FreeMemory> memory;
+        Line* lines = nullptr;  // inside memory, on a cache line's start
     };
 
     Line* linesOf(std::uint32_t key, bool create);
