@@ -14,6 +14,7 @@
 #include "engine/search_caches.h"
 #include "engine/side_start_units.h"
 #include "engine/spotting.h"
+#include "engine/terrain_price_table.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "base/game_host.h"
@@ -766,9 +767,9 @@ MoveCost wholeStep(const EntryPrice& price, const CUnitType* unit, int toColumn,
 
 // With a profile (of this unit, force, class and enemy test) what the price reads of the unit comes
 // from it.
-EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
-                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side,
-                      const MoverProfile* profile = nullptr)
+EntryPrice priceEntryAfresh(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                            bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side,
+                            const MoverProfile* profile)
 {
     const EntryPrice impassable{EntryKind::Special, kImpassable};
     const EntryPrice blocked{EntryKind::Special, kBlockedByEnemy};
@@ -1044,6 +1045,77 @@ EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, cons
     return {EntryKind::Continued, cost};
 }
 
+TerrainPriceTable terrainPrices;
+
+// Whether the price of entering the hex follows from its terrain, the side crossed and the
+// mover's terrain traits alone: no unit in it (stacks, traffic, fording support), no water or
+// anchorage (their prices read the stacks and the neighbours), no contamination (it reads the
+// mover's full movement), no exclusion zone and no refugees on its road.
+bool terrainDecidesEntry(const TerrainTile& tile, int index)
+{
+    if (isUnitInTable(unitAt(hexUnitHead[index])))
+        return false;
+    for (int feature : {kFeatureFloodedMarsh, kFeatureShallowWater, kFeatureDeepWater, kFeatureRiver,
+                        kFeatureSuperRiver, kFeatureCanal, kFeatureSuezCanal})
+        if (tile.has(feature))
+            return false;
+    return (tile.conditionFlags & (kHexAnchorage | kHexContaminated)) == 0 &&
+           (tile.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) == 0 && (tile.sideMarks & 0xC0) == 0;
+}
+
+// The figures of the whole map a terrain price reads: the road cost and whether weather applies.
+std::uint64_t terrainWorld()
+{
+    const bool weather = gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
+    return (static_cast<std::uint64_t>(scenarioRoadCost()) << 2) | (weather ? 2u : 0u) | 1u;
+}
+
+// What a terrain price reads of the mover: its class, mountain and ski troops, and for the mixed
+// and motorized classes the base cost its transport gives in an uncongested hex.
+std::uint32_t terrainKey(int cls, const MoverProfile& profile)
+{
+    std::uint32_t band = 0;
+    if (cls == kClassMixed || cls == kClassMotorized)
+        band = static_cast<std::uint32_t>(std::max(1, std::min(2, (100 - profile.transportPercent) * 3 / 100)));
+    return (static_cast<std::uint32_t>(cls) & 0xFFu) | (profile.mountain ? 0x100u : 0u) | (profile.ski ? 0x200u : 0u) |
+           (band << 10);
+}
+
+// The entry price for a kept-price miss in a route search with the caches on (the profile is the
+// search's unit's): a hex whose terrain alone decides it is priced once per mover key and kept for
+// later units and searches while its terrain stays the same. Fresh prices never come here.
+EntryPrice priceEntry(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
+                      bool enemyTest, int movementClass, bool networkMode, const CrossedSide& side,
+                      const MoverProfile* profile)
+{
+    const auto afresh = [&] {
+        return priceEntryAfresh(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
+                                networkMode, side, profile);
+    };
+    if (profile == nullptr || networkMode || !searchCaches.enabled || !profile->usable || !profile->canSpend ||
+        force < 0 || force > 1 || scenarioVariables.ceaseFire != 0 || !isOnMap(toColumn, toRow) ||
+        !isOnMap(fromColumn, fromRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return afresh();
+    const int cls = movementClass != 0 ? movementClass : profile->ownClass;
+    if (cls == kClassRiverine || cls == kClassRailroad)
+        return afresh();
+    const int index = hexIndex(toColumn, toRow);
+    const TerrainTile& tile = terrainGrid[index];
+    if (!terrainDecidesEntry(tile, index))
+        return afresh();
+    terrainPrices.holdFor(terrainWorld());
+    const std::uint32_t key = terrainKey(cls, *profile);
+    const std::uint64_t signature = terrainSignature(tile);
+    const TerrainPriceTable::Price kept = terrainPrices.find(key, index, side.variant(), signature);
+    if (kept.kind != 0)
+        return {static_cast<EntryKind>(kept.kind), kept.cost};
+    const EntryPrice entry = afresh();
+    if (entry.cost >= std::numeric_limits<std::int16_t>::min() && entry.cost <= std::numeric_limits<std::int16_t>::max())
+        terrainPrices.keep(key, index, side.variant(), signature,
+                           {static_cast<std::uint8_t>(entry.kind), static_cast<std::int16_t>(entry.cost)});
+    return entry;
+}
+
 // What the rest of a step's price reads of the entered hex (on the map): enemy ground or ground
 // taken this turn, and a battle that may delay the entry.
 constexpr int kEnemyGround = 1;
@@ -1178,8 +1250,9 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
 MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                       bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore)
 {
-    const EntryPrice entry = priceEntry(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
-                                        networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow));
+    const EntryPrice entry = priceEntryAfresh(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                                              movementClass, networkMode, crossedSide(fromColumn, fromRow, toColumn, toRow),
+                                              nullptr);
     if (entry.kind != EntryKind::Continued)
         return wholeStep(entry, unit, toColumn, toRow, spentBefore);
     const RestOfStep rest = restOfStepFor(unit, force, enemyTest, zocPercent, networkMode);
@@ -1535,5 +1608,5 @@ MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, in
 
 std::size_t stepPriceMemoryBytes()
 {
-    return entryMemo.bytes() + stackGrids.bytes() + zocMemo.bytes() + vehicleMemo.bytes();
+    return entryMemo.bytes() + stackGrids.bytes() + zocMemo.bytes() + vehicleMemo.bytes() + terrainPrices.bytes();
 }

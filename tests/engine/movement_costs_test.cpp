@@ -14,8 +14,10 @@
 
 #include "engine/path_search_loop.h"
 #include "engine/search_caches.h"
+#include "engine/weather.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_ownership.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
 #include "model/unit_record.h"
@@ -775,6 +777,177 @@ TEST(LandMoveCostInSearch, UnitsShareKeptPricesOnlyWithAnEqualProfile)
         if (std::string(variation.what) != "nothing") {
             EXPECT_TRUE(mattered) << variation.what << ": the figure must change some price";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// About a third of the map's hexes, drawn at random.
+template <class Visit>
+void someHexes(std::mt19937& random, Visit&& visit)
+{
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row)
+            if (random() % 3 == 0)
+                visit(column, row);
+}
+
+// The terrain part of an entry price is kept across units and searches, as long as the hex's
+// terrain stays the same. Whatever changes the map between two searches (the weather, a bridge, a
+// road, owners in a cease-fire, a unit entering, the road cost, the weather rules) must show in the
+// next search's prices: each must equal a fresh pricing, for movers of several classes and traits.
+TEST(LandMoveCostInSearch, KeptTerrainPricesFollowMapChangesBetweenSearches)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(ScenarioBuilder&, std::mt19937&);
+        void (*prepare)(ScenarioBuilder&, std::mt19937&) = nullptr;  // before the first search
+    };
+    // Roads over rivers: bridges for the changes to blow or repair.
+    const auto bridges = [](ScenarioBuilder& b, std::mt19937& random) {
+        someHexes(random, [&](int c, int r) {
+            b.feature(c, r, kFeatureRoad, 0x3F).feature(c, r, kFeatureRiver, 0x3F);
+            if (random() % 2 == 0)
+                destroyBridgeAtHex(c, r);
+        });
+    };
+    const Change changes[] = {
+        {"the weather turns",
+         [](ScenarioBuilder&, std::mt19937&) {
+             zoneWeather[0].temperature = 5;
+             updateHexWeather();
+         }},
+        {"bombardment churns mud",
+         [](ScenarioBuilder&, std::mt19937& random) {
+             someHexes(random, [](int c, int r) { bombardmentMud(c, r, 1000000000); });
+         }},
+        {"bridges are blown",
+         [](ScenarioBuilder&, std::mt19937& random) {
+             someHexes(random, [](int c, int r) { destroyBridgeAtHex(c, r); });
+         },
+         bridges},
+        {"blown bridges are repaired",
+         [](ScenarioBuilder&, std::mt19937& random) {
+             someHexes(random, [](int c, int r) { repairBridgeAtHex(c, r, false); });
+         },
+         bridges},
+        {"hexes change hands in a cease-fire",
+         [](ScenarioBuilder&, std::mt19937& random) {
+             scenarioVariables.ceaseFire = 1;
+             someHexes(random, [&](int c, int r) { updateHexOwnership(c, r, static_cast<int>(random() % 2), true); });
+         }},
+        {"roads are built", [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) { b.feature(c, r, kFeatureRoad, 0x3F); });
+         }},
+        {"the terrain is redrawn",
+         [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) {
+                 const int feature = 1 + static_cast<int>(random() % 34);
+                 b.feature(c, r, feature, terrainGrid[hexIndex(c, r)].has(feature) ? 0 : 1);
+             });
+         }},
+        {"the ground is contaminated", [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) { b.conditionFlags(c, r, terrainGrid[hexIndex(c, r)].conditionFlags | kHexContaminated); });
+         }},
+        {"exclusion zones are marked",
+         [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) {
+                 b.hexByte(c, r, 41, static_cast<std::uint8_t>(terrainGrid[hexIndex(c, r)].turnState | kHexExclusionZone1));
+             });
+         }},
+        {"refugees take to the roads",
+         [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) {
+                 b.hexByte(c, r, 40, static_cast<std::uint8_t>(terrainGrid[hexIndex(c, r)].sideMarks | 0xC0));
+             });
+         }},
+        {"plain roads are laid over improved ones",
+         [](ScenarioBuilder& b, std::mt19937&) {
+             for (int c = 0; c <= mapMaxColumn; ++c)
+                 for (int r = 0; r <= mapMaxRow; ++r)
+                     if (const std::uint8_t sides = terrainGrid[hexIndex(c, r)].byteAt(kFeatureImprovedRoad); sides != 0)
+                         b.feature(c, r, kFeatureRoad, sides);
+         },
+         // Mud tells the two apart.
+         [](ScenarioBuilder& b, std::mt19937&) {
+             for (int c = 0; c <= mapMaxColumn; ++c)
+                 for (int r = 0; r <= mapMaxRow; ++r)
+                     if (terrainGrid[hexIndex(c, r)].has(kFeatureImprovedRoad))
+                         b.conditionFlags(c, r, terrainGrid[hexIndex(c, r)].conditionFlags | kHexMuddy);
+         }},
+        {"units enter empty hexes", [](ScenarioBuilder& b, std::mt19937& random) {
+             someHexes(random, [&](int c, int r) {
+                 CUnitType* unit = b.addUnit(static_cast<int>(random() % 2), c, r);
+                 ScenarioBuilder::giveSlots(unit, {{kEqTruck, 40}, {kEqRifle, 20}});
+             });
+         }},
+        {"the road cost changes", [](ScenarioBuilder&, std::mt19937&) { ++scenarioVariables.roadCost; }},
+        {"weather stops counting", [](ScenarioBuilder&, std::mt19937&) { gameOptions.option[kOptionEnvironment] = 0; }},
+    };
+    for (const Change& change : changes) {
+        bool mattered = false;
+        for (std::uint32_t seed : {21u}) {
+            std::mt19937 random(seed);
+            ScenarioBuilder builder(14, 14);
+            buildRandomMap(builder, random);
+            // Refugees are rare: most hexes' prices then follow from their terrain.
+            for (TerrainTile& tile : terrainGrid)
+                tile.sideMarks &= 0x3F;
+            builder.seed(seed);
+            gameOptions.option[kOptionEnvironment] = 1;
+            scenarioVariables.ceaseFire = 0;
+            struct MoverKind {
+                int iconType;
+                int transportPercent;
+            };
+            std::vector<CUnitType*> movers;
+            for (const MoverKind kind : {MoverKind{10, 0}, MoverKind{10, 100}, MoverKind{30, 100}, MoverKind{87, 100}}) {
+                CUnitType* unit = builder.addUnit(0, 0, static_cast<int>(movers.size()), kind.iconType);
+                ScenarioBuilder::giveSlots(unit, {{kEqTruck, 20}, {kEqRifle, 30}});
+                unit->fullMovement = 100;
+                unit->movementLeft = 100;
+                unit->transportPercent = kind.transportPercent;
+                unit->characteristics = 0x4;
+                movers.push_back(unit);
+            }
+            if (change.prepare != nullptr)
+                change.prepare(builder, random);
+            std::vector<int> before;
+            const auto priceAll = [&](std::vector<int>* freshCosts, const std::vector<int>* earlier) {
+                std::size_t next = 0;
+                for (const int movementClass : {0, 2, 4, 13})
+                    for (const CUnitType* mover : movers) {
+                        ++runningSearchNumber;
+                        for (int column = 0; column <= mapMaxColumn; ++column)
+                            for (int row = 0; row <= mapMaxRow; ++row)
+                                for (const auto& [c, r] : neighboursOf(column, row)) {
+                                    std::vector<std::string> lines;
+                                    const BattleLineCapture capture(lines, true);
+                                    const MoveCost kept =
+                                        landMoveCostInSearch(column, row, c, r, mover, 0, true, movementClass, 0, 0);
+                                    searchCaches.enabled = false;
+                                    const MoveCost fresh =
+                                        landMoveCost(column, row, c, r, mover, 0, true, movementClass, 0, false, 0);
+                                    searchCaches.enabled = true;
+                                    if (freshCosts != nullptr)
+                                        freshCosts->push_back(fresh.cost);
+                                    if (earlier != nullptr && next < earlier->size())
+                                        mattered = mattered || (*earlier)[next] != fresh.cost;
+                                    ++next;
+                                    ASSERT_EQ(kept.cost, fresh.cost)
+                                        << change.what << ", seed " << seed << ", class " << movementClass << ", ("
+                                        << column << ", " << row << ") -> (" << c << ", " << r << ")";
+                                }
+                    }
+            };
+            priceAll(&before, nullptr);
+            change.apply(builder, random);
+            priceAll(nullptr, &before);
+            runningSearchNumber = 0;
+        }
+        EXPECT_TRUE(mattered) << change.what << ": the change must matter to some price";
     }
 }
 
