@@ -145,7 +145,9 @@ TEST(SupplyOpenList, BothInsertionOrders)
 // Random inserts, removals and pops over a few hexes: the tree and the buckets must hold the same
 // list as the sorted array after every operation. The first mix makes the rule's odd cases
 // common (tiers, zero, negative and extreme priorities); the second keeps to what the buckets
-// hold, with a rare odd entry that moves them into the tree partway.
+// hold, with a rare odd entry that moves them into the tree partway. The far mixes add entries
+// entered through impassable steps: with two step keys they keep their own lane, with keys
+// scattered wider than a lane holds they move into the tree while the others stay in buckets.
 TEST(FastOpenQueues, KeepTheSortedArraysOrder)
 {
     struct Mix {
@@ -154,12 +156,16 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
         int farOneIn;  // an entry entered through an impassable step once in so many
         int priorities;
         int stepKeys;
+        int farStepKeys;
+        bool farLeavesLane;  // some round must move the far entries alone into the tree
     };
-    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4},
-                         {"bucket entries", 600, 1000000, 40, 9},
-                         {"bucket and far entries", 2000, 6, 30, 9}};
+    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4, 2, false},
+                         {"bucket entries", 600, 1000000, 40, 9, 2, false},
+                         {"bucket and far entries", 2000, 6, 30, 9, 2, false},
+                         {"far entries with scattered step keys", 2000, 4, 30, 9, 200, true}};
     for (const Mix& mix : mixes) {
         std::mt19937 random(20261213);
+        bool farLeftLane = false;
         for (int round = 0; round < 40; ++round) {
             OpenList list;
             FastOpenQueue tree;
@@ -179,7 +185,8 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                     if (odd)
                         priority = extremes[random() % 7];
                     else if (far)
-                        priority = 16384 + static_cast<int>(random() % 5), stepKey = 19999 - static_cast<int>(random() % 2);
+                        priority = 16384 + static_cast<int>(random() % 5),
+                        stepKey = 19999 - static_cast<int>(random() % static_cast<unsigned>(mix.farStepKeys));
                     const OpenEntry e{static_cast<std::int16_t>(hex), 1, static_cast<std::int16_t>(tier),
                                       static_cast<std::int16_t>(priority), static_cast<std::int16_t>(stepKey)};
                     ASSERT_TRUE(list.insert(e));
@@ -202,6 +209,7 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                         queued[a.column] = false;
                     }
                 }
+                farLeftLane = farLeftLane || (buckets.farInTree() && !buckets.usingTree());
                 for (const auto& fast : {tree.entries(), buckets.entries()}) {
                     ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count());
                     for (std::size_t i = 0; i < fast.size(); ++i)
@@ -209,6 +217,9 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                             << mix.what << " round " << round << " step " << step;
                 }
             }
+        }
+        if (mix.farLeavesLane) {
+            EXPECT_TRUE(farLeftLane) << mix.what;
         }
     }
 }
