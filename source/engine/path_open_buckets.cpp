@@ -246,7 +246,7 @@ void BucketOpenQueue::reset()
     near_.clear(hexNode_);
     far_.clear(hexNode_);
     usingTree_ = false;
-    farInTree_ = true;
+    farInTree_ = false;
     tree_.reset();
 }
 

@@ -224,6 +224,54 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
     }
 }
 
+// Entries entered through impassable steps keep a bucket lane of their own behind the others
+// while their step keys stay within a span of 64; a key outside it moves only them into the tree.
+// Either way the list must stay the sorted array's.
+TEST(FastOpenQueues, FarEntriesKeepTheirLaneWhileTheirKeysFit)
+{
+    struct Case {
+        const char* what;
+        std::vector<OpenEntry> inserted;  // column, tier 6, priority, step key
+        bool farInTree;
+    };
+    const Case cases[] = {
+        {"two far step keys",
+         {entry(1, 6, 20, 3), entry(2, 6, 20010, 19999), entry(3, 6, 20009, 19998), entry(4, 6, 19, 2),
+          entry(5, 6, 20011, 19998), entry(6, 6, 20008, 19999)},
+         false},
+        {"far entries first, near ones after",
+         {entry(1, 6, 16384, 19999), entry(2, 6, 16386, 19998), entry(3, 6, 7, 1), entry(4, 6, 16385, 19999),
+          entry(5, 6, 6, 4)},
+         false},
+        {"a far step key 64 below the first",
+         {entry(1, 6, 20, 3), entry(2, 6, 20010, 19999), entry(3, 6, 20009, 19935), entry(4, 6, 20012, 19998),
+          entry(5, 6, 21, 1)},
+         true},
+        {"a far step key 40 above the first",
+         {entry(1, 6, 20010, 100), entry(2, 6, 20, 3), entry(3, 6, 20011, 140), entry(4, 6, 20009, 101)},
+         true},
+    };
+    for (const Case& c : cases) {
+        OpenList list;
+        BucketOpenQueue buckets;
+        for (const OpenEntry& e : c.inserted) {
+            ASSERT_TRUE(list.insert(e));
+            ASSERT_TRUE(buckets.insert(e));
+        }
+        EXPECT_EQ(buckets.farInTree(), c.farInTree) << c.what;
+        EXPECT_FALSE(buckets.usingTree()) << c.what;
+        for (OpenEntry a{}, b{}; list.pop(a);) {
+            ASSERT_TRUE(buckets.pop(b)) << c.what;
+            EXPECT_EQ(b.column, a.column) << c.what;
+        }
+        EXPECT_TRUE(buckets.empty()) << c.what;
+        // The next search starts with the far lane again.
+        buckets.reset();
+        ASSERT_TRUE(buckets.insert(entry(1, 6, 20000, 19999)));
+        EXPECT_FALSE(buckets.farInTree()) << c.what;
+    }
+}
+
 // Entries pushed again and again into one place of the list use up the room between their
 // neighbours' order labels, and the whole list is labelled afresh. Entries placed after that
 // must still land where the sorted array puts them, and every entry must come back whole.
