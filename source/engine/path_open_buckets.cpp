@@ -199,6 +199,7 @@ void BucketOpenQueue::Lane::unlink(int node)
         chain.tail = n.chainPrev;
     if (chain.head < 0)
         keyMask_[bucket] &= ~(std::uint64_t{1} << key);
+    n.prev = kFreeNode;
     n.next = freeNode_;
     freeNode_ = node;
     --size_;
@@ -211,13 +212,10 @@ void BucketOpenQueue::Lane::unlink(int node)
     }
 }
 
-void BucketOpenQueue::Lane::clear(std::vector<std::int32_t>& hexNode)
+void BucketOpenQueue::Lane::clear()
 {
-    for (int node = head_; node >= 0; node = nodes_[node].next) {
-        const Node& n = nodes_[node];
-        hexNode[hexIndex(n.column, n.row)] = -1;
-        keyMask_[bucketOf(n.priority)] = 0;
-    }
+    for (int node = head_; node >= 0; node = nodes_[node].next)
+        keyMask_[bucketOf(nodes_[node].priority)] = 0;
     nodes_.clear();
     freeNode_ = -1;
     head_ = -1;
@@ -243,8 +241,8 @@ void BucketOpenQueue::setRoom(int room)
 
 void BucketOpenQueue::reset()
 {
-    near_.clear(hexNode_);
-    far_.clear(hexNode_);
+    near_.clear();
+    far_.clear();
     usingTree_ = false;
     farInTree_ = false;
     tree_.reset();
@@ -289,26 +287,16 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
     return true;
 }
 
-void BucketOpenQueue::take(int node)
-{
-    if ((node & kFarNode) != 0)
-        far_.unlink(node & ~kFarNode);
-    else
-        near_.unlink(node);
-}
-
 void BucketOpenQueue::remove(int column, int row)
 {
     if (column < 0 || row < 0 || column >= kMapSize || row >= kMapSize)
         return;
-    const int hex = hexIndex(column, row);
-    const int node = hexNode_.empty() ? -1 : hexNode_[hex];
-    if (node < 0) {
+    const int node = hexNode_.empty() ? -1 : hexNode_[hexIndex(column, row)];
+    Lane& lane = (node & kFarNode) != 0 ? far_ : near_;
+    if (node >= 0 && lane.holds(node & ~kFarNode, column, row))
+        lane.unlink(node & ~kFarNode);
+    else
         tree_.remove(column, row);
-        return;
-    }
-    hexNode_[hex] = -1;
-    take(node);
 }
 
 bool BucketOpenQueue::pop(OpenEntry& entry)
@@ -318,7 +306,6 @@ bool BucketOpenQueue::pop(OpenEntry& entry)
         return tree_.pop(entry);
     const int node = lane.head();
     entry = entryOf(lane, node);
-    hexNode_[hexIndex(entry.column, entry.row)] = -1;
     lane.unlink(node);
     return true;
 }
@@ -327,8 +314,8 @@ void BucketOpenQueue::moveToTree()
 {
     const std::vector<OpenEntry> order = entries();
     // Empty both lanes and the tree, then hand the list over in its order.
-    near_.clear(hexNode_);
-    far_.clear(hexNode_);
+    near_.clear();
+    far_.clear();
     tree_.reset();
     for (const OpenEntry& e : order)
         tree_.append(e);
@@ -340,7 +327,7 @@ void BucketOpenQueue::moveFarToTree()
     // The tree is empty until this: far entries go there from now on, behind the moved ones.
     std::vector<OpenEntry> order;
     far_.appendEntries(order, tier_);
-    far_.clear(hexNode_);
+    far_.clear();
     for (const OpenEntry& e : order)
         tree_.append(e);
     farInTree_ = true;

@@ -69,18 +69,26 @@ private:
         int size() const { return size_; }
         int head() const { return head_; }
         const Node& at(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
+        // Whether the node is queued and holds the hex (hexNode_ may name a node since taken).
+        bool holds(int node, int column, int row) const
+        {
+            if (node >= static_cast<int>(nodes_.size()))
+                return false;
+            const Node& n = nodes_[static_cast<std::size_t>(node)];
+            return n.prev != kFreeNode && n.column == column && n.row == row;
+        }
         // Whether the entry can join: its priority and step key within the windows.
         bool fits(const OpenEntry& entry) const;
         // Links the entry in where the insertion rule puts it; its node.
         int insert(const OpenEntry& entry);
         void unlink(int node);
-        // Empties the lane, clearing the queued hexes' marks in hexNode.
-        void clear(std::vector<std::int32_t>& hexNode);
+        void clear();
         void appendEntries(std::vector<OpenEntry>& out, int tier) const;
 
     private:
         static constexpr int kWindow = 2048;  // priorities kept apart at once
         static constexpr int kKeys = 64;      // step keys in a span
+        static constexpr int kFreeNode = -2;  // prev of a node not queued
 
         // One (priority, step key) chain. The head's label is kept here as well, so that
         // finding the earliest head of a bucket reads one small block instead of a node per
@@ -119,13 +127,14 @@ private:
     };
 
     OpenEntry entryOf(const Lane& lane, int node) const;
-    void take(int node);
     void moveToTree();
     void moveFarToTree();
 
     Lane near_{-1};
     Lane far_{Lane::kAnyKeys};
-    std::vector<std::int32_t> hexNode_;  // node of each queued hex, far nodes with kFarNode
+    // The node each hex had when it was last queued, far nodes with kFarNode, -1 for none. Not
+    // cleared when the node is taken: a lookup checks that the node still holds the hex.
+    std::vector<std::int32_t> hexNode_;
     int tier_ = 0;
     int room_;
     bool usingTree_ = false;

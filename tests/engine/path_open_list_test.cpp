@@ -272,6 +272,39 @@ TEST(FastOpenQueues, FarEntriesKeepTheirLaneWhileTheirKeysFit)
     }
 }
 
+// A hex's entry is found through the node it was queued in; once taken out, that node may hold
+// another hex, be free, or be gone with a new search. Removing the old hex must then touch
+// nothing, in the near lane and in the far one.
+TEST(FastOpenQueues, RemovalAfterTheNodeWasTakenTouchesNothingElse)
+{
+    struct Case {
+        const char* what;
+        int priority;  // of every entry
+        int stepKey;
+    };
+    const Case cases[] = {{"near entries", 10, 2}, {"far entries", 20000, 19999}};
+    for (const Case& c : cases) {
+        BucketOpenQueue buckets;
+        OpenEntry out{};
+        ASSERT_TRUE(buckets.insert(entry(1, 6, c.priority, c.stepKey)));
+        ASSERT_TRUE(buckets.pop(out));
+        buckets.remove(1, 0);  // its node is free
+        EXPECT_TRUE(buckets.empty()) << c.what;
+        ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));  // takes the node again
+        buckets.remove(1, 0);
+        EXPECT_EQ(buckets.count(), 2) << c.what;
+        buckets.reset();
+        buckets.remove(2, 0);  // its node went with the search
+        ASSERT_TRUE(buckets.insert(entry(3, 6, c.priority, c.stepKey)));
+        buckets.remove(2, 0);
+        ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));
+        buckets.remove(3, 0);
+        ASSERT_TRUE(buckets.pop(out));
+        EXPECT_EQ(out.column, 2) << c.what;
+        EXPECT_TRUE(buckets.empty()) << c.what;
+    }
+}
+
 // Entries pushed again and again into one place of the list use up the room between their
 // neighbours' order labels, and the whole list is labelled afresh. Entries placed after that
 // must still land where the sorted array puts them, and every entry must come back whole.
