@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/movement_costs.h"
+#include "engine/path_search_loop.h"
 #include "engine/search_caches.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
@@ -114,29 +115,37 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Prices every step out of every hex of the block once; returns the steps priced.
-std::int64_t priceBlock(const CUnitType* unit)
+// Prices every step out of every hex of the block once; returns the steps priced. In the loop's
+// form the steps are settled once and each is given its side, as the route search prices them.
+std::int64_t priceBlock(const CUnitType* unit, bool loopForm)
 {
     std::int64_t steps = 0;
     int sum = 0;
+    const bool settled = loopForm && beginLandSearchSteps(unit, 0, true, 4, 0);
     for (int column = kBlockFirst; column <= kBlockLast; ++column)
-        for (int row = kBlockFirst; row <= kBlockLast; ++row)
-            for (int c = column - 1; c <= column + 1; ++c)
-                for (int r = row - 1; r <= row + 1; ++r)
-                    if ((c != column || r != row) && areHexesAdjacent(column, row, c, r)) {
-                        sum += landMoveCostInSearch(column, row, c, r, unit, 0, true, 4, 0, 0).cost;
-                        ++steps;
-                    }
+        for (int row = kBlockFirst; row <= kBlockLast; ++row) {
+            if (settled)
+                prefetchLandSearchSteps(column, row);
+            for (const path_loop::Neighbour& n : path_loop::neighbours()[static_cast<std::size_t>(column & 1)]) {
+                const int c = column + n.column;
+                const int r = row + n.row;
+                sum += settled ? landSearchStep(column, row, c, r, n.side, 0).cost
+                               : landMoveCostInSearch(column, row, c, r, unit, 0, true, 4, 0, 0).cost;
+                ++steps;
+            }
+        }
     benchmark::DoNotOptimize(sum);
     return steps;
 }
 
 // Mode 0: caches off; 1: every pass a search of its own; 2: passes of the same unit inside a
-// window; 3: units of two profiles in turn inside a window.
+// window; 3: units of two profiles in turn inside a window; 4 and 5: 1 and 2 in the search loop's
+// form.
 void BM_PriceEveryStep(benchmark::State& state)
 {
     buildFront();
-    const int mode = static_cast<int>(state.range(0));
+    const bool loopForm = state.range(0) >= 4;
+    const int mode = static_cast<int>(state.range(0)) - (loopForm ? 3 : 0);
     searchCaches.enabled = mode != 0;
     std::int64_t steps = 0;
     double seconds = 0;
@@ -151,7 +160,7 @@ void BM_PriceEveryStep(benchmark::State& state)
             }
             runningSearchNumber = search;
             const double start = threadSeconds();
-            steps += priceBlock(movers[mode == 3 ? search % 4 / 2 : 0]);
+            steps += priceBlock(movers[mode == 3 ? search % 4 / 2 : 0], loopForm);
             seconds += threadSeconds() - start;
             search += 2;
         }
@@ -161,6 +170,6 @@ void BM_PriceEveryStep(benchmark::State& state)
     state.counters["ns_per_step"] = benchmark::Counter(steps > 0 ? seconds * 1e9 / static_cast<double>(steps) : 0);
     state.counters["kept_mb"] = benchmark::Counter(static_cast<double>(stepPriceMemoryBytes()) / 1e6);
 }
-BENCHMARK(BM_PriceEveryStep)->ArgName("mode")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceEveryStep)->ArgName("mode")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

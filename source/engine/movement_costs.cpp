@@ -163,24 +163,31 @@ private:
 
 VehicleMemo vehicleMemo;
 
+// The hex's top unit is a seen enemy of the force, and the stack holds a ground unit.
+bool holdsSeenEnemyGround(int column, int row, int force, std::uint8_t sightMask)
+{
+    const CUnitType* top = topUnit(column, row);
+    if (!unitHasEquipment(top) || unitForce(top) == force || unitForce(top) > 1)
+        return false;
+    if ((tileAt(column, row).sideMarks & sightMask) == 0)
+        return false;
+    bool ground = false;
+    forEachUnitInHex(column, row, [&](CUnitType* unit) { ground = ground || isGroundUnit(unit); });
+    return ground;
+}
+
 // A neighbour of the hex whose top unit is a seen enemy holding a ground unit.
 bool enemyZocAt(int column, int row, int force, std::uint8_t sightMask)
 {
-    return anyNeighbour(column, row, [&](int c, int r) {
-        const CUnitType* top = topUnit(c, r);
-        if (!unitHasEquipment(top) || unitForce(top) == force || unitForce(top) > 1)
-            return false;
-        if ((tileAt(c, r).sideMarks & sightMask) == 0)
-            return false;
-        bool ground = false;
-        forEachUnitInHex(c, r, [&](CUnitType* unit) { ground = ground || isGroundUnit(unit); });
-        return ground;
-    });
+    return anyNeighbour(column, row,
+                        [&](int c, int r) { return holdsSeenEnemyGround(c, r, force, sightMask); });
 }
 
 // Within one route search (or sharing window) the map does not change, so whether a hex lies in
 // an enemy zone of control is worked out once per hex: a hex is priced from up to six neighbours
-// and again as the hex a step leaves. The marks hold a stamp of the epoch and the answer.
+// and again as the hex a step leaves. With the search caches on, whether a hex holds a seen enemy
+// ground stack is kept as well: each is asked for by up to six hexes. The marks hold a stamp of
+// the epoch and the answers known.
 class ZocMemo {
 public:
     bool at(int column, int row, int force, std::uint8_t sightMask)
@@ -192,21 +199,49 @@ public:
             force_ = force;
             mask_ = sightMask;
         }
-        std::uint32_t& mark = marks_[hexIndex(column, row)];
-        if ((mark >> 1) != stamp_)
-            mark = (stamp_ << 1) | (enemyZocAt(column, row, force, sightMask) ? 1u : 0u);
-        return (mark & 1u) != 0;
+        std::uint32_t& mark = current(hexIndex(column, row));
+        if ((mark & kZocKnown) == 0) {
+            const bool zoc =
+                searchCaches.enabled
+                    ? anyNeighbour(column, row, [&](int c, int r) { return holdsEnemyGround(c, r); })
+                    : enemyZocAt(column, row, force, sightMask);
+            mark |= kZocKnown | (zoc ? kInZoc : 0u);
+        }
+        return (mark & kInZoc) != 0;
     }
 
     std::size_t bytes() const { return marks_.capacity() * sizeof(std::uint32_t); }
 
 private:
+    static constexpr std::uint32_t kZocKnown = 1;
+    static constexpr std::uint32_t kInZoc = 2;
+    static constexpr std::uint32_t kHolderKnown = 4;
+    static constexpr std::uint32_t kHolder = 8;
+    static constexpr int kStampShift = 4;
+
+    // The hex's mark, cleared when it is of an older epoch.
+    std::uint32_t& current(int index)
+    {
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(index)];
+        if ((mark >> kStampShift) != stamp_)
+            mark = stamp_ << kStampShift;
+        return mark;
+    }
+
+    bool holdsEnemyGround(int column, int row)
+    {
+        std::uint32_t& mark = current(hexIndex(column, row));
+        if ((mark & kHolderKnown) == 0)
+            mark |= kHolderKnown | (holdsSeenEnemyGround(column, row, force_, mask_) ? kHolder : 0u);
+        return (mark & kHolder) != 0;
+    }
+
     void begin(std::uint64_t number)
     {
         if (marks_.empty())
             marks_.assign(kHexCount, 0);
         number_ = number;
-        if (++stamp_ >= (1u << 31)) {
+        if (++stamp_ >= (1u << (32 - kStampShift))) {
             std::fill(marks_.begin(), marks_.end(), 0u);
             stamp_ = 1;
         }
@@ -1043,6 +1078,8 @@ struct RestOfStep {
     int handicap = 0;
     int zocIntoFree = 0;
     int zocIntoZoc = 0;
+    bool groundKnown = false;  // the enemy-ground addition below is worked out
+    int enemyGround = 0;
     const CUnitType* unit = nullptr;
     bool capFirstStep = false;  // the first step cap applies when leaving (capColumn, capRow)
     int capColumn = -1;
@@ -1118,7 +1155,7 @@ MoveCost finishStep(int fromColumn, int fromRow, int toColumn, int toRow, const 
             if ((facts & kEnemyGround) != 0) {
                 if (rest.ceaseFire)
                     return special(kImpassable);
-                add(cost, enemyGroundAddition(rest));
+                add(cost, rest.groundKnown ? rest.enemyGround : enemyGroundAddition(rest));
             }
         }
         if (rest.capFirstStep && rest.capColumn == fromColumn && rest.capRow == fromRow && cost < kExclusionZoneCost)
@@ -1196,12 +1233,32 @@ public:
     {
         if (unit != unit_ || force != force_ || enemyTest != enemyTest_ || movementClass != class_)
             return nullptr;
+        return &hexOfSearch(index);
+    }
+
+    // What is kept of the hex for the search begun (startSearch with its own figures).
+    Hex& hexOfSearch(int index)
+    {
         Hex& hex = hexes_[static_cast<std::size_t>(index)];
         if (hex.stamp != stamp_) {
-            hex = Hex{};
+            // Copied from a constant: a fresh Hex built on the stack would cost every step an
+            // aligned frame.
+            static const Hex fresh{};
+            std::memcpy(static_cast<void*>(&hex), &fresh, sizeof(Hex));
             hex.stamp = stamp_;
         }
-        return &hex;
+        return hex;
+    }
+
+    // Asks the processor to fetch the kept lines of the hex's six neighbours (a hex inside the
+    // grid's edge) before they are priced.
+    void prefetchAround(int index) const
+    {
+        const Hex* hex = hexes_.data() + index;
+        for (int column = -1; column <= 1; ++column) {
+            __builtin_prefetch(hex + column * kMapSize - 1);
+            __builtin_prefetch(hex + column * kMapSize + 1);
+        }
     }
 
     // Whether the hex left lies in an enemy zone of control: a search prices the steps out of one
@@ -1291,6 +1348,10 @@ public:
                 rest_.zocIntoZoc = zocAddition(rest_, true);
                 rest_.zocKnown = true;
             }
+            if (rest_.zocAndGround) {
+                rest_.enemyGround = enemyGroundAddition(rest_);
+                rest_.groundKnown = true;
+            }
         }
         return rest_;
     }
@@ -1361,6 +1422,62 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The price of a step from what is kept of the entered hex; `direction` is the bit index of its
+// side facing the hex left. `restOfStepNow()` gives the rest of the step for the search.
+template <class Rest>
+MoveCost keptStep(EntryMemo::Hex& kept, std::size_t direction, int fromColumn, int fromRow, int toColumn, int toRow,
+                  const CUnitType* unit, int force, bool enemyTest, int movementClass, int spentBefore,
+                  Rest&& restOfStepNow)
+{
+    const std::int8_t variant = kept.variant[direction];
+    EntryPrice entry{EntryKind::Unknown, 0};
+    if (variant >= 0)
+        entry = {kept.kind[static_cast<std::size_t>(variant)], kept.cost[static_cast<std::size_t>(variant)]};
+    if (entry.kind == EntryKind::Unknown)
+        entry = keepEntryPrice(kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
+                               movementClass);
+    if (entry.kind != EntryKind::Continued)
+        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
+    if (kept.facts < 0)
+        keepFacts(kept, toColumn, toRow, force);
+    const RestOfStep& rest = restOfStepNow();
+    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
+                      kept.facts & (kEnemyGround | kBattleHex), [&](bool left) {
+                          if (left)
+                              return entryMemo.leftHexInZoc(hexIndex(fromColumn, fromRow), [&] {
+                                  return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
+                              });
+                          if ((kept.facts & EntryMemo::kZocKnown) == 0)
+                              keepZoc(kept, toColumn, toRow, force, rest.sightMask);
+                          return (kept.facts & EntryMemo::kInZoc) != 0;
+                      });
+}
+
+// The river and rail classes read more of the hex left than the side crossed: their steps are
+// never kept.
+bool keepsStepsOf(const CUnitType* unit, int movementClass)
+{
+    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
+    return cls != kClassRiverine && cls != kClassRailroad;
+}
+
+// The land route search begun by beginLandSearchSteps: what its steps would otherwise check
+// again at every step.
+struct LandSearchSteps {
+    const CUnitType* unit = nullptr;
+    int force = 0;
+    bool enemyTest = false;
+    int movementClass = 0;
+    int zocPercent = 0;
+    const RestOfStep* rest = nullptr;  // worked out at the first step that needs it
+};
+
+LandSearchSteps landSearch;
+
+}  // namespace
+
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore)
 {
@@ -1368,9 +1485,7 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
         return landMoveCost(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                             false, spentBefore);
     entryMemo.startSearch(unit, force, enemyTest, movementClass);
-    // The river and rail classes read more of the hex left than the side crossed.
-    const int cls = movementClass != 0 || !isValidUnit(unit) ? movementClass : getUnitMovementClass(unit, false);
-    if (cls == kClassRiverine || cls == kClassRailroad || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
+    if (!keepsStepsOf(unit, movementClass) || !isOnMap(fromColumn, fromRow) || !isOnMap(toColumn, toRow) ||
         !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
         return freshStep(fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass, zocPercent,
                          spentBefore);
@@ -1381,28 +1496,41 @@ MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toR
     // The side crossed, by the bit of the entered hex that faces the hex left.
     const int sideBit = sideToward(toColumn, toRow, fromColumn, fromRow);
     const auto direction = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(sideBit)));
-    const std::int8_t variant = kept->variant[direction];
-    EntryPrice entry{EntryKind::Unknown, 0};
-    if (variant >= 0)
-        entry = {kept->kind[static_cast<std::size_t>(variant)], kept->cost[static_cast<std::size_t>(variant)]};
-    if (entry.kind == EntryKind::Unknown)
-        entry = keepEntryPrice(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest,
-                               movementClass);
-    if (entry.kind != EntryKind::Continued)
-        return wholeStep(entry, unit, toColumn, toRow, spentBefore);
-    if (kept->facts < 0)
-        keepFacts(*kept, toColumn, toRow, force);
-    const RestOfStep& rest = restOfStep.of(unit, force, enemyTest, zocPercent);
-    return finishStep(fromColumn, fromRow, toColumn, toRow, unit, rest, spentBefore, entry.cost,
-                      kept->facts & (kEnemyGround | kBattleHex), [&](bool left) {
-                          if (left)
-                              return entryMemo.leftHexInZoc(hexIndex(fromColumn, fromRow), [&] {
-                                  return zocMemo.at(fromColumn, fromRow, force, rest.sightMask);
-                              });
-                          if ((kept->facts & EntryMemo::kZocKnown) == 0)
-                              keepZoc(*kept, toColumn, toRow, force, rest.sightMask);
-                          return (kept->facts & EntryMemo::kInZoc) != 0;
-                      });
+    return keptStep(*kept, direction, fromColumn, fromRow, toColumn, toRow, unit, force, enemyTest, movementClass,
+                    spentBefore, [&]() -> const RestOfStep& { return restOfStep.of(unit, force, enemyTest, zocPercent); });
+}
+
+bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int movementClass, int zocPercent)
+{
+    if (runningSearchNumber == 0 || !searchCaches.enabled)
+        return false;
+    entryMemo.startSearch(unit, force, enemyTest, movementClass);
+    if (!keepsStepsOf(unit, movementClass))
+        return false;
+    landSearch = {unit, force, enemyTest, movementClass, zocPercent, nullptr};
+    return true;
+}
+
+void prefetchLandSearchSteps(int column, int row)
+{
+    if (column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex)
+        entryMemo.prefetchAround(hexIndex(column, row));
+}
+
+MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore)
+{
+    const LandSearchSteps& s = landSearch;
+    if (!isOnMap(fromColumn, fromRow))
+        return freshStep(fromColumn, fromRow, toColumn, toRow, s.unit, s.force, s.enemyTest, s.movementClass,
+                         s.zocPercent, spentBefore);
+    return keptStep(entryMemo.hexOfSearch(hexIndex(toColumn, toRow)), static_cast<std::size_t>(side), fromColumn,
+                    fromRow, toColumn, toRow, s.unit, s.force, s.enemyTest, s.movementClass, spentBefore,
+                    []() -> const RestOfStep& {
+                        if (landSearch.rest == nullptr)
+                            landSearch.rest = &restOfStep.of(landSearch.unit, landSearch.force, landSearch.enemyTest,
+                                                             landSearch.zocPercent);
+                        return *landSearch.rest;
+                    });
 }
 
 std::size_t stepPriceMemoryBytes()

@@ -46,6 +46,18 @@ MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, cons
 // same unit inside a sharing window. The search-cache switch turns the keeping off.
 MoveCost landMoveCostInSearch(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                               bool enemyTest, int movementClass, int zocPercent, int spentBefore);
+// The steps of a land route search with the caches on, settled once when it starts (the unit, its
+// force and class, the enemy test and the zone-of-control allowance as landMoveCostInSearch takes
+// them): false when its steps are not kept (caches off, no search running, a river or rail class);
+// then landMoveCostInSearch prices each step.
+bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int movementClass, int zocPercent);
+// A step of the search begun, into the adjacent (toColumn, toRow) on the map, at the price
+// landMoveCostInSearch gives; `side` is the bit index (hexSideToward) of the entered hex's side
+// facing the hex left.
+MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore);
+// Fetches ahead what the search begun keeps of the hex's neighbours, before the steps out of it
+// are priced.
+void prefetchLandSearchSteps(int column, int row);
 // The memory the figures kept for step prices hold (sized for the largest map), for benchmarks.
 std::size_t stepPriceMemoryBytes();
 // The unit's own force and class, outside network mode.

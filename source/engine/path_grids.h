@@ -65,6 +65,17 @@ public:
     // Reached and not closed.
     void setReached(int index) { slots_[index].mark = static_cast<std::uint16_t>((stamp_ << 2) | kReached); }
 
+    // Asks the processor to fetch the slots of the hex's six neighbours (a hex inside the grid's
+    // edge) before the search reads them.
+    void prefetchAround(int index) const
+    {
+        const Slot* slot = slots_.data() + index;
+        for (int column = -1; column <= 1; ++column) {
+            __builtin_prefetch(slot + column * kMapSize - 1);
+            __builtin_prefetch(slot + column * kMapSize + 1);
+        }
+    }
+
     PathCell& cell(int index) { return slots_[index].cell; }
     const PathCell& cell(int index) const { return slots_[index].cell; }
     bool allocated() const { return !slots_.empty(); }

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/path_open_buckets.h"
-#include "engine/path_open_list.h"
-#include "engine/path_open_queue.h"
+#include "engine/path_search_loop.h"
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"
 #include "engine/spotting.h"
@@ -17,33 +15,6 @@
 #include "model/unit_table.h"
 
 namespace {
-
-// The search stops at an entry whose priority has climbed to the top of the 16-bit range.
-constexpr int kTopPriority = 32767;
-
-std::int16_t wrap16(int value)
-{
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-}
-
-int unsigned16(std::int16_t value)
-{
-    return static_cast<std::uint16_t>(value);
-}
-
-// The sorted array behind the queue interface the search loop uses.
-class SortedArrayQueue {
-public:
-    explicit SortedArrayQueue(OpenList& list) : list_(list) {}
-    void reset() { list_.reset(); }
-    bool insert(const OpenEntry& entry) { return list_.insert(entry); }
-    void remove(int column, int row) { list_.remove(column, row); }
-    bool pop(OpenEntry& entry) { return list_.pop(entry); }
-    bool empty() const { return list_.count() <= 1; }
-
-private:
-    OpenList& list_;
-};
 
 // An enemy in the hex blocks the route, unless fog of war hides the hex from the force.
 bool enemyBlocksRouteHex(int column, int row, int force)
@@ -223,16 +194,13 @@ void CQRPath::forget()
     result_->lastGoalIndex = -1;
 }
 
-void CQRPath::markClosed(int column, int row, int goalColumn, int goalRow)
+void CQRPath::markClosed(int index, int distance)
 {
     PathSearchResult& r = *result_;
-    const int index = hexIndex(column, row);
     r.grids.setClosed(index);
     ++r.expanded;
-    ++pathSearchTotals.expanded;
     // The nearest closed hex is kept as the hexes close, in place of a scan of the whole grid
     // from (699, 699) down: among equally near hexes that scan meets the higher index first.
-    const int distance = hexDistance(column, row, goalColumn, goalRow);
     if (r.nearestIndex < 0 || distance < r.nearestDistance ||
         (distance == r.nearestDistance && index > r.nearestIndex)) {
         r.nearestIndex = index;
@@ -240,113 +208,10 @@ void CQRPath::markClosed(int column, int row, int goalColumn, int goalRow)
     }
 }
 
-template <typename Queue>
-bool CQRPath::openNode(Queue& queue, int goalColumn, int goalRow, const PathCell& parent, int parentIndex, int column,
-                       int row, int tier, const MoveCost& step)
+void CQRPath::runSearchLoop(const PathSearchRequest& request)
 {
-    PathGrids& grid = result_->grids;
-    const int index = hexIndex(column, row);
-    PathCell& hex = grid.cell(index);
-    hex.parentColumn = static_cast<std::int16_t>(parentIndex / kMapSize);
-    hex.parentRow = static_cast<std::int16_t>(parentIndex % kMapSize);
-    hex.totalSearch = wrap16(unsigned16(parent.totalSearch) + step.searchCost);
-    hex.totalCost = wrap16(unsigned16(parent.totalCost) + step.cost);
-    hex.totalEffective = wrap16(unsigned16(parent.totalEffective) + step.effectiveCost);
-    hex.stepCostIn = step.cost;
-    hex.stepEffectiveIn = step.effectiveCost;
-    grid.setReached(index);
-    const std::int16_t priority = wrap16(unsigned16(hex.totalSearch) + hexDistance(column, row, goalColumn, goalRow));
-    return queue.insert({static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-                         static_cast<std::int16_t>(tier), priority, step.cost});
-}
-
-template <typename Queue>
-void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request)
-{
-    const int goalColumn = request.goalColumn;
-    const int goalRow = request.goalRow;
-    reset(request.startColumn, request.startRow, goalColumn, goalRow, request.force);
-    PathGrids& grid = result_->grids;
-    result_->lastStartIndex = isInPathGrid(request.startColumn, request.startRow)
-                                  ? hexIndex(request.startColumn, request.startRow)
-                                  : -1;
-    result_->lastGoalIndex = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
-    queue.reset();
-
-    // A total in the special range is never expanded, whatever the limit: a step priced
-    // impassable only ever ends a route. Without this bound a large limit would let the search
-    // run on through impassable hexes (and off the map, whose hexes are impassable) until the
-    // 16-bit totals wrap round to small values.
-    const int limit = std::min(request.costLimit, kLargestRouteCost);
-    int column = request.startColumn;
-    int row = request.startRow;
-    bool listFull = false;
-    const int goalIndex = result_->lastGoalIndex;
-    bool goalEntered = false;
-    for (;;) {
-        if (isInPathGrid(column, row)) {
-            const int currentIndex = hexIndex(column, row);
-            // The corners of the box that are not neighbours: the row below in the side columns
-            // of an odd column, the row above in those of an even one.
-            const int cornerRow = (column & 1) != 0 ? row + 1 : row - 1;
-            // The hex left is never written while its neighbours are priced: its totals are read once.
-            const PathCell current = grid.cell(currentIndex);
-            const int currentSearch = unsigned16(current.totalSearch);
-            const int currentCost = unsigned16(current.totalCost);
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, kLargestMapIndex) && !listFull; ++c) {
-                for (int r = std::max(row - 1, 0); r <= std::min(row + 1, kLargestMapIndex); ++r) {
-                    const int index = hexIndex(c, r);
-                    const unsigned marks = grid.marksInSearch(index);
-                    // Every class prices the two corners of the 3 x 3 box that are not neighbours
-                    // impassable, and such a step is dropped: skip them before pricing.
-                    // Impassable true neighbours are kept, with their 19999 totals, so that the
-                    // goal can be reached through a blocked step.
-                    if (index == currentIndex || (c != column && r == cornerRow) || marks == PathGrids::kClosed)
-                        continue;
-                    int tier = kDefaultTier;
-                    ++pathSearchTotals.priced;
-                    const MoveCost step = stepCost(column, row, c, r, request, tier, current.totalEffective);
-                    bool queued = true;
-                    if (marks != PathGrids::kReached) {
-                        queued = openNode(queue, goalColumn, goalRow, current, currentIndex, c, r, tier, step);
-                    } else {
-                        const PathCell& hex = grid.cell(index);
-                        const int search = unsigned16(wrap16(currentSearch + step.searchCost));
-                        const int cost = unsigned16(wrap16(currentCost + step.cost));
-                        if (search < unsigned16(hex.totalSearch) ||
-                            (search == unsigned16(hex.totalSearch) && cost < unsigned16(hex.totalCost))) {
-                            queue.remove(c, r);
-                            queued = openNode(queue, goalColumn, goalRow, current, currentIndex, c, r, tier, step);
-                        }
-                    }
-                    if (!queued) {
-                        // A full list ends the search as if it had run out.
-                        listFull = true;
-                        break;
-                    }
-                }
-            }
-            markClosed(column, row, goalColumn, goalRow);
-            if (goalEntered)
-                ++pathSearchTotals.expandedAfterGoalEntered;
-            else if (goalIndex >= 0 && grid.isReached(goalIndex))
-                goalEntered = true;
-        }
-        if ((column == goalColumn && row == goalRow) || listFull || queue.empty())
-            break;
-        OpenEntry next{};
-        bool found = false;
-        while (queue.pop(next)) {
-            if (unsigned16(grid.cell(hexIndex(next.column, next.row)).totalEffective) <= limit) {
-                found = true;
-                break;
-            }
-        }
-        if (!found || next.priority == kTopPriority)
-            break;
-        column = next.column;
-        row = next.row;
-    }
+    path_loop::VirtualSteps steps(*this);
+    runSearchPriced(request, steps);
 }
 
 void CQRPath::runSearch(const PathSearchRequest& request)
@@ -356,14 +221,7 @@ void CQRPath::runSearch(const PathSearchRequest& request)
         explicit Numbered(std::uint64_t number) { runningSearchNumber = number; }
         ~Numbered() { runningSearchNumber = 0; }
     } numbered(++searchesRun);
-    if (queueKind_ == OpenQueueKind::Buckets) {
-        runSearchWith(sharedBucketOpenQueue(), request);
-    } else if (queueKind_ == OpenQueueKind::Tree) {
-        runSearchWith(sharedFastOpenQueue(), request);
-    } else {
-        SortedArrayQueue queue(sharedOpenList());
-        runSearchWith(queue, request);
-    }
+    runSearchLoop(request);
 }
 
 bool CQRPath::answer(const PathSearchRequest& request)

@@ -143,20 +143,41 @@ protected:
     void resetCommon(int startColumn, int startRow, int goalColumn, int goalRow);
     // A search of this object is running: the map cannot change until it ends.
     bool searching() const { return searching_; }
+    // Runs the search loop, each step priced by stepCost. A class whose steps have a direct form
+    // runs runSearchPriced with a pricer of its own instead.
+    virtual void runSearchLoop(const PathSearchRequest& request);
+    // The loop (engine/path_search_loop.h) with `steps` pricing each step: steps(fromColumn,
+    // fromRow, toColumn, toRow, side, request, tier, spentBefore) for each neighbour, where side is
+    // the bit index (hexSideToward) of the entered hex's side facing the hex left;
+    // steps.expanding(column, row) before the steps out of a hex inside the grid's edge.
+    template <typename Steps>
+    void runSearchPriced(const PathSearchRequest& request, Steps& steps);
 
 private:
     void runSearch(const PathSearchRequest& request);
-    template <typename Queue>
-    void runSearchWith(Queue& queue, const PathSearchRequest& request);
+    template <typename Queue, typename Steps>
+    void runSearchWith(Queue& queue, const PathSearchRequest& request, Steps& steps);
     bool answer(const PathSearchRequest& request);
     // Points this object at a result no other path object holds, for a new search.
     void takeUnsharedResult();
     // Runs the request again on a scratch result and counts a difference from the adopted one.
     void verifyAdopted(const std::shared_ptr<PathSearchResult>& adopted, const PathSearchRequest& request);
+    // The hex being expanded: where it is and its totals (read unsigned), and its effective total
+    // as stored, which its steps are priced with.
+    struct ExpandedHex {
+        int column;
+        int row;
+        int totalSearch;
+        int totalCost;
+        int totalEffective;
+        int spentBefore;
+    };
+    // Opens the hex at `index` (column, row), `distance` from the goal, from the parent.
     template <typename Queue>
-    bool openNode(Queue& queue, int goalColumn, int goalRow, const PathCell& parent, int parentIndex, int column,
-                  int row, int tier, const MoveCost& step);
-    void markClosed(int column, int row, int goalColumn, int goalRow);
+    bool openNode(Queue& queue, const ExpandedHex& parent, int distance, int index, int column, int row, int tier,
+                  const MoveCost& step);
+    // Closes the expanded hex at `index`, `distance` from the goal.
+    void markClosed(int index, int distance);
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 
     std::shared_ptr<PathSearchResult> result_;

@@ -2,8 +2,10 @@
 #include "engine/unit_paths.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/connection_paths.h"
+#include "engine/path_search_loop.h"
 #include "engine/path_step_list.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
@@ -162,16 +164,15 @@ bool unitPathTo(CQRPath& path, int startColumn, int startRow, int goalColumn, in
 
 }  // namespace
 
-MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
-                                   const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+namespace {
+
+// The search cost of a land unit's step: twice the effective cost; a unit of a naval class pays
+// the effective cost in deep water and ports, eight times it into a seen enemy's.
+inline MoveCost withLandSearchCost(MoveCost step, int toColumn, int toRow, const PathSearchRequest& request)
 {
-    if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
-        return sameCosts(kImpassable);
-    MoveCost step = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
-                                         request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
     if (isSpecialCost(step.cost))
         return step;
-    if (isNavalMovementClass(request.movementClass)) {
+    if (isNavalMovementClass(request.movementClass)) [[unlikely]] {
         const HexRef to = makeHexRef(toColumn, toRow);
         if (to.hexHasDeepWater() || isPortHex(to)) {
             step.searchCost = shipsAvoid(toColumn, toRow, request.force, request.movementClass)
@@ -182,6 +183,58 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
     }
     step.searchCost = wrap16(2 * step.effectiveCost);
     return step;
+}
+
+// The steps of a land unit's route search as stepCost prices them; the neighbours the loop offers
+// are adjacent, so only the map's bounds are checked. The steps are settled at the first one that
+// reaches the price, where stepCost would first ask it.
+class LandRouteSteps {
+public:
+    void expanding(int column, int row)
+    {
+        if (state_ == State::Kept)
+            prefetchLandSearchSteps(column, row);
+    }
+    MoveCost operator()(int fromColumn, int fromRow, int toColumn, int toRow, int side,
+                        const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+    {
+        if (!isOnMap(toColumn, toRow))
+            return sameCosts(kImpassable);
+        if (state_ == State::NotBegun)
+            state_ = beginLandSearchSteps(request.unit, request.force, request.enemyTest, request.movementClass,
+                                          request.zocPercent)
+                         ? State::Kept
+                         : State::Fresh;
+        const MoveCost step =
+            state_ == State::Kept
+                ? landSearchStep(fromColumn, fromRow, toColumn, toRow, side, spentBefore)
+                : landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                       request.enemyTest, request.movementClass, request.zocPercent, spentBefore);
+        return withLandSearchCost(step, toColumn, toRow, request);
+    }
+
+private:
+    enum class State : std::uint8_t { NotBegun, Kept, Fresh };
+    State state_ = State::NotBegun;
+};
+
+}  // namespace
+
+MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,
+                                   const PathSearchRequest& request, int& /*tier*/, int spentBefore)
+{
+    if (!isOnMap(toColumn, toRow) || !areHexesAdjacent(fromColumn, fromRow, toColumn, toRow))
+        return sameCosts(kImpassable);
+    return withLandSearchCost(landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, request.unit, request.force,
+                                                   request.enemyTest, request.movementClass, request.zocPercent,
+                                                   spentBefore),
+                              toColumn, toRow, request);
+}
+
+void CQRLandUnitPath::runSearchLoop(const PathSearchRequest& request)
+{
+    LandRouteSteps steps;
+    runSearchPriced(request, steps);
 }
 
 MoveCost CQRNavalUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, int toRow,

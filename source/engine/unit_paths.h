@@ -7,13 +7,15 @@
 
 // A land unit's movement: landMoveCost with the unit's reconnaissance as the zone-of-control
 // allowance, the search cost twice the effective cost.
-class CQRLandUnitPath : public CQRPath {
+class CQRLandUnitPath final : public CQRPath {
 public:
     MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& request, int& tier,
                       int spentBefore) override;
 
 protected:
     bool sharesSearches() const override { return true; }
+    // The loop prices the steps directly, with what every step shares settled once.
+    void runSearchLoop(const PathSearchRequest& request) override;
 };
 
 // A ship's movement: navalMoveCost for all three costs.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/path_search_loop.h"
 #include "engine/search_caches.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -479,10 +480,20 @@ void buildRandomMap(ScenarioBuilder& builder, std::mt19937& random)
     }
 }
 
+// The side the search loop passes for a step: the one its neighbour table holds for the offset.
+int loopSide(int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    for (const path_loop::Neighbour& n : path_loop::neighbours()[static_cast<std::size_t>(fromColumn & 1)])
+        if (fromColumn + n.column == toColumn && fromRow + n.row == toRow)
+            return n.side;
+    return -1;
+}
+
 // Inside a route search the price of entering a hex is kept per side crossed; every step must
 // still cost what a fresh pricing gives, write the same battle lines, and do so whichever step
-// into the hex is asked first. The last seeds take a road cost from a damaged file, whose prices
-// do not fit the kept 16-bit figures.
+// into the hex is asked first, both asked one by one and as the search loop asks them (with the
+// side from its neighbour table). The last seeds take a road cost from a damaged file, whose
+// prices do not fit the kept 16-bit figures.
 TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
 {
     const std::uint32_t seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -523,16 +534,21 @@ TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
             std::shuffle(steps.begin(), steps.end(), random);
 
             runningSearchNumber = 1000 * seed + static_cast<std::uint64_t>(trial) + 1;
+            const bool loopSteps = beginLandSearchSteps(mover, force, enemyTest, movementClass, zocPercent);
             for (const auto& [fromColumn, fromRow, toColumn, toRow] : steps) {
                 const int spent = static_cast<int>(random() % 50);
                 std::vector<std::string> keptLines;
                 std::vector<std::string> freshLines;
                 MoveCost kept{};
                 MoveCost fresh{};
+                // Half the steps the loop's way (where it prices them), the rest one by one.
+                const int side = loopSide(fromColumn, fromRow, toColumn, toRow);
+                const bool byLoop = loopSteps && side >= 0 && isOnMap(toColumn, toRow) && random() % 2 == 0;
                 {
                     BattleLineCapture capture(keptLines, true);
-                    kept = landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, mover, force, enemyTest,
-                                                movementClass, zocPercent, spent);
+                    kept = byLoop ? landSearchStep(fromColumn, fromRow, toColumn, toRow, side, spent)
+                                  : landMoveCostInSearch(fromColumn, fromRow, toColumn, toRow, mover, force,
+                                                         enemyTest, movementClass, zocPercent, spent);
                 }
                 {
                     BattleLineCapture capture(freshLines, true);
@@ -544,7 +560,7 @@ TEST(LandMoveCostInSearch, KeptPricesEqualFreshOnesOnRandomMaps)
                 ASSERT_TRUE(kept.cost == fresh.cost && kept.effectiveCost == fresh.effectiveCost &&
                             kept.searchCost == fresh.searchCost && kept.spentBefore == fresh.spentBefore &&
                             keptLines == freshLines)
-                    << "seed " << seed << " trial " << trial << " class " << movementClass << " step (" << fromColumn
+                    << "seed " << seed << " trial " << trial << " class " << movementClass << (byLoop ? " loop" : "") << " step (" << fromColumn
                     << ", " << fromRow << ") -> (" << toColumn << ", " << toRow << "): kept " << kept.cost << "/"
                     << kept.effectiveCost << ", fresh " << fresh.cost << "/" << fresh.effectiveCost;
             }

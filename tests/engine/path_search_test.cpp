@@ -279,6 +279,42 @@ TEST_P(PathSearch, RouteShowsSeenEnemiesAndExclusionZones)
     }
 }
 
+// The order the steps out of a hex are priced in decides which of two equal routes is kept: the
+// previous column, the same column, the next column, rising rows in each, neighbours only, and
+// none outside the grid.
+TEST_P(PathSearch, StepsOutOfAHexArePricedInColumnThenRowOrder)
+{
+    class RecordingPath : public TableCostPath {
+    public:
+        MoveCost stepCost(int fromColumn, int fromRow, int toColumn, int toRow, const PathSearchRequest& r, int& tier,
+                          int spentBefore) override
+        {
+            asked.emplace_back(toColumn, toRow);
+            return TableCostPath::stepCost(fromColumn, fromRow, toColumn, toRow, r, tier, spentBefore);
+        }
+        Hexes asked;
+    };
+    struct Case {
+        int column;
+        int row;
+        Hexes asked;
+    };
+    const Case cases[] = {
+        {5, 5, {{4, 4}, {4, 5}, {5, 4}, {5, 6}, {6, 4}, {6, 5}}},
+        {6, 5, {{5, 5}, {5, 6}, {6, 4}, {6, 6}, {7, 5}, {7, 6}}},
+        {0, 0, {{0, 1}, {1, 0}, {1, 1}}},
+        {699, 699, {{698, 698}, {698, 699}, {699, 698}}},
+        {0, 699, {{0, 698}, {1, 699}}},
+    };
+    for (const Case& c : cases) {
+        // Every hex impassable: only the start is expanded.
+        RecordingPath local;
+        local.setOpenQueueKind(GetParam());
+        local.search(request(c.column, c.row, 10, 10));
+        EXPECT_EQ(local.asked, c.asked) << "from (" << c.column << ", " << c.row << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOpenLists, PathSearch,
                          ::testing::Values(OpenQueueKind::SortedArray, OpenQueueKind::Tree, OpenQueueKind::Buckets),
                          [](const ::testing::TestParamInfo<OpenQueueKind>& info) {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -381,3 +383,88 @@ TEST(LandUnitPath, IdenticalSearchesAreSharedWithTheirBattleLines)
         EXPECT_EQ(pathSearchTotals.searches - searchesBefore.searches, c.shared ? 1u : 2u) << c.name;
     }
 }
+
+namespace {
+
+// What a land route search leaves for the test to compare.
+struct RouteOutcome {
+    bool reached = false;
+    std::vector<std::tuple<int, int, int>> steps;  // column, row, cost
+    int expanded = 0;
+    std::vector<std::string> battleLines;
+    bool operator==(const RouteOutcome&) const = default;
+};
+
+// Routes across a random 20 x 20 map (forest, hills, marsh, rivers and escarpments on random
+// sides, roads, enemy stacks seen or not, ground of either force, battles) from one seed.
+std::vector<RouteOutcome> randomMapRoutes(std::uint32_t seed, bool caches)
+{
+    forgetRememberedPaths();
+    ScenarioBuilder builder;
+    builder.equipScenario();
+    std::mt19937 random(seed);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    for (int column = 0; column <= 19; ++column) {
+        for (int row = 0; row <= 19; ++row) {
+            for (int feature : {kFeatureForest, kFeatureHills, kFeatureMarsh})
+                if (chance(10))
+                    builder.feature(column, row, feature);
+            for (int feature : {kFeatureRiver, kFeatureEscarpment, kFeatureMajorEscarpment})
+                if (chance(8))
+                    builder.feature(column, row, feature, static_cast<std::uint8_t>(random() & 63));
+            if (row % 5 == 0 && column < 19)
+                builder.link(kFeatureRoad, column, row, column + 1, row);
+            builder.owner(column, row, column >= 12 && chance(70) ? 1 : 0);
+            builder.spotMarks(column, row, chance(60) ? static_cast<std::uint8_t>(0x0F) : std::uint8_t{0});
+            if (chance(8))
+                terrainGrid[hexIndex(column, row)].roundsUsedTenths = static_cast<std::uint8_t>(1 + random() % 40);
+            if (column >= 8 && chance(6))
+                builder.addUnit(1, column, row);
+        }
+    }
+    CUnitType* mover = builder.addUnit(0, 1, 10);
+    mover->fullMovement = 60;
+    mover->movementLeft = 60;
+    mover->transportPercent = 100;
+    mover->characteristics = 0x4;
+    searchCaches.enabled = caches;
+    std::vector<RouteOutcome> outcomes;
+    for (const auto& [goalColumn, goalRow] : Hexes{{18, 10}, {18, 2}, {10, 18}, {5, 0}}) {
+        headlessHost().clear();
+        RouteOutcome outcome;
+        CQRLandUnitPath& path = landUnitPathForKind(0);
+        outcome.reached = landUnitPathTo(path, 1, 10, goalColumn, goalRow, 0, mover, true, 0);
+        for (int i = 1; i < kPathStepRoom && pathStepList.entry[i].column != kRouteEndColumn; ++i)
+            outcome.steps.emplace_back(pathStepList.entry[i].column, pathStepList.entry[i].row,
+                                       pathStepList.entry[i].cost);
+        outcome.expanded = path.expandedCount();
+        for (const auto& entry : headlessHost().log)
+            if (entry.line.rfind("BattleMovement", 0) == 0)
+                outcome.battleLines.push_back(entry.line);
+        outcomes.push_back(outcome);
+    }
+    searchCaches = SearchCacheSettings{};
+    return outcomes;
+}
+
+// The search prices each step of a land route from the kept figures, given the side from the
+// neighbour's place in its loop; the routes, their step costs, the hexes expanded and the battle
+// lines must be the ones fresh prices give.
+TEST(LandUnitPath, KeptPricesGiveTheSearchesOfFreshPrices)
+{
+    std::size_t battleLines = 0;
+    for (std::uint32_t seed : {21u, 22u, 23u, 24u, 25u, 26u}) {
+        const std::vector<RouteOutcome> kept = randomMapRoutes(seed, true);
+        const std::vector<RouteOutcome> fresh = randomMapRoutes(seed, false);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_GT(fresh[i].expanded, 1) << "seed " << seed << " route " << i;
+            battleLines += fresh[i].battleLines.size();
+            EXPECT_TRUE(kept[i] == fresh[i]) << "seed " << seed << " route " << i << ": expanded " << kept[i].expanded
+                                             << " against " << fresh[i].expanded;
+        }
+    }
+    EXPECT_GT(battleLines, 0u);  // the maps have battles on the routes' way
+}
+
+}  // namespace
