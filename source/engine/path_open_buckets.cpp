@@ -18,100 +18,66 @@ constexpr std::uint64_t kInsertStep = std::uint64_t{1} << 20;
 
 }  // namespace
 
-BucketOpenQueue::BucketOpenQueue(int room) : room_(std::max(1, room)), tree_(room) {}
-
-void BucketOpenQueue::setRoom(int room)
+bool BucketOpenQueue::Lane::fits(const OpenEntry& entry) const
 {
-    room_ = std::max(1, room);
-    tree_.setRoom(room);
-}
-
-void BucketOpenQueue::reset()
-{
-    for (int node = head_; node >= 0; node = nodes_[node].next) {
-        const Node& n = nodes_[node];
-        hexNode_[n.hex] = -1;
-        keyMask_[bucketOf(n.priority)] = 0;
-        bucketSize_[bucketOf(n.priority)] = 0;
-    }
-    nodes_.clear();
-    freeNodes_.clear();
-    head_ = -1;
-    tail_ = -1;
-    size_ = 0;
-    usingTree_ = false;
-    tree_.reset();
-}
-
-BucketOpenQueue::Place BucketOpenQueue::placeFor(const OpenEntry& entry) const
-{
-    if (!empty() && entry.tier != tier_)
-        return Place::Tree;
-    if (entry.priority >= kFarPriority)
-        return Place::Far;
-    const int key = entry.stepKey - kFirstKey;
-    if (entry.priority <= 0 || entry.priority > kFarPriority - 2 || key < 0 || key >= kKeys)
-        return Place::Tree;
+    if (size_ == 0 && fixedFirstKey_ == kAnyKeys)
+        return true;
+    const int key = entry.stepKey - (size_ == 0 ? fixedFirstKey_ : firstKey_);
+    if (key < 0 || key >= kKeys)
+        return false;
     if (size_ == 0)
-        return Place::Buckets;
+        return true;
     // Room above the highest: the search looks one and two priorities past a new entry, and
     // those buckets must not wrap onto a queued priority.
     const int low = std::min(lowest_, static_cast<int>(entry.priority));
     const int high = std::max(highest_, static_cast<int>(entry.priority));
-    return high - low < kWindow - 4 ? Place::Buckets : Place::Tree;
-}
-
-OpenEntry BucketOpenQueue::entryOf(const Node& node) const
-{
-    return {static_cast<std::int16_t>(node.hex / kMapSize), static_cast<std::int16_t>(node.hex % kMapSize),
-            static_cast<std::int16_t>(tier_), node.priority, node.stepKey};
+    return high - low < kWindow - 4;
 }
 
 // The earliest in the list of the chain heads of the bucket's step keys in `keys`; node -1 for none.
-BucketOpenQueue::Earliest BucketOpenQueue::earliestOf(int bucket, std::uint64_t keys) const
+BucketOpenQueue::Lane::Earliest BucketOpenQueue::Lane::earliestOf(int bucket, std::uint64_t keys) const
 {
-    Earliest best{-1, 0};
+    Earliest best{-1, std::numeric_limits<std::uint64_t>::max()};
     const Chain* chains = &chains_[static_cast<std::size_t>(bucket) * kKeys];
     while (keys != 0) {
         const Chain& chain = chains[std::countr_zero(keys)];
         keys &= keys - 1;
-        if (best.node < 0 || chain.headLabel < best.label)
+        if (chain.headLabel < best.label)
             best = {chain.head, chain.headLabel};
     }
     return best;
 }
 
-int BucketOpenQueue::firstEntryAhead(const OpenEntry& entry) const
+// The entry a new one of this priority and step key (counted from firstKey_) goes in front of;
+// -1 for none. Called only below the highest queued priority.
+int BucketOpenQueue::Lane::firstEntryAhead(int priority, int key) const
 {
-    if (size_ == 0)
-        return -1;
-    const int priority = entry.priority;
-    Earliest ahead{-1, 0};
+    Earliest ahead{-1, std::numeric_limits<std::uint64_t>::max()};
     // One priority above: the first entry with a larger step key.
-    if (priority + 1 >= lowest_ && priority + 1 <= highest_) {
-        const int key = entry.stepKey - kFirstKey;
-        const std::uint64_t larger = key + 1 >= kKeys ? 0 : ~((std::uint64_t{1} << (key + 1)) - 1);
-        ahead = earliestOf(bucketOf(priority + 1), keyMask_[bucketOf(priority + 1)] & larger);
+    if (priority + 1 >= lowest_ && key + 1 < kKeys) {
+        const int bucket = bucketOf(priority + 1);
+        ahead = earliestOf(bucket, keyMask_[bucket] & ~((std::uint64_t{2} << key) - 1));
     }
     // Two or more above: the first of the lowest such priority or the one after it; every entry
     // of higher priorities stands behind all of the lowest.
     for (int p = std::max(priority + 2, lowest_); p <= highest_; ++p) {
-        if (bucketSize_[bucketOf(p)] == 0)
+        const std::uint64_t keys = keyMask_[bucketOf(p)];
+        if (keys == 0)
             continue;
-        Earliest first = earliestOf(bucketOf(p), keyMask_[bucketOf(p)]);
-        if (p + 1 <= highest_ && bucketSize_[bucketOf(p + 1)] != 0) {
+        Earliest first = earliestOf(bucketOf(p), keys);
+        if (p + 1 <= highest_) {
             const Earliest next = earliestOf(bucketOf(p + 1), keyMask_[bucketOf(p + 1)]);
             if (next.label < first.label)
                 first = next;
         }
-        if (ahead.node < 0 || first.label < ahead.label)
+        if (first.label < ahead.label)
             ahead = first;
         break;
     }
     return ahead.node;
 }
 
-void BucketOpenQueue::relabel()
+void BucketOpenQueue::Lane::relabel()
 {
     std::uint64_t label = kFirstLabel;
     for (int node = head_; node >= 0; node = nodes_[node].next) {
@@ -119,7 +85,7 @@ void BucketOpenQueue::relabel()
         n.label = label;
         // A node not yet linked into its chain may share an empty chain's stale head: harmless,
         // the head label is written again when the chain gets its first node.
-        Chain& chain = chains_[chainOf(n.priority, n.stepKey)];
+        Chain& chain = chainOf(bucketOf(n.priority), n.stepKey - firstKey_);
         if (chain.head == node)
             chain.headLabel = label;
         label += kLabelGap;
@@ -128,7 +94,7 @@ void BucketOpenQueue::relabel()
 
 // Puts the node into the list in front of `ahead` (last when -1) with a label between its
 // neighbours.
-void BucketOpenQueue::linkBefore(int node, int ahead)
+void BucketOpenQueue::Lane::linkBefore(int node, int ahead)
 {
     const int before = ahead >= 0 ? nodes_[ahead].prev : tail_;
     Node& n = nodes_[node];
@@ -163,44 +129,30 @@ void BucketOpenQueue::linkBefore(int node, int ahead)
     relabel();
 }
 
-bool BucketOpenQueue::insert(const OpenEntry& entry)
+int BucketOpenQueue::Lane::insert(const OpenEntry& entry)
 {
-    if (count() >= room_)
-        return false;
-    if (usingTree_)
-        return tree_.insert(entry);
-    const Place place = placeFor(entry);
-    if (empty())
-        tier_ = entry.tier;
-    if (place == Place::Tree) {
-        moveToTree();
-        return tree_.insert(entry);
-    }
-    // No bucket entry is ever behind a far one, and none is ahead of a new far entry.
-    if (place == Place::Far)
-        return tree_.insert(entry);
-    if (hexNode_.empty()) {
-        hexNode_.assign(kHexCount, -1);
+    if (chains_.empty()) {
         keyMask_.assign(kWindow, 0);
-        bucketSize_.assign(kWindow, 0);
         chains_.assign(static_cast<std::size_t>(kWindow) * kKeys, Chain{0, -1, -1});
     }
-    const int ahead = firstEntryAhead(entry);
-    int node;
-    if (!freeNodes_.empty()) {
-        node = freeNodes_.back();
-        freeNodes_.pop_back();
+    if (size_ == 0)
+        firstKey_ = fixedFirstKey_ == kAnyKeys ? entry.stepKey - kKeys / 2 + 1 : fixedFirstKey_;
+    const int priority = entry.priority;
+    const int key = entry.stepKey - firstKey_;
+    // Nothing of a higher priority queued: the entry goes last.
+    const int ahead = size_ == 0 || priority >= highest_ ? -1 : firstEntryAhead(priority, key);
+    int node = freeNode_;
+    if (node >= 0) {
+        freeNode_ = nodes_[node].next;
     } else {
         node = static_cast<int>(nodes_.size());
         nodes_.push_back({});
     }
-    const int hex = hexIndex(entry.column, entry.row);
-    nodes_[node] = Node{0, hex, entry.priority, entry.stepKey, -1, -1, -1, -1};
+    nodes_[node] = Node{0, entry.column, entry.row, entry.priority, entry.stepKey, -1, -1, -1, -1};
     linkBefore(node, ahead);
     // Last of its chain: nothing of its priority and step key ever stands behind where it lands.
-    const int bucket = bucketOf(entry.priority);
-    const int key = entry.stepKey - kFirstKey;
-    Chain& chain = chains_[chainOf(entry.priority, entry.stepKey)];
+    const int bucket = bucketOf(priority);
+    Chain& chain = chainOf(bucket, key);
     if ((keyMask_[bucket] >> key & 1) == 0) {
         keyMask_[bucket] |= std::uint64_t{1} << key;
         chain.head = node;
@@ -210,19 +162,17 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         nodes_[node].chainPrev = chain.tail;
     }
     chain.tail = node;
-    ++bucketSize_[bucket];
     if (size_ == 0) {
-        lowest_ = highest_ = entry.priority;
+        lowest_ = highest_ = priority;
     } else {
-        lowest_ = std::min(lowest_, static_cast<int>(entry.priority));
-        highest_ = std::max(highest_, static_cast<int>(entry.priority));
+        lowest_ = std::min(lowest_, priority);
+        highest_ = std::max(highest_, priority);
     }
     ++size_;
-    hexNode_[hex] = node;
-    return true;
+    return node;
 }
 
-void BucketOpenQueue::unlink(int node)
+void BucketOpenQueue::Lane::unlink(int node)
 {
     Node& n = nodes_[node];
     if (n.prev >= 0)
@@ -234,8 +184,8 @@ void BucketOpenQueue::unlink(int node)
     else
         tail_ = n.prev;
     const int bucket = bucketOf(n.priority);
-    const int key = n.stepKey - kFirstKey;
-    Chain& chain = chains_[chainOf(n.priority, n.stepKey)];
+    const int key = n.stepKey - firstKey_;
+    Chain& chain = chainOf(bucket, key);
     if (n.chainPrev >= 0) {
         nodes_[n.chainPrev].chainNext = n.chainNext;
     } else {
@@ -249,17 +199,92 @@ void BucketOpenQueue::unlink(int node)
         chain.tail = n.chainPrev;
     if (chain.head < 0)
         keyMask_[bucket] &= ~(std::uint64_t{1} << key);
-    --bucketSize_[bucket];
-    hexNode_[n.hex] = -1;
-    freeNodes_.push_back(node);
+    n.prev = kFreeNode;
+    n.next = freeNode_;
+    freeNode_ = node;
     --size_;
     // Keep the lowest and highest queued priorities exact.
-    if (size_ > 0) {
-        while (bucketSize_[bucketOf(lowest_)] == 0)
+    if (size_ > 0 && keyMask_[bucket] == 0) {
+        while (keyMask_[bucketOf(lowest_)] == 0)
             ++lowest_;
-        while (bucketSize_[bucketOf(highest_)] == 0)
+        while (keyMask_[bucketOf(highest_)] == 0)
             --highest_;
     }
+}
+
+void BucketOpenQueue::Lane::clear()
+{
+    for (int node = head_; node >= 0; node = nodes_[node].next)
+        keyMask_[bucketOf(nodes_[node].priority)] = 0;
+    nodes_.clear();
+    freeNode_ = -1;
+    head_ = -1;
+    tail_ = -1;
+    size_ = 0;
+}
+
+void BucketOpenQueue::Lane::appendEntries(std::vector<OpenEntry>& out, int tier) const
+{
+    for (int node = head_; node >= 0; node = nodes_[node].next) {
+        const Node& n = nodes_[node];
+        out.push_back({n.column, n.row, static_cast<std::int16_t>(tier), n.priority, n.stepKey});
+    }
+}
+
+BucketOpenQueue::BucketOpenQueue(int room) : room_(std::max(1, room)), tree_(room) {}
+
+void BucketOpenQueue::setRoom(int room)
+{
+    room_ = std::max(1, room);
+    tree_.setRoom(room);
+}
+
+void BucketOpenQueue::reset()
+{
+    near_.clear();
+    far_.clear();
+    usingTree_ = false;
+    farInTree_ = false;
+    tree_.reset();
+}
+
+OpenEntry BucketOpenQueue::entryOf(const Lane& lane, int node) const
+{
+    const Node& n = lane.at(node);
+    return {n.column, n.row, static_cast<std::int16_t>(tier_), n.priority, n.stepKey};
+}
+
+bool BucketOpenQueue::insert(const OpenEntry& entry)
+{
+    if (count() >= room_)
+        return false;
+    if (usingTree_)
+        return tree_.insert(entry);
+    if (!empty() && entry.tier != tier_) {
+        moveToTree();
+        return tree_.insert(entry);
+    }
+    tier_ = entry.tier;
+    if (hexNode_.empty())
+        hexNode_.assign(kHexCount, -1);
+    const int hex = hexIndex(entry.column, entry.row);
+    // No near entry is ever behind a far one, and none is ahead of a new far entry.
+    if (entry.priority >= kFarPriority) {
+        if (!farInTree_) {
+            if (far_.fits(entry)) {
+                hexNode_[hex] = far_.insert(entry) | kFarNode;
+                return true;
+            }
+            moveFarToTree();
+        }
+        return tree_.insert(entry);
+    }
+    if (entry.priority <= 0 || entry.priority > kFarPriority - 2 || !near_.fits(entry)) {
+        moveToTree();
+        return tree_.insert(entry);
+    }
+    hexNode_[hex] = near_.insert(entry);
+    return true;
 }
 
 void BucketOpenQueue::remove(int column, int row)
@@ -267,43 +292,54 @@ void BucketOpenQueue::remove(int column, int row)
     if (column < 0 || row < 0 || column >= kMapSize || row >= kMapSize)
         return;
     const int node = hexNode_.empty() ? -1 : hexNode_[hexIndex(column, row)];
-    if (node >= 0)
-        unlink(node);
+    Lane& lane = (node & kFarNode) != 0 ? far_ : near_;
+    if (node >= 0 && lane.holds(node & ~kFarNode, column, row))
+        lane.unlink(node & ~kFarNode);
     else
         tree_.remove(column, row);
 }
 
 bool BucketOpenQueue::pop(OpenEntry& entry)
 {
-    if (head_ < 0)
+    Lane& lane = near_.size() > 0 ? near_ : far_;
+    if (lane.size() == 0)
         return tree_.pop(entry);
-    const int node = head_;
-    entry = entryOf(nodes_[node]);
-    unlink(node);
+    const int node = lane.head();
+    entry = entryOf(lane, node);
+    lane.unlink(node);
     return true;
 }
 
 void BucketOpenQueue::moveToTree()
 {
     const std::vector<OpenEntry> order = entries();
-    // Empty the buckets and the far tree, then hand the list over in its order.
-    while (head_ >= 0)
-        unlink(head_);
-    nodes_.clear();
-    freeNodes_.clear();
+    // Empty both lanes and the tree, then hand the list over in its order.
+    near_.clear();
+    far_.clear();
     tree_.reset();
     for (const OpenEntry& e : order)
         tree_.append(e);
     usingTree_ = true;
 }
 
+void BucketOpenQueue::moveFarToTree()
+{
+    // The tree is empty until this: far entries go there from now on, behind the moved ones.
+    std::vector<OpenEntry> order;
+    far_.appendEntries(order, tier_);
+    far_.clear();
+    for (const OpenEntry& e : order)
+        tree_.append(e);
+    farInTree_ = true;
+}
+
 std::vector<OpenEntry> BucketOpenQueue::entries() const
 {
     std::vector<OpenEntry> out;
-    for (int node = head_; node >= 0; node = nodes_[node].next)
-        out.push_back(entryOf(nodes_[node]));
-    const std::vector<OpenEntry> far = tree_.entries();
-    out.insert(out.end(), far.begin(), far.end());
+    near_.appendEntries(out, tier_);
+    far_.appendEntries(out, tier_);
+    const std::vector<OpenEntry> rest = tree_.entries();
+    out.insert(out.end(), rest.begin(), rest.end());
     return out;
 }
 

@@ -145,7 +145,9 @@ TEST(SupplyOpenList, BothInsertionOrders)
 // Random inserts, removals and pops over a few hexes: the tree and the buckets must hold the same
 // list as the sorted array after every operation. The first mix makes the rule's odd cases
 // common (tiers, zero, negative and extreme priorities); the second keeps to what the buckets
-// hold, with a rare odd entry that moves them into the tree partway.
+// hold, with a rare odd entry that moves them into the tree partway. The far mixes add entries
+// entered through impassable steps: with two step keys they keep their own lane, with keys
+// scattered wider than a lane holds they move into the tree while the others stay in buckets.
 TEST(FastOpenQueues, KeepTheSortedArraysOrder)
 {
     struct Mix {
@@ -154,12 +156,16 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
         int farOneIn;  // an entry entered through an impassable step once in so many
         int priorities;
         int stepKeys;
+        int farStepKeys;
+        bool farLeavesLane;  // some round must move the far entries alone into the tree
     };
-    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4},
-                         {"bucket entries", 600, 1000000, 40, 9},
-                         {"bucket and far entries", 2000, 6, 30, 9}};
+    const Mix mixes[] = {{"odd entries common", 3, 1000000, 12, 4, 2, false},
+                         {"bucket entries", 600, 1000000, 40, 9, 2, false},
+                         {"bucket and far entries", 2000, 6, 30, 9, 2, false},
+                         {"far entries with scattered step keys", 2000, 4, 30, 9, 200, true}};
     for (const Mix& mix : mixes) {
         std::mt19937 random(20261213);
+        bool farLeftLane = false;
         for (int round = 0; round < 40; ++round) {
             OpenList list;
             FastOpenQueue tree;
@@ -179,7 +185,8 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                     if (odd)
                         priority = extremes[random() % 7];
                     else if (far)
-                        priority = 16384 + static_cast<int>(random() % 5), stepKey = 19999 - static_cast<int>(random() % 2);
+                        priority = 16384 + static_cast<int>(random() % 5),
+                        stepKey = 19999 - static_cast<int>(random() % static_cast<unsigned>(mix.farStepKeys));
                     const OpenEntry e{static_cast<std::int16_t>(hex), 1, static_cast<std::int16_t>(tier),
                                       static_cast<std::int16_t>(priority), static_cast<std::int16_t>(stepKey)};
                     ASSERT_TRUE(list.insert(e));
@@ -202,6 +209,7 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                         queued[a.column] = false;
                     }
                 }
+                farLeftLane = farLeftLane || (buckets.farInTree() && !buckets.usingTree());
                 for (const auto& fast : {tree.entries(), buckets.entries()}) {
                     ASSERT_EQ(static_cast<int>(fast.size()) + 1, list.count());
                     for (std::size_t i = 0; i < fast.size(); ++i)
@@ -210,6 +218,90 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                 }
             }
         }
+        if (mix.farLeavesLane) {
+            EXPECT_TRUE(farLeftLane) << mix.what;
+        }
+    }
+}
+
+// Entries entered through impassable steps keep a bucket lane of their own behind the others
+// while their step keys stay within a span of 64; a key outside it moves only them into the tree.
+// Either way the list must stay the sorted array's.
+TEST(FastOpenQueues, FarEntriesKeepTheirLaneWhileTheirKeysFit)
+{
+    struct Case {
+        const char* what;
+        std::vector<OpenEntry> inserted;  // column, tier 6, priority, step key
+        bool farInTree;
+    };
+    const Case cases[] = {
+        {"two far step keys",
+         {entry(1, 6, 20, 3), entry(2, 6, 20010, 19999), entry(3, 6, 20009, 19998), entry(4, 6, 19, 2),
+          entry(5, 6, 20011, 19998), entry(6, 6, 20008, 19999)},
+         false},
+        {"far entries first, near ones after",
+         {entry(1, 6, 16384, 19999), entry(2, 6, 16386, 19998), entry(3, 6, 7, 1), entry(4, 6, 16385, 19999),
+          entry(5, 6, 6, 4)},
+         false},
+        {"a far step key 64 below the first",
+         {entry(1, 6, 20, 3), entry(2, 6, 20010, 19999), entry(3, 6, 20009, 19935), entry(4, 6, 20012, 19998),
+          entry(5, 6, 21, 1)},
+         true},
+        {"a far step key 40 above the first",
+         {entry(1, 6, 20010, 100), entry(2, 6, 20, 3), entry(3, 6, 20011, 140), entry(4, 6, 20009, 101)},
+         true},
+    };
+    for (const Case& c : cases) {
+        OpenList list;
+        BucketOpenQueue buckets;
+        for (const OpenEntry& e : c.inserted) {
+            ASSERT_TRUE(list.insert(e));
+            ASSERT_TRUE(buckets.insert(e));
+        }
+        EXPECT_EQ(buckets.farInTree(), c.farInTree) << c.what;
+        EXPECT_FALSE(buckets.usingTree()) << c.what;
+        for (OpenEntry a{}, b{}; list.pop(a);) {
+            ASSERT_TRUE(buckets.pop(b)) << c.what;
+            EXPECT_EQ(b.column, a.column) << c.what;
+        }
+        EXPECT_TRUE(buckets.empty()) << c.what;
+        // The next search starts with the far lane again.
+        buckets.reset();
+        ASSERT_TRUE(buckets.insert(entry(1, 6, 20000, 19999)));
+        EXPECT_FALSE(buckets.farInTree()) << c.what;
+    }
+}
+
+// A hex's entry is found through the node it was queued in; once taken out, that node may hold
+// another hex, be free, or be gone with a new search. Removing the old hex must then touch
+// nothing, in the near lane and in the far one.
+TEST(FastOpenQueues, RemovalAfterTheNodeWasTakenTouchesNothingElse)
+{
+    struct Case {
+        const char* what;
+        int priority;  // of every entry
+        int stepKey;
+    };
+    const Case cases[] = {{"near entries", 10, 2}, {"far entries", 20000, 19999}};
+    for (const Case& c : cases) {
+        BucketOpenQueue buckets;
+        OpenEntry out{};
+        ASSERT_TRUE(buckets.insert(entry(1, 6, c.priority, c.stepKey)));
+        ASSERT_TRUE(buckets.pop(out));
+        buckets.remove(1, 0);  // its node is free
+        EXPECT_TRUE(buckets.empty()) << c.what;
+        ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));  // takes the node again
+        buckets.remove(1, 0);
+        EXPECT_EQ(buckets.count(), 2) << c.what;
+        buckets.reset();
+        buckets.remove(2, 0);  // its node went with the search
+        ASSERT_TRUE(buckets.insert(entry(3, 6, c.priority, c.stepKey)));
+        buckets.remove(2, 0);
+        ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));
+        buckets.remove(3, 0);
+        ASSERT_TRUE(buckets.pop(out));
+        EXPECT_EQ(out.column, 2) << c.what;
+        EXPECT_TRUE(buckets.empty()) << c.what;
     }
 }
 
