@@ -720,21 +720,43 @@ struct CrossedSide {
 };
 constexpr int kSideVariants = 6;
 
+// Whether the tile has an escarpment byte of either kind: most have none, and then no side of
+// the hex is an escarpment.
+bool hasEscarpmentByte(const TerrainTile& tile)
+{
+    return (tile.byteAt(kFeatureMajorEscarpment) | tile.byteAt(kFeatureEscarpment)) != 0;
+}
+
+// The escarpments of a side known to be one of a hex with an escarpment byte.
+void readEscarpments(CrossedSide& side, int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    side.majorEscarpment = crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow);
+    side.escarpment = !side.majorEscarpment && crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow);
+}
+
 // With the road bits of the entered hex (usableRoadBits) given.
 CrossedSide crossedSide(int fromColumn, int fromRow, int toColumn, int toRow, int roadBitsOfTo)
 {
     CrossedSide side;
     side.roadOpen = (roadBitsOfTo & sideToward(toColumn, toRow, fromColumn, fromRow)) != 0;
     // Most sides have no escarpment byte on either hex: nothing more to read.
-    if (isOnMap(fromColumn, fromRow) && isOnMap(toColumn, toRow)) {
-        const TerrainTile& from = tileAt(fromColumn, fromRow);
-        const TerrainTile& to = tileAt(toColumn, toRow);
-        if ((from.byteAt(kFeatureMajorEscarpment) | to.byteAt(kFeatureMajorEscarpment) |
-             from.byteAt(kFeatureEscarpment) | to.byteAt(kFeatureEscarpment)) == 0)
-            return side;
-    }
-    side.majorEscarpment = crossesHexsideKind20(fromColumn, fromRow, toColumn, toRow);
-    side.escarpment = !side.majorEscarpment && crossesHexsideKind19(fromColumn, fromRow, toColumn, toRow);
+    if (isOnMap(fromColumn, fromRow) && isOnMap(toColumn, toRow) && !hasEscarpmentByte(tileAt(fromColumn, fromRow)) &&
+        !hasEscarpmentByte(tileAt(toColumn, toRow)))
+        return side;
+    readEscarpments(side, fromColumn, fromRow, toColumn, toRow);
+    return side;
+}
+
+// Between two hexes on the map, with the entered hex's side bit facing the hex left and what is
+// known of the entered hex given: only the tile of the hex left is read (it stays in the caches
+// while its six steps are priced), and the other only when one of them has an escarpment byte.
+CrossedSide crossedSideOnMap(int fromColumn, int fromRow, int toColumn, int toRow, int roadBitsOfTo, int sideBit,
+                             bool escarpmentInTo)
+{
+    CrossedSide side;
+    side.roadOpen = (roadBitsOfTo & sideBit) != 0;
+    if (escarpmentInTo || hasEscarpmentByte(tileAt(fromColumn, fromRow)))
+        readEscarpments(side, fromColumn, fromRow, toColumn, toRow);
     return side;
 }
 
@@ -1276,13 +1298,16 @@ public:
     // kept, and the answer.
     static constexpr std::int8_t kZocKnown = 4;
     static constexpr std::int8_t kInZoc = 8;
+    // What a hex's road bits byte holds beyond the six side bits: whether its tile has an
+    // escarpment byte.
+    static constexpr std::int8_t kEscarpment = 64;
 
     // Half a cache line a hex: a step reads one, and the lines of a large map stay in the caches.
     // Entry prices are at most the impassable value, but a hostile road cost could give more:
     // such a price is not kept (its kind stays unknown) and is worked out at every step.
     struct alignas(32) Hex {
         std::uint32_t stamp = 0;
-        std::int8_t roadBits = kUnknown;  // usableRoadBits of the six side bits; unknown
+        std::int8_t roadBits = kUnknown;  // usableRoadBits of the six side bits and kEscarpment; unknown
         std::int8_t facts = kUnknown;     // enteredHexFacts and the zone-of-control bits; unknown
         std::array<std::int8_t, 6> variant{kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
         std::array<std::int16_t, kSideVariants> cost{};
@@ -1458,8 +1483,10 @@ namespace {
                                            int movementClass)
 {
     if (kept.roadBits < 0)
-        kept.roadBits = static_cast<std::int8_t>(usableRoadBits(makeHexRef(toColumn, toRow)) & 63);
-    const CrossedSide side = crossedSide(fromColumn, fromRow, toColumn, toRow, kept.roadBits);
+        kept.roadBits = static_cast<std::int8_t>((usableRoadBits(makeHexRef(toColumn, toRow)) & 63) |
+                                                 (hasEscarpmentByte(tileAt(toColumn, toRow)) ? EntryMemo::kEscarpment : 0));
+    const CrossedSide side = crossedSideOnMap(fromColumn, fromRow, toColumn, toRow, kept.roadBits & 63, 1 << direction,
+                                              (kept.roadBits & EntryMemo::kEscarpment) != 0);
     if (kept.variant[direction] < 0)
         kept.variant[direction] = static_cast<std::int8_t>(side.variant());
     const auto variant = static_cast<std::size_t>(kept.variant[direction]);
