@@ -211,6 +211,13 @@ public:
         return (mark & kInZoc) != 0;
     }
 
+    // Asks the processor to fetch the hex's mark: the hex left by the steps about to be priced.
+    void prefetch(int index) const
+    {
+        if (!marks_.empty())
+            __builtin_prefetch(marks_.data() + index);
+    }
+
     std::size_t bytes() const { return marks_.capacity() * sizeof(std::uint32_t); }
 
 private:
@@ -1613,8 +1620,10 @@ bool beginLandSearchSteps(const CUnitType* unit, int force, bool enemyTest, int 
 
 void prefetchLandSearchSteps(int column, int row)
 {
-    if (column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex)
+    if (column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex) {
         entryMemo.prefetchAround(hexIndex(column, row));
+        zocMemo.prefetch(hexIndex(column, row));
+    }
 }
 
 MoveCost landSearchStep(int fromColumn, int fromRow, int toColumn, int toRow, int side, int spentBefore)

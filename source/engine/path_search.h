@@ -149,7 +149,8 @@ protected:
     // The loop (engine/path_search_loop.h) with `steps` pricing each step: steps(fromColumn,
     // fromRow, toColumn, toRow, side, request, tier, spentBefore) for each neighbour, where side is
     // the bit index (hexSideToward) of the entered hex's side facing the hex left;
-    // steps.expanding(column, row) before the steps out of a hex inside the grid's edge.
+    // steps.expanding(column, row) once a hex inside the grid's edge is taken from the queue, before
+    // the steps out of it (a hex over the cost limit is taken and left unexpanded).
     template <typename Steps>
     void runSearchPriced(const PathSearchRequest& request, Steps& steps);
 

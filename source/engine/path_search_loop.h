@@ -181,15 +181,21 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
     std::uint64_t priced = 0;
     std::uint64_t expandedAfterGoal = 0;
     const int expandedBefore = result.expanded;
+    // Only the hexes at the grid's edge lack a neighbour.
+    const auto isInside = [](int c, int r) { return c > 0 && r > 0 && c < kLargestMapIndex && r < kLargestMapIndex; };
+    // Asked for as soon as a hex is taken from the queue, so that the fetches of its neighbours'
+    // lines overlap each other and the read of its own totals.
+    const auto prefetchAround = [&](int c, int r) {
+        if (isInside(c, r)) {
+            grid.prefetchAround(hexIndex(c, r));
+            steps.expanding(c, r);
+        }
+    };
+    prefetchAround(column, row);
     for (;;) {
         if (isInPathGrid(column, row)) {
             const int currentIndex = hexIndex(column, row);
-            // Only the hexes at the grid's edge lack a neighbour.
-            const bool inside = column > 0 && row > 0 && column < kLargestMapIndex && row < kLargestMapIndex;
-            if (inside) {
-                grid.prefetchAround(currentIndex);
-                steps.expanding(column, row);
-            }
+            const bool inside = isInside(column, row);
             // The hex left is never written while its neighbours are priced: its totals are read once.
             const PathCell& cell = grid.cell(currentIndex);
             const ExpandedHex current{column, row, unsigned16(cell.totalSearch), unsigned16(cell.totalCost),
@@ -238,6 +244,7 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
         OpenEntry next{};
         bool found = false;
         while (queue.pop(next)) {
+            prefetchAround(next.column, next.row);
             if (unsigned16(grid.cell(hexIndex(next.column, next.row)).totalEffective) <= limit) {
                 found = true;
                 break;
