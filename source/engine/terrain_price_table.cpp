@@ -1,6 +1,7 @@
 // Terrain entry prices kept per mover key, checked against the hex's signature on every read.
 #include "engine/terrain_price_table.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
@@ -53,51 +54,71 @@ void TerrainPriceTable::FreeMemory::operator()(void* memory) const
     std::free(memory);
 }
 
-TerrainPriceTable::Line* TerrainPriceTable::linesOf(std::uint32_t key, bool create)
+int TerrainPriceTable::keyLimit()
+{
+    const std::size_t columns = static_cast<std::size_t>(std::clamp(mapMaxColumn + 1, 1, kMapSize));
+    const std::size_t perKey = columns * static_cast<std::size_t>(kMapSize) * sizeof(Line);
+    return static_cast<int>(std::clamp<std::size_t>(kMemoryBudget / perKey, 2, kKeys));
+}
+
+TerrainPriceTable::Slot* TerrainPriceTable::slotOf(std::uint32_t key, bool create)
 {
     if (last_ != nullptr && last_->key == key && last_->lines != nullptr) {
         last_->lastUse = ++uses_;
-        return last_->lines;
+        return last_;
     }
+    const auto limit = static_cast<std::size_t>(keyLimit());
     Slot* oldest = &slots_[0];
-    for (Slot& slot : slots_) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
         if (slot.lines != nullptr && slot.key == key) {
             slot.lastUse = ++uses_;
             last_ = &slot;
-            return slot.lines;
+            return &slot;
         }
-        if (slot.lines == nullptr || (oldest->lines != nullptr && slot.lastUse < oldest->lastUse))
+        // Slots past the limit (kept while the map was narrower) are only ever found, not filled.
+        if (i < limit && (slot.lines == nullptr || (oldest->lines != nullptr && slot.lastUse < oldest->lastUse)))
             oldest = &slot;
     }
     if (!create)
         return nullptr;
-    // Zeroed pages from the system: a small map touches few of them. The lines start on a cache
-    // line, which calloc does not promise.
-    constexpr std::size_t kCacheLine = 64;
-    std::size_t size = static_cast<std::size_t>(kHexCount) * sizeof(Line) + kCacheLine;
-    void* memory = std::calloc(size, 1);
-    if (memory == nullptr)
-        return nullptr;
-    void* first = memory;
-    if (std::align(kCacheLine, static_cast<std::size_t>(kHexCount) * sizeof(Line), first, size) == nullptr) {
-        std::free(memory);
-        return nullptr;
+    // A new generation makes every line of the slot read as empty. Generation 0 is the zeroed
+    // memory's; when the counter wraps the memory is taken afresh.
+    if (++generations_ == 0) {
+        dropAll(world_);
+        generations_ = 1;
+        oldest = &slots_[0];
     }
-    oldest->memory.reset(memory);
-    oldest->lines = static_cast<Line*>(first);
+    if (oldest->lines == nullptr) {
+        // Zeroed pages from the system: a small map touches few of them. The lines start on a
+        // cache line, which calloc does not promise.
+        constexpr std::size_t kCacheLine = 64;
+        std::size_t size = static_cast<std::size_t>(kHexCount) * sizeof(Line) + kCacheLine;
+        void* memory = std::calloc(size, 1);
+        if (memory == nullptr)
+            return nullptr;
+        void* first = memory;
+        if (std::align(kCacheLine, static_cast<std::size_t>(kHexCount) * sizeof(Line), first, size) == nullptr) {
+            std::free(memory);
+            return nullptr;
+        }
+        oldest->memory.reset(memory);
+        oldest->lines = static_cast<Line*>(first);
+    }
     oldest->key = key;
+    oldest->generation = generations_;
     oldest->lastUse = ++uses_;
     last_ = oldest;
-    return oldest->lines;
+    return oldest;
 }
 
 TerrainPriceTable::Price TerrainPriceTable::find(std::uint32_t key, int index, int variant, std::uint64_t signature)
 {
-    Line* lines = linesOf(key, false);
-    if (lines == nullptr || index < 0 || index >= kHexCount || variant < 0 || variant >= kVariants)
+    const Slot* slot = slotOf(key, false);
+    if (slot == nullptr || index < 0 || index >= kHexCount || variant < 0 || variant >= kVariants)
         return {};
-    const Line& line = lines[index];
-    if (line.signature != signature)
+    const Line& line = slot->lines[index];
+    if (line.generation != slot->generation || line.signature != signature)
         return {};
     const auto v = static_cast<std::size_t>(variant);
     return {line.kind[v], line.cost[v]};
@@ -107,12 +128,13 @@ void TerrainPriceTable::keep(std::uint32_t key, int index, int variant, std::uin
 {
     if (index < 0 || index >= kHexCount || variant < 0 || variant >= kVariants)
         return;
-    Line* lines = linesOf(key, true);
-    if (lines == nullptr)
+    Slot* slot = slotOf(key, true);
+    if (slot == nullptr)
         return;
-    Line& line = lines[index];
-    if (line.signature != signature) {
+    Line& line = slot->lines[index];
+    if (line.generation != slot->generation || line.signature != signature) {
         line.signature = signature;
+        line.generation = slot->generation;
         line.kind.fill(0);
     }
     const auto v = static_cast<std::size_t>(variant);
@@ -122,10 +144,12 @@ void TerrainPriceTable::keep(std::uint32_t key, int index, int variant, std::uin
 
 std::size_t TerrainPriceTable::bytes() const
 {
+    // Only the lines of the map's columns are ever touched; the rest of a block stays unbacked.
+    const std::size_t columns = static_cast<std::size_t>(std::clamp(mapMaxColumn + 1, 1, kMapSize));
     std::size_t total = 0;
     for (const Slot& slot : slots_)
         if (slot.lines != nullptr)
-            total += static_cast<std::size_t>(kHexCount) * sizeof(Line);
+            total += columns * static_cast<std::size_t>(kMapSize) * sizeof(Line);
     return total;
 }
 

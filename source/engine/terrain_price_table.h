@@ -18,11 +18,14 @@ struct TerrainTile;
 std::uint64_t terrainSignature(const TerrainTile& tile);
 
 // Kept prices per mover key (class and the traits that change a terrain price), hex and side
-// variant. A few keys are kept at once; the least recently used one gives way.
+// variant. A few keys are kept at once; the least recently used one gives way and its memory
+// serves the new key. How many are kept depends on the map's width: a key's lines over a
+// 700-column map take 15.7 MB, and the table keeps within kMemoryBudget there.
 class TerrainPriceTable {
 public:
     static constexpr int kVariants = 6;
     static constexpr int kKeys = 16;
+    static constexpr std::size_t kMemoryBudget = std::size_t{48} << 20;
 
     struct Price {
         std::uint8_t kind = 0;  // 0: nothing kept
@@ -46,14 +49,19 @@ public:
     Price find(std::uint32_t key, int index, int variant, std::uint64_t signature);
     // Keeps a price; other variants kept under another signature are dropped.
     void keep(std::uint32_t key, int index, int variant, std::uint64_t signature, Price price);
-    // Memory held, for the benchmarks.
+    // Memory the kept lines can take on the current map, for the benchmarks.
     std::size_t bytes() const;
     // Drops every kept price and releases the memory.
     void clear() { dropAll(world_); }
+    // How many keys are kept at once on the current map (2..kKeys).
+    static int keyLimit();
 
 private:
+    // A line counts only while its generation is its slot's: a slot handed to another key moves
+    // to a new generation instead of clearing 15.7 MB.
     struct alignas(32) Line {
         std::uint64_t signature;
+        std::uint32_t generation;
         std::array<std::int16_t, kVariants> cost;
         std::array<std::uint8_t, kVariants> kind;
     };
@@ -64,15 +72,17 @@ private:
     struct Slot {
         std::uint32_t key = 0;
         std::uint64_t lastUse = 0;
+        std::uint32_t generation = 0;
         std::unique_ptr<void, FreeMemory> memory;
         Line* lines = nullptr;  // inside memory, on a cache line's start
     };
 
-    Line* linesOf(std::uint32_t key, bool create);
+    Slot* slotOf(std::uint32_t key, bool create);
     void dropAll(std::uint64_t world);
 
     std::array<Slot, kKeys> slots_;
     std::uint64_t world_ = 0;
     std::uint64_t uses_ = 0;
+    std::uint32_t generations_ = 0;
     Slot* last_ = nullptr;
 };

@@ -103,23 +103,54 @@ TEST(TerrainPriceTable, KeepsPerKeyHexAndVariantUnderOneSignature)
     EXPECT_EQ(table.find(7, 0, TerrainPriceTable::kVariants, sig).kind, 0);
 }
 
-// One key more than the table holds: the least recently used gives way, not one just asked.
+// One key more than the table holds: the least recently used gives way, not one just asked, and
+// the new key reads none of the prices the old one kept in the memory it takes over.
 TEST(TerrainPriceTable, TheLeastRecentlyUsedKeyGivesWay)
 {
-    TerrainPriceTable table;
-    table.holdFor(1);
-    constexpr std::uint32_t keys = TerrainPriceTable::kKeys;
-    for (std::uint32_t key = 0; key < keys; ++key)
-        table.keep(key, 10, 0, 99, {2, static_cast<std::int16_t>(key + 1)});
-    EXPECT_EQ(table.find(0, 10, 0, 99).cost, 1);  // key 0 is now the most recent; key 1 the oldest
-    table.keep(keys, 10, 0, 99, {2, 100});
-    EXPECT_EQ(table.find(keys, 10, 0, 99).cost, 100);
-    EXPECT_EQ(table.find(1, 10, 0, 99).kind, 0);
-    for (std::uint32_t key : {0u, 2u, keys - 1}) {
-        EXPECT_EQ(table.find(key, 10, 0, 99).cost, static_cast<std::int16_t>(key + 1)) << key;
+    const std::int32_t savedColumns = mapMaxColumn;
+    for (const int columns : {100, 700}) {
+        mapMaxColumn = columns - 1;
+        TerrainPriceTable table;
+        table.holdFor(1);
+        const auto keys = static_cast<std::uint32_t>(TerrainPriceTable::keyLimit());
+        for (std::uint32_t key = 0; key < keys; ++key) {
+            table.keep(key, 10, 0, 99, {2, static_cast<std::int16_t>(key + 1)});
+            if (key == 1)
+                table.keep(1, 20, 0, 99, {2, 77});
+        }
+        table.keep(0, 10, 1, 99, {2, 1});  // key 0 is now the most recent; key 1 the oldest
+        table.keep(keys, 10, 0, 99, {2, 100});
+        EXPECT_EQ(table.find(keys, 10, 0, 99).cost, 100) << columns;
+        EXPECT_EQ(table.find(keys, 20, 0, 99).kind, 0) << columns;
+        EXPECT_EQ(table.find(1, 10, 0, 99).kind, 0) << columns;
+        EXPECT_EQ(table.find(1, 20, 0, 99).kind, 0) << columns;
+        for (std::uint32_t key : {0u, keys - 1}) {
+            EXPECT_EQ(table.find(key, 10, 0, 99).cost, static_cast<std::int16_t>(key + 1)) << columns << ' ' << key;
+        }
+        table.clear();
+        EXPECT_EQ(table.bytes(), 0u);
     }
-    table.clear();
-    EXPECT_EQ(table.bytes(), 0u);
+    mapMaxColumn = savedColumns;
+}
+
+// The keys kept at once follow the map's width, so that a 700-column map stays within the budget.
+TEST(TerrainPriceTable, KeysKeptFollowTheMapWidth)
+{
+    const std::int32_t savedColumns = mapMaxColumn;
+    const struct {
+        int columns;
+        int keys;
+    } cases[] = {{1, TerrainPriceTable::kKeys}, {100, TerrainPriceTable::kKeys}, {150, 14}, {700, 3}};
+    for (const auto& c : cases) {
+        mapMaxColumn = c.columns - 1;
+        EXPECT_EQ(TerrainPriceTable::keyLimit(), c.keys) << c.columns;
+        TerrainPriceTable table;
+        table.holdFor(1);
+        for (int key = 0; key < TerrainPriceTable::kKeys; ++key)
+            table.keep(static_cast<std::uint32_t>(key), 10, 0, 99, {2, 5});
+        EXPECT_LE(table.bytes(), TerrainPriceTable::kMemoryBudget) << c.columns;
+    }
+    mapMaxColumn = savedColumns;
 }
 
 }  // namespace
