@@ -61,10 +61,11 @@ struct Recorder {
         operations.push_back({Operation::Insert, e});
         return queue.insert(e);
     }
-    void remove(int column, int row)
+    // The entry as it was queued: the buckets find it by its priority and step key.
+    void remove(const OpenEntry& queued)
     {
-        operations.push_back({Operation::Remove, {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), 0, 0, 0}});
-        queue.remove(column, row);
+        operations.push_back({Operation::Remove, queued});
+        queue.removeQueued(queued.column, queued.row, queued.priority, queued.stepKey);
     }
     bool pop(OpenEntry& e)
     {
@@ -96,17 +97,21 @@ void search(Recorder& queue)
                     continue;
                 const int step = cost[static_cast<std::size_t>(index)];
                 const int reach = total[static_cast<std::size_t>(here)] + step;
+                const int distance = hexDistance(c, r, kGoalColumn, kGoalRow);
+                const auto entryOf = [&](int reached) {
+                    return OpenEntry{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r),
+                                     static_cast<std::int16_t>(kDefaultTier),
+                                     static_cast<std::int16_t>(std::min(reached + distance, 32767)),
+                                     static_cast<std::int16_t>(step)};
+                };
                 if (state[static_cast<std::size_t>(index)] == 1) {
                     if (reach >= total[static_cast<std::size_t>(index)])
                         continue;
-                    queue.remove(c, r);
+                    queue.remove(entryOf(total[static_cast<std::size_t>(index)]));
                 }
                 state[static_cast<std::size_t>(index)] = 1;
                 total[static_cast<std::size_t>(index)] = reach;
-                const int priority = std::min(reach + hexDistance(c, r, kGoalColumn, kGoalRow), 32767);
-                queue.insert({static_cast<std::int16_t>(c), static_cast<std::int16_t>(r),
-                              static_cast<std::int16_t>(kDefaultTier), static_cast<std::int16_t>(priority),
-                              static_cast<std::int16_t>(step)});
+                queue.insert(entryOf(reach));
             }
         }
         if (column == kGoalColumn && row == kGoalRow)
@@ -154,7 +159,10 @@ void replay(benchmark::State& state, Queue& queue)
                 queue.insert(op.entry);
                 break;
             case Operation::Remove:
-                queue.remove(op.entry.column, op.entry.row);
+                if constexpr (requires { queue.removeQueued(0, 0, 0, 0); })
+                    queue.removeQueued(op.entry.column, op.entry.row, op.entry.priority, op.entry.stepKey);
+                else
+                    queue.remove(op.entry.column, op.entry.row);
                 break;
             case Operation::Pop: {
                 OpenEntry e{-1, -1, 0, 0, 0};

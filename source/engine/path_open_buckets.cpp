@@ -77,6 +77,36 @@ int BucketOpenQueue::Lane::firstEntryAhead(int priority, int key) const
     return ahead.node;
 }
 
+int BucketOpenQueue::Lane::find(int column, int row, int priority, int stepKey) const
+{
+    // Inside the queued priorities a bucket holds one priority only.
+    if (size_ == 0 || priority < lowest_ || priority > highest_)
+        return -1;
+    const int key = stepKey - firstKey_;
+    if (key < 0 || key >= kKeys)
+        return -1;
+    const int bucket = bucketOf(priority);
+    if ((keyMask_[static_cast<std::size_t>(bucket)] >> key & 1) == 0)
+        return -1;
+    for (int node = chains_[static_cast<std::size_t>(bucket) * kKeys + static_cast<std::size_t>(key)].head; node >= 0;
+         node = nodes_[static_cast<std::size_t>(node)].chainNext) {
+        const Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (n.column == column && n.row == row)
+            return node;
+    }
+    return -1;
+}
+
+int BucketOpenQueue::Lane::findHex(int column, int row) const
+{
+    for (int node = head_; node >= 0; node = nodes_[static_cast<std::size_t>(node)].next) {
+        const Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (n.column == column && n.row == row)
+            return node;
+    }
+    return -1;
+}
+
 void BucketOpenQueue::Lane::relabel()
 {
     std::uint64_t label = kFirstLabel;
@@ -265,14 +295,11 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         return tree_.insert(entry);
     }
     tier_ = entry.tier;
-    if (hexNode_.empty())
-        hexNode_.assign(kHexCount, -1);
-    const int hex = hexIndex(entry.column, entry.row);
     // No near entry is ever behind a far one, and none is ahead of a new far entry.
     if (entry.priority >= kFarPriority) {
         if (!farInTree_) {
             if (far_.fits(entry)) {
-                hexNode_[hex] = far_.insert(entry) | kFarNode;
+                far_.insert(entry);
                 return true;
             }
             moveFarToTree();
@@ -283,20 +310,32 @@ bool BucketOpenQueue::insert(const OpenEntry& entry)
         moveToTree();
         return tree_.insert(entry);
     }
-    hexNode_[hex] = near_.insert(entry);
+    near_.insert(entry);
     return true;
 }
 
 void BucketOpenQueue::remove(int column, int row)
 {
-    if (column < 0 || row < 0 || column >= kMapSize || row >= kMapSize)
-        return;
-    const int node = hexNode_.empty() ? -1 : hexNode_[hexIndex(column, row)];
-    Lane& lane = (node & kFarNode) != 0 ? far_ : near_;
-    if (node >= 0 && lane.holds(node & ~kFarNode, column, row))
-        lane.unlink(node & ~kFarNode);
-    else
-        tree_.remove(column, row);
+    for (Lane* lane : {&near_, &far_}) {
+        if (const int node = lane->findHex(column, row); node >= 0) {
+            lane->unlink(node);
+            return;
+        }
+    }
+    tree_.remove(column, row);
+}
+
+void BucketOpenQueue::removeQueued(int column, int row, int priority, int stepKey)
+{
+    // A hex has one entry at most: in the lane its priority picks, or else in the tree.
+    if (!usingTree_ && !(priority >= kFarPriority && farInTree_)) {
+        Lane& lane = priority >= kFarPriority ? far_ : near_;
+        if (const int node = lane.find(column, row, priority, stepKey); node >= 0) {
+            lane.unlink(node);
+            return;
+        }
+    }
+    tree_.remove(column, row);
 }
 
 bool BucketOpenQueue::pop(OpenEntry& entry)

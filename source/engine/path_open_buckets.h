@@ -28,7 +28,12 @@ public:
 
     void reset();
     bool insert(const OpenEntry& entry);
+    // Takes out the hex's entry, found by a walk along the list: for tests and rare callers.
     void remove(int column, int row);
+    // Takes out the hex's entry queued with this priority and step key (what the search wrote
+    // beside the hex when it queued it); nothing when the hex has no entry. The entry is found
+    // through its (priority, step key) chain, so the queue keeps no table from hexes to nodes.
+    void removeQueued(int column, int row, int priority, int stepKey);
     bool pop(OpenEntry& entry);
     bool empty() const { return near_.size() == 0 && far_.size() == 0 && tree_.empty(); }
     // The sentinel counted once, as in the sorted array.
@@ -43,8 +48,6 @@ public:
 
 private:
     static constexpr int kFarPriority = 16384;
-    // Marks a far lane node in hexNode_.
-    static constexpr std::int32_t kFarNode = std::int32_t{1} << 30;
 
     // 32 bytes, two to a cache line: the tier is the queue's (tier_).
     struct alignas(32) Node {
@@ -69,14 +72,10 @@ private:
         int size() const { return size_; }
         int head() const { return head_; }
         const Node& at(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
-        // Whether the node is queued and holds the hex (hexNode_ may name a node since taken).
-        bool holds(int node, int column, int row) const
-        {
-            if (node >= static_cast<int>(nodes_.size()))
-                return false;
-            const Node& n = nodes_[static_cast<std::size_t>(node)];
-            return n.prev != kFreeNode && n.column == column && n.row == row;
-        }
+        // The node queued for the hex with this priority and step key; -1 for none.
+        int find(int column, int row, int priority, int stepKey) const;
+        // The node queued for the hex, by a walk along the list; -1 for none.
+        int findHex(int column, int row) const;
         // Whether the entry can join: its priority and step key within the windows.
         bool fits(const OpenEntry& entry) const;
         // Links the entry in where the insertion rule puts it; its node.
@@ -132,9 +131,6 @@ private:
 
     Lane near_{-1};
     Lane far_{Lane::kAnyKeys};
-    // The node each hex had when it was last queued, far nodes with kFarNode, -1 for none. Not
-    // cleared when the node is taken: a lookup checks that the node still holds the hex.
-    std::vector<std::int32_t> hexNode_;
     int tier_ = 0;
     int room_;
     bool usingTree_ = false;

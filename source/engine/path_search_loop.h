@@ -223,8 +223,13 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
                     const int cost = unsigned16(wrap16(current.totalCost + step.cost));
                     if (search < unsigned16(hex.totalSearch) ||
                         (search == unsigned16(hex.totalSearch) && cost < unsigned16(hex.totalCost))) {
-                        queue.remove(c, r);
-                        queued = openNode(queue, current, distanceToGoal(c, r), index, c, r, tier, step);
+                        const int distance = distanceToGoal(c, r);
+                        // The hex's entry was queued with the priority and step key its cell still holds.
+                        if constexpr (requires { queue.removeQueued(c, r, 0, 0); })
+                            queue.removeQueued(c, r, wrap16(unsigned16(hex.totalSearch) + distance), hex.stepCostIn);
+                        else
+                            queue.remove(c, r);
+                        queued = openNode(queue, current, distance, index, c, r, tier, step);
                     }
                 }
                 if (!queued) {

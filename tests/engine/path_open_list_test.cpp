@@ -171,6 +171,7 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
             FastOpenQueue tree;
             BucketOpenQueue buckets;
             std::vector<bool> queued(64, false);
+            std::vector<OpenEntry> lastQueued(64, OpenEntry{0, 1, 6, 1, 0});
             for (int step = 0; step < 400; ++step) {
                 const int hex = static_cast<int>(random() % 64);
                 const int action = static_cast<int>(random() % 10);
@@ -193,10 +194,17 @@ TEST(FastOpenQueues, KeepTheSortedArraysOrder)
                     ASSERT_TRUE(tree.insert(e));
                     ASSERT_TRUE(buckets.insert(e));
                     queued[hex] = true;
+                    lastQueued[hex] = e;
                 } else if (action < 8) {
                     list.remove(hex, 1);
                     tree.remove(hex, 1);
-                    buckets.remove(hex, 1);
+                    // As the search removes: by the entry the hex was last queued with, which
+                    // may already be gone; now and then by the walk along the list.
+                    const OpenEntry& last = lastQueued[hex];
+                    if (step % 5 == 0)
+                        buckets.remove(hex, 1);
+                    else
+                        buckets.removeQueued(hex, 1, last.priority, last.stepKey);
                     queued[hex] = false;
                 } else {
                     OpenEntry a{}, b{}, c{};
@@ -272,33 +280,44 @@ TEST(FastOpenQueues, FarEntriesKeepTheirLaneWhileTheirKeysFit)
     }
 }
 
-// A hex's entry is found through the node it was queued in; once taken out, that node may hold
-// another hex, be free, or be gone with a new search. Removing the old hex must then touch
-// nothing, in the near lane and in the far one.
+// Once a hex's entry is taken out, its node may hold another hex of the same priority and step
+// key, be free, or be gone with a new search. Removing the old hex must then touch nothing, in
+// the near lane and in the far one, whether the entry is looked for by the walk along the list
+// or through its (priority, step key) chain.
 TEST(FastOpenQueues, RemovalAfterTheNodeWasTakenTouchesNothingElse)
 {
     struct Case {
         const char* what;
         int priority;  // of every entry
         int stepKey;
+        bool byQueuedEntry;
     };
-    const Case cases[] = {{"near entries", 10, 2}, {"far entries", 20000, 19999}};
+    const Case cases[] = {{"near entries, by walk", 10, 2, false},
+                          {"far entries, by walk", 20000, 19999, false},
+                          {"near entries, by queued entry", 10, 2, true},
+                          {"far entries, by queued entry", 20000, 19999, true}};
     for (const Case& c : cases) {
         BucketOpenQueue buckets;
+        const auto removeHex = [&](int column) {
+            if (c.byQueuedEntry)
+                buckets.removeQueued(column, 0, c.priority, c.stepKey);
+            else
+                buckets.remove(column, 0);
+        };
         OpenEntry out{};
         ASSERT_TRUE(buckets.insert(entry(1, 6, c.priority, c.stepKey)));
         ASSERT_TRUE(buckets.pop(out));
-        buckets.remove(1, 0);  // its node is free
+        removeHex(1);  // its node is free
         EXPECT_TRUE(buckets.empty()) << c.what;
         ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));  // takes the node again
-        buckets.remove(1, 0);
+        removeHex(1);
         EXPECT_EQ(buckets.count(), 2) << c.what;
         buckets.reset();
-        buckets.remove(2, 0);  // its node went with the search
+        removeHex(2);  // its node went with the search
         ASSERT_TRUE(buckets.insert(entry(3, 6, c.priority, c.stepKey)));
-        buckets.remove(2, 0);
+        removeHex(2);
         ASSERT_TRUE(buckets.insert(entry(2, 6, c.priority, c.stepKey)));
-        buckets.remove(3, 0);
+        removeHex(3);
         ASSERT_TRUE(buckets.pop(out));
         EXPECT_EQ(out.column, 2) << c.what;
         EXPECT_TRUE(buckets.empty()) << c.what;
