@@ -242,6 +242,40 @@ void BucketOpenQueue::Lane::unlink(int node)
     }
 }
 
+int BucketOpenQueue::Lane::unlinkHead()
+{
+    const int node = head_;
+    Node& n = nodes_[static_cast<std::size_t>(node)];
+    head_ = n.next;
+    if (n.next >= 0)
+        nodes_[static_cast<std::size_t>(n.next)].prev = -1;
+    else
+        tail_ = -1;
+    const int bucket = bucketOf(n.priority);
+    const int key = n.stepKey - firstKey_;
+    Chain& chain = chainOf(bucket, key);
+    chain.head = n.chainNext;
+    if (n.chainNext >= 0) {
+        Node& next = nodes_[static_cast<std::size_t>(n.chainNext)];
+        next.chainPrev = -1;
+        chain.headLabel = next.label;
+    } else {
+        chain.tail = -1;
+        keyMask_[static_cast<std::size_t>(bucket)] &= ~(std::uint64_t{1} << key);
+    }
+    n.prev = kFreeNode;
+    n.next = freeNode_;
+    freeNode_ = node;
+    --size_;
+    if (size_ > 0 && keyMask_[static_cast<std::size_t>(bucket)] == 0) {
+        while (keyMask_[bucketOf(lowest_)] == 0)
+            ++lowest_;
+        while (keyMask_[bucketOf(highest_)] == 0)
+            --highest_;
+    }
+    return node;
+}
+
 void BucketOpenQueue::Lane::clear()
 {
     for (int node = head_; node >= 0; node = nodes_[node].next)
@@ -343,9 +377,8 @@ bool BucketOpenQueue::pop(OpenEntry& entry)
     Lane& lane = near_.size() > 0 ? near_ : far_;
     if (lane.size() == 0)
         return tree_.pop(entry);
-    const int node = lane.head();
-    entry = entryOf(lane, node);
-    lane.unlink(node);
+    entry = entryOf(lane, lane.head());
+    lane.unlinkHead();
     return true;
 }
 

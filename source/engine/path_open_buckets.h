@@ -81,6 +81,8 @@ private:
         // Links the entry in where the insertion rule puts it; its node.
         int insert(const OpenEntry& entry);
         void unlink(int node);
+        // Takes out the list's first node, which is also the first of its chain; the node.
+        int unlinkHead();
         void clear();
         void appendEntries(std::vector<OpenEntry>& out, int tier) const;
 
