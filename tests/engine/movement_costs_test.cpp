@@ -691,6 +691,28 @@ std::vector<std::pair<int, int>> neighboursOf(int column, int row)
     return neighbours;
 }
 
+// Prices every step of the map for the mover as a new search would (kept figures, battle lines
+// captured) and afresh with the caches off, and hands both to `visit` while the caches are still
+// off. Stops at the first step whose visit failed fatally.
+template <class Visit>
+void priceEveryStepBothWays(const CUnitType* mover, int movementClass, Visit&& visit)
+{
+    ++runningSearchNumber;
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row)
+            for (const auto& [c, r] : neighboursOf(column, row)) {
+                std::vector<std::string> lines;
+                const BattleLineCapture capture(lines, true);
+                const MoveCost kept = landMoveCostInSearch(column, row, c, r, mover, 0, true, movementClass, 0, 0);
+                searchCaches.enabled = false;
+                const MoveCost fresh = landMoveCost(column, row, c, r, mover, 0, true, movementClass, 0, false, 0);
+                visit(column, row, c, r, kept, fresh);
+                searchCaches.enabled = true;
+                if (::testing::Test::HasFatalFailure())
+                    return;
+            }
+}
+
 // Inside a sharing window the kept entry prices serve every later search of a unit with the same
 // profile. A second unit that differs from the first in one figure a price reads must be priced
 // afresh, and one that differs in nothing may share: both must pay what a fresh pricing gives.
@@ -751,25 +773,16 @@ TEST(LandMoveCostInSearch, UnitsShareKeptPricesOnlyWithAnEqualProfile)
             for (const int movementClass : {0, 2, 3, 4}) {
                 const SharedSearchWindow window;
                 for (const CUnitType* mover : {first, second}) {
-                    ++runningSearchNumber;
-                    for (int column = 0; column <= mapMaxColumn; ++column)
-                        for (int row = 0; row <= mapMaxRow; ++row)
-                            for (const auto& [c, r] : neighboursOf(column, row)) {
-                                std::vector<std::string> lines;
-                                const BattleLineCapture capture(lines, true);
-                                const MoveCost kept =
-                                    landMoveCostInSearch(column, row, c, r, mover, 0, true, movementClass, 0, 0);
-                                searchCaches.enabled = false;
-                                const MoveCost fresh =
-                                    landMoveCost(column, row, c, r, mover, 0, true, movementClass, 0, false, 0);
-                                const MoveCost firsts =
-                                    landMoveCost(column, row, c, r, first, 0, true, movementClass, 0, false, 0);
-                                searchCaches.enabled = true;
-                                mattered = mattered || firsts.cost != fresh.cost;
-                                ASSERT_EQ(kept.cost, fresh.cost)
-                                    << variation.what << ", seed " << seed << ", class " << movementClass << ", ("
-                                    << column << ", " << row << ") -> (" << c << ", " << r << ")";
-                            }
+                    priceEveryStepBothWays(mover, movementClass, [&](int column, int row, int c, int r,
+                                                                     const MoveCost& kept, const MoveCost& fresh) {
+                        const MoveCost firsts =
+                            landMoveCost(column, row, c, r, first, 0, true, movementClass, 0, false, 0);
+                        mattered = mattered || firsts.cost != fresh.cost;
+                        ASSERT_EQ(kept.cost, fresh.cost)
+                            << variation.what << ", seed " << seed << ", class " << movementClass << ", (" << column
+                            << ", " << row << ") -> (" << c << ", " << r << ")";
+                    });
+                    ASSERT_FALSE(::testing::Test::HasFatalFailure());
                 }
             }
             runningSearchNumber = 0;
@@ -919,27 +932,19 @@ TEST(LandMoveCostInSearch, KeptTerrainPricesFollowMapChangesBetweenSearches)
                 std::size_t next = 0;
                 for (const int movementClass : {0, 2, 4, 13})
                     for (const CUnitType* mover : movers) {
-                        ++runningSearchNumber;
-                        for (int column = 0; column <= mapMaxColumn; ++column)
-                            for (int row = 0; row <= mapMaxRow; ++row)
-                                for (const auto& [c, r] : neighboursOf(column, row)) {
-                                    std::vector<std::string> lines;
-                                    const BattleLineCapture capture(lines, true);
-                                    const MoveCost kept =
-                                        landMoveCostInSearch(column, row, c, r, mover, 0, true, movementClass, 0, 0);
-                                    searchCaches.enabled = false;
-                                    const MoveCost fresh =
-                                        landMoveCost(column, row, c, r, mover, 0, true, movementClass, 0, false, 0);
-                                    searchCaches.enabled = true;
-                                    if (freshCosts != nullptr)
-                                        freshCosts->push_back(fresh.cost);
-                                    if (earlier != nullptr && next < earlier->size())
-                                        mattered = mattered || (*earlier)[next] != fresh.cost;
-                                    ++next;
-                                    ASSERT_EQ(kept.cost, fresh.cost)
-                                        << change.what << ", seed " << seed << ", class " << movementClass << ", ("
-                                        << column << ", " << row << ") -> (" << c << ", " << r << ")";
-                                }
+                        priceEveryStepBothWays(mover, movementClass, [&](int column, int row, int c, int r,
+                                                                         const MoveCost& kept, const MoveCost& fresh) {
+                            if (freshCosts != nullptr)
+                                freshCosts->push_back(fresh.cost);
+                            if (earlier != nullptr && next < earlier->size())
+                                mattered = mattered || (*earlier)[next] != fresh.cost;
+                            ++next;
+                            ASSERT_EQ(kept.cost, fresh.cost)
+                                << change.what << ", seed " << seed << ", class " << movementClass << ", (" << column
+                                << ", " << row << ") -> (" << c << ", " << r << ")";
+                        });
+                        if (::testing::Test::HasFatalFailure())
+                            return;
                     }
             };
             priceAll(&before, nullptr);
