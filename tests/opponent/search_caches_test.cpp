@@ -5,7 +5,9 @@
 // the same text and computer-player logs and the same generator state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +138,8 @@ Outcome battlefieldMove(bool caches)
     PoLogCapture log("search_caches_battlefield");
     TurnWatcher watcher;
     return playWith(caches, log, watcher, [] {
+        // Built, not started: nothing else puts back what the computer kept from the last game.
+        resetPoGameState();
         currentSide = 0;
         computerSides = 2;
         computerTakeover = 1;
@@ -145,12 +149,10 @@ Outcome battlefieldMove(bool caches)
     });
 }
 
-void expectSameOutcome(const Outcome& on, const Outcome& off)
+// The same game: tables, generator state and both logs.
+void expectSameGame(const Outcome& on, const Outcome& off)
 {
     ASSERT_TRUE(on.played && off.played);
-    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
-    EXPECT_EQ(on.verified, on.adopted);
-    EXPECT_EQ(off.adopted, 0u);
     EXPECT_TRUE(on.tables == off.tables) << "the units, formations, map or playback records differ";
     EXPECT_EQ(on.rnd, off.rnd);
     EXPECT_EQ(on.rndAlt, off.rndAlt);
@@ -158,11 +160,16 @@ void expectSameOutcome(const Outcome& on, const Outcome& off)
     EXPECT_EQ(on.poLog, off.poLog);
 }
 
+void expectSameOutcome(const Outcome& on, const Outcome& off)
+{
+    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
+    EXPECT_EQ(on.verified, on.adopted);
+    EXPECT_EQ(off.adopted, 0u);
+    expectSameGame(on, off);
+}
+
 TEST(SearchCaches, ComputerMoveOnTheBattlefieldIsTheSameWithCachesOnAndOff)
 {
-    // The builder leaves the computer player's own state as the last run left it (its log names
-    // the emphasis of the previous formation), so both compared runs follow a first one.
-    battlefieldMove(false);
     const Outcome on = battlefieldMove(true);
     const Outcome off = battlefieldMove(false);
     EXPECT_GT(on.adopted, 0u) << "the battlefield should repeat searches";
@@ -192,6 +199,21 @@ Outcome firstTurn(const std::string& scenario, bool caches, const std::string& t
 Outcome sampleFirstTurn(bool caches)
 {
     return firstTurn("Verrin Crossing", caches, "search_caches_turn");
+}
+
+// A game plays the same whatever the computer planned in an earlier game of the process.
+TEST(ComputerPlayerState, AStartedGameForgetsWhatAnEarlierGameLeft)
+{
+    const Outcome afresh = sampleFirstTurn(true);
+    poLocalEmphasis = 0;
+    poLocalOrders = kLocalBugOut;
+    poGeneralEmphasis = 2;
+    poSearchRadius = 13;
+    poFormationCenter = {3, 4, 5};
+    std::fill(std::begin(poSavedPlans), std::end(poSavedPlans), PoFormationPlan{kLocalLungeForward, 2, {1, 1, 1}, {2, 2, 2}});
+    const Outcome after = sampleFirstTurn(true);
+    expectSameGame(after, afresh);
+    EXPECT_TRUE(after.save == afresh.save) << "the saved games differ";
 }
 
 TEST(SearchCaches, FirstTurnOfTheSampleGameIsTheSameWithCachesOnAndOff)
@@ -256,18 +278,21 @@ TEST(SearchCaches, LargeScenarioTurnIsTheSameInTwoProcesses)
     fs::remove(file);
     const std::string filter = "--gtest_filter=SearchCaches.LargeScenarioTurnForAnotherProcess";
     const std::string variable = std::string(kOutcomeFileVariable) + "=" + file.string();
+    // The other process runs the one test named: the variables of a sharded run would make it skip it.
     std::vector<std::string> environment{variable};
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (std::string_view(*entry).substr(0, std::string_view(kOutcomeFileVariable).size() + 1) !=
-            std::string(kOutcomeFileVariable) + "=")
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+        if (name != kOutcomeFileVariable && !name.starts_with("GTEST_SHARD_") && name != "GTEST_TOTAL_SHARDS")
             environment.emplace_back(*entry);
+    }
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string program = fs::read_symlink("/proc/self/exe").string();
     std::string filterArgument = filter;
-    char* argv[] = {program.data(), filterArgument.data(), nullptr};
+    std::string brief = "--gtest_brief=1";
+    char* argv[] = {program.data(), filterArgument.data(), brief.data(), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
 
