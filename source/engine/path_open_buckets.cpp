@@ -278,8 +278,15 @@ int BucketOpenQueue::Lane::unlinkHead()
 
 void BucketOpenQueue::Lane::clear()
 {
-    for (int node = head_; node >= 0; node = nodes_[node].next)
-        keyMask_[bucketOf(nodes_[node].priority)] = 0;
+    // Only the buckets of queued priorities have keys: the shorter of their range and the list
+    // is walked.
+    if (size_ > 0 && highest_ - lowest_ < size_) {
+        for (int p = lowest_; p <= highest_; ++p)
+            keyMask_[static_cast<std::size_t>(bucketOf(p))] = 0;
+    } else {
+        for (int node = head_; node >= 0; node = nodes_[node].next)
+            keyMask_[bucketOf(nodes_[node].priority)] = 0;
+    }
     nodes_.clear();
     freeNode_ = -1;
     head_ = -1;

@@ -324,6 +324,42 @@ TEST(FastOpenQueues, RemovalAfterTheNodeWasTakenTouchesNothingElse)
     }
 }
 
+// A new search starts from an empty list whatever the last one left queued: a step key left
+// marked in a bucket would make a later entry look for a chain that is gone. Left behind are
+// either many entries over a few priorities or a few over a wide spread, in both lanes; the next
+// search's list must be the sorted array's.
+TEST(FastOpenQueues, ResetForgetsWhatTheLastSearchLeftQueued)
+{
+    struct Case {
+        const char* what;
+        int leftBehind;
+        int prioritySpread;
+    };
+    const Case cases[] = {{"many entries over few priorities", 300, 5}, {"few entries over a wide spread", 6, 1500}};
+    for (const Case& c : cases) {
+        BucketOpenQueue buckets;
+        std::mt19937 random(20261215);
+        for (int i = 0; i < c.leftBehind; ++i) {
+            const int priority = 1 + static_cast<int>(random() % static_cast<unsigned>(c.prioritySpread));
+            ASSERT_TRUE(buckets.insert(entry(i, 6, priority, static_cast<int>(random() % 40))));
+            ASSERT_TRUE(buckets.insert(entry(i, 6, 16384 + priority, 19999 - static_cast<int>(random() % 3))));
+        }
+        buckets.reset();
+        OpenList list;
+        for (int i = 0; i < 200; ++i) {
+            const OpenEntry e = entry(i, 6, 1 + static_cast<int>(random() % 8), static_cast<int>(random() % 40));
+            ASSERT_TRUE(list.insert(e));
+            ASSERT_TRUE(buckets.insert(e));
+        }
+        EXPECT_FALSE(buckets.usingTree()) << c.what;
+        for (OpenEntry a{}, b{}; list.pop(a);) {
+            ASSERT_TRUE(buckets.pop(b)) << c.what;
+            ASSERT_EQ(b.column, a.column) << c.what;
+        }
+        EXPECT_TRUE(buckets.empty()) << c.what;
+    }
+}
+
 // Entries pushed again and again into one place of the list use up the room between their
 // neighbours' order labels, and the whole list is labelled afresh. Entries placed after that
 // must still land where the sorted array puts them, and every entry must come back whole.
