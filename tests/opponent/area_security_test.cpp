@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -222,6 +224,41 @@ TEST(AreaScanMemo, ObjectiveOfTheMovingFormationIsAskedEveryTime)
         EXPECT_EQ(isAreaSecure(10, 10, 10, 10, 0, 4), c.secure);
     }
     selectedFormation = nullptr;
+}
+
+TEST(KeyHexes, SupplyPointsOfEitherForceAndObjectivesWithOrWithoutAWindow)
+{
+    Field field;
+    field.builder.supplyPoint(0, 4, 4, 50).supplyPoint(1, 15, 6, 50);
+    terrainGrid[hexIndex(8, 8)].objectiveValue = 10;
+    const struct {
+        int column;
+        int row;
+        bool key;
+    } hexes[] = {{4, 4, true}, {15, 6, true}, {8, 8, true}, {6, 4, false}, {4, 15, false}, {-1, 4, false}};
+    enum Asked { Alone, InWindow, InWindowCachesOff };
+    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
+        searchCaches.enabled = asked != InWindowCachesOff;
+        for (const auto& h : hexes) {
+            if (asked == Alone) {
+                EXPECT_EQ(isKeyHexForPo(h.column, h.row), h.key) << h.column << "," << h.row;
+            } else {
+                const SharedSearchWindow window;
+                EXPECT_EQ(isKeyHexForPo(h.column, h.row), h.key) << h.column << "," << h.row << " asked " << asked;
+            }
+        }
+        searchCaches.enabled = true;
+    }
+    // A supply point placed between two windows is seen in the second.
+    {
+        const SharedSearchWindow window;
+        EXPECT_FALSE(isKeyHexForPo(6, 4));
+    }
+    field.builder.supplyPoint(1, 6, 4, 50);
+    {
+        const SharedSearchWindow window;
+        EXPECT_TRUE(isKeyHexForPo(6, 4));
+    }
 }
 
 // A formation of force 0 with slots across the map; the enemy holds columns 12 and beyond with a
@@ -596,6 +633,41 @@ TEST(FormationFigures, AllFormationsSecure)
     field.builder.formation(0, 1, kOrdersAttack, 17, 10);
     field.builder.inFormation(field.builder.addUnit(0, 2, 2), 1);
     EXPECT_FALSE(allFormationsSecure());
+}
+
+TEST(FormationFigures, AllFormationsSecureListsTheLiveFormationsOfEachSideOncePerMemo)
+{
+    // Formation 1 holds only a slot the enemy holds: it makes the side insecure while it has a
+    // live unit.
+    const auto cases = {true, false};
+    for (const bool caches : cases) {
+        TrackField field;
+        searchCaches.enabled = caches;
+        field.builder.formation(0, 1, kOrdersAttack, 17, 10);
+        const auto bringFormationOneAlive = [&] { field.builder.inFormation(field.builder.addUnit(0, 2, 2), 1); };
+        const auto emptyFormationOne = [] {
+            std::fill(std::begin(formationAt(0, 1)->units), std::end(formationAt(0, 1)->units), kNoUnit);
+        };
+        bringFormationOneAlive();
+        {
+            const AreaScanMemo memo;
+            currentSide = 1;
+            EXPECT_TRUE(allFormationsSecure()) << "force 1 has no formations";
+            currentSide = 0;
+            EXPECT_FALSE(allFormationsSecure()) << "each force has a list of its own";
+            // Nothing changes under a memo: the kept list is the memo's, until it is forgotten.
+            emptyFormationOne();
+            EXPECT_EQ(allFormationsSecure(), !caches);
+            forgetAreaScans();
+            EXPECT_TRUE(allFormationsSecure());
+        }
+        bringFormationOneAlive();
+        {
+            const AreaScanMemo memo;
+            EXPECT_FALSE(allFormationsSecure()) << "a closed memo forgets its list";
+        }
+        searchCaches.enabled = true;
+    }
 }
 
 TEST(StrengthFigures, LocalStrengthCountsTheForceHexesWithinTheRadius)
