@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -504,11 +505,47 @@ bool stopShortOnPath(Objective& target, int type)
     return onTrackObjective(target, [type](PoLocation& at) { return stopShortOnPath(at, type); });
 }
 
+namespace {
+
+bool contactAt(int column, int row)
+{
+    return enemyAdjacent(column, row) || enemyIn(column, row) || hexOwner(column, row) == enemySide();
+}
+
+// The answers of contactAt kept for one sharing window and side: where a route stops is asked of
+// every step of every route a unit weighs, and nothing moves inside a window. An entry holds the
+// window's stamp and the answer in its low bit.
+struct ContactAnswers {
+    std::uint64_t version = 0;
+    int side = -1;
+    std::uint32_t stamp = 0;
+    std::vector<std::uint32_t> hexes;
+};
+
+bool keptContactAt(int column, int row)
+{
+    static ContactAnswers kept;
+    if (kept.version != movementStateVersion() || kept.side != currentSide) {
+        kept.version = movementStateVersion();
+        kept.side = currentSide;
+        if (kept.hexes.empty() || ++kept.stamp >= 1U << 31) {
+            kept.hexes.assign(kHexCount, 0);
+            kept.stamp = 1;
+        }
+    }
+    std::uint32_t& entry = kept.hexes[static_cast<std::size_t>(hexIndex(column, row))];
+    if (entry >> 1 != kept.stamp)
+        entry = kept.stamp << 1 | (contactAt(column, row) ? 1U : 0U);
+    return (entry & 1U) != 0;
+}
+
+}  // namespace
+
 bool isContactHex(int column, int row)
 {
     if (!isOnMap(column, row))
         return false;
-    return enemyAdjacent(column, row) || enemyIn(column, row) || hexOwner(column, row) == enemySide();
+    return searchSharingOpen() ? keptContactAt(column, row) : contactAt(column, row);
 }
 
 bool isOpenContactHex(int column, int row)
@@ -562,24 +599,30 @@ std::uint64_t supplyPointKey(std::int32_t column, std::int32_t row)
 }
 
 // isSupplyPointHex walks both forces' 998 points on every question, and the deployment choices
-// ask it of every hex round a unit. Nothing changes inside a sharing window.
+// ask it of every hex round a unit. Nothing changes inside a sharing window; between windows the
+// points rarely change, so the copy they were sorted from is compared first.
 bool isKeptSupplyPointHex(int column, int row)
 {
     if (!searchSharingOpen())
         return isSupplyPointHex(column, row);
     struct KeptPoints {
         std::uint64_t version = 0;
+        SupplyPoint copy[2][kSupplyPointsPerForce] = {};
         std::vector<std::uint64_t> hexes;
     };
     static KeptPoints kept;
     if (kept.version != movementStateVersion()) {
+        const bool same = kept.version != 0 && std::memcmp(kept.copy, supplyPoints, sizeof kept.copy) == 0;
         kept.version = movementStateVersion();
-        kept.hexes.clear();
-        for (const auto& force : supplyPoints)
-            for (const SupplyPoint& point : force)
-                kept.hexes.push_back(supplyPointKey(point.column, point.row));
-        std::sort(kept.hexes.begin(), kept.hexes.end());
-        kept.hexes.erase(std::unique(kept.hexes.begin(), kept.hexes.end()), kept.hexes.end());
+        if (!same) {
+            std::memcpy(kept.copy, supplyPoints, sizeof kept.copy);
+            kept.hexes.clear();
+            for (const auto& force : supplyPoints)
+                for (const SupplyPoint& point : force)
+                    kept.hexes.push_back(supplyPointKey(point.column, point.row));
+            std::sort(kept.hexes.begin(), kept.hexes.end());
+            kept.hexes.erase(std::unique(kept.hexes.begin(), kept.hexes.end()), kept.hexes.end());
+        }
     }
     return std::binary_search(kept.hexes.begin(), kept.hexes.end(), supplyPointKey(column, row));
 }

@@ -471,17 +471,55 @@ TEST(HexTests, ContactAndOwnership)
     Field field;
     field.enemy(10, 10);
     field.builder.owner(15, 15, 1);
-    EXPECT_TRUE(isContactHex(10, 10));
-    EXPECT_TRUE(isContactHex(10, 11));
-    EXPECT_TRUE(isContactHex(15, 15));
-    EXPECT_FALSE(isContactHex(5, 5));
-    EXPECT_FALSE(isContactHex(-1, 5));
+    const struct {
+        int column;
+        int row;
+        bool contact;
+    } hexes[] = {{10, 10, true}, {10, 11, true}, {15, 15, true}, {5, 5, false}, {-1, 5, false}, {12, 10, false}};
+    enum Asked { Alone, InWindow, InWindowCachesOff };
+    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
+        searchCaches.enabled = asked != InWindowCachesOff;
+        for (const auto& h : hexes) {
+            if (asked == Alone) {
+                EXPECT_EQ(isContactHex(h.column, h.row), h.contact) << h.column << "," << h.row;
+            } else {
+                const SharedSearchWindow window;
+                // Asked twice: the second answer may be the kept one.
+                for (int pass = 0; pass < 2; ++pass)
+                    EXPECT_EQ(isContactHex(h.column, h.row), h.contact) << h.column << "," << h.row << " asked " << asked;
+            }
+        }
+        searchCaches.enabled = true;
+    }
     EXPECT_TRUE(isOpenContactHex(10, 11));
     field.own(10, 11, 1);
     EXPECT_FALSE(isOpenContactHex(10, 11));
     EXPECT_TRUE(isOwnHex(5, 5));
     EXPECT_FALSE(isOwnHex(15, 15));
     EXPECT_FALSE(isOwnHex(25, 5));
+}
+
+TEST(HexTests, ContactAnswersAreKeptForOneWindowAndSide)
+{
+    Field field;
+    field.enemy(10, 10);
+    {
+        const SharedSearchWindow window;
+        EXPECT_FALSE(isContactHex(12, 10));
+        EXPECT_TRUE(isContactHex(10, 10));
+        currentSide = 1;
+        EXPECT_FALSE(isContactHex(10, 10)) << "the side to move is part of the answer";
+        EXPECT_TRUE(isContactHex(12, 10)) << "force 0 holds the map";
+        currentSide = 0;
+        EXPECT_TRUE(isContactHex(10, 10));
+        EXPECT_FALSE(isContactHex(12, 10));
+    }
+    // An enemy arriving between two windows is seen in the second.
+    field.enemy(13, 10);
+    {
+        const SharedSearchWindow window;
+        EXPECT_TRUE(isContactHex(12, 10));
+    }
 }
 
 TEST(HexTests, DistanceUsesTerrainOnlyAcrossDifferentExtraDistances)
