@@ -33,4 +33,10 @@ bool unitIsThreatened(const CUnitType* unit)
     return hooks.unitIsThreatened ? hooks.unitIsThreatened(unit) : false;
 }
 
+void startNewGame()
+{
+    if (opponentHooks().newGame)
+        opponentHooks().newGame();
+}
+
 }  // namespace opponent

@@ -16,6 +16,8 @@ struct OpponentHooks {
     std::function<bool(CUnitType* unit, int movementClass, int column, int row)> avoidsHexEntry;
     // The enemy units next to the unit outweigh its hex (isOutmatchedByAdjacentEnemy); unset: false.
     std::function<bool(const CUnitType* unit)> unitIsThreatened;
+    // Forgets what the computer player kept from an earlier game (resetPoGameState).
+    std::function<void()> newGame;
 };
 
 OpponentHooks& opponentHooks();
@@ -26,4 +28,5 @@ bool runComputerPlayer(bool firstMove, int formation);
 void planPoAirMissions();
 bool poAvoidsHexEntry(CUnitType* unit, int movementClass, int column, int row);
 bool unitIsThreatened(const CUnitType* unit);
+void startNewGame();
 }  // namespace opponent

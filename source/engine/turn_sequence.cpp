@@ -347,6 +347,7 @@ void advanceTurn(TurnState& state)
 void startScenarioPlay()
 {
     GameHost& host = gameHost();
+    opponent::startNewGame();
     scenarioCalendar.currentTurn = 0;
     newsSeenCount[0] = 500;
     scenarioVariables.scenarioIsOver = 0;
@@ -372,6 +373,7 @@ void startScenarioPlay()
 void resumeScenario()
 {
     GameHost& host = gameHost();
+    opponent::startNewGame();
     newsSeenCount[0] = 500;
     if (host.isMapScreenUp())
         host.centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);

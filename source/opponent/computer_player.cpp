@@ -209,4 +209,5 @@ void registerComputerPlayer()
     hooks.planAirMissions = planPoAirMissions;
     hooks.avoidsHexEntry = poAvoidsHexEntry;
     hooks.unitIsThreatened = isOutmatchedByAdjacentEnemy;
+    hooks.newGame = resetPoGameState;
 }

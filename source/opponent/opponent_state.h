@@ -77,3 +77,6 @@ int poIntelligenceLevel();
 // Puts the current values into / back from the saved plan of a formation index (0..1999).
 void savePoFormationPlan(int formation);
 void restorePoFormationPlan(int formation);
+// Back to the values of a fresh process, so that a game plays the same whatever was played before
+// it: the planning of one formation starts from what the last one left.
+void resetPoGameState();

@@ -1,16 +1,24 @@
 // The search caches change no decision: the computer's move on the benchmark battlefield and a
-// whole turn of the sample game, played once with every cache on (each adopted search checked
+// whole turn of the sample game and of the large scenario, played once with every cache on (each adopted search checked
 // against a fresh one) and once with them off, end in the same game (the saved game of the sample;
 // the tables of the battlefield, whose builder leaves saved bytes that differ from run to run),
 // the same text and computer-player logs and the same generator state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/search_caches.h"
 #include "engine/turn_sequence.h"
@@ -130,6 +138,8 @@ Outcome battlefieldMove(bool caches)
     PoLogCapture log("search_caches_battlefield");
     TurnWatcher watcher;
     return playWith(caches, log, watcher, [] {
+        // Built, not started: nothing else puts back what the computer kept from the last game.
+        resetPoGameState();
         currentSide = 0;
         computerSides = 2;
         computerTakeover = 1;
@@ -139,12 +149,10 @@ Outcome battlefieldMove(bool caches)
     });
 }
 
-void expectSameOutcome(const Outcome& on, const Outcome& off)
+// The same game: tables, generator state and both logs.
+void expectSameGame(const Outcome& on, const Outcome& off)
 {
     ASSERT_TRUE(on.played && off.played);
-    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
-    EXPECT_EQ(on.verified, on.adopted);
-    EXPECT_EQ(off.adopted, 0u);
     EXPECT_TRUE(on.tables == off.tables) << "the units, formations, map or playback records differ";
     EXPECT_EQ(on.rnd, off.rnd);
     EXPECT_EQ(on.rndAlt, off.rndAlt);
@@ -152,11 +160,16 @@ void expectSameOutcome(const Outcome& on, const Outcome& off)
     EXPECT_EQ(on.poLog, off.poLog);
 }
 
+void expectSameOutcome(const Outcome& on, const Outcome& off)
+{
+    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
+    EXPECT_EQ(on.verified, on.adopted);
+    EXPECT_EQ(off.adopted, 0u);
+    expectSameGame(on, off);
+}
+
 TEST(SearchCaches, ComputerMoveOnTheBattlefieldIsTheSameWithCachesOnAndOff)
 {
-    // The builder leaves the computer player's own state as the last run left it (its log names
-    // the emphasis of the previous formation), so both compared runs follow a first one.
-    battlefieldMove(false);
     const Outcome on = battlefieldMove(true);
     const Outcome off = battlefieldMove(false);
     EXPECT_GT(on.adopted, 0u) << "the battlefield should repeat searches";
@@ -165,21 +178,42 @@ TEST(SearchCaches, ComputerMoveOnTheBattlefieldIsTheSameWithCachesOnAndOff)
 }
 
 #ifdef ZARVONNE_SCENARIOS_DIR
-Outcome sampleFirstTurn(bool caches)
+// The first turn of a bundled scenario, both sides played by the computer.
+Outcome firstTurn(const std::string& scenario, bool caches, const std::string& tag)
 {
     newScenario();
     zarvonne::test::useDefaultPlayerOptions();
-    PoLogCapture log("search_caches_turn", "Verrin Crossing");
+    PoLogCapture log(tag, scenario);
     TurnWatcher watcher;
     watcher.mapScreenUp = true;
     watcher.stopAfterFirstTurn = true;
-    Outcome outcome = playWith(caches, log, watcher, [] {
-        return zarvonne::test::playComputerGame(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce",
+    Outcome outcome = playWith(caches, log, watcher, [&] {
+        return zarvonne::test::playComputerGame(std::string(ZARVONNE_SCENARIOS_DIR) + "/" + scenario + ".sce",
                                                 20261214);
     });
     computerSides = 2;
     newScenario();
     return outcome;
+}
+
+Outcome sampleFirstTurn(bool caches)
+{
+    return firstTurn("Verrin Crossing", caches, "search_caches_turn");
+}
+
+// A game plays the same whatever the computer planned in an earlier game of the process.
+TEST(ComputerPlayerState, AStartedGameForgetsWhatAnEarlierGameLeft)
+{
+    const Outcome afresh = sampleFirstTurn(true);
+    poLocalEmphasis = 0;
+    poLocalOrders = kLocalBugOut;
+    poGeneralEmphasis = 2;
+    poSearchRadius = 13;
+    poFormationCenter = {3, 4, 5};
+    std::fill(std::begin(poSavedPlans), std::end(poSavedPlans), PoFormationPlan{kLocalLungeForward, 2, {1, 1, 1}, {2, 2, 2}});
+    const Outcome after = sampleFirstTurn(true);
+    expectSameGame(after, afresh);
+    EXPECT_TRUE(after.save == afresh.save) << "the saved games differ";
 }
 
 TEST(SearchCaches, FirstTurnOfTheSampleGameIsTheSameWithCachesOnAndOff)
@@ -191,6 +225,89 @@ TEST(SearchCaches, FirstTurnOfTheSampleGameIsTheSameWithCachesOnAndOff)
     EXPECT_FALSE(on.save.empty());
     EXPECT_TRUE(on.save == off.save) << "the saved games differ";
 }
+
+// The large scenario's whole first turn takes minutes under the sanitizers: the Release suite
+// plays it.
+#if !defined(__SANITIZE_ADDRESS__)
+constexpr const char* kLargeScenario = "Harrow Front";
+constexpr const char* kOutcomeFileVariable = "ZARVONNE_TURN_OUTCOME";
+
+// What another process must reproduce of a turn, as bytes.
+std::string outcomeBytes(const Outcome& outcome)
+{
+    std::string bytes;
+    appendBytes(bytes, outcome.rnd);
+    appendBytes(bytes, outcome.rndAlt);
+    appendBytes(bytes, outcome.save.size());
+    bytes += outcome.save;
+    for (const auto* lines : {&outcome.textLog, &outcome.poLog}) {
+        appendBytes(bytes, lines->size());
+        for (const std::string& line : *lines)
+            bytes.append(line).push_back('\n');
+    }
+    return bytes;
+}
+
+TEST(SearchCaches, FirstTurnOfTheLargeScenarioIsTheSameWithCachesOnAndOff)
+{
+    const Outcome on = firstTurn(kLargeScenario, true, "search_caches_large");
+    const Outcome off = firstTurn(kLargeScenario, false, "search_caches_large");
+    EXPECT_GT(on.adopted, 0u);
+    EXPECT_GT(on.poLog.size(), 100u);
+    expectSameOutcome(on, off);
+    EXPECT_FALSE(on.save.empty());
+    EXPECT_TRUE(on.save == off.save) << "the saved games differ";
+}
+
+// Run only by the test below, in a process of its own: plays the turn and writes what it left.
+TEST(SearchCaches, LargeScenarioTurnForAnotherProcess)
+{
+    const char* file = std::getenv(kOutcomeFileVariable);
+    if (file == nullptr)
+        GTEST_SKIP() << "started by LargeScenarioTurnIsTheSameInTwoProcesses";
+    const Outcome outcome = firstTurn(kLargeScenario, true, "search_caches_child");
+    ASSERT_TRUE(outcome.played);
+    std::ofstream(file, std::ios::binary) << outcomeBytes(outcome);
+}
+
+// The same seed gives the same turn in a fresh process: nothing a decision reads may depend on
+// where the process put its memory or what an earlier game left.
+TEST(SearchCaches, LargeScenarioTurnIsTheSameInTwoProcesses)
+{
+    const fs::path file = fs::temp_directory_path() / ("large_turn_" + std::to_string(::getpid()) + ".bin");
+    fs::remove(file);
+    const std::string filter = "--gtest_filter=SearchCaches.LargeScenarioTurnForAnotherProcess";
+    const std::string variable = std::string(kOutcomeFileVariable) + "=" + file.string();
+    // The other process runs the one test named: the variables of a sharded run would make it skip it.
+    std::vector<std::string> environment{variable};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+        if (name != kOutcomeFileVariable && !name.starts_with("GTEST_SHARD_") && name != "GTEST_TOTAL_SHARDS")
+            environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::string filterArgument = filter;
+    std::string brief = "--gtest_brief=1";
+    char* argv[] = {program.data(), filterArgument.data(), brief.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+
+    // This process plays the same turn while the other one does.
+    const Outcome here = firstTurn(kLargeScenario, true, "search_caches_parent");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed";
+    const std::string there = readBytes(file);
+    fs::remove(file);
+    ASSERT_TRUE(here.played);
+    ASSERT_FALSE(there.empty()) << "the other process wrote nothing";
+    EXPECT_TRUE(outcomeBytes(here) == there) << "the two processes played different turns";
+}
+#endif
 #endif
 
 }  // namespace
