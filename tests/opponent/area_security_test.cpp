@@ -56,6 +56,33 @@ struct Field {
     }
 };
 
+// A hex question and its expected answers.
+struct HexAnswer {
+    int column;
+    int row;
+    bool answer;
+};
+
+// Asks each hex alone, then twice inside a sharing window (the second answer may be a kept one)
+// with the caches on and off: where it is asked must not change the answer.
+void expectTheSameAnswerAskedEveryWay(const std::vector<HexAnswer>& hexes, bool (*question)(int, int))
+{
+    enum Asked { Alone, InWindow, InWindowCachesOff };
+    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
+        searchCaches.enabled = asked != InWindowCachesOff;
+        for (const HexAnswer& h : hexes) {
+            if (asked == Alone) {
+                EXPECT_EQ(question(h.column, h.row), h.answer) << h.column << "," << h.row;
+                continue;
+            }
+            const SharedSearchWindow window;
+            for (int pass = 0; pass < 2; ++pass)
+                EXPECT_EQ(question(h.column, h.row), h.answer) << h.column << "," << h.row << " asked " << asked;
+        }
+        searchCaches.enabled = true;
+    }
+}
+
 TEST(IsAreaSecure, LoneEnemyUnitFailsOnlyTheModesThatDoNotTolerateIt)
 {
     struct Case {
@@ -231,24 +258,8 @@ TEST(KeyHexes, SupplyPointsOfEitherForceAndObjectivesWithOrWithoutAWindow)
     Field field;
     field.builder.supplyPoint(0, 4, 4, 50).supplyPoint(1, 15, 6, 50);
     terrainGrid[hexIndex(8, 8)].objectiveValue = 10;
-    const struct {
-        int column;
-        int row;
-        bool key;
-    } hexes[] = {{4, 4, true}, {15, 6, true}, {8, 8, true}, {6, 4, false}, {4, 15, false}, {-1, 4, false}};
-    enum Asked { Alone, InWindow, InWindowCachesOff };
-    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
-        searchCaches.enabled = asked != InWindowCachesOff;
-        for (const auto& h : hexes) {
-            if (asked == Alone) {
-                EXPECT_EQ(isKeyHexForPo(h.column, h.row), h.key) << h.column << "," << h.row;
-            } else {
-                const SharedSearchWindow window;
-                EXPECT_EQ(isKeyHexForPo(h.column, h.row), h.key) << h.column << "," << h.row << " asked " << asked;
-            }
-        }
-        searchCaches.enabled = true;
-    }
+    expectTheSameAnswerAskedEveryWay(
+        {{4, 4, true}, {15, 6, true}, {8, 8, true}, {6, 4, false}, {4, 15, false}, {-1, 4, false}}, isKeyHexForPo);
     // A supply point placed between two windows is seen in the second.
     {
         const SharedSearchWindow window;
@@ -471,26 +482,8 @@ TEST(HexTests, ContactAndOwnership)
     Field field;
     field.enemy(10, 10);
     field.builder.owner(15, 15, 1);
-    const struct {
-        int column;
-        int row;
-        bool contact;
-    } hexes[] = {{10, 10, true}, {10, 11, true}, {15, 15, true}, {5, 5, false}, {-1, 5, false}, {12, 10, false}};
-    enum Asked { Alone, InWindow, InWindowCachesOff };
-    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
-        searchCaches.enabled = asked != InWindowCachesOff;
-        for (const auto& h : hexes) {
-            if (asked == Alone) {
-                EXPECT_EQ(isContactHex(h.column, h.row), h.contact) << h.column << "," << h.row;
-            } else {
-                const SharedSearchWindow window;
-                // Asked twice: the second answer may be the kept one.
-                for (int pass = 0; pass < 2; ++pass)
-                    EXPECT_EQ(isContactHex(h.column, h.row), h.contact) << h.column << "," << h.row << " asked " << asked;
-            }
-        }
-        searchCaches.enabled = true;
-    }
+    expectTheSameAnswerAskedEveryWay(
+        {{10, 10, true}, {10, 11, true}, {15, 15, true}, {5, 5, false}, {-1, 5, false}, {12, 10, false}}, isContactHex);
     EXPECT_TRUE(isOpenContactHex(10, 11));
     field.own(10, 11, 1);
     EXPECT_FALSE(isOpenContactHex(10, 11));
