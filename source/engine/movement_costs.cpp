@@ -1646,3 +1646,33 @@ std::size_t stepPriceMemoryBytes()
 {
     return entryMemo.bytes() + stackGrids.bytes() + zocMemo.bytes() + vehicleMemo.bytes() + terrainPrices.bytes();
 }
+
+bool everyLandEntrySpecial(int column, int row, const CUnitType* unit, int force, bool enemyTest, int movementClass)
+{
+    // The checks of priceEntryAfresh that read nothing of the hex left or the side crossed, in
+    // its order; each one that ends a step there with a blocked or impassable price.
+    if (force < 0 || force > 1 || !isValidUnit(unit) || !unitHasEquipment(unit) || !isOnMap(column, row))
+        return true;
+    if (scenarioVariables.ceaseFire != 0 && hexOwner(column, row) == 1 - force)
+        return true;
+    if (movementToSpend(unit) == 0)
+        return true;
+    const int cls = movementClass != 0 ? movementClass : getUnitMovementClass(unit, false);
+    if (cls == kClassAirborne)
+        return ownUnitsIn(column, row, force) >= 9;
+    if (cls == kClassAir || cls == kClassNavalAir)
+        return false;
+    if (inExclusionZone(column, row))
+        return true;
+    if (cls == kClassAirmobile)
+        return ownUnitsIn(column, row, force) >= 9;
+    const HexRef hex = makeHexRef(column, row);
+    if (!hex.isPlayableHex())
+        return true;
+    const CUnitType* occupant = topUnit(column, row);
+    if (!unitHasEquipment(occupant))
+        return false;
+    if (unitForce(occupant) == force)
+        return ownUnitsIn(column, row, force) >= 9;
+    return enemyTest && (hex.tile->sideMarks & kSpotFull[force]) != 0;
+}

@@ -41,6 +41,9 @@ struct MoveCost {
 // be the null unit); zocPercent is added to 100 in the zone-of-control divisors.
 MoveCost landMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CUnitType* unit, int force,
                       bool enemyTest, int movementClass, int zocPercent, bool networkMode, int spentBefore);
+// True only where every step of a land unit into the hex is priced blocked or impassable,
+// whichever adjacent hex it comes from (what the hex holds, not the side crossed, decides it).
+bool everyLandEntrySpecial(int column, int row, const CUnitType* unit, int force, bool enemyTest, int movementClass);
 // The same price (outside network mode) for a step of a route search: what the step reads of the
 // entered hex is kept for the later steps into that hex of the search, or of every search of the
 // same unit inside a sharing window. The search-cache switch turns the keeping off.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/path_open_queue.h"
 #include "engine/path_search_loop.h"
 #include "engine/path_step_list.h"
 #include "engine/search_caches.h"
@@ -43,10 +44,49 @@ std::vector<std::shared_ptr<PathSearchResult>>& resultPool()
     return pool;
 }
 
+// Every path object alive, so that a kept tail can be expanded by one that holds it.
+std::vector<CQRPath*>& livePaths()
+{
+    static std::vector<CQRPath*> paths;
+    return paths;
+}
+
+// Searches running now (a kept tail is never expanded inside another search).
+int searchesRunning = 0;
+
+// The moving unit's record is still the one the search was shared under.
+bool sameUnitRecord(const PathSearchResult& r)
+{
+    const CUnitType* unit = r.key.request.unit;
+    return !isUnitInTable(unit) || std::memcmp(unit, &r.key.unitRecord, sizeof(CUnitType)) == 0;
+}
+
+// A hex fought over this turn within `distance` of the hex. The hexes are listed once for each
+// movement-state version: battles are fought only outside the sharing windows.
+bool battleHexWithin(int column, int row, int distance)
+{
+    static std::uint64_t listedAt = 0;
+    static std::vector<std::pair<int, int>> battles;
+    if (listedAt != movementStateVersion()) {
+        listedAt = movementStateVersion();
+        battles.clear();
+        for (int c = 0; c <= mapMaxColumn && c < kMapSize; ++c)
+            for (int r = 0; r <= mapMaxRow && r < kMapSize; ++r)
+                if (terrainGrid[hexIndex(c, r)].roundsUsedTenths != 0)
+                    battles.emplace_back(c, r);
+    }
+    for (const auto& [c, r] : battles)
+        if (hexDistance(column, row, c, r) <= distance)
+            return true;
+    return false;
+}
+
 std::shared_ptr<PathSearchResult> spareResult()
 {
     for (const auto& result : resultPool())
         if (result.use_count() == 1) {
+            // Nobody can ask about its tail any more.
+            result->tailKept = false;
             result->shareable = false;
             return result;
         }
@@ -105,15 +145,128 @@ bool sameSearch(const PathSearchResult& a, const PathSearchResult& b)
 
 PathSearchTotals pathSearchTotals;
 
-CQRPath::CQRPath() : result_(spareResult()) {}
+CQRPath::CQRPath() : result_(spareResult())
+{
+    livePaths().push_back(this);
+}
+
+CQRPath::~CQRPath()
+{
+    std::erase(livePaths(), this);
+}
 
 void CQRPath::takeUnsharedResult()
 {
     // The pool holds one reference and this object another: nobody else reads these grids.
-    if (result_.use_count() == 2)
+    if (result_.use_count() == 2) {
+        result_->tailKept = false;
         result_->shareable = false;
-    else
+    } else {
         result_ = spareResult();
+    }
+}
+
+FastOpenQueue& CQRPath::tailQueue()
+{
+    static FastOpenQueue queue;
+    return queue;
+}
+
+bool CQRPath::tailIsFinal(int priority, const PathSearchRequest& request, int limit, int& settled) const
+{
+    const PathSearchResult& r = *result_;
+    const PathGrids& grid = r.grids;
+    const int goal = r.lastGoalIndex;
+    const PathCell& goalCell = grid.cell(goal);
+    // Entered through a blocked or impassable step: its total is above any limit, so it is never
+    // closed.
+    if (!isSpecialCost(goalCell.stepCostIn) || !isInPathGrid(goalCell.parentColumn, goalCell.parentRow) ||
+        grid.isClosed(goal))
+        return false;
+    // Every step into the goal is blocked (checked below), at a search cost of 19997 to 19999, so
+    // only a neighbour whose search total is at most the parent's + 2 could give it a better one;
+    // it would leave the list at a priority (total + distance 1) of at most the parent's + 3.
+    // Every later entry leaves at one below the present one or more: the list never has an entry
+    // two priorities below one ahead of it, and each step adds at least 1 to the search total
+    // while the distance falls by at most 1.
+    const int parentSearch = path_loop::unsigned16(grid.cell(hexIndex(goalCell.parentColumn, goalCell.parentRow)).totalSearch);
+    if (priority < parentSearch + 5)
+        return false;
+    if (settled == 0) {
+        // Every total of the search stays below 32768, so no priority wraps round: a search
+        // total is at most 8 times the effective one. Without a battle within reach every step
+        // costs 1 or more (only a battle's delay may cost 0), and no battle line is left unwritten.
+        const bool small = 8 * limit + kImpassable + 2 * kMapSize < path_loop::kTopPriority;
+        settled = small && neverEntered(request.goalColumn, request.goalRow, request) &&
+                          !battleHexWithin(request.startColumn, request.startRow, limit + 1)
+                      ? 1
+                      : -1;
+    }
+    return settled > 0;
+}
+
+void CQRPath::finishKeptTail() const
+{
+    if (result_->tailKept)
+        const_cast<CQRPath*>(this)->resumeTail();
+}
+
+void CQRPath::resumeTail()
+{
+    PathSearchResult& r = *result_;
+    r.tailKept = false;
+    FastOpenQueue& queue = tailQueue();
+    queue.reset();
+    for (const OpenEntry& entry : r.tail.open)
+        queue.append(entry);
+    // The moving unit's own record may have changed since (the sharing key keeps it): the tail is
+    // priced with the record the search had.
+    auto* unit = const_cast<CUnitType*>(r.tail.request.unit);
+    const bool restore = !sameUnitRecord(r);
+    CUnitType now{};
+    if (restore) {
+        std::memcpy(&now, unit, sizeof(CUnitType));
+        std::memcpy(unit, &r.key.unitRecord, sizeof(CUnitType));
+    }
+    struct Resuming {
+        CQRPath& path;
+        Resuming(CQRPath& p, const KeptTail& tail) : path(p)
+        {
+            path.resuming_ = &tail;
+            path.searching_ = true;
+            ++searchesRunning;
+        }
+        ~Resuming()
+        {
+            path.resuming_ = nullptr;
+            path.searching_ = false;
+            --searchesRunning;
+        }
+    };
+    {
+        const Resuming resuming(*this, r.tail);
+        runSearch(r.tail.request);
+    }
+    if (restore)
+        std::memcpy(unit, &now, sizeof(CUnitType));
+}
+
+void finishKeptTails()
+{
+    if (searchesRunning > 0)
+        return;
+    for (const auto& result : resultPool()) {
+        if (!result->tailKept)
+            continue;
+        CQRPath* holder = nullptr;
+        for (CQRPath* path : livePaths())
+            if (path->result_ == result)
+                holder = path;
+        if (holder != nullptr)
+            holder->resumeTail();
+        else
+            result->tailKept = false;
+    }
 }
 
 void CQRPath::resetCommon(int startColumn, int startRow, int goalColumn, int goalRow)
@@ -152,22 +305,56 @@ void CQRPath::reset(int startColumn, int startRow, int goalColumn, int goalRow, 
 
 bool CQRPath::isClosed(int column, int row) const
 {
-    return isInPathGrid(column, row) && grids().isClosed(hexIndex(column, row));
+    if (!isInPathGrid(column, row))
+        return false;
+    const int index = hexIndex(column, row);
+    const PathSearchResult& r = *result_;
+    // A kept tail closes no hex closed already, nor the goal, nor a hex no step may enter.
+    if (r.tailKept && !r.grids.isClosed(index) && index != r.lastGoalIndex &&
+        !(sameUnitRecord(r) && neverEntered(column, row, r.tail.request)))
+        finishKeptTail();
+    return r.grids.isClosed(index);
 }
 
 bool CQRPath::isReached(int column, int row) const
 {
-    return isInPathGrid(column, row) && grids().isReached(hexIndex(column, row));
+    if (!isInPathGrid(column, row))
+        return false;
+    const int index = hexIndex(column, row);
+    if (!result_->grids.isReached(index))
+        finishKeptTail();
+    return result_->grids.isReached(index);
+}
+
+int CQRPath::expandedCount() const
+{
+    finishKeptTail();
+    return result_->expanded;
+}
+
+PathGrids& CQRPath::grids()
+{
+    finishKeptTail();
+    return result_->grids;
+}
+
+const PathGrids& CQRPath::grids() const
+{
+    finishKeptTail();
+    return result_->grids;
 }
 
 bool CQRPath::hasParent(int column, int row) const
 {
-    const PathGrids& grid = grids();
+    const PathGrids& grid = result_->grids;
     if (!isInPathGrid(column, row) || !grid.allocated())
         return false;
     // The start and the goal of the last search were reset by it; other hexes count only when
     // that search touched them, so stale parents of older searches are never read.
     const int index = hexIndex(column, row);
+    // A kept tail changes neither the goal's cell nor a closed hex's.
+    if (index != result_->lastGoalIndex && !grid.isClosed(index))
+        finishKeptTail();
     const bool touched = index == result_->lastStartIndex || index == result_->lastGoalIndex ||
                          grid.isClosed(index) || grid.isReached(index);
     return touched && grid.cell(index).parentColumn >= 0;
@@ -175,6 +362,7 @@ bool CQRPath::hasParent(int column, int row) const
 
 bool CQRPath::nearestClosedHex(int& column, int& row) const
 {
+    finishKeptTail();
     const int nearest = result_->nearestIndex;
     if (nearest < 0)
         return false;
@@ -187,6 +375,7 @@ void CQRPath::forget()
 {
     remembered = RememberedPathSearch{};
     takeUnsharedResult();
+    result_->tailKept = false;
     if (result_->grids.allocated())
         result_->grids.clearMarks();
     result_->nearestIndex = -1;
@@ -236,8 +425,16 @@ bool CQRPath::search(const PathSearchRequest& request)
 {
     struct Running {
         bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
+        explicit Running(bool& f) : flag(f)
+        {
+            flag = true;
+            ++searchesRunning;
+        }
+        ~Running()
+        {
+            flag = false;
+            --searchesRunning;
+        }
     } running(searching_);
     if (!sharesSearches() || !searchSharingOpen()) {
         takeUnsharedResult();
@@ -258,9 +455,11 @@ bool CQRPath::search(const PathSearchRequest& request)
             continue;
         std::shared_ptr<PathSearchResult> adopted = finished;
         ++searchCacheTotals.adopted;
-        if (searchCaches.verifyShared)
-            verifyAdopted(adopted, request);
         result_ = adopted;
+        if (searchCaches.verifyShared) {
+            finishKeptTail();
+            verifyAdopted(adopted, request);
+        }
         for (const std::string& line : adopted->battleLines)
             writeBattleMovementLine(line.c_str());
         return answer(request);
@@ -270,7 +469,9 @@ bool CQRPath::search(const PathSearchRequest& request)
     result_->battleLines.clear();
     {
         BattleLineCapture capture(result_->battleLines, false);
+        mayKeepTail_ = searchCaches.keepTails;
         runSearch(request);
+        mayKeepTail_ = false;
     }
     result_->key = key;
     result_->shareable = true;
@@ -322,7 +523,7 @@ void CQRPath::writeRoute(int force, int startColumn, int startRow, int endColumn
     auto stepBack = [&](int& column, int& row) {
         if (column == startColumn && row == startRow)
             return false;
-        const PathCell& hex = grids().cell(hexIndex(column, row));
+        const PathCell& hex = result_->grids.cell(hexIndex(column, row));
         if ((hex.parentColumn == column && hex.parentRow == row) || !isInPathGrid(hex.parentColumn, hex.parentRow))
             return false;
         column = hex.parentColumn;
@@ -349,7 +550,7 @@ void CQRPath::writeRoute(int force, int startColumn, int startRow, int endColumn
 
     endPathStepListAt(length + 1);
     for (int entry = length; entry >= 1; --entry) {
-        const PathCell& hex = grids().cell(hexIndex(column, row));
+        const PathCell& hex = result_->grids.cell(hexIndex(column, row));
         int cost = hex.stepEffectiveIn;
         if (enemyTest && enemyBlocksRouteHex(column, row, force))
             cost = kBlockedByEnemy;

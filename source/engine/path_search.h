@@ -11,6 +11,7 @@
 
 #include "engine/movement_costs.h"
 #include "engine/path_grids.h"
+#include "engine/path_open_list.h"
 #include "model/unit_record.h"
 
 // Which open list a search keeps. All give the same routes and closed hexes; the sorted array
@@ -72,6 +73,17 @@ struct SharedSearchKey {
     std::uint64_t version = 0;
 };
 
+class FastOpenQueue;
+
+// The rest of a search left unexpanded: once the goal has been entered only through a blocked
+// step and can no longer get a better parent, the route is final, and the search would only go on
+// closing the region inside its limit. That region is searched when something asks about it.
+struct KeptTail {
+    std::vector<OpenEntry> open;  // the open list in list order
+    OpenEntry next{};             // taken from the list, not yet expanded
+    PathSearchRequest request;
+};
+
 // What one search leaves behind: its grids and the figures the queries on the last search read.
 // Path objects that asked the same question in a sharing window point to one of these.
 struct PathSearchResult {
@@ -86,14 +98,22 @@ struct PathSearchResult {
     SharedSearchKey key;
     // The battle-delay lines the search wrote, written again by each adopter in their place.
     std::vector<std::string> battleLines;
+    // Set while the search has a tail left to expand.
+    bool tailKept = false;
+    KeptTail tail;
 };
+
+// Expands every kept tail still held by a path object, and drops the others: called before the
+// map may change (the end of a sharing window, a change noted under one). Nothing while a search
+// runs.
+void finishKeptTails();
 
 // Base of the unit and connection path objects: the grids, the search loop and the writing of
 // the route. Each class prices a step its own way.
 class CQRPath {
 public:
     CQRPath();
-    virtual ~CQRPath() = default;
+    virtual ~CQRPath();
     CQRPath(const CQRPath&) = delete;
     CQRPath& operator=(const CQRPath&) = delete;
 
@@ -120,13 +140,13 @@ public:
     // The goal was entered by some step of the last search.
     bool hasParent(int column, int row) const;
     // Expanded hexes of the last search.
-    int expandedCount() const { return result_->expanded; }
+    int expandedCount() const;
     // The closed hex nearest to the goal of the last search (ties: the higher column, then the
     // higher row); false when nothing was closed.
     bool nearestClosedHex(int& column, int& row) const;
 
-    PathGrids& grids() { return result_->grids; }
-    const PathGrids& grids() const { return result_->grids; }
+    PathGrids& grids();
+    const PathGrids& grids() const;
 
     // Drops the remembered search and every closed mark.
     void forget();
@@ -139,6 +159,12 @@ protected:
     // Whether identical searches of this class may be shared between path objects: only where the
     // price of a step depends on nothing but the request and the map.
     virtual bool sharesSearches() const { return false; }
+    // True only where every step of the request into the hex is priced blocked or impassable,
+    // whichever hex it comes from: such a hex is never closed. False when unsure.
+    virtual bool neverEntered(int /*column*/, int /*row*/, const PathSearchRequest& /*request*/) const
+    {
+        return false;
+    }
     // The form of reset shared by all classes here.
     void resetCommon(int startColumn, int startRow, int goalColumn, int goalRow);
     // A search of this object is running: the map cannot change until it ends.
@@ -181,7 +207,23 @@ private:
     void markClosed(int index, int distance);
     void writeRoute(int force, int startColumn, int startRow, int endColumn, int endRow, bool enemyTest);
 
+    // Whether the goal's cell can no longer change once the entry of `priority` has been taken
+    // from the list, so that the rest of the search may be kept; `settled` remembers the checks
+    // that do not change during the search (0 unknown, 1 yes, -1 no).
+    bool tailIsFinal(int priority, const PathSearchRequest& request, int limit, int& settled) const;
+    template <typename Queue>
+    void keepTail(Queue& queue, const OpenEntry& next, const PathSearchRequest& request);
+    // Expands the kept tail of the result, if any, so that every query reads the finished search.
+    void finishKeptTail() const;
+    void resumeTail();
+    static FastOpenQueue& tailQueue();
+    friend void finishKeptTails();
+
     std::shared_ptr<PathSearchResult> result_;
     OpenQueueKind queueKind_ = OpenQueueKind::Buckets;
     bool searching_ = false;
+    // The running search may keep its tail.
+    bool mayKeepTail_ = false;
+    // The tail being expanded, while it is.
+    const KeptTail* resuming_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/path_open_buckets.h"
 #include "engine/path_open_list.h"
@@ -40,6 +41,14 @@ public:
     void remove(int column, int row) { list_.remove(column, row); }
     bool pop(OpenEntry& entry) { return list_.pop(entry); }
     bool empty() const { return list_.count() <= 1; }
+    // The entries in list order, the sentinel left out.
+    std::vector<OpenEntry> entries() const
+    {
+        std::vector<OpenEntry> out;
+        for (int i = 0; i + 1 < list_.count(); ++i)
+            out.push_back(list_.at(i));
+        return out;
+    }
 
 private:
     OpenList& list_;
@@ -119,7 +128,10 @@ private:
 template <typename Steps>
 void CQRPath::runSearchPriced(const PathSearchRequest& request, Steps& steps)
 {
-    if (queueKind_ == OpenQueueKind::Buckets) {
+    // A kept tail goes on in the tree, which takes its list in order.
+    if (resuming_ != nullptr) {
+        runSearchWith(tailQueue(), request, steps);
+    } else if (queueKind_ == OpenQueueKind::Buckets) {
         runSearchWith(sharedBucketOpenQueue(), request, steps);
     } else if (queueKind_ == OpenQueueKind::Tree) {
         runSearchWith(sharedFastOpenQueue(), request, steps);
@@ -149,6 +161,16 @@ bool CQRPath::openNode(Queue& queue, const ExpandedHex& parent, int distance, in
                          static_cast<std::int16_t>(tier), priority, step.cost});
 }
 
+template <typename Queue>
+void CQRPath::keepTail(Queue& queue, const OpenEntry& next, const PathSearchRequest& request)
+{
+    PathSearchResult& r = *result_;
+    r.tail.open = queue.entries();
+    r.tail.next = next;
+    r.tail.request = request;
+    r.tailKept = true;
+}
+
 template <typename Queue, typename Steps>
 void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Steps& steps)
 {
@@ -156,14 +178,18 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
     using path_loop::wrap16;
     const int goalColumn = request.goalColumn;
     const int goalRow = request.goalRow;
-    reset(request.startColumn, request.startRow, goalColumn, goalRow, request.force);
+    // A kept tail goes on from the hex it was about to expand, its list already in the queue.
+    const KeptTail* const resume = resuming_;
+    if (resume == nullptr)
+        reset(request.startColumn, request.startRow, goalColumn, goalRow, request.force);
     PathSearchResult& result = *result_;
     PathGrids& grid = result.grids;
     result.lastStartIndex = isInPathGrid(request.startColumn, request.startRow)
                                 ? hexIndex(request.startColumn, request.startRow)
                                 : -1;
     result.lastGoalIndex = isInPathGrid(goalColumn, goalRow) ? hexIndex(goalColumn, goalRow) : -1;
-    queue.reset();
+    if (resume == nullptr)
+        queue.reset();
 
     // A total in the special range is never expanded, whatever the limit: a step priced
     // impassable only ever ends a route. Without this bound a large limit would let the search
@@ -172,11 +198,13 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
     const int limit = std::min(request.costLimit, kLargestRouteCost);
     const path_loop::DistanceTo distanceToGoal(goalColumn, goalRow);
     const auto& neighbourTable = path_loop::neighbours();
-    int column = request.startColumn;
-    int row = request.startRow;
+    int column = resume != nullptr ? resume->next.column : request.startColumn;
+    int row = resume != nullptr ? resume->next.row : request.startRow;
     bool listFull = false;
     const int goalIndex = result.lastGoalIndex;
-    bool goalEntered = false;
+    bool goalEntered = resume != nullptr;
+    const bool mayKeepTail = mayKeepTail_ && resume == nullptr && goalIndex >= 0;
+    int tailChecks = 0;
     // Counted here and added to the process totals when the search ends.
     std::uint64_t priced = 0;
     std::uint64_t expandedAfterGoal = 0;
@@ -257,6 +285,10 @@ void CQRPath::runSearchWith(Queue& queue, const PathSearchRequest& request, Step
         }
         if (!found || next.priority == path_loop::kTopPriority)
             break;
+        if (goalEntered && mayKeepTail && tailIsFinal(next.priority, request, limit, tailChecks)) {
+            keepTail(queue, next, request);
+            break;
+        }
         column = next.column;
         row = next.row;
     }

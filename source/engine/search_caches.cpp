@@ -1,6 +1,7 @@
 // The switches, counters and sharing windows of the computer player's caches.
 #include "engine/search_caches.h"
 
+#include "engine/path_search.h"
 #include "model/strength_figures.h"
 
 SearchCacheSettings searchCaches;
@@ -17,6 +18,8 @@ using search_window_state::version;
 
 void noteMovementStateChange()
 {
+    // Kept tails are searched on the map they were left on.
+    finishKeptTails();
     ++version;
     forgetKeptUnitsOnMap();
 }
@@ -32,7 +35,9 @@ SharedSearchWindow::SharedSearchWindow()
 
 SharedSearchWindow::~SharedSearchWindow()
 {
-    if (--search_window_state::depth == 0)
+    if (--search_window_state::depth == 0) {
+        finishKeptTails();
         ++version;
+    }
     closeKeptUnitsOnMap();
 }

@@ -11,6 +11,9 @@ struct SearchCacheSettings {
     bool enabled = true;
     // On: every adopted search is also run afresh and compared (a debugging aid; slow).
     bool verifyShared = false;
+    // On: a search in a sharing window whose goal is only entered through a blocked step stops
+    // once its route is final, and searches the rest only when something asks about it.
+    bool keepTails = true;
 };
 extern SearchCacheSettings searchCaches;
 

@@ -127,8 +127,9 @@ bool unitPathTo(CQRPath& path, int startColumn, int startRow, int goalColumn, in
     const int recon = withRecon ? getUnitStrength(unit, kStrengthReconnaissance, kModePlain, 0, 0) : 0;
     RememberedPathSearch& remembered = path.remembered;
     bool reached;
-    if (path.isClosed(goalColumn, goalRow) &&
-        sameRemembered(remembered, startColumn, startRow, unit, enemyTest, movementClass, pathKind)) {
+    // The remembered search first: asking whether it closed the goal may expand its kept tail.
+    if (sameRemembered(remembered, startColumn, startRow, unit, enemyTest, movementClass, pathKind) &&
+        path.isClosed(goalColumn, goalRow)) {
         reached = path.replayResultPath(force, startColumn, startRow, goalColumn, goalRow, enemyTest);
     } else {
         int limit = unit->movementLeft;
@@ -229,6 +230,12 @@ MoveCost CQRLandUnitPath::stepCost(int fromColumn, int fromRow, int toColumn, in
                                                    request.enemyTest, request.movementClass, request.zocPercent,
                                                    spentBefore),
                               toColumn, toRow, request);
+}
+
+bool CQRLandUnitPath::neverEntered(int column, int row, const PathSearchRequest& request) const
+{
+    return everyLandEntrySpecial(column, row, orNullUnit(request.unit), request.force, request.enemyTest,
+                                 request.movementClass);
 }
 
 void CQRLandUnitPath::runSearchLoop(const PathSearchRequest& request)

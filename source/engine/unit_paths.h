@@ -14,6 +14,7 @@ public:
 
 protected:
     bool sharesSearches() const override { return true; }
+    bool neverEntered(int column, int row, const PathSearchRequest& request) const override;
     // The loop prices the steps directly, with what every step shares settled once.
     void runSearchLoop(const PathSearchRequest& request) override;
 };

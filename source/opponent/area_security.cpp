@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "combat/attrition.h"
 #include "engine/move_path.h"
@@ -274,9 +276,26 @@ struct AreaScanKeyHash {
     }
 };
 
+// The formations of each force with a unit that has equipment, listed at the first question of a
+// memo: no unit changes its equipment or formation under one.
+struct LiveFormations {
+    bool listed = false;
+    std::vector<int> indexes;
+};
+
 struct AreaScanAnswers {
     int depth = 0;
     std::unordered_map<AreaScanKey, bool, AreaScanKeyHash> answers;
+    LiveFormations live[2];
+
+    void forget()
+    {
+        answers.clear();
+        for (LiveFormations& force : live) {
+            force.listed = false;
+            force.indexes.clear();
+        }
+    }
 };
 
 AreaScanAnswers& areaScans()
@@ -290,16 +309,16 @@ AreaScanAnswers& areaScans()
 AreaScanMemo::AreaScanMemo()
 {
     if (areaScans().depth++ == 0)
-        areaScans().answers.clear();
+        areaScans().forget();
 }
 
 AreaScanMemo::~AreaScanMemo()
 {
     if (--areaScans().depth == 0)
-        areaScans().answers.clear();
+        areaScans().forget();
 }
 
-void forgetAreaScans() { areaScans().answers.clear(); }
+void forgetAreaScans() { areaScans().forget(); }
 
 std::size_t keptAreaScans() { return areaScans().answers.size(); }
 
@@ -486,11 +505,47 @@ bool stopShortOnPath(Objective& target, int type)
     return onTrackObjective(target, [type](PoLocation& at) { return stopShortOnPath(at, type); });
 }
 
+namespace {
+
+bool contactAt(int column, int row)
+{
+    return enemyAdjacent(column, row) || enemyIn(column, row) || hexOwner(column, row) == enemySide();
+}
+
+// The answers of contactAt kept for one sharing window and side: where a route stops is asked of
+// every step of every route a unit weighs, and nothing moves inside a window. An entry holds the
+// window's stamp and the answer in its low bit.
+struct ContactAnswers {
+    std::uint64_t version = 0;
+    int side = -1;
+    std::uint32_t stamp = 0;
+    std::vector<std::uint32_t> hexes;
+};
+
+bool keptContactAt(int column, int row)
+{
+    static ContactAnswers kept;
+    if (kept.version != movementStateVersion() || kept.side != currentSide) {
+        kept.version = movementStateVersion();
+        kept.side = currentSide;
+        if (kept.hexes.empty() || ++kept.stamp >= 1U << 31) {
+            kept.hexes.assign(kHexCount, 0);
+            kept.stamp = 1;
+        }
+    }
+    std::uint32_t& entry = kept.hexes[static_cast<std::size_t>(hexIndex(column, row))];
+    if (entry >> 1 != kept.stamp)
+        entry = kept.stamp << 1 | (contactAt(column, row) ? 1U : 0U);
+    return (entry & 1U) != 0;
+}
+
+}  // namespace
+
 bool isContactHex(int column, int row)
 {
     if (!isOnMap(column, row))
         return false;
-    return enemyAdjacent(column, row) || enemyIn(column, row) || hexOwner(column, row) == enemySide();
+    return searchSharingOpen() ? keptContactAt(column, row) : contactAt(column, row);
 }
 
 bool isOpenContactHex(int column, int row)
@@ -534,6 +589,53 @@ bool isDefensiveTerrainForPo(int column, int row)
         return true;
     return hex.hexHasDenseUrban() || hex.hexHasUrban() || hex.hexHasForest() || hex.hexHasHills() ||
            hex.hexHasWadi() || hex.hexHasBadlands();
+}
+
+namespace {
+
+std::uint64_t supplyPointKey(std::int32_t column, std::int32_t row)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32 | static_cast<std::uint32_t>(row);
+}
+
+// isSupplyPointHex walks both forces' 998 points on every question, and the deployment choices
+// ask it of every hex round a unit. Nothing changes inside a sharing window; between windows the
+// points rarely change, so the copy they were sorted from is compared first.
+bool isKeptSupplyPointHex(int column, int row)
+{
+    if (!searchSharingOpen())
+        return isSupplyPointHex(column, row);
+    struct KeptPoints {
+        std::uint64_t version = 0;
+        SupplyPoint copy[2][kSupplyPointsPerForce] = {};
+        std::vector<std::uint64_t> hexes;
+    };
+    static KeptPoints kept;
+    if (kept.version != movementStateVersion()) {
+        const bool same = kept.version != 0 && std::memcmp(kept.copy, supplyPoints, sizeof kept.copy) == 0;
+        kept.version = movementStateVersion();
+        if (!same) {
+            std::memcpy(kept.copy, supplyPoints, sizeof kept.copy);
+            kept.hexes.clear();
+            for (const auto& force : supplyPoints)
+                for (const SupplyPoint& point : force)
+                    kept.hexes.push_back(supplyPointKey(point.column, point.row));
+            std::sort(kept.hexes.begin(), kept.hexes.end());
+            kept.hexes.erase(std::unique(kept.hexes.begin(), kept.hexes.end()), kept.hexes.end());
+        }
+    }
+    return std::binary_search(kept.hexes.begin(), kept.hexes.end(), supplyPointKey(column, row));
+}
+
+}  // namespace
+
+bool isKeyHexForPo(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    if (!hex.isOnMap())
+        return false;
+    return hex.tile->objectiveValue != 0 || isKeptSupplyPointHex(column, row) || hex.hexHasAirfield() ||
+           hex.bridgeState(0) || hex.hexHasAnchorage();
 }
 
 int poHexDistance(int c1, int r1, int c2, int r2)
@@ -610,22 +712,59 @@ bool formationAllOnDeepWater()
     return all;
 }
 
+namespace {
+
+bool isLiveFormation(int force, int index)
+{
+    const FormationRecord* formation = formationAt(force, index);
+    return formation != nullptr && formationHasLiveUnits(formation, false);
+}
+
+// The side's formations with live units, in index order; null outside a memo or with the caches
+// off. Most of the 2,000 records of a force are empty, and every formation's orders ask.
+const std::vector<int>* keptLiveFormations(int force)
+{
+    AreaScanAnswers& kept = areaScans();
+    if (kept.depth == 0 || !searchCaches.enabled || force < 0 || force > 1)
+        return nullptr;
+    LiveFormations& live = kept.live[force];
+    if (!live.listed) {
+        live.listed = true;
+        for (int index = 0; index < kFormationsPerForce; ++index)
+            if (isLiveFormation(force, index))
+                live.indexes.push_back(index);
+    }
+    return &live.indexes;
+}
+
+bool isFormationSecure(int index)
+{
+    const FormationRecord* formation = formationAt(currentSide, index);
+    const int slot = mostAdvancedSecureSlot(index);
+    if (slot == kNoSlot)
+        return false;
+    if (slot > 0) {
+        const FormationCentre centre = formationAverages(formation);
+        const Objective& before = trackOf(formation)[slot - 1];
+        if (!isAreaSecure(centre.column, centre.row, before.column, before.row, 3, poSearchRadius))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool allFormationsSecure()
 {
-    for (int index = 0; index < kFormationsPerForce; ++index) {
-        const FormationRecord* formation = formationAt(currentSide, index);
-        if (formation == nullptr || !formationHasLiveUnits(formation, false))
-            continue;
-        const int slot = mostAdvancedSecureSlot(index);
-        if (slot == kNoSlot)
-            return false;
-        if (slot > 0) {
-            const FormationCentre centre = formationAverages(formation);
-            const Objective& before = trackOf(formation)[slot - 1];
-            if (!isAreaSecure(centre.column, centre.row, before.column, before.row, 3, poSearchRadius))
+    if (const std::vector<int>* live = keptLiveFormations(currentSide)) {
+        for (const int index : *live)
+            if (!isFormationSecure(index))
                 return false;
-        }
+        return true;
     }
+    for (int index = 0; index < kFormationsPerForce; ++index)
+        if (isLiveFormation(currentSide, index) && !isFormationSecure(index))
+            return false;
     return true;
 }
 

@@ -64,6 +64,10 @@ bool isOwnHex(int column, int row);
 bool isOpenSeaAround(int column, int row, int radius);
 int distanceToLand(int column, int row, int radius);
 bool isDefensiveTerrainForPo(int column, int row);
+// Hexes worth holding: objectives, supply points, air bases, intact bridges and anchorages.
+// Inside a sharing window (caches on) the supply points are looked up in a sorted copy taken
+// once per window.
+bool isKeyHexForPo(int column, int row);
 int poHexDistance(int c1, int r1, int c2, int r2);
 
 // Figures of the formation being moved (counted units: valid, on the map, with equipment).
@@ -71,6 +75,8 @@ int formationSpreadRadius();
 bool formationLacksSupply();
 bool formationAllAtSea();
 bool formationAllOnDeepWater();
+// Every formation of the side with live units holds its most advanced secure slot. Inside an
+// AreaScanMemo (caches on) the formations with live units are listed once.
 bool allFormationsSecure();
 bool formationNeedsGathering();
 bool formationLeadIsNaval();

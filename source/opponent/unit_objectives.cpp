@@ -355,10 +355,7 @@ PoLocation groundUnitObjective()
 
 PoLocation nearbyKeyHexObjective(int column, int row)
 {
-    const auto isKeyHex = [](const HexRef& hex) {
-        return hex.tile->objectiveValue != 0 || isSupplyPointHex(hex.column, hex.row) || hex.hexHasAirfield() ||
-               hex.hexHasAnchorage() || hex.bridgeState(0);
-    };
+    const auto isKeyHex = [](const HexRef& hex) { return isKeyHexForPo(hex.column, hex.row); };
     return searchSquare(column, row, isKeyHex, [] { return rnd(1, 100) < 50; }, [] { return rnd(1, 100) <= 25; });
 }
 

@@ -77,16 +77,6 @@ int roadBonus(const HexRef& hex)
     return (hex.tile->has(kFeatureRoad) ? 1 : 0) + (hex.tile->has(kFeatureImprovedRoad) ? 2 : 0);
 }
 
-// Hexes worth holding: objectives, supply points, air bases, intact bridges and ports.
-bool isKeyHex(int column, int row)
-{
-    const HexRef hex = makeHexRef(column, row);
-    if (!hex.isOnMap())
-        return false;
-    return hex.tile->objectiveValue != 0 || isSupplyPointHex(column, row) || hex.hexHasAirfield() ||
-           hex.bridgeState(0) || hex.hexHasAnchorage();
-}
-
 bool defensiveTerrain(int column, int row) { return isDefensiveTerrainForPo(column, row); }
 
 bool topUnitHasEquipment(int column, int row)
@@ -148,7 +138,7 @@ PoLocation localRetreatPosition(int radius, PoLocation reference)
                 score -= topUnitHasEquipment(pc, pr) ? 1 : 0;
                 score += hexDistance(pc, pr, reference.column, reference.row) < ownToReference ? 1 : 0;
                 score += testHexFlag(pc, pr, side) ? 3 : 0;
-                score += isKeyHex(pc, pr) ? 3 : 0;
+                score += isKeyHexForPo(pc, pr) ? 3 : 0;
                 score += hexOwner(pc, pr) == side ? 1 : 0;
                 if (score > bestScore ||
                     (score == bestScore && !same(best, unit->column, unit->row) && rnd(1, 100) <= 50)) {
@@ -199,7 +189,7 @@ PoLocation defensivePosition(PoLocation assembly, PoLocation rear)
             else
                 score -= 3 * std::abs(hexDistance(c, r, rear.column, rear.row) - assemblyToRear);
             score += roadBonus(hex) + (defensiveTerrain(c, r) ? 3 : 0) - (hex.hexHasRiverOrCanal() ? 1 : 0) +
-                     (isKeyHex(c, r) ? 3 : 0);
+                     (isKeyHexForPo(c, r) ? 3 : 0);
             if (countHexStackOfSide(c, r, 3) != 0)
                 score -= spread + 100;
             const bool own = c == unit->column && r == unit->row;
@@ -359,7 +349,7 @@ bool avoidConcentration(PoLocation& location)
                 else
                     score += 2;
             }
-            score += isKeyHex(c, r) ? 4 : 0;
+            score += isKeyHexForPo(c, r) ? 4 : 0;
             // A hex the unit would refuse to enter is no place to send it: the move would be
             // refused, and tried again on every pass.
             if ((score > bestScore || (score == bestScore && !own)) && (own || !poSupportUnitShunsHex(unit, c, r))) {
@@ -426,7 +416,7 @@ bool deployForAssault(PoLocation& location)
                                       d3 * 100;
             value = 1398 - hexDistance(unit->column, unit->row, c, r) +
                     (against == 0 ? 0 : (share * antiArmor + antiPersonnel * (100 - share) + defence * 100) * 10 / against);
-            if (isKeyHex(c, r))
+            if (isKeyHexForPo(c, r))
                 value += 5;
         }
         unitPoLogf(2, "        deployForAssault %d,%d/%lld.", c, r, value);
@@ -497,7 +487,7 @@ std::int32_t deployForSpecificAssault(PoLocation& target)
         }
         const HexRef hex = makeHexRef(c, r);
         int value = 1398 - cost / 2 + roadBonus(hex) + (defensiveTerrain(c, r) ? 3 : 0) -
-                    (hex.hexHasRiverOrCanal() ? 1 : 0) + (own ? 2 : 0) + (isKeyHex(c, r) ? 3 : 0);
+                    (hex.hexHasRiverOrCanal() ? 1 : 0) + (own ? 2 : 0) + (isKeyHexForPo(c, r) ? 3 : 0);
         if (poCanReachAssaultHex(c, r)) {
             value += kReachBonus;
             unitPoLogf(2, "      Surrounding specific assault location %d,%d.", c, r);

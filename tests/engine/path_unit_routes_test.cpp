@@ -23,6 +23,8 @@
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "model/terrain_tile.h"
+#include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -468,3 +470,175 @@ TEST(LandUnitPath, KeptPricesGiveTheSearchesOfFreshPrices)
 }
 
 }  // namespace
+
+namespace {
+
+// What a stretch of route questions leaves: each route with its costs and whether it reached its
+// goal, the battle lines, the hexes the last search expanded and the hexes expanded in all.
+struct QuestionsOutcome {
+    std::vector<std::pair<bool, std::vector<std::tuple<int, int, int>>>> routes;
+    std::vector<std::string> battleLines;
+    int lastExpanded = 0;
+    std::uint64_t expandedInAll = 0;
+    std::uint64_t expandedByFirst = 0;
+    bool operator==(const QuestionsOutcome& o) const
+    {
+        return routes == o.routes && battleLines == o.battleLines && lastExpanded == o.lastExpanded;
+    }
+};
+
+// A foot unit at (4, 10) asks, inside one window, for routes to the hexes in turn (with the path
+// kinds given), on a map whose (10, 10) holds a seen enemy: its route ends in that hex at the
+// blocked price, and the search would go on closing the whole map after the route is settled.
+QuestionsOutcome askInAWindow(bool keepTails, const std::vector<std::tuple<int, int, int>>& questions,
+                              bool battleNearby)
+{
+    forgetRememberedPaths();
+    Walker walker(4, 10);
+    for (const auto& [column, row] : Hexes{{10, 10}, {12, 14}}) {
+        walker.builder.addUnit(1, column, row);
+        walker.builder.spotMarks(column, row, 0x0F);
+    }
+    if (battleNearby)
+        terrainGrid[hexIndex(15, 3)].roundsUsedTenths = 50;
+    searchCaches.keepTails = keepTails;
+    headlessHost().clear();
+    QuestionsOutcome outcome;
+    const std::uint64_t before = pathSearchTotals.expanded;
+    {
+        const SharedSearchWindow window;
+        for (const auto& [column, row, kind] : questions) {
+            const bool reached = walker.routeTo(column, row, true, kind);
+            std::vector<std::tuple<int, int, int>> steps;
+            for (int i = 1; i < kPathStepRoom && pathStepList.entry[i].column != kRouteEndColumn; ++i)
+                steps.emplace_back(pathStepList.entry[i].column, pathStepList.entry[i].row,
+                                   pathStepList.entry[i].cost);
+            outcome.routes.emplace_back(reached, steps);
+            if (outcome.routes.size() == 1)
+                outcome.expandedByFirst = pathSearchTotals.expanded - before;
+        }
+    }
+    outcome.expandedInAll = pathSearchTotals.expanded - before;
+    outcome.lastExpanded = landUnitPathForKind(std::get<2>(questions.back())).expandedCount();
+    for (const auto& entry : headlessHost().log)
+        if (entry.line.rfind("BattleMovement", 0) == 0)
+            outcome.battleLines.push_back(entry.line);
+    searchCaches = SearchCacheSettings{};
+    return outcome;
+}
+
+}  // namespace
+
+// A search whose goal is entered only through a blocked step keeps the rest of its search once
+// the route is settled, and searches it only when a question needs it: every answer is the one
+// of the whole search. Only a tail nobody asks about before its search is replaced is spared.
+TEST(LandUnitPath, KeptTailsGiveTheAnswersOfWholeSearches)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<int, int, int>> questions;  // column, row, path kind
+        bool battleNearby;
+        bool tailKept;    // the first search stopped early
+        bool tailSpared;  // and its tail was never searched
+    };
+    const Case cases[] = {
+        // (2, 18) is closed only by the tail: the remembered search answers once it is finished.
+        {"a hex the tail closes", {{10, 10, 0}, {2, 18, 0}}, false, true, false},
+        // No step enters a hex with a seen enemy: the tail is not needed to know it is not closed.
+        {"a hex no step enters", {{10, 10, 0}, {12, 14, 0}}, false, true, true},
+        {"the same goal again", {{10, 10, 0}, {10, 10, 0}, {12, 14, 0}}, false, true, true},
+        // Still held when the window closes: searched before anything may change the map.
+        {"held at the window's end", {{10, 10, 0}}, false, true, false},
+        // Another path object adopts the search; the first moves on, the adopter asks.
+        {"asked by an adopter", {{10, 10, 4}, {10, 10, 0}, {12, 14, 4}, {2, 18, 0}}, false, true, false},
+        // A battle within reach could write its lines in the tail: nothing is kept.
+        {"a battle within reach", {{10, 10, 0}, {12, 14, 0}}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const QuestionsOutcome kept = askInAWindow(true, c.questions, c.battleNearby);
+        const QuestionsOutcome whole = askInAWindow(false, c.questions, c.battleNearby);
+        EXPECT_TRUE(kept == whole) << c.name;
+        EXPECT_EQ(kept.routes, whole.routes) << c.name;
+        EXPECT_EQ(kept.battleLines, whole.battleLines) << c.name;
+        EXPECT_EQ(kept.lastExpanded, whole.lastExpanded) << c.name;
+        // The route runs up to the enemy's hex, entered at the blocked price.
+        ASSERT_GT(kept.routes.front().second.size(), 3u) << c.name;
+        EXPECT_EQ(kept.routes.front().second.back(), std::make_tuple(10, 10, kBlockedByEnemy)) << c.name;
+        if (c.tailKept) {
+            EXPECT_LT(kept.expandedByFirst, whole.expandedByFirst) << c.name;
+        } else {
+            EXPECT_EQ(kept.expandedByFirst, whole.expandedByFirst) << c.name;
+        }
+        if (c.tailSpared) {
+            EXPECT_LT(kept.expandedInAll, whole.expandedInAll) << c.name;
+        } else {
+            EXPECT_EQ(kept.expandedInAll, whole.expandedInAll) << c.name;
+        }
+        if (c.battleNearby) {
+            EXPECT_FALSE(kept.battleLines.empty()) << c.name;
+        }
+    }
+}
+
+// The hexes no land step enters, whatever hex it comes from: each must price every step into it
+// blocked or impassable; the others are entered from some side.
+TEST(LandMoveCost, EveryEntrySpecialOnlyWhereEveryStepIs)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScenarioBuilder&)> setUp;
+        bool enemyTest;
+        bool special;
+    };
+    const Case cases[] = {
+        {"an empty hex", [](ScenarioBuilder&) {}, true, false},
+        {"a seen enemy", [](ScenarioBuilder& b) { b.addUnit(1, 8, 8); }, true, true},
+        {"a seen enemy without the enemy test", [](ScenarioBuilder& b) { b.addUnit(1, 8, 8); }, false, false},
+        {"an unseen enemy",
+         [](ScenarioBuilder& b) {
+             b.addUnit(1, 8, 8);
+             b.spotMarks(8, 8, 0);
+         },
+         true, false},
+        {"an exclusion zone", [](ScenarioBuilder&) { terrainGrid[hexIndex(8, 8)].turnState |= kHexExclusionZone1; },
+         true, true},
+        {"a full stack of its own",
+         [](ScenarioBuilder& b) {
+             for (int i = 0; i < 9; ++i)
+                 b.addUnit(0, 8, 8);
+         },
+         true, true},
+        {"a stack of its own with room",
+         [](ScenarioBuilder& b) {
+             for (int i = 0; i < 8; ++i)
+                 b.addUnit(0, 8, 8);
+         },
+         true, false},
+        {"enemy ground in a cease-fire",
+         [](ScenarioBuilder& b) {
+             b.owner(8, 8, 1);
+             scenarioVariables.ceaseFire = 1;
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        Walker walker(2, 2);
+        walker.builder.spotAll(0x0F);
+        c.setUp(walker.builder);
+        const CUnitType* unit = walker.unit;
+        const int movementClass = getUnitMovementClass(unit, false);
+        EXPECT_EQ(everyLandEntrySpecial(8, 8, unit, 0, c.enemyTest, movementClass), c.special) << c.name;
+        int specialSteps = 0;
+        for (int column = 7; column <= 9; ++column)
+            for (int row = 7; row <= 9; ++row)
+                if (areHexesAdjacent(column, row, 8, 8) &&
+                    isSpecialCost(landMoveCost(column, row, 8, 8, unit, 0, c.enemyTest, movementClass, 0, false, 0).cost))
+                    ++specialSteps;
+        if (c.special) {
+            EXPECT_EQ(specialSteps, 6) << c.name;
+        } else {
+            EXPECT_LT(specialSteps, 6) << c.name;
+        }
+        scenarioVariables.ceaseFire = 0;
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,33 @@ struct Field {
             builder.addUnit(0, column, row);
     }
 };
+
+// A hex question and its expected answers.
+struct HexAnswer {
+    int column;
+    int row;
+    bool answer;
+};
+
+// Asks each hex alone, then twice inside a sharing window (the second answer may be a kept one)
+// with the caches on and off: where it is asked must not change the answer.
+void expectTheSameAnswerAskedEveryWay(const std::vector<HexAnswer>& hexes, bool (*question)(int, int))
+{
+    enum Asked { Alone, InWindow, InWindowCachesOff };
+    for (const Asked asked : {Alone, InWindow, InWindowCachesOff}) {
+        searchCaches.enabled = asked != InWindowCachesOff;
+        for (const HexAnswer& h : hexes) {
+            if (asked == Alone) {
+                EXPECT_EQ(question(h.column, h.row), h.answer) << h.column << "," << h.row;
+                continue;
+            }
+            const SharedSearchWindow window;
+            for (int pass = 0; pass < 2; ++pass)
+                EXPECT_EQ(question(h.column, h.row), h.answer) << h.column << "," << h.row << " asked " << asked;
+        }
+        searchCaches.enabled = true;
+    }
+}
 
 TEST(IsAreaSecure, LoneEnemyUnitFailsOnlyTheModesThatDoNotTolerateIt)
 {
@@ -222,6 +251,25 @@ TEST(AreaScanMemo, ObjectiveOfTheMovingFormationIsAskedEveryTime)
         EXPECT_EQ(isAreaSecure(10, 10, 10, 10, 0, 4), c.secure);
     }
     selectedFormation = nullptr;
+}
+
+TEST(KeyHexes, SupplyPointsOfEitherForceAndObjectivesWithOrWithoutAWindow)
+{
+    Field field;
+    field.builder.supplyPoint(0, 4, 4, 50).supplyPoint(1, 15, 6, 50);
+    terrainGrid[hexIndex(8, 8)].objectiveValue = 10;
+    expectTheSameAnswerAskedEveryWay(
+        {{4, 4, true}, {15, 6, true}, {8, 8, true}, {6, 4, false}, {4, 15, false}, {-1, 4, false}}, isKeyHexForPo);
+    // A supply point placed between two windows is seen in the second.
+    {
+        const SharedSearchWindow window;
+        EXPECT_FALSE(isKeyHexForPo(6, 4));
+    }
+    field.builder.supplyPoint(1, 6, 4, 50);
+    {
+        const SharedSearchWindow window;
+        EXPECT_TRUE(isKeyHexForPo(6, 4));
+    }
 }
 
 // A formation of force 0 with slots across the map; the enemy holds columns 12 and beyond with a
@@ -434,17 +482,37 @@ TEST(HexTests, ContactAndOwnership)
     Field field;
     field.enemy(10, 10);
     field.builder.owner(15, 15, 1);
-    EXPECT_TRUE(isContactHex(10, 10));
-    EXPECT_TRUE(isContactHex(10, 11));
-    EXPECT_TRUE(isContactHex(15, 15));
-    EXPECT_FALSE(isContactHex(5, 5));
-    EXPECT_FALSE(isContactHex(-1, 5));
+    expectTheSameAnswerAskedEveryWay(
+        {{10, 10, true}, {10, 11, true}, {15, 15, true}, {5, 5, false}, {-1, 5, false}, {12, 10, false}}, isContactHex);
     EXPECT_TRUE(isOpenContactHex(10, 11));
     field.own(10, 11, 1);
     EXPECT_FALSE(isOpenContactHex(10, 11));
     EXPECT_TRUE(isOwnHex(5, 5));
     EXPECT_FALSE(isOwnHex(15, 15));
     EXPECT_FALSE(isOwnHex(25, 5));
+}
+
+TEST(HexTests, ContactAnswersAreKeptForOneWindowAndSide)
+{
+    Field field;
+    field.enemy(10, 10);
+    {
+        const SharedSearchWindow window;
+        EXPECT_FALSE(isContactHex(12, 10));
+        EXPECT_TRUE(isContactHex(10, 10));
+        currentSide = 1;
+        EXPECT_FALSE(isContactHex(10, 10)) << "the side to move is part of the answer";
+        EXPECT_TRUE(isContactHex(12, 10)) << "force 0 holds the map";
+        currentSide = 0;
+        EXPECT_TRUE(isContactHex(10, 10));
+        EXPECT_FALSE(isContactHex(12, 10));
+    }
+    // An enemy arriving between two windows is seen in the second.
+    field.enemy(13, 10);
+    {
+        const SharedSearchWindow window;
+        EXPECT_TRUE(isContactHex(12, 10));
+    }
 }
 
 TEST(HexTests, DistanceUsesTerrainOnlyAcrossDifferentExtraDistances)
@@ -596,6 +664,41 @@ TEST(FormationFigures, AllFormationsSecure)
     field.builder.formation(0, 1, kOrdersAttack, 17, 10);
     field.builder.inFormation(field.builder.addUnit(0, 2, 2), 1);
     EXPECT_FALSE(allFormationsSecure());
+}
+
+TEST(FormationFigures, AllFormationsSecureListsTheLiveFormationsOfEachSideOncePerMemo)
+{
+    // Formation 1 holds only a slot the enemy holds: it makes the side insecure while it has a
+    // live unit.
+    const auto cases = {true, false};
+    for (const bool caches : cases) {
+        TrackField field;
+        searchCaches.enabled = caches;
+        field.builder.formation(0, 1, kOrdersAttack, 17, 10);
+        const auto bringFormationOneAlive = [&] { field.builder.inFormation(field.builder.addUnit(0, 2, 2), 1); };
+        const auto emptyFormationOne = [] {
+            std::fill(std::begin(formationAt(0, 1)->units), std::end(formationAt(0, 1)->units), kNoUnit);
+        };
+        bringFormationOneAlive();
+        {
+            const AreaScanMemo memo;
+            currentSide = 1;
+            EXPECT_TRUE(allFormationsSecure()) << "force 1 has no formations";
+            currentSide = 0;
+            EXPECT_FALSE(allFormationsSecure()) << "each force has a list of its own";
+            // Nothing changes under a memo: the kept list is the memo's, until it is forgotten.
+            emptyFormationOne();
+            EXPECT_EQ(allFormationsSecure(), !caches);
+            forgetAreaScans();
+            EXPECT_TRUE(allFormationsSecure());
+        }
+        bringFormationOneAlive();
+        {
+            const AreaScanMemo memo;
+            EXPECT_FALSE(allFormationsSecure()) << "a closed memo forgets its list";
+        }
+        searchCaches.enabled = true;
+    }
 }
 
 TEST(StrengthFigures, LocalStrengthCountsTheForceHexesWithinTheRadius)
