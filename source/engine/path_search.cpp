@@ -61,26 +61,6 @@ bool sameUnitRecord(const PathSearchResult& r)
     return !isUnitInTable(unit) || std::memcmp(unit, &r.key.unitRecord, sizeof(CUnitType)) == 0;
 }
 
-// A hex fought over this turn within `distance` of the hex. The hexes are listed once for each
-// movement-state version: battles are fought only outside the sharing windows.
-bool battleHexWithin(int column, int row, int distance)
-{
-    static std::uint64_t listedAt = 0;
-    static std::vector<std::pair<int, int>> battles;
-    if (listedAt != movementStateVersion()) {
-        listedAt = movementStateVersion();
-        battles.clear();
-        for (int c = 0; c <= mapMaxColumn && c < kMapSize; ++c)
-            for (int r = 0; r <= mapMaxRow && r < kMapSize; ++r)
-                if (terrainGrid[hexIndex(c, r)].roundsUsedTenths != 0)
-                    battles.emplace_back(c, r);
-    }
-    for (const auto& [c, r] : battles)
-        if (hexDistance(column, row, c, r) <= distance)
-            return true;
-    return false;
-}
-
 std::shared_ptr<PathSearchResult> spareResult()
 {
     for (const auto& result : resultPool())
@@ -142,6 +122,53 @@ bool sameSearch(const PathSearchResult& a, const PathSearchResult& b)
 }
 
 }  // namespace
+
+// Battles are fought only outside the sharing windows, so what is found holds for a movement-state
+// version. A step moves at most one column and one row, so every hex within reach lies in the box
+// around the hex: a few boxes are looked through directly, and once a version has asked about more
+// hexes than the map holds, the map's battle hexes are listed for the rest of it.
+bool battleHexWithin(int column, int row, int distance)
+{
+    static std::uint64_t listedAt = 0;
+    static bool listed = false;
+    static long long looked = 0;
+    static std::vector<std::pair<int, int>> battles;
+    if (listedAt != movementStateVersion()) {
+        listedAt = movementStateVersion();
+        listed = false;
+        looked = 0;
+        battles.clear();
+    }
+    const int lastMapColumn = std::min(mapMaxColumn, kMapSize - 1);
+    const int lastMapRow = std::min(mapMaxRow, kMapSize - 1);
+    const auto foughtOver = [](int c, int r) { return terrainGrid[hexIndex(c, r)].roundsUsedTenths != 0; };
+    if (!listed) {
+        const int firstColumn = std::max(0, column - distance);
+        const int lastColumn = std::min(lastMapColumn, column + distance);
+        const int firstRow = std::max(0, row - distance);
+        const int lastRow = std::min(lastMapRow, row + distance);
+        const long long box = static_cast<long long>(std::max(lastColumn - firstColumn + 1, 0)) *
+                              std::max(lastRow - firstRow + 1, 0);
+        const long long map = static_cast<long long>(lastMapColumn + 1) * (lastMapRow + 1);
+        if (looked + box < map) {
+            looked += box;
+            for (int c = firstColumn; c <= lastColumn; ++c)
+                for (int r = firstRow; r <= lastRow; ++r)
+                    if (foughtOver(c, r) && hexDistance(column, row, c, r) <= distance)
+                        return true;
+            return false;
+        }
+        for (int c = 0; c <= lastMapColumn; ++c)
+            for (int r = 0; r <= lastMapRow; ++r)
+                if (foughtOver(c, r))
+                    battles.emplace_back(c, r);
+        listed = true;
+    }
+    for (const auto& [c, r] : battles)
+        if (hexDistance(column, row, c, r) <= distance)
+            return true;
+    return false;
+}
 
 PathSearchTotals pathSearchTotals;
 

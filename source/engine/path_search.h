@@ -103,6 +103,10 @@ struct PathSearchResult {
     KeptTail tail;
 };
 
+// A hex fought over this turn lies within `distance` hexes of the hex (a kept tail must not skip a
+// battle's lines).
+bool battleHexWithin(int column, int row, int distance);
+
 // Expands every kept tail still held by a path object, and drops the others: called before the
 // map may change (the end of a sharing window, a change noted under one). Nothing while a search
 // runs.

@@ -13,6 +13,7 @@
 #include "engine/path_open_list.h"
 #include "engine/path_open_queue.h"
 #include "engine/path_step_list.h"
+#include "engine/search_caches.h"
 #include "engine/spotting.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
@@ -313,6 +314,56 @@ TEST_P(PathSearch, StepsOutOfAHexArePricedInColumnThenRowOrder)
         local.search(request(c.column, c.row, 10, 10));
         EXPECT_EQ(local.asked, c.asked) << "from (" << c.column << ", " << c.row << ")";
     }
+}
+
+// Whether a battle lies within reach is asked of small boxes first and of a list of the map's
+// battle hexes once a version has asked about more hexes than the map holds: either way the answer
+// is the one of a walk over the whole map, at the map's edges and corners too.
+TEST(BattleHexWithin, AnswersAsAWalkOverTheMap)
+{
+    ScenarioBuilder builder(79, 79);
+    const std::vector<std::pair<int, int>> battles{{20, 20}, {21, 40}, {60, 61}, {79, 0}, {0, 79}};
+    for (const auto& [column, row] : battles)
+        terrainGrid[hexIndex(column, row)].roundsUsedTenths = 30;
+    const auto walk = [&](int column, int row, int distance) {
+        for (const auto& [c, r] : battles)
+            if (hexDistance(column, row, c, r) <= distance)
+                return true;
+        return false;
+    };
+    noteMovementStateChange();
+    int near = 0;
+    // Small distances first (looked through box by box), then larger ones (from the list).
+    for (const int distance : {0, 1, 2, 3, 5, 9, 17, 30, 200}) {
+        for (int column = 0; column <= 79; column += 3) {
+            for (int row = 0; row <= 79; row += 3) {
+                const bool expected = walk(column, row, distance);
+                near += expected ? 1 : 0;
+                ASSERT_EQ(battleHexWithin(column, row, distance), expected)
+                    << "(" << column << ", " << row << ") within " << distance;
+            }
+        }
+        // A battle exactly at the distance, in each direction from it.
+        for (const auto& [c, r] : battles) {
+            for (const auto& [dc, dr] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {1, 1}, {-1, -1}, {0, -1}, {-1, 0}}) {
+                const int column = c + dc * distance;
+                const int row = r + dr * distance;
+                if (column < 0 || column > 79 || row < 0 || row > 79)
+                    continue;
+                ASSERT_EQ(battleHexWithin(column, row, distance), walk(column, row, distance))
+                    << "(" << column << ", " << row << ") within " << distance;
+                ASSERT_EQ(battleHexWithin(column, row, distance - 1), walk(column, row, distance - 1))
+                    << "(" << column << ", " << row << ") within " << distance - 1;
+            }
+        }
+        noteMovementStateChange();
+    }
+    EXPECT_GT(near, 0);
+    // A battle fought later is seen once the version has moved.
+    terrainGrid[hexIndex(40, 5)].roundsUsedTenths = 10;
+    noteMovementStateChange();
+    EXPECT_TRUE(battleHexWithin(42, 6, 2));
+    EXPECT_FALSE(battleHexWithin(45, 5, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOpenLists, PathSearch,
