@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins
   libsdl2-mixer-dev libvorbis-dev libogg-dev zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libpugixml-dev libjpeg-dev
+  libssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
   fonts-dejavu-core python3

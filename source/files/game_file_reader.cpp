@@ -22,7 +22,7 @@
 #include "files/scenario_file_stream.h"
 #include "files/scenario_loading.h"
 #include "files/stored_number_ranges.h"
-#include "files/turn_password_setting.h"
+#include "files/turn_passwords.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -486,10 +486,8 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
             currentSide = 1 - header.firstPlayer;
         }
         if (mode == kLoadStartPbemGame) {
-            for (int force = 0; force < 2; ++force) {
-                game.pbemPasswordSet[force] = 1;
-                copyUtf8Cut(game.pbemPasswords[force], sizeof game.pbemPasswords[force], defaultTurnPassword());
-            }
+            game.pbemPasswordSet[0] = game.pbemPasswordSet[1] = 1;
+            giveDefaultTurnPasswords(game);
         }
     }
     if (!checkPbemPasswordAtSideStart(game.pbemActive != 0 ? 3 : mode)) {

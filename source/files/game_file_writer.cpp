@@ -11,6 +11,7 @@
 #include "files/game_file_layout.h"
 #include "files/scenario_completeness.h"
 #include "files/scenario_file_stream.h"
+#include "files/turn_passwords.h"
 #include "model/formation_table.h"
 #include "model/objective_tracks.h"
 #include "model/program_state.h"
@@ -149,13 +150,17 @@ bool ScenarioFile::write(ScenarioFileWriter& writer, int type, std::string_view 
         !writer.isOpen()) {
         return false;
     }
+    const bool withGameTail = type == kFileSavedGame || type == kFileTurn;
+    // A password still held as text (the default, or an older file's) leaves as its derived form.
+    if (withGameTail && !deriveClearTurnPasswords(game)) {
+        return false;
+    }
 
     const std::uint32_t flags =
         computeScenarioFlagWord(boundedText(header.description, sizeof header.description), eventCombinationAllowed);
     header.fileType = (flags & kCriticalScenarioFlags) != 0 ? 0 : 2;
     compactObjectiveTracks();
 
-    const bool withGameTail = type == kFileSavedGame || type == kFileTurn;
     if (type != kFileSavedGame) {
         block.equipmentChecksum = equipmentTableCrc() + navalTableCrc();
     }

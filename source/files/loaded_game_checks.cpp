@@ -6,6 +6,7 @@
 
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
+#include "files/turn_passwords.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -200,8 +201,7 @@ void terminateLoadedTexts()
     terminate(scenarioFile.summary.collectionName, sizeof scenarioFile.summary.collectionName);
     GameRecord& game = scenarioFile.game;
     terminate(game.fileNotice, sizeof game.fileNotice);
-    terminate(game.pbemPasswords[0], sizeof game.pbemPasswords[0]);
-    terminate(game.pbemPasswords[1], sizeof game.pbemPasswords[1]);
+    checkLoadedTurnPasswords(game);
     terminate(game.reservedText, sizeof game.reservedText);
     for (int i = 0; i < kUnitCount; ++i) {
         terminate(unitTable[i].name, kUnitNameSize);

@@ -3,17 +3,14 @@
 
 #include <cstring>
 
-#include "files/turn_password_setting.h"
-#include "base/text_conversion.h"
+#include "files/turn_passwords.h"
 
 ScenarioFile scenarioFile;
 
 void ScenarioFile::resetGameRecord()
 {
     std::memset(&game, 0, sizeof game);
-    for (int force = 0; force < 2; ++force) {
-        copyUtf8Cut(game.pbemPasswords[force], sizeof game.pbemPasswords[force], defaultTurnPassword());
-    }
+    giveDefaultTurnPasswords(game);
 }
 
 int versionOfTarget(std::string_view target)

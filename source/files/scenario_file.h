@@ -84,7 +84,7 @@ static_assert(offsetof(GameBlock, equipmentChecksum) == 424);
 static_assert(offsetof(GameBlock, filler4) == 564);
 
 // 324 bytes near the end of saved games and turn files. The turn passwords stay where other copies
-// of the game expect them; nothing writes them to a log or shows them.
+// of the game expect them, each as a salted key (files/turn_passwords.h); nothing logs or shows them.
 struct GameRecord {
     std::int32_t reserved;
     std::int32_t playMode;        // play mode letter
@@ -111,10 +111,12 @@ public:
 
     // Writes the whole game: type 0, 1 or 3; target empty for the current version, "3.2" or "3.4"
     // for the older versions (scenarios only). True when every item was written. Shows nothing:
-    // callers report a failure. Texts in memory come back exactly as they were.
+    // callers report a failure. Texts in memory come back exactly as they were; turn passwords
+    // still held as text are derived for good, with a new salt each.
     bool write(ScenarioFileWriter& writer, int type, std::string_view target = {});
 
     // The game record of a new game: no play by e-mail, both turn passwords the default setting.
+    // The rules and dialogs set and compare the passwords through files/turn_passwords.h.
     void resetGameRecord();
 
     // Replaces the whole game by the file's (path for the messages and the graphics set-up):

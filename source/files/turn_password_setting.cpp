@@ -16,5 +16,11 @@ const std::string& defaultTurnPassword()
 
 void setDefaultTurnPassword(std::string_view text)
 {
-    password = cutUtf8(text, 16);
+    std::string typed;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            typed += c;
+        }
+    }
+    password = cutUtf8(typed, 16);
 }
