@@ -12,6 +12,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "files/scenario_loading.h"
+#include "files/turn_passwords.h"
 #include "files_test_support.h"
 #include "game_file_test_support.h"
 #include "loader_test_support.h"
@@ -174,12 +175,13 @@ TEST_F(GameFileLoaderTest, StartModes_SetTheSideTargetsAndPasswords)
     const auto scenario = folder_ / "start.sce";
     ASSERT_TRUE(writeGameFile(kFileScenario, scenario));
     programState = kStateEntryScreen;
-    std::strcpy(scenarioFile.game.pbemPasswords[0], "other");
+    ASSERT_TRUE(setTurnPassword(0, "other"));
     ASSERT_TRUE(loadScenarioFile(scenario.string(), kLoadStartPbemGame));
     EXPECT_EQ(currentSide, 1);
     EXPECT_EQ(unitAt(0)->targetColumn, 999);
     EXPECT_EQ(unitAt(0)->targetRow, 9);
-    EXPECT_STREQ(scenarioFile.game.pbemPasswords[0], "kelvadro");
+    EXPECT_TRUE(turnPasswordMatches(0, "kelvadro"));
+    EXPECT_TRUE(turnPasswordMatches(1, "kelvadro"));
     EXPECT_EQ(scenarioFile.game.pbemPasswordSet[1], 1);
     EXPECT_EQ(selectedUnit, unitAt(0));
     programState = kStatePlay;

@@ -12,6 +12,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "files/turn_password_setting.h"
+#include "files/turn_passwords.h"
 #include "files_test_support.h"
 #include "game_file_test_support.h"
 #include "model/formation_table.h"
@@ -157,8 +158,9 @@ TEST_F(GameFileWriterTest, SavedGame_AddsTheGameTailAndStampsTheGameRecord)
         EXPECT_EQ(valueAt<std::int32_t>(bytes, at[37] + 16), 20000) << "no panel unit";
         EXPECT_EQ(textAt(bytes, at[39] + 16, 132), kFileNotice);
         EXPECT_EQ(valueAt<std::int32_t>(bytes, at[39] + 12), c.pbemActive);
-        EXPECT_EQ(textAt(bytes, at[39] + 148, 17), "kelvadro");
-        EXPECT_EQ(textAt(bytes, at[39] + 165, 17), "kelvadro");
+        // The turn passwords in their derived form: the marker first.
+        EXPECT_EQ(valueAt<std::uint8_t>(bytes, at[39] + 148), 1);
+        EXPECT_EQ(valueAt<std::uint8_t>(bytes, at[39] + 165), 1);
         EXPECT_EQ(valueAt<std::int32_t>(bytes, at[43] + 4 * kOptionAdvancedRulesOff), 1);
         EXPECT_EQ(valueAt<std::int32_t>(bytes, at[47]), 0);
         EXPECT_EQ(valueAt<std::int32_t>(bytes, at[47] + 4), 1);
@@ -269,7 +271,7 @@ TEST_F(GameFileWriterTest, TurnPasswords_ComeFromTheSettingAndAreNeverLogged)
 {
     setDefaultTurnPassword("a-much-longer-password-than-fits");
     scenarioFile.resetGameRecord();
-    EXPECT_EQ(std::string(scenarioFile.game.pbemPasswords[0]), "a-much-longer-pa");
+    EXPECT_TRUE(turnPasswordMatches(0, "a-much-longer-pa"));
     ASSERT_TRUE(writeGameFile(kFileTurn, folder_ / "turn.pbl"));
     for (const auto& entry : headlessHost().log) {
         EXPECT_EQ(entry.line.find("a-much-longer"), std::string::npos);
