@@ -23,20 +23,41 @@ bool listRoot(std::string_view jsonText, Json::Value& root)
     return false;
 }
 
-// Indices sorted by a date key, earliest first; equal dates keep no particular order.
-template <typename Record, typename DateOf>
-std::vector<std::size_t> sortedByDate(const std::vector<Record>& records, DateOf dateOf)
+// Rebuilds `records` from a list reply, one record per element whatever its shape, each owned by
+// `owner`; with `sorted` ordered by `dateOf`, earliest first (equal dates keep no particular order).
+template <typename Record, typename Owner, typename Read, typename DateOf>
+bool readListReply(std::string_view jsonText, const Owner* owner, std::vector<Record>& records, Read read,
+                   DateOf dateOf, bool sorted)
 {
+    records.clear();
+    Json::Value root;
+    if (!listRoot(jsonText, root))
+        return false;
+    records.reserve(root.size());
+    for (const Json::Value& element : root) {
+        Record record;
+        record.owner = owner;
+        read(record, element);
+        records.push_back(std::move(record));
+    }
+    if (!sorted)
+        return true;
     std::vector<std::pair<std::int64_t, std::size_t>> keys;
     keys.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         keys.emplace_back(serverDateKey(dateOf(records[i])), i);
     std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::size_t> order;
-    order.reserve(keys.size());
+    std::vector<Record> inOrder;
+    inOrder.reserve(records.size());
     for (const auto& key : keys)
-        order.push_back(key.second);
-    return order;
+        inOrder.push_back(std::move(records[key.second]));
+    records = std::move(inOrder);
+    return true;
+}
+
+std::ostream* logOf(const OnlineAccount* account)
+{
+    return account != nullptr ? account->requestLog : nullptr;
 }
 
 std::string clean(std::string_view text)
@@ -52,7 +73,7 @@ bool GameList::refreshGameList(bool logGroups)
     currentTurnFile.clear();
     games.clear();
     const bool sent = requestGamesList();
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     if (!sent)
         return false;
     return readGamesReply(lastJsonText(), logGroups);
@@ -60,28 +81,13 @@ bool GameList::refreshGameList(bool logGroups)
 
 bool GameList::readGamesReply(std::string_view jsonText, bool logGroups)
 {
-    games.clear();
-    Json::Value root;
-    if (!listRoot(jsonText, root))
+    // With the log groups the list itself keeps the sorted order too.
+    if (!readListReply(jsonText, this, games, readGameFromJson,
+                       [](const VostrelCPP::Game& g) -> const std::tm& { return g.lastUploadDate; }, logGroups))
         return false;
-    games.reserve(root.size());
-    for (const Json::Value& element : root) {
-        VostrelCPP::Game game;
-        game.owner = this;
-        readGameFromJson(game, element);
-        games.push_back(std::move(game));
-    }
     if (!logGroups)
         return true;
-    // The log groups show the games sorted; the list itself keeps the sorted order as well.
-    const std::vector<std::size_t> order =
-        sortedByDate(games, [](const VostrelCPP::Game& g) -> const std::tm& { return g.lastUploadDate; });
-    std::vector<VostrelCPP::Game> sorted;
-    sorted.reserve(games.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(games[i]));
-    games = std::move(sorted);
-    std::ostream* log = account != nullptr ? account->requestLog : nullptr;
+    std::ostream* log = logOf(account);
     if (log == nullptr)
         return true;
     const std::string& me = account->accountName;
@@ -105,7 +111,7 @@ bool GameList::readGamesReply(std::string_view jsonText, bool logGroups)
 
 void GameList::logGameLine(const VostrelCPP::Game& g) const
 {
-    std::ostream* log = account != nullptr ? account->requestLog : nullptr;
+    std::ostream* log = logOf(account);
     if (log == nullptr)
         return;
     std::ostream& out = *log;
@@ -125,7 +131,7 @@ bool GameList::markGameViewed(VostrelCPP::Game& game)
     if (!requestMarkGameViewed(game.instanceId))
         return false;
     game.players[game.myPlayerSide() == 1 ? 0 : 1].viewed = true;
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     refreshGameList(false);
     return true;
 }
@@ -134,7 +140,7 @@ bool ChallengeList::refreshChallengeList(bool logGroups)
 {
     challenges.clear();
     const bool sent = requestListChallenges("");
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     if (!sent)
         return false;
     return readChallengesReply(lastJsonText(), logGroups);
@@ -142,27 +148,12 @@ bool ChallengeList::refreshChallengeList(bool logGroups)
 
 bool ChallengeList::readChallengesReply(std::string_view jsonText, bool logGroups)
 {
-    challenges.clear();
-    Json::Value root;
-    if (!listRoot(jsonText, root))
+    if (!readListReply(jsonText, this, challenges, readChallengeFromJson,
+                       [](const VostrelCPP::Challenge& c) -> const std::tm& { return c.issueDate; }, logGroups))
         return false;
-    challenges.reserve(root.size());
-    for (const Json::Value& element : root) {
-        VostrelCPP::Challenge challenge;
-        challenge.owner = this;
-        readChallengeFromJson(challenge, element);
-        challenges.push_back(std::move(challenge));
-    }
     if (!logGroups)
         return true;
-    const std::vector<std::size_t> order =
-        sortedByDate(challenges, [](const VostrelCPP::Challenge& c) -> const std::tm& { return c.issueDate; });
-    std::vector<VostrelCPP::Challenge> sorted;
-    sorted.reserve(challenges.size());
-    for (const std::size_t i : order)
-        sorted.push_back(std::move(challenges[i]));
-    challenges = std::move(sorted);
-    std::ostream* log = account != nullptr ? account->requestLog : nullptr;
+    std::ostream* log = logOf(account);
     if (log == nullptr)
         return true;
     for (const bool mine : {true, false}) {
@@ -178,7 +169,7 @@ bool ChallengeList::readChallengesReply(std::string_view jsonText, bool logGroup
 
 void ChallengeList::logChallengeLine(const VostrelCPP::Challenge& c) const
 {
-    std::ostream* log = account != nullptr ? account->requestLog : nullptr;
+    std::ostream* log = logOf(account);
     if (log == nullptr)
         return;
     const MiscData& m = c.miscData;
@@ -198,7 +189,7 @@ bool ChallengeList::issueChallenge(const ChallengeOffer& offer)
                                           offer.miscData.toJsonText(), offer.initialTurnNum, offer.sidesNum,
                                           offer.productId, offer.challengerSide, offer.challengePassword,
                                           offer.invitedPlayers);
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     if (ok)
         refreshChallengeList(false);
     return ok;
@@ -207,7 +198,7 @@ bool ChallengeList::issueChallenge(const ChallengeOffer& offer)
 bool ChallengeList::cancelChallenge(const VostrelCPP::Challenge& challenge)
 {
     const bool ok = requestCancelChallenge(challenge.challengeId);
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     if (ok)
         refreshChallengeList(false);
     return ok;
@@ -221,7 +212,7 @@ bool ChallengeList::acceptChallenge(const VostrelCPP::Challenge& challenge, cons
         challenge.side == 2 && account != nullptr ? account->accountName : challenge.challengerName;
     const bool ok = requestAcceptChallenge(challenge.challengeId, challenge.side, challengePassword, next, filePath,
                                            challenge.miscData.toJsonText(pouch), challenge.miscDataCrc);
-    writeRequestReport(account != nullptr ? account->requestLog : nullptr);
+    writeRequestReport(logOf(account));
     return ok;
 }
 

@@ -288,3 +288,33 @@ TEST_F(OptionsIni, DefaultOptionsCommand_TwoPresets_CancelChangesNothing)
 }
 
 }  // namespace
+
+TEST_F(OptionsIni, OnlineServiceKeys_ReadWithDefaults_WrittenBackOnlyWhenPresent)
+{
+    OnlineSettings& net = onlineClient().settings;
+    loadOptionsIni("");
+    EXPECT_EQ(net.serviceUrl, "");
+    EXPECT_EQ(net.connectTimeoutSeconds, 10);
+    EXPECT_EQ(net.lowSpeedTimeSeconds, 60);
+    EXPECT_EQ(net.maxReplyMB, 64);
+    EXPECT_FALSE(net.debugTrace);
+    EXPECT_EQ(net.testCaFile, "");
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_EQ(file().find("Online"), std::string::npos);
+
+    store("OnlineServiceURL=https://pbem.example.org/\r\nOnlineConnectTimeout=0\r\nOnlineMaxReplyMB=8\r\n"
+          "OnlineDebugTrace=Y\r\n");
+    loadOptionsIni("");
+    EXPECT_EQ(net.serviceUrl, "https://pbem.example.org/");
+    EXPECT_EQ(net.connectTimeoutSeconds, 10);  // out of range: the default
+    EXPECT_EQ(net.maxReplyMB, 8);
+    EXPECT_TRUE(net.debugTrace);
+    net.maxReplyMB = 16;
+    ASSERT_TRUE(saveOptionsIni());
+    const std::string saved = file();
+    EXPECT_NE(saved.find("OnlineServiceURL=https://pbem.example.org/"), std::string::npos);
+    EXPECT_NE(saved.find("OnlineMaxReplyMB=16"), std::string::npos);
+    EXPECT_EQ(saved.find("OnlineLowSpeedTime"), std::string::npos);
+    EXPECT_EQ(saved.find("OnlineTestCAFile"), std::string::npos);
+    net = OnlineSettings{};
+}

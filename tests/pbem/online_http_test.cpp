@@ -223,3 +223,27 @@ TEST_F(OnlineHttp, NoHandle_SendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlineHttp, OpenService_EmptiesTheLog_SetsTheClientUp_AndReportsEachRequest)
+{
+    EXPECT_EQ(onlineClient().loginState, 1);
+    EXPECT_EQ(onlineExchange().identity, "zarvonne_iv");
+    server().mode("canned=" + hex("7\r\n[{\"ErrorCode\":\"7\",\"ErrorComment\":\"Bad \\u001b[2Jthing\"}]"));
+    EXPECT_FALSE(sendInfo());
+    writeRequestReport(onlineClient().account.requestLog);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server().port()) + "/DADI2/zarvonne_iv_pc/info.php";
+    EXPECT_EQ(jsonLog(), "Request:" + url + "\nLine:7\nError:7\nComment:Bad [2Jthing\nResults:\n"
+                         "[{\"ErrorCode\":\"7\",\"ErrorComment\":\"Bad \\u001b[2Jthing\"}]\n");
+    // Opened again: a fresh log, and the client stays as it was set up.
+    onlineClient().loginState = 3;
+    openOnlineService();
+    EXPECT_EQ(jsonLog(), "");
+    EXPECT_EQ(onlineClient().loginState, 3);
+    closeRequestLog();
+    writeRequestReport(onlineClient().account.requestLog);  // no log: nothing, and no crash
+    EXPECT_EQ(jsonLog(), "");
+}
+
+}  // namespace
