@@ -60,6 +60,14 @@ std::ostream* logOf(const OnlineAccount* account)
     return account != nullptr ? account->requestLog : nullptr;
 }
 
+// A list request's report, then its reply read when the request went through.
+template <typename Read>
+bool reportedReply(const OnlineAccount* account, bool sent, Read read)
+{
+    writeRequestReport(logOf(account));
+    return sent && read(lastJsonText());
+}
+
 std::string clean(std::string_view text)
 {
     return withoutControlChars(text);
@@ -73,10 +81,7 @@ bool GameList::refreshGameList(bool logGroups)
     currentTurnFile.clear();
     games.clear();
     const bool sent = requestGamesList();
-    writeRequestReport(logOf(account));
-    if (!sent)
-        return false;
-    return readGamesReply(lastJsonText(), logGroups);
+    return reportedReply(account, sent, [&](std::string_view reply) { return readGamesReply(reply, logGroups); });
 }
 
 bool GameList::readGamesReply(std::string_view jsonText, bool logGroups)
@@ -140,10 +145,7 @@ bool ChallengeList::refreshChallengeList(bool logGroups)
 {
     challenges.clear();
     const bool sent = requestListChallenges("");
-    writeRequestReport(logOf(account));
-    if (!sent)
-        return false;
-    return readChallengesReply(lastJsonText(), logGroups);
+    return reportedReply(account, sent, [&](std::string_view reply) { return readChallengesReply(reply, logGroups); });
 }
 
 bool ChallengeList::readChallengesReply(std::string_view jsonText, bool logGroups)

@@ -240,7 +240,14 @@ TEST_F(OnlineFlows, LoginCookie_KeptAfterResets_PlainOrHttpOnly)
     for (const char* mode : {"plain", "httponly"}) {
         SCOPED_TRACE(mode);
         server().mode(std::string("cookie=") + mode);
+        CapturedStreams streams;
         ASSERT_TRUE(logIn("anna", kAnnaPassword));
+        streams.take();
+        // The cookie handed back replaces the session cookie instead of joining it (an HttpOnly
+        // mark left on its domain would make a second one).
+        EXPECT_NE(streams.out.find("Cookies After\nCookies, curl knows:\n[1]: session\n"), std::string::npos)
+            << streams.out;
+        EXPECT_EQ(streams.out.find("[2]:"), std::string::npos) << streams.out;
         // Sent twice, as the service expects.
         int logins = 0;
         for (const Json::Value& r : server().requests())
