@@ -5,7 +5,8 @@ Listens on 127.0.0.1 only, on a port the system picks, and prints that port as i
 Every request is recorded (method, path, query, headers, body in hex) and can be read back from
 "/__requests"; "/__reset" forgets everything; "/__mode?name=value" changes how it answers and
 "/__mode?clear=name,name" takes modes back.
-With "--tls CERT KEY" it speaks HTTPS with that certificate.
+With "--tls CERT KEY" it speaks HTTPS with that certificate; with "--record FILE" each request is
+also appended to FILE as one JSON line.
 """
 import binascii
 import datetime
@@ -38,6 +39,7 @@ class State:
         self.next_id = 1
         self.requests = []
         self.modes = {}
+        self.record_file = getattr(self, "record_file", None)
 
     def new_id(self):
         value = self.next_id
@@ -142,12 +144,16 @@ class Handler(BaseHTTPRequestHandler):
         query = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
         if url.path.startswith("/__"):
             return self.test_path(url.path, query)
+        record = {
+            "method": self.command, "path": url.path, "query": url.query,
+            "headers": {k: v for k, v in self.headers.items()},
+            "body": binascii.hexlify(body).decode(),
+        }
         with STATE.lock:
-            STATE.requests.append({
-                "method": self.command, "path": url.path, "query": url.query,
-                "headers": {k: v for k, v in self.headers.items()},
-                "body": binascii.hexlify(body).decode(),
-            })
+            STATE.requests.append(record)
+            if STATE.record_file:
+                with open(STATE.record_file, "a", encoding="utf-8") as out:
+                    out.write(json.dumps(record) + "\n")
             modes = dict(STATE.modes)
         if self.special_reply(modes):
             return
@@ -421,12 +427,17 @@ class LoopbackServer(ThreadingHTTPServer):
 def main():
     args = sys.argv[1:]
     server = LoopbackServer((HOST, 0), Handler)
-    if args[:1] == ["--tls"] and len(args) == 3:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(args[1], args[2])
-        server.socket = context.wrap_socket(server.socket, server_side=True)
-    elif args:
-        raise SystemExit("usage: pbem_test_server.py [--tls CERT KEY]")
+    while args:
+        if args[0] == "--tls" and len(args) >= 3:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(args[1], args[2])
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+            args = args[3:]
+        elif args[0] == "--record" and len(args) >= 2:
+            STATE.record_file = args[1]
+            args = args[2:]
+        else:
+            raise SystemExit("usage: pbem_test_server.py [--tls CERT KEY] [--record FILE]")
     print(server.server_address[1], flush=True)
     server.serve_forever()
 
