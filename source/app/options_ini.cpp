@@ -20,6 +20,7 @@
 #include "model/shell_settings.h"
 #include "options/counter_values.h"
 #include "opponent/po_log.h"
+#include "pbem/online_client.h"
 #include "pbem/password_scramble_key.h"
 #include "platform/choice_dialogs.h"
 #include "platform/color.h"
@@ -165,20 +166,34 @@ const std::vector<OptionKey>& optionKeys()
             {"circleColorMaxRange", "0xFFFFFE"}};
         for (int i = 0; i < 7; ++i)
             k.push_back(bound(kColorKeys[i][0], Kind::Color, kColorKeys[i][1], s.circleColors[i]));
+        OnlineClient& online = onlineClient();
         k.push_back({"password", Kind::Text, "", nullptr, nullptr,
-                     [&s](std::string v) {
-                         s.onlinePassword = scrambleString(v, passwordScrambleKey());
-                         s.rememberPassword = !s.onlinePassword.empty();
+                     [&online](std::string v) {
+                         online.onlinePassword = scrambleString(v, passwordScrambleKey());
+                         online.passwordStored = online.onlinePassword.empty() ? 0 : 1;
                      },
-                     [&s] {
+                     [&online] {
                          // A password whose bytes could scramble into a line end is not kept.
-                         const bool storable = std::none_of(s.onlinePassword.begin(), s.onlinePassword.end(),
-                                                            [](char c) { return static_cast<unsigned char>(c) >= 128; });
-                         return s.rememberPassword && storable ? scrambleString(s.onlinePassword, passwordScrambleKey())
-                                                               : std::string();
+                         const bool storable =
+                             std::none_of(online.onlinePassword.begin(), online.onlinePassword.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) >= 128; });
+                         return online.passwordStored != 0 && storable
+                                    ? scrambleString(online.onlinePassword, passwordScrambleKey())
+                                    : std::string();
                      }});
-        k.push_back({"login", Kind::Text, "", nullptr, nullptr, [&s](std::string v) { s.onlineLogin = std::move(v); },
-                     [&s] { return s.onlineLogin; }});
+        k.push_back({"login", Kind::Text, "", nullptr, nullptr,
+                     [&online](std::string v) { online.onlineLoginName = std::move(v); },
+                     [&online] { return online.onlineLoginName; }});
+        // The online service's connection: written back only when the file already has the key.
+        OnlineSettings& net = online.settings;
+        k.push_back({"OnlineServiceURL", Kind::Text, "", nullptr, nullptr,
+                     [&net](std::string v) { net.serviceUrl = std::move(v); }, [&net] { return net.serviceUrl; }});
+        k.push_back(boundIn("OnlineConnectTimeout", "10", net.connectTimeoutSeconds, 1, 600));
+        k.push_back(boundIn("OnlineLowSpeedTime", "60", net.lowSpeedTimeSeconds, 1, 3600));
+        k.push_back(boundIn("OnlineMaxReplyMB", "64", net.maxReplyMB, 1, 4096));
+        k.push_back(bound("OnlineDebugTrace", Kind::Flag, "N", net.debugTrace));
+        k.push_back({"OnlineTestCAFile", Kind::Text, "", nullptr, nullptr,
+                     [&net](std::string v) { net.testCaFile = std::move(v); }, [&net] { return net.testCaFile; }});
         k.push_back({"smallram", Kind::Flag, "N", [](int v) { pictureOptions.smallRam = v != 0; },
                      [] { return pictureOptions.smallRam ? 1 : 0; }});
         k.push_back(bound("basicDefaults", Kind::YesFlag, "Y", s.basicDefaults));
@@ -220,6 +235,9 @@ constexpr const char* kSaveOrder[] = {
     "GorrinHandicap", "OuterBackgroundAlpha", "InnerBackgroundAlpha", "GroupBackgroundAlpha", "BackgroundIsOpaque",
     "ShowVersionWarning"};
 static_assert(std::size(kSaveOrder) == 72);
+// Keys saveOptionsIni writes only when the file holds them already.
+constexpr const char* kSaveWhenPresent[] = {"OnlineServiceURL",   "OnlineConnectTimeout", "OnlineLowSpeedTime",
+                                            "OnlineMaxReplyMB",   "OnlineDebugTrace",     "OnlineTestCAFile"};
 
 const OptionKey* findOptionKey(std::string_view key)
 {
@@ -525,6 +543,9 @@ bool saveOptionsIni()
         return false;
     for (const char* key : kSaveOrder)
         CIniFile::setEntry(records, key, storedText(*findOptionKey(key)), kSection);
+    for (const char* key : kSaveWhenPresent)
+        if (CIniFile::findRecord(records, key, kSection) != nullptr)
+            CIniFile::setEntry(records, key, storedText(*findOptionKey(key)), kSection);
     // A stored password is kept from other users of the machine.
     if (const IniRecord* password = CIniFile::findRecord(records, "password", kSection);
         password != nullptr && !password->value.empty()) {

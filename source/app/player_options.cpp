@@ -10,10 +10,6 @@ void resetPlayerOptions()
 {
     playerOptions = PlayerOptions{};
     moveDisplayOptions.animationMovementTimer = MoveDisplayOptions{}.animationMovementTimer;
-    // The online login outlives a reset of the display and rule options.
-    ShellFileOptions fresh;
-    fresh.onlinePassword = std::move(shellFileOptions.onlinePassword);
-    fresh.onlineLogin = std::move(shellFileOptions.onlineLogin);
-    fresh.rememberPassword = shellFileOptions.rememberPassword;
-    shellFileOptions = std::move(fresh);
+    // The online login lives with the online client and outlives this reset.
+    shellFileOptions = ShellFileOptions{};
 }

@@ -49,9 +49,6 @@ struct ShellFileOptions {
     bool basicDefaults = true;
     int userIcons[8] = {1, 4, 1, 4, 1, 4, 1, 4};  // "userIcon11" .. "userIcon42"
     bool userIcon5 = false;
-    std::string onlinePassword;  // plain text in memory; scrambled in the file
-    std::string onlineLogin;
-    bool rememberPassword = false;
 };
 extern ShellFileOptions shellFileOptions;
 

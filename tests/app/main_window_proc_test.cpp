@@ -21,6 +21,7 @@
 #include "dialogs/units/unit_view_panels.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
+#include "pbem/online_client.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
 #include "ui/dialog_stack.h"
@@ -120,8 +121,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
          {}},
-        {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"isOnlineGame", 1}},
-         {"showVictoryDialog", "isOnlineGame", "reportOnlineGameEnd"}},
+        {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {}, {"showVictoryDialog"}},
+        {"online game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"onlineGame", 1}},
+         {"showVictoryDialog", "reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
@@ -135,8 +137,12 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         // A modal dialog on top, for the cases that ask for one.
         if (answers.erase("topDialogIsModal") != 0)
             dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+        // An online game in memory, for the cases that play one.
+        if (answers.erase("onlineGame") != 0)
+            onlineClient().gameList.currentOnlineGame = VostrelCPP::Game{};
         calls.clear();
         send(c.message, c.wParam, c.lParam);
+        onlineClient().gameList.currentOnlineGame.reset();
         EXPECT_EQ(calls, c.expected) << c.what;
         closeAllDialogs();
         platform::clearMessageQueue();

@@ -9,6 +9,7 @@
 #include "files/load_settings.h"
 #include "graphics/picture_options.h"
 #include "model/shell_settings.h"
+#include "pbem/online_client.h"
 #include "pbem/password_scramble_key.h"
 #include "platform/choice_dialogs.h"
 #include "shell_test_folder.h"
@@ -26,8 +27,8 @@ protected:
     void SetUp() override
     {
         resetPlayerOptions();
-        shellFileOptions.onlinePassword.clear();
-        shellFileOptions.rememberPassword = false;
+        onlineClient().onlinePassword.clear();
+        onlineClient().passwordStored = 0;
     }
     void TearDown() override
     {
@@ -201,32 +202,32 @@ TEST_F(OptionsIni, Password_ScrambledInTheFile_WrittenOnlyWhenRemembered_AndTheF
         EXPECT_GE(c, 128u);
 
     loadOptionsIni("");
-    shellFileOptions.onlinePassword = "hunter2";
-    shellFileOptions.rememberPassword = true;
+    onlineClient().onlinePassword = "hunter2";
+    onlineClient().passwordStored = 1;
     ASSERT_TRUE(saveOptionsIni());
     EXPECT_EQ(file().find("hunter2"), std::string::npos);
     struct stat info {};
     ASSERT_EQ(::stat(folder.doc("Zarvo 4.ini").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    shellFileOptions.onlinePassword.clear();
-    shellFileOptions.rememberPassword = false;
+    onlineClient().onlinePassword.clear();
+    onlineClient().passwordStored = 0;
     loadOptionsIni("");
-    EXPECT_EQ(shellFileOptions.onlinePassword, "hunter2");
-    EXPECT_TRUE(shellFileOptions.rememberPassword);
+    EXPECT_EQ(onlineClient().onlinePassword, "hunter2");
+    EXPECT_EQ(onlineClient().passwordStored, 1);
 
-    shellFileOptions.rememberPassword = false;
+    onlineClient().passwordStored = 0;
     ASSERT_TRUE(saveOptionsIni());
     EXPECT_EQ(readOptionText("password", "none"), "none");  // an empty value reads as its default
     loadOptionsIni("");
-    EXPECT_FALSE(shellFileOptions.rememberPassword);
+    EXPECT_EQ(onlineClient().passwordStored, 0);
 
     // Bytes of 128 or more could scramble into a line end: such a password is not kept.
-    shellFileOptions.onlinePassword = "p\xC3\xA4ss";
-    shellFileOptions.rememberPassword = true;
+    onlineClient().onlinePassword = "p\xC3\xA4ss";
+    onlineClient().passwordStored = 1;
     ASSERT_TRUE(saveOptionsIni());
     loadOptionsIni("");
-    EXPECT_TRUE(shellFileOptions.onlinePassword.empty());
+    EXPECT_TRUE(onlineClient().onlinePassword.empty());
 }
 
 TEST_F(OptionsIni, SingleKeyWriters_FormatTheirKinds)
@@ -287,3 +288,33 @@ TEST_F(OptionsIni, DefaultOptionsCommand_TwoPresets_CancelChangesNothing)
 }
 
 }  // namespace
+
+TEST_F(OptionsIni, OnlineServiceKeys_ReadWithDefaults_WrittenBackOnlyWhenPresent)
+{
+    OnlineSettings& net = onlineClient().settings;
+    loadOptionsIni("");
+    EXPECT_EQ(net.serviceUrl, "");
+    EXPECT_EQ(net.connectTimeoutSeconds, 10);
+    EXPECT_EQ(net.lowSpeedTimeSeconds, 60);
+    EXPECT_EQ(net.maxReplyMB, 64);
+    EXPECT_FALSE(net.debugTrace);
+    EXPECT_EQ(net.testCaFile, "");
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_EQ(file().find("Online"), std::string::npos);
+
+    store("OnlineServiceURL=https://pbem.example.org/\r\nOnlineConnectTimeout=0\r\nOnlineMaxReplyMB=8\r\n"
+          "OnlineDebugTrace=Y\r\n");
+    loadOptionsIni("");
+    EXPECT_EQ(net.serviceUrl, "https://pbem.example.org/");
+    EXPECT_EQ(net.connectTimeoutSeconds, 10);  // out of range: the default
+    EXPECT_EQ(net.maxReplyMB, 8);
+    EXPECT_TRUE(net.debugTrace);
+    net.maxReplyMB = 16;
+    ASSERT_TRUE(saveOptionsIni());
+    const std::string saved = file();
+    EXPECT_NE(saved.find("OnlineServiceURL=https://pbem.example.org/"), std::string::npos);
+    EXPECT_NE(saved.find("OnlineMaxReplyMB=16"), std::string::npos);
+    EXPECT_EQ(saved.find("OnlineLowSpeedTime"), std::string::npos);
+    EXPECT_EQ(saved.find("OnlineTestCAFile"), std::string::npos);
+    net = OnlineSettings{};
+}

@@ -22,7 +22,8 @@
 #include "model/turn_reports.h"
 #include "panels/button_bar_tables.h"
 #include "panels/status_line.h"
-#include "pbem/online_client_state.h"
+#include "pbem/online_client.h"
+#include "pbem/online_http.h"
 #include "pbem/password_scramble_key.h"
 #include "platform/sound_slots.h"
 #include "text/game_text.h"
@@ -90,12 +91,16 @@ StartupSnapshot takeSnapshot()
         s.soundSlotsEmpty = s.soundSlotsEmpty && slot.stream == nullptr && slot.path.empty();
     for (const SoundSlot& slot : musicSlots())
         s.soundSlotsEmpty = s.soundSlotsEmpty && slot.stream == nullptr && slot.path.empty();
-    const OnlineClientState& online = onlineClient();
-    s.onlineClientFresh = online.loginState == 0 && online.loginName.empty() && online.email.empty() &&
-                          online.password.empty() && online.passwordStored == 0 && online.accountName.empty() &&
-                          online.lastUrl.empty() && online.rawReply.empty() && online.resultLine.empty() &&
-                          online.jsonText.empty() && online.errorCode.empty() && online.errorComment.empty() &&
-                          online.pathSegment1 == "DADI2" && online.pathSegment2 == "zarvonne_iv_pc" &&
+    const OnlineClient& online = onlineClient();
+    const OnlineExchange& exchange = onlineExchange();
+    s.onlineClientFresh = online.loginState == 0 && online.onlineLoginName.empty() && online.onlineEmail.empty() &&
+                          online.onlinePassword.empty() && online.passwordStored == 0 &&
+                          online.account.accountName.empty() && online.account.requestLog == nullptr &&
+                          online.gameList.games.empty() && !online.gameList.currentOnlineGame &&
+                          online.challengeList.challenges.empty() && online.settings.serviceUrl.empty() &&
+                          exchange.lastUrl.empty() && exchange.rawReply.empty() && exchange.resultLine.empty() &&
+                          exchange.jsonText.empty() && exchange.errorCode.empty() && exchange.errorComment.empty() &&
+                          exchange.pathSegment1 == "DADI2" && exchange.pathSegment2 == "zarvonne_iv_pc" &&
                           !onlineRequestLog().is_open();
     s.editorBuffersEmpty = editedScenarioText().empty() &&
                            isAllZero(&editedEquipmentRecord(), sizeof(EquipmentRecord)) &&
