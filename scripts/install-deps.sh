@@ -12,6 +12,7 @@ packages=(
   libstorm-dev clang libclang-rt-14-dev
   libboost-graph-dev
   xvfb xdotool x11-apps
+  time
 )
 
 missing=()
