@@ -296,6 +296,8 @@ Verdict check(const std::string& path, const std::string& scenario)
     }
     if (reader == Reader::gameFile) {
         resetGame();
+    }
+    if (reader == Reader::gameFile || reader == Reader::exchange) {
         // The program looks for a scenario's equipment files in the folder it was opened from.
         setActiveScenarioFolder(fs::path(path).parent_path().string());
     }
