@@ -13,6 +13,7 @@ packages=(
   libstorm-dev clang libclang-rt-14-dev
   libboost-graph-dev
   xvfb xdotool x11-apps
+  time
 )
 
 missing=()

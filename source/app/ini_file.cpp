@@ -62,52 +62,6 @@ bool matches(const IniRecord& r, std::string_view key, std::string_view section)
     return r.section == section && r.key == key;
 }
 
-bool writeFileSafely(const std::string& fileName, const std::string& text)
-{
-    if (fileName.empty())
-        return false;
-    std::error_code ec;
-    fs::path target(fileName);
-    // Through a link, replace the file it names, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (ec)
-            return false;
-        target = resolved;
-    }
-    const fs::file_status st = fs::status(target, ec);
-    const bool exists = st.type() != fs::file_type::not_found;
-    if (exists) {
-        if (ec || !fs::is_regular_file(st))
-            return false;
-        // A read-only file stays as it is, as it would where the write is refused.
-        if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
-            return false;
-    }
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    if (exists)
-        fs::permissions(temp, st.permissions(), ec);  // keep the file's permissions; best effort
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string CIniFile::trim(std::string_view text)
@@ -209,9 +163,10 @@ bool CIniFile::load(const std::string& fileName, RecordList& records)
     return true;
 }
 
-bool CIniFile::save(const std::string& fileName, const RecordList& records)
+bool CIniFile::save(const std::string& fileName, const RecordList& records, ReplaceOptions options)
 {
-    return writeFileSafely(fileName, serialize(records));
+    const std::string text = serialize(records);
+    return !fileName.empty() && replaceFileContent(fileName, text.data(), text.size(), options);
 }
 
 const IniRecord* CIniFile::findRecord(const RecordList& records, std::string_view key, std::string_view section)

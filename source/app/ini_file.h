@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/replacing_file.h"
+
 // One line of an ini file.
 //
 // | member    | meaning                                                                      |
@@ -42,7 +44,7 @@ public:
     static bool load(const std::string& fileName, RecordList& records);
     // Writes the list to a temporary file beside the target and renames it over the target, so a
     // failed write leaves the old file whole. A target without write permission is left alone.
-    static bool save(const std::string& fileName, const RecordList& records);
+    static bool save(const std::string& fileName, const RecordList& records, ReplaceOptions options = {});
     // The value of the first matching record; "" when there is none or the file cannot be read.
     static std::string getValue(std::string_view key, std::string_view section, const std::string& fileName);
     // A copy of the first matching record, or an empty list.

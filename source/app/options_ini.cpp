@@ -546,14 +546,10 @@ bool saveOptionsIni()
     for (const char* key : kSaveWhenPresent)
         if (CIniFile::findRecord(records, key, kSection) != nullptr)
             CIniFile::setEntry(records, key, storedText(*findOptionKey(key)), kSection);
-    // A stored password is kept from other users of the machine.
-    if (const IniRecord* password = CIniFile::findRecord(records, "password", kSection);
-        password != nullptr && !password->value.empty()) {
-        std::error_code error;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     error);
-    }
-    return CIniFile::save(path, records);
+    // A stored password is kept from other users of the machine: its scramble hides it only from
+    // a glance, so the file is the owner's alone from its first byte.
+    const IniRecord* password = CIniFile::findRecord(records, "password", kSection);
+    return CIniFile::save(path, records, {.ownerOnly = password != nullptr && !password->value.empty()});
 }
 
 void applyDefaultOptionsPreset(int choice)

@@ -64,6 +64,14 @@ void reportParseError(const std::filesystem::path& path, const char* error, int 
 {
     std::string text = "XML Parsing error inside file '" + path.string() + "'.\n" + error + "\nAt line " +
                        std::to_string(line) + ", column " + std::to_string(column) + ".\n";
+    std::string logged = std::string("XML file not read: ") + error;
+    if (line > 0) {
+        logged += " at line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
+    if (!expectedTag.empty()) {
+        logged += ": the first tag should be " + std::string(expectedTag);
+    }
+    gameHost().logLine("Start    :", logged);
     if (!expectedTag.empty()) {
         text += "First Tag should be '";
         text += expectedTag;
@@ -254,15 +262,26 @@ bool loadXmlDocument(pugi::xml_document& document, const std::filesystem::path& 
         return false;
     }
     std::string content;
-    // Reserved up front: a full map is tens of megabytes, and growing by doubling would hold up
-    // to twice that.
+    // Told before a byte is read: a file of blanks the size of a disk would otherwise be taken in
+    // whole. Reserved up front below the limit: a full map is a hundred megabytes and more, and
+    // growing by doubling would hold up to twice that.
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size < (std::uintmax_t{1} << 31)) {
+    const std::string tooLarge = "Error: File larger than " + std::to_string(kLargestXmlFileBytes) + " bytes";
+    if (!sizeError && size > kLargestXmlFileBytes) {
+        reportParseError(path, tooLarge.c_str(), 0, 0, {});
+        return false;
+    }
+    if (!sizeError) {
         content.reserve(static_cast<std::size_t>(size));
     }
     char piece[65536];
     for (std::size_t got; (got = file.readSome(piece, sizeof piece)) > 0;) {
+        // A file that grows while read, or no file at all (a pipe), is held to the same limit.
+        if (content.size() + got > kLargestXmlFileBytes) {
+            reportParseError(path, tooLarge.c_str(), 0, 0, {});
+            return false;
+        }
         content.append(piece, got);
     }
     if (content.empty()) {

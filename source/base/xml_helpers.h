@@ -56,6 +56,13 @@ std::string xmlEscapedText(std::string_view text, XmlControlCharacters controls)
 // 1-based line and column of a byte offset into a file's text (a parse error's place).
 void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column);
 
+// The largest XML file read. The exchange file of the fullest scenario the program can write (a
+// 700 x 700 map with every terrain byte 255, 4,000 places, 20,000 units of the longest names with
+// every equipment slot, 4,000 formations with every objective track full, 10,000 events with the
+// longest news all escaped) is 398,855,023 bytes; the limit leaves a third more for another
+// writer's indentation and attribute order, and refuses a disk-filling file before it is read.
+inline constexpr std::uintmax_t kLargestXmlFileBytes = 512u << 20;
+
 // Reads and parses a whole file (no DTD, no entities beyond the five predefined and character
 // references) and finds its top element `topTag` (any top element when empty). On any failure
 // it reports "XML Parsing error" through gameHost() and returns false; `document` is then empty

@@ -321,7 +321,7 @@ bool readMapSideFile(const std::filesystem::path& path)
     for (PlaceRecord& place : placeNames) {
         place.name[sizeof place.name - 1] = 0;
     }
-    setMapBounds(bounds[0], bounds[1]);
+    setMapBounds(loadedMapBound("map last column", bounds[0]), loadedMapBound("map last row", bounds[1]));
     // Regions belong to the map: a new map needs them labelled afresh.
     labelRegions();
     if (keepDeployments) {

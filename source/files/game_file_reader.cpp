@@ -42,7 +42,6 @@
 namespace {
 
 constexpr std::string_view kStartLog = "Start    :";
-constexpr int kSmallestMapBound = 19;
 // No encoding packs a block tighter than about 1,032 to 1 (the best deflate does).
 constexpr std::uint64_t kLeastStoredReportBytes = sizeof(TurnReport) / 1100;
 
@@ -191,7 +190,7 @@ void afterItem(Load& load, int item)
         storedReplacementEntries(1) = {};
         break;
     case 16:
-        setMapBounds(mapMaxColumn, mapMaxRow);
+        setMapBounds(loadedMapBound("map last column", mapMaxColumn), loadedMapBound("map last row", mapMaxRow));
         break;
     case 27:
         if (version < 68) {
@@ -353,8 +352,8 @@ Outcome readGame(ScenarioFile& file, Load& load)
     default:
         break;
     }
-    if (!checkStoredNumbers(kStartLog)) {
-        gameHost().logLine(kStartLog, "Not loadable: numbers out of range");
+    if (std::string refusal; !checkStoredNumbers(kStartLog, gameStoredTables(), &refusal)) {
+        gameHost().logLine(kStartLog, "Not loadable: " + refusal);
         return Outcome::failed;
     }
     checkLoadedScenarioTables();
@@ -417,8 +416,6 @@ void finishLoad(ScenarioFile& file)
     copyUtf8Cut(file.header.forceName1, sizeof file.header.forceName1, forceName(0));
     copyUtf8Cut(file.header.forceName2, sizeof file.header.forceName2, forceName(1));
     convertLoadedTexts(file.header);
-    setMapBounds(std::clamp<int>(mapMaxColumn, kSmallestMapBound, kLargestMapIndex),
-                 std::clamp<int>(mapMaxRow, kSmallestMapBound, kLargestMapIndex));
     for (int c = 0; c <= mapMaxColumn; ++c) {
         for (int r = 0; r <= mapMaxRow; ++r) {
             TerrainTile& tile = terrainGrid[hexIndex(c, r)];
@@ -458,7 +455,6 @@ std::string folderNameOf(const std::filesystem::path& path)
 
 bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode)
 {
-    copyBoundedText(fileName, sizeof fileName, path.filename().string());
     // What is no game file at all is turned away before the open game is copied or reset.
     {
         auto header = std::make_unique<ScenarioHeader>();
@@ -480,6 +476,8 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
     }
     finishLoad(*this);
     backup.reset();
+    // Only a file taken names the game: a refused one leaves the open game's name.
+    copyBoundedText(fileName, sizeof fileName, path.filename().string());
 
     if (programState == kStatePlay || programState == kStateMovePlanning || programState == kStateEntryScreen) {
         if (mode == kLoadStartScenario || mode == kLoadStartPbemGame) {

@@ -1,6 +1,7 @@
 // Checks of a game just read from a file.
 #include "files/loaded_game_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -242,4 +243,15 @@ void terminateLoadedTexts()
             }
         }
     }
+}
+
+std::int32_t loadedMapBound(std::string_view which, std::int64_t value)
+{
+    const std::int64_t bound = std::clamp<std::int64_t>(value, kSmallestMapBound, kLargestMapIndex);
+    if (bound != value) {
+        gameHost().logLine(kStartLog, std::string(which) + " " + std::to_string(value) + " out of range (" +
+                                          std::to_string(kSmallestMapBound) + " to " +
+                                          std::to_string(kLargestMapIndex) + "): brought into range");
+    }
+    return static_cast<std::int32_t>(bound);
 }

@@ -3,6 +3,9 @@
 // with a log line under "Start    :" for each kind of correction.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 // Caps of the counts of a saved game: the buffers they index, and for the turn reports (426,524
 // bytes each) a limit that keeps a small compressed file from demanding gigabytes.
 inline constexpr int kMaxTurnReportsPerList = 200;
@@ -23,3 +26,9 @@ void checkLoadedSides();
 void checkLoadedGameCounts();
 // Every fixed text field ends inside its field.
 void terminateLoadedTexts();
+
+// The smallest last column or row index a map may have: a map is at least 20 hexes a side.
+inline constexpr int kSmallestMapBound = 19;
+// A last column or row index a file gives, brought into kSmallestMapBound..kLargestMapIndex;
+// a value outside is logged with the value found. `which` names the bound in that line.
+std::int32_t loadedMapBound(std::string_view which, std::int64_t value);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/replacing_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,11 +84,31 @@ bool ensureDocumentSubfolder(std::string_view base, std::string_view sub, std::s
     return true;
 }
 
-bool setupFolders(std::string_view programPath, std::string& error)
+namespace {
+
+// What a save that crashed left in the folders the program saves into (the options file's, the
+// saved games', the scenarios'); the folder of any other save is cleared before each save there.
+void removeUnfinishedSaves()
+{
+    for (const std::string& folder : {documentPath, documentPath + "/Saves", userScenariosFolder()}) {
+        removeStaleTemporaryFiles(pathOf(folder));
+    }
+}
+
+}  // namespace
+
+bool setupFolders(std::string_view programPath, std::string& error, FolderSetup setup)
 {
     installPath = programFolderFromPath(programPath);
     std::error_code ignored;
-    if (!installPath.empty()) {
+    const auto ensure = [&](std::string_view base, std::string_view sub) {
+        if (setup.lookOnly) {
+            documentPath = sub.empty() ? std::string(base) : std::string(base) + "/" + std::string(sub);
+            return true;
+        }
+        return ensureDocumentSubfolder(base, sub, error);
+    };
+    if (!installPath.empty() && !setup.lookOnly) {
         fs::current_path(pathOf(installPath), ignored);
     }
     std::ifstream redirect(pathOf(installPath + "/DefaultFolder.txt"));
@@ -100,9 +122,12 @@ bool setupFolders(std::string_view programPath, std::string& error)
         }
         line = line.substr(0, 259);
         for (const char* sub : {"", "Graphics Override", "Saves", ""}) {
-            if (!ensureDocumentSubfolder(line, sub, error)) {
+            if (!ensure(line, sub)) {
                 return false;
             }
+        }
+        if (!setup.lookOnly) {
+            removeUnfinishedSaves();
         }
         return true;
     }
@@ -114,9 +139,12 @@ bool setupFolders(std::string_view programPath, std::string& error)
     for (const char* sub : {"My Games", "My Games/Zarvonne IV", "My Games/Zarvonne IV/Graphics Override",
                             "My Games/Zarvonne IV/Saves", "My Games/Zarvonne IV/My Fonts", "My Games/Zarvonne IV/Sound",
                             "My Games/Zarvonne IV"}) {
-        if (!ensureDocumentSubfolder(root, sub, error)) {
+        if (!ensure(root, sub)) {
             return false;
         }
+    }
+    if (!setup.lookOnly) {
+        removeUnfinishedSaves();
     }
     return true;
 }

@@ -21,7 +21,14 @@ void setDocumentsRoot(std::string folder);
 // line (a UTF-8 byte-order mark is dropped), under which only the folder itself, "Graphics
 // Override" and "Saves" are created. False with `error` set when a folder cannot be created: the
 // shell shows it and ends the program.
-bool setupFolders(std::string_view programPath, std::string& error);
+// At the end the saved-game folders are cleared of the temporary files of saves that crashed.
+//
+// With `lookOnly` (a tool that only reads files) the folders are found as above, but nothing is
+// created or removed and the working folder stays.
+struct FolderSetup {
+    bool lookOnly = false;
+};
+bool setupFolders(std::string_view programPath, std::string& error, FolderSetup setup = {});
 // documentFolder := base + "/" + sub (base alone for an empty sub), created when missing.
 bool ensureDocumentSubfolder(std::string_view base, std::string_view sub, std::string& error);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/equipment_files.h"
+#include "files/stored_number_ranges.h"
 #include "files/xml_game_reader.h"
 #include "files/xml_game_tables.h"
 #include "files/xml_game_writer.h"
@@ -216,7 +217,7 @@ bool readEventFile(std::string_view path)
     std::copy(before.begin(), before.end(), std::begin(eventTable));
 
     ExchangeRead read{*tables, {}, {}};
-    if (!readEventsElement(read, events, false)) {
+    if (!readEventsElement(read, events, false) || !holdToStoredRanges(read)) {
         reportReadFailure(path, read.error);
         return false;
     }
@@ -234,7 +235,7 @@ bool readOobFile(std::string_view path)
     }
     auto tables = copyGameTables();
     ExchangeRead read{*tables, {}, {}};
-    if (!readOobElement(read, game, true)) {
+    if (!readOobElement(read, game, true) || !holdToStoredRanges(read)) {
         reportReadFailure(path, read.error);
         return false;
     }
@@ -253,6 +254,9 @@ bool readUnitColorDocument(std::string_view path)
     UnitColorSet sets[kUnitColorSetCount];
     std::copy(std::begin(unitColorSets), std::end(unitColorSets), std::begin(sets));
     readIconColorElement(game, sets);
+    StoredTables colours;
+    colours.unitColorSets = sets;
+    checkStoredNumbers(kStartLog, colours);  // colours only clamp
     std::copy(std::begin(sets), std::end(sets), std::begin(unitColorSets));
     return true;
 }

@@ -37,121 +37,188 @@ NumberRun wholeRecord(Record& record)
     return {reinterpret_cast<std::int32_t*>(&record), sizeof(Record) / 4, 1};
 }
 
-NumberRun one(std::int32_t& value)
+// The runs a table set holds: nothing when `present` is null.
+template <typename Table, typename Make>
+std::vector<NumberRun> ifHeld(Table* present, Make make)
 {
-    return {&value, 1, 1};
+    return present != nullptr ? make(*present) : std::vector<NumberRun>{};
 }
 
-std::vector<NumberRun> unitFields(std::initializer_list<std::int32_t CUnitType::*> fields)
+std::vector<NumberRun> unitFields(const StoredTables& t, std::initializer_list<std::int32_t CUnitType::*> fields)
 {
     std::vector<NumberRun> runs;
-    for (auto field : fields) {
-        runs.push_back(column(unitTable, kUnitCount, field));
-    }
-    return runs;
-}
-
-std::vector<NumberRun> slotCounts()
-{
-    std::vector<NumberRun> runs;
-    for (int slot = 0; slot < kSlotsPerUnit; ++slot) {
-        for (auto field : {&EquipmentSlot::number, &EquipmentSlot::max, &EquipmentSlot::damage}) {
-            runs.push_back({&(unitTable[0].slots[slot].*field), kUnitCount, sizeof(CUnitType) / 4});
+    if (t.units != nullptr) {
+        for (auto field : fields) {
+            runs.push_back(column(t.units, kUnitCount, field));
         }
     }
     return runs;
 }
 
-template <typename Record, std::size_t N>
-std::vector<NumberRun> fieldsOf(Record (&records)[N], std::initializer_list<std::int32_t Record::*> fields)
+std::vector<NumberRun> slotCounts(const StoredTables& t)
 {
     std::vector<NumberRun> runs;
-    for (auto field : fields) {
-        runs.push_back(column(records, N, field));
+    if (t.units == nullptr) {
+        return runs;
+    }
+    for (int slot = 0; slot < kSlotsPerUnit; ++slot) {
+        for (auto field : {&EquipmentSlot::number, &EquipmentSlot::max, &EquipmentSlot::damage}) {
+            runs.push_back({&(t.units[0].slots[slot].*field), kUnitCount, sizeof(CUnitType) / 4});
+        }
     }
     return runs;
 }
 
+template <typename Record>
+std::vector<NumberRun> fieldsOf(Record* records, std::size_t count, std::initializer_list<std::int32_t Record::*> fields)
+{
+    std::vector<NumberRun> runs;
+    if (records != nullptr) {
+        for (auto field : fields) {
+            runs.push_back(column(records, count, field));
+        }
+    }
+    return runs;
+}
+
+std::vector<NumberRun> calendarField(const StoredTables& t, std::initializer_list<std::int32_t ScenarioCalendar::*> fields)
+{
+    return fieldsOf(t.calendar, 1, fields);
+}
+
 const StoredNumberRange kRanges[] = {
     // The calendar dates every turn of the game: beyond its ranges the file is no game at all.
-    {"calendar turn length", 0, 10, OutOfRange::refuse, [] { return std::vector{one(scenarioCalendar.turnLength)}; }},
-    {"calendar start hour", 0, 23, OutOfRange::refuse, [] { return std::vector{one(scenarioCalendar.startHour)}; }},
-    {"calendar start day", 0, 31, OutOfRange::refuse, [] { return std::vector{one(scenarioCalendar.startDay)}; }},
-    {"calendar start month", 0, 11, OutOfRange::refuse, [] { return std::vector{one(scenarioCalendar.startMonth)}; }},
-    {"calendar start year", 0, 9999, OutOfRange::refuse, [] { return std::vector{one(scenarioCalendar.startYear)}; }},
+    {"calendar turn length", 0, 10, OutOfRange::refuse,
+     [](const StoredTables& t) { return calendarField(t, {&ScenarioCalendar::turnLength}); }},
+    {"calendar start hour", 0, 23, OutOfRange::refuse,
+     [](const StoredTables& t) { return calendarField(t, {&ScenarioCalendar::startHour}); }},
+    {"calendar start day", 0, 31, OutOfRange::refuse,
+     [](const StoredTables& t) { return calendarField(t, {&ScenarioCalendar::startDay}); }},
+    {"calendar start month", 0, 11, OutOfRange::refuse,
+     [](const StoredTables& t) { return calendarField(t, {&ScenarioCalendar::startMonth}); }},
+    {"calendar start year", 0, 9999, OutOfRange::refuse,
+     [](const StoredTables& t) { return calendarField(t, {&ScenarioCalendar::startYear}); }},
     {"calendar turns", 0, kLargestTurn, OutOfRange::refuse,
-     [] { return std::vector{one(scenarioCalendar.currentTurn), one(scenarioCalendar.finalTurn)}; }},
+     [](const StoredTables& t) {
+         return calendarField(t, {&ScenarioCalendar::currentTurn, &ScenarioCalendar::finalTurn});
+     }},
     // 0 on, 1 off, 2 do not care: anything else is bytes of another layout read as presets.
     {"designer rule presets", 0, 2, OutOfRange::refuse,
-     [] { return std::vector{NumberRun{designerRulePresets.preset, 16, 1}}; }},
-    {"map scale", 0, 11, OutOfRange::refuse, [] { return std::vector{one(scenarioEnvironment.scale)}; }},
-    {"climate zone", 0, 2, OutOfRange::refuse, [] { return std::vector{one(scenarioEnvironment.zone)}; }},
+     [](const StoredTables& t) {
+         return ifHeld(t.designerRulePresets,
+                       [](DesignerRulePresets& p) { return std::vector{NumberRun{p.preset, 16, 1}}; });
+     }},
+    {"map scale", 0, 11, OutOfRange::refuse,
+     [](const StoredTables& t) { return fieldsOf(t.environment, 1, {&ScenarioEnvironment::scale}); }},
+    {"climate zone", 0, 2, OutOfRange::refuse,
+     [](const StoredTables& t) { return fieldsOf(t.environment, 1, {&ScenarioEnvironment::zone}); }},
 
     {"equipment slot counts", 0, kLargestItemCount, OutOfRange::clamp, slotCounts},
     {"unit percentages", 0, 100, OutOfRange::clamp,
-     [] { return unitFields({&CUnitType::proficiency, &CUnitType::readiness}); }},
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::proficiency, &CUnitType::readiness}); }},
     // Transport reaches twice the foot troops when the unit carries more than it needs.
     {"unit transport percent", 0, kMostTransportPercent, OutOfRange::clamp,
-     [] { return unitFields({&CUnitType::transportPercent}); }},
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::transportPercent}); }},
     // Supply fills above 100 in play: a game saved then keeps it.
-    {"unit supply", 0, kMostUnitSupply, OutOfRange::clamp, [] { return unitFields({&CUnitType::supply}); }},
+    {"unit supply", 0, kMostUnitSupply, OutOfRange::clamp,
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::supply}); }},
     // Movement, lift and the arrival turn or event of a reinforcement (events are 0..10,000).
     {"unit movement and arrival", 0, kLargeValue, OutOfRange::clamp,
-     [] { return unitFields({&CUnitType::movementLeft, &CUnitType::fullMovement, &CUnitType::liftUsed, &CUnitType::entry}); }},
-    {"unit emphasis", 0, 2, OutOfRange::clamp, [] { return unitFields({&CUnitType::emphasis}); }},
-    {"unit replacement priority", 0, 5, OutOfRange::clamp, [] { return unitFields({&CUnitType::replacementPriority}); }},
-    {"unit maximum range", -1, kLargeValue, OutOfRange::clamp, [] { return unitFields({&CUnitType::maxRange}); }},
+     [](const StoredTables& t) {
+         return unitFields(t, {&CUnitType::movementLeft, &CUnitType::fullMovement, &CUnitType::liftUsed,
+                               &CUnitType::entry});
+     }},
+    {"unit emphasis", 0, 2, OutOfRange::clamp,
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::emphasis}); }},
+    {"unit replacement priority", 0, 5, OutOfRange::clamp,
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::replacementPriority}); }},
+    {"unit maximum range", -1, kLargeValue, OutOfRange::clamp,
+     [](const StoredTables& t) { return unitFields(t, {&CUnitType::maxRange}); }},
     {"force proficiency and supply", 0, 100, OutOfRange::clamp,
-     [] { return fieldsOf(forceNames, {&ForceRecord::proficiency, &ForceRecord::supply}); }},
+     [](const StoredTables& t) { return fieldsOf(t.forces, 2, {&ForceRecord::proficiency, &ForceRecord::supply}); }},
     {"force variables", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [] { return std::vector{wholeRecord(forceVariables)}; }},
+     [](const StoredTables& t) {
+         return ifHeld(t.forceVariables, [](ForceVariables& v) { return std::vector{wholeRecord(v)}; });
+     }},
     {"event numbers", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [] { return fieldsOf(eventTable, {&EventRecord::value, &EventRecord::turn, &EventRecord::variable}); }},
-    {"event chance", 0, 100, OutOfRange::clamp, [] { return fieldsOf(eventTable, {&EventRecord::chance}); }},
+     [](const StoredTables& t) {
+         return fieldsOf(t.events, kEventCount, {&EventRecord::value, &EventRecord::turn, &EventRecord::variable});
+     }},
+    {"event chance", 0, 100, OutOfRange::clamp,
+     [](const StoredTables& t) { return fieldsOf(t.events, kEventCount, {&EventRecord::chance}); }},
     {"supply point strength", 0, kLargeValue, OutOfRange::clamp,
-     [] {
-         return std::vector{column(&supplyPoints[0][0], 2 * kSupplyPointsPerForce, &SupplyPoint::supply)};
+     [](const StoredTables& t) {
+         return fieldsOf(t.supplyPoints, 2 * kSupplyPointsPerForce, {&SupplyPoint::supply});
      }},
     {"hex supply", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [] { return std::vector{NumberRun{&forceSupplyGrid[0][0], 2 * static_cast<std::size_t>(kHexCount), 1}}; }},
+     [](const StoredTables& t) {
+         return ifHeld(t.forceSupplyGrid, [](std::int32_t& grid) {
+             return std::vector{NumberRun{&grid, 2 * static_cast<std::size_t>(kHexCount), 1}};
+         });
+     }},
     {"replacement pools", 0, kLargeValue, OutOfRange::clamp,
-     [] { return std::vector{NumberRun{&replacementPools[0][0].available, sizeof replacementPools / 4, 1}}; }},
+     [](const StoredTables& t) {
+         return ifHeld(t.replacementPools, [](ReplacementNode& pools) {
+             return std::vector{NumberRun{&pools.available, 2 * kEquipmentTypeCount * sizeof(ReplacementNode) / 4, 1}};
+         });
+     }},
     {"weather", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [] {
-         auto runs = fieldsOf(zoneWeather, {&ZoneWeather::precipitation, &ZoneWeather::temperature, &ZoneWeather::visibility});
-         runs.push_back(column(zoneWind, 3, &ZoneWind::deltaT));
-         runs.push_back(column(zoneWindBefore, 3, &ZoneWind::deltaT));
-         runs.push_back({zoneNextClouds, 3, 1});
+     [](const StoredTables& t) {
+         auto runs = fieldsOf(t.zoneWeather, 3,
+                              {&ZoneWeather::precipitation, &ZoneWeather::temperature, &ZoneWeather::visibility});
+         for (ZoneWind* wind : {t.zoneWind, t.zoneWindBefore}) {
+             auto more = fieldsOf(wind, 3, {&ZoneWind::deltaT});
+             runs.insert(runs.end(), more.begin(), more.end());
+         }
+         if (t.zoneNextClouds != nullptr) {
+             runs.push_back({t.zoneNextClouds, 3, 1});
+         }
          return runs;
      }},
     // Six hexsides, 8 calm.
     {"wind direction", 0, 8, OutOfRange::clamp,
-     [] { return std::vector{column(zoneWind, 3, &ZoneWind::direction), column(zoneWindBefore, 3, &ZoneWind::direction)}; }},
+     [](const StoredTables& t) {
+         auto runs = fieldsOf(t.zoneWind, 3, {&ZoneWind::direction});
+         auto before = fieldsOf(t.zoneWindBefore, 3, {&ZoneWind::direction});
+         runs.insert(runs.end(), before.begin(), before.end());
+         return runs;
+     }},
     {"scenario switches", 0, 1, OutOfRange::clamp,
-     [] {
-         return std::vector{one(scenarioVariables.scenarioIsOver), one(scenarioVariables.ceaseFire),
-                            NumberRun{gameOptions.option, 20, 1}};
+     [](const StoredTables& t) {
+         auto runs = fieldsOf(t.variables, 1, {&ScenarioVariables::scenarioIsOver, &ScenarioVariables::ceaseFire});
+         if (t.gameOptions != nullptr) {
+             runs.push_back({t.gameOptions->option, 20, 1});
+         }
+         return runs;
      }},
     // Divisors: never 0.
     {"dividers and road cost", 1, kLargeValue, OutOfRange::clamp,
-     [] {
-         return std::vector{one(scenarioVariables.attritionDivider), one(scenarioVariables.navalAttritionDivider),
-                            one(scenarioVariables.roadCost)};
+     [](const StoredTables& t) {
+         return fieldsOf(t.variables, 1,
+                         {&ScenarioVariables::attritionDivider, &ScenarioVariables::navalAttritionDivider,
+                          &ScenarioVariables::roadCost});
      }},
     // 0: worked out again from the units when first needed.
-    {"strength scale", 0, kLargeValue, OutOfRange::clamp, [] { return std::vector{one(strengthScale)}; }},
+    {"strength scale", 0, kLargeValue, OutOfRange::clamp,
+     [](const StoredTables& t) { return ifHeld(t.strengthScale, [](std::int32_t& v) { return std::vector{NumberRun{&v, 1, 1}}; }); }},
     {"scenario rates", 0, kLargeValue, OutOfRange::clamp,
-     [] {
-         ScenarioVariables& v = scenarioVariables;
-         return std::vector{one(v.maxRoundsPerBattle), one(v.AAALethalityRate), one(v.engineeringRate),
-                            one(v.hexConversionRate), one(v.entrenchmentRate), one(v.combatDensityRate),
-                            one(v.supplyMovementRate), one(v.supplyReadinessRate), one(v.newMudRulesScalar)};
+     [](const StoredTables& t) {
+         using V = ScenarioVariables;
+         return fieldsOf(t.variables, 1,
+                         {&V::maxRoundsPerBattle, &V::AAALethalityRate, &V::engineeringRate, &V::hexConversionRate,
+                          &V::entrenchmentRate, &V::combatDensityRate, &V::supplyMovementRate,
+                          &V::supplyReadinessRate, &V::newMudRulesScalar});
      }},
     {"event engine variable", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [] { return std::vector{one(scenarioVariables.eventEngineVariable)}; }},
-    {"force start values", 0, 2000000000, OutOfRange::clamp, [] { return std::vector{NumberRun{forceStartValue, 2, 1}}; }},
+     [](const StoredTables& t) { return fieldsOf(t.variables, 1, {&ScenarioVariables::eventEngineVariable}); }},
+    {"force start values", 0, 2000000000, OutOfRange::clamp,
+     [](const StoredTables& t) { return ifHeld(t.forceStartValue, [](std::int32_t& v) { return std::vector{NumberRun{&v, 2, 1}}; }); }},
     {"unit colours", 0, kLargestColour, OutOfRange::clamp,
-     [] { return std::vector{NumberRun{&unitColorSets[0].mainBackground, sizeof unitColorSets / 4, 1}}; }},
+     [](const StoredTables& t) {
+         return ifHeld(t.unitColorSets, [](UnitColorSet& sets) {
+             return std::vector{NumberRun{&sets.mainBackground, kUnitColorSetCount * sizeof(UnitColorSet) / 4, 1}};
+         });
+     }},
 };
 
 }  // namespace
@@ -161,15 +228,42 @@ std::span<const StoredNumberRange> storedNumberRanges()
     return kRanges;
 }
 
-bool checkStoredNumbers(std::string_view category)
+StoredTables gameStoredTables()
+{
+    StoredTables t;
+    t.calendar = &scenarioCalendar;
+    t.environment = &scenarioEnvironment;
+    t.designerRulePresets = &designerRulePresets;
+    t.units = unitTable;
+    t.forces = forceNames;
+    t.forceVariables = &forceVariables;
+    t.events = eventTable;
+    t.supplyPoints = &supplyPoints[0][0];
+    t.forceSupplyGrid = &forceSupplyGrid[0][0];
+    t.replacementPools = &replacementPools[0][0];
+    t.zoneWeather = zoneWeather;
+    t.zoneWind = zoneWind;
+    t.zoneWindBefore = zoneWindBefore;
+    t.zoneNextClouds = zoneNextClouds;
+    t.variables = &scenarioVariables;
+    t.gameOptions = &gameOptions;
+    t.strengthScale = &strengthScale;
+    t.forceStartValue = forceStartValue;
+    t.unitColorSets = unitColorSets;
+    return t;
+}
+
+bool checkStoredNumbers(std::string_view category, const StoredTables& tables, std::string* refusal)
 {
     bool trusted = true;
     for (const StoredNumberRange& range : kRanges) {
         std::size_t outside = 0;
-        for (const NumberRun& run : range.runs()) {
+        std::int32_t firstFound = 0;
+        for (const NumberRun& run : range.runs(tables)) {
             std::int32_t* value = run.first;
             for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {
                 if (*value < range.low || *value > range.high) {
+                    firstFound = outside == 0 ? *value : firstFound;
                     ++outside;
                     if (range.action == OutOfRange::clamp) {
                         *value = std::clamp(*value, range.low, range.high);
@@ -180,12 +274,26 @@ bool checkStoredNumbers(std::string_view category)
         if (outside == 0) {
             continue;
         }
-        char line[200];
-        std::snprintf(line, sizeof line, "%s out of range (%d to %d): %zu value%s %s", std::string(range.kind).c_str(),
-                      range.low, range.high, outside, outside == 1 ? "" : "s",
-                      range.action == OutOfRange::clamp ? "brought into range" : "refused");
+        const std::string kind(range.kind);
+        char line[240];
+        if (range.action == OutOfRange::clamp) {
+            std::snprintf(line, sizeof line, "%s out of range (%d to %d): %zu value%s brought into range, the first %d",
+                          kind.c_str(), range.low, range.high, outside, outside == 1 ? "" : "s", firstFound);
+        } else {
+            std::snprintf(line, sizeof line, "%s out of range (%d to %d): %d refused", kind.c_str(), range.low,
+                          range.high, firstFound);
+            if (trusted && refusal != nullptr) {
+                *refusal = kind + " " + std::to_string(firstFound) + " is out of range " + std::to_string(range.low) +
+                           " to " + std::to_string(range.high);
+            }
+            trusted = false;
+        }
         gameHost().logLine(category, line);
-        trusted = trusted && range.action == OutOfRange::clamp;
     }
     return trusted;
+}
+
+bool checkStoredNumbers(std::string_view category)
+{
+    return checkStoredNumbers(category, gameStoredTables());
 }

@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kLargestStatus = kLastUnitStatus;
 constexpr int kLargestColor = kUnitColorSetCount - 1;
-constexpr int kSmallestMapBound = 19;
 
 const ExchangeNames& namesOf(ExchangeRead& read)
 {
@@ -335,16 +334,14 @@ bool readCalendarElement(ExchangeRead& read, pugi::xml_node game)
 {
     ScenarioCalendar& calendar = read.tables.calendar;
     readFields(childElement(game, "CALENDAR"), calendar, calendarExchangeFields());
-    // The turn length names a row of the turn-length table.
-    return checked(read, "CALENDAR", "turnLength", calendar.turnLength, 0, 10);
+    return true;  // held to the stored ranges with the rest of the file
 }
 
 bool readEnvironmentElement(ExchangeRead& read, pugi::xml_node game)
 {
     ScenarioEnvironment& environment = read.tables.environment;
     readFields(childElement(game, "ENVIRONMENT"), environment, environmentExchangeFields());
-    return checked(read, "ENVIRONMENT", "scale", environment.scale, 0, 11) &&
-           checked(read, "ENVIRONMENT", "zone", environment.zone, 0, 2);
+    return true;  // held to the stored ranges with the rest of the file
 }
 
 bool readWeatherZonesElement(ExchangeRead& read, pugi::xml_node game)
@@ -402,8 +399,8 @@ bool readMapElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
         columns = std::min<std::int64_t>(std::max<std::int64_t>(t.mapMaxColumn, offsetX + maxX), kLargestMapIndex);
         rows = std::min<std::int64_t>(std::max<std::int64_t>(t.mapMaxRow, offsetY + maxY), kLargestMapIndex);
     }
-    t.mapMaxColumn = static_cast<std::int32_t>(clamp64(columns, kSmallestMapBound, kLargestMapIndex));
-    t.mapMaxRow = static_cast<std::int32_t>(clamp64(rows, kSmallestMapBound, kLargestMapIndex));
+    t.mapMaxColumn = loadedMapBound("MAP last column", columns);
+    t.mapMaxRow = loadedMapBound("MAP last row", rows);
 
     for (pugi::xml_node cell = childElement(map, "CELL"); cell; cell = nextElement(cell, "CELL")) {
         std::int32_t c = 0;
@@ -554,15 +551,9 @@ bool readUnitElement(ExchangeRead& read, int unitIndex, pugi::xml_node e)
         if (typeIndex >= 0 && typeIndex < kEquipmentTypeCount && fixedFieldText(equipmentTable[typeIndex].NAME) == item) {
             slot.type = typeIndex;
         }
-        const std::string slotWhere = where + ", EQUIPMENT " + std::to_string(s + 1);
         slot.number = getIntAttribute(q, "NUMBER", 0);
         slot.max = getIntAttribute(q, "MAX", 0);
-        slot.damage = getIntAttribute(q, "DAMAGE", 0);
-        if (!checked(read, slotWhere, "NUMBER", slot.number, 0, kLargestItemCount) ||
-            !checked(read, slotWhere, "MAX", slot.max, 0, kLargestItemCount) ||
-            !checked(read, slotWhere, "DAMAGE", slot.damage, 0, kLargestItemCount)) {
-            return false;
-        }
+        slot.damage = getIntAttribute(q, "DAMAGE", 0);  // the counts are held to the stored ranges
     }
     return true;
 }
@@ -682,11 +673,8 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
         event.turn = getIntAttribute(e, "TURN", 0);
         event.variable = getIntAttribute(e, "VARIABLE", 0);
         event.chance = getIntAttribute(e, "CHANCE", 100);
-        if (!checked(read, where, "X", event.column, 0, kOffMap) || !checked(read, where, "Y", event.row, 0, kOffMap) ||
-            !checked(read, where, "VALUE", event.value, -kLargestStoredValue, kLargestStoredValue) ||
-            !checked(read, where, "TURN", event.turn, 0, kLargestTurnNumber) ||
-            !checked(read, where, "VARIABLE", event.variable, 0, kLargestTurnNumber) ||
-            !checked(read, where, "CHANCE", event.chance, 0, 100)) {
+        // The place is an index into the map; the numbers are held to the stored ranges.
+        if (!checked(read, where, "X", event.column, 0, kOffMap) || !checked(read, where, "Y", event.row, 0, kOffMap)) {
             return false;
         }
         storeText(event.news, sizeof event.news, getStringAttribute(e, "NEWS", ""), kTextSize - 1);
@@ -796,11 +784,22 @@ void finishExchangeRead(const ExchangeTables& tables)
     }
 }
 
+bool holdToStoredRanges(ExchangeRead& read)
+{
+    std::string refusal;
+    return checkStoredNumbers("Start    :", exchangeStoredTables(read.tables), &refusal) || read.fail(refusal);
+}
+
 bool readGameExchangeFile(std::string_view path)
 {
     pugi::xml_document document;
     pugi::xml_node game;
     if (!loadXmlDocument(document, std::filesystem::path(std::string(path)), "GAME", game)) {
+        return false;
+    }
+    // An exchange file always carries the map: without one it is some other document.
+    if (!childElement(game, "MAP")) {
+        reportReadFailure(path, "GAME holds no MAP");
         return false;
     }
     auto tables = copyGameTables();
@@ -810,7 +809,7 @@ bool readGameExchangeFile(std::string_view path)
                     readForceVariablesElement(read, game) && readVariablesElement(read, game) &&
                     readMapElement(read, game, true) && readOobElement(read, game, true) &&
                     readEventsElement(read, game, true) && readSuppliesElement(read, game) &&
-                    readReplacementsElement(read, game);
+                    readReplacementsElement(read, game) && holdToStoredRanges(read);
     if (!ok) {
         reportReadFailure(path, read.error);
         return false;

@@ -53,6 +53,11 @@ bool readEventsElement(ExchangeRead& read, pugi::xml_node element, bool lookUpCh
 bool readSuppliesElement(ExchangeRead& read, pugi::xml_node game);
 bool readReplacementsElement(ExchangeRead& read, pugi::xml_node game);
 
+// Holds the copy's numbers to the ranges the game-file loader holds them to: out-of-range values
+// of the clamping kinds are brought into range (and logged); one of a refusing kind fails the read
+// with `error` naming it.
+bool holdToStoredRanges(ExchangeRead& read);
+
 // After a commit: regions, formation index, hex stacks and selection, as a read of an order of
 // battle (forcesRead > 0) or a map leaves them; then the alerts of conflicting events.
 void finishExchangeRead(const ExchangeTables& tables);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
 #include "model/unit_table.h"
 
@@ -72,4 +73,23 @@ void commitGameTables(const ExchangeTables& t)
     copyArray(eventTable, t.events);
     copyArray(supplyPoints, t.supplyPoints);
     copyArray(replacementPools, t.replacementPools);
+}
+
+StoredTables exchangeStoredTables(ExchangeTables& t)
+{
+    StoredTables stored;
+    stored.calendar = &t.calendar;
+    stored.environment = &t.environment;
+    stored.units = t.units;
+    stored.forces = t.forces;
+    stored.forceVariables = &t.forceVariables;
+    stored.events = t.events;
+    stored.supplyPoints = &t.supplyPoints[0][0];
+    stored.replacementPools = &t.replacementPools[0][0];
+    stored.zoneWeather = t.zoneWeather;
+    stored.zoneWind = t.zoneWind;
+    stored.zoneWindBefore = t.zoneWindBefore;
+    stored.zoneNextClouds = t.zoneNextClouds;
+    stored.variables = &t.variables;
+    return stored;
 }

@@ -15,6 +15,8 @@
 #include "model/scenario_state.h"
 #include "model/unit_record.h"
 
+struct StoredTables;
+
 struct ExchangeTables {
     ScenarioHeader header;
     GameBlock block;
@@ -52,3 +54,5 @@ struct ExchangeTables {
 std::unique_ptr<ExchangeTables> copyGameTables();
 // Copies every table back into the game. The statuses, alerts and repairs are the reader's.
 void commitGameTables(const ExchangeTables& tables);
+// The copy's tables the stored ranges apply to (the rest are null).
+StoredTables exchangeStoredTables(ExchangeTables& tables);

@@ -1,6 +1,8 @@
 // The calendar: the date and time a turn stands for, and its texts in the user's date style.
 #include "model/calendar_dates.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kHoursPerYear = 8760;
 constexpr int kMonthHours[12] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
 constexpr int kQuarterHours[4] = {2160, 2184, 2208, 2208};
+constexpr std::int64_t kFarthestYear = 2000000000;
 
 enum class DateStyle { MonthFirst, DayFirstOrdinal, DayFirstPlain, None };
 
@@ -45,9 +48,9 @@ std::string format(const char* pattern, Args... args)
     return buffer;
 }
 
-int mod(int value, int by)
+std::int64_t mod64(std::int64_t value, std::int64_t by)
 {
-    const int r = value % by;
+    const std::int64_t r = value % by;
     return r < 0 ? r + by : r;
 }
 
@@ -110,48 +113,64 @@ std::string longDate(const ScenarioCalendar& calendar, int turn, bool withTimeLa
 
 }  // namespace
 
-int startHourOfYear(const ScenarioCalendar& calendar)
+std::int64_t startHourOfYear(const ScenarioCalendar& calendar)
 {
-    int hours = calendar.startHour + 24 * calendar.startDay;
+    std::int64_t hours = calendar.startHour + 24LL * calendar.startDay;
     for (int m = 0; m < calendar.startMonth && m < 12; ++m)
         hours += kMonthHours[m];
     return hours;
 }
 
-int startPeriodOfYear(const ScenarioCalendar& calendar)
+std::int64_t startPeriodOfYear(const ScenarioCalendar& calendar)
 {
-    int periods = calendar.startHour / 6 + 4 * calendar.startDay;
+    std::int64_t periods = calendar.startHour / 6 + 4LL * calendar.startDay;
     for (int m = 0; m < calendar.startMonth && m < 12; ++m)
         periods += kMonthHours[m] / 6;
     return periods;
 }
 
+namespace {
+
+// Hours of `turns` turns of a cycle of lengths (months or quarters) beginning at `first`: whole
+// cycles at once, then the rest of one, so any turn number costs the same.
+template <std::size_t N>
+std::int64_t cycleHours(const int (&lengths)[N], std::int64_t first, std::int64_t turns)
+{
+    if (turns <= 0)
+        return 0;
+    std::int64_t cycle = 0;
+    for (const int hours : lengths)
+        cycle += hours;
+    std::int64_t hours = turns / static_cast<std::int64_t>(N) * cycle;
+    const std::int64_t start = mod64(first, N);
+    for (std::int64_t t = 0; t < turns % static_cast<std::int64_t>(N); ++t)
+        hours += lengths[(start + t) % static_cast<std::int64_t>(N)];
+    return hours;
+}
+
+}  // namespace
+
 TurnDate turnDate(const ScenarioCalendar& calendar, int turn)
 {
     const int code = calendar.turnLength;
     TurnDate date;
-    date.period = mod(startPeriodOfYear(calendar) + turn * periodsForDates(code), 4);
+    date.period = static_cast<int>(mod64(startPeriodOfYear(calendar) + static_cast<std::int64_t>(turn) * periodsForDates(code), 4));
 
     // Months and quarters are counted from the middle of the start month, so that every turn
     // lands on the same day of the month whatever the month's length.
-    long long hours = startHourOfYear(calendar);
-    if (code == 6 || code == 7) {
-        hours += (15 - calendar.startDay) * 24LL;
-        for (int t = 0; t < turn; ++t) {
-            const int m = mod(calendar.startMonth + t, 12);
-            hours += code == 6 ? kMonthHours[m] : kQuarterHours[m % 4];
-        }
+    std::int64_t hours = startHourOfYear(calendar);
+    if (code == 6) {
+        hours += (15LL - calendar.startDay) * 24 + cycleHours(kMonthHours, calendar.startMonth, turn);
+    } else if (code == 7) {
+        hours += (15LL - calendar.startDay) * 24 + cycleHours(kQuarterHours, calendar.startMonth, turn);
     } else {
         const int perTurn = code >= 0 && code <= 10 ? hoursPerTurn(code) : 1;
-        hours += static_cast<long long>(turn) * perTurn;
+        hours += static_cast<std::int64_t>(turn) * perTurn;
     }
-    long long years = hours / kHoursPerYear;
-    long long h = hours % kHoursPerYear;
-    if (h < 0) {
-        h += kHoursPerYear;
-        --years;
-    }
-    date.year = calendar.startYear + static_cast<int>(years);
+    const std::int64_t years = (hours - mod64(hours, kHoursPerYear)) / kHoursPerYear;
+    std::int64_t h = mod64(hours, kHoursPerYear);
+    // Only a damaged calendar gets near: the year text adds one and negates.
+    date.year = static_cast<int>(std::clamp<std::int64_t>(calendar.startYear + years, -kFarthestYear, kFarthestYear));
     int month = 0;
     while (month < 11 && h >= kMonthHours[month])
         h -= kMonthHours[month++];
@@ -231,7 +250,7 @@ std::string formatDateText(const ScenarioCalendar& calendar, int turn, int style
 
 std::string startHourText(const ScenarioCalendar& calendar)
 {
-    const int hour = mod(calendar.startHour, 24);
+    const int hour = static_cast<int>(mod64(calendar.startHour, 24));
     const char* label = nullptr;
     switch (calendar.turnLength) {
     case 9: label = text(hourShortNames[hour]); break;

@@ -1,15 +1,16 @@
 // The calendar: the date and time a turn stands for, and its texts in the user's date style.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/calendar_figures.h"
 #include "model/scenario_records.h"
 
 // Hours from the first of January to the scenario's start.
-int startHourOfYear(const ScenarioCalendar& calendar);
+std::int64_t startHourOfYear(const ScenarioCalendar& calendar);
 // Six-hour periods from the first of January to the scenario's start.
-int startPeriodOfYear(const ScenarioCalendar& calendar);
+std::int64_t startPeriodOfYear(const ScenarioCalendar& calendar);
 
 // The date of a turn, split into its parts.
 struct TurnDate {

@@ -19,11 +19,11 @@ bool isNightTurn(const ScenarioCalendar& calendar, int turn)
 {
     const int start = calendar.startHour / 6;
     if (calendar.turnLength == 0) {
-        const int period = ((start + turn) % 4 + 4) % 4;
+        const auto period = ((start + static_cast<long long>(turn)) % 4 + 4) % 4;
         return period == 0 || period == 3;
     }
     if (calendar.turnLength == 1) {
-        const int period = ((start + 2 * turn) % 4 + 4) % 4;
+        const auto period = ((start + 2LL * turn) % 4 + 4) % 4;
         return period == 2 || period == 3;
     }
     return false;

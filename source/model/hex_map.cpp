@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "model/core_hooks.h"
 #include "base/game_host.h"
@@ -103,6 +105,13 @@ bool weatherApplies()
 
 void setMapBounds(int maxColumn, int maxRow)
 {
+    // The readers bring a file's bounds into range themselves; a value outside here is a fault.
+    for (const auto& [name, value] : {std::pair{"column", maxColumn}, std::pair{"row", maxRow}}) {
+        if (value < 0 || value > kLargestMapIndex) {
+            gameHost().logLine("General  :", std::string("Map bound out of range: last ") + name + " " +
+                                                 std::to_string(value) + " brought into range");
+        }
+    }
     mapMaxColumn = std::clamp(maxColumn, 0, kLargestMapIndex);
     mapMaxRow = std::clamp(maxRow, 0, kLargestMapIndex);
 }

@@ -159,4 +159,49 @@ TEST_F(HostileNumbers, ClampingKinds_BringValuesIntoRange)
     EXPECT_EQ(eventTable[0].chance, 100);
 }
 
+// Map bounds out of range are brought in and logged with the value found, once per bound.
+TEST_F(HostileNumbers, MapBoundsOutOfRange_AreLoggedWithTheValueFound)
+{
+    struct Case {
+        std::int32_t stored;
+        int loaded;
+        bool logged;
+    };
+    const Case cases[] = {{0, 19, true}, {-5, 19, true}, {701, 699, true}, {19, 19, false}, {699, 699, false}};
+    const auto path = folder_ / "bounds.sce";
+    for (const Case& c : cases) {
+        FileImage image = zeroFileImage(kCurrent, "ZRVC NM scenario", false);
+        put(image, image.fieldOffset.at("mapMaxColumn"), c.stored);
+        ASSERT_TRUE(writeGzip(path, image.bytes));
+        buildGame();
+        headlessHost().clear();
+        ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.stored;
+        EXPECT_EQ(mapMaxColumn, c.loaded) << c.stored;
+        int lines = 0;
+        for (const auto& entry : headlessHost().log) {
+            lines += entry.line.rfind("map last column " + std::to_string(c.stored) + " out of range", 0) == 0;
+        }
+        EXPECT_EQ(lines, c.logged ? 1 : 0) << c.stored;
+    }
+}
+
+// A refused open leaves the open game's file name: the dump header and the title keep naming it.
+TEST_F(HostileNumbers, RefusedOpen_KeepsTheOpenGamesName)
+{
+    FileImage image = zeroFileImage(kCurrent, "ZRVC NM scenario", false);
+    const auto good = folder_ / "good.sce";
+    ASSERT_TRUE(writeGzip(good, image.bytes));
+    put(image, image.fieldOffset.at("scenarioCalendar") + 12, std::int32_t{99});
+    const auto bad = folder_ / "bad.sce";
+    ASSERT_TRUE(writeGzip(bad, image.bytes));
+    files_test::writeWholeFile(folder_ / "notes.sce", std::string("notes"));
+    buildGame();
+    ASSERT_TRUE(loadScenarioFile(good.string(), kLoadOpenScenario));
+    EXPECT_STREQ(scenarioFile.fileName, "good.sce");
+    for (const char* refused : {"bad.sce", "notes.sce", "missing.sce"}) {
+        EXPECT_FALSE(loadScenarioFile((folder_ / refused).string(), kLoadOpenScenario)) << refused;
+        EXPECT_STREQ(scenarioFile.fileName, "good.sce") << refused;
+    }
+}
+
 }  // namespace

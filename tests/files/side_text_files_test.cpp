@@ -224,6 +224,28 @@ TEST(SideTextFiles, UnitColorFile_RoundTripsAndLeavesSetsTheFileLacks)
     EXPECT_EQ(unitColorSets[6].foreground, 18);
 }
 
+// Colours outside 0..0xFFFFFF are brought into range as the game-file loader brings them, and logged.
+TEST(SideTextFiles, UnitColorFile_ColoursOutOfRangeAreBroughtIntoRange)
+{
+    TempFolder folder;
+    ScenarioBuilder builder;
+    buildSideFileScenario(builder);
+    const auto path = folder / "Hostile.col";
+    writeWholeFile(path, std::string("<GAME><ICONCOLOR><COLOR ID=\"3\" MainBackground=\"-1\" Background=\"16777216\" "
+                                     "Foreground=\"16777215\" Numbers=\"-2147483648\"/></ICONCOLOR></GAME>"));
+    headlessHost().clear();
+    ASSERT_TRUE(readUnitColorDocument(path.string()));
+    EXPECT_EQ(unitColorSets[3].mainBackground, 0);
+    EXPECT_EQ(unitColorSets[3].background, 0xFFFFFF);
+    EXPECT_EQ(unitColorSets[3].foreground, 0xFFFFFF);
+    EXPECT_EQ(unitColorSets[3].numbers, 0);
+    int lines = 0;
+    for (const auto& entry : headlessHost().log) {
+        lines += entry.line == "unit colours out of range (0 to 16777215): 3 values brought into range, the first -1";
+    }
+    EXPECT_EQ(lines, 1);
+}
+
 // --- Computer-player file --------------------------------------------------------------------
 
 TEST(SideTextFiles, AiFile_RoundTripsThresholdsAndObjectivesOnly)

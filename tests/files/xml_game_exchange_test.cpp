@@ -349,8 +349,6 @@ TEST(XmlGameExchange, HostileFiles_AreReportedAndChangeNothing)
         {"colour past the sets", {}, "COLOR=\"110\"", {}, {}, {}, {}, {}, {}, "COLOR 110"},
         {"negative colour", {}, "COLOR=\"-1\"", {}, {}, {}, {}, {}, {}, "COLOR -1"},
         {"entry event past the table", {}, "STATUS=\"2\" ENTRY=\"10001\"", {}, {}, {}, {}, {}, {}, "ENTRY 10001"},
-        {"negative items", {}, {}, "NUMBER=\"-1\"", {}, {}, {}, {}, {}, "NUMBER -1"},
-        {"huge damage", {}, {}, "DAMAGE=\"2147483647\"", {}, {}, {}, {}, {}, "DAMAGE 2147483647"},
         {"objective off the grid", {}, {}, {}, "X=\"800\"", {}, {}, {}, {}, "X 800"},
         {"contingency below range", {}, {}, {}, {}, "CONTINGENCY=\"0\"", {}, {}, {}, "CONTINGENCY 0"},
         {"contingency past the table", {}, {}, {}, {}, "CONTINGENCY=\"10002\"", {}, {}, {}, "CONTINGENCY 10002"},
@@ -381,6 +379,72 @@ TEST(XmlGameExchange, HostileFiles_AreReportedAndChangeNothing)
     writeWholeFile(folder / "good.gam", hostileDocument(Hostile{"none", {}, {}, {}, {}, {}, {}, {}, {}, ""}, equipment));
     EXPECT_TRUE(readGameExchangeFile((folder / "good.gam").string()));
     EXPECT_EQ(unitName(&unitTable[0]), "Changed");
+}
+
+// The numbers of an exchange file are held to the ranges the game-file loader holds a saved game
+// to: what would refuse a saved game refuses the file (so nothing imported is refused when saved
+// and opened again), what it would bring into range is brought into range.
+TEST(XmlGameExchange, Numbers_AreHeldToTheGameFileLoadersRanges)
+{
+    struct Refused {
+        const char* element;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"<CALENDAR startMonth=\"99\"/>", "calendar start month 99 is out of range 0 to 11"},
+        {"<CALENDAR turnLength=\"11\"/>", "calendar turn length 11 is out of range 0 to 10"},
+        {"<CALENDAR startHour=\"24\"/>", "calendar start hour 24 is out of range 0 to 23"},
+        {"<CALENDAR startDay=\"-2147483648\"/>", "calendar start day -2147483648 is out of range 0 to 31"},
+        {"<CALENDAR startYear=\"10000\"/>", "calendar start year 10000 is out of range 0 to 9999"},
+        {"<CALENDAR currentTurn=\"2147483647\"/>", "calendar turns 2147483647 is out of range 0 to 9999"},
+        {"<CALENDAR finalTurn=\"-1\"/>", "calendar turns -1 is out of range 0 to 9999"},
+        {"<ENVIRONMENT scale=\"12\"/>", "map scale 12 is out of range 0 to 11"},
+        {"<ENVIRONMENT zone=\"3\"/>", "climate zone 3 is out of range 0 to 2"},
+    };
+    TempFolder folder;
+    buildExchangeScenario();
+    const std::string equipment(fixedFieldText(equipmentTable[uniqueEquipmentTypes(1)[0]].NAME));
+    const std::string good = hostileDocument(Hostile{"none", {}, {}, {}, {}, {}, {}, {}, {}, ""}, equipment);
+    const auto path = (folder / "ranges.gam").string();
+    for (const Refused& c : refused) {
+        headlessHost().clear();
+        writeWholeFile(path, std::string(good).insert(good.find("<HEADER"), c.element));
+        const std::vector<std::size_t> before = stateFingerprint();
+        EXPECT_FALSE(readGameExchangeFile(path)) << c.element;
+        EXPECT_TRUE(stateFingerprint() == before) << c.element;
+        ASSERT_EQ(headlessHost().alerts.size(), 1u) << c.element;
+        EXPECT_NE(headlessHost().alerts[0].text.find(c.reason), std::string::npos) << headlessHost().alerts[0].text;
+    }
+
+    struct Clamped {
+        const char* from;
+        const char* to;
+        std::function<std::int32_t()> value;
+        std::int32_t expected;
+        const char* logged;
+    };
+    const Clamped clamped[] = {
+        {"NUMBER=\"5\"", "NUMBER=\"-1\"", [] { return unitTable[0].slots[0].number; }, 0,
+         "equipment slot counts out of range (0 to 99999): 1 value brought into range, the first -1"},
+        {"MAX=\"5\"", "MAX=\"5\" DAMAGE=\"2147483647\"", [] { return unitTable[0].slots[0].damage; }, 99999,
+         "equipment slot counts out of range (0 to 99999): 1 value brought into range, the first 2147483647"},
+        {"<EVENT ID=\"9\" ", "<EVENT ID=\"9\" CHANCE=\"250\" ", [] { return eventTable[8].chance; }, 100,
+         "event chance out of range (0 to 100): 1 value brought into range, the first 250"},
+        {"<EVENT ID=\"9\" ", "<EVENT ID=\"9\" TURN=\"-2000000\" ", [] { return eventTable[8].turn; }, -999999,
+         "event numbers out of range (-999999 to 999999): 1 value brought into range, the first -2000000"},
+    };
+    for (const Clamped& c : clamped) {
+        buildExchangeScenario();
+        headlessHost().clear();
+        writeWholeFile(path, std::string(good).replace(good.find(c.from), std::strlen(c.from), c.to));
+        ASSERT_TRUE(readGameExchangeFile(path)) << c.to;
+        EXPECT_EQ(c.value(), c.expected) << c.to;
+        int lines = 0;
+        for (const auto& entry : headlessHost().log) {
+            lines += entry.line == c.logged;
+        }
+        EXPECT_EQ(lines, 1) << c.to;
+    }
 }
 
 TEST(XmlGameExchange, Reader_NeverExpandsEntitiesOrOverflowsOnHugeOffsets)

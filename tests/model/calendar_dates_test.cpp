@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
+#include "model/calendar_figures.h"
 #include "text/game_text.h"
 
 namespace {
@@ -157,6 +160,65 @@ TEST(Calendar, DamagedCalendarsStayInRange)
         EXPECT_GE(date.hour, 0);
         EXPECT_LE(date.hour, 23);
         EXPECT_LE(currentDateText(damaged, turn, true).size(), 131u);
+    }
+}
+
+// Monthly and quarterly turns: the date of a turn counted one turn at a time from the middle of
+// the start month, as a check on the closed form the calendar uses.
+TEST(Calendar, MonthAndQuarterTurns_MatchACountTurnByTurn)
+{
+    const int monthHours[12] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+    const int quarterHours[4] = {2160, 2184, 2208, 2208};
+    for (const int code : {6, 7}) {
+        for (int startMonth = 0; startMonth < 12; ++startMonth) {
+            const ScenarioCalendar calendar{code, 0, 2, startMonth, 1939, 0, 20};
+            std::int64_t hours = startHourOfYear(calendar) + (15 - 2) * 24;
+            for (int turn = 0; turn <= 30; ++turn) {
+                const TurnDate date = turnDate(calendar, turn);
+                const std::int64_t expectedYear = 1939 + hours / 8760;
+                std::int64_t h = hours % 8760;
+                int month = 0;
+                while (month < 11 && h >= monthHours[month])
+                    h -= monthHours[month++];
+                EXPECT_EQ(date.year, expectedYear) << code << " " << startMonth << " " << turn;
+                EXPECT_EQ(date.month, month) << code << " " << startMonth << " " << turn;
+                EXPECT_EQ(date.day, h / 24) << code << " " << startMonth << " " << turn;
+                const int m = (startMonth + turn) % 12;
+                hours += code == 6 ? monthHours[m] : quarterHours[m % 4];
+            }
+        }
+    }
+    // A hundred years of months is a hundred years later.
+    EXPECT_EQ(turnDate(ScenarioCalendar{6, 0, 2, 4, 1939, 0, 20}, 1200).year, 2039);
+    EXPECT_EQ(turnDate(ScenarioCalendar{7, 0, 2, 4, 1939, 0, 20}, 400).year, 2039);
+}
+
+// Every stored value at the ends of int32, in every field and for every turn length: a date in
+// range and a text within its size (the sanitizer build aborts on any overflow).
+TEST(Calendar, ExtremeStoredValues_GiveADateWithoutOverflow)
+{
+    const std::int32_t extremes[] = {INT_MIN, -1, 0, INT_MAX};
+    for (int code = -1; code <= 11; ++code) {
+        for (int field = 1; field < 7; ++field) {
+            for (const std::int32_t value : extremes) {
+                for (const int turn : {INT_MIN, 0, INT_MAX}) {
+                    ScenarioCalendar calendar{code, 6, 5, 8, 1939, 0, 20};
+                    std::int32_t* fields[] = {&calendar.turnLength, &calendar.startHour, &calendar.startDay,
+                                              &calendar.startMonth, &calendar.startYear, &calendar.currentTurn,
+                                              &calendar.finalTurn};
+                    *fields[field] = value;
+                    const TurnDate date = turnDate(calendar, turn);
+                    ASSERT_TRUE(date.month >= 0 && date.month <= 11 && date.hour >= 0 && date.hour <= 23 &&
+                                date.day >= 0 && date.day <= 30 && date.period >= 0 && date.period <= 3)
+                        << code << " " << field << " " << value << " " << turn;
+                    EXPECT_LE(currentDateText(calendar, turn, true).size(), 131u);
+                    EXPECT_LE(currentDateText(calendar, turn, false).size(), 131u);
+                    EXPECT_LE(formatDateText(calendar, turn, 1).size(), 131u);
+                    isNightTurn(calendar, turn);
+                    startHourText(calendar);
+                }
+            }
+        }
     }
 }
 
