@@ -67,8 +67,14 @@ void maximiseFrame(WindowRecord& record)
     if (!frame.isMaximized()) {
         record.normalBeforeMaximise = frame.geometry();
         const QScreen* screen = frame.screen() != nullptr ? frame.screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr)
-            frame.setGeometry(screen->availableGeometry());
+        if (screen != nullptr) {
+            // The frame (its border included, where the platform draws one) fills the area.
+            const QRect outer = frame.frameGeometry();
+            const QRect inner = frame.geometry();
+            frame.setGeometry(screen->availableGeometry().adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                                    inner.right() - outer.right(),
+                                                                    inner.bottom() - outer.bottom()));
+        }
     }
     frame.showMaximized();
 }

@@ -82,7 +82,7 @@ def poll(what, probe, seconds=30):
         xvfb_smoke.wait_for(what, probe, seconds, prefix="play command")
         return True
     except SystemExit as gave_up:
-        say(str(gave_up))
+        print(gave_up, flush=True)
         return False
 
 

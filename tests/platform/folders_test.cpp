@@ -145,7 +145,8 @@ TEST_F(FoldersTest, ExecutablePath_IgnoresARelativeArgv0AfterTheFolderChanged)
     const std::string expected = fs::canonical("/proc/self/exe").string();
     fs::create_directories(root + "/elsewhere");
     fs::current_path(root + "/elsewhere");
-    for (const char* argv0 : {"./build-release/source/zarvonne", "zarvonne", "../x/../platform_tests", "", nullptr}) {
+    const char* const given[] = {"./build-release/source/zarvonne", "zarvonne", "../x/../platform_tests", "", nullptr};
+    for (const char* argv0 : given) {
         SCOPED_TRACE(argv0 != nullptr ? argv0 : "(null)");
         const std::string path = executablePath(argv0);
         EXPECT_EQ(path, expected);
