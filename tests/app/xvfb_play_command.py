@@ -331,14 +331,21 @@ def main():
         wid = xvfb_smoke.wait_for("the game's window (the build comes first)", window, BUILD_DEADLINE,
                                   prefix="play command")
         say("window %s shown %.0f s after the command started" % (wid, time.time() - started))
-        run_checks(Screen(env, wid, out_dir), game, home, graphics)
+        try:
+            run_checks(Screen(env, wid, out_dir), game, home, graphics)
+        except (subprocess.CalledProcessError, SystemExit) as stopped:
+            check("the window stays open through the steps", False,
+                  "%s; the program %s" % (stopped, "runs" if game.poll() is None else
+                                          "ended with code %d" % game.returncode))
 
         # SIGTERM: the program saves the game and ends with code 0.
-        game.send_signal(signal.SIGTERM)
-        try:
-            code = game.wait(DEADLINE)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = game.poll()
+        if code is None:
+            game.send_signal(signal.SIGTERM)
+            try:
+                code = game.wait(DEADLINE)
+            except subprocess.TimeoutExpired:
+                code = None
         check("SIGTERM ends the program with code 0", code == 0,
               "exit code %s" % ("none: still running after %.0f s" % DEADLINE if code is None else code))
         saved = os.path.join(documents(home), "Saves", "Interrupted Save.sal")
