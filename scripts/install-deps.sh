@@ -8,7 +8,7 @@ packages=(
   libsdl2-mixer-dev libvorbis-dev libogg-dev zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libpugixml-dev libjpeg-dev
   libssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils
+  libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils desktop-file-utils
   fonts-dejavu-core python3
   libstorm-dev clang libclang-rt-14-dev
   libboost-graph-dev

@@ -4,9 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build build-release --target zarvonne sample_scenarios
+# The program and what it reads beside itself: the generated art and sounds (Graphics/, Sound/),
+# the sample scenarios and the credits.
+cmake --build build-release --target zarvonne art sample_scenarios credits
 # Without a file named, the sample scenario the build puts in the Scenarios folder is played at
 # once ("--play" goes to the game without the file dialog). A file named alone is opened as the
 # program opens any file it is given: a scenario in the map editor, a saved game in play.

@@ -20,6 +20,19 @@ cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_
 cmake --build build-release-test -j "$jobs"
 ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
 
+# The README's play command itself on an Xvfb display, exactly as a player runs it: builds build-release
+# (from the compiler cache), plays a few steps through the window and ends the program with SIGTERM.
+# The captures stay in build-release/play-command/.
+play_started=$(date +%s)
+play_status=0
+python3 tests/app/xvfb_play_command.py build-release/play-command || play_status=$?
+echo "play command step: $(( $(date +%s) - play_started )) s"
+if [ "$play_status" -eq 77 ]; then
+  echo "play command step skipped: Xvfb, xdotool or xwd is missing"
+elif [ "$play_status" -ne 0 ]; then
+  exit "$play_status"
+fi
+
 # Fuzz targets: built with clang's libFuzzer in their own tree, each run for a short bounded time.
 if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_FUZZ=ON \

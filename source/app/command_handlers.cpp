@@ -11,6 +11,7 @@
 #include "app/program_states.h"
 #include "app/shell_files.h"
 #include "app/text_log.h"
+#include "base/game_host.h"
 #include "engine/turn_sequence.h"
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -61,6 +63,17 @@ void quitProgram()
     // Only input is dropped: the requests already posted still reach the window.
     discardQueuedInput(mainWindow, kQuitDiscardLimit);
     platform::postMessage(mainWindow, platform::WM_DESTROY);
+}
+
+void endAfterInterrupt(int signal)
+{
+    gameHost().logLine("Exit     :", "Signal " + std::to_string(signal) + " (" +
+                                        (signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "other") +
+                                        "): the program ends without questions");
+    saveInterruptedGame();
+    quitProgram();
+    // A dialog's own loop would wait for the destroy message it never gets: every loop ends on quit.
+    platform::postQuitMessage(0);
 }
 
 void exitAutomatedRun()

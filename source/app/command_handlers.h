@@ -19,6 +19,9 @@ std::intptr_t handleKeyDown(std::uintptr_t virtualKey);
 void closeGameCommand();
 // Ends the program: settings written, queued input dropped, the window destroyed.
 void quitProgram();
+// SIGINT or SIGTERM: the game saved where something would be lost (saveInterruptedGame), then
+// the program ends as quitProgram ends it, asking nothing, from inside any dialog's loop.
+void endAfterInterrupt(int signal);
 // The automated run reached its stop point: a copy of the game saved, settings written, the end.
 void exitAutomatedRun();
 

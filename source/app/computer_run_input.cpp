@@ -15,6 +15,7 @@ RunInput takeComputerRunInput(platform::WindowHandle mainWindow)
         return RunInput::LeftClick;
     case platform::WM_CLOSE:
     case platform::WM_DESTROY:
+    case platform::WM_ENDSESSION:
         platform::dispatchMessage(message);
         return RunInput::WindowClosed;
     case platform::WM_COMMAND:

@@ -203,6 +203,10 @@ std::intptr_t handleByKind(platform::WindowHandle window, std::uint32_t message,
             closeGameCommand();
         }
         return 0;
+    case platform::WM_ENDSESSION:
+        // Unlike WM_CLOSE, never held back by a modal dialog: nobody is there to answer it.
+        endAfterInterrupt(static_cast<int>(wParam));
+        return 0;
     case platform::WM_SETCURSOR:
         setGameCursor();
         return 0;

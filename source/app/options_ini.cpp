@@ -388,6 +388,15 @@ std::string optionsIniPath()
     return documentFolder() + "/" + std::string(kFileName);
 }
 
+std::vector<std::string> commandLineOptionNames()
+{
+    std::vector<std::string> names;
+    for (const OptionKey& k : optionKeys())
+        if (k.kind == Kind::Flag)
+            names.emplace_back(k.key);
+    return names;
+}
+
 bool commandLineNamesOption(std::string_view commandLine, std::string_view key)
 {
     if (key.empty())

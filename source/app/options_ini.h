@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The document folder's "Zarvo 4.ini".
 std::string optionsIniPath();
@@ -39,6 +40,9 @@ std::string readOptionText(std::string_view key, std::string_view defaultText);
 // Whether `key` stands as a whole word in the command line, alone or after "-" or "--"; text in
 // double quotes (a file path) never counts, nor does a word that only contains the key.
 bool commandLineNamesOption(std::string_view commandLine, std::string_view key);
+
+// The option keys a command-line word switches on (the flags), in the options file's order.
+std::vector<std::string> commandLineOptionNames();
 
 // Colour texts: "0xRRGGBB" to 0x00BBGGRR (false for junk), and back.
 bool parseOptionColor(std::string_view text, std::uint32_t& color);

@@ -49,6 +49,7 @@
 #include "platform/folders.h"
 #include "platform/fonts.h"
 #include "platform/input_state.h"
+#include "platform/interrupt_signals.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -273,6 +274,7 @@ bool initGraphics(bool skipIntro)
         return false;
     }
     installScenarioLanguageSwitch(mainWindow);
+    platform::setInterruptWindow(mainWindow);
     placeWindow();
 
     startLine("Startup 3");

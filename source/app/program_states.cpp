@@ -155,9 +155,16 @@ bool previousProgramStateWasPlay()
     return previousProgramState == kStatePlay || previousProgramState == kStateMovePlanning;
 }
 
+// Nothing of the game can be lost: the window is closing after a play-by-e-mail save, the scenario
+// is over, or the turn was handed over.
+bool leavingLosesNothing()
+{
+    return skipLeavePrompt || scenarioVariables.scenarioIsOver != 0 || turnRoundsUsed == kTurnHandedOver;
+}
+
 bool askBeforeLeaving(LeaveKind kind)
 {
-    if (skipLeavePrompt || scenarioVariables.scenarioIsOver != 0 || turnRoundsUsed == kTurnHandedOver)
+    if (leavingLosesNothing())
         return true;
     if (kind == LeaveKind::NewOrOpen && playMode == 'y')
         return false;
@@ -194,6 +201,26 @@ bool askBeforeLeaving(LeaveKind kind)
     default:
         return true;
     }
+}
+
+std::string saveInterruptedGame()
+{
+    if (leavingLosesNothing() || (!gameChangedMark && !isGameInPlay()))
+        return {};
+    if (inPlayByEmailBeforeHandOver()) {
+        gameHost().logLine("Exit     :", "Interrupted: a play-by-e-mail turn is not saved before its hand-over");
+        return {};
+    }
+    const bool inPlay = isGameInPlay();
+    const std::filesystem::path path =
+        std::filesystem::path(savesFolder()) / (inPlay ? "Interrupted Save.sal" : "Interrupted Save.sce");
+    if (!writeGameFileQuietly(inPlay ? kFileSavedGame : kFileScenario, path)) {
+        gameHost().logLine("Exit     :", "Interrupted: the game could not be saved to " + path.string());
+        return {};
+    }
+    gameChangedMark = false;
+    gameHost().logLine("Exit     :", "Interrupted: the game was saved to " + path.string());
+    return path.string();
 }
 
 void showGameMenu(bool keepPanels)

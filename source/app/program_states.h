@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Set when a play-by-e-mail game has just been saved before the window closes: no more questions.
 extern bool skipLeavePrompt;
@@ -13,6 +14,12 @@ enum class LeaveKind { Close, GoToGame, GoToEditor, NewOrOpen };
 
 // The leave prompt: true when the command may go on (asked, skipped, or saved first).
 bool askBeforeLeaving(LeaveKind kind);
+
+// The program is ending on a signal: a game in play, or an edited scenario with changes, is saved
+// without a question to "Saves/Interrupted Save.sal" (".sce" outside play), with a line in the
+// log; not in play by e-mail before the hand-over, where the leave prompt offers no save either.
+// The path written, or "" when nothing needed saving or the save failed.
+std::string saveInterruptedGame();
 
 // The state transitions: each stores the old state and installs the new state's menu.
 void showGameMenu(bool keepPanels);

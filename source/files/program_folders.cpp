@@ -49,6 +49,20 @@ std::string programFolderFromPath(std::string_view programPath)
     return folder;
 }
 
+std::string dataFolderFor(std::string_view programFolder)
+{
+    const fs::path installed = (pathOf(programFolder) / ".." / "share" / "zarvonne").lexically_normal();
+    std::error_code error;
+    if (!programFolder.empty() && fs::is_directory(installed, error)) {
+        std::string folder = utf8Of(installed);
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        return folder;
+    }
+    return std::string(programFolder);
+}
+
 std::string documentsRoot()
 {
     if (!documentsOverride.empty()) {
@@ -99,7 +113,7 @@ void removeUnfinishedSaves()
 
 bool setupFolders(std::string_view programPath, std::string& error, FolderSetup setup)
 {
-    installPath = programFolderFromPath(programPath);
+    installPath = dataFolderFor(programFolderFromPath(programPath));
     std::error_code ignored;
     const auto ensure = [&](std::string_view base, std::string_view sub) {
         if (setup.lookOnly) {

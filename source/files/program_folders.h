@@ -10,13 +10,17 @@
 // ("/Debug", "/VDebug", "/Release", "/VRelease") so that a program run from there uses the folder
 // above.
 std::string programFolderFromPath(std::string_view programPath);
+// The folder of the program's data for a program in `programFolder`: the installed layout's
+// "../share/zarvonne" when it is there (the program in PREFIX/bin), else the build tree's layout
+// with the data beside the program.
+std::string dataFolderFor(std::string_view programFolder);
 
 // The user's documents folder: the one the shell set, else XDG_DOCUMENTS_DIR, else
 // $HOME/Documents (as the platform layer finds it). Empty when none can be found.
 std::string documentsRoot();
 void setDocumentsRoot(std::string folder);
 
-// Sets the installation folder and the document folder and creates the document tree; a
+// Sets the installation folder (dataFolderFor the program's folder) and the document folder and creates the document tree; a
 // "DefaultFolder.txt" in the installation folder names another document folder on its first
 // line (a UTF-8 byte-order mark is dropped), under which only the folder itself, "Graphics
 // Override" and "Saves" are created. False with `error` set when a folder cannot be created: the

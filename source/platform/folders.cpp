@@ -89,6 +89,17 @@ std::string executableFolder()
     return withoutTrailingSlash(fromPath(exe.parent_path()));
 }
 
+std::string executablePath(const char* argv0)
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute())
+        return fromPath(exe);
+    const fs::path given = toPath(argv0 != nullptr ? argv0 : "");
+    const fs::path absolute = fs::weakly_canonical(fs::absolute(given, ec), ec);
+    return ec ? fromPath(given) : fromPath(absolute);
+}
+
 bool createFolders(const std::string& path)
 {
     std::error_code ec;

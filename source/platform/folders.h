@@ -11,6 +11,10 @@ namespace platform {
 std::string documentsFolder();
 // The folder holding the running program, without a trailing "/".
 std::string executableFolder();
+// The running program's file, absolute with its links resolved, whatever argv[0] and the current
+// folder are; where the system cannot say (no /proc), `argv0` made absolute against the current
+// folder. Called before anything changes the current folder.
+std::string executablePath(const char* argv0);
 
 // Creates the folder and every missing parent. True when the folder exists afterwards.
 bool createFolders(const std::string& path);

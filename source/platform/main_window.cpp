@@ -59,6 +59,34 @@ void ownChange(internal::WindowRecord& record, F&& change)
 
 namespace internal {
 
+void maximiseFrame(WindowRecord& record)
+{
+    QMainWindow& frame = *record.frame;
+    // Without a window manager (or before one acts) the maximised state alone changes no size:
+    // the frame takes the screen's available area first, and the state is asked for after it.
+    if (!frame.isMaximized()) {
+        record.normalBeforeMaximise = frame.geometry();
+        const QScreen* screen = frame.screen() != nullptr ? frame.screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            // The frame (its border included, where the platform draws one) fills the area.
+            const QRect outer = frame.frameGeometry();
+            const QRect inner = frame.geometry();
+            frame.setGeometry(screen->availableGeometry().adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                                    inner.right() - outer.right(),
+                                                                    inner.bottom() - outer.bottom()));
+        }
+    }
+    frame.showMaximized();
+}
+
+void restoreNormalFrame(WindowRecord& record)
+{
+    if (!record.normalBeforeMaximise.isValid())
+        return;
+    record.frame->setGeometry(record.normalBeforeMaximise);
+    record.normalBeforeMaximise = QRect();
+}
+
 WindowRecord* findWindow(WindowHandle window)
 {
     const auto it = table().windows.find(window);
@@ -178,17 +206,19 @@ bool showWindow(WindowHandle window, ShowMode mode)
     if (record == nullptr)
         return false;
     const bool wasVisible = record->frame->isVisible();
-    ownChange(*record, [mode](QMainWindow& frame) {
+    ownChange(*record, [mode, record](QMainWindow& frame) {
         switch (mode) {
         case ShowMode::hide: frame.hide(); break;
-        case ShowMode::normal: frame.showNormal(); break;
-        case ShowMode::maximized: frame.showMaximized(); break;
+        case ShowMode::normal: frame.showNormal(); internal::restoreNormalFrame(*record); break;
+        case ShowMode::maximized: internal::maximiseFrame(*record); break;
         case ShowMode::minimized: frame.showMinimized(); break;
         case ShowMode::restore:
-            if (frame.isMinimized() || frame.isMaximized())
+            if (frame.isMinimized() || frame.isMaximized()) {
                 frame.showNormal();
-            else
+                internal::restoreNormalFrame(*record);
+            } else {
                 frame.show();
+            }
             break;
         }
     });

@@ -251,6 +251,11 @@ void FrameWindow::changeEvent(QEvent* event)
                 queueInput(Message{handle_, WM_SYSCOMMAND, SC_MINIMIZE, 0, 0, 0});
             else if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized))
                 queueInput(Message{handle_, WM_SYSCOMMAND, SC_MAXIMIZE, 0, 0, 0});
+            // Restored by the window manager from the size the layer set: back to the frame from before.
+            else if (!(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && (was & Qt::WindowMaximized)) {
+                if (WindowRecord* record = findWindow(handle_))
+                    restoreNormalFrame(*record);
+            }
         }
         // A minimised window keeps its size in the toolkit; the program still hears of it.
         if ((now & Qt::WindowMinimized) != (was & Qt::WindowMinimized)) {

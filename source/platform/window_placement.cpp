@@ -112,9 +112,10 @@ bool getWindowPlacement(WindowHandle window, WindowPlacement& out)
               : frame.isMaximized() ? placementShowMaximized
                                     : placementShowNormal;
     // The normal rectangle is the frame's size when neither maximised nor minimised.
-    const QRect normal = frame.normalGeometry().isValid() && (frame.isMaximized() || frame.isMinimized())
-        ? frame.normalGeometry()
-        : frame.geometry();
+    const bool notNormal = frame.isMaximized() || frame.isMinimized();
+    const QRect normal = notNormal && record->normalBeforeMaximise.isValid() ? record->normalBeforeMaximise
+                         : notNormal && frame.normalGeometry().isValid()     ? frame.normalGeometry()
+                                                                             : frame.geometry();
     p.normalRect = WindowRect{normal.left(), normal.top(), normal.left() + normal.width(),
                               normal.top() + normal.height()};
     out = p;

@@ -75,9 +75,16 @@ struct WindowRecord {
     QRegion invalid;
     std::shared_ptr<Menu> menu;
     std::uint64_t menuRevision = ~std::uint64_t{0};
+    // The frame before the layer maximised it by setting the screen's available area itself;
+    // restoring goes back to it (the toolkit would remember the maximised size). Invalid: none.
+    QRect normalBeforeMaximise;
 };
 
 WindowRecord* findWindow(WindowHandle window);
+// Maximised to the screen's available area, set by the layer before the state is asked for; and
+// back to the frame from before that.
+void maximiseFrame(WindowRecord& record);
+void restoreNormalFrame(WindowRecord& record);
 void invalidateRegion(WindowHandle window, const QRegion& region);
 
 }  // namespace internal

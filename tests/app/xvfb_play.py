@@ -22,15 +22,26 @@ def main():
     home = tempfile.mkdtemp(prefix="zarvonne-play-")
     env = dict(os.environ, DISPLAY=":%d" % number, QT_QPA_PLATFORM="xcb", HOME=home, XDG_RUNTIME_DIR=home,
                ASAN_OPTIONS="detect_leaks=0", ZARVONNE_SCREENSHOT_DIR=out_dir)
+    def pictures():
+        return sorted(p for p in os.listdir(out_dir) if p.endswith(".png"))
+
     try:
-        run = subprocess.run([tests, "--gtest_brief=1", "--gtest_filter=PlayFromWindowTest.*"], env=env,
-                             timeout=600)
-        pictures = sorted(p for p in os.listdir(out_dir) if p.endswith(".png"))
+        # The test waits for each step itself; the whole run gets three of the generous deadlines,
+        # within the test's own time limit, so a hang is reported here with what was reached.
+        limit = 3 * xvfb_smoke.DEADLINE
+        try:
+            run = subprocess.run([tests, "--gtest_brief=1", "--gtest_filter=PlayFromWindowTest.*"], env=env,
+                                 timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise SystemExit("play test: gave up after %.0f s; pictures kept so far: %s"
+                             % (limit, ", ".join(pictures()) or "none"))
         if run.returncode != 0:
+            print("play test: the run failed with code %d; pictures kept: %s"
+                  % (run.returncode, ", ".join(pictures()) or "none"))
             return run.returncode
-        if len(pictures) < 4:
-            raise SystemExit("play test: only %d pictures were kept" % len(pictures))
-        print("play test passed under Xvfb; pictures in %s: %s" % (out_dir, ", ".join(pictures)))
+        if len(pictures()) < 4:
+            raise SystemExit("play test: only %d pictures were kept: %s" % (len(pictures()), ", ".join(pictures())))
+        print("play test passed under Xvfb; pictures in %s: %s" % (out_dir, ", ".join(pictures())))
         return 0
     finally:
         xvfb.terminate()

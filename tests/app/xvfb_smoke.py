@@ -16,14 +16,23 @@ import xwd_image  # noqa: E402
 SKIP = 77
 
 
-def wait_for(what, probe, seconds):
-    end = time.time() + seconds
+# Every wait polls for what it waits for up to a deadline generous enough for a machine under heavy
+# load; ZARVONNE_XVFB_DEADLINE scales them (seconds for the longest one).
+DEADLINE = float(os.environ.get("ZARVONNE_XVFB_DEADLINE", "240"))
+
+
+def wait_for(what, probe, seconds, seen=None, prefix="smoke test"):
+    """Polls `probe` until it answers something true, up to `seconds`; on giving up, says what it
+    waited for, for how long, and what `seen` says it saw last."""
+    start = time.time()
+    end = start + seconds
     while time.time() < end:
         value = probe()
         if value:
             return value
         time.sleep(0.2)
-    raise SystemExit("smoke test: timed out waiting for " + what)
+    raise SystemExit("%s: gave up after %.0f s waiting for %s%s"
+                     % (prefix, time.time() - start, what, "; saw " + seen() if seen else ""))
 
 
 def visible_windows(env):
@@ -40,23 +49,38 @@ def capture(window, env, out_dir, name):
     return width, height, rows
 
 
-def start_xvfb():
-    """Starts Xvfb on a display it picks itself (so two runs never share one) and waits until a
-    client can connect to it."""
-    for _ in range(3):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_end,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+def display_free(number):
+    return not os.path.exists("/tmp/.X%d-lock" % number) and not os.path.exists("/tmp/.X11-unix/X%d" % number)
+
+
+def start_xvfb(screen="1280x1024x24"):
+    """Starts Xvfb on a display it picks itself (so two runs never share one), or on the first free
+    one from ZARVONNE_XVFB_FIRST_DISPLAY on when that is set, and waits until a client can connect."""
+    first = os.environ.get("ZARVONNE_XVFB_FIRST_DISPLAY")
+    tried = []
+    for attempt in range(3):
         number = None
-        with os.fdopen(read_end, "rb") as announced:
-            if select.select([announced], [], [], 20)[0]:
-                line = announced.readline().strip()
-                number = int(line) if line.isdigit() else None
+        if first:
+            candidates = [n for n in range(int(first), int(first) + 40) if display_free(n)]
+            if not candidates:
+                break
+            number = candidates[0]
+            xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", screen, "-nolisten", "tcp"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        else:
+            read_end, write_end = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+                                     "-nolisten", "tcp"], pass_fds=(write_end,),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end, "rb") as announced:
+                if select.select([announced], [], [], 60)[0]:
+                    line = announced.readline().strip()
+                    number = int(line) if line.isdigit() else None
+        tried.append(":%s" % number)
         if number is not None:
             env = dict(os.environ, DISPLAY=":%d" % number)
-            end = time.time() + 20
+            end = time.time() + 60
             while time.time() < end and xvfb.poll() is None:
                 probe = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True)
                 if probe.returncode == 0:
@@ -64,7 +88,7 @@ def start_xvfb():
                 time.sleep(0.2)
         xvfb.terminate()
         xvfb.wait(10)
-    raise SystemExit("smoke test: Xvfb did not start")
+    raise SystemExit("Xvfb did not start (displays tried: %s)" % (", ".join(tried) or "none free"))
 
 
 def main():
@@ -90,23 +114,21 @@ def main():
                                    capture_output=True, text=True).stdout.split()
             return found[0] if found else None
 
-        window = wait_for("the main window", main_window, 60)
+        window = wait_for("the main window", main_window, DEADLINE,
+                          lambda: "no visible window named Zarvonne; windows: %s" % visible_windows(env))
         # The first screen is drawn a while after the window shows (longer on a busy machine): wait
         # for the map's many colours, and only then click, so the click reaches a running menu bar.
-        shot = {"colours": 0}
+        shot = {"colours": 0, "size": None}
 
         def drawn_screen():
-            _, _, rows = capture(window, env, out_dir, "main_window")
+            width, height, rows = capture(window, env, out_dir, "main_window")
             shot["colours"] = xwd_image.distinct_colours(rows)
+            shot["size"] = "%dx%d" % (width, height)
             return shot["colours"] >= 8
 
-        try:
-            wait_for("the first screen", drawn_screen, 60)
-        except SystemExit:
-            if shot["colours"] < 2:
-                raise SystemExit("smoke test: the main window is one flat colour")
+        wait_for("the first screen drawn (8 colours or more)", drawn_screen, DEADLINE,
+                 lambda: "a %s window of %d colours" % (shot["size"], shot["colours"]))
         colours = shot["colours"]
-        time.sleep(1)
 
         shown = set(visible_windows(env)) | before | {window}
 
@@ -114,31 +136,43 @@ def main():
         # window of its own), and a popup may still be unpainted when it first shows: look at every
         # new window until one shows menu items. Menu items are text: many shades of the font's
         # anti-aliasing, never one flat colour.
-        best = {"colours": 0}
+        seen = {"colours": 0, "windows": 0}
+
+        def new_windows():
+            return sorted(set(visible_windows(env)) - shown)
 
         def painted_menu():
-            for candidate in sorted(set(visible_windows(env)) - shown):
+            fresh = new_windows()
+            seen["windows"] = max(seen["windows"], len(fresh))
+            for candidate in fresh:
                 try:
                     _, _, rows = capture(candidate, env, out_dir, "first_menu")
                 except subprocess.CalledProcessError:
                     continue  # closed between the search and the capture
-                colours = xwd_image.distinct_colours(rows)
-                best["colours"] = max(best["colours"], colours)
-                if colours >= 8:
-                    return colours
+                found = xwd_image.distinct_colours(rows)
+                seen["colours"] = max(seen["colours"], found)
+                if found >= 8:
+                    return found
             return None
 
-        # A click that lands while the window is still settling is lost: click again until the menu shows.
+        # A click that lands while the window is still settling is lost: click again, but only while
+        # no popup has opened (a second click would close a menu that is still being painted).
         popup_colours = None
-        for attempt in range(6):
-            subprocess.run(["xdotool", "mousemove", "--window", window, "20", "9", "click", "1"], env=env,
-                           check=True)
+        end = time.time() + DEADLINE
+        clicks = 0
+        while popup_colours is None:
+            if time.time() > end:
+                raise SystemExit("smoke test: gave up after %d clicks waiting for the menu popup drawn with "
+                                 "8 colours or more; saw %d new windows, the most colourful with %d colours"
+                                 % (clicks, seen["windows"], seen["colours"]))
+            if not new_windows():
+                subprocess.run(["xdotool", "mousemove", "--window", window, "20", "9", "click", "1"], env=env,
+                               check=True)
+                clicks += 1
             try:
-                popup_colours = wait_for("the menu popup", painted_menu, 10)
-                break
+                popup_colours = wait_for("the menu popup", painted_menu, min(20, max(1, end - time.time())))
             except SystemExit:
-                if attempt == 5:
-                    raise SystemExit("smoke test: the menu popup shows no items (%d colours)" % best["colours"])
+                pass
         print("smoke test passed: main window %d colours, menu %d colours; pictures in %s"
               % (colours, popup_colours, out_dir))
         return 0

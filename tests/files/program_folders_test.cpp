@@ -20,6 +20,53 @@ TEST(ProgramFolders, InstallFolder_StopsAboveBuildFolders)
     EXPECT_EQ(programFolderFromPath("/opt/zrv/zarvonne"), "/opt/zrv");
 }
 
+// An installed program (PREFIX/bin) reads PREFIX/share/zarvonne; one in a build tree, or with no
+// share folder beside it, reads its own folder.
+TEST(ProgramFolders, DataFolder_InstalledLayoutFirstThenBesideTheProgram)
+{
+    TempFolder root;
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "prefix/share/zarvonne/Graphics");
+    fs::create_directories(root / "build/source/Graphics");
+    fs::create_directories(root / "lonely/bin");
+    fs::create_directories(root / "lonely/share/other");
+    struct Case {
+        std::string programFolder;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {(root / "prefix/bin").string(), (root / "prefix/share/zarvonne").string()},
+        {(root / "prefix/bin/").string(), (root / "prefix/share/zarvonne").string()},
+        {(root / "build/source").string(), (root / "build/source").string()},
+        {(root / "lonely/bin").string(), (root / "lonely/bin").string()},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        EXPECT_EQ(dataFolderFor(c.programFolder), c.expected);
+    }
+}
+
+// The start-up changes the current folder to the data folder: every folder it hands out must hold
+// whatever the folder the program was started from was.
+TEST(ProgramFolders, Setup_FromAnInstalledProgramUsesTheShareFolderAfterTheChangeOfFolder)
+{
+    TempFolder root;
+    TempFolder documents;
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "prefix/share/zarvonne/Graphics");
+    writeWholeFile(root / "prefix/share/zarvonne/Graphics/ZRVN2_ICON.png", std::string("icon"));
+    const fs::path savedCurrent = fs::current_path();
+    setDocumentsRoot(documents.path().string());
+    std::string error;
+    ASSERT_TRUE(setupFolders((root / "prefix/bin/zarvonne").string(), error)) << error;
+    EXPECT_EQ(installFolder(), (root / "prefix/share/zarvonne").string());
+    fs::current_path(documents.path());
+    EXPECT_TRUE(fs::is_regular_file(installGraphicsFolderPath() + "ZRVN2_ICON.png"));
+    setDocumentsRoot({});
+    fs::current_path(savedCurrent);
+}
+
 TEST(ProgramFolders, Setup_CreatesTheDocumentTreeOrFollowsTheRedirect)
 {
     TempFolder install;

@@ -137,5 +137,23 @@ TEST(ExecutableFolderTest, IsTheTestProgramsFolder)
     EXPECT_TRUE(fileExists(folder + "/platform_tests"));
 }
 
+// The program's file is its own whatever argv[0] says and wherever the current folder is: a
+// relative argv[0] read after a change of folder would point elsewhere.
+TEST_F(FoldersTest, ExecutablePath_IgnoresARelativeArgv0AfterTheFolderChanged)
+{
+    const fs::path saved = fs::current_path();
+    const std::string expected = fs::canonical("/proc/self/exe").string();
+    fs::create_directories(root + "/elsewhere");
+    fs::current_path(root + "/elsewhere");
+    const char* const given[] = {"./build-release/source/zarvonne", "zarvonne", "../x/../platform_tests", "", nullptr};
+    for (const char* argv0 : given) {
+        SCOPED_TRACE(argv0 != nullptr ? argv0 : "(null)");
+        const std::string path = executablePath(argv0);
+        EXPECT_EQ(path, expected);
+        EXPECT_TRUE(fs::path(path).is_absolute());
+    }
+    fs::current_path(saved);
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <array>
 #include <cstdint>
 
@@ -80,6 +83,31 @@ TEST_F(WindowPlacementTest, StoredPlacementRestoresSizeAndState)
     EXPECT_EQ(now.showCmd, placementShowMaximized);
     EXPECT_TRUE(isMaximized(w));
     EXPECT_EQ(now.normalRect.width(), 700);  // the size to go back to
+}
+
+// Maximised means the screen's available area even where no window manager acts on the request;
+// restoring goes back to the placement's own frame.
+TEST_F(WindowPlacementTest, MaximisedFillsTheAvailableAreaAndRestoresTheNormalFrame)
+{
+    const WindowHandle w = makeWindow();
+    WindowPlacement p;
+    p.showCmd = placementShowMaximized;
+    p.normalRect = WindowRect{30, 40, 30 + 640, 40 + 509};
+    ASSERT_TRUE(setWindowPlacement(w, p));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Within the few pixels of frame the offscreen platform adds around a window.
+    const WindowRect maximised = windowRect(w);
+    EXPECT_NEAR(maximised.width(), available.width(), 8);
+    EXPECT_NEAR(maximised.height(), available.height(), 8);
+    WindowPlacement now;
+    ASSERT_TRUE(getWindowPlacement(w, now));
+    EXPECT_EQ(now.showCmd, placementShowMaximized);
+    EXPECT_EQ(now.normalRect.width(), 640);
+
+    showWindow(w, ShowMode::restore);
+    ASSERT_TRUE(getWindowPlacement(w, now));
+    EXPECT_EQ(now.showCmd, placementShowNormal);
+    EXPECT_EQ(now.normalRect, p.normalRect);
 }
 
 TEST_F(WindowPlacementTest, PlacementOffEveryScreenIsBroughtBack)

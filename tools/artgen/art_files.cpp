@@ -4,7 +4,7 @@
 std::vector<ArtFile> artFiles()
 {
     std::vector<ArtFile> files = cursorFiles();
-    for (auto more : {soundFiles(), scenarioPictureFiles()})
+    for (auto more : {soundFiles(), scenarioPictureFiles(), desktopIconFiles()})
         for (ArtFile& f : more)
             files.push_back(std::move(f));
     return files;

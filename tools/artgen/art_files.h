@@ -11,8 +11,9 @@
 
 #include "graphics/sheet_layouts.h"
 
-// The folder a file goes to: the pictures', the sounds' (--sound) or the scenarios' (--scenarios).
-enum class ArtRoot { pictures, sounds, scenarios };
+// The folder a file goes to: the pictures', the sounds' (--sound), the scenarios' (--scenarios)
+// or the desktop icon theme's (--icons).
+enum class ArtRoot { pictures, sounds, scenarios, icons };
 
 struct ArtFile {
     std::string path;    // relative to its folder: "Cursors/NORTHCURSOR.cur", "click.ogg"
@@ -30,6 +31,8 @@ std::vector<ArtFile> artFiles();
 std::vector<ArtFile> cursorFiles();
 std::vector<ArtFile> soundFiles();
 std::vector<ArtFile> scenarioPictureFiles();
+// The program's icon in the icon theme's layout: "<n>x<n>/apps/zarvonne.png".
+std::vector<ArtFile> desktopIconFiles();
 
 // The built-in cursors' bytes as a C++ source defining builtInCursorBytes(); an unchanged file is
 // not written again, so the program is not rebuilt for nothing.

@@ -3,9 +3,9 @@
 // comes from our own hash of the file name, cell and pixel; no clock, and the order the threads
 // finish in changes nothing.
 //
-// artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>]
-//        [--only <pattern>]… [--threads <n>] [--fonts <folder>]
-// The sounds and the scenario picture are made only when their folder is given.
+// artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--icons <folder>]
+//        [--review <folder>] [--only <pattern>]… [--threads <n>] [--fonts <folder>]
+// The sounds, the scenario picture and the desktop icons are made only when their folder is given.
 // artgen --cursor-source <file> writes the built-in cursors as a C++ source the program compiles
 // in (and leaves the file alone when it would not change).
 #include <QFontDatabase>
@@ -35,11 +35,18 @@ struct Options {
     std::string out;
     std::string sound;
     std::string scenarios;
+    std::string icons;
 
     // The folder of a file's root; empty when not asked for.
     const std::string& folderOf(ArtRoot root) const
     {
-        return root == ArtRoot::sounds ? sound : root == ArtRoot::scenarios ? scenarios : out;
+        switch (root) {
+        case ArtRoot::sounds: return sound;
+        case ArtRoot::scenarios: return scenarios;
+        case ArtRoot::icons: return icons;
+        case ArtRoot::pictures: break;
+        }
+        return out;
     }
     std::string review;
     std::string fonts = ZARVONNE_ASSETS_DIR "/fonts";
@@ -123,7 +130,7 @@ ManifestRow drawAndWrite(const Job& job, const Options& options)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
+                 "usage: artgen --out <folder> [--sound <folder>] [--scenarios <folder>] [--icons <folder>] [--review <folder>] [--only <pattern>]... [--threads <n>] "
                  "[--fonts <folder>]\n       artgen --cursor-source <file>\n");
     return 2;
 }
@@ -145,6 +152,8 @@ int main(int argc, char** argv)
             options.sound = value;
         else if (arg == "--scenarios")
             options.scenarios = value;
+        else if (arg == "--icons")
+            options.icons = value;
         else if (arg == "--review")
             options.review = value;
         else if (arg == "--only")
@@ -213,7 +222,8 @@ int main(int argc, char** argv)
         std::vector<ManifestRow> pictureRows, soundRows;
         for (size_t i = 0; i < rows.size(); ++i) {
             const ArtRoot root = jobs[i].file ? jobs[i].file->root : ArtRoot::pictures;
-            if (root != ArtRoot::scenarios)
+            // The scenario picture and the desktop icons are outside the program's folders.
+            if (root == ArtRoot::sounds || root == ArtRoot::pictures)
                 (root == ArtRoot::sounds ? soundRows : pictureRows).push_back(rows[i]);
             bytes += std::filesystem::file_size(options.folderOf(root) + "/" + rows[i].path);
         }

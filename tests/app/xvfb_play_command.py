@@ -1,0 +1,376 @@
+"""The README's play command as a new player runs it: `bash scripts/play.sh` from the repository root on
+an Xvfb display with the xcb platform and a fresh HOME. Waits for the window and captures it by its
+window id after each step; checks that the map shows the generated art (pixel probes found in the art's
+terrain sheets, few placeholder colours), that the window is at least 1024 x 700, that the status line
+shows text under the mouse, that a click on an own unit changes the unit panel, that U opens the unit
+dialog with text in its title area over a background of its own, and that a unit moves; then sends
+SIGTERM and checks exit code 0 and the interrupted save in the temporary HOME's Saves folder.
+
+Usage: xvfb_play_command.py [output folder]   (default build-release/play-command)
+Every check prints PASS or FAIL with what it saw; the captures (PNG) stay in the output folder.
+To try the checks on another build, ZARVONNE_PLAY_PROGRAM names a program run from the repository root
+with --play and the sample scenario beside it, in place of play.sh.
+Exits 0 when every check passed, 1 otherwise, 77 when Xvfb, xdotool or xwd is missing."""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+import xvfb_smoke  # noqa: E402
+import xwd_image  # noqa: E402
+
+SCREEN = (1600, 1000)
+# The release build the command makes may take long on a cold compiler cache.
+BUILD_DEADLINE = float(os.environ.get("ZARVONNE_PLAY_BUILD_DEADLINE", "5400"))
+DEADLINE = xvfb_smoke.DEADLINE
+# The status font's text colour and the dialogs' title colours (gold, light blue-white, white).
+TEXT_COLOURS = [(0xEF, 0xD8, 0x14), (0xCE, 0xFF, 0xFF), (0xF8, 0xF8, 0xF8)]
+
+results = []
+
+
+def say(text):
+    print("play command: " + text, flush=True)
+
+
+def check(name, passed, seen):
+    results.append((name, passed))
+    say("%s %s: %s" % ("PASS" if passed else "FAIL", name, seen))
+    return passed
+
+
+class Screen:
+    """The game's window on the display: captures by window id, input through the X test extension."""
+
+    def __init__(self, env, window, out_dir):
+        self.env, self.window, self.out_dir = env, window, out_dir
+        self.count = 0
+
+    def capture(self, name):
+        self.count += 1
+        base = os.path.join(self.out_dir, "%02d-%s" % (self.count, name))
+        subprocess.run(["xwd", "-id", self.window, "-silent", "-out", base + ".xwd"], env=self.env, check=True)
+        width, height, rows = xwd_image.read_xwd(base + ".xwd")
+        xwd_image.write_png(base + ".png", width, height, rows)
+        os.remove(base + ".xwd")
+        return width, height, rows
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + list(args), env=self.env, check=True, capture_output=True)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y))
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", str(button))
+
+    def key(self, name):
+        # Without a window manager nobody gives the window the keyboard: the pointer is over it, so the
+        # key goes where the pointer is.
+        self.xdotool("key", name)
+
+
+def poll(what, probe, seconds=30):
+    """Polls until `probe` answers true; False (after saying so) when it gives up."""
+    try:
+        xvfb_smoke.wait_for(what, probe, seconds, prefix="play command")
+        return True
+    except SystemExit as gave_up:
+        print(gave_up, flush=True)
+        return False
+
+
+def near(colour, wanted, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+def text_pixels(rows, box):
+    left, top, right, bottom = box
+    return sum(1 for y in range(max(0, top), min(len(rows), bottom))
+               for x in range(max(0, left), min(len(rows[0]), right))
+               if any(near(rows[y][x], c) for c in TEXT_COLOURS))
+
+
+def changed_pixels(before, after, box, skip=None):
+    left, top, right, bottom = box
+    count = 0
+    for y in range(max(0, top), min(len(after), len(before), bottom)):
+        for x in range(max(0, left), min(len(after[0]), len(before[0]), right)):
+            if skip and skip[0] <= x < skip[2] and skip[1] <= y < skip[3]:
+                continue
+            if before[y][x] != after[y][x]:
+                count += 1
+    return count
+
+
+def changed_box(before, after):
+    """The bounding box of the pixels that differ, or None."""
+    xs, ys = [], []
+    for y in range(min(len(before), len(after))):
+        a, b = before[y], after[y]
+        if a == b:
+            continue
+        for x in range(min(len(a), len(b))):
+            if a[x] != b[x]:
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
+
+
+def is_placeholder(colour):
+    # The stand-in sheets colour every cell 4 + 8 x column green and 4 + 8 x row blue.
+    r, g, b = colour
+    return r not in (0, 255) and g % 8 == 4 and b % 8 == 4
+
+
+def art_colours(graphics):
+    """The opaque colours of the 2d Large terrain, water, forest and town sheets the manifest lists."""
+    colours = set()
+    sheets = 0
+    with open(os.path.join(graphics, "art-manifest.tsv")) as manifest:
+        for line in manifest:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) > 2 and fields[0].startswith("tiles_") and fields[2] == "png" and \
+                    fields[1] in ("terrain", "water", "forest", "urban"):
+                colours |= xwd_image.png_colours(os.path.join(graphics, fields[0]))
+                sheets += 1
+    return colours, sheets
+
+
+def map_probes(rows, width, height):
+    """Pixels on a grid over the middle of the window, where the map shows between the side panels."""
+    return [rows[y][x] for y in range(int(height * 0.15), int(height * 0.85), 14)
+            for x in range(int(width * 0.25), int(width * 0.62), 14)]
+
+
+def counter_cells(rows, width, height):
+    """Squares of 16 pixels over the map holding many pixels of the red or of the blue counter faces,
+    the fullest first, as (count, x, y) of the square's middle, per colour."""
+    found = {"red": {}, "blue": {}}
+    for y in range(int(height * 0.08), int(height * 0.85), 2):
+        row = rows[y]
+        for x in range(int(width * 0.05), int(width * 0.62), 2):
+            r, g, b = row[x]
+            kind = "red" if r > 170 and g < 70 and b < 70 else "blue" if b > 150 and r < 80 and g < 120 else None
+            if kind:
+                cell = (x // 16, y // 16)
+                found[kind][cell] = found[kind].get(cell, 0) + 1
+    return {kind: sorted(((n, cx * 16 + 8, cy * 16 + 8) for (cx, cy), n in cells.items() if n >= 12), reverse=True)
+            for kind, cells in found.items()}
+
+
+def documents(home):
+    return os.path.join(home, "Documents", "My Games", "Zarvonne IV")
+
+
+def run_checks(screen, game, home, graphics):
+    # The window, drawn with the art, at least 1024 x 700 (maximised on a screen without a window
+    # manager). Probes are compared with the colours of the art's sheets; a placeholder's cell colour
+    # at a probe counts against it.
+    colours, sheets = art_colours(graphics)
+    say("the art's 2d Large ground sheets hold %d colours (%d sheets)" % (len(colours), sheets))
+    state = {}
+
+    def drawn():
+        if game.poll() is not None:
+            raise SystemExit("play command: the program ended early with code %d" % game.returncode)
+        width, height, rows = screen.capture("window")
+        probes = map_probes(rows, width, height)
+        state.update(width=width, height=height, rows=rows, probes=len(probes),
+                     art=sum(1 for p in probes if bytes(p) in colours),
+                     placeholder=sum(1 for p in probes if is_placeholder(p)),
+                     distinct=len(set(probes)))
+        return width >= 1024 and height >= 700 and state["art"] * 3 >= state["probes"]
+
+    poll("the map drawn with the art in a window of at least 1024 x 700", drawn, DEADLINE)
+    width, height, rows = state["width"], state["height"], state["rows"]
+    check("window size", width >= 1024 and height >= 700, "%dx%d on a %dx%d screen" % (width, height, *SCREEN))
+    check("map art", state["art"] * 3 >= state["probes"] and state["placeholder"] * 5 <= state["probes"],
+          "%d of %d map probes hold colours of the art's sheets, %d a placeholder's colour, %d distinct colours"
+          % (state["art"], state["probes"], state["placeholder"], state["distinct"]))
+
+    # An empty modal box would swallow every click: the following steps show it.
+    counters = counter_cells(rows, width, height)
+    side = max(counters, key=lambda kind: len(counters[kind]))
+    own = counters[side]
+    say("counter faces found: %d red, %d blue squares; taking the %s ones as the side to move's"
+        % (len(counters["red"]), len(counters["blue"]), side))
+
+    # The status line (bottom left) under the mouse over a hex.
+    status_box = (0, height - 90, int(width * 0.6), height)
+    before_text = text_pixels(rows, status_box)
+    hover = (int(width * 0.45), int(height * 0.5))
+    screen.move(*hover)
+    seen = {"text": before_text}
+
+    def status_text():
+        _, _, after = screen.capture("hover")
+        seen["text"] = text_pixels(after, status_box)
+        return seen["text"] >= 20
+
+    poll("status line text", status_text)
+    check("status line text", seen["text"] >= 20,
+          "%d pixels of the text colours in the status area with the mouse over a hex (%d before)"
+          % (seen["text"], before_text))
+
+    # A click on an own unit changes the unit panel (the right side's panels).
+    _, _, before = screen.capture("before-click")
+    unit = None
+    if own:
+        _, ux, uy = own[0]
+        unit = (ux, uy)
+        screen.click(ux, uy)
+        panel_box = (int(width * 0.62), 0, width, height)
+        seen = {"changed": 0}
+
+        def panel_changed():
+            _, _, after = screen.capture("clicked-unit")
+            seen["changed"] = changed_pixels(before, after, panel_box)
+            return seen["changed"] >= 500
+
+        poll("the unit panel to change", panel_changed)
+        check("click on an own unit", seen["changed"] >= 500,
+              "%d pixels of the right-side panels changed after a click on the counter at %d,%d"
+              % (seen["changed"], ux, uy))
+    else:
+        check("click on an own unit", False, "no counter face found on the map")
+
+    # U opens the unit dialog: text in its title strip, and a background of its own (the map must not
+    # show through: most pixels inside its box differ from the picture before).
+    _, _, before = screen.capture("before-u")
+    screen.move(*hover)
+    screen.key("u")
+    seen = {"box": None, "title": 0, "through": 1.0}
+
+    def dialog_drawn():
+        _, _, after = screen.capture("unit-dialog")
+        box = changed_box(before, after)
+        if box is None or (box[2] - box[0]) < 150 or (box[3] - box[1]) < 100:
+            seen["box"] = box
+            return False
+        left, top, right, bottom = box
+        seen["box"] = box
+        seen["title"] = text_pixels(after, (left, top, right, top + 40))
+        inner = (left + 10, top + 40, right - 10, bottom - 10)
+        area = max(1, (inner[2] - inner[0]) * (inner[3] - inner[1]))
+        seen["through"] = 1.0 - changed_pixels(before, after, inner) / area
+        return seen["title"] >= 20 and seen["through"] < 0.3
+
+    poll("the unit dialog drawn", dialog_drawn)
+    check("unit dialog opens", seen["box"] is not None and seen["box"][2] - seen["box"][0] >= 150,
+          "the picture changed in %s after U" % (seen["box"],))
+    check("unit dialog title text", seen["title"] >= 20,
+          "%d pixels of the title colours in the top 40 rows of the dialog" % seen["title"])
+    check("unit dialog background", seen["through"] < 0.3,
+          "%.0f %% of the dialog's inside still shows the picture from before" % (100 * seen["through"]))
+    screen.key("Escape")
+
+    # Move the unit: select it, then a right click on the hex beside it gives the move order.
+    if unit:
+        screen.click(*unit)
+        _, _, before = screen.capture("before-move")
+        target = (unit[0] + 60, unit[1])
+        screen.click(*target, button=3)
+        seen = {"changed": 0}
+        where = (unit[0] - 30, unit[1] - 30, unit[0] + 30, unit[1] + 30)
+
+        def moved():
+            _, _, after = screen.capture("moved")
+            seen["changed"] = changed_pixels(before, after, where)
+            return seen["changed"] >= 200
+
+        poll("the unit to leave its hex", moved)
+        check("unit moves", seen["changed"] >= 200,
+              "%d pixels changed around %d,%d after a right click at %d,%d" % (seen["changed"], *unit, *target))
+
+
+def main():
+    out_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-release",
+                                                                                  "play-command"))
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "xwd")):
+        print("play command test skipped: Xvfb, xdotool or xwd is not installed")
+        return xvfb_smoke.SKIP
+    shutil.rmtree(out_dir, ignore_errors=True)
+    os.makedirs(out_dir)
+    started = time.time()
+    xvfb, number = xvfb_smoke.start_xvfb("%dx%dx24" % SCREEN)
+    home = tempfile.mkdtemp(prefix="zarvonne-play-command-")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "QT_QPA_PLATFORM"}
+    env.update(DISPLAY=":%d" % number, QT_QPA_PLATFORM="xcb", HOME=home, XDG_RUNTIME_DIR=home)
+    game = None
+    log_path = os.path.join(out_dir, "play.sh.log")
+    try:
+        program = os.environ.get("ZARVONNE_PLAY_PROGRAM")
+        command = ["bash", "scripts/play.sh"]
+        graphics = os.path.join(ROOT, "build-release", "source", "Graphics")
+        if program:
+            folder = os.path.dirname(program)
+            command = [program, "--play", os.path.join(folder, "Scenarios", "Verrin Crossing.sce")]
+            graphics = os.path.join(ROOT, folder, "Graphics")
+            env["ASAN_OPTIONS"] = "detect_leaks=0"
+        say("running `%s` in %s on display :%d (output in %s)" % (" ".join(command), ROOT, number, log_path))
+        with open(log_path, "w") as log:
+            game = subprocess.Popen(command, cwd=ROOT, env=env, stdout=log, stderr=subprocess.STDOUT)
+
+        def window():
+            if game.poll() is not None:
+                with open(log_path, errors="replace") as log:
+                    tail = "".join(log.readlines()[-20:])
+                raise SystemExit("play command: play.sh ended with code %d before a window showed:\n%s"
+                                 % (game.returncode, tail))
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarvonne"], env=env,
+                                   capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+
+        wid = xvfb_smoke.wait_for("the game's window (the build comes first)", window, BUILD_DEADLINE,
+                                  prefix="play command")
+        say("window %s shown %.0f s after the command started" % (wid, time.time() - started))
+        try:
+            run_checks(Screen(env, wid, out_dir), game, home, graphics)
+        except (subprocess.CalledProcessError, SystemExit) as stopped:
+            check("the window stays open through the steps", False,
+                  "%s; the program %s" % (stopped, "runs" if game.poll() is None else
+                                          "ended with code %d" % game.returncode))
+
+        # SIGTERM: the program saves the game and ends with code 0.
+        code = game.poll()
+        if code is None:
+            game.send_signal(signal.SIGTERM)
+            try:
+                code = game.wait(DEADLINE)
+            except subprocess.TimeoutExpired:
+                code = None
+        check("SIGTERM ends the program with code 0", code == 0,
+              "exit code %s" % ("none: still running after %.0f s" % DEADLINE if code is None else code))
+        saved = os.path.join(documents(home), "Saves", "Interrupted Save.sal")
+        size = os.path.getsize(saved) if os.path.isfile(saved) else 0
+        check("interrupted save", size > 0, "%s: %s" % (saved, "%d bytes" % size if size else "missing"))
+        log_file = os.path.join(documents(home), "zrvnlog.txt")
+        if os.path.isfile(log_file):
+            shutil.copy(log_file, os.path.join(out_dir, "zrvnlog.txt"))
+            with open(log_file, errors="replace") as log:
+                lines = [line.strip() for line in log if "Interrupted" in line or "Signal" in line]
+            check("interrupted save in the log", any("saved to" in line for line in lines),
+                  "; ".join(lines) or "no line about the signal")
+        failed = [name for name, passed in results if not passed]
+        say("%d checks, %d failed%s; %.0f s in all; captures in %s"
+            % (len(results), len(failed), (": " + ", ".join(failed)) if failed else "", time.time() - started,
+               out_dir))
+        return 1 if failed else 0
+    finally:
+        if game is not None and game.poll() is None:
+            game.kill()
+            game.wait(10)
+        xvfb.terminate()
+        xvfb.wait(10)
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
