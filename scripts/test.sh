@@ -20,12 +20,12 @@ cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_
 cmake --build build-release-test -j "$jobs"
 ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
 
-# The README's play command itself on an Xvfb display, exactly as a player runs it: builds build-release
-# (from the compiler cache), plays a few steps through the window and ends the program with SIGTERM.
-# The captures stay in build-release/play-command/.
+# The README's play command itself on an Xvfb display, exactly as a player runs it, on the Release build
+# just tested (ZARVONNE_BUILD_DIR, so nothing is compiled again): plays a few steps through the window
+# and ends the program with SIGTERM. The captures stay in build-release-test/play-command/.
 play_started=$(date +%s)
 play_status=0
-python3 tests/app/xvfb_play_command.py build-release/play-command || play_status=$?
+ZARVONNE_BUILD_DIR=build-release-test python3 tests/app/xvfb_play_command.py build-release-test/play-command || play_status=$?
 echo "play command step: $(( $(date +%s) - play_started )) s"
 if [ "$play_status" -eq 77 ]; then
   echo "play command step skipped: Xvfb, xdotool or xwd is missing"

@@ -291,8 +291,8 @@ def run_checks(screen, game, home, graphics):
 
 
 def main():
-    out_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-release",
-                                                                                  "play-command"))
+    out_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        ROOT, os.environ.get("ZARVONNE_BUILD_DIR", "build-release"), "play-command"))
     if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "xwd")):
         print("play command test skipped: Xvfb, xdotool or xwd is not installed")
         return xvfb_smoke.SKIP
@@ -308,7 +308,7 @@ def main():
     try:
         program = os.environ.get("ZARVONNE_PLAY_PROGRAM")
         command = ["bash", "scripts/play.sh"]
-        graphics = os.path.join(ROOT, "build-release", "source", "Graphics")
+        graphics = os.path.join(ROOT, os.environ.get("ZARVONNE_BUILD_DIR", "build-release"), "source", "Graphics")
         if program:
             folder = os.path.dirname(program)
             command = [program, "--play", os.path.join(folder, "Scenarios", "Verrin Crossing.sce")]
