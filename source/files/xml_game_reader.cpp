@@ -417,6 +417,7 @@ bool readMapElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
         const auto column = static_cast<int>(clamp64(c + offsetX - minX, 0, kLargestMapIndex));
         const auto row = static_cast<int>(clamp64(r + offsetY - minY, 0, kLargestMapIndex));
         readCellBytes(getStringAttribute(cell, "b", ""), t.grid[hexIndex(column, row)]);
+        t.gridExtent = {std::max(t.gridExtent.columns, column + 1), std::max(t.gridExtent.rows, row + 1)};
     }
 
     const ChildIndex places(map, "PLACE", kPlaceCount, &read.tables.droppedElements);
