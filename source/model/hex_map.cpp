@@ -118,8 +118,9 @@ int clampedSide(int value)
 MapExtent usedMapExtent()
 {
     // One hex past the bounds as well: marks and hexsides written from the edge of the map reach it.
-    return {std::max(mapContent.columns, clampedSide(mapMaxColumn + 2)),
-            std::max(mapContent.rows, clampedSide(mapMaxRow + 2))};
+    // The bounds may still hold a file's raw values here, before the loader brings them into range.
+    return {std::max(mapContent.columns, clampedSide(std::clamp(mapMaxColumn, -2, kLargestMapIndex) + 2)),
+            std::max(mapContent.rows, clampedSide(std::clamp(mapMaxRow, -2, kLargestMapIndex) + 2))};
 }
 
 void setMapContentExtent(MapExtent extent)

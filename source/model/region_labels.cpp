@@ -66,19 +66,24 @@ void labelLayer(int layer, Seed seed, Member member)
 int labelledColumns = kMapSize;
 int labelledRows = kMapSize;
 
+int sideOf(int bound)
+{
+    return std::clamp(bound, -1, kLargestMapIndex) + 1;
+}
+
 }  // namespace
 
 void clearRegionLabels()
 {
-    const int columns = std::max(labelledColumns, std::clamp(mapMaxColumn + 1, 0, kMapSize));
-    const int rows = std::max(labelledRows, std::clamp(mapMaxRow + 1, 0, kMapSize));
+    const int columns = std::max(labelledColumns, sideOf(mapMaxColumn));
+    const int rows = std::max(labelledRows, sideOf(mapMaxRow));
     for (auto& layer : regionLabels) {
         for (int c = 0; c < columns; ++c) {
             std::memset(&layer[hexIndex(c, 0)], 0, sizeof layer[0] * static_cast<std::size_t>(rows));
         }
     }
-    labelledColumns = std::clamp(mapMaxColumn + 1, 0, kMapSize);
-    labelledRows = std::clamp(mapMaxRow + 1, 0, kMapSize);
+    labelledColumns = sideOf(mapMaxColumn);
+    labelledRows = sideOf(mapMaxRow);
 }
 
 void floodLabelRegion(int column, int row, int value, const HexTest& memberTest, const HexLabelGet& getLabel,
@@ -120,8 +125,8 @@ int shoreCodeOf(int column, int row)
 
 void labelUnassignedHexes()
 {
-    labelledColumns = std::max(labelledColumns, std::clamp(mapMaxColumn + 1, 0, kMapSize));
-    labelledRows = std::max(labelledRows, std::clamp(mapMaxRow + 1, 0, kMapSize));
+    labelledColumns = std::max(labelledColumns, sideOf(mapMaxColumn));
+    labelledRows = std::max(labelledRows, sideOf(mapMaxRow));
     for (int c = 0; c <= mapMaxColumn; ++c) {
         for (int r = 0; r <= mapMaxRow; ++r) {
             if (label(kSeaRegion, c, r) == 0) {
