@@ -759,6 +759,18 @@ void reportDroppedElements(const std::vector<std::string>& dropped)
     }
 }
 
+// The parts of the game a file can change: only those are copied. Without its element a part's
+// reader writes nothing (the map bounds, which it does set, are copied in any case).
+unsigned exchangePartsIn(pugi::xml_node game)
+{
+    unsigned parts = 0;
+    parts |= childElement(game, "MAP") ? kExchangeMap : 0u;
+    parts |= childElement(game, "OOB") ? kExchangeForces : 0u;
+    parts |= childElement(game, "EVENTS") ? kExchangeEvents : 0u;
+    parts |= childElement(game, "SUPPLIES") || childElement(game, "REPLACEMENTS") ? kExchangeSupplies : 0u;
+    return parts;
+}
+
 }  // namespace
 
 void finishExchangeRead(const ExchangeTables& tables)
@@ -804,7 +816,7 @@ bool readGameExchangeFile(std::string_view path)
     if (!loadXmlDocument(document, std::filesystem::path(std::string(path)), "GAME", game)) {
         return false;
     }
-    auto tables = copyGameTables();
+    auto tables = copyGameTables(exchangePartsIn(game));
     ExchangeRead read{*tables, {}, {}};
     const bool ok = readHeaderElement(read, game) && readSecurityElement(read, game) && readCalendarElement(read, game) &&
                     readEnvironmentElement(read, game) && readWeatherZonesElement(read, game) &&
