@@ -84,7 +84,7 @@ const BlankRecords& blankRecords()
 
 }  // namespace
 
-void newScenario()
+void resetUnitAndFormationTables()
 {
     const BlankRecords& blank = blankRecords();
     std::memcpy(unitTable, blank.units.data(), sizeof unitTable);
@@ -92,6 +92,11 @@ void newScenario()
     for (int force = 0; force < 2; ++force) {
         resetFormationIndex(force);
     }
+}
+
+void newScenario()
+{
+    resetUnitAndFormationTables();
     resetMapGrid();
     for (EventRecord& event : eventTable) {
         clearEventRecord(event);
