@@ -1,15 +1,18 @@
-// Fuzz target: a hostile game file through the whole loader, in the load mode its length picks.
+// Fuzz target: a hostile game file through the whole loader, in the load mode its length picks,
+// over a small open game as a player would have it.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
+#include "base/game_host.h"
 #include "files/load_settings.h"
 #include "files/scenario_loading.h"
-#include "base/game_host.h"
+#include "small_open_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    keepOpenGameSmall();
     static const std::string path = "/tmp/zarvonne-load-fuzz-" + std::to_string(::getpid()) + ".sal";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) {

@@ -61,6 +61,34 @@ void resetWorld()
     }
 }
 
+// Each event from 16 bytes, so that a short input already fills every event: 180-byte records
+// copied whole would leave all but the first one empty in the short inputs the fuzzer starts with.
+//   0 trigger, 1 effect (signed, so out-of-range codes come too), 2 column, 3 row (signed, around
+//   the 20 x 20 map), 4-5 value, 6 contingency (below 16 an event of the input, else none), 7 turn,
+//   8 chance, 9 variable, 10 state, 11-12 engine words, 13 news length, 14-15 news letters.
+constexpr std::size_t kEventBytes = 16;
+
+void decodeEvent(EventRecord& event, const std::uint8_t* b)
+{
+    auto signedByte = [](std::uint8_t v) { return static_cast<std::int32_t>(static_cast<std::int8_t>(v)); };
+    event.trigger = signedByte(b[0]);
+    event.effect = signedByte(b[1]);
+    event.column = signedByte(b[2]);
+    event.row = signedByte(b[3]);
+    event.value = static_cast<std::int16_t>(b[4] | (b[5] << 8));
+    event.contingency = b[6] < kFuzzedEvents ? b[6] : kNoEvent;
+    event.turn = b[7];
+    event.chance = b[8];
+    event.variable = b[9] % 16;
+    event.state = signedByte(b[10]);
+    event.engine40 = signedByte(b[11]);
+    event.engine44 = b[12] == 0 ? 1999 : signedByte(b[12]);
+    const std::size_t length = std::min<std::size_t>(b[13] % 8, sizeof event.news - 1);
+    for (std::size_t i = 0; i < length; ++i)
+        event.news[i] = static_cast<char>(b[14 + i % 2]);
+    event.news[length] = 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -75,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < kFuzzedEvents; ++i) {
         EventRecord& event = eventTable[i];
         clearEventRecord(event);
-        const std::size_t offset = static_cast<std::size_t>(i) * sizeof(EventRecord);
-        if (offset < size)
-            std::memcpy(&event, data + offset, std::min(sizeof(EventRecord), size - offset));
+        const std::size_t offset = static_cast<std::size_t>(i) * kEventBytes;
+        if (offset + kEventBytes <= size)
+            decodeEvent(event, data + offset);
     }
     runScenarioEvents();
     takeMessageLog();

@@ -1,6 +1,8 @@
-// Fuzz target: any bytes as a side text file or an editor side file must be read or refused, never crash.
+// Fuzz target: any bytes as a side text file or an editor side file must be read or refused, never
+// crash; read over a small open game.
 #include "files/editor_side_files.h"
 #include "files/side_text_files.h"
+#include "small_open_game.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    keepOpenGameSmall();
     static const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("zarvonne-side-fuzz-" + std::to_string(getpid()));
     {

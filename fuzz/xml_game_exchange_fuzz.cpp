@@ -4,19 +4,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "files/equipment_setup.h"
-#include "files/new_scenario.h"
-#include "files/xml_game_reader.h"
 #include "base/game_host.h"
+#include "files/xml_game_reader.h"
+#include "small_open_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool ready = [] {
-        newScenario();
-        resetEquipmentTables();
-        return true;
-    }();
-    (void)ready;
+    keepOpenGameSmall();
     static const std::string path = "/tmp/zarvonne-xml-exchange-fuzz-" + std::to_string(::getpid()) + ".gam";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) {

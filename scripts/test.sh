@@ -39,12 +39,20 @@ if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" >/dev/null
   cmake --build build-fuzz -j "$jobs" --target zarvonne_fuzzers
   for f in build-fuzz/fuzz/*_fuzz; do
-    corpus="fuzz/corpus/$(basename "$f")"
-    mkdir -p "build-fuzz/corpus-$(basename "$f")"
-    echo "fuzzing $(basename "$f")"
-    "$f" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "build-fuzz/corpus-$(basename "$f")" \
-      $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$(basename "$f").log" \
-      || { tail -40 "build-fuzz/$(basename "$f").log"; exit 1; }
+    name=$(basename "$f")
+    corpus="fuzz/corpus/$name"
+    options=()
+    # Inputs as long as the largest seed, so that a whole file can be mutated; the format's words.
+    if [ -d "$corpus" ]; then
+      largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
+      options+=(-max_len=$(( ${largest:-0} > 4096 ? largest : 4096 )))
+    fi
+    [ -f "fuzz/dict/$name.dict" ] && options+=(-dict="fuzz/dict/$name.dict")
+    mkdir -p "build-fuzz/corpus-$name"
+    echo "fuzzing $name"
+    "$f" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "${options[@]}" "build-fuzz/corpus-$name" \
+      $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$name.log" \
+      || { tail -40 "build-fuzz/$name.log"; exit 1; }
   done
 fi
 echo "all tests passed"

@@ -18,6 +18,7 @@
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
@@ -224,7 +225,8 @@ bool readOobSideFile(const std::filesystem::path& path)
         gameHost().showNotice(OOB_SIZE_TITLE, OOB_SIZE_PROMPT, CONTINUE_STRING);
         return false;
     }
-    auto tables = std::make_unique<OobTables>();
+    // Not zeroed: every table is read whole before it is used.
+    std::unique_ptr<OobTables> tables(new OobTables);
     if (!reader.readBlock(tables->units, sizeof tables->units) ||
         !reader.readBlock(tables->formations, sizeof tables->formations) ||
         !reader.readBlock(tables->forces, sizeof tables->forces) ||
@@ -297,7 +299,7 @@ bool readMapSideFile(const std::filesystem::path& path)
         reportDamagedFile(path, "its version " + std::to_string(header[0]) + " is too old");
         return false;
     }
-    auto tables = std::make_unique<MapTables>();
+    std::unique_ptr<MapTables> tables(new MapTables);  // not zeroed, as the order of battle's
     std::int32_t bounds[2] = {0, 0};
     if (!reader.readBlock(tables->grid, sizeof tables->grid) ||
         !reader.readBlock(tables->places, sizeof tables->places) || !reader.read(bounds, sizeof bounds)) {
@@ -321,6 +323,7 @@ bool readMapSideFile(const std::filesystem::path& path)
     for (PlaceRecord& place : placeNames) {
         place.name[sizeof place.name - 1] = 0;
     }
+    widenMapContentExtent(tableContentExtent(terrainGrid, sizeof(TerrainTile)));
     setMapBounds(loadedMapBound("map last column", bounds[0]), loadedMapBound("map last row", bounds[1]));
     // Regions belong to the map: a new map needs them labelled afresh.
     labelRegions();

@@ -26,6 +26,7 @@
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/play_state.h"
 #include "model/playback_records.h"
 #include "model/program_state.h"
@@ -33,6 +34,7 @@
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/stack_repair.h"
+#include "model/supply_levels.h"
 #include "base/text_conversion.h"
 #include "base/text_helpers.h"
 #include "model/turn_reports.h"
@@ -59,8 +61,15 @@ struct Load {
     FileTarget target;
     bool ok = true;
     bool reloadEquipmentFiles = true;
-    std::vector<std::uint8_t> scratch;
+    // Fields of older forms pass through here; kept from load to load.
+    std::vector<std::uint8_t>& scratch;
 };
+
+std::vector<std::uint8_t>& keptScratch()
+{
+    static std::vector<std::uint8_t> scratch;
+    return scratch;
+}
 
 bool readBytes(Load& load, const GameFileField& field, std::span<std::uint8_t> bytes)
 {
@@ -75,13 +84,19 @@ bool readField(Load& load, const GameFileField& field)
     if (current && field.item != 34) {
         return readBytes(load, field, field.memory());
     }
-    // Item 34 is read and dropped: the options of a game come with its game tail.
-    load.scratch.assign(fieldSize(field, load.target), 0);
-    if (!readBytes(load, field, load.scratch)) {
+    // Item 34 is read and dropped: the options of a game come with its game tail. The scratch
+    // only grows: the read fills every byte, and zeroing a grid of an older form first would cost
+    // as much again.
+    const std::size_t size = fieldSize(field, load.target);
+    if (load.scratch.size() < size) {
+        load.scratch.resize(size);
+    }
+    const std::span<std::uint8_t> bytes(load.scratch.data(), size);
+    if (!readBytes(load, field, bytes)) {
         return false;
     }
     if (!current) {
-        field.oldForm->fromFile(load.target, load.scratch);
+        field.oldForm->fromFile(load.target, bytes);
     }
     return true;
 }
@@ -429,6 +444,33 @@ void finishLoad(ScenarioFile& file)
     gameHost().centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);
 }
 
+// How far into the map tables a file's grid goes: its stored square, and one hex more where
+// the borders of the oldest files are made mutual.
+MapExtent storedMapReach(const FileTarget& target)
+{
+    if (target.sizeClass == 0) {
+        return {0, 0};
+    }
+    const int side = std::min(storedMapSide(target) + 1, kMapSize);
+    return {side, side};
+}
+
+// What the map tables hold after a load: a whole 700 x 700 grid is looked at for how far it
+// holds anything, so that a small map read from it stays small in later loads.
+MapExtent loadedMapExtent(const FileTarget& target)
+{
+    MapExtent extent = storedMapReach(target);
+    if (extent.columns < kMapSize) {
+        return extent;
+    }
+    extent = tableContentExtent(terrainGrid, sizeof(TerrainTile));
+    for (const auto& grid : forceSupplyGrid) {
+        const MapExtent supply = tableContentExtent(grid, sizeof grid[0]);
+        extent = {std::max(extent.columns, supply.columns), std::max(extent.rows, supply.rows)};
+    }
+    return extent;
+}
+
 void equipmentCheck(ScenarioFile& file)
 {
     const std::uint32_t current = equipmentTableCrc() + navalTableCrc();
@@ -465,15 +507,16 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
         }
     }
     auto backup = std::make_unique<GameStateBackup>();
-    Load load{reader, mode, FileTarget{0, 0, 0}, true, true, {}};
+    Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch()};
     const Outcome outcome = readGame(*this, load);
     if (outcome != Outcome::loaded) {
-        backup->restore();  // the region labels of the open game too
+        backup->restore(storedMapReach(load.target));
         if (outcome != Outcome::notGameFile) {
             gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
         }
         return false;
     }
+    setMapContentExtent(loadedMapExtent(load.target));
     finishLoad(*this);
     backup.reset();
     // Only a file taken names the game: a refused one leaves the open game's name.

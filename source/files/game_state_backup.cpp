@@ -1,16 +1,19 @@
-// A copy of the whole game state taken before a load.
+// A copy of the game state taken before a load.
 #include "files/game_state_backup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "files/game_file_layout.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
+#include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
-#include "model/region_labels.h"
 #include "model/scenario_state.h"
+#include "model/supply_levels.h"
 
 namespace {
 
@@ -20,16 +23,47 @@ std::span<std::uint8_t> bytesOf(T& object)
     return {reinterpret_cast<std::uint8_t*>(&object), sizeof(T)};
 }
 
+// Tables indexed like the map, copied only as far as the game uses them.
+struct MapTable {
+    std::uint8_t* base;
+    std::size_t cellSize;
+};
+
+std::array<MapTable, 3> mapTables()
+{
+    return {MapTable{reinterpret_cast<std::uint8_t*>(terrainGrid), sizeof(TerrainTile)},
+            MapTable{reinterpret_cast<std::uint8_t*>(forceSupplyGrid[0]), sizeof(std::int32_t)},
+            MapTable{reinterpret_cast<std::uint8_t*>(forceSupplyGrid[1]), sizeof(std::int32_t)}};
+}
+
+bool isMapTable(std::span<std::uint8_t> region)
+{
+    return region.data() == reinterpret_cast<std::uint8_t*>(terrainGrid) ||
+           region.data() == reinterpret_cast<std::uint8_t*>(forceSupplyGrid);
+}
+
+std::uint8_t* columnOf(const MapTable& table, int column)
+{
+    return table.base + static_cast<std::size_t>(hexIndex(column, 0)) * table.cellSize;
+}
+
+// One buffer kept from load to load: a fresh one of this size costs more in page faults than the
+// copy itself.
+std::unique_ptr<std::uint8_t[]> keptBytes;
+std::size_t keptCapacity = 0;
+
 }  // namespace
 
 GameStateBackup::GameStateBackup()
+    : map_(usedMapExtent()), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
 {
     for (const GameFileField& field : gameFileFields()) {
-        if (field.memory != nullptr) {
+        if (field.memory != nullptr && !isMapTable(field.memory())) {
             regions_.push_back(field.memory());
         }
     }
-    // What the load changes besides the stored fields.
+    // What the load changes besides the stored fields. The region labels are left alone by a
+    // load that fails, and made anew by one that succeeds.
     regions_.push_back(bytesOf(scenarioFile));
     regions_.push_back(bytesOf(designerRulePresets));
     regions_.push_back(bytesOf(forceVariables));
@@ -40,17 +74,28 @@ GameStateBackup::GameStateBackup()
     regions_.push_back(bytesOf(unitFormationIndex));
     regions_.push_back(bytesOf(selectionIndices));
     regions_.push_back(bytesOf(turnReportCounts));
-    // The labels of the open game's map come back with it, cheaper than labelling it again.
-    regions_.push_back(bytesOf(regionLabels));
     std::size_t total = 0;
     for (const auto& region : regions_) {
         total += region.size();
     }
-    bytes_.resize(total);
-    std::size_t at = 0;
+    for (const MapTable& table : mapTables()) {
+        total += static_cast<std::size_t>(map_.columns) * static_cast<std::size_t>(map_.rows) * table.cellSize;
+    }
+    if (capacity_ < total) {
+        bytes_.reset(new std::uint8_t[total]);  // no zeroing: every byte is copied over next
+        capacity_ = total;
+    }
+    std::uint8_t* at = bytes_.get();
     for (const auto& region : regions_) {
-        std::memcpy(bytes_.data() + at, region.data(), region.size());
+        std::memcpy(at, region.data(), region.size());
         at += region.size();
+    }
+    for (const MapTable& table : mapTables()) {
+        const std::size_t columnBytes = static_cast<std::size_t>(map_.rows) * table.cellSize;
+        for (int c = 0; c < map_.columns; ++c) {
+            std::memcpy(at, columnOf(table, c), columnBytes);
+            at += columnBytes;
+        }
     }
     // The reports are moved, not copied: the load empties the lists first in any case.
     for (int list = 0; list < kTurnReportLists; ++list) {
@@ -62,13 +107,38 @@ GameStateBackup::GameStateBackup()
     pointers_[2] = unitPanelUnit;
 }
 
-void GameStateBackup::restore()
+GameStateBackup::~GameStateBackup()
 {
-    std::size_t at = 0;
+    if (capacity_ > keptCapacity) {
+        keptBytes = std::move(bytes_);
+        keptCapacity = capacity_;
+    }
+}
+
+void GameStateBackup::restore(MapExtent mapWritten)
+{
+    const std::uint8_t* at = bytes_.get();
     for (const auto& region : regions_) {
-        std::memcpy(region.data(), bytes_.data() + at, region.size());
+        std::memcpy(region.data(), at, region.size());
         at += region.size();
     }
+    for (const MapTable& table : mapTables()) {
+        const std::size_t columnBytes = static_cast<std::size_t>(map_.rows) * table.cellSize;
+        for (int c = 0; c < map_.columns; ++c) {
+            std::memcpy(columnOf(table, c), at, columnBytes);
+            at += columnBytes;
+        }
+        // Past the game's own map the tables were clear.
+        const int rows = std::min(mapWritten.rows, kMapSize);
+        for (int c = 0; c < std::min(mapWritten.columns, kMapSize); ++c) {
+            const int from = c < map_.columns ? map_.rows : 0;
+            if (rows > from) {
+                std::memset(columnOf(table, c) + static_cast<std::size_t>(from) * table.cellSize, 0,
+                            static_cast<std::size_t>(rows - from) * table.cellSize);
+            }
+        }
+    }
+    setMapContentExtent(map_);
     for (int list = 0; list < kTurnReportLists; ++list) {
         turnReportLists[list].swap(reports_[list]);
     }

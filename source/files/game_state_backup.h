@@ -1,27 +1,36 @@
-// A copy of the whole game state taken before a load, put back when the load fails, so that a bad
+// A copy of the game state taken before a load, put back when the load fails, so that a bad
 // file leaves the game that was open as it was.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "model/map_extent.h"
 #include "model/turn_reports.h"
 
 class GameStateBackup {
 public:
     // Copies every table a load writes; the turn reports are taken over (the lists are left empty).
+    // Of the map tables only what the game uses is copied: the rest is clear, and stays clear
+    // unless the load writes it.
     GameStateBackup();
+    ~GameStateBackup();
     GameStateBackup(const GameStateBackup&) = delete;
     GameStateBackup& operator=(const GameStateBackup&) = delete;
 
-    // Puts the copy back.
-    void restore();
+    // Puts the copy back. `mapWritten`: how far the load may have written the map tables (the
+    // grid its file stores); what it wrote past the game's own map is cleared again.
+    void restore(MapExtent mapWritten);
 
 private:
     std::vector<std::span<std::uint8_t>> regions_;
-    std::vector<std::uint8_t> bytes_;
+    MapExtent map_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
     std::array<std::vector<TurnReport>, kTurnReportLists> reports_;
     void* pointers_[3];
 };

@@ -2,6 +2,8 @@
 #include "files/new_scenario.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "files/scenario_file.h"
 #include "model/formation_figures.h"
@@ -18,6 +20,7 @@
 #include "model/supply_levels.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
+#include "base/text_helpers.h"
 
 namespace {
 
@@ -36,21 +39,64 @@ void resetGameBlock(GameBlock& block)
     }
 }
 
+// The blank units and formations of a new scenario. Making them record by record formats 24,000
+// names, more than the rest of a load of a small scenario costs; they are made once and copied.
+// Their names follow the ordinals of the language in force, so a change of language makes them anew.
+struct BlankRecords {
+    std::string ordinals;
+    std::vector<CUnitType> units;
+    std::vector<FormationRecord> formations;
+};
+
+// Ordinals that differ wherever any ordinal form could.
+std::string ordinalSample()
+{
+    std::string sample;
+    for (const int n : {1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 111, 112}) {
+        char text[32];
+        ordinalText(text, sizeof text, n);
+        sample.append(text).push_back('|');
+    }
+    return sample;
+}
+
+const BlankRecords& blankRecords()
+{
+    static BlankRecords blank;
+    std::string sample = ordinalSample();
+    if (blank.units.empty() || blank.ordinals != sample) {
+        for (int i = 0; i <= kUnitCount; ++i) {
+            unitTable[i] = CUnitType{};
+            resetUnitRecord(&unitTable[i], false);
+        }
+        for (int force = 0; force < 2; ++force) {
+            for (int i = 0; i < kFormationsPerForce; ++i) {
+                formationTable[force][i] = FormationRecord{};
+                resetFormation(force, i);
+            }
+        }
+        blank.units.assign(std::begin(unitTable), std::end(unitTable));
+        blank.formations.assign(&formationTable[0][0], &formationTable[0][0] + 2 * kFormationsPerForce);
+        blank.ordinals = std::move(sample);
+    }
+    return blank;
+}
+
 }  // namespace
+
+void resetUnitAndFormationTables()
+{
+    const BlankRecords& blank = blankRecords();
+    std::memcpy(unitTable, blank.units.data(), sizeof unitTable);
+    std::memcpy(formationTable, blank.formations.data(), sizeof formationTable);
+    for (int force = 0; force < 2; ++force) {
+        resetFormationIndex(force);
+    }
+}
 
 void newScenario()
 {
-    for (int i = 0; i <= kUnitCount; ++i) {
-        unitTable[i] = CUnitType{};
-        resetUnitRecord(&unitTable[i], false);
-    }
-    for (int force = 0; force < 2; ++force) {
-        for (int i = 0; i < kFormationsPerForce; ++i) {
-            formationTable[force][i] = FormationRecord{};
-            resetFormation(force, i);
-        }
-        resetFormationIndex(force);
-    }
+    resetUnitAndFormationTables();
     resetMapGrid();
     for (EventRecord& event : eventTable) {
         clearEventRecord(event);
@@ -58,7 +104,6 @@ void newScenario()
     clearSupplyPoints();
     std::memset(replacementPools, 0, sizeof replacementPools);
     std::memset(forceNames, 0, sizeof forceNames);
-    std::memset(forceSupplyGrid, 0, sizeof forceSupplyGrid);
     forceVariables = ForceVariables{};
     for (int force = 0; force < 2; ++force) {
         forceVariables.forceMoveBias[force] = 100;

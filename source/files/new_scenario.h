@@ -9,3 +9,6 @@
 // default rule variables and switches, no reports or playback, the header of a new scenario
 // (ScenarioFile::resetHeader) and a game block with fresh random fillers.
 void newScenario();
+
+// Only the units and formations of a new scenario (and the formation index they make).
+void resetUnitAndFormationTables();

@@ -954,6 +954,11 @@ const OldFieldForm oldPlaybackForm{"fewer playback records", playbackSize, playb
 const OldFieldForm oldTailOptionsForm{"fewer game options", tailOptionsSize, tailOptionsToFile, tailOptionsFromFile};
 const OldFieldForm oldReportCountsForm{"two report lists", reportCountsSize, reportCountsToFile, reportCountsFromFile};
 const OldFieldForm oldReportStateForm{"one report state word", reportStateSize, reportStateToFile, reportStateFromFile};
+int storedMapSide(const FileTarget& target)
+{
+    return mapSide(target);
+}
+
 std::vector<ReplacementNode>& storedReplacementEntries(int force)
 {
     return storedPools[force];

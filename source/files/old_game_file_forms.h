@@ -38,6 +38,9 @@ extern const OldFieldForm oldReportStateForm;      // 139: one word and the byte
 // of item 15 for the renumbering of the equipment types; emptied by the loader.
 std::vector<ReplacementNode>& storedReplacementEntries(int force);
 
+// Hexes per side of the map grid the target stores (100, 300 or 700), from column and row 0.
+int storedMapSide(const FileTarget& target);
+
 // The older forms of one formation record: F1 (1,388 bytes: 1 track of 99, below version 57), F2 (884 bytes: 3 tracks of 19), F3 (1,604: 3 of 39)
 // and F4 (2,540: 5 of 39); each is name, unit slots, the seven fields at 148, the leading entries of
 // the leading tracks, and the six last fields.

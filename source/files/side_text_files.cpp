@@ -213,7 +213,7 @@ bool readEventFile(std::string_view path)
     // a file that fails leaves the events as they were.
     const std::vector<EventRecord> before(std::begin(eventTable), std::end(eventTable));
     resetEventsToDefaults();
-    auto tables = copyGameTables();
+    auto tables = copyGameTables(kExchangeEvents);
     std::copy(before.begin(), before.end(), std::begin(eventTable));
 
     ExchangeRead read{*tables, {}, {}};
@@ -233,7 +233,7 @@ bool readOobFile(std::string_view path)
     if (!loadXmlDocument(document, pathOf(path), "GAME", game)) {
         return false;
     }
-    auto tables = copyGameTables();
+    auto tables = copyGameTables(kExchangeForces);
     ExchangeRead read{*tables, {}, {}};
     if (!readOobElement(read, game, true) || !holdToStoredRanges(read)) {
         reportReadFailure(path, read.error);
@@ -268,7 +268,8 @@ bool readAiDocument(std::string_view path)
     if (!loadXmlDocument(document, pathOf(path), "GAME", game)) {
         return false;
     }
-    auto tables = std::make_unique<AiTables>();
+    // Not zeroed: both tables are copied over at once.
+    std::unique_ptr<AiTables> tables(new AiTables);
     std::copy(std::begin(aiThresholds), std::end(aiThresholds), std::begin(tables->thresholds));
     std::memcpy(tables->formations, formationTable, sizeof tables->formations);
     std::string error;

@@ -414,6 +414,7 @@ bool readMapElement(ExchangeRead& read, pugi::xml_node element, bool lookUpChild
         const auto column = static_cast<int>(clamp64(c + offsetX - minX, 0, kLargestMapIndex));
         const auto row = static_cast<int>(clamp64(r + offsetY - minY, 0, kLargestMapIndex));
         readCellBytes(getStringAttribute(cell, "b", ""), t.grid[hexIndex(column, row)]);
+        t.gridExtent = {std::max(t.gridExtent.columns, column + 1), std::max(t.gridExtent.rows, row + 1)};
     }
 
     const ChildIndex places(map, "PLACE", kPlaceCount, &read.tables.droppedElements);
@@ -746,6 +747,18 @@ void reportDroppedElements(const std::vector<std::string>& dropped)
     }
 }
 
+// The parts of the game a file can change: only those are copied. Without its element a part's
+// reader writes nothing (the map bounds, which it does set, are copied in any case).
+unsigned exchangePartsIn(pugi::xml_node game)
+{
+    unsigned parts = 0;
+    parts |= childElement(game, "MAP") ? kExchangeMap : 0u;
+    parts |= childElement(game, "OOB") ? kExchangeForces : 0u;
+    parts |= childElement(game, "EVENTS") ? kExchangeEvents : 0u;
+    parts |= childElement(game, "SUPPLIES") || childElement(game, "REPLACEMENTS") ? kExchangeSupplies : 0u;
+    return parts;
+}
+
 }  // namespace
 
 void finishExchangeRead(const ExchangeTables& tables)
@@ -802,7 +815,7 @@ bool readGameExchangeFile(std::string_view path)
         reportReadFailure(path, "GAME holds no MAP");
         return false;
     }
-    auto tables = copyGameTables();
+    auto tables = copyGameTables(exchangePartsIn(game));
     ExchangeRead read{*tables, {}, {}};
     const bool ok = readHeaderElement(read, game) && readSecurityElement(read, game) && readCalendarElement(read, game) &&
                     readEnvironmentElement(read, game) && readWeatherZonesElement(read, game) &&

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
+#include "model/map_extent.h"
 #include "model/unit_table.h"
 
 namespace {
@@ -24,10 +26,44 @@ void copyArray(T (&to)[N][M], const T (&from)[N][M])
 
 }  // namespace
 
-std::unique_ptr<ExchangeTables> copyGameTables()
+namespace {
+
+ExchangeTables* keptTables = nullptr;
+
+// The grid of a map table copy, column by column over the corner given.
+void copyGridCorner(TerrainTile* to, const TerrainTile* from, MapExtent corner)
 {
-    // Default-initialised: every table is copied over at once, so zeroing it first would be waste.
-    std::unique_ptr<ExchangeTables> t(new ExchangeTables);
+    for (int c = 0; c < corner.columns; ++c) {
+        std::memcpy(to + hexIndex(c, 0), from + hexIndex(c, 0), sizeof(TerrainTile) * static_cast<std::size_t>(corner.rows));
+    }
+}
+
+}  // namespace
+
+void ExchangeTablesKeeper::operator()(ExchangeTables* t) const
+{
+    if (keptTables != nullptr) {
+        delete t;
+        return;
+    }
+    // Cleared for the next read: a clear grid past its corner, no results.
+    for (int c = 0; c < t->gridExtent.columns; ++c) {
+        std::memset(&t->grid[hexIndex(c, 0)], 0, sizeof(TerrainTile) * static_cast<std::size_t>(t->gridExtent.rows));
+    }
+    t->gridExtent = {0, 0};
+    t->statuses.clear();
+    t->conflictingEvents.clear();
+    t->droppedElements.clear();
+    t->forcesRead = 0;
+    keptTables = t;
+}
+
+ExchangeTablesCopy copyGameTables(unsigned parts)
+{
+    // The first copy is made clear (its grid is cleared past the corner from then on); every
+    // other table is copied over before it is read.
+    ExchangeTablesCopy t(keptTables != nullptr ? std::exchange(keptTables, nullptr) : new ExchangeTables());
+    t->parts = parts;
     t->header = scenarioFile.header;
     t->block = scenarioFile.block;
     t->calendar = scenarioCalendar;
@@ -40,14 +76,23 @@ std::unique_ptr<ExchangeTables> copyGameTables()
     t->variables = scenarioVariables;
     t->mapMaxColumn = mapMaxColumn;
     t->mapMaxRow = mapMaxRow;
-    copyArray(t->grid, terrainGrid);
-    copyArray(t->places, placeNames);
-    copyArray(t->forces, forceNames);
-    copyArray(t->formations, formationTable);
-    std::memcpy(t->units, unitTable, sizeof t->units);
-    copyArray(t->events, eventTable);
-    copyArray(t->supplyPoints, supplyPoints);
-    copyArray(t->replacementPools, replacementPools);
+    if ((parts & kExchangeMap) != 0) {
+        t->gridExtent = usedMapExtent();
+        copyGridCorner(t->grid, terrainGrid, t->gridExtent);
+        copyArray(t->places, placeNames);
+    }
+    if ((parts & kExchangeForces) != 0) {
+        copyArray(t->forces, forceNames);
+        copyArray(t->formations, formationTable);
+        std::memcpy(t->units, unitTable, sizeof t->units);
+    }
+    if ((parts & kExchangeEvents) != 0) {
+        copyArray(t->events, eventTable);
+    }
+    if ((parts & kExchangeSupplies) != 0) {
+        copyArray(t->supplyPoints, supplyPoints);
+        copyArray(t->replacementPools, replacementPools);
+    }
     return t;
 }
 
@@ -64,15 +109,25 @@ void commitGameTables(const ExchangeTables& t)
     forceVariables = t.forceVariables;
     scenarioVariables = t.variables;
     setMapBounds(t.mapMaxColumn, t.mapMaxRow);
-    copyArray(terrainGrid, t.grid);
-    copyArray(placeNames, t.places);
-    copyArray(forceNames, t.forces);
-    copyArray(formationTable, t.formations);
-    // The null unit at index 20,000 stays as it is.
-    std::memcpy(unitTable, t.units, sizeof t.units);
-    copyArray(eventTable, t.events);
-    copyArray(supplyPoints, t.supplyPoints);
-    copyArray(replacementPools, t.replacementPools);
+    if ((t.parts & kExchangeMap) != 0) {
+        // Past the corner both grids are clear.
+        copyGridCorner(terrainGrid, t.grid, t.gridExtent);
+        widenMapContentExtent(t.gridExtent);
+        copyArray(placeNames, t.places);
+    }
+    if ((t.parts & kExchangeForces) != 0) {
+        copyArray(forceNames, t.forces);
+        copyArray(formationTable, t.formations);
+        // The null unit at index 20,000 stays as it is.
+        std::memcpy(unitTable, t.units, sizeof t.units);
+    }
+    if ((t.parts & kExchangeEvents) != 0) {
+        copyArray(eventTable, t.events);
+    }
+    if ((t.parts & kExchangeSupplies) != 0) {
+        copyArray(supplyPoints, t.supplyPoints);
+        copyArray(replacementPools, t.replacementPools);
+    }
 }
 
 StoredTables exchangeStoredTables(ExchangeTables& t)

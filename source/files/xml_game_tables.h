@@ -11,11 +11,22 @@
 #include "files/scenario_file.h"
 #include "model/formation_record.h"
 #include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/scenario_records.h"
 #include "model/scenario_state.h"
 #include "model/unit_record.h"
 
 struct StoredTables;
+
+// The parts of the game a read may change, each copied only when asked for. The small records
+// (header, calendar, environment, weather, variables, map bounds) are always copied.
+enum ExchangeParts : unsigned {
+    kExchangeMap = 1,        // the grid and the place names
+    kExchangeForces = 2,     // force records, formations and units
+    kExchangeEvents = 4,
+    kExchangeSupplies = 8,   // supply points and replacement pools
+    kExchangeAll = 15,
+};
 
 struct ExchangeTables {
     ScenarioHeader header;
@@ -48,11 +59,24 @@ struct ExchangeTables {
     // summary alert after the read name.
     std::vector<std::string> droppedElements;
     int forcesRead = 0;
+
+    unsigned parts = kExchangeAll;
+    // The corner of the grid that may differ from a clear map: what the game uses, widened by the
+    // cells the reader writes. Past it the grid is clear, as the game's is.
+    MapExtent gridExtent{0, 0};
 };
 
-// A copy of the game's tables (on the heap: it is large).
-std::unique_ptr<ExchangeTables> copyGameTables();
-// Copies every table back into the game. The statuses, alerts and repairs are the reader's.
+// Copies are kept from read to read: a fresh one costs more in page faults than the copy itself.
+struct ExchangeTablesKeeper {
+    void operator()(ExchangeTables* tables) const;
+};
+using ExchangeTablesCopy = std::unique_ptr<ExchangeTables, ExchangeTablesKeeper>;
+
+// A copy of the game's tables of `parts`, of the grid only the corner the game uses; the tables
+// of other parts are not to be read.
+ExchangeTablesCopy copyGameTables(unsigned parts = kExchangeAll);
+// Copies the tables of the copy's parts back into the game. The statuses, alerts and repairs are
+// the reader's.
 void commitGameTables(const ExchangeTables& tables);
 // The copy's tables the stored ranges apply to (the rest are null).
 StoredTables exchangeStoredTables(ExchangeTables& tables);

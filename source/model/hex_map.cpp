@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "model/core_hooks.h"
+#include "model/map_extent.h"
+#include "model/supply_levels.h"
 #include "base/game_host.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -103,6 +105,59 @@ bool weatherApplies()
 
 }  // namespace
 
+namespace {
+
+// Past the bounds as well as inside them: what a shrunken map or a whole-map reader left there.
+MapExtent mapContent{kMapSize, kMapSize};
+
+int clampedSide(int value)
+{
+    return std::clamp(value, 0, kMapSize);
+}
+
+}  // namespace
+
+MapExtent usedMapExtent()
+{
+    // One hex past the bounds as well: marks and hexsides written from the edge of the map reach it.
+    // The bounds may still hold a file's raw values here, before the loader brings them into range.
+    return {std::max(mapContent.columns, clampedSide(std::clamp(mapMaxColumn, -2, kLargestMapIndex) + 2)),
+            std::max(mapContent.rows, clampedSide(std::clamp(mapMaxRow, -2, kLargestMapIndex) + 2))};
+}
+
+void setMapContentExtent(MapExtent extent)
+{
+    mapContent = {clampedSide(extent.columns), clampedSide(extent.rows)};
+}
+
+void widenMapContentExtent(MapExtent extent)
+{
+    setMapContentExtent({std::max(mapContent.columns, extent.columns), std::max(mapContent.rows, extent.rows)});
+}
+
+MapExtent tableContentExtent(const void* table, std::size_t cellSize)
+{
+    // Cleared cells are zero bytes; whole empty columns are passed over in one comparison.
+    static const std::uint8_t kClearColumn[kMapSize * sizeof(TerrainTile)]{};
+    const std::size_t columnBytes = kMapSize * cellSize;
+    if (columnBytes > sizeof kClearColumn) {
+        return {kMapSize, kMapSize};
+    }
+    MapExtent extent{0, 0};
+    for (int c = 0; c < kMapSize; ++c) {
+        const auto* column = static_cast<const std::uint8_t*>(table) + static_cast<std::size_t>(c) * columnBytes;
+        if (std::memcmp(column, kClearColumn, columnBytes) == 0) {
+            continue;
+        }
+        int last = kMapSize - 1;
+        while (std::memcmp(column + static_cast<std::size_t>(last) * cellSize, kClearColumn, cellSize) == 0) {
+            --last;
+        }
+        extent = {c + 1, std::max(extent.rows, last + 1)};
+    }
+    return extent;
+}
+
 void setMapBounds(int maxColumn, int maxRow)
 {
     // The readers bring a file's bounds into range themselves; a value outside here is a fault.
@@ -112,6 +167,8 @@ void setMapBounds(int maxColumn, int maxRow)
                                                  std::to_string(value) + " brought into range");
         }
     }
+    // Hexes left outside a map that shrinks keep what they hold.
+    widenMapContentExtent(usedMapExtent());
     mapMaxColumn = std::clamp(maxColumn, 0, kLargestMapIndex);
     mapMaxRow = std::clamp(maxRow, 0, kLargestMapIndex);
 }
@@ -383,9 +440,17 @@ bool matchHexTerrainFeature(int column, int row, int feature, int& out)
 
 void resetMapGrid()
 {
+    // Only as far as anything was written: past that the tables are clear already.
+    const MapExtent used = usedMapExtent();
+    for (int c = 0; c < used.columns; ++c) {
+        std::memset(&terrainGrid[hexIndex(c, 0)], 0, sizeof(TerrainTile) * static_cast<std::size_t>(used.rows));
+        for (auto& grid : forceSupplyGrid) {
+            std::memset(&grid[hexIndex(c, 0)], 0, sizeof(std::int32_t) * static_cast<std::size_t>(used.rows));
+        }
+    }
+    mapContent = {0, 0};
     mapMaxColumn = kLargestMapIndex;
     mapMaxRow = kLargestMapIndex;
-    std::memset(terrainGrid, 0, sizeof terrainGrid);
     std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
     // The row of a cleared place is left as it was.
     for (PlaceRecord& place : placeNames) {

@@ -1,6 +1,7 @@
 // Region labels of the map: non-playable areas, land areas, seas, lakes and shore codes.
 #include "model/region_labels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,11 +61,29 @@ void labelLayer(int layer, Seed seed, Member member)
     }
 }
 
+// Columns and rows the last labelling reached: labels are written only inside the bounds, so the
+// rest of each layer is still clear and a small map is cleared in proportion to its size.
+int labelledColumns = kMapSize;
+int labelledRows = kMapSize;
+
+int sideOf(int bound)
+{
+    return std::clamp(bound, -1, kLargestMapIndex) + 1;
+}
+
 }  // namespace
 
 void clearRegionLabels()
 {
-    std::memset(regionLabels, 0, sizeof regionLabels);
+    const int columns = std::max(labelledColumns, sideOf(mapMaxColumn));
+    const int rows = std::max(labelledRows, sideOf(mapMaxRow));
+    for (auto& layer : regionLabels) {
+        for (int c = 0; c < columns; ++c) {
+            std::memset(&layer[hexIndex(c, 0)], 0, sizeof layer[0] * static_cast<std::size_t>(rows));
+        }
+    }
+    labelledColumns = sideOf(mapMaxColumn);
+    labelledRows = sideOf(mapMaxRow);
 }
 
 void floodLabelRegion(int column, int row, int value, const HexTest& memberTest, const HexLabelGet& getLabel,
@@ -106,6 +125,8 @@ int shoreCodeOf(int column, int row)
 
 void labelUnassignedHexes()
 {
+    labelledColumns = std::max(labelledColumns, sideOf(mapMaxColumn));
+    labelledRows = std::max(labelledRows, sideOf(mapMaxRow));
     for (int c = 0; c <= mapMaxColumn; ++c) {
         for (int r = 0; r <= mapMaxRow; ++r) {
             if (label(kSeaRegion, c, r) == 0) {

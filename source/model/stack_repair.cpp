@@ -2,6 +2,7 @@
 #include "model/stack_repair.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -278,8 +279,13 @@ CUnitType* findForceUnitInHex(int force, int column, int row)
 
 void repairUnitLocations(bool debugLog)
 {
-    // 1. Heads that name a unit standing elsewhere.
+    // 1. Heads that name a unit standing elsewhere. Columns of empty hexes are passed over whole:
+    // a map of any size is held in a 700 x 700 grid.
+    static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
     for (int c = kLargestMapIndex; c >= 0; --c) {
+        if (std::memcmp(&hexUnitHead[hexIndex(c, 0)], emptyColumn.data(), sizeof(std::int16_t) * kMapSize) == 0) {
+            continue;
+        }
         for (int r = kLargestMapIndex; r >= 0; --r) {
             std::int16_t& head = hexUnitHead[hexIndex(c, r)];
             if (isPlaced(head) && (unitTable[head].column != c || unitTable[head].row != r)) {
@@ -315,12 +321,13 @@ void repairUnitLocations(bool debugLog)
         }
         return index;
     };
-    // 4. The first chain top of each hex becomes its head.
-    std::vector<int> tail(kHexCount, -1);
+    // 4. The first chain top of each hex becomes its head. The end of each stack is kept by its
+    // head unit, not by its hex: a table of units is far smaller than one of hexes.
+    std::vector<int> tail(kUnitCount, -1);
     for (int i = 0; i < kUnitCount; ++i) {
         if (isPlaced(i) && !linkedTo[i] && hexUnitHead[hexOf(i)] == kNoUnit) {
             hexUnitHead[hexOf(i)] = static_cast<std::int16_t>(i);
-            tail[hexOf(i)] = chainEnd(i);
+            tail[i] = chainEnd(i);
         }
     }
     // 5. Other chain tops of the hex join the end of its stack.
@@ -333,7 +340,7 @@ void repairUnitLocations(bool debugLog)
         std::snprintf(line, sizeof line, "Corrected location|combining stacks:(%d,%d)|%s unit(s).", unitTable[i].column,
                       unitTable[i].row, name.c_str());
         gameHost().logLine(kStartLog, line);
-        int& end = tail[hexOf(i)];
+        int& end = tail[hexUnitHead[hexOf(i)]];
         unitTable[end].next = i;
         end = chainEnd(i);
     }

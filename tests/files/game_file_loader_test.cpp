@@ -24,6 +24,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/supply_levels.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -226,6 +227,46 @@ TEST_F(GameFileLoaderTest, EquipmentCheck_WarnsOfOtherEquipmentAndAcceptsZero)
     ASSERT_TRUE(loadScenarioFile(saved.string(), kLoadOpenSavedGame));
     EXPECT_TRUE(headlessHost().alerts.empty());
     EXPECT_EQ(scenarioFile.block.equipmentChecksum, sum);
+}
+
+// A refused file leaves every byte of the open game as it was: the hexes and supply left outside a
+// map the editor shrank too, and hexes the file's grid wrote past the open game's map are cleared
+// again, whatever size of grid the file stores.
+TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
+{
+    struct Case {
+        FileTarget target;
+        const char* magic;
+        int column;  // a hex of the file's grid past the open game's map
+        int row;
+    };
+    const Case cases[] = {
+        {{121, 1, 1}, "ZRVC scenario", 97, 98},
+        {{121, 2, 2}, "ZRVC H scenario", 250, 260},
+        {{151, 3, 4}, "ZRVC NM scenario", 600, 650},
+    };
+    for (const Case& c : cases) {
+        FileImage image = zeroFileImage(c.target, c.magic, false);
+        const int side = c.target.sizeClass == 1 ? 100 : c.target.sizeClass == 2 ? 300 : 700;
+        const std::size_t tileSize = c.target.sizeClass == 3 ? sizeof(TerrainTile) : 47;
+        image.bytes[image.fieldOffset.at("terrainGrid") +
+                    (static_cast<std::size_t>(c.column) * side + c.row) * tileSize + 3] = 9;
+        const auto path = folder_ / "cut.sce";
+        ASSERT_TRUE(writeGzip(path, image.bytes, image.bytes.size() - 2));  // cut inside its last item
+
+        buildGame();
+        terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
+        forceSupplyGrid[1][hexIndex(95, 55)] = 77;
+        setMapBounds(39, 29);
+        const Snapshot before = Snapshot::take();
+        EXPECT_FALSE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.magic;
+        for (const GameFileField& field : gameFileFields()) {
+            if (field.memory != nullptr) {
+                EXPECT_TRUE(before.sameAs(field)) << c.magic << ": " << field.name << " at "
+                                                  << before.firstDifference(field);
+            }
+        }
+    }
 }
 
 TEST_F(GameFileLoaderTest, PasswordRefusal_FailsTheLoad)

@@ -491,6 +491,28 @@ TEST(XmlGameExchange, MapFile_ChangesOnlyTheMapAndPlaces)
     EXPECT_EQ(std::memcmp(&eventTable[6], &event, sizeof event), 0);
 }
 
+// The reader copies only the corner of the map the game uses: a cell far outside it is still taken,
+// and leaves nothing behind for a later read that reaches the same corner.
+TEST(XmlGameExchange, MapFile_CellsPastTheOpenMapAreTakenAndNotCarriedIntoTheNextRead)
+{
+    TempFolder folder;
+    newScenario();
+    ScenarioBuilder builder(19, 19);
+    writeWholeFile(folder / "far.mml", "<?xml version=\"1.0\"?>\n<GAME><MAP maxx=\"699\" maxy=\"699\">"
+                                       "<CELL loc=\"300,200\" b=\"/5\"/></MAP></GAME>");
+    ASSERT_TRUE(readGameExchangeFile((folder / "far.mml").string()));
+    EXPECT_EQ(terrainGrid[hexIndex(300, 200)].byteAt(0), 5);
+
+    newScenario();
+    ScenarioBuilder again(19, 19);
+    EXPECT_EQ(terrainGrid[hexIndex(300, 200)].byteAt(0), 0);
+    writeWholeFile(folder / "near.mml", "<?xml version=\"1.0\"?>\n<GAME><MAP maxx=\"400\" maxy=\"400\">"
+                                        "<CELL loc=\"301,201\" b=\"/6\"/></MAP></GAME>");
+    ASSERT_TRUE(readGameExchangeFile((folder / "near.mml").string()));
+    EXPECT_EQ(terrainGrid[hexIndex(301, 201)].byteAt(0), 6);
+    EXPECT_EQ(terrainGrid[hexIndex(300, 200)].byteAt(0), 0);
+}
+
 TEST(XmlGameExchange, Formation_TakesItsFirst32UnitsByIdAndSkipsNamelessOnes)
 {
     TempFolder folder;

@@ -9,6 +9,7 @@
 #include "engine/unit_paths.h"
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
+#include "files/new_scenario.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
@@ -35,17 +36,7 @@ ScenarioBuilder::ScenarioBuilder(int maxColumn, int maxRow)
     rndState = 0;
     rndAltState = 0;
 
-    for (int i = 0; i <= kUnitCount; ++i) {
-        unitTable[i] = CUnitType{};
-        resetUnitRecord(&unitTable[i], false);
-    }
-    for (int force = 0; force < 2; ++force) {
-        for (int i = 0; i < kFormationsPerForce; ++i) {
-            formationTable[force][i] = FormationRecord{};
-            resetFormation(force, i);
-        }
-        resetFormationIndex(force);
-    }
+    resetUnitAndFormationTables();
     resetMapGrid();
     setMapBounds(maxColumn, maxRow);
     // The path objects would otherwise answer from a search on the previous test's map.

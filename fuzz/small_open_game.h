@@ -1,0 +1,27 @@
+// The open game the loader fuzz targets read their inputs over: a new 20 x 20 scenario, as small
+// as the seeds. An input that loads leaves its game open for the next one; one that left a larger
+// map is put back to the small one, so that every read is measured over a game of the same size.
+#pragma once
+
+#include "files/equipment_setup.h"
+#include "files/new_scenario.h"
+#include "model/hex_map.h"
+#include "model/map_extent.h"
+
+inline void keepOpenGameSmall()
+{
+    constexpr int kOpenMapBound = 19;
+    static bool ready = false;
+    if (!ready) {
+        newScenario();
+        resetEquipmentTables();
+        ready = true;
+    } else {
+        const MapExtent used = usedMapExtent();
+        if (used.columns <= kOpenMapBound + 2 && used.rows <= kOpenMapBound + 2) {
+            return;
+        }
+    }
+    resetMapGrid();
+    setMapBounds(kOpenMapBound, kOpenMapBound);
+}
