@@ -130,10 +130,7 @@ bool resumeCommandLineGame(const std::string& path, int mode)
     resetMapPanels(true);
     redrawScreen();
     showGameMenu(false);
-    resumeScenario();
-    refreshMapPanels(true);
-    redrawMap(kRedrawAll);
-    redrawScreen();
+    resumeLoadedGame();
     return true;
 }
 
