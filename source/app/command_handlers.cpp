@@ -143,10 +143,7 @@ bool resumeCommandLineGame(const std::string& path, int mode)
     resetMapPanels(true);
     redrawScreen();
     showGameMenu(false);
-    resumeScenario();
-    refreshMapPanels(true);
-    redrawMap(kRedrawAll);
-    redrawScreen();
+    resumeLoadedGame();
     return true;
 }
 

@@ -109,10 +109,7 @@ void openGameFromEntryScreen(int id)
     resetMapPanels(true);
     redrawScreen();
     showGameMenu(pbem);
-    resumeScenario();
-    refreshMapPanels(true);
-    redrawMap(kRedrawAll);
-    redrawScreen();
+    resumeLoadedGame();
     if (!pbem)
         while (isGameInPlay() && computerOwnsTheMove() && opponent::runComputerPlayer(true, -1)) {
         }

@@ -75,6 +75,8 @@ constexpr const char* kIntroMovies[] = {"Tolmar Games.wmv", "Brisantel.avi", "ZR
                                         "ZRVN3 Intro.wmv"};
 
 platform::WindowSize lastClientSize;
+// The rules' questions go to these from the first window until the shutdown.
+std::unique_ptr<DialogPrompts> programPrompts;
 
 void startLine(const std::string& text)
 {
@@ -344,7 +346,7 @@ void registerCoreHooks()
     registerComputerPlayer();
 }
 
-int runProgram(const ProgramRequest& request)
+bool startProgram(const ProgramRequest& request)
 {
     static WindowHost host;
     setGameHost(&host);
@@ -358,7 +360,7 @@ int runProgram(const ProgramRequest& request)
     if (!setupFolders(request.programPath, folderError)) {
         showFatalErrorBox(folderError);
         setGameHost(nullptr);
-        return 0;
+        return false;
     }
     convertTextsToUtf8();
     setFontsIniFolder(documentFolder());
@@ -396,13 +398,13 @@ int runProgram(const ProgramRequest& request)
         startLine("graphicsInit failed");
         finalSteps();
         setGameHost(nullptr);
-        return 0;
+        return false;
     }
     startLine("After InitGraphics");
     startLine(VERSION_STRING);
     // The rules' questions to the player go to the program's dialogs from here on.
-    DialogPrompts prompts(mainWindow);
-    setPlayerPrompts(&prompts);
+    programPrompts = std::make_unique<DialogPrompts>(mainWindow);
+    setPlayerPrompts(programPrompts.get());
 
     setSoundFolders();
     openSoundDevice();
@@ -423,11 +425,23 @@ int runProgram(const ProgramRequest& request)
         platform::invalidateWindow(mainWindow);
     }
     requestEntryScreen();
-    runMessageLoop();
+    return true;
+}
 
+void endProgram()
+{
     shutdown();
     setPlayerPrompts(nullptr);
+    programPrompts.reset();
     finalSteps();
     setGameHost(nullptr);
+}
+
+int runProgram(const ProgramRequest& request)
+{
+    if (startProgram(request)) {
+        runMessageLoop();
+        endProgram();
+    }
     return 0;
 }

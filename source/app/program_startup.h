@@ -21,6 +21,11 @@ void registerCoreHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);
+// The start-up alone, up to the first screen's request: true when the window is up and the message
+// loop may run; false after a failed start (told to the player and its final steps taken).
+bool startProgram(const ProgramRequest& request);
+// The shutdown after the message loop, in its fixed order.
+void endProgram();
 
 // runProgram and the main window's tear-down inside the crash guard. The process's exit code: 0
 // after a clean end, 1 after a caught crash (the crash report written, the log told which).

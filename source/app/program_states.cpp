@@ -343,6 +343,17 @@ void newScenarioCommand()
     redrawScreen();
 }
 
+void resumeLoadedGame()
+{
+    // Nothing of the map may show where the panels stand while the notice waits for the player.
+    refreshMapPanels(true);
+    redrawScreen();
+    resumeScenario();
+    refreshMapPanels(true);
+    redrawMap(kRedrawAll);
+    redrawScreen();
+}
+
 void openScenarioCommand()
 {
     if (!askBeforeLeaving(LeaveKind::NewOrOpen))
@@ -378,8 +389,5 @@ void openScenarioCommand()
     redrawScreen();
     loadingStatusText();
     menuChecksOfWindow();
-    resumeScenario();
-    refreshMapPanels(true);
-    redrawMap(kRedrawAll);
-    redrawScreen();
+    resumeLoadedGame();
 }

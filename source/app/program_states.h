@@ -28,6 +28,10 @@ void enterForceEditor();
 void enterDeploymentEditor();
 bool previousProgramStateWasPlay();
 
+// A game read from a file goes on in play: its phase notice opens over the map-side panels, which
+// are shown and drawn first and refreshed once the notice is answered.
+void resumeLoadedGame();
+
 // The menu commands that leave the current game or scenario.
 void goToGame();
 void newScenarioCommand();

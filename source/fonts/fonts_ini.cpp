@@ -5,6 +5,7 @@
 #include "fonts/setting_text.h"
 #include "base/game_host.h"
 #include "base/text_conversion.h"
+#include "graphics/draw_target.h"
 
 #include <cstdint>
 #include <limits>
@@ -17,7 +18,8 @@ constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 std::string iniFolder;
-DrawTargetHolder drawTarget = nullptr;
+// Where drawing goes: a font read without a target draws nothing at all.
+DrawTargetHolder drawTarget = initialDrawDc();
 
 // ----- Font sections -----
 

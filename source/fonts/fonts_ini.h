@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxFontsIniPath = 260;
 // The user's document folder, set once at start-up (tests point it at a temporary folder).
 // Until it is set there is no file: the fonts take their defaults and nothing is written.
 void setFontsIniFolder(std::string documentFolder);
-// The drawing-context variable the fonts draw through, handed to every font when it is read.
+// The drawing-context variable the fonts draw through, handed to every font when it is read; the
+// screen's drawing target (initialDrawDc) unless a test names another.
 void setFontDrawTarget(DrawTargetHolder holder);
 // The file's full path; "" when no folder is set or the path would be too long.
 std::string fontsIniPath();

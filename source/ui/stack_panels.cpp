@@ -56,11 +56,13 @@ void drawPanelBackground(int style, int x, int y, int width, int height)
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
+    // The large box is a whole plate with its rim: what lies beneath (the map, under a panel) never
+    // shows through a dialog.
     switch (style) {
     case 4:
-    case 5: drawBoxFrame(*dc, x, y, width, height, FrameStyle::A); break;
-    case 6: drawBoxFrame(*dc, x - 15, y, width + 15, height, FrameStyle::A); break;
-    case 7: drawBoxFrame(*dc, x, y - 15, width, height + 15, FrameStyle::A); break;
+    case 5: drawLargeBox(*dc, x, y, width, height); break;
+    case 6: drawLargeBox(*dc, x - 15, y, width + 15, height); break;
+    case 7: drawLargeBox(*dc, x, y - 15, width, height + 15); break;
     default: break;
     }
 }

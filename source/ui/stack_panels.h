@@ -21,8 +21,8 @@ struct Paddings {
     int bottom = 0;
 };
 Paddings paddingsForStyle(int backgroundStyle);
-// The background of a style (4 to 7 the framed box, widened or raised for 6 and 7; others none)
-// drawn at (x, y) with the panel's size.
+// The background of a style (4 to 7 the large box of the "boxes" sheet, widened or raised for 6
+// and 7; others none) drawn at (x, y) with the panel's size.
 void drawPanelBackground(int style, int x, int y, int width, int height);
 
 class BaseStackPanel : public BaseComponent {

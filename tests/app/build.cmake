@@ -10,7 +10,12 @@ add_test(NAME app_xvfb_play
 set_tests_properties(app_xvfb_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 if(TARGET sample_scenarios)
   add_dependencies(${target} sample_scenarios zarvonne)
-  target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}")
+  # The real start-up finds the generated art beside the program.
+  if(TARGET art)
+    add_dependencies(${target} art)
+  endif()
+  target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}"
+                                                 ZARVONNE_PROGRAM_FILE="$<TARGET_FILE:zarvonne>")
 endif()
 # SIGINT and SIGTERM end the real program through its close path, saving a game in play.
 add_test(NAME app_signal_exit

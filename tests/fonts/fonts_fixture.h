@@ -6,6 +6,7 @@
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "base/game_host.h"
+#include "graphics/draw_target.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ protected:
     {
         releaseFonts();
         setFontsIniFolder({});
+        setFontDrawTarget(initialDrawDc());
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }

@@ -3,6 +3,7 @@
 #include "ui/stack_panels.h"
 
 #include "graphics/bitmap_drawing.h"
+#include "graphics/standard_bitmaps.h"
 #include "support/ui_tree_fixture.h"
 #include "ui/decorations.h"
 #include "ui/text_components.h"
@@ -383,6 +384,35 @@ TEST_F(StackPanels, OverlaysLieOnTopInTwoLayerRoots_AndHiddenPanelsStillDrawThei
         root->drawTree(true);
         EXPECT_EQ(colourAt(25, 25), twoLayers ? platform::rgb(200, 0, 0) : platform::rgb(0, 200, 0))
             << (twoLayers ? "the overlay lies on top" : "a one-layer root draws no overlays");
+    }
+}
+
+TEST_F(StackPanels, FramedStylesLayTheLargeBoxPlateUnderTheWholePanel_OthersDrawNothing)
+{
+    // The plate's middle comes from the sheet's 60 x 60 centre: a pixel named there is plate, not
+    // the ground (a dialog over the map would show the map through it).
+    giveCoordinates(boxesBitmap, 214, 281);
+    struct Case {
+        int style;
+        int x, y;  // where the box's top left corner lies for a panel drawn at (40, 40)
+        bool plate;
+    };
+    const Case cases[] = {
+        {0, 40, 40, false}, {2, 40, 40, false}, {3, 40, 40, false}, {4, 40, 40, true},
+        {5, 40, 40, true},  {6, 25, 40, true},  {7, 40, 25, true},  {8, 40, 40, false},
+    };
+    for (const Case& c : cases) {
+        surface_.fill(platform::pixelFromColor(kGround));
+        drawPanelBackground(c.style, 40, 40, 150, 120);
+        // The middle of the box, and the corners of the widened or raised box.
+        const std::optional<SourcePlace> middle = sourceAt(40 + 75, 40 + 60);
+        EXPECT_EQ(middle.has_value(), c.plate) << "style " << c.style;
+        if (middle) {
+            EXPECT_LT(middle->x, 60) << "style " << c.style << ": the centre piece";
+            EXPECT_LT(middle->y, 60) << "style " << c.style;
+        }
+        EXPECT_EQ(sourceAt(c.x, c.y), c.plate ? std::optional<SourcePlace>(SourcePlace{60, 0}) : std::nullopt)
+            << "style " << c.style << ": the top left corner piece";
     }
 }
 
