@@ -34,6 +34,7 @@ protected:
     void drawView(int view)
     {
         useView(view);
+        loadMicrotiles();  // the Tiny views' unit dots, loaded with the screen pictures
         regenerateCounterBitmaps(false, view);
         if (isView3d(view))
             load3dBaseBitmaps();
