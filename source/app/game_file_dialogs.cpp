@@ -136,7 +136,7 @@ platform::FileDialogRequest gameFileDialogRequest(GameFileDialog dialog)
                                                                     ? std::string_view::npos
                                                                     : pattern.find(';') - 2));
         request.initialName = defaultName(dialog);
-        request.initialFolder = row.folder == Folder::Saves ? savesFolder() : getActiveScenarioFolder();
+        request.initialFolder = row.folder == Folder::Saves ? savesFolder() : scenarioDialogFolder();
         break;
     }
     return request;

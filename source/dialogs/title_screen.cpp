@@ -1,20 +1,65 @@
-// Incomplete: the title screen arrives with the game information dialogs; until then the entry
-// screen shows the backdrop with the program's title.
+// The entry screen's title box: a framed plaque with the title picture. Incomplete: the hot
+// spots below it (hover texts and clicks) arrive with the game information screens.
 #include "dialogs/title_screen.h"
 
+#include "graphics/bitmap_drawing.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/boxes.h"
 #include "graphics/draw_target.h"
-#include "graphics/screen_layout.h"
-#include "model/stand_in_calls.h"
+#include "graphics/picture_options.h"
+#include "graphics/standard_bitmaps.h"
 #include "platform/draw_context.h"
 #include "text/game_text.h"
 
+int titleHotSpotX = 0;
+int titleHotSpotY = 0;
+
+namespace {
+
+// The box's inside at maximum text contrast, where no picture is drawn.
+constexpr platform::ColorRef kSolidTitleFill = platform::rgb(24, 24, 24);
+constexpr int kFrameWidth = 4;
+
+// The information panel below the play area: the classic layout's status strip; the framework
+// panels lie over the map instead.
+int infoPanelHeight() { return screenLayout.frameworkPanelsOn != 0 ? 0 : statusLineRect.height; }
+
+}  // namespace
+
+LayoutPoint titleBoxOrigin()
+{
+    return LayoutPoint{plaqueOrigin.x + (layoutArea.width - kTitleBoxWidth) / 2,
+                       plaqueOrigin.y + (layoutArea.height - infoPanelHeight() - kTitleBoxHeight) / 2};
+}
+
 void drawTitleScreen()
 {
-    noteStandInCall("drawTitleScreen");
-    if (DrawContext* dc = drawTargetDc) {
-        dc->setBackgroundMode(platform::BackgroundMode::Transparent);
-        dc->setTextColor(platform::rgb(214, 200, 150));
-        dc->drawTextInBox(TITLE_STRING, platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height / 2),
-                          platform::TextCenter | platform::TextVCenter | platform::TextSingleLine);
+    const LayoutPoint box = titleBoxOrigin();
+    titleHotSpotX = box.x + 179;
+    titleHotSpotY = box.y + 272 + (box.y - 25) / 2;
+    DrawContext* dc = drawTargetDc;
+    if (dc == nullptr)
+        return;
+    const bool solid = pictureOptions.textContrast == 2;
+    // The plaque (or the solid fill) inside a frame of the frame picture; without that picture
+    // neither is drawn.
+    if (frameBitmap.hasImage())
+        drawFramedBackground(*dc, box.x - kFrameWidth, box.y - kFrameWidth, kTitleBoxWidth + 2 * kFrameWidth,
+                             kTitleBoxHeight + 2 * kFrameWidth, innerPlaqueBitmap, FrameStyle::B);
+    else if (solid)
+        dc->fillRect(platform::Rect::fromSize(box.x, box.y, kTitleBoxWidth, kTitleBoxHeight), kSolidTitleFill);
+
+    // The title picture is read for this draw only: the entry screen is shown rarely and the
+    // picture is large.
+    UberBitmap title;
+    if (loadSplashBackground(title, "kdtitle")) {
+        drawBitmapRect(*dc, box.x, box.y, kTitleBoxWidth, kTitleBoxHeight, title, 0, 0, title.width(),
+                       title.height());
+        return;
     }
+    // Without the picture the box still names the program, so the screen is never blank.
+    dc->setBackgroundMode(platform::BackgroundMode::Transparent);
+    dc->setTextColor(platform::rgb(214, 200, 150));
+    dc->drawTextInBox(TITLE_STRING, platform::Rect::fromSize(box.x, box.y, kTitleBoxWidth, kTitleBoxHeight),
+                      platform::TextCenter | platform::TextVCenter | platform::TextSingleLine);
 }

@@ -49,7 +49,7 @@ std::optional<std::string> askSaveName(const DialogRow& row, std::string folder,
 
 std::optional<std::string> askOpenName(const DialogRow& row, platform::WindowHandle owner)
 {
-    return platform::openFileDialog(requestFor(row, false, getActiveScenarioFolder(), {}), owner);
+    return platform::openFileDialog(requestFor(row, false, scenarioDialogFolder(), {}), owner);
 }
 
 // The computer-player and colour dumps are files to pass on, so they go with the saved games.
@@ -71,7 +71,7 @@ const DialogRow kOobTextRow{"Dump OOB text", "OOB Text Dumps", "*.oob"};
 
 bool dumpEventFile(platform::WindowHandle owner)
 {
-    const auto path = askSaveName(kEventRow, getActiveScenarioFolder(), suggestedExchangeFileName(" Event.evt"), owner);
+    const auto path = askSaveName(kEventRow, scenarioDialogFolder(), suggestedExchangeFileName(" Event.evt"), owner);
     return path && writeEventFile(*path);
 }
 
@@ -99,7 +99,7 @@ bool dumpAiFile(platform::WindowHandle owner)
 
 bool dumpOobFile(int forces, platform::WindowHandle owner)
 {
-    const auto path = askSaveName(kOobTextRow, getActiveScenarioFolder(), suggestedExchangeFileName(".oob"), owner);
+    const auto path = askSaveName(kOobTextRow, scenarioDialogFolder(), suggestedExchangeFileName(".oob"), owner);
     return path && writeOobFile(*path, forces);
 }
 
@@ -126,7 +126,7 @@ bool saveUnitFile(platform::WindowHandle owner)
         return false;
     }
     const DialogRow row{SAVE_UNIT_TITLE, UNIT_FILTER, "*.unt"};
-    const auto path = askSaveName(row, getActiveScenarioFolder(), std::string(unitName(selectedUnit)) + ".unt", owner);
+    const auto path = askSaveName(row, scenarioDialogFolder(), std::string(unitName(selectedUnit)) + ".unt", owner);
     return path && writeUnitSideFile(*path, selectedUnit);
 }
 
@@ -140,7 +140,7 @@ bool openUnitFile(platform::WindowHandle owner)
 bool saveOobFile(platform::WindowHandle owner)
 {
     const DialogRow row{SAVE_ORDER_OF_BATTLE_TITLE, OOBL_FILTER, "*.ool"};
-    const auto path = askSaveName(row, getActiveScenarioFolder(), suggestedExchangeFileName(".OOL"), owner);
+    const auto path = askSaveName(row, scenarioDialogFolder(), suggestedExchangeFileName(".OOL"), owner);
     return path && writeOobSideFile(*path);
 }
 
@@ -158,7 +158,7 @@ bool openOobFile(platform::WindowHandle owner)
 bool saveMapFile(platform::WindowHandle owner)
 {
     const DialogRow row{SAVE_MAP_TITLE, MAPL_FILTER, "*.mal"};
-    const auto path = askSaveName(row, getActiveScenarioFolder(), suggestedExchangeFileName(".MAL"), owner);
+    const auto path = askSaveName(row, scenarioDialogFolder(), suggestedExchangeFileName(".MAL"), owner);
     return path && writeMapSideFile(*path);
 }
 

@@ -105,6 +105,9 @@ void newScenario()
     std::memset(replacementPools, 0, sizeof replacementPools);
     std::memset(forceNames, 0, sizeof forceNames);
     forceVariables = ForceVariables{};
+    // The sides' map colours: blue and red, so a new scenario's sides can be told apart in the
+    // Tiny views and on the mini-map.
+    forceVariables.microUnitIcon[1] = 4;
     for (int force = 0; force < 2; ++force) {
         forceVariables.forceMoveBias[force] = 100;
         forceVariables.navalCriticalScalar[force] = 10;

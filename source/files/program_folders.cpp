@@ -1,6 +1,8 @@
 // Where the program's files live: the installation folder and the user's document folder tree.
 #include "files/program_folders.h"
 
+#include "model/scenario_state.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +193,18 @@ std::string installGraphicsFolderPath() { return installFolderPath() + "Graphics
 std::string userGraphicsOverridePath() { return userDataFolderPath() + "Graphics Override/"; }
 std::string installFilePath(std::string_view name) { return installPath + "/" + std::string(name); }
 std::string userDataFilePath(std::string_view name) { return documentPath + "/" + std::string(name); }
+
+std::string scenarioDialogFolder()
+{
+    std::error_code ignored;
+    const std::string& active = getActiveScenarioFolder();
+    if (!active.empty() && std::filesystem::is_directory(active, ignored))
+        return active;
+    for (const std::string& folder : {installScenariosFolder(), userScenariosFolder()})
+        if (std::filesystem::is_directory(folder, ignored))
+            return folder;
+    return documentFolder();
+}
 
 bool configFileExists()
 {

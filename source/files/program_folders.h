@@ -54,6 +54,10 @@ std::string userGraphicsOverridePath();
 std::string installFilePath(std::string_view name);
 std::string userDataFilePath(std::string_view name);
 bool configFileExists();
+// The folder the scenario and side-file dialogs start in: the active scenario folder while it
+// names a folder that exists, else the installation's "Scenarios", the user's, the document
+// folder. Never empty: the toolkit would start in the current working folder.
+std::string scenarioDialogFolder();
 
 // Copies what `source` holds into `target` (both with a trailing "/"), folders recursively,
 // never overwriting an existing file; names beginning with "." are skipped.

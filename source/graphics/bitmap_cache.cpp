@@ -42,18 +42,25 @@ unsigned handleNumber(const BitmapHandle& handle)
 }
 
 // Nearest-pixel stretch: destination column i reads source column i * w / nw, rows likewise.
+// Masks are stretched the same way, so a picture and its mask stay in step.
 platform::Surface stretched(const platform::Surface& source, int width, int height)
 {
     platform::Surface out(width, height, source.format());
     if (out.isNull() || source.isNull())
         return out;
-    for (int y = 0; y < height; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * source.height() / height);
-        platform::Pixel* to = out.row(y);
-        const platform::Pixel* from = source.row(sy);
-        for (int x = 0; x < width; ++x)
-            to[x] = from[static_cast<long long>(x) * source.width() / width];
-    }
+    const auto stretchRows = [&](auto rowOf, auto rowOfSource) {
+        for (int y = 0; y < height; ++y) {
+            const int sy = static_cast<int>(static_cast<long long>(y) * source.height() / height);
+            auto* to = rowOf(y);
+            const auto* from = rowOfSource(sy);
+            for (int x = 0; x < width; ++x)
+                to[x] = from[static_cast<long long>(x) * source.width() / width];
+        }
+    };
+    if (source.isMask())
+        stretchRows([&](int y) { return out.row8(y); }, [&](int y) { return source.row8(y); });
+    else
+        stretchRows([&](int y) { return out.row(y); }, [&](int y) { return source.row(y); });
     return out;
 }
 
@@ -291,8 +298,15 @@ bool UberBitmap::MakeScaled(int divisor, int slot, bool plain)
     if (scaled.isNull())
         return false;
     current.image = std::make_shared<platform::Surface>(std::move(scaled));
-    current.mask.reset();
-    maskCurrent(current);
+    if (current.mask != nullptr) {
+        // A masked picture has had its white key blackened: a mask made again from the scaled
+        // picture would find no white and cover the whole cell, so the mask is scaled with it.
+        current.mask = std::make_shared<platform::Surface>(stretched(*current.mask, current.image->width(),
+                                                                     current.image->height()));
+        current.hasMask = true;
+    } else {
+        maskCurrent(current);
+    }
     convertToDeviceBitmap();
     current.width = current.image->width();
     current.height = current.image->height();

@@ -108,6 +108,8 @@ bool hexHoldsObjectiveSlot(int column, int row)
 
 int forceIconColour(int force) { return forceVariables.microUnitIcon[force == 1 ? 1 : 0]; }
 
+int forceUnitDotRow(int force) { return forceIconColour(force) != 0 ? 8 : 0; }
+
 int supplySourceRow(int sideMarks)
 {
     const bool first = (sideMarks & kNetMarkFirst) != 0;

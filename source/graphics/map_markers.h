@@ -14,6 +14,9 @@ inline constexpr int kSupplyWarningThreshold = 10;
 // A force's map colour, saved with the scenario: 0 blue, 4 red (the mini-map's units, the supply
 // row and the border column).
 int forceIconColour(int force);
+// The top row of the force's unit dot in "microtiles_misc" (column 2): 0 for blue, 8 for red; a
+// colour other than 0 counts as red, as it does in the battle reports.
+int forceUnitDotRow(int force);
 
 // The row of "supply" for a hex marked as in the supply net of the forces (byte 40 bits 0x10 and
 // 0x20): 2 when both, else the marked force's icon colour / 4; -1 when neither.

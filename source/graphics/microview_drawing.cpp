@@ -188,7 +188,7 @@ void drawUnitCell(Cell& cell, int column, int row, const TerrainTile& tile)
     const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
     if (!isUnitInTable(top) || !inPlay(top) || !unitShown(tile, top))
         return;
-    misc(cell, MiscPiece{kUnitPieceX, forceIconColour(unitForce(top)) != 0 ? 8 : 0});
+    misc(cell, MiscPiece{kUnitPieceX, forceUnitDotRow(unitForce(top))});
 }
 
 void drawBackdrop(platform::DrawContext& dc, int x, int y, int width, int height)

@@ -14,6 +14,7 @@
 #include "graphics/counter_sheets.h"
 #include "graphics/hex_facing.h"
 #include "graphics/map_geometry.h"
+#include "graphics/map_markers.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/attack_orders.h"
 #include "model/formation_record.h"
@@ -250,8 +251,8 @@ void drawUnitCounter(const CUnitType* unit, int x, int y, bool withExtras, bool 
     }
     case kTinyView:
     case kUltraTinyView: {
-        const int force = unitForce(unit) < 2 ? unitForce(unit) : 0;
-        drawStandardBitmap(*dc, x, y, 1, 1, unitMarkerMicrotilesBitmap, 2, 2 * force, false,
+        // The force's map colour, as on the mini-map: the force number itself names no colour.
+        drawStandardBitmap(*dc, x, y, 1, 1, unitMarkerMicrotilesBitmap, 2, forceUnitDotRow(unitForce(unit)), false,
                            viewKind == kTinyView ? kSizeKindEightfold : kSizeKindEightfoldDot);
         return;
     }

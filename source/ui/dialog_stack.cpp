@@ -2,6 +2,8 @@
 // queries and the refresh and present passes the screen presentation calls.
 #include "ui/dialog_stack.h"
 
+#include "base/game_host.h"
+#include "base/text_helpers.h"
 #include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "graphics/display_services.h"
@@ -71,7 +73,14 @@ void postCommand(int id) { postToMainWindow(platform::WM_COMMAND, static_cast<st
 
 namespace {
 
-void showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
+void logRefusedDialog(const BaseDialog& dialog)
+{
+    const char* name = dialog.root != nullptr && dialog.root->name != nullptr ? dialog.root->name : "?";
+    gameHost().logLine("General  :", printfText("Dialog %d (%s) not shown: a modal dialog without components.",
+                                                dialog.dialogId(), name));
+}
+
+bool showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
 {
     clearPlannedPath();
     saveGameCursorForBuild();
@@ -84,11 +93,14 @@ void showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
         dialog->buildPanels();
         dialog->endDirectDraw();
     }
-    if (dialog->root == nullptr) {
+    const bool empty = dialog->root != nullptr && dialog->modal && !holdsComponents(*dialog->root);
+    if (empty)
+        logRefusedDialog(*dialog);
+    if (dialog->root == nullptr || empty) {
         // A dialog that built nothing cannot be shown; it leaves the stack as it came.
         removeDialog(dialog);
         restoreSavedGameCursor();
-        return;
+        return false;
     }
     dialog->root->layoutTree();
     if (asPanel)
@@ -109,22 +121,37 @@ void showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
         dialog->root->moveCursorHere(dialog->root->originX, dialog->root->originY, dialog->pointerTargetId);
     dialog->afterShow();
     dialog->onShow();
+    return true;
 }
 
 }  // namespace
 
-void pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
+bool holdsComponents(const BaseComponent& tree)
+{
+    const auto* panel = dynamic_cast<const BaseStackPanel*>(&tree);
+    if (panel == nullptr)
+        return tree.visible;
+    if (panel->visible && (panel->backgroundBitmap != nullptr || !panel->backgroundName.empty()))
+        return true;
+    return panel->visible && std::any_of(panel->children.begin(), panel->children.end(), [](const ComponentPtr& child) {
+               return child != nullptr && holdsComponents(*child);
+           });
+}
+
+bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
 {
     if (dialog == nullptr)
-        return;
+        return false;
     auto keep = dialog;
     dialogStack().push_back(dialog);
     if (onClosed)
         dialog->onClosed = std::move(onClosed);
-    showOnStack(dialog, false);
+    if (!showOnStack(dialog, false))
+        return false;
     // Only input queued before the dialog opened goes; quits, timers and requests stay.
     if (dialogSounds().flushUserInput)
         dialogSounds().flushUserInput();
+    return true;
 }
 
 void showPanelDialog(const std::shared_ptr<BaseDialog>& dialog)
@@ -139,8 +166,8 @@ void showPanelDialog(const std::shared_ptr<BaseDialog>& dialog)
 void showDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
 {
     const bool wait = !onClosed;
-    pushDialog(dialog, std::move(onClosed));
-    if (wait)
+    // A refused dialog is not waited for: the loop would wait for a modal one below it.
+    if (pushDialog(dialog, std::move(onClosed)) && wait)
         runModalLoop();
 }
 

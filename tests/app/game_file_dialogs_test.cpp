@@ -105,6 +105,18 @@ TEST_F(GameFileDialogsTest, Requests_CarryTitleFilterDefaultNameAndFolder)
     }
 }
 
+// Go To Game on a first start (no active scenario folder yet) opens the Scenarios folder beside
+// the program, never the folder the program was started from.
+TEST_F(GameFileDialogsTest, OpenScenario_WithoutAnActiveFolder_StartsInTheProgramsScenarios)
+{
+    fs::create_directories(folder_ / "install" / "Scenarios");
+    setActiveScenarioFolder("");
+    answer(std::nullopt);
+    EXPECT_TRUE(getScenarioFilename(kLoadOpenScenario).empty());
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].initialFolder, (folder_ / "install" / "Scenarios").string() + "/");
+}
+
 TEST_F(GameFileDialogsTest, ShortTitle_IsCutAtAWholeCharacterWithin131Bytes)
 {
     std::string title(130, 'a');

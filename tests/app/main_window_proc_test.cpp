@@ -7,6 +7,7 @@
 #include "fonts/game_font.h"
 
 #include "app/main_window_proc.h"
+#include "dialogs/title_screen.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
 #include "graphics/main_window_messages.h"
@@ -427,6 +428,7 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
 {
     programState = kStatePlay;
     dialogStack().push_back(std::make_shared<zarvonne::test::TestDialog>());
+    titleHotSpotX = -1;
     send(kMsgEntryScreen);
     EXPECT_EQ(programState, kStateEntryScreen);
     EXPECT_EQ(previousProgramState, kStatePlay);
@@ -434,9 +436,9 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
     EXPECT_TRUE(std::none_of(dialogStack().begin(), dialogStack().end(), [](const auto& d) {
         return dynamic_cast<zarvonne::test::TestDialog*>(d.get()) != nullptr;
     })) << "every dialog closed";
-    // The backdrop of the entry screen ends in the title screen.
-    EXPECT_EQ(callsAmong({"pushStartDialog", "drawTitleScreen"}),
-              (std::vector<std::string>{"pushStartDialog", "drawTitleScreen"}));
+    // The start dialog is asked for and the backdrop ends in the title box.
+    EXPECT_EQ(callsAmong({"pushStartDialog"}), (std::vector<std::string>{"pushStartDialog"}));
+    EXPECT_EQ(titleHotSpotX, titleBoxOrigin().x + 179);
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
     // The set of map-side panels opened anew, of which only the status line shows.
     ASSERT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));

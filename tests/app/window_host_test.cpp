@@ -3,6 +3,13 @@
 #include "graphics/screen_fixture.h"
 
 #include "app/window_host.h"
+#include "app/turn_reports.h"
+#include "dialogs/units/battle_list.h"
+#include "engine/turn_sequence.h"
+#include "engine/turn_state.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
+#include "support/scenario_builder.h"
 #include "app/window_title.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
@@ -223,6 +230,40 @@ TEST_F(WindowHostTest, RedrawRequestsReachTheirParts)
     platform::setWindowTitle(mainWindow, "old");
     host.redraw(RedrawRequest::WindowTitle);
     EXPECT_EQ(platform::windowTitle(mainWindow), mainWindowTitleText());
+}
+
+// The start of the player's turn shows the other side's battles of its last phase only when
+// there were some: an empty list would stand over the map and take every key and click.
+TEST_F(WindowHostTest, TurnStart_ShowsTheOtherSidesBattleListOnlyWhenThereWereBattles)
+{
+    zarvonne::test::ScenarioBuilder builder(9, 9);
+    builder.addUnit(0, 2, 2);
+    builder.addUnit(1, 6, 6);
+    setGameHost(&host);
+    programState = kStatePlay;
+    computerSides = 2;  // both sides played here
+    for (const bool battle : {false, true}) {
+        resetNewsLists();
+        currentSide = 1;
+        syncNewsTurn();
+        if (battle)
+            createTurnReport(0, "Battle at Osk", 0, 0, 6, 6);
+        int shownForce = -1;
+        script.add([&] {
+            if (auto* list = dialogStack().empty() ? nullptr : dynamic_cast<AllBattlesDialog*>(dialogStack().back().get()))
+                shownForce = list->force;
+            closeAllDialogs();
+        });
+        TurnState state{};
+        chooseFirstSide(state);
+        script.take(zarvonne::test::kScriptStep);  // left over when nothing opened
+        EXPECT_EQ(currentSide, 0);
+        EXPECT_EQ(shownForce, battle ? 1 : -1) << (battle ? "one battle" : "no battle");
+        EXPECT_TRUE(dialogStack().empty());
+    }
+    resetNewsLists();
+    setGameHost(nullptr);
+    programState = kStateEntryScreen;
 }
 
 }  // namespace

@@ -90,6 +90,40 @@ TEST(ProgramFolders, Setup_CreatesTheDocumentTreeOrFollowsTheRedirect)
     fs::current_path(savedCurrent);
 }
 
+// The scenario dialogs never start in the working folder: without a usable active scenario
+// folder (a first start, or a folder since removed) they open the program's own scenarios.
+TEST(ProgramFolders, ScenarioDialogFolder_FallsBackToTheScenariosBesideTheProgram)
+{
+    struct Case {
+        const char* what;
+        const char* active;  // under the temporary folder; nullptr for none
+        bool installScenarios;
+        bool userScenarios;
+        const char* expected;  // under the temporary folder
+    };
+    const Case cases[] = {
+        {"an active folder that exists", "mine", true, true, "mine"},
+        {"no active folder", nullptr, true, true, "install/Scenarios/"},
+        {"an active folder since removed", "gone", true, true, "install/Scenarios/"},
+        {"only the user's scenarios", nullptr, false, true, "documents/Scenarios/"},
+        {"no scenarios at all", nullptr, false, false, "documents"},
+    };
+    for (const Case& c : cases) {
+        TempFolder root;
+        fs::create_directories(root / "install");
+        fs::create_directories(root / "documents");
+        fs::create_directories(root / "mine");
+        if (c.installScenarios)
+            fs::create_directories(root / "install/Scenarios");
+        if (c.userScenarios)
+            fs::create_directories(root / "documents/Scenarios");
+        setProgramFolders((root / "install").string(), (root / "documents").string());
+        setActiveScenarioFolder(c.active != nullptr ? (root / c.active).string() : std::string());
+        EXPECT_EQ(scenarioDialogFolder(), (root / c.expected).string()) << c.what;
+    }
+    setActiveScenarioFolder("");
+}
+
 class DataFiles : public ::testing::Test {
 protected:
     void SetUp() override

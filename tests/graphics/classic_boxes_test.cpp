@@ -3,6 +3,7 @@
 #include "graphics/classic_boxes.h"
 
 #include "app/main_window_proc.h"
+#include "dialogs/title_screen.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
@@ -110,8 +111,8 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
         {false, kStatePlay, nullptr},
         {true, kStatePlay, nullptr},  // the unit and turn boxes: their own tests
         {true, kStateMapEditor, "drawClassicMapEditorPanel"},
-        {true, kStateEntryScreen, "drawTitleScreen"},
-        {false, kStateEntryScreen, "drawTitleScreen"},
+        {true, kStateEntryScreen, nullptr},  // the title box: below
+        {false, kStateEntryScreen, nullptr},
     };
     for (const Case& c : cases) {
         screenSize = LayoutSize{kClient.width, kClient.height};
@@ -123,7 +124,10 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
         fill(*currentDrawDc, kMarker);
         screenReady = 0;
         calls.clear();
+        titleHotSpotX = -1;
         redrawBackdrop(true);
+        // The entry screen ends in the title box, whose hot spots follow it.
+        EXPECT_EQ(titleHotSpotX == titleBoxOrigin().x + 179, c.state == kStateEntryScreen) << c.classic;
         EXPECT_EQ(screenReady, 1) << c.classic << " " << c.state;
         const platform::ColorRef corner = drawn(plaqueOrigin.x + 5, plaqueOrigin.y + 5);
         EXPECT_EQ(corner == kMaximumContrastFill, c.classic) << c.classic << " " << c.state;

@@ -30,6 +30,7 @@ protected:
         builder->link(kFeatureRoad, 0, 9, 1, 9).link(kFeatureRoad, 1, 9, 2, 9).link(kFeatureRail, 8, 7, 9, 7);
         builder->ownColumns(6, 11, 1);
         builder->spotAll(0x0F);
+        forceVariables.microUnitIcon[1] = 4;  // red, as a new scenario's second force
         const struct {
             int column, row;
             const char* name;

@@ -105,6 +105,69 @@ TEST_F(DialogStackTest, OpeningADialogLosesNoPostedRequest)
     platform::killTimer(window_, 7);
 }
 
+// A modal box with nothing in it would take every key and click and show no way out: it is
+// refused and logged, and showDialog does not wait for it. A panel may start empty.
+TEST_F(DialogStackTest, AModalDialogWithoutComponents_IsRefusedAndLogged)
+{
+    struct Case {
+        const char* what;
+        bool modal;
+        std::function<void(TestDialog&)> build;
+        bool shown;
+    };
+    const auto nested = [](TestDialog& d) {
+        d.root = makeRoot();
+        d.root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "inner"));
+    };
+    const auto hiddenOnly = [](TestDialog& d) {
+        d.root = makeRoot();
+        addBox(*d.root, 20, 20)->visible = false;
+    };
+    const auto pictureOnly = [](TestDialog& d) {
+        d.root = makeRoot();
+        d.root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, 40, 40, 0, "logo"))->backgroundName = "logo";
+    };
+    const auto oneBox = [](TestDialog& d) {
+        d.root = makeRoot();
+        addBox(*d.root, 20, 20);
+    };
+    const Case cases[] = {
+        {"bare root", true, [](TestDialog& d) { d.root = makeRoot(); }, false},
+        {"panels only", true, nested, false},
+        {"hidden component only", true, hiddenOnly, false},
+        {"a picture panel", true, pictureOnly, true},
+        {"one component", true, oneBox, true},
+        {"an empty panel dialog", false, nested, true},
+    };
+    for (const Case& c : cases) {
+        DialogSettings settings;
+        settings.modal = c.modal;
+        auto dialog = std::make_shared<TestDialog>(24, settings);
+        dialog->build = c.build;
+        headlessHost().clear();
+        EXPECT_EQ(pushDialog(dialog, [] {}), c.shown) << c.what;
+        EXPECT_EQ(dialogCount(), c.shown ? 1 : 0) << c.what;
+        const bool logged = std::any_of(headlessHost().log.begin(), headlessHost().log.end(), [](const auto& e) {
+            return e.line.find("modal dialog without components") != std::string::npos;
+        });
+        EXPECT_EQ(logged, !c.shown) << c.what;
+        closeAllDialogs();
+    }
+    // Under an open modal dialog a refused one returns at once instead of waiting for the lower.
+    pushDialog(boxDialog(11, 50, 50), [] {});
+    auto empty = std::make_shared<TestDialog>(24);
+    empty->build = [](TestDialog& d) { d.root = makeRoot(); };
+    bool waited = false;
+    script.add([&] {
+        waited = true;
+        closeAllDialogs();
+    });
+    showDialog(empty);
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(dialogCount(), 1);
+    script.take(kScriptStep);  // the step the loop would have run
+}
+
 TEST_F(DialogStackTest, ClosingALowerDialogRestoresItsOwnPointer)
 {
     pointAt(100, 100);

@@ -101,8 +101,8 @@ void pushBattleList(int preferred)
 {
     const int force = std::clamp(preferred, 0, 1);
     const int shown = hasTurnReports(force) ? force : 1 - force;
-    pushDialog(newBattleList(shown, true, 0, kNoPointerTarget));
-    runModalLoop();
+    if (pushDialog(newBattleList(shown, true, 0, kNoPointerTarget)))
+        runModalLoop();
 }
 
 // The checks of the lists shown when the turn changes hands.
