@@ -186,10 +186,32 @@ def run_checks(screen, game, home, graphics):
                      art=sum(1 for p in probes if bytes(p) in colours),
                      placeholder=sum(1 for p in probes if is_placeholder(p)),
                      distinct=len(set(probes)))
-        return width >= 1024 and height >= 700 and state["art"] * 3 >= state["probes"]
+        # The entry screen shows the map before the game is in play: wait for the counters too.
+        counters = counter_cells(rows, width, height)
+        state["counters"] = len(counters["red"]) + len(counters["blue"])
+        return width >= 1024 and height >= 700 and state["art"] * 3 >= state["probes"] and state["counters"] > 0
 
-    poll("the map drawn with the art in a window of at least 1024 x 700", drawn, DEADLINE)
+    poll("the map drawn with the art and the counters in a window of at least 1024 x 700", drawn, DEADLINE)
     width, height, rows = state["width"], state["height"], state["rows"]
+
+    # The turn opens with its "Begin Turn" notice, a modal box over the map: Enter answers it, as the
+    # player's click on its button would. Then the picture without the box is the one to compare with.
+    centre = (int(width * 0.3), int(height * 0.3), int(width * 0.7), int(height * 0.7))
+    screen.move(int(width * 0.45), int(height * 0.5))
+    screen.key("Return")
+    seen = {"changed": 0}
+
+    def notice_answered():
+        _, _, after = screen.capture("begun")
+        seen["changed"] = changed_pixels(rows, after, centre)
+        seen["rows"] = after
+        return seen["changed"] >= 500
+
+    if poll("the turn's notice answered", notice_answered, 20):
+        say("the turn's notice was answered: %d pixels changed in the middle of the window" % seen["changed"])
+        _, _, rows = screen.capture("window")
+    else:
+        say("no notice box went away after Enter (%d pixels changed)" % seen["changed"])
     check("window size", width >= 1024 and height >= 700, "%dx%d on a %dx%d screen" % (width, height, *SCREEN))
     check("map art", state["art"] * 3 >= state["probes"] and state["placeholder"] * 5 <= state["probes"],
           "%d of %d map probes hold colours of the art's sheets, %d a placeholder's colour, %d distinct colours"
