@@ -122,7 +122,9 @@ def main():
 
         def drawn_screen():
             width, height, rows = capture(window, env, out_dir, "main_window")
-            shot["colours"] = xwd_image.distinct_colours(rows)
+            # Below the menu bar: the toolkit draws the bar (and its letters' many shades) long before
+            # the program's first screen, and a click before that screen lands in a busy start-up.
+            shot["colours"] = xwd_image.distinct_colours(rows[40:])
             shot["size"] = "%dx%d" % (width, height)
             return shot["colours"] >= 8
 
