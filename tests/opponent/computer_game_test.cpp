@@ -14,6 +14,7 @@
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/game_saves.h"
+#include "support/comparable_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "graphics/sound_names.h"
@@ -111,7 +112,7 @@ PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
         game.over = scenarioVariables.scenarioIsOver != 0;
         game.turn = scenarioCalendar.currentTurn;
         const fs::path save = log.path().parent_path() / "end.sav";
-        if (writeGameFile(1, save))
+        if (zarvonne::test::writeComparableGameFile(1, save))
             game.save = readBytes(save);
     }
     setGameHost(nullptr);

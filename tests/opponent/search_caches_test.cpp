@@ -24,6 +24,7 @@
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "files/game_saves.h"
+#include "support/comparable_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_loading.h"
 #include "model/formation_table.h"
@@ -116,7 +117,7 @@ Outcome playWith(bool caches, PoLogCapture& log, TurnWatcher& watcher, Play play
     setGameHost(&watcher);
     outcome.played = play();
     const fs::path save = log.path().parent_path() / "end.sav";
-    if (outcome.played && writeGameFile(1, save))
+    if (outcome.played && zarvonne::test::writeComparableGameFile(1, save))
         outcome.save = readBytes(save);
     setGameHost(nullptr);
     closePoLog();
