@@ -10,13 +10,16 @@ constexpr const char* kProgramName = "Zarvonne IV";
 
 void writeOptionWords(std::ostream& out)
 {
-    std::string line = " ";
+    // Each line starts with one blank; erasing back to it keeps the buffer (and keeps GCC's
+    // -Wrestrict at -O3 quiet about an assignment it cannot follow).
+    std::string line(1, ' ');
     for (const std::string& name : commandLineOptionNames()) {
         if (line.size() + name.size() + 1 > 78) {
             out << line << '\n';
-            line = " ";
+            line.erase(1);
         }
-        line += ' ' + name;
+        line += ' ';
+        line += name;
     }
     out << line << '\n';
 }
