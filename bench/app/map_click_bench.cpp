@@ -9,7 +9,7 @@
 #include "engine/unit_selection.h"
 #include "files/scenario_loading.h"
 #include "graphics/map_geometry.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"

@@ -2,7 +2,7 @@
 // saved game's raw blocks, beside a plain memcpy of the same bytes (the floor; goal at most 3x).
 // Also the options file: one load (one parse) and 85 single-key reads (85 parses).
 #include "app/options_ini.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/turn_reports.h"
 #include "model/program_state.h"
 #include "files/program_folders.h"

@@ -1,7 +1,7 @@
 // A selection change with every unit panel over the map visible (each rebuilt, drawn and presented),
 // beside a copy of those panels' pictures, the floor (goal: under 30 times it); and the same-unit
 // return of the stack panel, which hover calls on every mouse move, beside an empty loop.
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
 #include "panels/unit_panel_routing.h"

@@ -2,7 +2,7 @@
 // and the watch that asks for the next track when one has ended.
 #include "app/sound_services.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/preferences.h"
 #include "app/program_startup.h"
 #include "files/data_file_lookup.h"

@@ -6,7 +6,7 @@
 #include "dialogs/title_screen_clicks.h"
 #include "editor/force_editor_clicks.h"
 #include "editor/map_editor_clicks.h"
-#include "graphics/microview_gestures.h"
+#include "mapview/microview_gestures.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"
 #include "opponent/computer_interrupt.h"

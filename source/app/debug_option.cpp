@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/ini_file.h"
+#include "options/ini_file.h"
 #include "app/options_ini.h"
 
 namespace {

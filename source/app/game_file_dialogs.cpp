@@ -7,7 +7,7 @@
 #include "app/text_log.h"
 #include "engine/turn_state.h"
 #include "base/file_names.h"
-#include "graphics/map_pictures.h"
+#include "mapview/map_pictures.h"
 #include "graphics/screen_layout.h"
 #include "files/game_saves.h"
 #include "files/help_documents.h"

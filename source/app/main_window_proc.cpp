@@ -13,9 +13,9 @@
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
 #include "graphics/display_services.h"
-#include "graphics/input_helpers.h"
+#include "mapview/input_helpers.h"
 #include "graphics/main_window_messages.h"
-#include "graphics/map_option_commands.h"
+#include "mapview/map_option_commands.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/program_state.h"
@@ -28,7 +28,7 @@
 #include "platform/timers.h"
 #include "text/menu_commands.h"
 #include "ui/dialog_services.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 #include "ui/tooltip_services.h"
 
 #include <limits>

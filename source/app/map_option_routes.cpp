@@ -4,9 +4,9 @@
 #include "app/display_setters.h"
 #include "app/preferences.h"
 #include "app/scenario_choices.h"
-#include "graphics/menu_checks.h"
-#include "graphics/display_option_setters.h"
-#include "graphics/view_modes.h"
+#include "mapview/menu_checks.h"
+#include "mapview/display_option_setters.h"
+#include "mapview/view_modes.h"
 #include "text/menu_commands.h"
 
 namespace cmd = command_id;

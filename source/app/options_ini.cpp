@@ -2,8 +2,8 @@
 // fill, read in its order at start-up and written back in the save order.
 #include "app/options_ini.h"
 
-#include "app/ini_file.h"
-#include "app/player_options.h"
+#include "options/ini_file.h"
+#include "options/player_options.h"
 #include "app/shell_settings.h"
 #include "model/program_state.h"
 #include "engine/turn_state.h"
@@ -13,7 +13,7 @@
 #include "files/scenario_dump.h"
 #include "fonts/setting_text.h"
 #include "graphics/graphics_release.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/screen_buffers.h"
 #include "combat/map_attack_orders.h"
 #include "base/game_host.h"

@@ -1,11 +1,11 @@
 // The preferences file: one table of fields in file order, walked by one reader and one writer.
 #include "app/preferences.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/text_log.h"
 #include "files/program_folders.h"
 #include "base/replacing_file.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/screen_buffers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
@@ -19,8 +19,6 @@
 #include <fstream>
 #include <vector>
 
-MapOptions mapOptions;
-ShellPreferences shellPreferences;
 bool preferencesRead = false;
 
 namespace {

@@ -30,8 +30,8 @@
 #include "graphics/display_services.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
-#include "graphics/map_clicks.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_clicks.h"
+#include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "model/core_hooks.h"
@@ -56,7 +56,7 @@
 #include "platform/window_placement.h"
 #include "text/game_text.h"
 #include "ui/dialog_services.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 #include "ui/tooltip_services.h"
 
 #include <algorithm>

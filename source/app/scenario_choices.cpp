@@ -3,8 +3,8 @@
 
 #include "app/dialog_prompts.h"
 #include "graphics/display_services.h"
-#include "graphics/map_redraws.h"
-#include "graphics/microview_gestures.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_gestures.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "files/scenario_file.h"

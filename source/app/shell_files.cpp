@@ -14,7 +14,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "graphics/graphics_release.h"
-#include "graphics/microview_gestures.h"
+#include "mapview/microview_gestures.h"
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"
 #include "model/scenario_state.h"

@@ -1,7 +1,7 @@
 // Sound effects: the device, the file lookup, the effect slots and the pan of a hex.
 #include "app/sound_services.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/preferences.h"
 #include "app/program_startup.h"
 #include "files/data_file_lookup.h"

@@ -2,7 +2,7 @@
 #include "app/text_log.h"
 
 #include "app/log_streams.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/shell_files.h"
 #include "base/file_names.h"
 #include "files/program_folders.h"

@@ -1,7 +1,7 @@
 // The battle and news reports of the player turns, and the message log.
 #include "app/turn_reports.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/shell_settings.h"
 #include "app/text_log.h"
 #include "model/calendar_dates.h"

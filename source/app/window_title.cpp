@@ -1,7 +1,7 @@
 // The main window's title, the display resolution and the busy ticker.
 #include "app/window_title.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/shell_files.h"
 #include "app/text_log.h"
 #include "model/calendar_dates.h"

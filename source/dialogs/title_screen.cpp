@@ -6,7 +6,7 @@
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
 #include "graphics/draw_target.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/standard_bitmaps.h"
 #include "platform/draw_context.h"
 #include "text/game_text.h"

@@ -2,7 +2,7 @@
 // the map editor only picks from the palette, and the editor has no drawing tool.
 #include "editor/map_editor_clicks.h"
 
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "model/name_tables.h"
 #include "model/stand_in_calls.h"
 #include "panels/terrain_palette.h"

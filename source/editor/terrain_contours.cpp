@@ -2,7 +2,7 @@
 // shore bytes the water features give their neighbours.
 #include "editor/terrain_contours.h"
 
-#include "graphics/menu_checks.h"
+#include "mapview/menu_checks.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"

@@ -2,7 +2,7 @@
 // settings (completing it with defaults), and writing it from the settings in force.
 #pragma once
 
-#include "app/ini_file.h"
+#include "options/ini_file.h"
 #include "fonts/font_table.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 
 #include "files/data_file_lookup.h"
 #include "graphics/pixel_adjust.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/placeholder_sheets.h"
 #include "graphics/view_metrics.h"
 #include "base/game_host.h"

@@ -17,7 +17,7 @@
 #include "graphics/counter_sheets.h"
 #include "graphics/graphics_release.h"
 #include "graphics/icon_sets.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"

@@ -6,7 +6,7 @@
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/draw_target.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "graphics/screen_text.h"

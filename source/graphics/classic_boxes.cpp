@@ -8,9 +8,9 @@
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
 #include "graphics/draw_target.h"
-#include "graphics/hover_status.h"
-#include "graphics/input_helpers.h"
-#include "graphics/picture_options.h"
+#include "mapview/hover_status.h"
+#include "mapview/input_helpers.h"
+#include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
@@ -19,7 +19,7 @@
 #include "platform/blits.h"
 #include "text/game_text.h"
 #include "ui/dialog_services.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 LayoutRect popupBox;
 LayoutSize maxNoticeTextSize{0, 0};

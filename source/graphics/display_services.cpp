@@ -8,10 +8,10 @@
 #include "editor/classic_editor_screens.h"
 #include "graphics/boxes.h"
 #include "graphics/counter_colours.h"
-#include "graphics/hover_status.h"
+#include "mapview/hover_status.h"
 #include "graphics/main_window_messages.h"
-#include "graphics/menu_checks.h"
-#include "graphics/microview_drawing.h"
+#include "mapview/menu_checks.h"
+#include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -27,7 +27,7 @@
 #include "platform/surface.h"
 #include "platform/window_menus.h"
 #include "ui/dialog_services.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 namespace {
 

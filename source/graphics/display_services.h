@@ -6,7 +6,7 @@
 
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 
 // Draws the screen backdrop into the drawing buffer and sets screenReady (the buffers may be
 // shown from then on). `panelsOnly` leaves the map area alone.

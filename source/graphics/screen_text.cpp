@@ -9,7 +9,7 @@
 #include "graphics/boxes.h"
 #include "graphics/draw_target.h"
 #include "graphics/oem_glyphs.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/standard_bitmaps.h"
 

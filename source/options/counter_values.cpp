@@ -2,7 +2,7 @@
 // the two sets of defaults the counter values editor restores.
 #include "options/counter_values.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"

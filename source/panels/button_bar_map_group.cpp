@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "app/preferences.h"
+#include "options/display_preferences.h"
 #include "graphics/map_geometry.h"
-#include "graphics/map_option_commands.h"
-#include "graphics/map_overlays.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_option_commands.h"
+#include "mapview/map_overlays.h"
+#include "mapview/map_redraws.h"
 #include "graphics/map_zoom.h"
-#include "graphics/view_modes.h"
+#include "mapview/view_modes.h"
 #include "text/game_text.h"
 
 int battleMarkerMode = 0;

@@ -2,7 +2,7 @@
 #include "panels/classic_turn_box.h"
 
 #include "combat/battle_table.h"
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
 #include "graphics/map_geometry.h"

@@ -1,7 +1,7 @@
 // The view-mode and panel-switch panels of the top-left corner.
 #include "panels/elements_panels.h"
 
-#include "graphics/map_options.h"
+#include "mapview/map_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"

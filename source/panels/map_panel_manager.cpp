@@ -2,7 +2,7 @@
 // switches and the re-placement after a resize.
 #include "panels/map_panel_manager.h"
 
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"

@@ -1,7 +1,7 @@
 // The map-side panels at the shell's events.
 #include "panels/map_side_panel_services.h"
 
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "model/stand_in_calls.h"
 #include "panels/map_panel_manager.h"
 #include "panels/status_line.h"

@@ -3,9 +3,9 @@
 
 #include "graphics/clip_scope.h"
 #include "graphics/main_window_messages.h"
-#include "graphics/map_redraws.h"
-#include "graphics/microview_drawing.h"
-#include "graphics/microview_input.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
+#include "mapview/microview_input.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"

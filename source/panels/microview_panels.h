@@ -3,7 +3,7 @@
 #pragma once
 
 #include "graphics/map_geometry.h"
-#include "graphics/microview.h"
+#include "mapview/microview.h"
 #include "ui/base_dialog.h"
 #include "ui/decorations.h"
 

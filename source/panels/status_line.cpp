@@ -5,7 +5,7 @@
 #include "fonts/game_font.h"
 #include "graphics/boxes.h"
 #include "graphics/oem_glyphs.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_text.h"

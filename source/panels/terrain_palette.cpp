@@ -3,10 +3,10 @@
 
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
-#include "graphics/hover_status.h"
-#include "graphics/hex_terrain.h"
+#include "mapview/hover_status.h"
+#include "mapview/hex_terrain.h"
 #include "graphics/map_geometry.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "graphics/screen_text.h"

@@ -1,9 +1,9 @@
 // Routing a shown unit to the unit panels and the classic boxes.
 #include "panels/unit_panel_routing.h"
 
-#include "dialogs/units/unit_view_panels.h"
-#include "graphics/map_redraws.h"
-#include "graphics/microview_drawing.h"
+#include "panels/unit_view_panels.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"

@@ -4,7 +4,7 @@
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/screen_buffers.h"
 #include "model/calendar_dates.h"
 #include "model/hex_map.h"

@@ -5,7 +5,7 @@
 #include "fonts/display_settings.h"
 #include "base/text_helpers.h"
 #include "ui/dialog_stack.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 #include <algorithm>
 

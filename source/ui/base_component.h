@@ -3,7 +3,7 @@
 // virtual operations through which a tree is laid out, drawn, hit-tested and offered keys.
 #pragma once
 
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 #include <functional>
 #include <memory>

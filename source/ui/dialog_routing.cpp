@@ -19,7 +19,7 @@
 #include "ui/base_dialog.h"
 #include "ui/button_components.h"
 #include "ui/decorations.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 #include "ui/input_component.h"
 #include "ui/scrolling_rows.h"
 #include "ui/stack_panels.h"

@@ -10,7 +10,7 @@
 #include "graphics/equipment_lines.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
-#include "graphics/unit_counters.h"
+#include "mapview/unit_counters.h"
 #include "model/name_tables.h"
 #include "ui/text_components.h"
 

@@ -2,7 +2,7 @@
 // forwarding the mouse, keys and texts, and the root panel's origin, hit areas and moves.
 #include "ui/stack_panels.h"
 
-#include "app/screen_bounds.h"
+#include "ui/screen_bounds.h"
 #include "combat/air_log.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"

@@ -2,11 +2,11 @@
 // translucent balloon.
 #include "ui/tooltip_services.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
-#include "graphics/hex_tip_picture.h"
-#include "graphics/input_helpers.h"
+#include "mapview/hex_tip_picture.h"
+#include "mapview/input_helpers.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"

@@ -2,11 +2,11 @@
 // the tiny unit symbol and the large counter button.
 #include "ui/unit_components.h"
 
-#include "app/preferences.h"
+#include "options/display_preferences.h"
 #include "fonts/display_settings.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/standard_bitmaps.h"
-#include "graphics/unit_counters.h"
+#include "mapview/unit_counters.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"

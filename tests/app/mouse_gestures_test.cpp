@@ -3,10 +3,10 @@
 #include "app/mouse_gestures.h"
 
 #include "app/click_routing.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/preferences.h"
 #include "engine/unit_selection.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "model/formation_table.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"

@@ -1,13 +1,13 @@
 // The options file: first start, the kinds of keys, the special keys, saving and hostile values.
 #include "app/options_ini.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/shell_settings.h"
-#include "app/ini_file.h"
+#include "options/ini_file.h"
 #include "model/program_state.h"
 #include "engine/turn_state.h"
 #include "files/load_settings.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "model/shell_settings.h"
 #include "pbem/online_client.h"
 #include "pbem/password_scramble_key.h"

@@ -14,7 +14,7 @@
 #include "dialogs/units/formation_list.h"
 #include "dialogs/units/unit_list_columns.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
 #include "platform/main_window.h"

@@ -13,7 +13,7 @@
 #include "graphics/presentation.h"
 #include "platform/images.h"
 #include "platform/surface.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

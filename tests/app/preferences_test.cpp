@@ -2,8 +2,8 @@
 // fields; the processor restriction.
 #include "app/preferences.h"
 
-#include "app/player_options.h"
-#include "graphics/picture_options.h"
+#include "options/player_options.h"
+#include "options/picture_options.h"
 #include "model/scenario_state.h"
 #include "platform/process_affinity.h"
 #include "platform/window_placement.h"

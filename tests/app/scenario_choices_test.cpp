@@ -3,7 +3,7 @@
 #include "app/scenario_choices.h"
 
 #include "files/scenario_file.h"
-#include "graphics/map_view_fixture.h"
+#include "mapview/map_view_fixture.h"
 #include "model/formation_table.h"
 #include "model/scenario_state.h"
 #include "platform/choice_dialogs.h"

@@ -2,7 +2,7 @@
 #include "app/text_log.h"
 
 #include "app/log_streams.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "files/scenario_file.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"

@@ -2,7 +2,7 @@
 // map, nothing off the map or under a modal dialog.
 #include "support/sample_game_fixture.h"
 
-#include "graphics/hex_tip_picture.h"
+#include "mapview/hex_tip_picture.h"
 
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"

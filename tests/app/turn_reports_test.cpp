@@ -2,7 +2,7 @@
 // situation report copies.
 #include "app/turn_reports.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/shell_settings.h"
 #include "model/program_state.h"
 #include "equipment/equipment_record.h"

@@ -3,7 +3,7 @@
 // stay.
 #include "app/view_zoom.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_zoom.h"
 #include "window_map_fixture.h"

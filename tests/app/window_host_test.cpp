@@ -18,12 +18,12 @@
 #include "panels/map_panel_manager.h"
 #include "panels/status_line.h"
 #include "panels/warfare_panels.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "support/scripted_steps.h"
 #include "ui/dialog_catalogue.h"
 #include "ui/dialog_stack.h"
 #include "ui/tooltip_services.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 namespace {
 

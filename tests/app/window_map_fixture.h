@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/main_window_proc.h"
-#include "graphics/map_view_fixture.h"
+#include "mapview/map_view_fixture.h"
 #include "platform/virtual_keys.h"
 
 class WindowMapTest : public MapViewTest {

@@ -2,7 +2,7 @@
 // of the water features, and when nothing is recomputed.
 #include "editor/terrain_contours.h"
 
-#include "graphics/menu_checks.h"
+#include "mapview/menu_checks.h"
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "model/terrain_tile.h"

@@ -9,7 +9,7 @@
 #include "graphics/boxes.h"
 #include "graphics/display_services.h"
 #include "graphics/draw_target.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/placeholder_sheets.h"
 #include "base/game_host.h"
 #include "platform/images.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graphics/draw_target.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/draw_context.h"
 

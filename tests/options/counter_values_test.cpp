@@ -1,7 +1,7 @@
 // The counter value rows of the unit icon kinds and the two default sets.
 #include "options/counter_values.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 
 #include <gtest/gtest.h>
 

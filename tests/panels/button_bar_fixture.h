@@ -6,7 +6,7 @@
 #include "support/modal_dialog_fixture.h"
 #include "support/scenario_builder.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/preferences.h"
 #include "engine/opponent_hooks.h"
 #include "engine/turn_state.h"

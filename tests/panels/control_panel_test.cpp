@@ -3,7 +3,7 @@
 // button's alternation, the deployment editor's two rows, and the turn gauge's cells by pixel.
 #include "panels/control_panel.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "app/preferences.h"
 #include "app/window_map_fixture.h"
 #include "engine/turn_state.h"

@@ -5,7 +5,7 @@
 
 #include "panel_window_fixture.h"
 
-#include "graphics/map_options.h"
+#include "mapview/map_options.h"
 #include "graphics/presentation.h"
 #include "model/program_state.h"
 #include "panels/microview_panels.h"

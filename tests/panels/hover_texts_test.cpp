@@ -17,7 +17,7 @@
 #include "panels/hex_description.h"
 #include "panels/terrain_palette.h"
 #include "text/game_text.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 #include <gtest/gtest.h>
 

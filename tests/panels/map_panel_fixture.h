@@ -2,7 +2,7 @@
 // set's order, their visibility as bits, and where the corner rules put each panel.
 #pragma once
 
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "graphics/screen_fixture.h"
 #include "panels/button_bar.h"
 #include "panels/elements_panels.h"

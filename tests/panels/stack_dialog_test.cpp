@@ -6,7 +6,7 @@
 #include "panel_window_fixture.h"
 
 #include "graphics/map_geometry.h"
-#include "graphics/map_options.h"
+#include "mapview/map_options.h"
 #include "base/game_host.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"

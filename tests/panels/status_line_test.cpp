@@ -6,7 +6,7 @@
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
 #include "graphics/oem_glyphs.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/program_state.h"

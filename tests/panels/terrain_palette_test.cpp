@@ -3,7 +3,7 @@
 // terrain, by pixel.
 #include "panels/terrain_palette.h"
 
-#include "graphics/map_view_fixture.h"
+#include "mapview/map_view_fixture.h"
 #include "graphics/placeholder_sheets.h"
 #include "graphics/sheet_layouts.h"
 #include "graphics/standard_bitmaps.h"

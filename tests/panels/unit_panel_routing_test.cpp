@@ -2,7 +2,7 @@
 // skipped, the information panel's two displays, and the classic boxes in the classic layout.
 #include "panels/unit_panel_routing.h"
 
-#include "dialogs/units/unit_view_panels.h"
+#include "panels/unit_view_panels.h"
 #include "model/stand_in_calls.h"
 #include "panels/classic_unit_box.h"
 #include "panels/unit_stack_panel.h"

@@ -10,7 +10,7 @@
 #include "graphics/draw_target.h"
 #include "graphics/placeholder_sheets.h"
 #include "graphics/sheet_layouts.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/screen_layout.h"
 #include "graphics/uber_bitmap.h"
 #include "base/game_host.h"

@@ -6,7 +6,7 @@
 #include "platform/cursors.h"
 #include "support/ui_tree_fixture.h"
 #include "ui/base_dialog.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 #include <gtest/gtest.h>
 

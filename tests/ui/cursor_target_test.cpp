@@ -2,7 +2,7 @@
 // coordinates, and the mouse move the window then sees.
 #include "graphics/screen_fixture.h"
 
-#include "graphics/input_helpers.h"
+#include "mapview/input_helpers.h"
 #include "ui/button_components.h"
 #include "ui/stack_panels.h"
 

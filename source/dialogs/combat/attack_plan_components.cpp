@@ -2,7 +2,7 @@
 // drawing, and the hover, click and key functions they hand to the framework.
 #include "dialogs/combat/attack_plan_components.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "combat/attack_plans.h"
 #include "engine/assault_checks.h"
 #include "model/unit_relations.h"
@@ -10,10 +10,10 @@
 #include "fonts/display_settings.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
-#include "graphics/hex_terrain.h"
-#include "graphics/map_hexes.h"
+#include "mapview/hex_terrain.h"
+#include "mapview/map_hexes.h"
 #include "graphics/standard_bitmaps.h"
-#include "graphics/unit_counters.h"
+#include "mapview/unit_counters.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_stack_queries.h"

@@ -6,7 +6,7 @@
 #include "combat/map_attack_orders.h"
 #include "engine/assault_checks.h"
 #include "model/unit_relations.h"
-#include "graphics/order_popup_menu.h"
+#include "mapview/order_popup_menu.h"
 #include "engine/attack_order_commands.h"
 #include "model/attack_orders.h"
 #include "combat/fire_targets.h"

@@ -1,7 +1,7 @@
 // The air briefing and the air unit report.
 #include "dialogs/units/air_units_dialogs.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "combat/air_war_figures.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/alphanum_compare.h"

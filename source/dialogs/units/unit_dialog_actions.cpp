@@ -6,7 +6,7 @@
 #include "dialogs/units/select_dialogs.h"
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_equipment_list.h"
-#include "editor/unit_value_editing.h"
+#include "dialogs/units/unit_value_editing.h"
 #include "engine/formation_navigation.h"
 #include "engine/turn_sequence.h"
 #include "engine/undo_snapshot.h"

@@ -5,7 +5,7 @@
 #include "dialogs/units/unit_dialog_actions.h"
 #include "engine/disembarking.h"
 #include "fonts/font_table.h"
-#include "graphics/map_redraws.h"
+#include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "model/transport.h"
 #include "model/unit_table.h"

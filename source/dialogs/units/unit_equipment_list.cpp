@@ -5,7 +5,7 @@
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
 #include "dialogs/units/unit_list_columns.h"
-#include "editor/unit_value_editing.h"
+#include "dialogs/units/unit_value_editing.h"
 #include "equipment/equipment_record.h"
 #include "fonts/font_table.h"
 #include "graphics/equipment_lines.h"

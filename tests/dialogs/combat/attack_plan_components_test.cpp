@@ -7,7 +7,7 @@
 
 #include "combat/attack_plans.h"
 #include "combat/battle_fixture.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "model/attack_orders.h"
 #include "model/hex_stacks.h"
 #include "model/program_state.h"

@@ -3,7 +3,7 @@
 // briefing's texts and exit keys, through the real offscreen window.
 #include "dialogs/units/air_units_dialogs.h"
 
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "combat/air_war_figures.h"
 #include "model/program_state.h"
 #include "model/unit_status_text.h"

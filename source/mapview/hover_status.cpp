@@ -1,0 +1,100 @@
+// The hover update and the animation switch.
+#include "mapview/hover_status.h"
+
+#include "app/options_ini.h"
+#include "options/player_options.h"
+#include "dialogs/title_screen_hover.h"
+#include "editor/force_editor_hover.h"
+#include "model/program_state.h"
+#include "engine/move_preview.h"
+#include "mapview/classic_microview.h"
+#include "mapview/edge_scroll.h"
+#include "graphics/map_geometry.h"
+#include "mapview/map_redraws.h"
+#include "graphics/screen_buffers.h"
+#include "model/stack_repair.h"
+#include "base/text_conversion.h"
+#include "panels/hover_texts.h"
+#include "panels/status_line.h"
+#include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/virtual_keys.h"
+#include "text/game_text.h"
+#include "ui/dialog_services.h"
+#include "graphics/game_cursors.h"
+
+#include <cstddef>
+
+std::uint8_t popupBoxOpen = 0;
+std::string lastStatusText;
+
+namespace {
+
+// The status texts are kept to the size the panels were made for.
+constexpr std::size_t kStatusTextLimit = 131;
+
+const platform::Cursor* describeHover(std::string& first, std::string& second)
+{
+    if (isMapState())
+        return hoverStatusTexts(first, second);
+    if (programState == kStateForceEditor)
+        return forceEditorHoverTexts(first, second);
+    if (programState == kStateEntryScreen)
+        return titleScreenHoverTexts(first, second);
+    return nullptr;
+}
+
+void makeCurrent(const platform::Cursor* cursor)
+{
+    currentCursor = cursor;
+    setGameCursor(cursor);
+}
+
+}  // namespace
+
+void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
+{
+    if (platform::activeWindow() == platform::WindowHandle::none) {
+        const platform::Cursor* arrow = gameCursor(CursorId::arrow);
+        if (arrow != nullptr && currentCursor != arrow)
+            makeCurrent(arrow);
+        return;
+    }
+    if (topDialogIsModal())
+        return;
+    if (storeFirst && screenLayout.screenLayoutReady != 0)
+        storeStatusTexts(NO_HELP, NO_HELP);
+    std::string first = NO_HELP;
+    std::string second = NO_HELP;
+    const platform::Cursor* cursor = nullptr;
+    if (cursorOverride != nullptr) {
+        clearPlannedPath();
+        cursor = cursorOverride;
+    } else {
+        cursor = describeHover(first, second);
+    }
+    // A describer that names no cursor leaves the one shown.
+    if (cursor != nullptr && cursor != currentCursor)
+        makeCurrent(cursor);
+    if (isMapState() && cursorOverride == nullptr) {
+        if (edgeScrollDirection(0) != kNoScrollDirection)
+            scrollMapWhileHeld(8);
+        else if (screenLayout.frameworkPanelsOn == 0)
+            classicMicroviewHover(cursorPos);
+    }
+    first = cutUtf8(first, kStatusTextLimit);
+    second = cutUtf8(second, kStatusTextLimit);
+    if (first != lastStatusText) {
+        repairHexStacks();
+        lastStatusText = first;
+    }
+    if (screenLayout.screenLayoutReady != 0)
+        setStatusLines(first, second);
+}
+
+bool skipAnimations()
+{
+    return platform::isMinimized(mainWindow) || noDelayOption ||
+           platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT)) ||
+           (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
+}

@@ -1,0 +1,41 @@
+// The marks, labels and overlays of a hex, each drawn by its own file.
+#include "mapview/map_layer_calls.h"
+
+#include "app/turn_reports.h"
+#include "model/program_state.h"
+#include "graphics/map_geometry.h"
+#include "mapview/map_markers.h"
+#include "mapview/map_options.h"
+#include "mapview/map_overlays.h"
+#include "mapview/place_labels.h"
+
+void drawOwnerFlagLayer(int column, int row, int x, int y) { drawOwnerFlag(column, row, x, y); }
+void drawPossessionBordersLayer(int column, int row, int x, int y) { drawPossessionBorders(column, row, x, y); }
+void drawObjectiveMarkLayer(int column, int row, int x, int y) { drawObjectiveMark(column, row, x, y); }
+void drawObjectiveSlotLabelLayer(int column, int row, int x, int y) { drawObjectiveSlotLabel(x, y, column, row); }
+void drawSupplyStateLayer(int column, int row, int x, int y) { drawSupplySourceMark(column, row, x, y, currentSide); }
+void drawSupplySourceLayer(int column, int row, int x, int y)
+{
+    drawSupplyPointMarks(column, row, x, y, currentSide);
+}
+void drawWaterRegionLabelLayer(int column, int row, int x, int y) { drawWaterRegionDebugLabel(column, row, x, y); }
+void drawPlaceLabelLayer(int column, int row, int x, int y)
+{
+    drawPlaceLabel(column, row, x, y, mapViewMode(), mapOptions.placeNames);
+}
+
+// A hex drawn on its own has painted over whatever overlay crossed it; the overlays are drawn
+// again over it. Inside a view pass both modes are 0 and the pass draws them once at its end.
+void drawFormationOverlaysLayer(int, int, int, int)
+{
+    drawCropCircles();
+    drawFormationLines();
+}
+
+void drawViewOverlays()
+{
+    drawCropCircles();
+    drawFormationLines();
+}
+
+bool battleReportedAt(int column, int row) { return findTurnReportAt(column, row) != nullptr; }

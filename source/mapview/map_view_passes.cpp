@@ -1,0 +1,275 @@
+// Whole-view passes over the map and the one-step scroll that reuses the picture already drawn.
+#include "graphics/bitmap_drawing.h"
+#include "mapview/map_hexes.h"
+#include "mapview/map_layer_calls.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "mapview/unit_layer.h"
+#include "model/program_state.h"
+#include "model/hex_map.h"
+#include "model/unit_table.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/region.h"
+
+#include <algorithm>
+#include <optional>
+
+int drawMapViewNesting = 0;
+
+namespace {
+
+constexpr int odd(int v) { return v & 1; }
+
+// One level of view passes. The outermost saves both overlay modes and zeroes them, so nested
+// passes draw no overlays; it puts them back when it ends, however it ends.
+class ViewPassLevel {
+public:
+    ViewPassLevel()
+    {
+        if (drawMapViewNesting++ == 0) {
+            saved_ = mapView;
+            mapView.formationLineMode = 0;
+            mapView.rangeRingMode = 0;
+        }
+    }
+    ~ViewPassLevel()
+    {
+        if (--drawMapViewNesting == 0) {
+            mapView.formationLineMode = saved_.formationLineMode;
+            mapView.rangeRingMode = saved_.rangeRingMode;
+        }
+    }
+    ViewPassLevel(const ViewPassLevel&) = delete;
+    ViewPassLevel& operator=(const ViewPassLevel&) = delete;
+
+private:
+    MapViewOverlays saved_;
+};
+
+// What shows where no hex picture covers the view (between the cells of pictures that leave
+// gaps): cleared first, so a pass never leaves an earlier picture showing through.
+constexpr platform::ColorRef kMapGround = platform::rgb(0, 0, 0);
+
+platform::Rect bufferRect()
+{
+    return platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width, mapBufferRect.height);
+}
+
+// Visits the view positions in their fixed order: columns left to right, each top to bottom.
+template <typename Visit>
+void forEachViewPosition(Visit&& visit)
+{
+    const int columns = mapBufferRect.width / hexColumnSpacing() + 1;
+    const int rows = mapBufferRect.height / hexRowHeight() + 2;
+    const int oc = mapScrollOrigin.column;
+    for (int i = 0; i <= columns; ++i) {
+        const int column = oc + i;
+        const int shift = odd(i) & odd(oc);
+        for (int j = 0; j <= rows; ++j) {
+            const int row = mapScrollOrigin.row + j - shift;
+            visit(column, row, hexToScreen(column, row));
+        }
+    }
+}
+
+bool positionVisible(LayoutPoint p)
+{
+    const int left = mapBufferRect.x, top = mapBufferRect.y;
+    return p.x >= left - mapPixelOffset.x && p.x <= left + mapBufferRect.width - 1 &&
+           p.y >= top - hexRowHeight() / 2 - mapPixelOffset.y && p.y <= top + mapBufferRect.height - 1;
+}
+
+void drawPosition(int kind, int column, int row, LayoutPoint p)
+{
+    if (!redrawKindAccepts(kind, column, row))
+        return;
+    if (kind == kRedrawUnitLayerOnly)
+        drawUnitLayer(column, row, p.x, p.y);
+    else
+        drawMapHexes(column, row, p.x, p.y, false, false);
+}
+
+// The figures of every unit hex, over all the terrain, inside the given clip.
+void drawFigurePass(platform::DrawContext& dc, const platform::Region& clip)
+{
+    dc.setClipRegion(clip);
+    forEachViewPosition([](int column, int row, LayoutPoint p) {
+        if (positionVisible(p))
+            drawPosition(kRedrawUnitLayerOnly, column, row, p);
+    });
+}
+
+struct ScrollMove {
+    int sx, sy, dx, dy;  // source and destination, relative to the map buffer's top left
+    int cutWidth, cutHeight;  // how much narrower and lower the kept picture is than the view
+    int columnStep;
+    int rowStepWhenOdd;   // row change when the new origin column is odd
+    int rowStepWhenEven;  // row change when it is even
+    int rowStep;          // row change in any case
+};
+
+std::optional<ScrollMove> scrollMove(int direction)
+{
+    const int C = hexColumnSpacing(), H = hexRowHeight();
+    switch (direction) {
+    case 0: return ScrollMove{0, 0, 0, H, 0, H, 0, 0, 0, -1};
+    case 1: return ScrollMove{C, 0, 0, H / 2, C, H / 2, 1, -1, 0, 0};
+    case 2: return ScrollMove{2 * C, 0, 0, 0, 2 * C, 0, 2, 0, 0, 0};
+    case 3: return ScrollMove{C, H / 2, 0, 0, C, H / 2, 1, 0, 1, 0};
+    case 4: return ScrollMove{0, H, 0, 0, 0, H, 0, 0, 0, 1};
+    case 5: return ScrollMove{0, H / 2, C, 0, C, H / 2, -1, 0, 1, 0};
+    case 6: return ScrollMove{0, 0, 2 * C, 0, 2 * C, 0, -2, 0, 0, 0};
+    case 7: return ScrollMove{0, 0, C, H / 2, C, H / 2, -1, -1, 0, 0};
+    default: return std::nullopt;
+    }
+}
+
+// What the moved picture does not cover, plus the edge bands the floating panels lie over.
+platform::Region uncoveredRegion(const ScrollMove& move, const platform::Rect& view)
+{
+    const platform::Rect kept = platform::Rect::fromSize(view.left + move.dx, view.top + move.dy,
+                                                         view.width() - move.cutWidth,
+                                                         view.height() - move.cutHeight);
+    platform::Region uncovered;
+    for (const platform::Rect& band :
+         {platform::Rect{view.left, view.top, view.right, kept.top},
+          platform::Rect{view.left, kept.bottom, view.right, view.bottom},
+          platform::Rect{view.left, view.top, kept.left, view.bottom},
+          platform::Rect{kept.right, view.top, view.right, view.bottom}})
+        if (band.width() > 0 && band.height() > 0)
+            uncovered = uncovered.united(platform::Region(band));
+    if (screenLayout.frameworkPanelsOn != 0) {
+        const int C = hexColumnSpacing(), H = hexRowHeight();
+        for (const platform::Rect& band : {platform::Rect{view.left, view.top, view.right, view.top + H},
+                                           platform::Rect{view.left, view.bottom - H, view.right, view.bottom},
+                                           platform::Rect{view.left, view.top, view.left + C, view.bottom},
+                                           platform::Rect{view.right - C, view.top, view.right, view.bottom}})
+            uncovered = uncovered.united(platform::Region(band));
+    }
+    return uncovered.intersected(view);
+}
+
+// Whether what a hex draws may reach into the rectangle: its box, widened by how far a counter
+// stack and its shadow may stand out of the box (the tiny views' counters outgrow their hexes).
+bool drawingMeets(LayoutPoint p, const platform::Rect& bounds)
+{
+    const int reach = std::max(counterBoxWidth(), counterBoxHeight()) + 4;
+    return p.x - reach < bounds.right && p.x + hexBoxWidth() + reach > bounds.left && p.y - reach < bounds.bottom &&
+           p.y + hexBoxHeight() + reach > bounds.top;
+}
+
+void mapViewMoveBegins()
+{
+    if (screenLayout.screenLayoutReady != 0)
+        eraseMicroviewViewRects();
+}
+
+void mapViewMoveEnds()
+{
+    if (screenLayout.screenLayoutReady != 0)
+        redrawMicroviewViewRect();
+}
+
+}  // namespace
+
+bool redrawKindAccepts(int kind, int column, int row)
+{
+    switch (kind) {
+    case kRedrawUnitHexes:
+    case kRedrawSideToMoveUnitHexes:
+    case kRedrawAirfieldHexes:
+    case kRedrawPortHexes:
+    case kRedrawObjectiveHexes:
+    case kRedrawUnitLayerOnly:
+        break;
+    default:
+        return true;
+    }
+    if (!isOnMap(column, row))
+        return false;
+    const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    const bool playable = (tile.conditionFlags & kHexNonPlayable) == 0;
+    switch (kind) {
+    case kRedrawUnitHexes:
+    case kRedrawUnitLayerOnly:
+        return isUnitInTable(hexOccupant(makeHexStackRef(column, row)));
+    case kRedrawSideToMoveUnitHexes: {
+        const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
+        return isUnitInTable(top) && unitForce(top) == currentSide;
+    }
+    case kRedrawAirfieldHexes: return playable && (tile.conditionFlags & kHexAirfield) != 0;
+    case kRedrawPortHexes: return playable && (tile.conditionFlags & kHexAnchorage) != 0;
+    default: return tile.objectiveValue != 0;
+    }
+}
+
+void drawMapView(int kind)
+{
+    MapDrawPass pass;
+    platform::DrawContext* dc = currentDrawContext();
+    if (mapDrawNesting == 0 || dc == nullptr)
+        return;
+    {
+        ViewPassLevel level;
+        dc->setClipRect(bufferRect());
+        if (redrawKindAccepts(kind, -1, -1))  // the kinds that draw every position
+            dc->fillRect(bufferRect(), kMapGround);
+        forEachViewPosition([kind](int column, int row, LayoutPoint p) {
+            if (positionVisible(p))
+                drawPosition(kind, column, row, p);
+        });
+        // The figures of the 3d views go over all the terrain, so they overlap their neighbours.
+        if (isView3d(mapViewMode()) && kind != kRedrawUnitLayerOnly)
+            drawFigurePass(*dc, platform::Region(bufferRect()));
+        dc->clearClip();
+    }
+    drawViewOverlays();
+}
+
+void scrollMapOneStep(int direction)
+{
+    mapViewMoveBegins();
+    {
+        MapDrawPass pass;
+        platform::DrawContext* dc = currentDrawContext();
+        const std::optional<ScrollMove> move = scrollMove(direction);
+        if (mapDrawNesting == 0 || dc == nullptr) {
+            if (move)
+                mapScrollOrigin.column += move->columnStep;
+            return;
+        }
+        if (!move && screenLayout.frameworkPanelsOn == 0)
+            return;
+        const ScrollMove m = move.value_or(ScrollMove{0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        const platform::Rect view = bufferRect();
+        // The whole kept picture moves in one copy; what it leaves uncovered is painted again, and
+        // only there, so the result is the picture a full pass would draw.
+        bitBlt(*dc, view.left + m.dx, view.top + m.dy, view.width() - m.cutWidth, view.height() - m.cutHeight, *dc,
+               view.left + m.sx, view.top + m.sy, platform::RasterOp::SrcCopy);
+        mapScrollOrigin.column += m.columnStep;
+        mapScrollOrigin.row += m.rowStep + (odd(mapScrollOrigin.column) ? m.rowStepWhenOdd : m.rowStepWhenEven);
+
+        const platform::Region uncovered = uncoveredRegion(m, view);
+        if (!uncovered.isEmpty()) {
+            ViewPassLevel level;
+            dc->setClipRegion(uncovered);
+            dc->fillRect(view, kMapGround);
+            const std::vector<platform::Rect> parts = uncovered.rects();
+            forEachViewPosition([&parts](int column, int row, LayoutPoint p) {
+                for (const platform::Rect& part : parts)
+                    if (drawingMeets(p, part)) {
+                        drawMapHexes(column, row, p.x, p.y, false, false);
+                        return;
+                    }
+            });
+            if (isView3d(mapViewMode()))
+                drawFigurePass(*dc, uncovered);
+            dc->clearClip();
+        }
+        drawViewOverlays();
+    }
+    mapViewMoveEnds();
+}

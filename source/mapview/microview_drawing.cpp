@@ -1,0 +1,529 @@
+// The mini-map's pictures: each hex as 2 by 2 pixels blended from the microtile sheets, the boxes
+// and arrows around them, the view rectangle, and the redraws that keep it in step with the map.
+#include "mapview/microview_drawing.h"
+
+#include "options/player_options.h"
+#include "engine/move_rules.h"
+#include "fonts/font_table.h"
+#include "graphics/bitmap_drawing.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/boxes.h"
+#include "graphics/clip_scope.h"
+#include "graphics/main_window_messages.h"
+#include "mapview/map_hexes.h"
+#include "graphics/map_geometry.h"
+#include "mapview/map_markers.h"
+#include "mapview/map_options.h"
+#include "mapview/map_overlays.h"
+#include "options/picture_options.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_text.h"
+#include "graphics/standard_bitmaps.h"
+#include "model/attack_order_queries.h"
+#include "model/attack_orders.h"
+#include "model/formation_record.h"
+#include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/player_prompts.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
+#include "model/unit_classes.h"
+#include "model/unit_helpers.h"
+#include "model/unit_table.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/message_queue.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Pieces of "microtiles_misc" by the top-left pixel of their 2 by 2 cell.
+struct MiscPiece {
+    int x;
+    int y;
+};
+constexpr MiscPiece kMiscBase{0, 0};
+constexpr MiscPiece kMiscRiver{0, 2};
+constexpr MiscPiece kMiscRoads[4] = {{0, 4}, {0, 6}, {0, 8}, {0, 10}};  // road, improved road, rail, broken
+constexpr MiscPiece kMiscVegetation{0, 10};
+constexpr MiscPiece kMiscFlag{0, 12};
+constexpr MiscPiece kMiscOffMap{0, 14};
+constexpr MiscPiece kMiscHeavyWeather{4, 2};
+constexpr MiscPiece kMiscLightWeather{4, 0};
+constexpr int kUnitPieceX = 2;
+
+// The arrow cells of the screen's "arrowheads" (10 by 10), by direction.
+constexpr int kArrowSize = 10;
+constexpr MiscPiece kArrowNorth{0, 0};
+constexpr MiscPiece kArrowEast{0, 20};
+constexpr MiscPiece kArrowSouth{0, 40};
+constexpr MiscPiece kArrowWest{0, 60};
+
+constexpr int kRingColourAir = 3;
+constexpr int kRingColourAntiAircraft = 4;
+
+// Puts a context where the text routines draw for a while.
+class DrawTargetScope {
+public:
+    explicit DrawTargetScope(DrawContext* dc) : saved_(*currentDrawDc) { *currentDrawDc = dc; }
+    ~DrawTargetScope() { *currentDrawDc = saved_; }
+    DrawTargetScope(const DrawTargetScope&) = delete;
+    DrawTargetScope& operator=(const DrawTargetScope&) = delete;
+
+private:
+    DrawContext* saved_;
+};
+
+// One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written
+// once. A context with a clip or a transform gets each piece drawn as a picture instead.
+class Cell {
+public:
+    Cell(platform::DrawContext& dc, int x, int y) : dc_(dc), x_(x), y_(y)
+    {
+        target_ = dc.target();
+        if (target_ == nullptr || target_->isMask() || dc.hasClip() || !dc.transform().isIdentity())
+            target_ = nullptr;
+        else
+            for (int d = 0; d < 4; ++d)
+                pixels_[d] = target_->pixelAt(x + d % 2, y + d / 2);
+    }
+    ~Cell()
+    {
+        if (target_ != nullptr)
+            for (int d = 0; d < 4; ++d)
+                target_->setPixelAt(x_ + d % 2, y_ + d / 2, pixels_[d]);
+    }
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+
+    void add(const UberBitmap& sheet, MiscPiece piece)
+    {
+        const platform::Surface* source = sheet.current.image.get();
+        if (target_ == nullptr || source == nullptr || source->isMask() || piece.x < 0 || piece.y < 0 ||
+            piece.x + 2 > source->width() || piece.y + 2 > source->height()) {
+            alphaBlendTwoByTwo(dc_, x_, y_, sheet, piece.x, piece.y);
+            return;
+        }
+        for (int d = 0; d < 4; ++d)
+            pixels_[d] = over(source->pixelAt(piece.x + d % 2, piece.y + d / 2), pixels_[d]);
+    }
+
+private:
+    static platform::Pixel over(platform::Pixel top, platform::Pixel under)
+    {
+        const unsigned keep = 255u - (top >> 24);
+        if (keep == 0)
+            return top;
+        platform::Pixel out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned t = (top >> shift) & 0xFFu;
+            const unsigned u = (under >> shift) & 0xFFu;
+            out |= static_cast<platform::Pixel>(std::min(255u, t + (u * keep + 127u) / 255u)) << shift;
+        }
+        return out;
+    }
+
+    platform::DrawContext& dc_;
+    platform::Surface* target_ = nullptr;
+    int x_;
+    int y_;
+    platform::Pixel pixels_[4] = {};
+};
+
+void misc(Cell& cell, MiscPiece piece) { cell.add(*microtileSheets[0], piece); }
+
+// A feature's own sheet, at the cell of its hexside mask.
+void maskCell(Cell& cell, const TerrainTile& tile, int feature)
+{
+    const int m = tile.byteAt(feature);
+    if (m < 1 || m > 64)
+        return;
+    cell.add(*microtileSheets[feature], MiscPiece{2 * ((m - 1) / 8), 2 * ((m - 1) % 8)});
+}
+
+int firstPresent(const TerrainTile& tile, int from, int to)
+{
+    for (int f = from; f <= to; ++f)
+        if (tile.has(f))
+            return f;
+    return 0;
+}
+
+bool weatherShown() { return gameOptions.option[kOptionEnvironment] != 0 && shellPreferences.simpleRules == 0; }
+
+void drawWeather(Cell& cell, const TerrainTile& tile)
+{
+    if ((tile.ownerAndWeather & kHexHeavyPrecipitation) != 0)
+        misc(cell, kMiscHeavyWeather);
+    else if ((tile.ownerAndWeather & kHexLightPrecipitation) != 0)
+        misc(cell, kMiscLightWeather);
+}
+
+// An eliminated or divided unit left in a stack no longer counts, unless it still has equipment.
+bool inPlay(const CUnitType* unit)
+{
+    const int status = unitStatus(unit);
+    return (status != kStatusEliminated && status != kStatusDivided) || unitHasEquipment(unit);
+}
+
+// Whether the viewer may see the top unit (the guerrillas' cover included).
+bool unitShown(const TerrainTile& tile, const CUnitType* top)
+{
+    const bool playing = programState == kStatePlay || programState == kStateMovePlanning;
+    if (playing && scenarioVariables.scenarioIsOver == 0 && (tile.sideMarks & viewingSideMarks()) == 0)
+        return false;
+    const int viewer = viewingSide();
+    bool spotted = !playing || scenarioVariables.scenarioIsOver != 0 || computerSides == 3;
+    spotted = spotted || ((tile.sideMarks & 0x01) != 0 && viewer == 0) || ((tile.sideMarks & 0x02) != 0 && viewer == 1);
+    return isStackShown(top, spotted);
+}
+
+void drawUnitCell(Cell& cell, int column, int row, const TerrainTile& tile)
+{
+    if (mapOptions.unitVisibility == 0)
+        return;
+    const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
+    if (!isUnitInTable(top) || !inPlay(top) || !unitShown(tile, top))
+        return;
+    misc(cell, MiscPiece{kUnitPieceX, forceUnitDotRow(unitForce(top))});
+}
+
+void drawBackdrop(platform::DrawContext& dc, int x, int y, int width, int height)
+{
+    if (!frameBitmap.hasImage())
+        return;
+    drawFramedBackground(dc, x, y, width, height, innerPlaqueBitmap, FrameStyle::B);
+}
+
+void drawArrow(platform::DrawContext& dc, MiscPiece cell, int x, int y)
+{
+    drawStandardBitmap(dc, x, y, kArrowSize, kArrowSize, screenArrowheadsBitmap, cell.x, cell.y, false,
+                       kSizeKindPlain);
+}
+
+// The arrows reach into the image's edge rows and columns; they are kept off every pixel the cells
+// may cover, so the quick scroll, which moves those pixels, still matches a full redraw.
+void drawScrollArrows(platform::DrawContext& dc, const Microview& v)
+{
+    const platform::Rect frame = platform::Rect::fromSize(v.frameX, v.frameY, v.frameWidth, v.frameHeight);
+    const platform::Rect cells{v.imageX, v.imageY - 2, v.imageX + 2 * v.columns, v.imageY + 2 * v.rows + 1};
+    ClipScope clip(dc);
+    dc.setClipRegion(
+        platform::Region(platform::Rect{frame.left, frame.top, frame.right, cells.top})
+            .united(platform::Region(platform::Rect{frame.left, cells.bottom, frame.right, frame.bottom}))
+            .united(platform::Region(platform::Rect{frame.left, cells.top, cells.left, cells.bottom}))
+            .united(platform::Region(platform::Rect{cells.right, cells.top, frame.right, cells.bottom}))
+            .intersected(clip.callerClip()));
+    if (canScrollMicroview(v, kMicroEast) || canScrollMicroview(v, kMicroWest)) {
+        const int y = v.frameY + (v.frameHeight - kArrowSize) / 2;
+        drawArrow(dc, kArrowEast, v.frameX + v.frameWidth - 18, y);
+        drawArrow(dc, kArrowWest, v.frameX + 8, y);
+    }
+    if (canScrollMicroview(v, kMicroNorth) || canScrollMicroview(v, kMicroSouth)) {
+        const int x = v.frameX + (v.frameWidth - kArrowSize) / 2;
+        drawArrow(dc, kArrowNorth, x, v.frameY + 6);
+        drawArrow(dc, kArrowSouth, x, v.frameY + v.frameHeight - 18);
+    }
+}
+
+// The part of the image the view rectangle may be drawn on and the capture keeps.
+platform::Rect keptArea(const Microview& v)
+{
+    return platform::Rect::fromSize(v.imageX, v.imageY - 1, 2 * v.columns - 1, 2 * v.rows);
+}
+
+platform::Rect imageArea(const Microview& v)
+{
+    return platform::Rect::fromSize(v.imageX, v.imageY, 2 * v.columns, 2 * v.rows);
+}
+
+// The cell of a hex, wherever it lies against the shown part.
+MicroviewCell cellOfHex(const Microview& v, int column, int row)
+{
+    const int i = column - v.firstColumn;
+    const int a = (i & 1) != 0 && (v.firstColumn & 1) != 0 ? 1 : 0;
+    return microviewCell(v, i, row - v.firstRow + a);
+}
+
+bool playersSideMoves()
+{
+    const bool playing = programState == kStatePlay || programState == kStateMovePlanning;
+    return !playing || !isComputerSide(currentSide, true);
+}
+
+void presentFrameBox(const Microview& v)
+{
+    presentRect(v.frameX, v.frameY, v.frameWidth, v.frameHeight, true);
+}
+
+}  // namespace
+
+void drawMicroviewHex(const Microview& view, int column, int row, int x, int y)
+{
+    platform::DrawContext* dcp = microviewDc(view);
+    if (dcp == nullptr)
+        return;
+    Cell cell(*dcp, x, y);
+    if (!isOnMap(column, row)) {
+        misc(cell, kMiscOffMap);
+        return;
+    }
+    const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    misc(cell, kMiscBase);
+    for (int f = kFeatureArid; f <= kFeatureFloodedMarsh; ++f)
+        if (tile.has(f))
+            maskCell(cell, tile, f);
+    if (firstPresent(tile, kFeatureCropland, kFeatureBocage) != 0)
+        misc(cell, kMiscVegetation);
+    if (firstPresent(tile, kFeatureEvergreenForest, kFeatureJungle) != 0)
+        misc(cell, kMiscVegetation);
+    if (const int urban = firstPresent(tile, kFeatureUrban, kFeatureDenseUrbanRuin); urban != 0)
+        maskCell(cell, tile, urban);
+    if (firstPresent(tile, kFeatureWadi, kFeatureSuezCanal) != 0)
+        misc(cell, kMiscRiver);
+    if (const int water = firstPresent(tile, kFeatureShallowWater, kFeatureDeepWater); water != 0)
+        maskCell(cell, tile, water);
+    for (int k = 0; k < 4; ++k)
+        if (tile.has(kFeatureRoad + k))
+            misc(cell, kMiscRoads[k]);
+    for (std::uint8_t bit = 0x01; bit <= 0x10; bit = static_cast<std::uint8_t>(bit << 1))
+        if ((tile.conditionFlags & bit) != 0)
+            misc(cell, bit == kHexNonPlayable ? kMiscOffMap : kMiscFlag);
+    const bool weather = weatherShown();
+    if (weather && mapOptions.weather == 1)
+        drawWeather(cell, tile);
+    drawUnitCell(cell, column, row, tile);
+    if (weather && mapOptions.weather == 2)
+        drawWeather(cell, tile);
+}
+
+void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imageX, int imageY, int columns, int rows)
+{
+    Microview part = view;
+    part.firstColumn = firstColumn;
+    part.firstRow = firstRow;
+    part.imageX = imageX;
+    part.imageY = imageY;
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const MicroviewCell cell = microviewCell(part, i, j);
+            drawMicroviewHex(view, cell.column, cell.row, cell.x, cell.y);
+        }
+    drawMicroviewObjectiveSlots(view);
+}
+
+void drawMicroviewObjectiveSlots(Microview& view)
+{
+    if ((programState != kStateDeploymentEditor && programState != kStateMovePlanning) || selectedFormation == nullptr ||
+        currentSide < 0 || currentSide > 1)
+        return;
+    const int track = forceVariables.currentTrack[currentSide];
+    if (track < 0 || track >= kObjectiveTracks)
+        return;
+    platform::DrawContext* dc = microviewDc(view);
+    if (dc == nullptr)
+        return;
+    DrawTargetScope target(dc);
+    for (int k = 0; k < kObjectivesPerTrack; ++k) {
+        const Objective& objective = selectedFormation->objectives[track][k];
+        if (!microviewShowsHex(view, objective.column, objective.row))
+            continue;
+        const MicroviewCell cell = cellOfHex(view, objective.column, objective.row);
+        const int x = std::min(cell.x, view.imageX + 2 * view.columns - 8);
+        const int y = std::clamp(cell.y, view.imageY + 1, view.imageY + 2 * view.rows - 8);
+        renderText(2, std::to_string(k + 1), x, y, ObjectiveFont);
+    }
+}
+
+void drawMicroview(Microview& view)
+{
+    if (microviewHidden(view))
+        return;
+    platform::DrawContext* dcp = microviewDc(view);
+    if (dcp == nullptr)
+        return;
+    platform::DrawContext& dc = *dcp;
+    computeMicroviewExtent(view);
+    drawBackdrop(dc, view.frameX, view.frameY, view.frameWidth, view.frameHeight);
+    drawBackdrop(dc, view.imageX - 4, view.imageY - 4, 2 * view.columns + 8, 2 * view.rows + 8);
+    drawScrollArrows(dc, view);
+    drawMicroviewCells(view, view.firstColumn, view.firstRow, view.imageX, view.imageY, view.columns, view.rows);
+    drawMicroviewCropCircles(view);
+    drawMicroviewFrame(view);
+}
+
+void drawMicroviewFrame(Microview& view)
+{
+    if (microviewHidden(view)) {
+        view.viewRectShown = 0;
+        return;
+    }
+    const float scale = screenLayout.layoutScale;
+    view.viewWidth = static_cast<int>(static_cast<float>(mapAreaRect.width) * 2.0f * scale /
+                                      static_cast<float>(hexColumnSpacing())) + 2;
+    view.viewHeight =
+        static_cast<int>(static_cast<float>(mapAreaRect.height) * 2.0f * scale / static_cast<float>(hexRowHeight())) + 2;
+    view.viewX = view.imageX + 2 * (mapScrollOrigin.column - view.firstColumn);
+    view.viewY = view.imageY + 2 * (mapScrollOrigin.row - view.firstRow);
+    view.viewRectShown = 1;
+    if (screenLayout.frameworkPanelsOn != 0)
+        return;  // the panel draws its rectangle from the record
+    platform::DrawContext* dc = microviewDc(view);
+    if (dc == nullptr || view.columns == 0 || view.rows == 0)
+        return;
+    const platform::Rect kept = keptArea(view);
+    if (!captureSurface.isNull()) {
+        platform::DrawContext capture(&captureSurface);
+        platform::bitBlt(capture, 0, 0, kept.width(), kept.height(), *dc, kept.left, kept.top,
+                         platform::RasterOp::SrcCopy);
+    }
+    ClipScope clip(*dc);
+    dc->setClipRect(kept);
+    dc->frameRect(platform::Rect::fromSize(view.viewX, view.viewY, view.viewWidth, view.viewHeight),
+                  platform::solidBrush(platform::rgb(0, 0, 0)));
+}
+
+void eraseMicroviewViewRect(Microview& view)
+{
+    if (view.viewRectShown == 0)
+        return;
+    if (microviewHidden(view)) {
+        view.viewRectShown = 0;
+        return;
+    }
+    if (screenLayout.frameworkPanelsOn != 0)
+        return;
+    platform::DrawContext* dc = microviewDc(view);
+    if (dc == nullptr || captureSurface.isNull())
+        return;
+    const platform::Rect kept = keptArea(view);
+    ClipScope clip(*dc);
+    dc->setClipRect(kept);
+    platform::DrawContext capture(&captureSurface);
+    platform::bitBlt(*dc, kept.left, kept.top, kept.width(), kept.height(), capture, 0, 0,
+                     platform::RasterOp::SrcCopy);
+}
+
+void drawMicroviewCropCircles(Microview& view)
+{
+    const int mode = mapView.rangeRingMode;
+    if (mode == 0 || !overlaysAllowed())
+        return;
+    const auto rings = [&view](const CUnitType* unit) {
+        if (isUnitInTable(unit) && unitHasEquipment(unit) && (isAirUnit(unit) || unitAirDefenceRange(unit) > 0))
+            drawMicroviewRangeRing(view, unit);
+    };
+    if (mode == 1) {
+        rings(selectedUnit);
+        return;
+    }
+    if (currentSide < 0 || currentSide > 1)
+        return;
+    for (int i = currentSide * kUnitsPerForce; i < (currentSide + 1) * kUnitsPerForce; ++i) {
+        const CUnitType* unit = unitAt(i);
+        if (isUnitInTable(unit) && isOnMap(unit->column, unit->row))
+            rings(unit);
+    }
+}
+
+void drawMicroviewRangeRing(Microview& view, const CUnitType* unit)
+{
+    platform::DrawContext* dc = microviewDc(view);
+    if (dc == nullptr || !isUnitInTable(unit))
+        return;
+    const bool air = isAirUnit(unit);
+    const int range = air ? unitFireRange(unit) : unitAirDefenceRange(unit);
+    const platform::ColorRef colour = shellFileOptions.circleColors[air ? kRingColourAir : kRingColourAntiAircraft] &
+                                      0xFFFFFFu;
+    const MicroviewCell cell = cellOfHex(view, unit->column, unit->row);
+    const int r = 2 * std::max(0, range);
+    ClipScope clip(*dc);
+    dc->setClipRect(imageArea(view));
+    const platform::Pen pen = dc->selectPen(platform::solidPen(colour));
+    const platform::Brush brush = dc->selectBrush(platform::nullBrush());
+    dc->ellipse(platform::Rect{cell.x - r, cell.y - r, cell.x + r + 2, cell.y + r + 2});
+    dc->selectBrush(brush);
+    dc->selectPen(pen);
+}
+
+void drawAndPresentMicroview(Microview& view)
+{
+    drawMicroview(view);
+    presentFrameBox(view);
+}
+
+void refreshMicroviewHex(Microview& view, int column, int row, bool noPresent)
+{
+    if (microviewShowsHex(view, column, row)) {
+        const bool ready = screenLayout.screenLayoutReady != 0;
+        if (ready)
+            eraseMicroviewViewRects();
+        const MicroviewCell cell = cellOfHex(view, column, row);
+        drawMicroviewHex(view, column, row, cell.x, cell.y);
+        if (!noPresent)
+            presentRect(cell.x, cell.y, 2, 2, false);
+        if (ready)
+            redrawMicroviewViewRect();
+        platform::postMessage(mainWindow, kMsgPresent);
+        return;
+    }
+    if (!playersSideMoves())
+        return;
+    centerMicroview(view, column, row);
+    drawMicroview(view);
+    if (!noPresent)
+        presentFrameBox(view);
+}
+
+void refreshMicroviewsHex(int column, int row, bool noPresent)
+{
+    for (Microview* view : shownMicroviews())
+        refreshMicroviewHex(*view, column, row, noPresent);
+}
+
+void refreshMicroview()
+{
+    for (Microview* view : shownMicroviews()) {
+        if (view == &classicMicroview) {
+            layOutClassicMicroview();
+            drawAndPresentMicroview(*view);
+        } else {
+            drawMicroview(*view);
+            presentPanelMicroview();
+        }
+    }
+}
+
+void redrawMicroviewViewRect()
+{
+    if (screenLayout.screenLayoutReady == 0)
+        return;
+    for (Microview* view : shownMicroviews())
+        drawMicroviewFrame(*view);
+    platform::postMessage(mainWindow, kMsgPresent);
+}
+
+void eraseMicroviewViewRects()
+{
+    if (screenLayout.screenLayoutReady == 0)
+        return;
+    for (Microview* view : shownMicroviews())
+        eraseMicroviewViewRect(*view);
+    platform::postMessage(mainWindow, kMsgPresent);
+}
+
+void chooseMicroviewIcons()
+{
+    const int answer =
+        playerPrompts().askChoice("MICROVIEW ICONS", "Show which|force using|red icons?", {forceName(0), forceName(1)});
+    forceVariables.microUnitIcon[0] = answer == 2 ? 0 : 4;
+    forceVariables.microUnitIcon[1] = answer == 2 ? 4 : 0;
+    if (programState == kStatePlay || programState == kStateDeploymentEditor || programState == kStateReplay ||
+        programState == kStateMovePlanning) {
+        layOutClassicMicroview();
+        drawAndPresentMicroview(classicMicroview);
+    }
+}

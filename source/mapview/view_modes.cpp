@@ -1,0 +1,63 @@
+// The view-mode switch: the hex to keep, the loader, the 3d bases, the menu marks and the redraw.
+#include "mapview/view_modes.h"
+
+#include "graphics/bitmap_sets.h"
+#include "graphics/icon_sets.h"
+#include "graphics/map_geometry.h"
+#include "mapview/map_redraws.h"
+#include "mapview/menu_checks.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "graphics/view_metrics.h"
+#include "base/game_host.h"
+#include "platform/window_menus.h"
+#include "graphics/game_cursors.h"
+
+bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor, const ViewModeLoader& loader)
+{
+    if (viewMode == currentViewMode && !force)
+        return false;
+    if (!loader)
+        return false;
+    const std::shared_ptr<platform::Menu> menu = platform::windowMenu(mainWindow);
+    // The centre of the view before the switch, from the old metrics.
+    MapHex keep{mapScrollOrigin.column + (mapBufferRect.width / hexColumnSpacing()) / 2,
+                mapScrollOrigin.row + (mapBufferRect.height / hexRowHeight()) / 2};
+    if (interactive) {
+        setBusyCursor(true);
+        gameHost().showBusyNotice();
+        if (atCursor)
+            keep = hexUnderCursor();
+    }
+    loader(viewMode);
+    if (isView3d(viewMode))
+        load3dBaseBitmaps();
+    if (menu)
+        updateMenuChecks(menu.get(), true, 1);
+    if (interactive) {
+        // The map is drawn anew in every case: keeping the hex under the cursor draws nothing by
+        // itself, and a kept hex beside the map would leave the old view's picture behind.
+        if (atCursor)
+            keepHexUnderCursor(keep.column, keep.row);
+        else
+            centerMapOn(keep.column, keep.row);
+        drawMapView(kRedrawAll);
+        redrawScreen();
+        setBusyCursor(false);
+    }
+    return true;
+}
+
+void loadIconSetWithLayout(int viewMode)
+{
+    loadIconSet(viewMode, false);
+}
+
+int viewModeOfCommand(int commandId)
+{
+    for (const ViewMetrics& view : viewMetricsTable)
+        if (view.menuCommand == commandId)
+            return view.mode;
+    return -1;
+}

@@ -1,0 +1,4 @@
+#include "options/display_preferences.h"
+
+MapOptions mapOptions;
+ShellPreferences shellPreferences;

@@ -1,0 +1,149 @@
+// Shared set-up of the map drawing tests: the screen buffers of the screen tests, a small map of
+// the scenario builder, the map pictures as placeholder sheets (every cell a colour of its own that
+// names its sheet, column and row), and probes that read back which cell a pixel came from.
+#pragma once
+
+#include "graphics/bitmap_cache.h"
+#include "graphics/bitmap_sets.h"
+#include "graphics/standard_bitmaps.h"
+#include "graphics/map_geometry.h"
+#include "mapview/map_options.h"
+#include "mapview/map_redraws.h"
+#include "graphics/placeholder_sheets.h"
+#include "graphics/sheet_layouts.h"
+#include "files/data_file_lookup.h"
+#include "base/game_host.h"
+#include "model/region_labels.h"
+#include "model/scenario_state.h"
+#include "graphics/screen_fixture.h"
+#include "support/scenario_builder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+class MapViewTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("mapview_") + info->name() + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        setDataFileFolders({folder_});
+        clearDataFileIndex();
+        disposeAllBitmaps();
+        builder = std::make_unique<zarvonne::test::ScenarioBuilder>(11, 9);
+        clearRegionLabels();
+        mapOptions = MapOptions{};
+        mapView = MapViewOverlays{};
+        cursorHex = MapHex{kNoCursorHex, 0};
+        playerOptions.noUpdate = false;
+        useView(0);
+    }
+
+    void TearDown() override
+    {
+        disposeAllBitmaps();
+        setDataFileFolders({});
+        clearDataFileIndex();
+        currentViewMode = 0;
+        mapScrollOrigin = {};
+        mapOptions = MapOptions{};
+        cursorHex = MapHex{kNoCursorHex, 0};
+        builder.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        ScreenTest::TearDown();
+    }
+
+    // Switches the view and its placeholder map pictures; `panels` lays the screen out with the
+    // classic control panel instead of the map alone.
+    void useView(int mode, bool panels = false)
+    {
+        currentViewMode = mode;
+        if (panels)
+            computePanelLayout();
+        else
+            computeMapOnlyLayout();
+        const int state = programState;
+        programState = kStateMapEditor;  // every terrain sheet, whatever the map holds
+        loadMapBitmaps(iconSetPrefix(mode));
+        programState = state;
+        mapScrollOrigin = {-1, -1};
+        usePlaceholderCounterSheets(mode);
+    }
+
+    // Every scheme's counter sheets are the placeholder of the symbol master, so a probe names the
+    // symbol a counter shows ("CounterUnits (10, 0)").
+    static void usePlaceholderCounterSheets(int mode)
+    {
+        const auto install = [](UberBitmap& sheet, const char* name, int slot) {
+            auto image = std::make_shared<platform::Surface>(buildPlaceholderSheet(name, 0));
+            sheet.current = UberBitmapImage{};
+            sheet.current.image = image;
+            sheet.current.hasAlpha = true;
+            sheet.current.width = image->width();
+            sheet.current.height = image->height();
+            sheet.current.iconSet = slot;
+            sheet.saved[slot] = sheet.current;
+            registerBitmap(sheet);
+        };
+        for (int s = 0; s < kCounterColourCount; ++s) {
+            install(counterSheets[s], mode == 5 ? "h_CounterUnits" : "CounterUnits", mode == 5 ? 5 : 0);
+            install(smallCounterSheets[s], "s_CounterUnits", 1);
+        }
+    }
+
+    static platform::Surface& mapBuffer() { return *mapBackBufferDc->target(); }
+
+    // The placeholder cell a pixel of the map back buffer shows.
+    static std::optional<PlaceholderCell> cellAt(int x, int y)
+    {
+        return placeholderCellOf(mapBuffer().colorAt(x, y));
+    }
+    static std::string sheetAt(int x, int y)
+    {
+        const std::optional<PlaceholderCell> cell = cellAt(x, y);
+        return cell ? std::string(sheetLayouts()[cell->sheet].baseName) : std::string("-");
+    }
+    // "sheet (column, row)" of the pixel, for messages and tables.
+    static std::string cellNameAt(int x, int y)
+    {
+        const std::optional<PlaceholderCell> cell = cellAt(x, y);
+        if (!cell)
+            return "-";
+        return std::string(sheetLayouts()[cell->sheet].baseName) + " (" + std::to_string(cell->column) + ", " +
+               std::to_string(cell->row) + ")";
+    }
+    static std::string cellName(std::string_view sheet, int column, int row)
+    {
+        return std::string(sheet) + " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    }
+
+    // The centre pixel of a hex's box.
+    static LayoutPoint boxCentre(int column, int row)
+    {
+        const LayoutPoint p = hexToScreen(column, row);
+        return {p.x + hexBoxWidth() / 2, p.y + hexBoxHeight() / 2};
+    }
+    static std::string cellNameAtHex(int column, int row)
+    {
+        const LayoutPoint c = boxCentre(column, row);
+        return cellNameAt(c.x, c.y);
+    }
+
+    // Paints the whole map back buffer in a colour no picture has.
+    static void scribble()
+    {
+        platform::Surface& s = mapBuffer();
+        mapBackBufferDc->fillRect(platform::Rect::fromSize(0, 0, s.width(), s.height()), platform::rgb(255, 0, 255));
+    }
+
+    std::unique_ptr<zarvonne::test::ScenarioBuilder> builder;
+    std::filesystem::path folder_;
+};

@@ -1,0 +1,190 @@
+// Whole-view passes: the filters of the kinds, overlays once per outermost pass, the 3d figures
+// over their neighbours, and the one-step scroll giving the same picture as a full pass.
+#include "model/program_state.h"
+#include "graphics/main_window_messages.h"
+#include "mapview/microview.h"
+#include "mapview/unit_layer.h"
+#include "map_view_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class MapViewPassTest : public MapViewTest {
+protected:
+    // The pixels of the map view's part of the back buffer.
+    static std::vector<platform::Pixel> viewPixels()
+    {
+        std::vector<platform::Pixel> pixels;
+        const platform::Surface& s = mapBuffer();
+        for (int y = mapBufferRect.y; y < mapBufferRect.y + mapBufferRect.height; ++y) {
+            const platform::Pixel* row = s.row(y);
+            pixels.insert(pixels.end(), row + mapBufferRect.x, row + mapBufferRect.x + mapBufferRect.width);
+        }
+        return pixels;
+    }
+
+    // The first pixel (view-relative) where two pictures differ, as text; "" when they agree.
+    static std::string firstDifference(const std::vector<platform::Pixel>& a, const std::vector<platform::Pixel>& b)
+    {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return std::to_string(i % mapBufferRect.width) + "," + std::to_string(i / mapBufferRect.width);
+        return a.size() == b.size() ? "" : "size";
+    }
+};
+
+TEST_F(MapViewPassTest, Filters_ByKind)
+{
+    builder->addUnit(0, 2, 2);
+    builder->addUnit(1, 3, 3);
+    builder->conditionFlags(4, 4, kHexAirfield).conditionFlags(5, 5, kHexAnchorage);
+    builder->conditionFlags(6, 6, kHexAirfield | kHexNonPlayable).hexByte(7, 7, 44, 5);
+    currentSide = 1;
+    struct Case {
+        int kind;
+        std::vector<MapHex> accepted;
+    };
+    const Case cases[] = {
+        {kRedrawUnitHexes, {{2, 2}, {3, 3}}},
+        {kRedrawUnitLayerOnly, {{2, 2}, {3, 3}}},
+        {kRedrawSideToMoveUnitHexes, {{3, 3}}},
+        {kRedrawAirfieldHexes, {{4, 4}}},
+        {kRedrawPortHexes, {{5, 5}}},
+        {kRedrawObjectiveHexes, {{7, 7}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<MapHex> accepted;
+        for (int column = -2; column < 14; ++column)
+            for (int row = -2; row < 12; ++row)
+                if (redrawKindAccepts(c.kind, column, row))
+                    accepted.push_back({column, row});
+        EXPECT_EQ(accepted, c.accepted) << "kind " << c.kind;
+    }
+    for (const int allLike : {0, 2, 3, 9, -1})
+        EXPECT_TRUE(redrawKindAccepts(allLike, -1, 40)) << allLike;
+}
+
+TEST_F(MapViewPassTest, All_DrawsOffMapPositionsAndEveryHex)
+{
+    mapScrollOrigin = {-2, -2};
+    scribble();
+    drawMapView(kRedrawAll);
+    EXPECT_EQ(cellNameAtHex(-1, 0), cellName("tiles_misc", 1, 1));
+    EXPECT_EQ(cellNameAtHex(0, 0).substr(0, 10), "tiles_misc");
+    EXPECT_EQ(cellNameAtHex(4, 4), cellName("tiles_misc", 8, 0));
+    EXPECT_TRUE(pending(kMsgPresent));
+}
+
+TEST_F(MapViewPassTest, UnitHexes_OnAMapWithoutUnits_DrawsNothingButAsksForPresentation)
+{
+    scribble();
+    platform::clearMessageQueue();
+    const platform::ColorRef before = mapBuffer().colorAt(100, 100);
+    drawMapView(kRedrawUnitHexes);
+    EXPECT_EQ(mapBuffer().colorAt(100, 100), before);
+    EXPECT_TRUE(pending(kMsgPresent));
+}
+
+TEST_F(MapViewPassTest, OverlayModes_BackWhenThePassesEnd)
+{
+    // While hexes are drawn the overlay modes read 0; every pass, in every view, puts them back.
+    builder->addUnit(0, 3, 3);
+    for (const int view : {0, 2}) {
+        useView(view);
+        mapView.rangeRingMode = 1;
+        mapView.formationLineMode = 2;
+        drawMapView(kRedrawAll);
+        drawMapView(kRedrawUnitHexes);
+        EXPECT_EQ(mapView.rangeRingMode, 1) << view;
+        EXPECT_EQ(mapView.formationLineMode, 2) << view;
+        EXPECT_EQ(drawMapViewNesting, 0) << view;
+    }
+}
+
+TEST_F(MapViewPassTest, ThreeDViews_FiguresOverlapTheHexesDrawnAfterThem)
+{
+    for (const int view : {2, 3}) {
+        useView(view);
+        zarvonne::test::ScenarioBuilder fresh(11, 9);
+        fresh.addUnit(0, 4, 4);
+        load3dBaseBitmaps();  // the figures: the default picture's placeholder
+        mapScrollOrigin = {0, 0};
+        scribble();
+        drawMapView(kRedrawAll);
+        // The figure reaches up into the box of the hex north of it, which is drawn later in the
+        // column; it must still show there.
+        const LayoutPoint p = hexToScreen(4, 4);
+        const int x = p.x + hexBoxWidth() / 2;
+        const int y = p.y + hexBoxHeight() / 2 - (view == 2 ? 8 : 4) - (view == 2 ? 18 : 9);
+        EXPECT_LT(y, p.y) << "view " << view;
+        EXPECT_EQ(sheetAt(x, y), "i00000g") << "view " << view;
+    }
+}
+
+TEST_F(MapViewPassTest, ScrollSteps_GiveTheSamePictureAsAFullPass_InEveryViewAndBothLayouts)
+{
+    builder->addUnit(0, 3, 3);
+    builder->addUnit(1, 5, 4);
+    builder->feature(4, 4, kFeatureForest, 63).feature(6, 2, kFeatureRiver, 9).feature(2, 6, kFeatureRoad, 18);
+    const int steps[] = {2, 3, 4, 5, 6, 7, 0, 1, 2, 4, 4, 6, 0, 1, 3, 5, 7, 8};
+    for (const bool panels : {false, true}) {
+        for (int view = 0; view < viewModeCount; ++view) {
+            useView(view, panels);
+            mapScrollOrigin = {-1, -1};
+            scribble();
+            drawMapView(kRedrawAll);
+            for (const int direction : steps) {
+                scrollMapOneStep(direction);
+                const std::vector<platform::Pixel> scrolled = viewPixels();
+                const MapHex origin = mapScrollOrigin;
+                scribble();
+                drawMapView(kRedrawAll);
+                ASSERT_EQ(mapScrollOrigin, origin);
+                ASSERT_EQ(firstDifference(scrolled, viewPixels()), "")
+                    << "view " << view << (panels ? " classic" : " map-only") << " after direction " << direction
+                    << " at origin " << origin.column << "," << origin.row;
+            }
+        }
+    }
+}
+
+TEST_F(MapViewPassTest, ScrollOrigin_MovesByTheDirectionTable)
+{
+    struct Case {
+        int direction;
+        MapHex from, to;
+    };
+    const Case cases[] = {
+        {0, {4, 4}, {4, 3}}, {1, {4, 4}, {5, 3}}, {1, {5, 4}, {6, 4}}, {2, {4, 4}, {6, 4}},
+        {3, {4, 4}, {5, 4}}, {3, {5, 4}, {6, 5}}, {4, {4, 4}, {4, 5}}, {5, {4, 4}, {3, 4}},
+        {5, {5, 4}, {4, 5}}, {6, {4, 4}, {2, 4}}, {7, {4, 4}, {3, 3}}, {7, {5, 4}, {4, 4}},
+        {8, {4, 4}, {4, 4}},
+    };
+    for (const Case& c : cases) {
+        mapScrollOrigin = c.from;
+        scrollMapOneStep(c.direction);
+        EXPECT_EQ(mapScrollOrigin, c.to) << "direction " << c.direction << " from " << c.from.column;
+    }
+}
+
+TEST_F(MapViewPassTest, ScrollEast_RepaintsOnlyTheUncoveredStrip)
+{
+    mapScrollOrigin = {0, 0};
+    drawMapView(kRedrawAll);
+    calls.clear();
+    // A marker pixel in the kept part moves with the picture and is not painted over.
+    mapBuffer().setColorAt(300, 150, platform::rgb(255, 0, 255));
+    // The classic mini-map's view rectangle follows the step.
+    screenLayout.frameworkPanelsOn = 0;
+    layOutClassicMicroview();
+    scrollMapOneStep(2);
+    EXPECT_EQ(mapBuffer().colorAt(300 - 80, 150), platform::rgb(255, 0, 255));
+    const Microview& mini = classicMicroview;
+    EXPECT_EQ(mini.viewRectShown, 1);
+    EXPECT_EQ(mini.viewX, mini.imageX + 2 * (mapScrollOrigin.column - mini.firstColumn));
+    classicMicroview = Microview{};
+}
+
+}  // namespace
