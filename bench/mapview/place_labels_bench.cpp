@@ -3,7 +3,7 @@
 // beside the floor of one memcpy of a frame of the same size.
 #include "model/program_state.h"
 #include "fonts/font_table.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/map_geometry.h"
 #include "mapview/place_labels.h"
 #include "graphics/screen_buffers.h"

@@ -1,6 +1,6 @@
 // The hover refresh of the status lines with texts that did not change, beside an empty loop over
 // the same calls: the comparing setters make the refresh nearly free (no drawing, no present).
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "panels/status_line.h"
 #include "platform/draw_context.h"

@@ -8,7 +8,7 @@
 #include "dialogs/units/unit_list_columns.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"

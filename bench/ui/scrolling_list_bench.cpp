@@ -3,7 +3,7 @@
 // dialog's picture in the same run: a step should stay within about twenty floors.
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "platform/draw_context.h"
 #include "platform/platform_app.h"

@@ -6,7 +6,7 @@
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_blits.h"
 #include "graphics/screen_layout.h"
 #include "platform/draw_context.h"

@@ -17,7 +17,7 @@
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/microview_gestures.h"
 #include "mapview/map_redraws.h"

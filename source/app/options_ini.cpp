@@ -39,7 +39,6 @@
 namespace {
 
 constexpr std::string_view kSection = "Options";
-constexpr std::string_view kFileName = "Zarvo 4.ini";
 // A value longer than this is no option of ours: it is taken as missing.
 constexpr std::size_t kMaxValueLength = 1024;
 
@@ -371,7 +370,6 @@ void applyPlayModeKeys()
 
 }  // namespace
 
-bool noDelayOption = false;
 
 bool debugReportsOn()
 {
@@ -381,11 +379,6 @@ bool debugReportsOn()
 int detailedCombatReportsOption()
 {
     return playerOptions.combatReportingNumber;
-}
-
-std::string optionsIniPath()
-{
-    return documentFolder() + "/" + std::string(kFileName);
 }
 
 std::vector<std::string> commandLineOptionNames()
@@ -482,21 +475,6 @@ std::uint32_t readOptionColor(std::string_view key, std::string_view defaultText
 std::string readOptionText(std::string_view key, std::string_view defaultText)
 {
     return readTextFrom(optionRecords(), key, defaultText);
-}
-
-bool writeOptionString(std::string_view key, std::string_view value)
-{
-    return CIniFile::setValue(key, value, kSection, optionsIniPath());
-}
-
-bool writeOptionBool(std::string_view key, bool on)
-{
-    return writeOptionString(key, on ? "Y" : "N");
-}
-
-bool writeOptionInt(std::string_view key, int value)
-{
-    return writeOptionString(key, std::to_string(value));
 }
 
 bool writeOptionColor(std::string_view key, std::uint32_t color)

@@ -2,13 +2,15 @@
 // every option at start-up, writing them back, and the readers and writers of single keys.
 #pragma once
 
+#include "options/options_file.h"
+#include "options/player_options.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The document folder's "Zarvo 4.ini".
-std::string optionsIniPath();
 
 // Reads every option in its fixed order, creating an empty file when there is none. Option
 // names given as whole words on the command line (outside a quoted file path) switch flags on.
@@ -17,11 +19,6 @@ void loadOptionsIni(const std::string& commandLine);
 // until the new one is complete.
 bool saveOptionsIni();
 
-// Single keys, written at once (the display-mode setters use them). False when the file is
-// missing or cannot be written.
-bool writeOptionString(std::string_view key, std::string_view value);
-bool writeOptionBool(std::string_view key, bool on);  // "Y" or "N"
-bool writeOptionInt(std::string_view key, int value);
 // A colour value 0x00BBGGRR written as "0x" and RRGGBB in upper case.
 bool writeOptionColor(std::string_view key, std::uint32_t color);
 
@@ -66,4 +63,3 @@ bool debugReportsOn();
 int detailedCombatReportsOption();
 // "nodelay": no pause after a retreat or a critical naval hit. The replay sets it while it steps
 // through a recorded phase.
-extern bool noDelayOption;

@@ -5,7 +5,6 @@
 #include "app/text_log.h"
 #include "model/shell_settings.h"
 
-ShellOptions shellOptions;
 
 void writeTextLogLine(std::string_view category, std::string_view line)
 {

@@ -17,8 +17,11 @@ namespace {
 class CombatReportPage : public BaseDialog {
 public:
     CombatReportPage(std::shared_ptr<const TurnReport> report, bool restorePointerOnClose)
-        : BaseDialog(restorePointerOnClose, true, true, true, false, reportColumn(*report), reportRow(*report), 0, 1,
-                     true),
+        : BaseDialog({.restorePointerOnClose = restorePointerOnClose,
+                      .refreshPanelsOnClose = true,
+                      .recentreOnClose = true,
+                      .anchorColumn = reportColumn(*report),
+                      .anchorRow = reportRow(*report)}),
           report_(std::move(report))
     {
         showCloseBox = false;

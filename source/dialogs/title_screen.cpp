@@ -5,7 +5,7 @@
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "graphics/standard_bitmaps.h"
 #include "platform/draw_context.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/options_ini.h"
+#include "options/player_options.h"
 #include "model/scenario_state.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "graphics/screen_layout.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"

@@ -5,7 +5,7 @@
 #include "fonts/setting_text.h"
 #include "base/game_host.h"
 #include "base/text_conversion.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 
 #include <cstdint>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/draw_context.h"
 

@@ -5,7 +5,7 @@
 
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"

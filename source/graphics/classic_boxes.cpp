@@ -7,7 +7,7 @@
 #include "fonts/font_table.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "mapview/hover_status.h"
 #include "mapview/input_helpers.h"
 #include "options/picture_options.h"

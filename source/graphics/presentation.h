@@ -2,7 +2,7 @@
 // composition buffer, and copying that to the main window.
 #pragma once
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "platform/geometry.h"
 
 // Composes the screen: drawing buffer, the map view (in map states), the non-modal and then the

@@ -3,7 +3,7 @@
 
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "base/game_host.h"
 #include "base/text_helpers.h"
 #include "platform/blits.h"

@@ -3,7 +3,7 @@
 // their state, and the nested map drawing passes.
 #pragma once
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "platform/window_types.h"
 

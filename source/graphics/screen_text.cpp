@@ -7,7 +7,7 @@
 #include "fonts/game_font.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/oem_glyphs.h"
 #include "options/picture_options.h"
 #include "graphics/presentation.h"

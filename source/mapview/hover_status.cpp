@@ -1,7 +1,7 @@
 // The hover update and the animation switch.
 #include "mapview/hover_status.h"
 
-#include "app/options_ini.h"
+#include "options/player_options.h"
 #include "options/player_options.h"
 #include "dialogs/title_screen_hover.h"
 #include "editor/force_editor_hover.h"

@@ -34,7 +34,6 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
-#include "panels/map_side_panel_services.h"
 #include "panels/unit_panel_routing.h"
 #include "text/game_text.h"
 

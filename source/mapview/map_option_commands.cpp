@@ -18,7 +18,6 @@
 #include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "panels/map_side_panel_services.h"
 #include "panels/unit_panel_routing.h"
 
 #include <cstdint>

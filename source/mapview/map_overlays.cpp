@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/options_ini.h"
+#include "options/options_file.h"
 #include "options/player_options.h"
 #include "model/program_state.h"
 #include "engine/move_rules.h"
@@ -28,7 +28,6 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "panels/map_side_panel_services.h"
 #include "panels/unit_panel_routing.h"
 #include "platform/draw_context.h"
 

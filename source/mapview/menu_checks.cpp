@@ -2,7 +2,7 @@
 #include "mapview/menu_checks.h"
 
 #include "options/display_preferences.h"
-#include "app/shell_settings.h"
+#include "options/shell_options.h"
 #include "model/program_state.h"
 #include "mapview/map_options.h"
 #include "options/picture_options.h"

@@ -4,7 +4,7 @@
 // hit tests, and the "both" rule that picks the mini-maps on show.
 #pragma once
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 

@@ -28,7 +28,6 @@
 #include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "panels/map_side_panel_services.h"
 #include "panels/hex_stack_dialog.h"
 #include "panels/unit_panel_routing.h"
 #include "platform/input_state.h"

@@ -13,3 +13,5 @@ void resetPlayerOptions()
     // The online login lives with the online client and outlives this reset.
     shellFileOptions = ShellFileOptions{};
 }
+
+bool noDelayOption = false;

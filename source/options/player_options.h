@@ -54,3 +54,6 @@ extern ShellFileOptions shellFileOptions;
 
 // Back to the defaults above (the preferences' reset calls it before the options file is read).
 void resetPlayerOptions();
+
+// "nodelay": no pause after a retreat or a critical naval hit.
+extern bool noDelayOption;

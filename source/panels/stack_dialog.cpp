@@ -85,7 +85,7 @@ bool stackDialogOffersIconButton(int state, int viewMode, int iconKind)
 }
 
 StackDialogNew::StackDialogNew(int column, int row)
-    : BaseDialog(true, true, true, false, true, -1, -1, 0, 1, true), hexColumn(column), hexRow(row)
+    : BaseDialog({.refreshPanelsOnClose = true, .anchorAtSelectedUnit = true}), hexColumn(column), hexRow(row)
 {
     showCloseBox = false;
 }

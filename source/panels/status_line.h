@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "ui/base_dialog.h"
 

@@ -68,21 +68,19 @@ int hexPitch() { return std::max(1, static_cast<int>(static_cast<float>(hexColum
 
 }  // namespace
 
-BaseDialog::BaseDialog(bool restorePointerOnClose, bool modal, bool refreshPanelsOnClose, bool recentreOnClose,
-                       bool anchorAtSelectedUnit, int anchorColumn, int anchorRow, int pointerTargetId,
-                       int placementMode, bool draggable)
-    : placementMode(placementMode),
-      draggable(draggable),
-      restorePointerOnClose(restorePointerOnClose),
-      pointerTargetId(pointerTargetId),
-      modal(modal),
-      refreshPanelsOnClose(refreshPanelsOnClose),
-      recentreOnClose(recentreOnClose),
-      anchorAtSelectedUnit(anchorAtSelectedUnit),
-      anchorColumn(anchorColumn),
-      anchorRow(anchorRow)
+BaseDialog::BaseDialog(const DialogSettings& s)
+    : placementMode(s.placementMode),
+      draggable(s.draggable),
+      restorePointerOnClose(s.restorePointerOnClose),
+      pointerTargetId(s.pointerTargetId),
+      modal(s.modal),
+      refreshPanelsOnClose(s.refreshPanelsOnClose),
+      recentreOnClose(s.recentreOnClose),
+      anchorAtSelectedUnit(s.anchorAtSelectedUnit),
+      anchorColumn(s.anchorColumn),
+      anchorRow(s.anchorRow)
 {
-    if (anchorAtSelectedUnit) {
+    if (s.anchorAtSelectedUnit) {
         // Only a live unit on the map is an anchor; anything else leaves the dialog free.
         int slot = 0;
         if (selectedUnit != nullptr && firstEquipmentSlot(selectedUnit, true, slot)) {
@@ -93,12 +91,6 @@ BaseDialog::BaseDialog(bool restorePointerOnClose, bool modal, bool refreshPanel
             this->anchorRow = kAnchorNone;
         }
     }
-}
-
-BaseDialog::BaseDialog(const DialogSettings& s)
-    : BaseDialog(s.restorePointerOnClose, s.modal, s.refreshPanelsOnClose, s.recentreOnClose, s.anchorAtSelectedUnit,
-                 s.anchorColumn, s.anchorRow, s.pointerTargetId, s.placementMode, s.draggable)
-{
 }
 
 BaseDialog::~BaseDialog()

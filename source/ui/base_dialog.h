@@ -3,7 +3,7 @@
 // keeps clear of.
 #pragma once
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct SavedDialogGeometry {
 };
 extern SavedDialogGeometry savedDialogGeometry;
 
-// The construction flags every dialog class passes.
+// The construction flags every dialog class passes, named at the call: BaseDialog({.modal = false}).
 struct DialogSettings {
     bool restorePointerOnClose = true;
     bool modal = true;
@@ -50,9 +50,6 @@ struct DialogSettings {
 
 class BaseDialog : public std::enable_shared_from_this<BaseDialog> {
 public:
-    BaseDialog(bool restorePointerOnClose, bool modal, bool refreshPanelsOnClose, bool recentreOnClose,
-               bool anchorAtSelectedUnit, int anchorColumn, int anchorRow, int pointerTargetId, int placementMode,
-               bool draggable);
     explicit BaseDialog(const DialogSettings& settings = DialogSettings{});
     virtual ~BaseDialog();
     BaseDialog(const BaseDialog&) = delete;

@@ -6,7 +6,7 @@
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "base/game_host.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 
 #include <gtest/gtest.h>
 

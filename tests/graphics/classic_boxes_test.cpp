@@ -8,7 +8,7 @@
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
 #include "graphics/display_services.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "screen_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "graphics/uber_bitmap.h"
 #include "platform/draw_context.h"

@@ -144,6 +144,23 @@ TEST_F(LayerCheckTest, NamesEachUpwardIncludeAndAcceptsTheRest)
     EXPECT_EQ(found[1], "model/state.cpp: \"engine/turn.h\" (model is below engine)");
 }
 
+// The windowed game stands in layers of its own: a file may use the layers beneath it (and its
+// own line's other folder), and a single include that reaches up is named.
+TEST_F(LayerCheckTest, NamesAnUpwardIncludeInsideTheWindowedGame)
+{
+    write("layers.txt", "model\nplatform\nfonts options\ngraphics\nmapview\nui\npanels\ndialogs\neditor pbem\napp\n");
+    write("mapview/map_clicks.cpp", "#include \"graphics/boxes.h\"\n#include \"options/player_options.h\"\n");
+    write("panels/status_line.cpp", "#include \"ui/base_dialog.h\"\n#include \"mapview/map_redraws.h\"\n");
+    write("editor/deployment_editor.cpp", "#include \"pbem/online_client.h\"\n#include \"dialogs/title_screen.h\"\n");
+    write("app/program_startup.cpp", "#include \"editor/deployment_editor.h\"\n#include \"panels/status_line.h\"\n");
+    EXPECT_TRUE(layerViolations(root_).empty()) << joined(layerViolations(root_));
+
+    write("mapview/map_clicks.cpp", "#include \"graphics/boxes.h\"\n#include \"panels/unit_panel_routing.h\"\n");
+    const std::vector<std::string> found = layerViolations(root_);
+    ASSERT_EQ(found.size(), 1u) << joined(found);
+    EXPECT_EQ(found[0], "mapview/map_clicks.cpp: \"panels/unit_panel_routing.h\" (mapview is below panels)");
+}
+
 // A line that would excuse an upward include is itself a fault, and excuses nothing: neither the
 // include it names nor a folder called "~".
 TEST_F(LayerCheckTest, AnExceptionLineIsRefusedAndExcusesNothing)

@@ -7,7 +7,7 @@
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/placeholder_sheets.h"
 #include "graphics/sheet_layouts.h"
 #include "options/picture_options.h"

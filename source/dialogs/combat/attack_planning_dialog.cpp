@@ -137,7 +137,7 @@ CombatDialogStackPanel::CombatDialogStackPanel(int column, int row)
 }
 
 CombatDialogNew::CombatDialogNew(CUnitType* unit, int column, int row, int cursorButton)
-    : BaseDialog(true, true, false, false, false, column, row, cursorButton, 1, true), openingUnit(unit)
+    : BaseDialog({.anchorColumn = column, .anchorRow = row, .pointerTargetId = cursorButton}), openingUnit(unit)
 {
     showCloseBox = false;
     initAttackPlan(plan, isUnitInTable(unit) ? getUnitIndex(unit) : 0, column, row);

@@ -288,7 +288,7 @@ void AirUnitStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 
 // ---- The briefing ----
 
-AirDialog::AirDialog() : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, kNoPointerTarget, 1, true)
+AirDialog::AirDialog() : BaseDialog(DialogSettings{})
 {
     showCloseBox = false;
 }
@@ -326,7 +326,7 @@ void AirDialog::buildPanels()
 // ---- The report ----
 
 AirUnitsDialogNew::AirUnitsDialogNew(bool restorePointerOnClose, int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, false, false, kAnchorNone, kAnchorNone, pointerTargetId, 1, true)
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose, .refreshPanelsOnClose = true, .pointerTargetId = pointerTargetId})
 {
     showCloseBox = false;
 }

@@ -193,7 +193,9 @@ void AllUnitStackPanel::scrollToSelectedUnit()
 
 CAllUnitsDialogNew::CAllUnitsDialogNew(CUnitType* unit, FormationRecord* formation, bool restorePointerOnClose,
                                        int pointerTargetId)
-    : OrderOfBattleListDialog(restorePointerOnClose, true, true, false, false, -1, -1, pointerTargetId, 1, true),
+    : OrderOfBattleListDialog({.restorePointerOnClose = restorePointerOnClose,
+                               .refreshPanelsOnClose = true,
+                               .pointerTargetId = pointerTargetId}),
       firstUnit(unit),
       firstFormation(formation)
 {

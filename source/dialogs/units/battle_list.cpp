@@ -333,7 +333,12 @@ void AllBattlesPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 
 AllBattlesDialog::AllBattlesDialog(int force, bool thisTurn, bool restorePointerOnClose, int firstVisibleRow,
                                    int pointerTargetId, int anchorColumn, int anchorRow)
-    : BaseDialog(restorePointerOnClose, true, true, true, false, anchorColumn, anchorRow, pointerTargetId, 1, true),
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose,
+                  .refreshPanelsOnClose = true,
+                  .recentreOnClose = true,
+                  .anchorColumn = anchorColumn,
+                  .anchorRow = anchorRow,
+                  .pointerTargetId = pointerTargetId}),
       firstVisibleRow(firstVisibleRow),
       force(std::clamp(force, 0, 1)),
       thisTurn(thisTurn)

@@ -67,7 +67,10 @@ bool waitsOrManual(int orders) { return isHeldOrders(orders) || orders == kOrder
 }  // namespace
 
 FormationDialogNew::FormationDialogNew(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, false, true, kAnchorNone, kAnchorNone, pointerTargetId, 1, true),
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose,
+                  .refreshPanelsOnClose = true,
+                  .anchorAtSelectedUnit = true,
+                  .pointerTargetId = pointerTargetId}),
       formation(formation)
 {
     showCloseBox = false;

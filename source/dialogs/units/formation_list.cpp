@@ -438,7 +438,10 @@ void AllFormationsPanel::buildRowCells(BaseStackPanel& row, int index)
 }
 
 AllFormations::AllFormations(FormationRecord* formation, bool restorePointerOnClose, int pointerTargetId)
-    : OrderOfBattleListDialog(restorePointerOnClose, true, true, false, true, -1, -1, pointerTargetId, 1, true),
+    : OrderOfBattleListDialog({.restorePointerOnClose = restorePointerOnClose,
+                               .refreshPanelsOnClose = true,
+                               .anchorAtSelectedUnit = true,
+                               .pointerTargetId = pointerTargetId}),
       firstFormation(formation)
 {
     showCloseBox = false;

@@ -348,7 +348,12 @@ void AllPlannedCombatsPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 
 AllPlannedCombats::AllPlannedCombats(int column, int row, bool restorePointerOnClose, int firstVisibleRow,
                                      int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, true, false, column, row, pointerTargetId, 1, true),
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose,
+                  .refreshPanelsOnClose = true,
+                  .recentreOnClose = true,
+                  .anchorColumn = column,
+                  .anchorRow = row,
+                  .pointerTargetId = pointerTargetId}),
       column(column),
       row(row),
       firstVisibleRow(firstVisibleRow)

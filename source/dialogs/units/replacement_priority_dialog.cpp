@@ -156,7 +156,7 @@ void UnitReplacementDialogStackPanel::showChange()
 }
 
 UnitReplacementDialog::UnitReplacementDialog(int pointerTargetId)
-    : OrderOfBattleListDialog(true, true, true, false, false, -1, -1, pointerTargetId, 1, true)
+    : OrderOfBattleListDialog({.refreshPanelsOnClose = true, .pointerTargetId = pointerTargetId})
 {
     showCloseBox = false;
 }

@@ -64,7 +64,7 @@ int typeIconItemAt(int iconValue, int row, int column)
 }
 
 BaseSelectDialog::BaseSelectDialog(std::shared_ptr<int> result, bool offerNone)
-    : BaseDialog(true, true, false, false, false, -1, -1, 0, 1, true),
+    : BaseDialog(DialogSettings{}),
       result(result != nullptr ? std::move(result) : std::make_shared<int>(kSelectClosed)),
       offerNone(offerNone)
 {

@@ -122,8 +122,13 @@ std::string unitRangeText(const CUnitType* unit)
 }
 
 UnitDialogNew::UnitDialogNew(CUnitType* shown, bool restorePointerOnClose, int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, true, true, true, anchorOf(true), anchorOf(false), pointerTargetId, 1,
-                 true),
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose,
+                  .refreshPanelsOnClose = true,
+                  .recentreOnClose = true,
+                  .anchorAtSelectedUnit = true,
+                  .anchorColumn = anchorOf(true),
+                  .anchorRow = anchorOf(false),
+                  .pointerTargetId = pointerTargetId}),
       unit(shown)
 {
     showCloseBox = false;

@@ -1,5 +1,5 @@
 // Where drawing draws.
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 
 constinit DrawContext* drawTargetDc = nullptr;
 constinit DrawContext** currentDrawDc = initialDrawDc();

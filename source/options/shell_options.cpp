@@ -1,0 +1,3 @@
+#include "options/shell_options.h"
+
+ShellOptions shellOptions;
