@@ -42,6 +42,9 @@
 #include "panels/control_panel.h"
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
+#include "panels/panel_hooks.h"
+#include "dialogs/dialog_entry_points.h"
+#include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
 #include "platform/blits.h"
 #include "platform/crash_guard.h"
@@ -346,6 +349,17 @@ void registerCoreHooks()
     registerComputerPlayer();
 }
 
+void registerPanelHooks()
+{
+    PanelHooks& hooks = panelHooks();
+    hooks.openUnitDialog = openUnitDialog;
+    hooks.openFormationDialog = openFormationDialog;
+    hooks.openDialogByClass = [](std::string_view className, DialogOpening how, int flag) {
+        return openDialogByClass(className, how, flag);
+    };
+    hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
+}
+
 bool startProgram(const ProgramRequest& request)
 {
     static WindowHost host;
@@ -353,6 +367,7 @@ bool startProgram(const ProgramRequest& request)
     installMenuCheckServices();
     installDialogSounds();
     registerCoreHooks();
+    registerPanelHooks();
     resetNewsLists();
     startingUp = true;
 

@@ -18,6 +18,8 @@ extern std::string musicFolder;
 // Hands the game core the windowed game's functions it calls (model/core_hooks.h, and the news
 // lines of model/game_news.h).
 void registerCoreHooks();
+// Hands the panels the dialogs they open (panels/panel_hooks.h).
+void registerPanelHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-enum class DialogOpening { Push, Show, Replace };
+#include "panels/panel_hooks.h"
 
 // Opens the dialog of the class `className` with its construction flag; false when the class has
 // no screen yet (the player is told so in the status line).

@@ -3,8 +3,7 @@
 
 #include "options/player_options.h"
 #include "options/display_preferences.h"
-#include "dialogs/dialog_entry_points.h"
-#include "dialogs/unit_dialog_openers.h"
+#include "panels/panel_hooks.h"
 #include "engine/assault_checks.h"
 #include "engine/formation_navigation.h"
 #include "engine/unit_selection.h"
@@ -74,7 +73,7 @@ void stepFormation(int step)
 void openPlannedCombats()
 {
     const MapHex hex = plannedCombatsHex();
-    openPlannedCombatsDialog(hex.column, hex.row);
+    panel_hook::openPlannedCombatsDialog(hex.column, hex.row);
 }
 
 std::string strengthIconStatus(int iconKind)
@@ -170,7 +169,7 @@ bool buildUnitsGroupButton(MapPanelButtons& bar, StaticStackPanel& column, const
     case BarButton::UnitInfo:
         addBarButton(column, 1111, tooltip, unitStatus())->clickAction = plainAction([](int) {
             if (isUnitInTable(selectedUnit))
-                openUnitDialog(selectedUnit);
+                panel_hook::openUnitDialog(selectedUnit);
         });
         return true;
     case BarButton::PreviousFormation:
@@ -184,20 +183,20 @@ bool buildUnitsGroupButton(MapPanelButtons& bar, StaticStackPanel& column, const
     case BarButton::FormationInfo:
         addBarButton(column, 805, tooltip, formationStatus())->clickAction = plainAction([](int) {
             if (selectedFormation != nullptr && formationIndex(selectedFormation) < kFormationsPerForce)
-                openFormationDialog(selectedFormation);
+                panel_hook::openFormationDialog(selectedFormation);
         });
         return true;
     case BarButton::UnitOob:
         addBarButton(column, 411, tooltip, armyStatus())->clickAction =
-            plainAction([](int) { openDialogByClass("CAllUnitsDialogNew", DialogOpening::Push, 1); });
+            plainAction([](int) { panel_hook::openDialogByClass("CAllUnitsDialogNew", DialogOpening::Push, 1); });
         return true;
     case BarButton::FormationOob:
         addBarButton(column, 410, tooltip, armyStatus())->clickAction =
-            plainAction([](int) { openDialogByClass("AllFormations", DialogOpening::Push, 1); });
+            plainAction([](int) { panel_hook::openDialogByClass("AllFormations", DialogOpening::Push, 1); });
         return true;
     case BarButton::AirOob:
         addBarButton(column, 1110, tooltip, armyStatus())->clickAction =
-            plainAction([](int) { openDialogByClass("AirUnitsDialogNew", DialogOpening::Push, 1); });
+            plainAction([](int) { panel_hook::openDialogByClass("AirUnitsDialogNew", DialogOpening::Push, 1); });
         return true;
     case BarButton::UnitIconMode: buildUnitIconButton(bar, column, entry); return true;
     case BarButton::PlannedCombats:
@@ -206,7 +205,7 @@ bool buildUnitsGroupButton(MapPanelButtons& bar, StaticStackPanel& column, const
     case BarButton::CombatResults:
         // The battle list is modal: the click returns once it is closed.
         addBarButton(column, 510, tooltip, armyStatus())->clickAction =
-            plainAction([](int) { openDialogByClass("AllBattlesDialog", DialogOpening::Show, 1); });
+            plainAction([](int) { panel_hook::openDialogByClass("AllBattlesDialog", DialogOpening::Show, 1); });
         return true;
     case BarButton::UnitVisibility: buildUnitVisibilityButton(bar, column, entry); return true;
     case BarButton::Help:

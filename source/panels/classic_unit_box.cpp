@@ -3,7 +3,7 @@
 
 #include "app/click_routing.h"
 #include "options/display_preferences.h"
-#include "dialogs/unit_dialog_openers.h"
+#include "panels/panel_hooks.h"
 #include "engine/disembarking.h"
 #include "engine/spotting.h"
 #include "engine/unit_selection.h"
@@ -465,7 +465,7 @@ bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button)
     const int column = unitBoxIconColumnAt(box, x, y, row);
     CUnitType* unit = selectedUnit;
     if (column == 0) {
-        openUnitDialog(unit);
+        panel_hook::openUnitDialog(unit);
         return true;
     }
     if (column == 1 && ofSideToMove(unit)) {
@@ -480,7 +480,7 @@ bool unitBoxClick(ClassicUnitBox& box, int x, int y, int button)
         if (isUnitInTable(unit))
             centerMapOnHex(unit->column, unit->row);
     } else if (!isGameInPlay() || !advancedRulesAreOff()) {
-        openUnitDialog(unit);
+        panel_hook::openUnitDialog(unit);
     }
     return true;
 }

@@ -7,7 +7,7 @@
 #include "options/display_preferences.h"
 #include "combat/battle_table.h"
 #include "combat/combat_phase.h"
-#include "dialogs/dialog_entry_points.h"
+#include "panels/panel_hooks.h"
 #include "engine/formation_navigation.h"
 #include "engine/turn_sequence.h"
 #include "engine/turn_state.h"
@@ -247,7 +247,7 @@ void runPanelButton(int index, bool rightButton)
     case 3: runEndTurnCommand(); break;
     case 4: selectFormationStep(-1); break;
     case 5: selectFormationStep(1); break;
-    case 6: openDialogByClass("FormationDialogNew", DialogOpening::Push, 1); break;
+    case 6: panel_hook::openDialogByClass("FormationDialogNew", DialogOpening::Push, 1); break;
     case 7: undoLastAction(true); break;
     case 8: toggleLocationGrid(); break;
     case 9: cyclePlaceNames(); break;

@@ -1,7 +1,7 @@
 // The older unit panel.
 #include "panels/old_unit_view_panel.h"
 
-#include "dialogs/unit_dialog_openers.h"
+#include "panels/panel_hooks.h"
 #include "engine/unit_selection.h"
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
@@ -141,7 +141,7 @@ bool OldMapPanelUnitView::click(int button, int x, int y)
     int row = 0;
     const int column = unitBoxIconColumnAt(unitBox, px, py, row);
     if (column == 0) {
-        openUnitDialog(unit);
+        panel_hook::openUnitDialog(unit);
         return true;
     }
     if (column == 1 && isUnitInTable(unit) && unitForce(unit) == currentSide && unitBoxTransportAction(unit, row)) {
@@ -156,7 +156,7 @@ bool OldMapPanelUnitView::click(int button, int x, int y)
             centerMapOnHex(unit->column, unit->row);
         redrawMap();
     } else if (isGameInPlay() || advancedRulesAreOff()) {
-        openUnitDialog(unit);
+        panel_hook::openUnitDialog(unit);
     } else {
         setUnit(unit);
         refreshIfShown();

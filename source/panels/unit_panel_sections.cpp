@@ -1,7 +1,7 @@
 // The sections the two unit panels of the top-right corner share.
 #include "panels/unit_panel_sections.h"
 
-#include "dialogs/unit_dialog_openers.h"
+#include "panels/panel_hooks.h"
 #include "engine/spotting.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
@@ -172,7 +172,7 @@ bool unitPanelClick(CUnitType* unit, int button, bool mayOpenDialog)
     } else if (button == 1) {
         switchUnitPanelDisplay();
     } else if (mayOpenDialog) {
-        openUnitDialog(unit);
+        panel_hook::openUnitDialog(unit);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "options/player_options.h"
 #include "combat/air_log.h"
-#include "dialogs/unit_dialog_openers.h"
+#include "panels/panel_hooks.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
 #include "mapview/map_redraws.h"
@@ -314,7 +314,7 @@ bool MapPanelUnitViewNew::stackClick(int button)
     CUnitType* unit = shownUnit;
     if (button != 0) {
         if (!playWithSimpleRules())
-            openUnitDialog(unit);
+            panel_hook::openUnitDialog(unit);
         return true;
     }
     if (!isUnitInTable(unit))

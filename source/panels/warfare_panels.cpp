@@ -3,7 +3,7 @@
 
 #include "combat/air_campaign.h"
 #include "combat/air_war_figures.h"
-#include "dialogs/dialog_entry_points.h"
+#include "panels/panel_hooks.h"
 #include "fonts/font_table.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
@@ -125,7 +125,7 @@ void MapPanelWarfare::buildPanels()
         root->paddingRight -= 11;
         root->paddingBottom -= 11;
         root->onClick = [](int, int, int, bool*) {
-            openDialogByClass("AirUnitsDialogNew", DialogOpening::Push, 1);
+            panel_hook::openDialogByClass("AirUnitsDialogNew", DialogOpening::Push, 1);
             return true;
         };
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window_proc.h"
+#include "app/program_startup.h"
 #include "mapview/map_view_fixture.h"
 #include "platform/virtual_keys.h"
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         MapViewTest::SetUp();
+        registerPanelHooks();
         builder = std::make_unique<zarvonne::test::ScenarioBuilder>(59, 59);
         builder->equipScenario().spotAll(0xFF);
         startingUp = false;

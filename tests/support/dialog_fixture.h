@@ -2,6 +2,7 @@
 // geometry and dialogs made of one box of a given size.
 #pragma once
 
+#include "app/program_startup.h"
 #include "graphics/screen_layout.h"
 #include "panels/map_panel_manager.h"
 #include "support/ui_tree_fixture.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override
     {
         UiTreeTest::SetUp();
+        // The panels open their dialogs through the hooks the program registers at start-up.
+        registerPanelHooks();
         savedMapArea_ = mapAreaRect;
         mapAreaRect = kMapArea;
         savedDialogGeometry.reset();

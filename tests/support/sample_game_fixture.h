@@ -35,6 +35,7 @@ protected:
         prompts = std::make_unique<DialogPrompts>(mainWindow);
         setPlayerPrompts(prompts.get());
         registerCoreHooks();
+        registerPanelHooks();
         // As the program's start-up does: a scenario read sets up its pictures.
         installScenarioGraphicsSetup();
         programState = kStateEntryScreen;
