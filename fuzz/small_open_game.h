@@ -24,4 +24,6 @@ inline void keepOpenGameSmall()
     }
     resetMapGrid();
     setMapBounds(kOpenMapBound, kOpenMapBound);
+    // Clear as far as the new scenario's bounds reached, which the smaller bounds would keep.
+    setMapContentExtent({0, 0});
 }

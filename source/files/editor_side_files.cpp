@@ -13,6 +13,7 @@
 #include "files/equipment_renumbering.h"
 #include "files/game_saves.h"
 #include "files/loaded_game_checks.h"
+#include "files/new_scenario.h"
 #include "files/scenario_file_stream.h"
 #include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
@@ -240,9 +241,10 @@ bool readOobSideFile(const std::filesystem::path& path)
     }
     reader.close();
 
-    // The null unit at index 20,000 stays as it is.
-    std::memcpy(unitTable, tables->units, sizeof tables->units);
-    std::memcpy(formationTable, tables->formations, sizeof tables->formations);
+    // The null unit at index 20,000 stays as it is. Past the records either table uses both hold
+    // blank ones.
+    const RecordTables read{tables->units, tables->formations};
+    copyUsedRecords(gameRecordTables(), read, usedRecordsOf(read));
     std::memcpy(forceNames, tables->forces, sizeof tables->forces);
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();
@@ -317,13 +319,20 @@ bool readMapSideFile(const std::filesystem::path& path)
         return false;
     }
 
-    std::memcpy(terrainGrid, tables->grid, sizeof tables->grid);
+    // Past the corner either grid uses both are clear.
+    const MapExtent read = tableContentExtent(tables->grid, sizeof(TerrainTile));
+    const MapExtent used = usedMapExtent();
+    const int rows = std::max(read.rows, used.rows);
+    for (int column = 0; column < std::max(read.columns, used.columns); ++column) {
+        std::memcpy(&terrainGrid[hexIndex(column, 0)], &tables->grid[hexIndex(column, 0)],
+                    sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+    }
     std::memcpy(placeNames, tables->places, sizeof tables->places);
     tables.reset();
     for (PlaceRecord& place : placeNames) {
         place.name[sizeof place.name - 1] = 0;
     }
-    widenMapContentExtent(tableContentExtent(terrainGrid, sizeof(TerrainTile)));
+    widenMapContentExtent(read);
     setMapBounds(loadedMapBound("map last column", bounds[0]), loadedMapBound("map last row", bounds[1]));
     // Regions belong to the map: a new map needs them labelled afresh.
     labelRegions();

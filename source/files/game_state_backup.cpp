@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/game_file_layout.h"
+#include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
@@ -14,6 +15,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
+#include "model/unit_table.h"
 
 namespace {
 
@@ -36,10 +38,25 @@ std::array<MapTable, 3> mapTables()
             MapTable{reinterpret_cast<std::uint8_t*>(forceSupplyGrid[1]), sizeof(std::int32_t)}};
 }
 
-bool isMapTable(std::span<std::uint8_t> region)
+// Tables copied only as far as they are used: those indexed like the map, the units and the formations.
+bool isCopiedAsUsed(std::span<std::uint8_t> region)
 {
     return region.data() == reinterpret_cast<std::uint8_t*>(terrainGrid) ||
-           region.data() == reinterpret_cast<std::uint8_t*>(forceSupplyGrid);
+           region.data() == reinterpret_cast<std::uint8_t*>(forceSupplyGrid) ||
+           region.data() == reinterpret_cast<std::uint8_t*>(unitTable) ||
+           region.data() == reinterpret_cast<std::uint8_t*>(formationTable);
+}
+
+// Each force's used units and formations as runs of bytes, in the order the backup keeps them.
+template <typename Run>
+void forEachUsedRecordRun(const UsedRecords& used, Run run)
+{
+    for (int force = 0; force < 2; ++force) {
+        run(reinterpret_cast<std::uint8_t*>(&unitTable[force * kUnitsPerForce]),
+            sizeof(CUnitType) * static_cast<std::size_t>(used.units[force]));
+        run(reinterpret_cast<std::uint8_t*>(formationTable[force]),
+            sizeof(FormationRecord) * static_cast<std::size_t>(used.formations[force]));
+    }
 }
 
 std::uint8_t* columnOf(const MapTable& table, int column)
@@ -55,10 +72,10 @@ std::size_t keptCapacity = 0;
 }  // namespace
 
 GameStateBackup::GameStateBackup()
-    : map_(usedMapExtent()), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
+    : map_(usedMapExtent()), records_(usedRecordsOf(gameRecordTables())), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
 {
     for (const GameFileField& field : gameFileFields()) {
-        if (field.memory != nullptr && !isMapTable(field.memory())) {
+        if (field.memory != nullptr && !isCopiedAsUsed(field.memory())) {
             regions_.push_back(field.memory());
         }
     }
@@ -81,6 +98,7 @@ GameStateBackup::GameStateBackup()
     for (const MapTable& table : mapTables()) {
         total += static_cast<std::size_t>(map_.columns) * static_cast<std::size_t>(map_.rows) * table.cellSize;
     }
+    forEachUsedRecordRun(records_, [&total](std::uint8_t*, std::size_t bytes) { total += bytes; });
     if (capacity_ < total) {
         bytes_.reset(new std::uint8_t[total]);  // no zeroing: every byte is copied over next
         capacity_ = total;
@@ -97,6 +115,10 @@ GameStateBackup::GameStateBackup()
             at += columnBytes;
         }
     }
+    forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
+        std::memcpy(at, records, bytes);
+        at += bytes;
+    });
     // The reports are moved, not copied: the load empties the lists first in any case.
     for (int list = 0; list < kTurnReportLists; ++list) {
         reports_[list] = std::move(turnReportLists[list]);
@@ -139,6 +161,13 @@ void GameStateBackup::restore(MapExtent mapWritten)
         }
     }
     setMapContentExtent(map_);
+    // Past the records the game used the tables were blank.
+    const UsedRecords written = usedRecordsOf(gameRecordTables());
+    forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
+        std::memcpy(records, at, bytes);
+        at += bytes;
+    });
+    blankRecordsBetween(gameRecordTables(), records_, written);
     for (int list = 0; list < kTurnReportLists; ++list) {
         turnReportLists[list].swap(reports_[list]);
     }

@@ -9,14 +9,15 @@
 #include <span>
 #include <vector>
 
+#include "files/new_scenario.h"
 #include "model/map_extent.h"
 #include "model/turn_reports.h"
 
 class GameStateBackup {
 public:
     // Copies every table a load writes; the turn reports are taken over (the lists are left empty).
-    // Of the map tables only what the game uses is copied: the rest is clear, and stays clear
-    // unless the load writes it.
+    // Of the map tables, the units and the formations only what the game uses is copied: the
+    // rest is clear or blank, and stays so unless the load writes it.
     GameStateBackup();
     ~GameStateBackup();
     GameStateBackup(const GameStateBackup&) = delete;
@@ -29,6 +30,7 @@ public:
 private:
     std::vector<std::span<std::uint8_t>> regions_;
     MapExtent map_;
+    UsedRecords records_;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t capacity_ = 0;
     std::array<std::vector<TurnReport>, kTurnReportLists> reports_;

@@ -1,6 +1,7 @@
 // The game state of a new, empty scenario.
 #include "files/new_scenario.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -60,11 +61,23 @@ std::string ordinalSample()
     return sample;
 }
 
-const BlankRecords& blankRecords()
+// Whether the blank records are made for the ordinals of the language in force.
+bool blankRecordsCurrent(const BlankRecords& blank)
+{
+    return !blank.units.empty() && blank.ordinals == ordinalSample();
+}
+
+BlankRecords& keptBlankRecords()
 {
     static BlankRecords blank;
-    std::string sample = ordinalSample();
-    if (blank.units.empty() || blank.ordinals != sample) {
+    return blank;
+}
+
+// Made in the game's tables, which are blank afterwards.
+const BlankRecords& blankRecords()
+{
+    BlankRecords& blank = keptBlankRecords();
+    if (!blankRecordsCurrent(blank)) {
         for (int i = 0; i <= kUnitCount; ++i) {
             unitTable[i] = CUnitType{};
             resetUnitRecord(&unitTable[i], false);
@@ -77,18 +90,100 @@ const BlankRecords& blankRecords()
         }
         blank.units.assign(std::begin(unitTable), std::end(unitTable));
         blank.formations.assign(&formationTable[0][0], &formationTable[0][0] + 2 * kFormationsPerForce);
-        blank.ordinals = std::move(sample);
+        blank.ordinals = ordinalSample();
     }
     return blank;
 }
 
+RecordTables blankTables(const BlankRecords& blank)
+{
+    return {const_cast<CUnitType*>(blank.units.data()),
+            reinterpret_cast<FormationRecord(*)[kFormationsPerForce]>(const_cast<FormationRecord*>(blank.formations.data()))};
+}
+
+// Records before the returned count may differ; from there to `count` they are the same. Compared
+// a run of records at a time from the end, where a small game's tables are blank.
+template <typename T>
+int recordsUsed(const T* records, const T* blank, int count)
+{
+    constexpr int kRun = 64;
+    int used = count;
+    while (used > 0) {
+        const int run = std::min(used, kRun);
+        if (std::memcmp(records + used - run, blank + used - run, sizeof(T) * static_cast<std::size_t>(run)) != 0) {
+            while (std::memcmp(records + used - 1, blank + used - 1, sizeof(T)) == 0) {
+                --used;
+            }
+            return used;
+        }
+        used -= run;
+    }
+    return 0;
+}
+
+template <typename T>
+void copyRecords(T* to, const T* from, int first, int end)
+{
+    if (end > first) {
+        std::memcpy(to + first, from + first, sizeof(T) * static_cast<std::size_t>(end - first));
+    }
+}
+
 }  // namespace
+
+RecordTables gameRecordTables()
+{
+    return {unitTable, formationTable};
+}
+
+UsedRecords usedRecordsOf(RecordTables tables)
+{
+    const BlankRecords& blank = keptBlankRecords();
+    if (!blankRecordsCurrent(blank)) {
+        return kAllRecords;
+    }
+    const RecordTables blanks = blankTables(blank);
+    UsedRecords used{};
+    for (int force = 0; force < 2; ++force) {
+        const int first = force * kUnitsPerForce;
+        used.units[force] = recordsUsed(tables.units + first, blanks.units + first, kUnitsPerForce);
+        used.formations[force] = recordsUsed(tables.formations[force], blanks.formations[force], kFormationsPerForce);
+    }
+    return used;
+}
+
+void blankRecordsBetween(RecordTables tables, UsedRecords from, UsedRecords to)
+{
+    const BlankRecords& blank = keptBlankRecords();
+    if (blank.units.empty()) {
+        return;  // no record was counted against blank ones: every record was taken as used
+    }
+    const RecordTables blanks = blankTables(blank);
+    for (int force = 0; force < 2; ++force) {
+        const int first = force * kUnitsPerForce;
+        copyRecords(tables.units + first, blanks.units + first, from.units[force], to.units[force]);
+        copyRecords(tables.formations[force], blanks.formations[force], from.formations[force], to.formations[force]);
+    }
+}
+
+void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed)
+{
+    const UsedRecords toUsed = usedRecordsOf(to);
+    for (int force = 0; force < 2; ++force) {
+        const int first = force * kUnitsPerForce;
+        copyRecords(to.units + first, from.units + first, 0, fromUsed.units[force]);
+        copyRecords(to.formations[force], from.formations[force], 0, fromUsed.formations[force]);
+    }
+    blankRecordsBetween(to, fromUsed, toUsed);
+}
 
 void resetUnitAndFormationTables()
 {
+    // Counted before the blank records may be made anew in the tables.
+    const UsedRecords used = usedRecordsOf(gameRecordTables());
     const BlankRecords& blank = blankRecords();
-    std::memcpy(unitTable, blank.units.data(), sizeof unitTable);
-    std::memcpy(formationTable, blank.formations.data(), sizeof formationTable);
+    blankRecordsBetween(gameRecordTables(), kNoUsedRecords, used);
+    unitTable[kNoUnit] = blank.units[kNoUnit];
     for (int force = 0; force < 2; ++force) {
         resetFormationIndex(force);
     }

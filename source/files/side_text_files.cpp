@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/equipment_files.h"
@@ -82,10 +83,11 @@ void readIconColorElement(pugi::xml_node game, UnitColorSet (&sets)[kUnitColorSe
     }
 }
 
-// What a computer-player file changes: the thresholds and the formations' objective tracks.
+// What a computer-player file changes: the thresholds and the objective tracks of the formations
+// it names (each copied from the game's before it is read).
 struct AiTables {
     AiThresholds thresholds[2];
-    FormationRecord formations[2][kFormationsPerForce];
+    std::vector<std::pair<FormationRecord*, std::unique_ptr<FormationRecord>>> formations;
 };
 
 bool readAiElement(pugi::xml_node game, AiTables& tables, std::string& error)
@@ -110,7 +112,12 @@ bool readAiElement(pugi::xml_node game, AiTables& tables, std::string& error)
             const pugi::xml_node formation = formations[static_cast<std::size_t>(n)];
             const std::string where =
                 "FORMATION " + std::to_string(n + 1) + " of FORCE " + std::to_string(force + 1);
-            if (formation && !readObjectiveTracks(formation, tables.formations[force][n], where, error)) {
+            if (!formation) {
+                continue;
+            }
+            FormationRecord* inGame = &formationTable[force][n];
+            tables.formations.emplace_back(inGame, std::make_unique<FormationRecord>(*inGame));
+            if (!readObjectiveTracks(formation, *tables.formations.back().second, where, error)) {
                 return false;
             }
         }
@@ -268,22 +275,17 @@ bool readAiDocument(std::string_view path)
     if (!loadXmlDocument(document, pathOf(path), "GAME", game)) {
         return false;
     }
-    // Not zeroed: both tables are copied over at once.
-    std::unique_ptr<AiTables> tables(new AiTables);
-    std::copy(std::begin(aiThresholds), std::end(aiThresholds), std::begin(tables->thresholds));
-    std::memcpy(tables->formations, formationTable, sizeof tables->formations);
+    AiTables tables;
+    std::copy(std::begin(aiThresholds), std::end(aiThresholds), std::begin(tables.thresholds));
     std::string error;
-    if (!readAiElement(game, *tables, error)) {
+    if (!readAiElement(game, tables, error)) {
         reportReadFailure(path, error);
         return false;
     }
-    std::copy(std::begin(tables->thresholds), std::end(tables->thresholds), std::begin(aiThresholds));
+    std::copy(std::begin(tables.thresholds), std::end(tables.thresholds), std::begin(aiThresholds));
     // Only the objective tracks come from the file; the rest of each formation stays as it is now.
-    for (int force = 0; force < 2; ++force) {
-        for (int n = 0; n < kFormationsPerForce; ++n) {
-            std::memcpy(formationTable[force][n].objectives, tables->formations[force][n].objectives,
-                        sizeof formationTable[force][n].objectives);
-        }
+    for (const auto& [inGame, read] : tables.formations) {
+        std::memcpy(inGame->objectives, read->objectives, sizeof inGame->objectives);
     }
     return true;
 }

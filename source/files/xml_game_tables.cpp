@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/new_scenario.h"
 #include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
 #include "model/map_extent.h"
@@ -83,8 +84,8 @@ ExchangeTablesCopy copyGameTables(unsigned parts)
     }
     if ((parts & kExchangeForces) != 0) {
         copyArray(t->forces, forceNames);
-        copyArray(t->formations, formationTable);
-        std::memcpy(t->units, unitTable, sizeof t->units);
+        // Past the records the game uses both tables are blank.
+        copyUsedRecords({t->units, t->formations}, gameRecordTables(), usedRecordsOf(gameRecordTables()));
     }
     if ((parts & kExchangeEvents) != 0) {
         copyArray(t->events, eventTable);
@@ -117,9 +118,9 @@ void commitGameTables(const ExchangeTables& t)
     }
     if ((t.parts & kExchangeForces) != 0) {
         copyArray(forceNames, t.forces);
-        copyArray(formationTable, t.formations);
         // The null unit at index 20,000 stays as it is.
-        std::memcpy(unitTable, t.units, sizeof t.units);
+        const RecordTables read{const_cast<CUnitType*>(t.units), const_cast<FormationRecord(*)[kFormationsPerForce]>(t.formations)};
+        copyUsedRecords(gameRecordTables(), read, usedRecordsOf(read));
     }
     if ((t.parts & kExchangeEvents) != 0) {
         copyArray(eventTable, t.events);

@@ -258,6 +258,9 @@ TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
         terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
         forceSupplyGrid[1][hexIndex(95, 55)] = 77;
         setMapBounds(39, 29);
+        // The last records of a force: the backup copies units and formations only as far as used.
+        unitAt(kUnitsPerForce - 1)->proficiency = 55;
+        formationTable[1][kFormationsPerForce - 1].name[0] = 'L';
         const Snapshot before = Snapshot::take();
         EXPECT_FALSE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.magic;
         for (const GameFileField& field : gameFileFields()) {
