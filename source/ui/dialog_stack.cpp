@@ -20,8 +20,10 @@
 #include "ui/base_component.h"
 #include "ui/base_dialog.h"
 #include "graphics/game_cursors.h"
+#include "ui/button_components.h"
 #include "ui/input_component.h"
 #include "ui/stack_panels.h"
+#include "ui/text_components.h"
 #include "ui/tooltip_services.h"
 
 #include <algorithm>
@@ -73,11 +75,40 @@ void postCommand(int id) { postToMainWindow(platform::WM_COMMAND, static_cast<st
 
 namespace {
 
-void logRefusedDialog(const BaseDialog& dialog)
+const char* rootName(const BaseDialog& dialog)
 {
-    const char* name = dialog.root != nullptr && dialog.root->name != nullptr ? dialog.root->name : "?";
-    gameHost().logLine("General  :", printfText("Dialog %d (%s) not shown: a modal dialog without components.",
-                                                dialog.dialogId(), name));
+    return dialog.root != nullptr && dialog.root->name != nullptr ? dialog.root->name : "?";
+}
+
+// Logs what a modal dialog lacks; true when it is to be refused. Only a box with nothing in it is
+// refused: there is nothing to read or answer in it, and its follow-up still runs when it dies.
+bool refuseModalDialog(const BaseDialog& dialog)
+{
+    const DialogShape shape = dialogShape(dialog);
+    if (!shape.components) {
+        gameHost().logLine("General  :", printfText("Dialog %d (%s) not shown: a modal dialog without components.",
+                                                    dialog.dialogId(), rootName(dialog)));
+        return true;
+    }
+    if (!shape.title)
+        gameHost().logLine("General  :", printfText("Dialog %d (%s): a modal dialog without a title.",
+                                                    dialog.dialogId(), rootName(dialog)));
+    if (!shape.wayOut)
+        gameHost().logLine("General  :", printfText("Dialog %d (%s): a modal dialog without a close box or a button.",
+                                                    dialog.dialogId(), rootName(dialog)));
+    return false;
+}
+
+// Calls `visit` for every visible component of the tree, panels included.
+void forEachVisible(const BaseComponent& tree, const std::function<void(const BaseComponent&)>& visit)
+{
+    if (!tree.visible)
+        return;
+    visit(tree);
+    if (const auto* panel = dynamic_cast<const BaseStackPanel*>(&tree))
+        for (const ComponentPtr& child : panel->children)
+            if (child != nullptr)
+                forEachVisible(*child, visit);
 }
 
 bool showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
@@ -93,10 +124,7 @@ bool showOnStack(const std::shared_ptr<BaseDialog>& dialog, bool asPanel)
         dialog->buildPanels();
         dialog->endDirectDraw();
     }
-    const bool empty = dialog->root != nullptr && dialog->modal && !holdsComponents(*dialog->root);
-    if (empty)
-        logRefusedDialog(*dialog);
-    if (dialog->root == nullptr || empty) {
+    if (dialog->root == nullptr || (dialog->modal && refuseModalDialog(*dialog))) {
         // A dialog that built nothing cannot be shown; it leaves the stack as it came.
         removeDialog(dialog);
         restoreSavedGameCursor();
@@ -136,6 +164,22 @@ bool holdsComponents(const BaseComponent& tree)
     return panel->visible && std::any_of(panel->children.begin(), panel->children.end(), [](const ComponentPtr& child) {
                return child != nullptr && holdsComponents(*child);
            });
+}
+
+DialogShape dialogShape(const BaseDialog& dialog)
+{
+    DialogShape shape;
+    if (dialog.root == nullptr)
+        return shape;
+    shape.components = holdsComponents(*dialog.root);
+    shape.wayOut = dialog.showCloseBox;
+    forEachVisible(*dialog.root, [&shape](const BaseComponent& c) {
+        if (const auto* title = dynamic_cast<const TitleComponent*>(&c))
+            shape.title = shape.title || title->text.find_first_not_of(' ') != std::string::npos;
+        if (const auto* button = dynamic_cast<const BaseButtonComponent*>(&c))
+            shape.wayOut = shape.wayOut || (button->enabled && button->clickAction != nullptr);
+    });
+    return shape;
 }
 
 bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)

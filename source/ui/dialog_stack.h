@@ -45,13 +45,23 @@ ClientPoint mousePosition();
 
 // Puts a dialog on the stack and shows it; `onClosed` runs when the dialog object dies. False
 // when it is not shown: it built no tree, or it is modal and holds nothing to see or to answer
-// (a modal box without components would take every key and click with no way out; logged).
+// (a modal box without components would take every key and click with no way out; logged). A
+// modal dialog without a title or without a way out is logged but shown: it may hold the
+// question the game waits for, and its keys still answer it.
 bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed = {});
 // pushDialog, then, without a completion function, waits in a nested loop until it closes.
 void showDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed = {});
 // Whether a component tree holds something other than bare panels: a visible component, or a
 // panel with a picture of its own.
 bool holdsComponents(const BaseComponent& tree);
+// What a modal dialog shows the player: anything at all, a title (a title line with text) and a
+// way out (its close box, or a visible enabled button that acts on a click).
+struct DialogShape {
+    bool components = false;
+    bool title = false;
+    bool wayOut = false;
+};
+DialogShape dialogShape(const BaseDialog& dialog);
 // A map-side panel: built over the map, placed beside the others, never waited for.
 void showPanelDialog(const std::shared_ptr<BaseDialog>& dialog);
 // Runs messages until a modal dialog present at entry has closed; a quit is posted again.

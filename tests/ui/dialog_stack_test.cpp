@@ -13,6 +13,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/input_component.h"
 #include "ui/scrolling_rows.h"
+#include "ui/text_components.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,66 @@ TEST_F(DialogStackTest, AModalDialogWithoutComponents_IsRefusedAndLogged)
     EXPECT_FALSE(waited);
     EXPECT_EQ(dialogCount(), 1);
     script.take(kScriptStep);  // the step the loop would have run
+}
+
+// A modal dialog shows its title and a way out; one that lacks either is logged and still shown
+// (it may hold the question the game waits for, and its keys still answer it).
+TEST_F(DialogStackTest, AModalDialogWithoutATitleOrAWayOut_IsLoggedAndShown)
+{
+    enum Part { title = 1, blankTitle = 2, hiddenTitle = 4, button = 8, buttonWithoutAction = 16, disabledButton = 32 };
+    struct Case {
+        const char* what;
+        int parts;
+        bool closeBox;
+        bool titleLogged;
+        bool wayOutLogged;
+    };
+    const Case cases[] = {
+        {"a title and a button", title | button, false, false, false},
+        {"a title and the close box", title, true, false, false},
+        {"a title only", title, false, false, true},
+        {"a button only", button, false, true, false},
+        {"a blank title", blankTitle | button, false, true, false},
+        {"a hidden title", hiddenTitle | button, false, true, false},
+        {"a picture button that does nothing", title | buttonWithoutAction, false, false, true},
+        {"a disabled button", title | disabledButton, false, false, true},
+        {"neither", 0, false, true, true},
+    };
+    for (const Case& c : cases) {
+        auto dialog = std::make_shared<TestDialog>(24);
+        dialog->showCloseBox = c.closeBox;
+        dialog->build = [this, parts = c.parts](TestDialog& d) {
+            d.root = makeRoot();
+            addBox(*d.root, 20, 20);
+            if ((parts & (title | blankTitle | hiddenTitle)) != 0)
+                d.root->addChildPanel(new TitleComponent(2, font, "Title", (parts & blankTitle) != 0 ? "  " : "Orders"))
+                    ->visible = (parts & hiddenTitle) == 0;
+            if ((parts & (button | buttonWithoutAction | disabledButton)) != 0) {
+                auto* b = d.root->addChildPanel(new StandardButtonComponent(3));
+                if ((parts & buttonWithoutAction) == 0)
+                    b->clickAction = [](int, bool*) { return true; };
+                b->enabled = (parts & disabledButton) == 0;
+            }
+        };
+        headlessHost().clear();
+        EXPECT_TRUE(pushDialog(dialog, [] {})) << c.what;
+        EXPECT_EQ(dialogCount(), 1) << c.what;
+        const DialogShape shape = dialogShape(*dialog);
+        EXPECT_TRUE(shape.components) << c.what;
+        EXPECT_EQ(shape.title, !c.titleLogged) << c.what;
+        EXPECT_EQ(shape.wayOut, !c.wayOutLogged) << c.what;
+        const auto logged = [](const char* words) {
+            return std::any_of(headlessHost().log.begin(), headlessHost().log.end(),
+                               [words](const auto& e) { return e.line.find(words) != std::string::npos; });
+        };
+        EXPECT_EQ(logged("a modal dialog without a title"), c.titleLogged) << c.what;
+        EXPECT_EQ(logged("a modal dialog without a close box or a button"), c.wayOutLogged) << c.what;
+        closeAllDialogs();
+    }
+    // A panel beside the map answers nothing and needs neither.
+    headlessHost().clear();
+    showPanelDialog(boxDialog(24, 20, 20, panelSettings(1)));
+    EXPECT_TRUE(headlessHost().log.empty());
 }
 
 TEST_F(DialogStackTest, ClosingALowerDialogRestoresItsOwnPointer)
