@@ -351,6 +351,7 @@ bool startProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
+    installInformationDialogServices();
     installDialogSounds();
     registerCoreHooks();
     resetNewsLists();
