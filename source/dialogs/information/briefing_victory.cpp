@@ -67,23 +67,24 @@ VictorySectionLines victorySectionLines(int force, bool longForm)
 {
     const int f = std::clamp(force, 0, 1);
     const int e = 1 - f;
-    const std::int64_t total = totalObjectiveValue();
-    const std::int64_t fromForce2 = victoryPointMargin();
+    // One pass over the map for every figure of the section.
+    const VictoryStanding standing = victoryStanding();
+    const std::int64_t objectives = standing.objectiveSum;
+    const std::int64_t total = objectives + 1;
+    const std::int64_t fromForce2 = standing.margin;
     const std::int64_t margin = f == 1 ? fromForce2 : -fromForce2;
     const std::int64_t award = static_cast<std::int64_t>(forceVariables.victoryModifications[f]) -
                                forceVariables.victoryModifications[e];
     VictorySectionLines out;
-    out.lines[0] = printfText("%s%d,%s%d.", ENEMY_HELD_OBJECTIVES_STRING, victoryHexPoints(e), ENEMY_LOSSES_STRING,
-                              lossPointsFor(e));
-    out.lines[1] = printfText("%s%d,%s%d.", FRIENDLY_HELD_OBJECTIVES_STRING, victoryHexPoints(f),
-                              FRIENDLY_LOSSES_STRING, lossPointsFor(f));
+    out.lines[0] = printfText("%s%d,%s%d.", ENEMY_HELD_OBJECTIVES_STRING, standing.hexPoints[e], ENEMY_LOSSES_STRING,
+                              standing.lossPoints[e]);
+    out.lines[1] = printfText("%s%d,%s%d.", FRIENDLY_HELD_OBJECTIVES_STRING, standing.hexPoints[f],
+                              FRIENDLY_LOSSES_STRING, standing.lossPoints[f]);
     out.lines[2] = printfText("%s %lld.", NET_AWARDS_STRING, static_cast<long long>(award));
     out.lines[3] = printfText("%s %lld of %lld. %s", VICTORY_LEVEL_STRING, static_cast<long long>(margin),
-                              static_cast<long long>(total - 1),
-                              victoryLevelWording(victoryLevel(fromForce2, total, f == 1)));
+                              static_cast<long long>(objectives), victoryLevelWording(victoryLevel(fromForce2, total, f == 1)));
     if (!longForm)
         return out;
-    const std::int64_t objectives = static_cast<std::int64_t>(victoryHexPoints(0)) + victoryHexPoints(1);
     const VictoryBoundaries b = victoryBoundaries(objectives);
     out.boundaryTitle = printfText("%s", BOUNDARY_LEVELS_STRING);
     const std::pair<const char*, std::int64_t> rows[] = {

@@ -2,6 +2,7 @@
 // boundaries, the objective total over a small map, and the section's lines as shown.
 #include "dialogs/information/briefing_victory.h"
 
+#include "engine/victory_points.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
@@ -85,6 +86,17 @@ protected:
 TEST_F(VictorySectionTest, TotalCountsPlayableDryHexesWithinTheMap)
 {
     EXPECT_EQ(totalObjectiveValue(), 11);
+}
+
+TEST_F(VictorySectionTest, OnePassStandingAgreesWithTheSeparateFigures)
+{
+    const VictoryStanding s = victoryStanding();
+    for (int force = 0; force < 2; ++force) {
+        EXPECT_EQ(s.hexPoints[force], victoryHexPoints(force)) << force;
+        EXPECT_EQ(s.lossPoints[force], lossPointsFor(force)) << force;
+    }
+    EXPECT_EQ(s.margin, victoryPointMargin());
+    EXPECT_EQ(s.objectiveSum + 1, totalObjectiveValue());
 }
 
 TEST_F(VictorySectionTest, ShortLinesForEitherForce)
