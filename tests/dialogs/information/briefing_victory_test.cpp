@@ -3,6 +3,7 @@
 #include "dialogs/information/briefing_victory.h"
 
 #include "engine/victory_points.h"
+#include "model/formation_figures.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
@@ -90,13 +91,20 @@ TEST_F(VictorySectionTest, TotalCountsPlayableDryHexesWithinTheMap)
 
 TEST_F(VictorySectionTest, OnePassStandingAgreesWithTheSeparateFigures)
 {
+    // Both forces lost everything they started with: each gives the other points.
+    forceStartValue[0] = 100;
+    forceStartValue[1] = 300;
     const VictoryStanding s = victoryStanding();
+    EXPECT_EQ(s.lossPoints[0], 2);  // 10 x 100 x 100% / 400, truncated
+    EXPECT_EQ(s.lossPoints[1], 7);  // 10 x 300 x 100% / 400, truncated
     for (int force = 0; force < 2; ++force) {
         EXPECT_EQ(s.hexPoints[force], victoryHexPoints(force)) << force;
         EXPECT_EQ(s.lossPoints[force], lossPointsFor(force)) << force;
     }
     EXPECT_EQ(s.margin, victoryPointMargin());
     EXPECT_EQ(s.objectiveSum + 1, totalObjectiveValue());
+    forceStartValue[0] = 0;
+    forceStartValue[1] = 0;
 }
 
 TEST_F(VictorySectionTest, ShortLinesForEitherForce)
