@@ -13,6 +13,7 @@
 #include "base/text_helpers.h"
 #include "platform/draw_context.h"
 #include "platform/platform_app.h"
+#include "support/frame_floor.h"
 #include "ui/stack_panels.h"
 
 #include <benchmark/benchmark.h>
@@ -103,15 +104,7 @@ void BM_NewsSummaryOf500LinesOpened(benchmark::State& state)
     }
 }
 
-void BM_MemcpyOfTheNewsPicture(benchmark::State& state)
-{
-    std::vector<std::uint32_t> source(static_cast<std::size_t>(kWidth) * kHeight, 0x11223344U);
-    std::vector<std::uint32_t> target(source.size());
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), source.size() * 4);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_MemcpyOfTheNewsPicture(benchmark::State& state) { copyFramesFor(state, kWidth, kHeight); }
 
 }  // namespace
 
