@@ -78,6 +78,8 @@ protected:
         terrainGrid[hexIndex(30, 3)].objectiveValue = 80;
         forceVariables.victoryModifications[0] = 3;
         forceVariables.victoryModifications[1] = 1;
+        forceStartValue[0] = 0;  // no losses counted unless a test gives starting values
+        forceStartValue[1] = 0;
     }
     void TearDown() override { terrainGrid[hexIndex(30, 3)].objectiveValue = 0; }
 
