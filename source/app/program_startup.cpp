@@ -365,6 +365,7 @@ bool startProgram(const ProgramRequest& request)
     static WindowHost host;
     setGameHost(&host);
     installMenuCheckServices();
+    installInformationDialogServices();
     installDialogSounds();
     registerCoreHooks();
     registerPanelHooks();

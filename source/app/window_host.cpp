@@ -9,7 +9,10 @@
 #include "app/sound_services.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
+#include "app/player_options.h"
 #include "dialogs/dialog_entry_points.h"
+#include "dialogs/information/situation_briefing.h"
+#include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/units/battle_list.h"
 #include "dialogs/vcr_dialog.h"
 #include "pbem/online_client_services.h"
@@ -28,6 +31,7 @@
 #include "model/shell_settings.h"
 #include "model/stand_in_calls.h"
 #include "model/hex_map.h"
+#include "model/turn_reports.h"
 #include "model/unit_table.h"
 #include "panels/control_panel.h"
 #include "panels/map_side_panel_services.h"
@@ -262,7 +266,9 @@ int WindowHost::showGameDialog(GameDialog dialog, int argument)
         openDialogByClass("SituationBriefingDialog", DialogOpening::Show, 1);
         return 0;
     case GameDialog::News:
-        openDialogByClass("NewsDialogNew", DialogOpening::Show, 1);
+        // Only news the side has not seen yet stops its start.
+        if (takeUnseenNews(argument))
+            openDialogByClass("NewsDialogNew", DialogOpening::Show, 1);
         return 0;
     case GameDialog::RulePresetsFirstPlayer:
     case GameDialog::RulePresetsSecondPlayer:
@@ -281,6 +287,13 @@ void WindowHost::openAttackPlanner(int column, int row)
 void WindowHost::pbemEndOfPhase(int kind)
 {
     ::pbemEndOfPhase(kind);
+}
+
+void installInformationDialogServices()
+{
+    briefingFormOption() = {[] { return playerOptions.condensedSituationReport; },
+                            [](bool condensed) { playerOptions.condensedSituationReport = condensed; }};
+    diplomacyTextSource() = onlineDiplomacyText;
 }
 
 void installMenuCheckServices()

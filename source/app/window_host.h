@@ -59,3 +59,5 @@ public:
 
 // Every menu the window gets has its marks and greyed items set before it is shown.
 void installMenuCheckServices();
+// The briefing's form kept with the player options; the diplomatic message from the online game.
+void installInformationDialogServices();

@@ -4,6 +4,8 @@
 #include "dialogs/dialog_entry_points.h"
 
 #include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/information/situation_briefing.h"
+#include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
@@ -30,27 +32,31 @@ void notAvailableYet(std::string_view what)
 }
 
 // The dialogs that have their screens; their own openers decide whether they wait.
-bool openBuiltDialog(std::string_view className)
+bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
 {
     struct Opener {
         std::string_view className;
-        void (*open)();
+        // How the caller asked for it (pushed, shown, in place of the top one) and its flag.
+        void (*open)(DialogOpening how, int flag);
     };
     static constexpr Opener kOpeners[] = {
-        {"AirDialog", openAirBriefing},
-        {"AirUnitsDialogNew", openAirUnitReport},
-        {"AllBattlesDialog", showBattleListDialog},
-        {"AllPlannedCombats", [] { openPlannedCombatsList(); }},
-        {"CAllUnitsDialogNew", [] { openAllUnitsList(selectedUnit, nullptr); }},
-        {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
-        {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
-        {"BigMapPanelMicroview", openBigMicroview},
-        {"UnitDialogNew", [] { openUnitDialog(selectedUnit); }},
-        {"UnitReplacementDialog", openUnitReplacementDialog},
+        {"AirDialog", [](DialogOpening, int) { openAirBriefing(); }},
+        {"AirUnitsDialogNew", [](DialogOpening, int) { openAirUnitReport(); }},
+        {"AllBattlesDialog", [](DialogOpening, int) { showBattleListDialog(); }},
+        {"AllPlannedCombats", [](DialogOpening, int) { openPlannedCombatsList(); }},
+        {"CAllUnitsDialogNew", [](DialogOpening, int) { openAllUnitsList(selectedUnit, nullptr); }},
+        {"AllFormations", [](DialogOpening, int) { openAllFormationsList(selectedFormation); }},
+        {"FormationDialogNew", [](DialogOpening, int) { openFormationDialog(selectedFormation); }},
+        {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
+        {"DiplomacyDialog", [](DialogOpening, int) { pushDiplomacyDialog(); }},
+        {"NewsDialogNew", [](DialogOpening how, int flag) { openNewsDialog(how == DialogOpening::Show, flag != 0); }},
+        {"SituationBriefingDialog", [](DialogOpening how, int) { openSituationBriefing(how == DialogOpening::Show); }},
+        {"UnitDialogNew", [](DialogOpening, int) { openUnitDialog(selectedUnit); }},
+        {"UnitReplacementDialog", [](DialogOpening, int) { openUnitReplacementDialog(); }},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {
-            opener.open();
+            opener.open(how, flag);
             return true;
         }
     }
@@ -59,9 +65,9 @@ bool openBuiltDialog(std::string_view className)
 
 }  // namespace
 
-bool openDialogByClass(std::string_view className, DialogOpening, int)
+bool openDialogByClass(std::string_view className, DialogOpening how, int flag)
 {
-    if (openBuiltDialog(className))
+    if (openBuiltDialog(className, how, flag))
         return true;
     notAvailableYet(className);
     return false;

@@ -42,10 +42,11 @@ int victoryHexPoints(int force)
     return saturate(sum);
 }
 
-int lossPointsFor(int force)
+namespace {
+
+// The loss penalty of the force given the objective total of both forces.
+int lossPointsGiven(int force, double hexes)
 {
-    if (force < 0 || force > 1)
-        return 0;
     const long long strength = sumForceUnitValues(force, kModeRaw);
     const long long start = forceStartValue[force];
     const long long otherStart = forceStartValue[1 - force];
@@ -57,12 +58,45 @@ int lossPointsFor(int force)
     const long long starts = otherStart + start;
     if (starts <= 0)
         return 0;
-    const double hexes = static_cast<double>(victoryHexPoints(0)) + victoryHexPoints(1);
     const double points = hexes * static_cast<double>(start - left) * forceVariables.forceLossIntolerance[force] /
                           static_cast<double>(starts) * 0.01;
     if (!std::isfinite(points))
         return 0;
     return saturate(static_cast<long long>(std::clamp(std::trunc(points), -2147483648.0, 2147483647.0)));
+}
+
+}  // namespace
+
+int lossPointsFor(int force)
+{
+    if (force < 0 || force > 1)
+        return 0;
+    return lossPointsGiven(force, static_cast<double>(victoryHexPoints(0)) + victoryHexPoints(1));
+}
+
+VictoryStanding victoryStanding()
+{
+    long long held[2] = {0, 0};
+    for (int column = 0; column <= std::min(mapMaxColumn, kMapSize - 1); ++column) {
+        for (int row = 0; row <= std::min(mapMaxRow, kMapSize - 1); ++row) {
+            const HexRef hex = makeHexRef(column, row);
+            if (hex.isDryLandHex())
+                held[hex.tile->ownerAndWeather & kHexOwnerForce2] += hex.tile->objectiveValue;
+        }
+    }
+    VictoryStanding s{};
+    s.hexPoints[0] = saturate(held[0]);
+    s.hexPoints[1] = saturate(held[1]);
+    s.objectiveSum = held[0] + held[1];
+    const double hexes = static_cast<double>(s.hexPoints[0]) + s.hexPoints[1];
+    s.lossPoints[0] = lossPointsGiven(0, hexes);
+    s.lossPoints[1] = lossPointsGiven(1, hexes);
+    const auto total = [&s](int force) {
+        return static_cast<long long>(s.lossPoints[1 - force]) + s.hexPoints[force] +
+               forceVariables.victoryModifications[force];
+    };
+    s.margin = saturate(total(1) - total(0));
+    return s;
 }
 
 int victoryPointMargin()

@@ -12,3 +12,14 @@ int lossPointsFor(int force);
 int victoryPointMargin();
 // 0 force 1 ahead, 1 force 2 ahead, 2 level.
 int winningForce();
+
+// The figures above taken together from one pass over the map (a screen that shows them all
+// would otherwise walk the map several times): each force's held objectives and loss penalty,
+// the margin, and the sum of every playable dry hex's value in 64 bits.
+struct VictoryStanding {
+    int hexPoints[2];
+    int lossPoints[2];
+    int margin;
+    long long objectiveSum;
+};
+VictoryStanding victoryStanding();

@@ -232,6 +232,8 @@ void newScenario()
     }
     std::memset(messageLogLines, 0, sizeof messageLogLines);
     messageLogLineCount = 0;
+    lastShownNewsCount[0] = 0;
+    lastShownNewsCount[1] = 0;
     playbackRecordCount = 0;
     liftOrigin = LiftOrigin{};
     liftLog = LiftLog{};

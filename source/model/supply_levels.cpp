@@ -358,7 +358,9 @@ int supplyDeliveryPercentGiven(int force, int interdiction, int ratio)
         return 0;
     const int handicap = isGameInPlay() ? forceVariables.globalHandicap[force] : 100;
     const long long t = static_cast<long long>(ratio) + forceNames[force].supply;
-    return static_cast<int>(std::clamp<long long>(t * (handicap - std::min(2 * interdiction, 50)) / 100, 0, 100));
+    // The interdiction comes from the file: doubled in 64 bits so a huge value cannot overflow.
+    const long long cut = std::min(2LL * interdiction, 50LL);
+    return static_cast<int>(std::clamp<long long>(t * (handicap - cut) / 100, 0, 100));
 }
 
 int supplyDeliveryPercent(int force, int interdiction, int which)

@@ -7,6 +7,7 @@ std::array<std::vector<TurnReport>, kTurnReportLists> turnReportLists;
 TurnReportState turnReportState{-1, -1, 0};
 char messageLogLines[kMessageLogLines][kReportLineSize];
 std::int32_t messageLogLineCount = 0;
+std::int32_t lastShownNewsCount[2] = {0, 0};
 
 void prefixReportLines(TurnReport& report)
 {
@@ -21,4 +22,12 @@ TurnReport& battleReportInProgress()
 {
     static TurnReport report{};  // zero-initialized storage, no code runs for it
     return report;
+}
+
+bool takeUnseenNews(int force)
+{
+    if (force < 0 || force > 1 || lastShownNewsCount[force] == messageLogLineCount)
+        return false;
+    lastShownNewsCount[force] = messageLogLineCount;
+    return true;
 }

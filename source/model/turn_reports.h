@@ -38,6 +38,12 @@ TurnReport& battleReportInProgress();
 // The player's message log: lines of 132 bytes and the number in use.
 extern char messageLogLines[kMessageLogLines][kReportLineSize];
 extern std::int32_t messageLogLineCount;
+// Per force the log's line count when the force last saw the news at its side start. Kept in
+// memory only: a new or loaded game starts both at 0, so a force sees a non-empty log once.
+extern std::int32_t lastShownNewsCount[2];
+// At the force's side start: true when the log's count differs from the one the force saw last,
+// which then becomes the force's count.
+bool takeUnseenNews(int force);
 
 // Puts "0" in front of each of the report's 500 lines, cut to 131 characters (reports of files
 // before the lines carried their colour code).

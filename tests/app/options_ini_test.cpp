@@ -3,6 +3,8 @@
 
 #include "options/player_options.h"
 #include "app/shell_settings.h"
+#include "app/window_host.h"
+#include "dialogs/information/situation_briefing.h"
 #include "options/ini_file.h"
 #include "model/program_state.h"
 #include "engine/turn_state.h"
@@ -78,6 +80,20 @@ TEST_F(OptionsIni, FirstStart_CreatesAnEmptyFile_AndTheFirstSaveWrites72KeysInRe
     CIniFile::RecordList again;
     ASSERT_TRUE(CIniFile::load(folder.doc("Zarvo 4.ini").string(), again));
     EXPECT_EQ(again, records);
+}
+
+TEST_F(OptionsIni, BriefingFormChosenInTheBriefing_SurvivesASaveAndARead)
+{
+    loadOptionsIni("");
+    installInformationDialogServices();
+    for (bool condensed : {true, false}) {
+        briefingFormOption().setCondensed(condensed);
+        ASSERT_TRUE(saveOptionsIni());
+        EXPECT_NE(file().find(condensed ? "condensedSituationReport=Y" : "condensedSituationReport=N"), std::string::npos);
+        resetPlayerOptions();
+        loadOptionsIni("");
+        EXPECT_EQ(briefingFormOption().condensed(), condensed);
+    }
 }
 
 TEST_F(OptionsIni, KindsOfKeys_ReadTheirValues)

@@ -233,9 +233,7 @@ protected:
     // Modal dialogs the start opened and the fixture closed, by id.
     std::vector<int> startQuestions;
 
-private:
-    static constexpr std::uint32_t kIdleStepTimer = 0x5E7;
-
+    // Every modal dialog that comes to the top is answered with Escape until stopIdleSteps.
     void answerStartQuestions()
     {
         if (const auto top = topDialog(); top != nullptr && top->modal) {
@@ -244,6 +242,10 @@ private:
         }
         whenIdle([this] { answerStartQuestions(); });
     }
+    void stopIdleSteps() { platform::killTimer(mainWindow, kIdleStepTimer); }
+
+private:
+    static constexpr std::uint32_t kIdleStepTimer = 0x5E7;
 
     bool started_ = false;
     std::function<void()> idleStep_;

@@ -151,9 +151,12 @@ TEST_F(RealStartupView, LoadingASavedGame_KeepsTheMapSidePanelsDrawnUnderItsNoti
             EXPECT_GT(sameShare(before, shown, box), 0.5) << "panel " << id << " is gone under the notice";
         }
         platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_RETURN);
+        // The side's briefing and news that may follow are closed as a player would.
+        whenIdle([this] { answerStartQuestions(); });
     });
     send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openScenario));
     handlePending();
+    stopIdleSteps();
     EXPECT_TRUE(noticed) << "the loaded game showed no notice";
     EXPECT_EQ(programState, kStatePlay);
     EXPECT_DOUBLE_EQ(shownAsComposed("load-after"), 1.0);

@@ -212,6 +212,24 @@ def run_checks(screen, game, home, graphics):
         _, _, rows = screen.capture("window")
     else:
         say("no notice box went away after Enter (%d pixels changed)" % seen["changed"])
+
+    # Then the side's situation briefing opens over the map, and the news summary after it when the
+    # side has news it has not seen: Escape closes each. Each Escape waits for the box before it to
+    # go (input queued before a box opens is dropped); Escape over the bare map does nothing.
+    for box in ("situation briefing", "news summary"):
+        _, _, shown = screen.capture("before-escape")
+        screen.key("Escape")
+
+        def closed():
+            _, _, after = screen.capture("escape")
+            seen["changed"] = changed_pixels(shown, after, centre)
+            return seen["changed"] >= 500
+
+        if not poll("the %s closed with Escape" % box, closed, 10):
+            say("no %s went away after Escape: the map is up" % box)
+            break
+        say("the %s was closed with Escape: %d pixels changed" % (box, seen["changed"]))
+        _, _, rows = screen.capture("window")
     check("window size", width >= 1024 and height >= 700, "%dx%d on a %dx%d screen" % (width, height, *SCREEN))
     check("map art", state["art"] * 3 >= state["probes"] and state["placeholder"] * 5 <= state["probes"],
           "%d of %d map probes hold colours of the art's sheets, %d a placeholder's colour, %d distinct colours"

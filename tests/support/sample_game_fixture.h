@@ -24,6 +24,23 @@
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
 
+// The program's window host, except that the situation briefing and the news of a side start,
+// which wait until the player closes them, are only counted unless a test opens and answers them.
+class SampleGameHost : public WindowHost {
+public:
+    int showGameDialog(GameDialog dialog, int argument) override
+    {
+        if (!sideStartDialogs && (dialog == GameDialog::SituationBriefing || dialog == GameDialog::News)) {
+            ++sideStartDialogsSkipped;
+            return 0;
+        }
+        return WindowHost::showGameDialog(dialog, argument);
+    }
+
+    bool sideStartDialogs = false;
+    int sideStartDialogsSkipped = 0;
+};
+
 class SampleGameTest : public CommandTest {
 protected:
     void SetUp() override
@@ -78,7 +95,7 @@ protected:
         computeMapOnlyLayout();
     }
 
-    WindowHost host;
+    SampleGameHost host;
     std::unique_ptr<DialogPrompts> prompts;
 };
 
