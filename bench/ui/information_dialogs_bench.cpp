@@ -6,7 +6,7 @@
 #include "dialogs/information/text_lines_dialog.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "graphics/draw_target.h"
+#include "platform/draw_target.h"
 #include "graphics/screen_layout.h"
 #include "model/hex_map.h"
 #include "model/turn_reports.h"

@@ -9,7 +9,7 @@
 #include "app/sound_services.h"
 #include "app/turn_reports.h"
 #include "app/window_title.h"
-#include "app/player_options.h"
+#include "options/player_options.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"

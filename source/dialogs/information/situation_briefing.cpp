@@ -332,7 +332,7 @@ void addBriefingTheaterSection(BaseStackPanel& content, bool longForm)
 }
 
 SituationBriefingPage::SituationBriefingPage(int page, int pointerIcon)
-    : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, pointerIcon, 1, true), page(page)
+    : BaseDialog({.pointerTargetId = pointerIcon}), page(page)
 {
     showCloseBox = false;
 }

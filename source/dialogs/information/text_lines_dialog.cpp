@@ -92,7 +92,7 @@ std::string DiplomacyDialogStackPanel::lineText(int row) const
 // ---- The dialog ----
 
 TextLinesDialog::TextLinesDialog(bool restorePointerOnClose, int pointerTargetId)
-    : BaseDialog(restorePointerOnClose, true, false, false, false, kAnchorNone, kAnchorNone, pointerTargetId, 1, true)
+    : BaseDialog({.restorePointerOnClose = restorePointerOnClose, .pointerTargetId = pointerTargetId})
 {
     showCloseBox = false;
 }
