@@ -139,7 +139,6 @@ public:
     {
         readSides();
         readHeader();
-        readDuration();
         collectAttackers();
         collectDefenders();
         collectEvaporated(attacker_, attackers_, attackerSide_, attackerCooperation_);
@@ -177,28 +176,17 @@ private:
 
     void readHeader()
     {
+        const ChartRounds rounds = readChartRounds(lines_);
+        startRound_ = rounds.start;
+        total_ = rounds.total;
         const int line = findLine("[R");
         if (line < 0)
             return;
         const std::string_view header = lines_[static_cast<std::size_t>(line)];
-        // The digit right after "[R", wherever the header stands in its line.
-        startRound_ = digitAt(header, header.find("[R") + 2);
         if (contains(header, "Blue"))
             std::swap(attackerSide_, defenderSide_);
         attackerCooperation_ = cooperationFill(header, "NC,", "LC,");
         defenderCooperation_ = cooperationFill(header, "NC]", "LC]");
-    }
-
-    void readDuration()
-    {
-        const std::string_view phrase = DURATION_LOCATION_STRING;
-        const int line = findLine(phrase);
-        if (line < 0)
-            return;
-        const std::string_view text = lines_[static_cast<std::size_t>(line)];
-        const std::size_t first = text.find('/', text.find(phrase) + phrase.size());
-        const std::size_t second = first == npos ? npos : text.find('/', first + 1);
-        total_ = second == npos ? 0 : numberAt(text, second + 1);
     }
 
     CombatReportRecord newRow(std::string_view name, std::uint32_t sideFill, std::uint32_t cooperation,
@@ -601,6 +589,32 @@ private:
 };
 
 }  // namespace
+
+ChartRounds readChartRounds(const std::vector<std::string>& lines)
+{
+    ChartRounds rounds;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find("[R");
+        if (at != npos) {
+            // The digit right after "[R", wherever the header stands in its line.
+            rounds.start = digitAt(line, at + 2);
+            break;
+        }
+    }
+    const std::string_view phrase = DURATION_LOCATION_STRING;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(phrase);
+        if (at == npos)
+            continue;
+        const std::size_t first = line.find('/', at + phrase.size());
+        const std::size_t second = first == npos ? npos : line.find('/', first + 1);
+        rounds.length = first == npos ? 0 : numberAt(line, first + 1);
+        rounds.total = second == npos ? 0 : numberAt(line, second + 1);
+        rounds.hasDuration = true;
+        break;
+    }
+    return rounds;
+}
 
 void buildCombatChartRows(const ChartReportLines& report)
 {

@@ -61,6 +61,17 @@ struct ChartReportLines {
     bool landBattle = false;
 };
 
+// The rounds of a battle as its report gives them: the start round (the digit after the header's
+// "[R"), and from the duration line the length and Total (the round after the last one fought).
+// Missing lines leave start 0, length 0 and Total 1; unreadable numbers read 0.
+struct ChartRounds {
+    long long start = 0;
+    long long length = 0;
+    long long total = 1;
+    bool hasDuration = false;
+};
+ChartRounds readChartRounds(const std::vector<std::string>& lines);
+
 // Empties both lists and fills them from the report's lines. Malformed lines give defaults and
 // empty cells; nothing outside a line, a cell or the round table is read or written.
 void buildCombatChartRows(const ChartReportLines& report);
