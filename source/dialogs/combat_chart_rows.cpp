@@ -133,7 +133,16 @@ std::uint32_t cooperationFill(std::string_view text, std::string_view noCooperat
 
 class ChartBuilder {
 public:
-    explicit ChartBuilder(const ChartReportLines& report) : report_(report), lines_(report.lines) {}
+    explicit ChartBuilder(const ChartReportLines& report) : report_(report), lines_(report.lines)
+    {
+        // All lines in one block, each closed by a 0 byte (a line read from a report holds none),
+        // so a unit's lines are found in one search of the block rather than one per line.
+        for (const std::string& line : lines_) {
+            lineStarts_.push_back(joined_.size());
+            joined_ += line;
+            joined_ += '\0';
+        }
+    }
 
     void run()
     {
@@ -164,6 +173,26 @@ private:
             if (contains(lines_[static_cast<std::size_t>(line)], text))
                 return line;
         return -1;
+    }
+
+    // The indices of the lines that contain `name`, each once, in order.
+    std::vector<int> linesNaming(const std::string& name) const
+    {
+        std::vector<int> found;
+        if (name.empty())
+            return found;
+        std::size_t at = 0;
+        while ((at = joined_.find(name, at)) != npos) {
+            const int line = static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at) -
+                                              lineStarts_.begin()) - 1;
+            found.push_back(line);
+            // On to the next line: one hit per line is enough.
+            const std::size_t next = static_cast<std::size_t>(line) + 1;
+            if (next >= lineStarts_.size())
+                break;
+            at = lineStarts_[next];
+        }
+        return found;
     }
 
     void readSides()
@@ -455,11 +484,8 @@ private:
 
     void markAttackerEvents(CombatReportRecord& row)
     {
-        const std::string& name = row.cells[2].text;
-        for (int line = 0; line < lineCount(); ++line) {
+        for (const int line : linesNaming(row.cells[2].text)) {
             const std::string_view text = lines_[static_cast<std::size_t>(line)];
-            if (!contains(text, name))
-                continue;
             const long long n = roundAfter(line);
             if (contains(text, HAS_DISBANDED_STRING))
                 writeEvent(row, kChartFirstRoundCell + n, "E", kChartAdverseText);
@@ -474,11 +500,8 @@ private:
 
     void markDefenderEvents(CombatReportRecord& row)
     {
-        const std::string& name = row.cells[2].text;
-        for (int line = 0; line < lineCount(); ++line) {
+        for (const int line : linesNaming(row.cells[2].text)) {
             const std::string_view text = lines_[static_cast<std::size_t>(line)];
-            if (!contains(text, name))
-                continue;
             const long long n = roundAfter(line);
             if (contains(text, HAS_DISBANDED_STRING)) {
                 writeEvent(row, kChartFirstRoundCell + n, "E", kChartAdverseText);
@@ -573,6 +596,8 @@ private:
 
     const ChartReportLines& report_;
     const std::vector<std::string>& lines_;
+    std::string joined_;
+    std::vector<std::size_t> lineStarts_;
     std::vector<CombatReportRecord>& attackers_ = chartAttackerRows();
     std::vector<CombatReportRecord>& defenders_ = chartDefenderRows();
     std::string attacker_;
