@@ -447,7 +447,7 @@ private:
         ChartCell* cell = cellAt(row, index);
         if (cell == nullptr)
             return false;
-        cell->text = text;
+        cell->text = std::string(text);  // a fresh string: GCC 12 at -O3 takes the assign for an overlapping copy
         cell->textColor = color;
         cell->fill = kChartGray;
         clearRoundsAfter(row, index);

@@ -77,6 +77,17 @@ void addChartRow(BaseStackPanel& panel, const CombatReportRecord& record, bool l
         addCell(*row, record.cells[static_cast<std::size_t>(i)], 60, 0, false, false);
 }
 
+// The root of the chart and of its legend: the style's paddings and 2 more all round.
+std::shared_ptr<DialogStackPanel> makeChartRoot(const char* name)
+{
+    auto root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, name);
+    root->paddingLeft += 2;
+    root->paddingRight += 2;
+    root->paddingTop += 2;
+    root->paddingBottom += 2;
+    return root;
+}
+
 }  // namespace
 
 ChartReportLines chartReportLines(const TurnReport& report)
@@ -122,11 +133,7 @@ void CombatReportChartDialog::buildPanels()
 {
     if (root != nullptr)
         return;
-    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "CombatReportChartDialog");
-    root->paddingLeft += 2;
-    root->paddingRight += 2;
-    root->paddingTop += 2;
-    root->paddingBottom += 2;
+    root = makeChartRoot("CombatReportChartDialog");
     fillPanels();
 }
 
@@ -276,11 +283,7 @@ void CombatChartLegend::buildPanels()
 {
     if (root != nullptr)
         return;
-    root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "CombatChartLegend");
-    root->paddingLeft += 2;
-    root->paddingRight += 2;
-    root->paddingTop += 2;
-    root->paddingBottom += 2;
+    root = makeChartRoot("CombatChartLegend");
     root->addChildPanel(new TitleComponent(2, TitleFont, "Title", LEGEND_TITLE_STRING));
     root->addChildPanel(new TopFixedDividerComponent());
     const char* const* lines = chartLegendLines();
