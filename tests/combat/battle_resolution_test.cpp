@@ -150,6 +150,8 @@ TEST(BattleResolution, AFoughtBattleShowsItsReportWhenTheOptionIsOnAndAHumanPlay
         } else {
             EXPECT_TRUE(headlessHost().battleReports.empty());
         }
+        (void)takePostedNews();
+        (void)takeMessageLog();
         coreHooks().detailedCombatReportsOption = {};
         computerSides = 0;
         turnReportLists[2].clear();
