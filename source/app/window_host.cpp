@@ -10,11 +10,13 @@
 #include "app/turn_reports.h"
 #include "app/window_title.h"
 #include "options/player_options.h"
+#include "dialogs/combat_dialogs.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/units/battle_list.h"
 #include "dialogs/vcr_dialog.h"
+#include "ui/dialog_stack.h"
 #include "pbem/online_client_services.h"
 #include "model/program_state.h"
 #include "graphics/classic_boxes.h"
@@ -277,6 +279,21 @@ int WindowHost::showGameDialog(GameDialog dialog, int argument)
         return 0;
     }
     return 0;
+}
+
+void WindowHost::showBattleReport(int list, int index, std::string_view title, int column, int row,
+                                  int defendingSide)
+{
+    if (list < 0 || list >= kTurnReportLists)
+        return;
+    const std::vector<TurnReport>& reports = turnReportLists[static_cast<std::size_t>(list)];
+    if (index < 0 || static_cast<std::size_t>(index) >= reports.size())
+        return;
+    // A copy: the list may grow while the report is open, which moves its records.
+    auto report = std::make_shared<const TurnReport>(reports[static_cast<std::size_t>(index)]);
+    if (std::shared_ptr<BaseDialog> dialog =
+            makeBattleEndReportDialog(std::move(report), std::string(title), column, row, defendingSide))
+        showDialog(dialog);
 }
 
 void WindowHost::openAttackPlanner(int column, int row)

@@ -37,6 +37,8 @@ public:
     void showNotice(std::string_view title, std::string_view text, std::string_view button) override;
     // The replay through its dialog; the other screens through their entry points.
     int showGameDialog(GameDialog dialog, int argument) override;
+    void showBattleReport(int list, int index, std::string_view title, int column, int row,
+                          int defendingSide) override;
 
     void saveDebugGame(std::string_view tag) override;
     // The whole map or the mini-map as a JPEG (a bare name goes into the Saves folder).

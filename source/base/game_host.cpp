@@ -60,6 +60,7 @@ void HeadlessHost::clear()
     progressTexts.clear();
     postedMessages.clear();
     dialogs.clear();
+    battleReports.clear();
     savedGames.clear();
     mapPictures.clear();
     pbemHandOvers.clear();

@@ -102,6 +102,11 @@ public:
     // the dialog's own result (0 when it has none).
     virtual void showNotice(std::string_view title, std::string_view text, std::string_view button) = 0;
     virtual int showGameDialog(GameDialog dialog, int argument) = 0;
+    // The report of the battle just fought: report `index` of the report list `list`, its title,
+    // hex and defending side. Shown in the view the player's combat report option chooses; returns
+    // when the player has closed it, so the battle waits.
+    virtual void showBattleReport(int list, int index, std::string_view title, int column, int row,
+                                  int defendingSide) = 0;
 
     // Shell services the turn sequence asks for: the autosave under a tag, a map picture of a map
     // movie (a file name for the Saves folder; the whole map, or the microview), the news of the
@@ -185,6 +190,20 @@ public:
     {
         dialogs.push_back(dialog);
         return 0;
+    }
+    struct BattleReport {
+        int list = 0;
+        int index = 0;
+        std::string title;
+        int column = 0;
+        int row = 0;
+        int defendingSide = 0;
+    };
+    std::vector<BattleReport> battleReports;  // showBattleReport, in order
+    void showBattleReport(int list, int index, std::string_view title, int column, int row,
+                          int defendingSide) override
+    {
+        battleReports.push_back({list, index, std::string(title), column, row, defendingSide});
     }
     void saveDebugGame(std::string_view tag) override { savedGames.emplace_back(tag); }
     void saveMapPicture(const std::string& path, bool) override { mapPictures.push_back(path); }

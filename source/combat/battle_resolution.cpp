@@ -9,6 +9,7 @@
 #include <string>
 
 #include "combat/advance.h"
+#include "combat/battle_report_display.h"
 #include "combat/battle_roles.h"
 #include "combat/battle_table.h"
 #include "combat/bombardment.h"
@@ -303,6 +304,7 @@ void commonEnding(Battle& b)
     if (computerSides != 3 && b.fought) {
         host.playSound("teletype", 0.0f);
         host.centreMapOn(b.column, b.row);
+        showFinishedBattleReport(b.column, b.row, b.defender);
     }
     hook::sitrepLog("");
     hook::sitrepLog(printfText("%s Turn %d Battle at %s", forceTitle(b.attacker).c_str(), scenarioCalendar.currentTurn + 1,

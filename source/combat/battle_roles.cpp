@@ -52,19 +52,19 @@ std::string roleLine(CUnitType* unit)
             relationTag(unitRelation(unit, attackLeadUnit(unit->targetColumn, unit->targetRow))));
         const int r = getMoveUsedTenths(unit);
         if (unitStatus(unit) == kStatusAttack) {
-            const char* verb = canFireOnHex(unit, battleColumn, battleRow) ? "bombardment attacks" : ATTACKS_STRING;
+            const char* verb = canFireOnHex(unit, battleColumn, battleRow) ? BOMBARDMENT_ATTACKS_STRING : ATTACKS_STRING;
             return printfText("%s %s [%s, R%d].", name.c_str(), verb, tag.c_str(), r);
         }
         if (unit->targetColumn == battleColumn && unit->targetRow == battleRow)
-            return printfText("%s %s [%s, R%d].", name.c_str(), "limited attacks", tag.c_str(), r);
+            return printfText("%s %s [%s, R%d].", name.c_str(), LIMITED_ATTACKS_STRING, tag.c_str(), r);
         return printfText("%s %s [FC, R%d].", name.c_str(),
-                          airSuperiority ? "escort supports" : SUPPORTS_THE_ATTACK_STRING, r);
+                          airSuperiority ? ESCORT_SUPPORTS_STRING : SUPPORTS_THE_ATTACK_STRING, r);
     }
     if (unit->column == battleColumn && unit->row == battleRow) {
         const std::string tag(relationTag(unitRelation(unit, hexLeadUnit(unit->column, unit->row))));
         return printfText("%s %s [%s].", name.c_str(), DEFENDS_STRING, tag.c_str());
     }
-    return printfText("%s %s [FC].", name.c_str(), airSuperiority ? "intercept supports" : SUPPORTS_THE_DEFENSE_STRING);
+    return printfText("%s %s [FC].", name.c_str(), airSuperiority ? INTERCEPT_SUPPORTS_STRING : SUPPORTS_THE_DEFENSE_STRING);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "combat/air_campaign.h"
 #include "combat/air_log.h"
 #include "combat/attrition.h"
+#include "combat/battle_report_display.h"
 #include "combat/battle_roles.h"
 #include "combat/battle_table.h"
 #include "combat/combat_inventory.h"
@@ -250,6 +251,7 @@ bool navalInterdiction(CUnitType* unit, int toColumn, int toRow, bool outsideBat
     if (computerSides != 3) {
         gameHost().playSound("teletype", 0.0f);
         gameHost().centreMapOn(column, row);
+        showFinishedBattleReport(column, row, own);
     }
     for (const Joined& j : joined)
         if (unitStatus(j.unit) == 10 && previousUnitStatus(j.unit) != 0)

@@ -55,19 +55,25 @@ FontSettings settingsOf(const GameFont& font)
 // settings come back afterwards, also when drawing is left by an exception.
 class ChartCellFace {
 public:
-    ChartCellFace(GameFont& font, int size, int weight) : font_(font), saved_(settingsOf(font))
+    ChartCellFace(GameFont& font, int size, int weight, std::optional<unsigned> textColour, int dropShadow)
+        : font_(font), saved_(settingsOf(font))
     {
         FontSettings face;
         face.typeface = kChartCellFace;
         face.Size = size;
         face.Weight = weight;
         face.windowsFont = true;
+        if (textColour) {
+            face.OffsetYOverride = -2;
+            face.TextColor = *textColour;
+            face.DropShadowSize = dropShadow;
+        }
         face.BackColor = saved_.BackColor;
         face.OutlineColor = saved_.OutlineColor;
         face.GoldColor = saved_.GoldColor;
         face.SilverColor = saved_.SilverColor;
         face.RedColor = saved_.RedColor;
-        face.DropShadowColor = saved_.DropShadowColor;
+        face.DropShadowColor = textColour ? 0 : saved_.DropShadowColor;  // the chart's shadow is black
         font_.configure(face);
         font_.clearTextCache();
     }
@@ -264,6 +270,6 @@ void CombatChartCellComponent::draw(int parentX, int parentY, int layer)
     const platform::Size extent = TextButtonFont.textExtent(cellText, -1, 0);
     const int tx = dx + (std::max(cellWidth, extent.width + 6) - extent.width) / 2;
     const int ty = dy + (std::max(cellHeight, extent.height + 6) - extent.height + 1) / 2;
-    const ChartCellFace face(TextButtonFont, fontSize, fontWeight);
+    const ChartCellFace face(TextButtonFont, fontSize, fontWeight, textColour, dropShadow);
     drawTextAt(0, cellText, tx, ty, true, TextButtonFont);
 }

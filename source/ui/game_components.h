@@ -2,6 +2,8 @@
 // the icons of the editor palette, the tabs of tabbed dialogs and the cells of the combat chart.
 #pragma once
 
+#include <optional>
+
 #include "ui/button_components.h"
 
 #include <string>
@@ -95,7 +97,11 @@ public:
     const char* typeName() const override { return "CombatChartCellComponent"; }
     void draw(int parentX, int parentY, int layer) override;
 
-    unsigned cellColour;  // 0xRRGGBB
+    unsigned cellColour;      // 0xRRGGBB
+    // The combat chart's own text colour (0x00BBGGRR, as fonts take it) and black drop shadow;
+    // other cells keep the font's colour.
+    std::optional<unsigned> textColour;
+    int dropShadow = 0;
     int cellWidth;
     int cellHeight = 24;
     int fontSize;

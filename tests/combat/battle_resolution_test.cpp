@@ -19,6 +19,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/turn_reports.h"
 #include "model/unit_texts.h"
 
 namespace {
@@ -114,6 +115,48 @@ TEST(BattleResolution, AHeldDefenceIsReportedOnceForItsTown)
     EXPECT_EQ(countLog("Begin "), 1);
     EXPECT_EQ(countLog("End " + forceTitle(0) + " attack on location 10,5."), 1);
     scenarioVariables.maxRoundsPerBattle = 99;
+}
+
+TEST(BattleResolution, AFoughtBattleShowsItsReportWhenTheOptionIsOnAndAHumanPlays)
+{
+    struct Case {
+        int option;
+        int computerSides;
+        bool shown;
+    };
+    const Case cases[] = {{1, 0, true}, {4, 2, true}, {0, 0, false}, {1, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << c.option << ", computer sides " << c.computerSides);
+        BattleFront front;
+        scenarioVariables.maxRoundsPerBattle = 1;
+        BattleLocation& battle = openBattle(front, 0);
+        // The report combat writes through the shell's hook, which is not registered here.
+        currentSide = 0;
+        turnReportLists[2].assign(2, TurnReport{});
+        std::strcpy(turnReportLists[2][1].lines[0], "2Allies attack");
+        coreHooks().detailedCombatReportsOption = [&c] { return c.option; };
+        computerSides = c.computerSides;
+        headlessHost().battleReports.clear();
+        resolveBattle(battle);
+        if (c.shown) {
+            ASSERT_EQ(headlessHost().battleReports.size(), 1u);
+            const HeadlessHost::BattleReport& shown = headlessHost().battleReports[0];
+            EXPECT_EQ(shown.list, 2);
+            EXPECT_EQ(shown.index, 1);
+            EXPECT_EQ(shown.title, "Allies attack");
+            EXPECT_EQ(shown.column, 10);
+            EXPECT_EQ(shown.row, 5);
+            EXPECT_EQ(shown.defendingSide, 1);
+        } else {
+            EXPECT_TRUE(headlessHost().battleReports.empty());
+        }
+        (void)takePostedNews();
+        (void)takeMessageLog();
+        coreHooks().detailedCombatReportsOption = {};
+        computerSides = 0;
+        turnReportLists[2].clear();
+        scenarioVariables.maxRoundsPerBattle = 99;
+    }
 }
 
 TEST(BattleResolution, AttackersWithoutEquipmentFightNothing)
