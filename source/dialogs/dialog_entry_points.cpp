@@ -4,6 +4,8 @@
 #include "dialogs/dialog_entry_points.h"
 
 #include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/information/theater_options_dialog.h"
+#include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
@@ -45,8 +47,10 @@ bool openBuiltDialog(std::string_view className)
         {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
         {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
+        {"StrategicOptionDialogNew", openTheaterOptions},
         {"UnitDialogNew", [] { openUnitDialog(selectedUnit); }},
         {"UnitReplacementDialog", openUnitReplacementDialog},
+        {"WeatherDialog", openWeatherBriefing},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {
