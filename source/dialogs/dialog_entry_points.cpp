@@ -4,6 +4,9 @@
 #include "dialogs/dialog_entry_points.h"
 
 #include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/information/about_dialog.h"
+#include "dialogs/information/calendar_dialog.h"
+#include "dialogs/information/scenario_properties_dialog.h"
 #include "dialogs/information/theater_options_dialog.h"
 #include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
@@ -39,6 +42,7 @@ bool openBuiltDialog(std::string_view className)
         void (*open)();
     };
     static constexpr Opener kOpeners[] = {
+        {"AboutDialog", openAboutDialog},
         {"AirDialog", openAirBriefing},
         {"AirUnitsDialogNew", openAirUnitReport},
         {"AllBattlesDialog", showBattleListDialog},
@@ -47,6 +51,8 @@ bool openBuiltDialog(std::string_view className)
         {"AllFormations", [] { openAllFormationsList(selectedFormation); }},
         {"FormationDialogNew", [] { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", openBigMicroview},
+        {"CalendarDialog", openCalendar},
+        {"PropertiesDialog", openScenarioProperties},
         {"StrategicOptionDialogNew", openTheaterOptions},
         {"UnitDialogNew", [] { openUnitDialog(selectedUnit); }},
         {"UnitReplacementDialog", openUnitReplacementDialog},

@@ -61,6 +61,8 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
     const Case cases[] = {
         {cmd::weatherBriefing, kStatePlay, 74},
         {cmd::theaterOptions, kStatePlay, 67},
+        {cmd::properties, kStateMapEditor, 54},
+        {cmd::calendar, kStateMapEditor, 11},
     };
     const int savedState = programState;
     for (const Case& c : cases) {
@@ -68,7 +70,8 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
         for (const int simplified : {0, 1}) {
             advancedRulesOff = simplified;
             command(c.id);
-            if (simplified != 0) {
+            const bool weatherOrOptions = c.id == cmd::weatherBriefing || c.id == cmd::theaterOptions;
+            if (simplified != 0 && weatherOrOptions) {
                 EXPECT_EQ(dialogCount(), 0) << c.id;
             } else {
                 ASSERT_EQ(dialogCount(), 1) << c.id;

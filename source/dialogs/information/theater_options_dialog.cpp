@@ -83,8 +83,10 @@ void StrategicOptionDialogNewStackPanel::buildRowCells(BaseStackPanel& rowPanel,
     box->setToolTipStatus(cutUtf8(optionText(*option), kStatusChars));
     box->clickAction = [this, option](int button, bool*) {
         if (button == 0) {
+            // The rebuild replaces this row; nothing of it is read after.
+            StrategicOptionDialogNewStackPanel* list = this;
             option->chosen = option->chosen != 0 ? 0 : 1;
-            rebuildVisibleRows();
+            list->rebuildVisibleRows();
             refreshTopDialog();
         }
         return true;
