@@ -1,5 +1,6 @@
 // The crash log, written with async-signal-safe calls only.
 #include "app/crash_log.h"
+#include "text/program_version.h"
 
 #include "files/program_folders.h"
 #include "model/shell_settings.h"
@@ -183,8 +184,7 @@ void prepareCrashLog(const std::string& commandLine)
     copyText(tracePath, sizeof tracePath,
              documentFolder().empty() ? std::string() : userDataFilePath("crashLog.trace"));
     copyText(commandLineText, sizeof commandLineText, commandLine);
-    const char* version = VERSION_STRING;
-    copyText(versionText, sizeof versionText, version != nullptr ? version : "");
+    copyText(versionText, sizeof versionText, getVersionString());
 }
 
 void writeCrashLog(const platform::CrashInfo& info)

@@ -426,7 +426,9 @@ bool keyAction(int key)
             redrawSelectedUnit();
         break;
     case 'T':
-        if (selectionState())
+        if (selectionState() && playState() && shiftHeld())
+            openDialogByClass("StrategicOptionDialogNew", DialogOpening::Push, 0);
+        else if (selectionState())
             tacticalReserve();
         break;
     case 'U':

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the program, in their fixed order; every step writes a Start line so a
 // failed start can be read from the text log alone.
 #include "app/program_startup.h"
+#include "text/program_version.h"
 
 #include "app/command_handlers.h"
 #include "app/crash_log.h"
@@ -417,7 +418,7 @@ bool startProgram(const ProgramRequest& request)
         return false;
     }
     startLine("After InitGraphics");
-    startLine(VERSION_STRING);
+    startLine(getVersionString());
     // The rules' questions to the player go to the program's dialogs from here on.
     programPrompts = std::make_unique<DialogPrompts>(mainWindow);
     setPlayerPrompts(programPrompts.get());

@@ -142,17 +142,3 @@ void postForcesCommand()
     platform::postMessage(mainWindow, platform::WM_COMMAND, command_id::forceEditor, 0);
 }
 
-std::string scenarioValidityTextFor(std::uint32_t flagWord)
-{
-    if ((flagWord & 0x100FFC0u) != 0)
-        return textOrDefault("SCENARIO_INVALID_STRING", "Caution: This scenario is not fully defined.");
-    if (flagWord != 0)
-        return textOrDefault("SCENARIO_FLAKEY_STRING", "This scenario is valid, but may need additional work.");
-    return textOrDefault("SCENARIO_VALID_STRING", "This scenario is valid.");
-}
-
-std::string scenarioValidityText()
-{
-    return scenarioValidityTextFor(computeScenarioFlagWord(
-        boundedText(scenarioFile.header.description, sizeof scenarioFile.header.description), eventCombinationAllowed));
-}

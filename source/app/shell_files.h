@@ -37,7 +37,3 @@ const std::string& lastScenarioPath();
 void showErrorBox(const std::string& text);
 // Posts the "&Forces" command to the main window.
 void postForcesCommand();
-// "Caution: ..." when a bit of 0x100FFC0 is set in the scenario's flag word, "... may need
-// additional work." for another non-zero word, else "This scenario is valid.".
-std::string scenarioValidityText();
-std::string scenarioValidityTextFor(std::uint32_t flagWord);

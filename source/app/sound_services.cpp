@@ -70,6 +70,12 @@ bool soundEffectsOn() { return shellPreferences.soundEffectsMode == kEffectsOn; 
 void installDialogSounds()
 {
     dialogSounds().playEffect = [](const char* name) { playSound(name != nullptr ? name : "", 0.0f); };
+    dialogSounds().playMusic = [](const std::string& track) {
+        if (track.empty())
+            stopMusic();
+        else
+            playMusic(track, platform::WindowHandle::none);
+    };
 }
 
 std::string findSoundFile(std::string_view name)

@@ -1,5 +1,6 @@
 // The text log and the situation report files.
 #include "app/text_log.h"
+#include "text/program_version.h"
 
 #include "app/log_streams.h"
 #include "options/player_options.h"
@@ -139,8 +140,7 @@ void openLog(const std::string& commandLine)
     LogStream stream;
     stream.write(2, "Open ZRVN log.");
     stream.line(commandLineKept());
-    const char* version = VERSION_STRING;
-    stream.write(2, version != nullptr ? version : "");
+    stream.write(2, getVersionString());
 }
 
 void closeLog()

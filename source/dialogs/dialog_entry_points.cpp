@@ -4,8 +4,13 @@
 #include "dialogs/dialog_entry_points.h"
 
 #include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/information/about_dialog.h"
+#include "dialogs/information/calendar_dialog.h"
+#include "dialogs/information/scenario_properties_dialog.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
+#include "dialogs/information/theater_options_dialog.h"
+#include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
 #include "dialogs/units/all_units_dialog.h"
@@ -40,6 +45,7 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         void (*open)(DialogOpening how, int flag);
     };
     static constexpr Opener kOpeners[] = {
+        {"AboutDialog", [](DialogOpening, int) { openAboutDialog(); }},
         {"AirDialog", [](DialogOpening, int) { openAirBriefing(); }},
         {"AirUnitsDialogNew", [](DialogOpening, int) { openAirUnitReport(); }},
         {"AllBattlesDialog", [](DialogOpening, int) { showBattleListDialog(); }},
@@ -48,11 +54,15 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"AllFormations", [](DialogOpening, int) { openAllFormationsList(selectedFormation); }},
         {"FormationDialogNew", [](DialogOpening, int) { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
+        {"CalendarDialog", [](DialogOpening, int) { openCalendar(); }},
         {"DiplomacyDialog", [](DialogOpening, int) { pushDiplomacyDialog(); }},
         {"NewsDialogNew", [](DialogOpening how, int flag) { openNewsDialog(how == DialogOpening::Show, flag != 0); }},
+        {"PropertiesDialog", [](DialogOpening, int) { openScenarioProperties(); }},
         {"SituationBriefingDialog", [](DialogOpening how, int) { openSituationBriefing(how == DialogOpening::Show); }},
+        {"StrategicOptionDialogNew", [](DialogOpening, int) { openTheaterOptions(); }},
         {"UnitDialogNew", [](DialogOpening, int) { openUnitDialog(selectedUnit); }},
         {"UnitReplacementDialog", [](DialogOpening, int) { openUnitReplacementDialog(); }},
+        {"WeatherDialog", [](DialogOpening, int) { openWeatherBriefing(); }},
     };
     for (const Opener& opener : kOpeners) {
         if (opener.className == className) {

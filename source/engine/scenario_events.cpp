@@ -246,12 +246,7 @@ void applyEffect(int index)
     case 56: case 57: setOwnershipByEvent(event, effect - 56); break;
     case 58: scenarioVariables.eventEngineVariable = saturate(static_cast<long long>(scenarioVariables.eventEngineVariable) + value); break;
     case 59: scenarioVariables.eventEngineVariable = saturate(std::max(0LL, static_cast<long long>(scenarioVariables.eventEngineVariable) - value)); break;
-    case 60: case 61:
-        if (value < 9999)
-            addTheaterOption(effect - 60, eventNews(event), value);
-        else
-            removeTheaterOption(effect - 60, eventNews(event));
-        break;
+    case 60: case 61: applyTheaterOptionEffect(effect - 60, eventNews(event), value); break;
     case 62: case 63: fv.currentTrack[effect - 62] = std::clamp(value, 0, 5); break;
     case 64: if (value >= 0 && value < kUnitCount) withdrawUnit(value, true); break;
     case 65: case 66:
@@ -351,7 +346,7 @@ void runScenarioEvents()
     for (EventRecord& event : eventTable)
         if (event.state == kEventFiresNow)
             event.state = kEventExecuted;
-    tidyTheaterOptions();
+    executeChosenTheaterOptions();
     results = EventResults{};
 
     GameHost& host = gameHost();

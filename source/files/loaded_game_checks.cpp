@@ -2,6 +2,7 @@
 #include "files/loaded_game_checks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -161,6 +162,17 @@ void checkLoadedScenarioTables()
     for (auto& force : theaterOptions) {
         for (TheaterOption& option : force) {
             count += clampField(option.event, 0, kNoEvent, kNoEvent);
+            count += clampField(option.chosen, 0, 1, 0);
+        }
+        // The options come first with no free slot between them; a list with gaps is closed up.
+        auto kept = std::stable_partition(std::begin(force), std::end(force),
+                                          [](const TheaterOption& option) { return option.text[0] != '\0'; });
+        for (auto gap = kept; gap != std::end(force); ++gap) {
+            if (gap->event != kNoEvent || gap->chosen != 0) {
+                *gap = TheaterOption{};
+                gap->event = kNoEvent;
+                ++count;
+            }
         }
     }
     logCount("scenario references", count);

@@ -17,6 +17,7 @@
 #include "model/random_numbers.h"
 #include "model/scenario_defaults.h"
 #include "model/scenario_state.h"
+#include "model/theater_options.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/turn_reports.h"
@@ -224,12 +225,7 @@ void newScenario()
         zoneNextClouds[zone] = 0;
     }
     designerRulePresets = DesignerRulePresets{};
-    for (auto& force : theaterOptions) {
-        for (TheaterOption& option : force) {
-            option = TheaterOption{};
-            option.event = kNoEvent;
-        }
-    }
+    clearTheaterOptions();
     std::memset(messageLogLines, 0, sizeof messageLogLines);
     messageLogLineCount = 0;
     lastShownNewsCount[0] = 0;

@@ -15,6 +15,7 @@
 #include "model/hex_map.h"
 #include "model/playback_records.h"
 #include "model/scenario_state.h"
+#include "model/theater_options.h"
 #include "model/strength_figures.h"
 #include "model/supply_levels.h"
 #include "model/turn_reports.h"
@@ -615,22 +616,13 @@ void theaterOptionsToFile(const FileTarget& t, std::span<std::uint8_t> out)
     }
 }
 
-void resetTheaterOptions()
-{
-    for (auto& force : theaterOptions) {
-        for (TheaterOption& option : force) {
-            option = TheaterOption{};
-            option.event = kNoEvent;
-        }
-    }
-}
 void theaterOptionsFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
 {
     if (t.version >= 136) {
         fillLeading(theaterOptions, in);
         return;
     }
-    resetTheaterOptions();
+    clearTheaterOptions();
     if (t.version >= 60) {
         fillLeading(theaterOptions, in);
         return;
@@ -642,7 +634,7 @@ void theaterOptionsFromFile(const FileTarget& t, std::span<const std::uint8_t> i
             std::memcpy(option.text, in.data() + at, 131);
             option.text[131] = 0;
             option.event = get<std::int32_t>(in, at + 132);
-            option.flag = 0;
+            option.chosen = 0;
         }
     }
 }

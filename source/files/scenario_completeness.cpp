@@ -6,6 +6,9 @@
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "base/text_helpers.h"
+#include "files/scenario_file.h"
+#include "text/game_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -171,3 +174,20 @@ std::string_view scenarioSummaryKey(std::uint32_t word)
     }
     return word != 0 ? "SCENARIO_FLAKEY_STRING" : "SCENARIO_VALID_STRING";
 }
+
+std::uint32_t currentScenarioFlagWord()
+{
+    return computeScenarioFlagWord(
+        boundedText(scenarioFile.header.description, sizeof scenarioFile.header.description), eventCombinationAllowed);
+}
+
+std::string scenarioValidityTextFor(std::uint32_t flagWord)
+{
+    if ((flagWord & kCriticalScenarioFlags) != 0)
+        return SCENARIO_INVALID_STRING;
+    if (flagWord != 0)
+        return SCENARIO_FLAKEY_STRING;
+    return SCENARIO_VALID_STRING;
+}
+
+std::string scenarioValidityText() { return scenarioValidityTextFor(currentScenarioFlagWord()); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct EventRecord;
@@ -61,3 +62,10 @@ inline constexpr std::uint32_t kCriticalScenarioFlags = 0x0100FFC0u;
 // The key of the summary text: SCENARIO_INVALID_STRING when a critical bit is set,
 // SCENARIO_FLAKEY_STRING when another bit is, SCENARIO_VALID_STRING otherwise.
 std::string_view scenarioSummaryKey(std::uint32_t word);
+
+// The word of the scenario in memory, its own description and the turn engine's event rule.
+std::uint32_t currentScenarioFlagWord();
+// "Caution: This scenario is not fully defined." when a critical bit is set, "This scenario is
+// valid, but may need additional work." for another set bit, else "This scenario is valid.".
+std::string scenarioValidityTextFor(std::uint32_t flagWord);
+std::string scenarioValidityText();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/scenario_state.h"
+#include "model/theater_options.h"
 
 void resetForceSettings()
 {
@@ -50,12 +51,8 @@ void resetEventSettings()
     for (int f = 0; f < 2; ++f) {
         forceVariables.externalPOBias[f] = 2;
         forceVariables.currentTrack[f] = 0;
-        for (TheaterOption& option : theaterOptions[f]) {
-            std::memset(option.text, 0, sizeof option.text);
-            option.event = kNoEvent;
-            option.flag = 0;
-        }
     }
+    clearTheaterOptions();
 }
 
 void resetScenarioVariables()

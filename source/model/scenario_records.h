@@ -204,7 +204,7 @@ static_assert(offsetof(DesignerRulePresets, override_) == 64);
 // One theater option of a force, 140 bytes.
 struct TheaterOption {
     char text[132];
-    std::int32_t event;  // 10,000 = none
-    std::int32_t flag;
+    std::int32_t event;   // 10,000 = none
+    std::int32_t chosen;  // 1 when the player has marked it
 };
 static_assert(sizeof(TheaterOption) == 140);

@@ -20,3 +20,12 @@ add_custom_command(
 target_sources(zarvonne_core PRIVATE ${text_generated_sources}
   "${text_generated_dir}/text/game_text_keys.h")
 target_include_directories(zarvonne_core PUBLIC "${text_generated_dir}")
+
+# The program's version, from the project's version; only this file carries it, so that a new
+# version recompiles one object.
+set(program_version_tweak "${PROJECT_VERSION_TWEAK}")
+if(program_version_tweak STREQUAL "")
+  set(program_version_tweak 0)
+endif()
+set_source_files_properties("${CMAKE_CURRENT_SOURCE_DIR}/text/program_version.cpp" PROPERTIES
+  COMPILE_DEFINITIONS "ZARVONNE_VERSION_PARTS=${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},${program_version_tweak}")

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -104,5 +105,6 @@ struct DialogSounds {
     std::function<void()> beep;
     std::function<void()> waitMouseRelease;
     std::function<void()> flushUserInput;  // queued keyboard and mouse input dropped
+    std::function<void(const std::string& track)> playMusic;  // a named track; empty stops the music
 };
 DialogSounds& dialogSounds();

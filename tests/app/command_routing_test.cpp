@@ -15,6 +15,8 @@
 #include "graphics/screen_layout.h"
 #include "base/game_host.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "opponent/computer_player.h"
 #include "panels/map_panel_manager.h"
@@ -45,6 +47,41 @@ TEST_F(CommandRoutingTest, EveryTableNumberIsRouted_OthersReachTheDefaultProcedu
     // The replay's buttons belong to its dialog; its "Exit" reaches nobody.
     for (const int id : {cmd::replayExit, cmd::replayRewind, 1, 0, 40000, 65535})
         EXPECT_FALSE(isRoutedCommand(id)) << id;
+}
+
+// The information commands reach their dialogs; the weather and the theater options are not
+// there under the simplified rules.
+TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
+{
+    struct Case {
+        int id;
+        int programState;
+        int dialogId;
+    };
+    const Case cases[] = {
+        {cmd::weatherBriefing, kStatePlay, 74},
+        {cmd::theaterOptions, kStatePlay, 67},
+        {cmd::properties, kStateMapEditor, 54},
+        {cmd::calendar, kStateMapEditor, 11},
+    };
+    const int savedState = programState;
+    for (const Case& c : cases) {
+        programState = c.programState;
+        for (const int simplified : {0, 1}) {
+            advancedRulesOff = simplified;
+            command(c.id);
+            const bool weatherOrOptions = c.id == cmd::weatherBriefing || c.id == cmd::theaterOptions;
+            if (simplified != 0 && weatherOrOptions) {
+                EXPECT_EQ(dialogCount(), 0) << c.id;
+            } else {
+                ASSERT_EQ(dialogCount(), 1) << c.id;
+                EXPECT_EQ(dialogStack().back()->dialogId(), c.dialogId) << c.id;
+            }
+            closeAllDialogs();
+        }
+    }
+    advancedRulesOff = 0;
+    programState = savedState;
 }
 
 // Choosing the editor lays the screen out with the classic panels and hides every map-side panel,

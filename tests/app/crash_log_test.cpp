@@ -1,6 +1,7 @@
 // The crash log: header lines and fields, one report surviving, the doubled walk lines with the
 // log on, and a report for an impossible state.
 #include "app/crash_log.h"
+#include "text/program_version.h"
 
 #include "model/shell_settings.h"
 #include "platform/crash_guard.h"
@@ -67,7 +68,7 @@ TEST_F(CrashLogDeathTest, ACrashWithLoggingOff_WritesTheHeaderAndEachStackLineOn
     ASSERT_GT(lines.size(), 13u);
     EXPECT_EQ(lines[0], "Open ZRVN log.");
     EXPECT_EQ(lines[1], "zarvonne \"a file.sce\" zrvnlog");
-    EXPECT_EQ(lines[2], "Version 3.0.0.17");
+    EXPECT_EQ(lines[2], getVersionString());
     EXPECT_EQ(lines[3].substr(0, 10), "There is  ");
     EXPECT_EQ(lines[3].substr(17), " percent of memory in use.");
     EXPECT_EQ(lines[10], "There are       0 free  KB of extended memory.");

@@ -3,12 +3,15 @@
 #include "command_fixture.h"
 
 #include "app/key_handling.h"
+#include "dialogs/information/theater_options_dialog.h"
 #include "graphics/map_geometry.h"
 #include "graphics/map_zoom.h"
 #include "model/hex_stacks.h"
+#include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 #include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 
 #include <cstring>
 
@@ -148,6 +151,25 @@ TEST_F(KeyHandlingTest, T_PutsTheUnitInTacticalReserve_AUnitThereAlreadyIsOnlyRe
     EXPECT_EQ(unitStatusWord(unit), 6u);
     EXPECT_EQ(notified, 1);
     clearUnitChangeListeners();
+}
+
+TEST_F(KeyHandlingTest, ShiftT_OpensTheTheaterOptionsInPlay_NotUnderTheSimplifiedRules)
+{
+    CUnitType* unit = builder->addUnit(0, 6, 6);
+    selectedUnit = unit;
+    const std::uint32_t status = unitStatusWord(unit);
+    holdKey(platform::VK_SHIFT, true);
+    key('T');
+    ASSERT_EQ(dialogCount(), 1);
+    EXPECT_NE(dynamic_cast<StrategicOptionDialogNew*>(dialogStack().back().get()), nullptr);
+    EXPECT_EQ(unitStatusWord(unit), status);  // no tactical reserve with Shift
+    closeAllDialogs();
+
+    advancedRulesOff = 1;
+    key('T');
+    EXPECT_EQ(dialogCount(), 0);
+    advancedRulesOff = 0;
+    holdKey(platform::VK_SHIFT, false);
 }
 
 TEST_F(KeyHandlingTest, Y_ZoomsInTenthSteps_WithinOneAndTwo)

@@ -112,14 +112,6 @@ TEST_F(ShellFiles, SyncUserFolders_CopiesWhatIsMissing_AndNeverOverwrites)
     EXPECT_EQ(ShellTestFolder::read(folder.doc("Sound/boom.ogg")), "boom");
 }
 
-TEST_F(ShellFiles, ValidityText_ByFlagWord)
-{
-    EXPECT_EQ(scenarioValidityTextFor(0x40), "Caution: This scenario is not fully defined.");
-    EXPECT_EQ(scenarioValidityTextFor(0x1000000), "Caution: This scenario is not fully defined.");
-    EXPECT_EQ(scenarioValidityTextFor(1), "This scenario is valid, but may need additional work.");
-    EXPECT_EQ(scenarioValidityTextFor(0), "This scenario is valid.");
-}
-
 TEST_F(ShellFiles, EventNames_AreFoundExactly)
 {
     const std::string effect = eventEffectNames[3].get();

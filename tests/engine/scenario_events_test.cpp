@@ -19,6 +19,7 @@
 #include "model/hex_marks.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "model/theater_options.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -425,6 +426,45 @@ TEST(ScenarioEvents, NewsIsPostedExceptForTheaterOptionsAndStrikes)
             EXPECT_EQ(eventTable[0].state, kEventStrikePending);
         }
     }
+}
+
+TEST(ScenarioEvents, TheaterOptionEffects_AddForTheirForceAndWithdrawFrom9999)
+{
+    EventWorld world;
+    setNews(world.armed(0, 61, 7), "Airborne drop");
+    runScenarioEvents();
+    ASSERT_EQ(countTheaterOptions(1), 1);
+    EXPECT_EQ(countTheaterOptions(0), 0);
+    EXPECT_STREQ(theaterOptions[1][0].text, "Airborne drop");
+    EXPECT_EQ(theaterOptions[1][0].event, 7);
+    setNews(world.armed(1, 61, 9999), "Airborne drop");
+    runScenarioEvents();
+    EXPECT_EQ(countTheaterOptions(1), 0);
+    clearTheaterOptions();
+}
+
+TEST(ScenarioEvents, AChosenTheaterOptionsEventFiresFromTheCurrentTurnOn)
+{
+    EventWorld world;
+    scenarioCalendar.currentTurn = 4;
+    forceVariables.globalRecce[1] = 10;
+    // Held by a trigger that never comes: force 1 near a hex it cannot reach.
+    EventRecord& held = world.armed(9, 27, 5, 19, 19);
+    held.trigger = 1;
+    held.value = 0;
+    addTheaterOption(0, "Reconnaissance in force", 9);
+    runScenarioEvents();
+    EXPECT_EQ(forceVariables.globalRecce[1], 10);  // not chosen: the event waits
+    ASSERT_EQ(countTheaterOptions(0), 1);
+
+    theaterOptions[0][0].chosen = 1;
+    runScenarioEvents();
+    EXPECT_EQ(eventTable[9].trigger, 3);
+    EXPECT_EQ(eventTable[9].turn, 4);
+    EXPECT_EQ(forceVariables.globalRecce[1], 15);
+    EXPECT_EQ(countTheaterOptions(0), 0);
+    scenarioCalendar.currentTurn = 0;
+    clearTheaterOptions();
 }
 
 TEST(ScenarioEvents, EndVictory_BonusForOneForceNoneForBoth)

@@ -2,6 +2,7 @@
 // must fail with the game that was open left as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/theater_options.h"
 #include "model/supply_levels.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
@@ -270,6 +272,48 @@ TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
             }
         }
     }
+}
+
+TEST_F(GameFileLoaderTest, TheaterOptions_RoundTripAsOneBlockAndHostileEntriesAreMended)
+{
+    static_assert(sizeof theaterOptions == 17920);
+    for (int force = 0; force < 2; ++force)
+        for (int slot = 0; slot < kTheaterOptionsPerForce; ++slot) {
+            TheaterOption& option = theaterOptions[force][slot];
+            std::snprintf(option.text, sizeof option.text, "Option %d of force %d", slot, force + 1);
+            option.event = force * 100 + slot;
+            option.chosen = slot % 2;
+        }
+    const auto path = folder_ / "options.sal";
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, path));
+    TheaterOption before[2][kTheaterOptionsPerForce];
+    std::memcpy(before, theaterOptions, sizeof before);
+    scrambleGame();
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame));
+    EXPECT_EQ(std::memcmp(before, theaterOptions, sizeof before), 0);
+
+    // Text without its end, an event past the table, a chosen flag of 7, a gap before the next.
+    buildGame();
+    clearTheaterOptions();
+    std::memset(theaterOptions[0][0].text, 'x', sizeof theaterOptions[0][0].text);
+    theaterOptions[0][0].event = 12345;
+    theaterOptions[0][0].chosen = 7;
+    std::strcpy(theaterOptions[0][2].text, "Later");
+    theaterOptions[0][2].event = 3;
+    theaterOptions[0][2].chosen = 1;
+    theaterOptions[0][5].event = -4;  // a free slot with rubbish in it
+    ASSERT_TRUE(writeGameFile(kFileSavedGame, path));
+    scrambleGame();
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenSavedGame));
+    EXPECT_EQ(std::string(theaterOptions[0][0].text), std::string(131, 'x'));
+    EXPECT_EQ(theaterOptions[0][0].event, kNoEvent);
+    EXPECT_EQ(theaterOptions[0][0].chosen, 0);
+    EXPECT_STREQ(theaterOptions[0][1].text, "Later");
+    EXPECT_EQ(theaterOptions[0][1].event, 3);
+    EXPECT_EQ(theaterOptions[0][1].chosen, 1);
+    EXPECT_EQ(countTheaterOptions(0), 2);
+    for (int slot = 2; slot < kTheaterOptionsPerForce; ++slot)
+        EXPECT_EQ(theaterOptions[0][slot].event, kNoEvent) << slot;
 }
 
 TEST_F(GameFileLoaderTest, PasswordRefusal_FailsTheLoad)

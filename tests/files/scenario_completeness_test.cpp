@@ -137,3 +137,22 @@ TEST(ScenarioCompletenessOfTables, EventsMapAndOwnership)
     placeNames[0] = PlaceRecord{12, 12, "Prokhorovka"};
     EXPECT_EQ(wordOf() & bit(21), 0u);
 }
+
+TEST(ScenarioCompleteness, ValidityTextByTheWorstBit)
+{
+    struct Case {
+        std::uint32_t word;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x40, "Caution: This scenario is not fully defined."},
+        {0x8000, "Caution: This scenario is not fully defined."},
+        {0x1000000, "Caution: This scenario is not fully defined."},
+        {0x1, "This scenario is valid, but may need additional work."},
+        {0xFF003F, "This scenario is valid, but may need additional work."},
+        {0x2000000, "This scenario is valid, but may need additional work."},
+        {0, "This scenario is valid."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenarioValidityTextFor(c.word), c.text) << std::hex << c.word;
+}

@@ -1,0 +1,67 @@
+// The about box: the version page over the about picture for two seconds, then the credits from
+// "Credits.txt" scrolling up over it with the credits music, until it closes itself or the player
+// closes it.
+#pragma once
+
+#include "ui/base_dialog.h"
+
+#include <string>
+#include <vector>
+
+class CustomDrawComponent;
+
+inline constexpr int kCreditLineBytes = 131;
+inline constexpr int kMostCreditLines = 999;
+// The credits are shown this many times over before the scroll runs out.
+inline constexpr int kCreditRepeats = 30;
+// The scroll step that finds the frame counter past this closes the box (about 250 s).
+inline constexpr int kLastAboutFrame = 5000;
+// The main window's timers of the box: the start, the pause on the version page, the scroll.
+inline constexpr unsigned kAboutStartTimer = 13;
+inline constexpr unsigned kAboutPauseTimer = 12;
+inline constexpr unsigned kAboutScrollTimer = 10;
+
+// The credit lines of a file: at most 999 entries of at most 131 characters each (a longer line
+// goes on as the next entry), the line ends removed, converted from Windows-1252 to UTF-8 and
+// held to 131 bytes. A file that cannot be read gives none.
+std::vector<std::string> readCreditLines(const std::string& path);
+
+// The lines of the version page, top to bottom: the version text, the title, the huge map line,
+// the developer and the copyright, and the window size only in English.
+std::vector<std::string> aboutPageLines();
+
+// One credit line in a frame of the scroll: which stored line and at what height.
+struct CreditRow {
+    int line;
+    int y;
+    bool operator==(const CreditRow&) const = default;
+};
+// The credit rows of frame `frame` (1 on) that lie inside the area from `top`, `height` high: row
+// i of the credits shown 30 times over stands at base + i * lineHeight - frame and is drawn only
+// below the area's top and above its bottom less one line. Only the rows inside are visited.
+std::vector<CreditRow> visibleCreditRows(int top, int height, int base, int lineHeight, int frame, int lineCount);
+
+class AboutDialog : public BaseDialog {
+public:
+    AboutDialog();
+    ~AboutDialog() override;
+    int dialogId() const override { return 0; }
+    void buildPanels() override;
+    void onShow() override;
+    void onHide() override;
+    bool handleMessageHook(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    // The picture and the text of the current frame, the area's corner at the dialog's origin
+    // (x, y).
+    void drawAboutFrame(int x, int y);
+
+    int frameCounter = 0;
+    std::vector<std::string> creditLines;
+    CustomDrawComponent* area = nullptr;
+
+private:
+    void drawFrame();
+    void stop();
+};
+
+// The menu command: pushed; the command then waits in the modal loop until it closes.
+void openAboutDialog();

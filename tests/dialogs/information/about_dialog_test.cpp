@@ -1,0 +1,185 @@
+// The about box: reading the credits file, the version page, which credit rows a frame shows, and
+// the box under the test clock with its timers, sounds and closing.
+#include "dialogs/information/about_dialog.h"
+
+#include "files/program_folders.h"
+#include "panels/status_line.h"
+#include "platform/timers.h"
+#include "platform/virtual_keys.h"
+#include "support/modal_dialog_fixture.h"
+#include "support/temp_folder.h"
+#include "text/game_text.h"
+#include "text/program_version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace zarvonne::test {
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+TEST(CreditLines, EntriesOfAtMost131CharactersFromWindows1252)
+{
+    TempFolder folder;
+    const auto path = folder / "Credits.txt";
+    const std::string a131(131, 'a');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"plain and blank lines", "*Design\n\n%Art\r\nEnd", {"*Design", "", "%Art", "End"}},
+        {"200 characters", std::string(200, 'b') + "\n", {std::string(131, 'b'), std::string(69, 'b')}},
+        {"exactly 131", a131 + "\nnext\n", {a131, "", "next"}},
+        {"Windows-1252", "Caf\xe9 \x80\n", {"Caf\xc3\xa9 \xe2\x82\xac"}},
+        {"a format in the text", "%s%n%d\n", {"%s%n%d"}},
+        {"empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        writeFile(path, c.bytes);
+        EXPECT_EQ(readCreditLines(path.string()), c.lines) << c.what;
+    }
+    // 131 characters of two-byte letters are cut back to whole letters within 131 bytes.
+    writeFile(path, std::string(131, '\xe9'));
+    const std::vector<std::string> wide = readCreditLines(path.string());
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(wide[0].size(), 130u);
+
+    std::string many;
+    for (int i = 0; i < 1200; ++i)
+        many += "line " + std::to_string(i) + "\n";
+    writeFile(path, many);
+    const std::vector<std::string> lines = readCreditLines(path.string());
+    ASSERT_EQ(lines.size(), 999u);
+    EXPECT_EQ(lines.back(), "line 998");
+    EXPECT_TRUE(readCreditLines((folder / "missing.txt").string()).empty());
+}
+
+TEST(CreditRows, OnlyTheRowsInsideTheAreaAsTheWholeScrollWouldDrawThem)
+{
+    constexpr int top = 100;
+    constexpr int height = 278;
+    constexpr int base = top + height / 3;
+    constexpr int lineHeight = 17;
+    for (int count : {1, 3, 40}) {
+        for (int frame : {1, 2, 50, 93, 400, 1000, 5001}) {
+            std::vector<CreditRow> all;
+            for (int i = 0; i < kCreditRepeats * count; ++i) {
+                const int y = base + i * lineHeight - frame;
+                if (y > top && y < top + height - lineHeight)
+                    all.push_back(CreditRow{i % count, y});
+            }
+            EXPECT_EQ(visibleCreditRows(top, height, base, lineHeight, frame, count), all)
+                << count << " lines, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(visibleCreditRows(top, height, base, lineHeight, 1, 0).empty());
+}
+
+TEST(AboutPage, VersionTitleAndCredits_TheWindowSizeOnlyInEnglish)
+{
+    std::vector<std::string> page = aboutPageLines();
+    ASSERT_EQ(page.size(), 6u);
+    EXPECT_EQ(page[0], getVersionString());
+    EXPECT_EQ(page[1], "Zarvonne IV");
+    EXPECT_EQ(page[2], "*** Huge Map Version ***");
+    EXPECT_EQ(page[5].rfind("Current window size: ", 0), 0u) << page[5];
+
+    char* language = const_cast<char*>(LANGUAGE);
+    const std::string kept = language;
+    std::strcpy(language, "Deutsch");
+    page = aboutPageLines();
+    std::strcpy(language, kept.c_str());
+    EXPECT_EQ(page.size(), 5u);
+}
+
+class AboutDialogTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        keptInstall_ = installFolder();
+        keptDocuments_ = documentFolder();
+        setProgramFolders(folder.path().string(), keptDocuments_);
+        dialogSounds().playEffect = [this](const char* name) { sounds.push_back(std::string("effect ") + name); };
+        dialogSounds().playMusic = [this](const std::string& track) { sounds.push_back("music " + track); };
+    }
+    void TearDown() override
+    {
+        setProgramFolders(keptInstall_, keptDocuments_);
+        ModalDialogTest::TearDown();
+    }
+    static bool anyAboutTimer()
+    {
+        bool any = false;
+        for (unsigned id : {kAboutStartTimer, kAboutPauseTimer, kAboutScrollTimer})
+            any = platform::killTimer(mainWindow, id) || any;
+        return any;
+    }
+
+    TempFolder folder;
+    std::vector<std::string> sounds;
+
+private:
+    std::string keptInstall_;
+    std::string keptDocuments_;
+};
+
+TEST_F(AboutDialogTest, ShowsTheVersionPageThenScrollsAndClosesItselfAfterAbout250Seconds)
+{
+    writeFile(folder / "Credits.txt", "*Credits\nSomebody\n");
+    int shownLines = -1;
+    std::uint8_t drawn = 0;
+    script.add([&] {
+        auto* about = dynamic_cast<AboutDialog*>(dialogStack().back().get());
+        ASSERT_NE(about, nullptr);
+        shownLines = static_cast<int>(about->creditLines.size());
+        drawn = aboutBoxDrawn;
+    });
+    const std::uint64_t start = platform::tickCount64();
+    openAboutDialog();
+    runModalLoop();
+    const std::uint64_t elapsed = platform::tickCount64() - start;
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_EQ(shownLines, 2);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(aboutBoxDrawn, 0);
+    // Two seconds of the version page, then 5,001 steps of 50 ms.
+    EXPECT_GE(elapsed, 2000u + 5001u * 50u);
+    EXPECT_LT(elapsed, 2000u + 5003u * 50u);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"effect advance", "music credits", "music "}));
+    EXPECT_FALSE(anyAboutTimer());
+}
+
+TEST_F(AboutDialogTest, EscapeClosesIt_NoTimerIsLeftForTheGoneDialog)
+{
+    for (int delay : {0, 1, 3}) {
+        sounds.clear();
+        std::weak_ptr<BaseDialog> gone;
+        script.add([&, delay] {
+            gone = dialogStack().back();
+            // Some frames first: the pause and the scroll timers have started by then.
+            platform::advanceTestClock(static_cast<std::uint64_t>(delay) * 2000);
+        });
+        script.add([] { ScriptedSteps::pressKey(platform::VK_ESCAPE); });
+        openAboutDialog();
+        runModalLoop();
+        EXPECT_EQ(dialogCount(), 0) << delay;
+        EXPECT_TRUE(gone.expired()) << delay;
+        EXPECT_FALSE(anyAboutTimer()) << delay;
+        EXPECT_EQ(aboutBoxDrawn, 0);
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_EQ(sounds.back(), "music ") << delay;
+    }
+}
+
+}  // namespace
+}  // namespace zarvonne::test
