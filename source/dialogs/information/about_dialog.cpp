@@ -122,7 +122,7 @@ std::vector<std::string> readCreditLines(const std::string& path)
     return lines;
 }
 
-AboutDialog::AboutDialog() : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, 0, 1, false) {}
+AboutDialog::AboutDialog() : BaseDialog({.pointerTargetId = 0, .draggable = false}) {}
 
 AboutDialog::~AboutDialog() { stop(); }
 

@@ -71,7 +71,7 @@ void advanceStartHour()
 }
 
 CalendarDialog::CalendarDialog()
-    : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, 0, 1, true)
+    : BaseDialog({.pointerTargetId = 0})
 {
     showCloseBox = false;
 }

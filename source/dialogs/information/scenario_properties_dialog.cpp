@@ -28,7 +28,7 @@ std::vector<std::string> scenarioPropertyLines(std::uint32_t flagWord)
 }
 
 PropertiesDialog::PropertiesDialog()
-    : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, 0, 1, true)
+    : BaseDialog({.pointerTargetId = 0})
 {
     showCloseBox = false;
 }

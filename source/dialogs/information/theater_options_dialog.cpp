@@ -95,7 +95,7 @@ void StrategicOptionDialogNewStackPanel::buildRowCells(BaseStackPanel& rowPanel,
 }
 
 StrategicOptionDialogNew::StrategicOptionDialogNew()
-    : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, kNoPointerTarget, 1, true)
+    : BaseDialog(DialogSettings{})
 {
     showCloseBox = false;
 }

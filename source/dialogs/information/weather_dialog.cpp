@@ -6,8 +6,8 @@
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
-#include "graphics/microview.h"
-#include "graphics/microview_drawing.h"
+#include "mapview/microview.h"
+#include "mapview/microview_drawing.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/uber_bitmap.h"
@@ -159,7 +159,7 @@ void drawWeatherZoneMap(int x, int y)
 }
 
 WeatherDialog::WeatherDialog()
-    : BaseDialog(true, true, false, false, false, kAnchorNone, kAnchorNone, kNoPointerTarget, 1, true)
+    : BaseDialog(DialogSettings{})
 {
     showCloseBox = false;
 }

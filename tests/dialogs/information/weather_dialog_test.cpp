@@ -5,7 +5,7 @@
 
 #include "app/preferences.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/picture_options.h"
+#include "options/picture_options.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/scenario_state.h"
 #include "platform/virtual_keys.h"
