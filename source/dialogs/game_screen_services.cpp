@@ -1,8 +1,12 @@
-// Incomplete: the start and victory dialogs arrive with the game information dialogs; until then
-// the entry screen is the backdrop with the menu bar.
+// The game information screens the shell opens. Incomplete: the victory dialog arrives with the
+// end-of-scenario screens; until then the end of a game shows nothing more.
 #include "dialogs/game_screen_services.h"
 
+#include "dialogs/information/start_dialog.h"
 #include "model/stand_in_calls.h"
+#include "ui/dialog_stack.h"
 
-void pushStartDialog() { noteStandInCall("pushStartDialog"); }
+#include <memory>
+
+void pushStartDialog() { pushDialog(std::make_shared<StartDialog>()); }
 void showVictoryDialog() { noteStandInCall("showVictoryDialog"); }
