@@ -4,9 +4,6 @@
 
 #include "dialogs/information/start_dialog.h"
 #include "model/stand_in_calls.h"
-#include "ui/dialog_stack.h"
 
-#include <memory>
-
-void pushStartDialog() { pushDialog(std::make_shared<StartDialog>()); }
+void pushStartDialog() { pushStartDialogOnce(); }
 void showVictoryDialog() { noteStandInCall("showVictoryDialog"); }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,4 +106,21 @@ void StartDialog::buildPanels()
         publisher->setBackground(&publisherLogo_, true);
         publisher->paddingLeft = publisher->paddingTop = publisher->paddingRight = publisher->paddingBottom = 0;
     }
+}
+
+void closeStartDialogs()
+{
+    // Collected first: closing changes the stack.
+    std::vector<std::shared_ptr<BaseDialog>> found;
+    for (const std::shared_ptr<BaseDialog>& dialog : dialogStack())
+        if (dynamic_cast<StartDialog*>(dialog.get()) != nullptr)
+            found.push_back(dialog);
+    for (const std::shared_ptr<BaseDialog>& dialog : found)
+        closeDialog(dialog);
+}
+
+void pushStartDialogOnce()
+{
+    closeStartDialogs();
+    pushDialog(std::make_shared<StartDialog>());
 }

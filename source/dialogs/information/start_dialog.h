@@ -19,3 +19,9 @@ private:
     UberBitmap logo_;
     UberBitmap publisherLogo_;
 };
+
+// The start dialog on the stack, replacing one already there (the entry screen shows one only).
+void pushStartDialogOnce();
+// Takes every start dialog off the stack: it belongs to the entry screen alone, and a menu
+// command may leave that screen without using its buttons.
+void closeStartDialogs();

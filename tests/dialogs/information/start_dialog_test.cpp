@@ -126,5 +126,20 @@ TEST_F(StartDialogTest, PlayAreaWithinTheMarginsLaysOutEmptyPanels)
     }
 }
 
+TEST_F(StartDialogTest, OnlyOneStartDialogAtATime_AndClosingLeavesTheOthers)
+{
+    auto other = boxDialog(3, 40, 40, panelSettings(1));
+    pushDialog(other);
+    pushStartDialog();
+    pushStartDialog();
+    int starts = 0;
+    for (const auto& dialog : dialogStack())
+        starts += dynamic_cast<StartDialog*>(dialog.get()) != nullptr ? 1 : 0;
+    EXPECT_EQ(starts, 1);
+    closeStartDialogs();
+    ASSERT_EQ(dialogStack().size(), 1u);
+    EXPECT_EQ(dialogStack().front(), other);
+}
+
 }  // namespace
 }  // namespace zarvonne::test
