@@ -4,6 +4,7 @@
 
 #include "dialogs/game_screen_services.h"
 #include "graphics/screen_layout.h"
+#include "platform/virtual_keys.h"
 #include "support/modal_dialog_fixture.h"
 #include "text/game_text.h"
 #include "text/menu_commands.h"
@@ -102,11 +103,10 @@ TEST_F(StartDialogTest, ButtonsStandInTheirOrderWithoutACloseSpot)
     EXPECT_EQ(captions, (std::vector<std::string>{INIT_BUTTON_CHOICE_0, INIT_BUTTON_CHOICE_1, INIT_BUTTON_CHOICE_4,
                                                   INIT_BUTTON_CHOICE_5, INIT_BUTTON_QUIT_TITLE}));
     // Escape is no way out: only a button closes it.
-    ScriptedSteps::pressKey(0x1B);
-    platform::Message m;
-    while (platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE))
-        filterDialogMessage(platform::activeWindow(), m.message, m.wParam, m.lParam);
+    for (int key : {platform::VK_ESCAPE, platform::VK_RETURN})
+        filterDialogMessage(platform::activeWindow(), platform::WM_KEYDOWN, static_cast<std::uintptr_t>(key), 0);
     EXPECT_NE(startDialogOnTop(), nullptr);
+    EXPECT_TRUE(takePostedCommands().empty());
 }
 
 TEST_F(StartDialogTest, PlayAreaWithinTheMarginsLaysOutEmptyPanels)
