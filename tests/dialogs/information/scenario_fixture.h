@@ -1,12 +1,15 @@
 // A temporary program tree for the scenario browser's tests: installation and user folders with
-// their "Scenarios/Tutorials", and scenario files holding just a header and a summary.
+// their "Scenarios/Tutorials", and gzip scenario files of the current version with empty tables.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "files/scenario_summary.h"
 #include "model/scenario_state.h"
 #include "support/temp_folder.h"
+#include "files/loader_test_support.h"
 
 #include <chrono>
 #include <cstring>
@@ -54,16 +57,15 @@ public:
     void scenario(const std::filesystem::path& path, const ScenarioFileSpec& spec, int age)
     {
         std::filesystem::create_directories(path.parent_path());
-        std::vector<char> bytes(sizeof(ScenarioHeader) + sizeof(ScenarioSummary), 0);
-        auto* header = reinterpret_cast<ScenarioHeader*>(bytes.data());
-        std::strncpy(header->magic, "ZRVC NM scenario", sizeof header->magic);
+        // A whole file of the current version with empty tables: the probe reads through it.
+        loader_test::FileImage image = loader_test::zeroFileImage({151, 3, 4}, "ZRVC NM scenario", false);
+        auto* header = reinterpret_cast<ScenarioHeader*>(image.bytes.data());
         std::strncpy(header->name, spec.name.c_str(), sizeof header->name - 1);
-        header->version = 151;
         header->fileType = spec.fileType;
         std::strncpy(header->description, spec.description.c_str(), sizeof header->description - 1);
         std::strncpy(header->forceName1, spec.force1.c_str(), sizeof header->forceName1 - 1);
         std::strncpy(header->forceName2, spec.force2.c_str(), sizeof header->forceName2 - 1);
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        loader_test::writeGzip(path, image.bytes);
         std::filesystem::last_write_time(path, base_ + std::chrono::seconds(age));
         // A scenario folder is dated by the folder itself.
         std::filesystem::last_write_time(path.parent_path(), base_ + std::chrono::seconds(age));

@@ -96,10 +96,11 @@ TEST_F(ScenarioListTest, WorkshopItemsOfTheFolderAreMarked_HostileNamesNeverLeav
         {workshop.string(), "Missing.sce", "Tutorials"},
     };
     const std::vector<ScenarioEntry> entries = buildScenarioList("Tutorials", items);
-    EXPECT_EQ(namesOf(entries), (std::vector<std::string>{"Raid", "Raid *S*"}));
+    // Same file name: the item, dated 0, sorts before the local file.
+    EXPECT_EQ(namesOf(entries), (std::vector<std::string>{"Raid *S*", "Raid"}));
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[1].lastWriteTime, 0);
-    EXPECT_EQ(fs::path(entries[1].path), workshop / "Raid.sce");
+    EXPECT_EQ(entries[0].lastWriteTime, 0);
+    EXPECT_EQ(fs::path(entries[0].path), workshop / "Raid.sce");
 }
 
 TEST_F(ScenarioListTest, SubFolderNameThatLeavesTheScenarioFoldersListsNothing)
