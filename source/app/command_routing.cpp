@@ -21,6 +21,7 @@
 #include "app/workshop_upload.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/game_screen_services.h"
+#include "dialogs/information/start_dialog.h"
 #include "editor/editor_commands.h"
 #include "editor/side_file_commands.h"
 #include "engine/turn_sequence.h"
@@ -422,5 +423,8 @@ std::intptr_t handleCommand(std::uintptr_t wParam, platform::WindowHandle window
         route->action(id);
     else if (!runMapOptionCommand(id))
         runForceEditorCommand(id);
+    // A menu command that left the entry screen leaves no start dialog behind.
+    if (programState != kStateEntryScreen)
+        closeStartDialogs();
     return 0;
 }

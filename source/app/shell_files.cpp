@@ -6,6 +6,7 @@
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
+#include "model/loaded_scenario.h"
 #include "model/program_state.h"
 #include "base/file_names.h"
 #include "files/game_saves.h"
@@ -67,16 +68,6 @@ void setMainWindowTitle(const std::string& title)
     platform::setWindowTitle(mainWindow, title);
 }
 
-namespace {
-
-std::string& lastPath()
-{
-    static std::string path;
-    return path;
-}
-
-}  // namespace
-
 std::string debugSavePath(std::string_view name)
 {
     const char* extension = isGameInPlay() ? ".sal" : ".sce";
@@ -100,7 +91,8 @@ void saveDebugGame(std::string_view name)
 
 const std::string& lastScenarioPath()
 {
-    return lastPath();
+    // One store for the whole program: the game files keep it as they load.
+    return loadedScenarioPath();
 }
 
 int chooseScenarioFile(int kind, bool& largeFile)
@@ -114,7 +106,7 @@ int chooseScenarioFile(int kind, bool& largeFile)
         const bool loaded = loadScenarioFile(path, kind);
         if (loaded)
             centerMicroviewsAfterLoad();
-        lastPath() = path.substr(0, std::min<std::size_t>(path.size(), kMaxPathLength));
+        setLoadedScenarioPath(path.substr(0, std::min<std::size_t>(path.size(), kMaxPathLength)));
         playMusic("", mainWindow);
         gameHost().setBusyCursor(false);
         return loaded ? 1 : 0;

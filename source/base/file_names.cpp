@@ -3,6 +3,9 @@
 
 #include "base/utf16_conversion.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 bool isForbiddenInName(unsigned char c)
@@ -18,6 +21,25 @@ std::string stripFileExtension(std::string_view name)
         name.remove_suffix(4);
     }
     return std::string(name);
+}
+
+std::string scenarioPathFrom(std::string_view path)
+{
+    // Both separators: paths typed by players and old option files may use either.
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string_view::npos)
+        return {};
+    const std::string_view file = path.substr(slash + 1);
+    constexpr std::string_view kAutoSave = "auto.sce";
+    const bool autoSave = file.size() == kAutoSave.size() &&
+                          std::equal(file.begin(), file.end(), kAutoSave.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == b;
+                          });
+    if (autoSave)
+        return std::string(file);
+    const std::string_view folder = path.substr(0, slash);
+    const std::size_t before = folder.find_last_of("/\\");
+    return std::string(before == std::string_view::npos ? folder : folder.substr(before + 1));
 }
 
 bool isSupportedPathLength(std::string_view path)

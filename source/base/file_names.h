@@ -14,6 +14,10 @@ inline constexpr std::size_t kMaxFileNameLength = 255;
 // extension); any other name, and names shorter than four characters, come back unchanged.
 std::string stripFileExtension(std::string_view name);
 
+// The name of the folder that holds the file `path` names (its last folder name), or the file
+// name itself for the automatic save "auto.sce" (any case); empty for a path without a folder.
+std::string scenarioPathFrom(std::string_view path);
+
 // True when `path` is not longer than kMaxPathLength bytes.
 bool isSupportedPathLength(std::string_view path);
 

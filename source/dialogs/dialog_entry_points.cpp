@@ -83,6 +83,13 @@ bool openDialogByClass(std::string_view className, DialogOpening how, int flag)
     return false;
 }
 
+void showGameAndPlayerOptions()
+{
+    // Each runs to its end before the next opens; the pointer stays where the player left it.
+    openDialogByClass("GameOptionDialog", DialogOpening::Show, 0);
+    openDialogByClass("PlayerOptionDialog", DialogOpening::Show, 0);
+}
+
 void openCombatDialog(int column, int row) { openCombatDialog(nullUnit, column, row, false, 0); }
 
 void openCombatDialog(int column, int row, std::function<void()> onClosed)

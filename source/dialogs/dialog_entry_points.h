@@ -10,6 +10,8 @@
 // Opens the dialog of the class `className` with its construction flag; false when the class has
 // no screen yet (the player is told so in the status line).
 bool openDialogByClass(std::string_view className, DialogOpening how, int flag);
+// The advanced game options, run to their end, then the player options the same way.
+void showGameAndPlayerOptions();
 // The combat planning dialog for a target hex.
 void openCombatDialog(int column, int row);
 // The same from a list the planning takes the place of: `onClosed` runs once the planning's

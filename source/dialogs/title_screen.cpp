@@ -1,5 +1,4 @@
-// The entry screen's title box: a framed plaque with the title picture. Incomplete: the hot
-// spots below it (hover texts and clicks) arrive with the game information screens.
+// The entry screen's title box: a framed plaque with the title picture, and where its hot spots lie.
 #include "dialogs/title_screen.h"
 
 #include "graphics/bitmap_drawing.h"
@@ -30,6 +29,18 @@ LayoutPoint titleBoxOrigin()
 {
     return LayoutPoint{plaqueOrigin.x + (layoutArea.width - kTitleBoxWidth) / 2,
                        plaqueOrigin.y + (layoutArea.height - infoPanelHeight() - kTitleBoxHeight) / 2};
+}
+
+int titleHotSpotAt(int x, int y)
+{
+    if (y < titleHotSpotY || y > titleHotSpotY + kTitleHotSpotSize - 1)
+        return -1;
+    for (int i = 0; i < kTitleHotSpotCount; ++i) {
+        const int left = titleHotSpotX + kTitleHotSpotPitch * i;
+        if (x >= left && x <= left + kTitleHotSpotSize - 1)
+            return i;
+    }
+    return -1;
 }
 
 void drawTitleScreen()

@@ -16,3 +16,11 @@ extern int titleHotSpotX;
 extern int titleHotSpotY;
 
 void drawTitleScreen();
+
+// The six hot spots below the title box: 25 x 25 squares (both edges inside) 37 pixels apart,
+// from the corner the last title draw left.
+inline constexpr int kTitleHotSpotCount = 6;
+inline constexpr int kTitleHotSpotSize = 25;
+inline constexpr int kTitleHotSpotPitch = 37;
+// The hot spot under a client point, or -1.
+int titleHotSpotAt(int x, int y);

@@ -1,6 +1,5 @@
-// The path of the scenario that was loaded last, and its folder.
-//
-// Incomplete: only what the game files need; the application shell's issue owns where it is kept.
+// The path of the scenario that was loaded last, and its folder: the program's one store of it,
+// which the game files set as they load and the shell reads.
 #pragma once
 
 #include <string>

@@ -85,4 +85,53 @@ void setFileDialogScript(FileDialogScript script)
     dialogScript() = std::move(script);
 }
 
+namespace {
+
+FolderPickerScript& pickerScript()
+{
+    static FolderPickerScript script;
+    return script;
+}
+
+}  // namespace
+
+std::optional<std::string> pickFolder(const FolderPickerRequest& request, WindowHandle owner)
+{
+    std::optional<std::string> answer;
+    if (pickerScript()) {
+        answer = pickerScript()(request);
+    } else {
+        ensureToolkit();
+        if (isHeadless())
+            return std::nullopt;
+        const internal::WindowRecord* record = internal::findWindow(owner);
+        QFileDialog dialog(record != nullptr ? record->frame.get() : nullptr, QString::fromStdString(request.title),
+                           QString::fromStdString(request.initialFolder));
+        dialog.setFileMode(QFileDialog::Directory);
+        // The toolkit's own dialog, so that its button for new folders can be hidden.
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (QWidget* newFolder = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton")))
+            newFolder->hide();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        answer = dialog.selectedFiles().front().toStdString();
+    }
+    if (!answer || answer->empty())
+        return std::nullopt;
+    return answer;
+}
+
+bool canPickFolder()
+{
+    if (pickerScript())
+        return true;
+    ensureToolkit();
+    return !isHeadless();
+}
+
+void setFolderPickerScript(FolderPickerScript script)
+{
+    pickerScript() = std::move(script);
+}
+
 }  // namespace platform

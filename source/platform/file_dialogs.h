@@ -33,4 +33,17 @@ std::optional<std::string> saveFileDialog(FileDialogRequest request, WindowHandl
 using FileDialogScript = std::function<std::optional<std::string>(const FileDialogRequest& request)>;
 void setFileDialogScript(FileDialogScript script);
 
+// The system's folder picker: existing folders only, opened at `initialFolder`, without a button
+// that makes new folders. The picked folder as the system gives it, or nothing when cancelled;
+// a display-less run without a script answers nothing.
+struct FolderPickerRequest {
+    std::string title;
+    std::string initialFolder;
+};
+std::optional<std::string> pickFolder(const FolderPickerRequest& request, WindowHandle owner = WindowHandle::none);
+// Whether pickFolder can ask anybody: a script is set or there is a display.
+bool canPickFolder();
+using FolderPickerScript = std::function<std::optional<std::string>(const FolderPickerRequest& request)>;
+void setFolderPickerScript(FolderPickerScript script);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -174,6 +175,35 @@ std::vector<std::string> findFiles(const std::string& folder, const std::string&
             found.push_back(name);
     }
     std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<FolderEntry> listFolder(const std::string& folder, const std::string& pattern)
+{
+    std::vector<FolderEntry> found;
+    std::error_code ec;
+    fs::directory_iterator it(toPath(folder), ec);
+    const std::u32string wanted = QString::fromStdString(pattern).toStdU32String();
+    // Stepped by hand: a folder that turns unreadable half-way ends the listing, never throws.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        const std::string name = fromPath(entry.path().filename());
+        if (!matchChars(QString::fromStdString(name).toStdU32String(), wanted, true))
+            continue;
+        std::error_code entryError;
+        FolderEntry item;
+        item.name = name;
+        item.isFolder = entry.is_directory(entryError);
+        if (entryError)
+            continue;
+        const fs::file_time_type written = entry.last_write_time(entryError);
+        if (!entryError)
+            item.lastWriteTime = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::file_clock::to_sys(written).time_since_epoch())
+                                     .count();
+        found.push_back(std::move(item));
+    }
+    std::sort(found.begin(), found.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return found;
 }
 

@@ -2,6 +2,7 @@
 // with wildcards, copy, delete and existence tests. Paths are UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ bool wildcardMatch(const std::string& name, const std::string& pattern, bool cas
 // Names (not paths) of the regular files in a folder matching the pattern, sorted. Empty when
 // the folder cannot be read.
 std::vector<std::string> findFiles(const std::string& folder, const std::string& pattern, bool caseInsensitive = true);
+
+// One entry of a folder listing: its name (not its path), whether it is a folder (links
+// followed), and its last write time in seconds since 1970 (0 when unknown).
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+    std::int64_t lastWriteTime = 0;
+};
+// The files and folders in a folder whose names match the pattern ("*" and "?", ignoring case),
+// sorted by name; an entry that cannot be examined is left out. Empty when the folder cannot be
+// read.
+std::vector<FolderEntry> listFolder(const std::string& folder, const std::string& pattern = "*");
 
 // The existing path whose components equal the given ones ignoring case ("data/Maps/x.PNG"
 // finds "Data/maps/X.png"); an exact match wins. Empty when nothing matches.

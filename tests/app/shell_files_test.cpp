@@ -5,7 +5,9 @@
 #include "app/shell_settings.h"
 #include "app/window_title.h"
 #include "model/program_state.h"
+#include "files/game_saves.h"
 #include "files/scenario_file.h"
+#include "model/loaded_scenario.h"
 #include "model/name_table_lookup.h"
 #include "model/scenario_state.h"
 #include "base/text_helpers.h"
@@ -98,6 +100,19 @@ TEST_F(ShellFiles, ACancelledChoiceLoadsNothing_ShowsNoAlert_AndLeavesNoComputer
     EXPECT_EQ(lastScenarioPath(), lastPath);
     platform::setChoiceDialogScript(nullptr);
     platform::setFileDialogScript(nullptr);
+}
+
+TEST_F(ShellFiles, AChosenScenarioBecomesTheOneLoadedPath)
+{
+    const std::string path = folder.doc("Chosen.sce").string();
+    ASSERT_TRUE(writeGameFileQuietly(kFileScenario, path));
+    platform::setFileDialogScript([&](const platform::FileDialogRequest&) { return path; });
+    bool large = false;
+    EXPECT_EQ(chooseScenarioFile(0, large), 1);
+    platform::setFileDialogScript(nullptr);
+    EXPECT_EQ(lastScenarioPath(), path);
+    // The shell reads the store the game files keep, not a copy of its own.
+    EXPECT_EQ(&lastScenarioPath(), &loadedScenarioPath());
 }
 
 TEST_F(ShellFiles, SyncUserFolders_CopiesWhatIsMissing_AndNeverOverwrites)

@@ -13,7 +13,7 @@
 #include "app/window_texts.h"
 #include "combat/battle_table.h"
 #include "dialogs/combat_chart_rows.h"
-#include "dialogs/folder_browser.h"
+#include "dialogs/information/folder_chooser.h"
 #include "editor/editor_buffers.h"
 #include "fonts/font_table.h"
 #include "graphics/standard_bitmaps.h"
@@ -80,7 +80,7 @@ StartupSnapshot takeSnapshot()
     const RememberedComponents& remembered = rememberedComponents();
     s.uiListsEmpty = dialogStack().empty() && frameworkComponents().empty() && remembered.hovered.expired() &&
                      remembered.focused.expired() && remembered.closing.expired() &&
-                     chartAttackerRows().empty() && chartDefenderRows().empty() && folderBrowserFolder().empty();
+                     chartAttackerRows().empty() && chartDefenderRows().empty() && chosenFolderPath.empty();
     const PanelButtonDrawing& buttons = panelButtonDrawing();
     s.statusLineDrawsWithTheMap = statusLineDrawDc == currentDrawDc && currentDrawDc == &drawTargetDc &&
                                   buttons.bar == nullptr && buttons.text.empty() && buttons.left == 0 &&

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -36,3 +39,43 @@ TEST(WorkshopUploadTest, TheCommand_ShowsOneNotice_AndWritesNothing)
 }
 
 }  // namespace
+
+TEST(WorkshopRecordTest, RoundTripTwoLineFileMissingFileAndBadNames)
+{
+    ShellTestFolder folder;
+    const fs::path path = folder.doc(kWorkshopRecordName);
+    EXPECT_EQ(readWorkshopRecord(path), std::nullopt);
+
+    const WorkshopRecord full{"Verrin Crossing.sce", "Tutorials", 18446744073709551615ULL, 4294967295U};
+    ASSERT_TRUE(writeWorkshopRecord(path, full));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "Verrin Crossing.sce\r\nTutorials\r\n18446744073709551615\r\n4294967295\r\n");
+    const std::optional<WorkshopRecord> back = readWorkshopRecord(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fileName, full.fileName);
+    EXPECT_EQ(back->tagFolderName, full.tagFolderName);
+    EXPECT_EQ(back->publishedId, full.publishedId);
+    EXPECT_EQ(back->accountId, full.accountId);
+
+    std::ofstream(path, std::ios::binary) << "Raid.sce\nCampaigns";
+    const std::optional<WorkshopRecord> two = readWorkshopRecord(path);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->fileName, "Raid.sce");
+    EXPECT_EQ(two->tagFolderName, "Campaigns");
+    EXPECT_EQ(two->publishedId, std::nullopt);
+    EXPECT_EQ(two->accountId, std::nullopt);
+
+    std::ofstream(path, std::ios::binary) << std::string(2000, 'n') << "\r\nT\r\nnot a number\r\n";
+    const std::optional<WorkshopRecord> longLine = readWorkshopRecord(path);
+    ASSERT_TRUE(longLine);
+    EXPECT_EQ(longLine->fileName.size(), kWorkshopRecordLineLimit);
+    EXPECT_EQ(longLine->publishedId, std::nullopt);
+
+    std::ofstream(path, std::ios::binary) << "only one line\r\n";
+    EXPECT_EQ(readWorkshopRecord(path), std::nullopt);
+
+    EXPECT_FALSE(writeWorkshopRecord(path, WorkshopRecord{"two\r\nlines.sce", "Tutorials", {}, {}}));
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "only one line\r\n");
+}

@@ -65,3 +65,23 @@ TEST(FileNames, ShortPathIsThePathWhenItsFolderExists)
     EXPECT_EQ(shortPathOf(path), path.string());
     EXPECT_EQ(shortPathOf(folder / "missing" / "music.ogg"), "");
 }
+
+TEST(FileNames, ScenarioPathFromIsTheHoldingFolderOrTheAutoSave)
+{
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/games/Scenarios/Tutorials/Verrin Crossing.sce", "Tutorials"},
+        {"C:\\Games\\Scenarios\\Campaign\\Kursk.sce", "Campaign"},
+        {"/games/Saves/auto.sce", "auto.sce"},
+        {"/games/Saves/AUTO.SCE", "AUTO.SCE"},
+        {"relative/x.sce", "relative"},
+        {"/x.sce", ""},
+        {"x.sce", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenarioPathFrom(c.path), c.expected) << c.path;
+}

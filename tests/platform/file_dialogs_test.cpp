@@ -13,6 +13,7 @@ protected:
     void TearDown() override
     {
         setFileDialogScript(nullptr);
+        setFolderPickerScript(nullptr);
         PlatformTest::TearDown();
     }
 };
@@ -42,6 +43,24 @@ TEST_F(FileDialogsTest, CancelAndDisplaylessRunsGiveNothing)
     EXPECT_EQ(openFileDialog({}), std::nullopt);
     setFileDialogScript(nullptr);
     EXPECT_EQ(saveFileDialog({}), std::nullopt);
+}
+
+TEST_F(FileDialogsTest, FolderPickerAnswersAsScripted_DisplaylessWithoutScriptCannotRun)
+{
+    FolderPickerRequest seen;
+    setFolderPickerScript([&](const FolderPickerRequest& request) -> std::optional<std::string> {
+        seen = request;
+        return "/games/Campaigns";
+    });
+    EXPECT_TRUE(canPickFolder());
+    EXPECT_EQ(pickFolder({"Select Scenario Directory", "/games"}), "/games/Campaigns");
+    EXPECT_EQ(seen.title, "Select Scenario Directory");
+    EXPECT_EQ(seen.initialFolder, "/games");
+    setFolderPickerScript([](const FolderPickerRequest&) -> std::optional<std::string> { return std::nullopt; });
+    EXPECT_EQ(pickFolder({}), std::nullopt);
+    setFolderPickerScript(nullptr);
+    EXPECT_FALSE(canPickFolder());  // the tests run offscreen
+    EXPECT_EQ(pickFolder({}), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,27 @@ TEST_F(FoldersTest, FindFilesMatchesWildcardsIgnoringCase)
     EXPECT_EQ(findFiles(root, "*.ttf", false), (std::vector<std::string>{"courier.ttf"}));
     EXPECT_EQ(findFiles(root, "*gametext.xml"), (std::vector<std::string>{"EnglishGameText.xml"}));
     EXPECT_TRUE(findFiles(root + "/missing", "*").empty());
+}
+
+TEST_F(FoldersTest, ListFolderGivesNamesKindsAndTimesMatchingIgnoringCase)
+{
+    write(root + "/B.SCE", "x");
+    write(root + "/a.sce", "x");
+    write(root + "/notes.txt", "x");
+    createFolders(root + "/Tutorials.sce");
+    fs::last_write_time(root + "/a.sce", fs::file_time_type::clock::now() - std::chrono::hours(48));
+    const std::vector<FolderEntry> entries = listFolder(root, "*.sce");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "B.SCE");
+    EXPECT_EQ(entries[1].name, "Tutorials.sce");
+    EXPECT_TRUE(entries[1].isFolder);
+    EXPECT_EQ(entries[2].name, "a.sce");
+    EXPECT_FALSE(entries[2].isFolder);
+    // Two days apart, within a minute.
+    EXPECT_NEAR(static_cast<double>(entries[0].lastWriteTime - entries[2].lastWriteTime), 48.0 * 3600.0, 60.0);
+    EXPECT_EQ(listFolder(root).size(), 4u);
+    EXPECT_TRUE(listFolder(root + "/missing").empty());
+    EXPECT_TRUE(listFolder(root + "/notes.txt").empty());
 }
 
 TEST(WildcardTest, Patterns)

@@ -1,0 +1,175 @@
+// The scenario browser's list and description text.
+#include "dialogs/information/scenario_list.h"
+
+#include "base/file_names.h"
+#include "files/program_folders.h"
+#include "files/scenario_loading.h"
+#include "platform/folders.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+int compareIgnoringCase(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = std::tolower(static_cast<unsigned char>(a[i]));
+        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// The entry of a scenario file when the probe takes it.
+bool probedEntry(const std::string& path, ScenarioEntry& entry)
+{
+    if (!isSupportedPathLength(path))
+        return false;
+    const int sizeClass = probeScenarioFile(path);
+    if (sizeClass == 0)
+        return false;
+    entry.path = path;
+    entry.fileClass = sizeClass - 1;
+    entry.currentFormat = sizeClass == 3 ? 1 : 0;
+    return true;
+}
+
+// The file "<dir>.sce" (any case) inside `folder`, or empty.
+std::string ownScenarioFile(const std::string& folder, const std::string& dir)
+{
+    const std::string wanted = dir + ".sce";
+    for (const platform::FolderEntry& entry : platform::listFolder(folder, wanted))
+        if (!entry.isFolder && sameIgnoringCase(entry.name, wanted))
+            return entry.name;
+    return {};
+}
+
+}  // namespace
+
+std::string scenarioDisplayName(std::string_view name) { return titleWithoutVersion(stripFileExtension(name)); }
+
+void scanScenarioFolder(const std::string& base, const std::string& sub, std::vector<ScenarioEntry>& entries)
+{
+    // The sub-folder name comes from a setting or a folder name: one plain component only.
+    if (base.empty() || !isSafeFileName(sub))
+        return;
+    const std::string folder = (base.back() == '/' ? base : base + "/") + sub + "/";
+    if (!isSupportedPathLength(folder))
+        return;
+    const std::vector<platform::FolderEntry> listing = platform::listFolder(folder);
+    for (const platform::FolderEntry& file : listing) {
+        if (file.isFolder || file.name.size() < 4 || !sameIgnoringCase(file.name.substr(file.name.size() - 4), ".sce"))
+            continue;
+        ScenarioEntry entry;
+        if (!probedEntry(folder + file.name, entry))
+            continue;
+        entry.fileName = file.name;
+        entry.folder = folder;
+        entry.displayName = scenarioDisplayName(file.name);
+        entry.lastWriteTime = file.lastWriteTime;
+        entries.push_back(std::move(entry));
+    }
+    for (const platform::FolderEntry& dir : listing) {
+        if (!dir.isFolder || dir.name.empty() || dir.name.front() == '.')
+            continue;
+        const std::string inner = folder + dir.name + "/";
+        const std::string own = ownScenarioFile(inner, dir.name);
+        ScenarioEntry entry;
+        if (own.empty() || !probedEntry(inner + own, entry))
+            continue;
+        entry.fileName = dir.name;
+        entry.folder = folder + dir.name;
+        entry.displayName = scenarioDisplayName(dir.name);
+        entry.lastWriteTime = dir.lastWriteTime;
+        entries.push_back(std::move(entry));
+    }
+}
+
+bool compareScenarioEntries(const ScenarioEntry& a, const ScenarioEntry& b)
+{
+    if (const int names = compareIgnoringCase(a.fileName, b.fileName); names != 0)
+        return names < 0;
+    if (a.lastWriteTime != b.lastWriteTime)
+        return a.lastWriteTime < b.lastWriteTime;
+    return a.path < b.path;
+}
+
+std::vector<ScenarioEntry> buildScenarioList(const std::string& sub, const std::vector<WorkshopScenario>& workshop)
+{
+    std::vector<ScenarioEntry> entries;
+    scanScenarioFolder(userScenariosFolder(), sub, entries);
+    scanScenarioFolder(installScenariosFolder(), sub, entries);
+    for (const WorkshopScenario& item : workshop) {
+        // The item's description file is outside input: its file name stays inside its folder.
+        if (!sameIgnoringCase(item.folderName, sub) || item.installFolder.empty() || !isSafeFileName(item.fileName))
+            continue;
+        const std::string folder = item.installFolder.back() == '/' ? item.installFolder : item.installFolder + "/";
+        ScenarioEntry entry;
+        if (!probedEntry(folder + item.fileName, entry))
+            continue;
+        entry.fileName = item.fileName;
+        entry.folder = item.installFolder;
+        entry.displayName = scenarioDisplayName(item.fileName) + " *S*";
+        entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(), compareScenarioEntries);
+    // Of a run of one display name the last stays: the newest of equal file names.
+    std::vector<ScenarioEntry> listed;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (i + 1 == entries.size() || entries[i + 1].displayName != entries[i].displayName)
+            listed.push_back(std::move(entries[i]));
+    return listed;
+}
+
+std::vector<DescriptionLine> wrapDescription(std::string_view text)
+{
+    text = text.substr(0, std::min(text.size(), kDescriptionTextLimit));
+    if (const std::size_t end = text.find('\0'); end != std::string_view::npos)
+        text = text.substr(0, end);
+    const int size = static_cast<int>(text.size());
+    std::vector<DescriptionLine> lines;
+    int pos = 0;
+    for (;;) {
+        DescriptionLine line{pos, 0};
+        int next = -1;
+        int mark = -1;
+        bool ended = false;
+        for (int j = 0; j < kDescriptionWidth; ++j) {
+            const int at = pos + j;
+            if (at >= size) {
+                line.length = j;
+                ended = true;
+                break;
+            }
+            if (text[static_cast<std::size_t>(at)] == '\r') {
+                line.length = j;
+                // The return and the line feed after it; a lone return at the end stops there.
+                next = std::min(at + 2, size);
+                break;
+            }
+            if (text[static_cast<std::size_t>(at)] == ' ' && j > 0 && text[static_cast<std::size_t>(at - 1)] != ' ')
+                mark = j;
+        }
+        if (!ended && next < 0) {
+            line.length = mark > 0 ? mark : kDescriptionWidth;
+            next = mark > 0 ? pos + mark + 1 : pos + kDescriptionWidth;
+        }
+        lines.push_back(line);
+        if (ended)
+            break;
+        pos = next;
+    }
+    while (lines.size() < static_cast<std::size_t>(kDescriptionMinLines))
+        lines.push_back(DescriptionLine{0, 0});
+    return lines;
+}
