@@ -6,7 +6,7 @@
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "text/game_text.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 namespace {
 

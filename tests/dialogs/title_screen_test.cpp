@@ -11,7 +11,7 @@
 #include "support/modal_dialog_fixture.h"
 #include "text/game_text.h"
 #include "text/menu_commands.h"
-#include "ui/game_cursors.h"
+#include "graphics/game_cursors.h"
 
 #include <gtest/gtest.h>
 

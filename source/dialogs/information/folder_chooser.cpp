@@ -104,7 +104,7 @@ void DirectoryChangeStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 }
 
 DirectoryChangeDialog::DirectoryChangeDialog(const std::string& folder)
-    : BaseDialog(true, true, true, false, true, kAnchorNone, kAnchorNone, 0, 1, true)
+    : BaseDialog({.refreshPanelsOnClose = true, .anchorAtSelectedUnit = true, .pointerTargetId = 0})
 {
     chosenFolderPath = folder;
     showCloseBox = false;
