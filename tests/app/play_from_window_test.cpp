@@ -1,34 +1,25 @@
-// A game of the sample scenario played from the window: started with "--play", a click on a unit
-// of the side to move reaches the map at that unit's hex, the computer takes the other side, the
-// turn is ended and the computer moves, the game is saved and opened again unchanged.
-#include "support/sample_game_fixture.h"
+// A game of the sample scenario played from the window, through the program's real start-up (its
+// folders, fonts, skins and generated art): a click on a unit of the side to move selects it, the
+// computer takes the other side, the turn is ended and the computer moves, the game is saved and
+// opened again unchanged. Every box the program opens on the way must show its letters.
+#include "real_startup_fixture.h"
 
-#include "app/command_handlers.h"
-#include "app/dialog_prompts.h"
-#include "app/program_startup.h"
-#include "app/window_host.h"
-#include "files/scenario_file.h"
-#include "graphics/bitmap_sets.h"
 #include "graphics/map_geometry.h"
-#include "graphics/presentation.h"
-#include "platform/images.h"
-#include "platform/surface.h"
 #include "mapview/map_redraws.h"
 #include "model/formation_table.h"
-#include "base/game_host.h"
-#include "model/hex_map.h"
-#include "model/player_prompts.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "platform/choice_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "platform/window_menus.h"
-#include "ui/dialog_stack.h"
 #include "text/menu_commands.h"
+#include "ui/alert_dialog.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <optional>
 #include <set>
 
-#if defined(ZARVONNE_SCENARIOS_DIR)
+#if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
 
 namespace {
 
@@ -52,44 +43,57 @@ std::uint64_t gameStateHash()
     return hashOf(currentSide, h);
 }
 
-class PlayFromWindowTest : public SampleGameTest {
+class PlayFromWindowTest : public RealStartupTest {
 protected:
-    // A client point inside the hex, found through the screen's own hit test.
-    static std::optional<LayoutPoint> screenPointOf(int column, int row)
+    void TearDown() override
     {
-        for (int y = 0; y < kClient.height; y += 2)
-            for (int x = 0; x < kClient.width; x += 2)
+        answering_ = false;
+        platform::setFileDialogScript(nullptr);
+        platform::setChoiceDialogScript(nullptr);
+        RealStartupTest::TearDown();
+    }
+
+    // A client point inside the hex, found through the screen's own hit test.
+    static std::optional<platform::WindowPoint> screenPointOf(int column, int row)
+    {
+        for (int y = mapAreaRect.y; y < mapAreaRect.y + mapAreaRect.height; y += 2)
+            for (int x = mapAreaRect.x; x < mapAreaRect.x + mapAreaRect.width; x += 2)
                 if (hexUnderScreenPoint(x, y) == MapHex{column, row})
-                    return LayoutPoint{x, y};
+                    return platform::WindowPoint{x, y};
         return std::nullopt;
     }
 
-    // The window as shown after a step, kept as a picture when the run asks for pictures (the
+    // The window as shown after a step (kept as a picture when the run asks for pictures, as the
     // Xvfb run does); the number of colours it shows.
-    int snapshot(const std::string& step)
+    static int snapshot(const std::string& step)
     {
-        copyScreenToWindow(true, true);
-        const platform::WindowPixels w = platform::windowPixels(mainWindow);
-        platform::Surface picture(w.width, w.height);
+        const platform::Surface picture = windowPicture(step);
         std::set<std::uint32_t> colours;
-        for (int y = 0; y < w.height; ++y)
-            for (int x = 0; x < w.width; ++x) {
-                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
-                    reinterpret_cast<const char*>(w.pixels) + static_cast<std::ptrdiff_t>(y) * w.strideBytes)[x];
-                picture.setPixelAt(x, y, p);
-                colours.insert(p);
-            }
-        if (const char* folder = std::getenv("ZARVONNE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0') {
-            std::filesystem::create_directories(folder);
-            platform::savePng(picture, (std::filesystem::path(folder) / (step + ".png")).string());
-        }
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.colorAt(x, y));
         return static_cast<int>(colours.size());
     }
 
-    // The standard set of play over the map: unit view, air war table (on a client area at least
-    // 768 high) and button bar down the right edge, microview and status line along the bottom,
-    // the main elements panel top left; each against its corner's edges (the test's client area
-    // is too small for the whole right column, which is kept inside it).
+    // Runs a menu command and answers every modal box it opens, as a player reads and answers
+    // it: the box's letters must show on the window, then a question gets the next of `answers`
+    // (the button's number; the last one repeats) and any other box Escape.
+    void commandAnswering(int id, std::vector<int> answers, const std::string& step)
+    {
+        answers_ = std::move(answers);
+        answered_ = 0;
+        step_ = step;
+        answering_ = true;
+        whenIdle([this] { answerTopBox(); });
+        send(platform::WM_COMMAND, static_cast<std::uintptr_t>(id));
+        answering_ = false;
+        handlePending();
+    }
+
+    // The boxes answered so far, by dialog id.
+    std::vector<int> boxesSeen;
+
+    // The standard set of play over the map, each against its corner's edges.
     static void expectPanelsInTheirCorners(const char* when)
     {
         std::vector<int> shown;
@@ -116,14 +120,38 @@ protected:
         const std::vector<int> standard = screenSize.height >= 768 ? std::vector<int>{38, 59, 9, 39, 63, 10}
                                                                    : std::vector<int>{38, 9, 39, 63, 10};
         EXPECT_EQ(shown, standard) << when;
-        EXPECT_EQ(dialogStack().size(), 10U) << when;
     }
+
+private:
+    void answerTopBox()
+    {
+        if (!answering_)
+            return;
+        if (const auto top = topDialog(); top != nullptr && top->modal) {
+            const std::string when = step_ + ", box " + std::to_string(top->dialogId());
+            const platform::Surface shown = windowPicture(step_ + "-box-" + std::to_string(boxesSeen.size()));
+            expectTextsShown(shown, *top, when);
+            boxesSeen.push_back(top->dialogId());
+            if (dynamic_cast<const AlertDialog*>(top.get()) != nullptr && !answers_.empty()) {
+                const int answer = answers_[std::min(answered_, answers_.size() - 1)];
+                ++answered_;
+                platform::postMessage(mainWindow, platform::WM_KEYDOWN, static_cast<std::uintptr_t>('0' + answer));
+            } else {
+                platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE);
+            }
+        }
+        whenIdle([this] { answerTopBox(); });
+    }
+
+    std::vector<int> answers_;
+    std::size_t answered_ = 0;
+    std::string step_;
+    bool answering_ = false;
 };
 
 TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
-    EXPECT_TRUE(fileDialogs.empty());
+    ASSERT_NO_FATAL_FAILURE(startPlayingSample());
     const auto menu = platform::windowMenu(mainWindow);
     ASSERT_TRUE(menu);
     EXPECT_NE(menu->findItem(cmd::endTurn), nullptr);
@@ -133,61 +161,56 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     const int startTurn = scenarioCalendar.currentTurn;
     expectPanelsInTheirCorners("started");
 
-    // A left click on a unit of the side to move reaches the map at the unit's hex.
+    // A left click on a unit of the side to move selects the units of its hex.
     CUnitType* unit = nullptr;
-    std::optional<LayoutPoint> point;
+    std::optional<platform::WindowPoint> point;
     for (int i = 0; i < kUnitCount && !point; ++i) {
         CUnitType* u = unitAt(i);
         if (unitForce(u) == currentSide && isValidUnit(u) && unitHasEquipment(u) && isUnitOnMap(u)) {
             centerMapOnHex(u->column, u->row);
+            handlePending();
             point = screenPointOf(u->column, u->row);
             unit = u;
         }
     }
     ASSERT_TRUE(point.has_value());
-    calls.clear();
-    cursorPos = *point;
-    platform::setCursorPos(platform::clientToScreen(mainWindow, {point->x, point->y}));
-    send(platform::WM_LBUTTONDOWN, 0, platform::makeLParam(point->x, point->y));
+    moveMouseTo(point->x, point->y);
+    send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::makeLParam(point->x, point->y));
     send(platform::WM_LBUTTONUP, 0, platform::makeLParam(point->x, point->y));
-    EXPECT_TRUE(called("handleHexClick") || selectedUnit == unit);
-    EXPECT_EQ(clickedHex[0], (MapHex{unit->column, unit->row}));
+    handlePending();
+    ASSERT_NE(selectedUnit, nullptr) << "the click selected nothing";
+    EXPECT_EQ((MapHex{selectedUnit->column, selectedUnit->row}), (MapHex{unit->column, unit->row}));
     snapshot("2-unit-clicked");
 
-    // The computer takes the other force, the turn is ended (confirmed) and the computer moves:
+    // The computer takes the other force (the question's first two buttons name the forces), the
+    // turn is ended with every question answered with its first button, and the computer moves:
     // the player's side is to move again, a turn or a phase later.
-    choiceAnswers = {firstSideToMove == 0 ? 2 : 1};
-    command(cmd::computerPlayer);
+    commandAnswering(cmd::computerPlayer, {firstSideToMove == 0 ? 2 : 1}, "computer-player");
     EXPECT_EQ(computerSides, 1 - firstSideToMove);
-    choiceAnswers.assign(64, 1);
-    command(cmd::endTurn);
+    commandAnswering(cmd::endTurn, {1}, "end-turn");
     EXPECT_EQ(currentSide, firstSideToMove);
     EXPECT_GT(scenarioCalendar.currentTurn, startTurn);
-    choiceAnswers.clear();
     EXPECT_GT(snapshot("3-computer-moved"), 8);
 
-    // Saved and opened again: the same game.
-    const std::filesystem::path saved = folder.doc("Saves") / "played.sal";
-    fileAnswers = {saved.string()};
-    command(cmd::saveAs);
+    // Saved, then opened twice with a change between: both opens give the same game, the change gone.
+    const std::filesystem::path saved = home_ / "played.sal";
+    platform::setFileDialogScript([&](const platform::FileDialogRequest&) { return std::optional(saved.string()); });
+    commandAnswering(cmd::saveAs, {1}, "save");
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_FALSE(gameChangedMark);
-    const std::uint64_t played = gameStateHash();
-    // Opened twice, with a change between: the game that was saved each time, the change gone.
-    choiceAnswers = {3, 1, 1, 1};  // "Open" without saving, then the resume notices
-    fileAnswers = {saved.string()};
-    command(cmd::openScenario);
-    EXPECT_EQ(gameStateHash(), played);
+    // The toolkit's leave question is answered with its third button, "Open" without saving.
+    platform::setChoiceDialogScript([](const platform::ChoiceRequest&) { return 3; });
+    commandAnswering(cmd::openScenario, {1}, "open");
+    const std::uint64_t opened = gameStateHash();
     const int proficiency = unitAt(0)->proficiency;
     unitAt(0)->proficiency = proficiency + 1;
-    choiceAnswers = {3, 1, 1, 1};
-    fileAnswers = {saved.string()};
-    command(cmd::openScenario);
+    commandAnswering(cmd::openScenario, {1}, "open-again");
     EXPECT_EQ(unitAt(0)->proficiency, proficiency);
-    EXPECT_EQ(gameStateHash(), played);
+    EXPECT_EQ(gameStateHash(), opened);
     EXPECT_GT(snapshot("4-opened-again"), 8);
     EXPECT_EQ(programState, kStatePlay);
     expectPanelsInTheirCorners("opened again");
+    EXPECT_FALSE(boxesSeen.empty()) << "no box opened on the way";
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ def near(colour, wanted, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
-def text_pixels(rows, box):
+def text_pixels(rows, box, colours=TEXT_COLOURS):
     left, top, right, bottom = box
     return sum(1 for y in range(max(0, top), min(len(rows), bottom))
                for x in range(max(0, left), min(len(rows[0]), right))
-               if any(near(rows[y][x], c) for c in TEXT_COLOURS))
+               if any(near(rows[y][x], c) for c in colours))
 
 
 def changed_pixels(before, after, box, skip=None):
@@ -328,6 +328,113 @@ def run_checks(screen, game, home, graphics):
         poll("the unit to leave its hex", moved)
         check("unit moves", seen["changed"] >= 200,
               "%d pixels changed around %d,%d after a right click at %d,%d" % (seen["changed"], *unit, *target))
+
+    load_saved_game(screen, home)
+
+
+def toolkit_box(screen, known, what):
+    """Polls for a new visible window other than the game's (a file dialog or a question of the
+    toolkit), puts the pointer over its middle, where keys go without a window manager, and returns
+    its id; None after saying what was seen when it gives up."""
+    found = {}
+
+    def shown():
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=screen.env,
+                                 capture_output=True, text=True).stdout.split()
+        for candidate in windows:
+            if candidate in known or candidate == screen.window:
+                continue
+            name = subprocess.run(["xdotool", "getwindowname", candidate], env=screen.env, capture_output=True,
+                                  text=True).stdout.strip()
+            if name and not name.startswith("Zarvonne"):
+                found["id"], found["name"] = candidate, name
+                return True
+        return False
+
+    if not poll(what, shown):
+        return None
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found["id"]], env=screen.env,
+                              capture_output=True, text=True).stdout
+    g = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+    screen.xdotool("mousemove", str(int(g["X"]) + int(g["WIDTH"]) // 2), str(int(g["Y"]) + int(g["HEIGHT"]) // 2))
+    say("%s: window %s \"%s\"" % (what, found["id"], found["name"]))
+    return found["id"]
+
+
+def visible_windows(screen):
+    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=screen.env,
+                              capture_output=True, text=True).stdout.split())
+
+
+def open_file_menu(screen, key):
+    """File menu by a click on its title, then an item by its underlined letter: the open menu
+    takes the keyboard."""
+    known = visible_windows(screen)
+    screen.click(20, 9)
+    poll("the File menu", lambda: bool(visible_windows(screen) - known))
+    screen.key(key)
+
+
+def load_saved_game(screen, home):
+    """Saves the game through File > Save Game As, then opens it through File > Load Saved Game
+    (its question answered "Open", the file typed into the file dialog) and, without moving the
+    mouse, waits for the loaded game's notice over the map and the map-side panels drawn: what the
+    toolkit's boxes uncovered must be drawn again without an input event to prompt it."""
+    path = os.path.join(home, "loaded.sal")
+    width, height, rows = screen.capture("before-save")
+    known = visible_windows(screen)
+    open_file_menu(screen, "a")
+    if toolkit_box(screen, known, "the save file dialog") is None:
+        return check("load a saved game", False, "no file dialog after File > Save Game As")
+    screen.xdotool("type", "--delay", "20", path)
+    screen.key("Return")
+    if not poll("the game saved", lambda: os.path.isfile(path) and os.path.getsize(path) > 0):
+        return check("load a saved game", False, "%s was not written" % path)
+    _, _, before = screen.capture("before-load")
+    known = visible_windows(screen)
+    open_file_menu(screen, "l")
+    question = toolkit_box(screen, known, "the question before leaving the game")
+    if question is None:
+        return check("load a saved game", False, "no question after File > Load Saved Game")
+    # Its buttons are Cancel, Save and open, Open: the third, by the keyboard.
+    screen.key("Tab")
+    screen.key("Tab")
+    screen.key("space")
+    dialog = toolkit_box(screen, known | {question}, "the load file dialog")
+    if dialog is None:
+        return check("load a saved game", False, "no file dialog after the question")
+    screen.xdotool("type", "--delay", "20", path)
+    # The first Return may only take the name the file box's completion offers: Return again
+    # while the dialog stays open.
+    for _ in range(3):
+        screen.key("Return")
+        if poll("the load file dialog closed", lambda: dialog not in visible_windows(screen), 10):
+            break
+    else:
+        return check("load a saved game", False, "the file dialog stayed open")
+    # The pointer stays where the file dialog was, over the game's window.
+    panels = (int(width * 0.62), 0, width, height)
+    seen = {"box": None, "text": 0, "panels": 0}
+
+    def notice_drawn():
+        _, _, after = screen.capture("loaded")
+        box = changed_box(before, after)
+        seen["box"] = box
+        if box is None or box[2] - box[0] < 120 or box[3] - box[1] < 60:
+            return False
+        # The notice's gold and blue-white letters; the toolkit's white boxes hold neither.
+        seen["text"] = text_pixels(after, box, TEXT_COLOURS[:2])
+        # The right-hand panels as before the load, not the map where they stood.
+        area = max(1, (panels[2] - panels[0]) * (panels[3] - panels[1]))
+        seen["panels"] = 1.0 - changed_pixels(before, after, panels, skip=box) / area
+        return seen["text"] >= 20 and seen["panels"] > 0.5
+
+    poll("the loaded game's notice and the panels drawn without the mouse moving", notice_drawn)
+    check("notice after loading, without a mouse move", seen["box"] is not None and seen["text"] >= 20,
+          "the picture changed in %s, %d pixels of the text colours there" % (seen["box"], seen["text"]))
+    check("panels after loading, without a mouse move", seen["panels"] > 0.5,
+          "%.0f %% of the right-hand panels' area as before the load" % (100 * seen["panels"]))
+    screen.key("Return")
 
 
 def main():
