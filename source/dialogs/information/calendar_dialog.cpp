@@ -81,8 +81,7 @@ void CalendarDialog::buildPanels()
     if (root != nullptr)
         return;
     root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, dialogName(dialogId()).data());
-    auto* title = root->addChildPanel(new TitleComponent(2, TitleFont, "Title", SET_CALENDAR_STRING));
-    title->alignment = 2;
+    root->addChildPanel(new TitleComponent(2, TitleFont, "Title", SET_CALENDAR_STRING));
     root->addChildPanel(new TopFixedDividerComponent());
     auto* outer = root->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, nullptr));
     calendarPanel = outer->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 2, nullptr));
@@ -100,6 +99,7 @@ void CalendarDialog::fillCalendarPanel()
     const ScenarioCalendar& c = scenarioCalendar;
     auto add = [this](const std::string& caption, const std::string& status, void (*change)()) {
         auto* button = calendarPanel->addChildPanel(new WideTextButtonComponent(false, caption, false, "WideTextButton"));
+        button->enabled = true;
         button->setToolTipText(CALENDAR_DONE_HELP);
         button->setToolTipStatus(status);
         button->clickAction = [this, change](int, bool*) {

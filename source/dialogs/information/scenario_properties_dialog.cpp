@@ -38,8 +38,7 @@ void PropertiesDialog::buildPanels()
     if (root != nullptr)
         return;
     root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, dialogName(dialogId()).data());
-    auto* title = root->addChildPanel(new TitleComponent(2, TitleFont, "Title", PROPERTIES_TITLE_STRING));
-    title->alignment = 2;
+    root->addChildPanel(new TitleComponent(2, TitleFont, "Title", PROPERTIES_TITLE_STRING));
     root->addChildPanel(new TopFixedDividerComponent());
     auto* outer = root->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, nullptr));
     auto* box = outer->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 2, nullptr));

@@ -1,7 +1,7 @@
 // The weather briefing dialog.
 #include "dialogs/information/weather_dialog.h"
 
-#include "app/preferences.h"
+#include "graphics/map_options.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
@@ -170,8 +170,7 @@ void WeatherDialog::buildPanels()
         return;
     root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 5, "WeatherDialog");
     auto* top = root->addChildPanel(new StaticStackPanel(false, 0, -1, -1, -1, -1, 0, "topPanel"));
-    auto* title = top->addChildPanel(new TitleComponent(2, TitleFont, "Title", WEATHER_TITLE_STRING));
-    title->alignment = 7;
+    top->addChildPanel(new TitleComponent(2, TitleFont, "Title", WEATHER_TITLE_STRING));
     top->addChildPanel(new TopFixedDividerComponent());
     top->addChildPanel(new StaticStackPanel(false, 0, -1, -1, kSizeStretch, 16, 0, "topSpacerPanel"));
 

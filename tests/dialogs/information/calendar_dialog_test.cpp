@@ -44,17 +44,27 @@ protected:
         runModalLoop();
         EXPECT_EQ(dialogCount(), 0);
     }
-    // A click on the button whose prompt then gets `typed` and Enter.
-    void answerPrompt(CalendarButton which, const std::string& typed)
+    // Opens the dialog, clicks the button, types `typed` and Enter into its prompt, runs `after`
+    // over the refilled dialog and closes it. Each step queues the next, so that the typing
+    // reaches the prompt and not the dialog under it.
+    void answerPrompt(CalendarButton which, const std::string& typed, std::function<void()> after = {})
     {
-        script.add([which] {
+        script.add([this, which, typed, after] {
+            script.add([this, typed, after] {
+                type(typed);
+                ScriptedSteps::pressKey(platform::VK_RETURN);
+                script.add([after] {
+                    if (after)
+                        after();
+                    ScriptedSteps::pressKey(platform::VK_ESCAPE);
+                });
+            });
             ASSERT_NE(button(which), nullptr);
             ScriptedSteps::clickComponent(*button(which));
         });
-        script.add([typed] {
-            type(typed);
-            ScriptedSteps::pressKey(platform::VK_RETURN);
-        });
+        openCalendar();
+        runModalLoop();
+        EXPECT_EQ(dialogCount(), 0);
     }
 
 private:
@@ -107,22 +117,19 @@ TEST_F(CalendarDialogTest, StartHourStepsByTheTurnLength_LongerTurnsStartAtMidni
 
 TEST_F(CalendarDialogTest, EnteredNumbersAreHeldToTheirLimitsAndStoredOneLess)
 {
-    std::string lastTurnStatus;
-    answerPrompt(kDay, "40");
-    answerPrompt(kMonth, "12");
-    answerPrompt(kYear, "-3000");
-    answerPrompt(kLastTurn, "1");
-    script.add([&] { lastTurnStatus = button(kLastTurn)->toolTipStatus; });
-    answerPrompt(kLastTurn, "0");
-    withDialog({[] {
-        EXPECT_EQ(button(kDay)->caption, "Start day: 31");
-        EXPECT_EQ(button(kYear)->caption, "Start year: -3000");
-    }});
+    answerPrompt(kDay, "40", [] { EXPECT_EQ(button(kDay)->caption, "Start day: 31"); });
     EXPECT_EQ(scenarioCalendar.startDay, 30);
+    answerPrompt(kMonth, "12");
     EXPECT_EQ(scenarioCalendar.startMonth, 11);
+    answerPrompt(kYear, "-3000", [] { EXPECT_EQ(button(kYear)->caption, "Start year: -3000"); });
     EXPECT_EQ(scenarioCalendar.startYear, -3001);
+    std::string lastTurnStatus;
+    answerPrompt(kLastTurn, "1", [&] { lastTurnStatus = button(kLastTurn)->toolTipStatus; });
     EXPECT_EQ(scenarioCalendar.finalTurn, 0);
     EXPECT_EQ(lastTurnStatus, "Current scenario last turn: 1 (" + currentDateText(scenarioCalendar, 0, true) + ")");
+    scenarioCalendar.finalTurn = 11;
+    answerPrompt(kLastTurn, "0");
+    EXPECT_EQ(scenarioCalendar.finalTurn, 0);
 }
 
 }  // namespace

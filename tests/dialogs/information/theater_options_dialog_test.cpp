@@ -96,6 +96,7 @@ TEST_F(TheaterOptionsDialogTest, LeftClicksFlipTheChoice_ARightClickChangesNothi
         ScriptedSteps::clickComponent(*box());
         EXPECT_EQ(theaterOptions[1][1].chosen, 1);
         EXPECT_EQ(theaterOptions[1][0].chosen, 0);
+        top()->list->rebuildVisibleRows();  // a fresh row, not under the pointer
         EXPECT_EQ(box()->buttonState, 1);
         EXPECT_EQ(box()->toolTipText, "Click here to deselect the option.");
         EXPECT_EQ(box()->toolTipStatus, "Option 2");
@@ -106,6 +107,7 @@ TEST_F(TheaterOptionsDialogTest, LeftClicksFlipTheChoice_ARightClickChangesNothi
 
         ScriptedSteps::clickComponent(*box());
         EXPECT_EQ(theaterOptions[1][1].chosen, 0);
+        top()->list->rebuildVisibleRows();
         EXPECT_EQ(box()->buttonState, 0);
         EXPECT_EQ(box()->toolTipText, "Click here to select the option.");
     });
