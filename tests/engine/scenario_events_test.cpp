@@ -448,10 +448,9 @@ TEST(ScenarioEvents, AChosenTheaterOptionsEventFiresFromTheCurrentTurnOn)
     EventWorld world;
     scenarioCalendar.currentTurn = 4;
     forceVariables.globalRecce[1] = 10;
-    // Held by a trigger that never comes: force 1 near a hex it cannot reach.
+    // Held by a trigger that never comes: force 1 within 5 hexes of a corner it is far from.
     EventRecord& held = world.armed(9, 27, 5, 19, 19);
     held.trigger = 1;
-    held.value = 0;
     addTheaterOption(0, "Reconnaissance in force", 9);
     runScenarioEvents();
     EXPECT_EQ(forceVariables.globalRecce[1], 10);  // not chosen: the event waits
@@ -461,8 +460,8 @@ TEST(ScenarioEvents, AChosenTheaterOptionsEventFiresFromTheCurrentTurnOn)
     runScenarioEvents();
     EXPECT_EQ(eventTable[9].trigger, 3);
     EXPECT_EQ(eventTable[9].turn, 4);
-    EXPECT_EQ(forceVariables.globalRecce[1], 15);
     EXPECT_EQ(countTheaterOptions(0), 0);
+    EXPECT_EQ(forceVariables.globalRecce[1], 15);
     scenarioCalendar.currentTurn = 0;
     clearTheaterOptions();
 }
