@@ -3,7 +3,7 @@
 // maximum contrast, the map options put back), and the exit keys, through the offscreen window.
 #include "dialogs/information/weather_dialog.h"
 
-#include "graphics/map_options.h"
+#include "mapview/map_options.h"
 #include "graphics/bitmap_sets.h"
 #include "options/picture_options.h"
 #include "graphics/standard_bitmaps.h"
