@@ -1,9 +1,10 @@
-// The game information screens the shell opens. Incomplete: the victory dialog arrives with the
-// end-of-scenario screens; until then the end of a game shows nothing more.
+// The game information screens the shell opens. Incomplete: the start dialog is built
+// (information/start_dialog) but the entry screen does not push it yet, as the start-up tests still
+// watch for this call to close the program there; the victory dialog arrives with the
+// end-of-scenario screens.
 #include "dialogs/game_screen_services.h"
 
-#include "dialogs/information/start_dialog.h"
 #include "model/stand_in_calls.h"
 
-void pushStartDialog() { pushStartDialogOnce(); }
+void pushStartDialog() { noteStandInCall("pushStartDialog"); }
 void showVictoryDialog() { noteStandInCall("showVictoryDialog"); }

@@ -281,6 +281,15 @@ WindowHandle activeWindow()
     return WindowHandle::none;
 }
 
+bool setActiveWindow(WindowHandle window)
+{
+    internal::WindowRecord* record = internal::findWindow(window);
+    if (record == nullptr || record->frame == nullptr)
+        return false;
+    record->frame->activateWindow();
+    return true;
+}
+
 bool setWindowTitle(WindowHandle window, const std::string& utf8Title)
 {
     internal::WindowRecord* record = internal::findWindow(window);

@@ -34,6 +34,9 @@ bool setFullScreen(WindowHandle window, bool on);
 bool isFullScreen(WindowHandle window);
 // The window that has the keyboard, or none.
 WindowHandle activeWindow();
+// Asks for the window to become the active one (as SetActiveWindow); where no window manager runs, the
+// window takes the input focus itself. False for an unknown window.
+bool setActiveWindow(WindowHandle window);
 
 bool setWindowTitle(WindowHandle window, const std::string& utf8Title);
 std::string windowTitle(WindowHandle window);

@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -97,9 +100,17 @@ protected:
         ASSERT_EQ(programState, kStatePlay);
         // The dialogs answer keys and clicks only in the active window; the offscreen toolkit
         // activates the shown window as its events run.
+        // Under an X server without a window manager nothing activates it: the test asks, as a click would.
         platform::Message m;
         for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
             platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        if (platform::activeWindow() != mainWindow)
+            platform::setActiveWindow(mainWindow);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (platform::activeWindow() != mainWindow && std::chrono::steady_clock::now() < deadline) {
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         ASSERT_EQ(platform::activeWindow(), mainWindow);
     }
 

@@ -7,6 +7,7 @@
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
 #include "base/text_helpers.h"
+#include "text/program_version.h"
 #include "shell_test_folder.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(TextLog, AWholeRun_OpeningLines_CategoryLines_DiscardedCategories_Closing
     logCategoryLine(1000, "x");
     closeLog();
     const std::string expected = "Start    :Open ZRVN log.\n" + std::string(260, 'c') +
-                                 "\nStart    :Version 3.0.0.17\nCombat   :\nbare\nSideStart:side starts\nmore\n"
+                                 "\nStart    :" + getVersionString() + "\nCombat   :\nbare\nSideStart:side starts\nmore\n"
                                  "General  :x\nStart    :Close ZRVN log.\nClose ZRVN log.\n";
     EXPECT_EQ(log(), expected);
 }
@@ -177,7 +178,7 @@ TEST_F(TextLog, ResolutionChange_IsPreparedOnlyWhenAsked_AndOnlyLoggedAsFailed)
     mainWindow = platform::WindowHandle::none;
     closeLog();
     shellFileOptions = ShellFileOptions{};
-    EXPECT_EQ(log(), "Start    :Open ZRVN log.\n\nStart    :Version 3.0.0.17\nStart    :Found Change Resolution\n"
+    EXPECT_EQ(log(), "Start    :Open ZRVN log.\n\nStart    :" + getVersionString() + "\nStart    :Found Change Resolution\n"
                      "Start    :Change Resolution\nGeneral  :Change Resolution Failed 2\n"
                      "Start    :Close ZRVN log.\nClose ZRVN log.\n");
 }

@@ -75,7 +75,7 @@ TEST_F(StartDialogTest, EachButtonClosesTheDialogAndPostsItsCommand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         takePostedCommands();
-        pushStartDialog();
+        pushStartDialogOnce();
         ASSERT_NE(startDialogOnTop(), nullptr);
         EXPECT_FALSE(startDialogOnTop()->modal);
         StartTextButtonComponent* b = button(c.caption);
@@ -89,7 +89,7 @@ TEST_F(StartDialogTest, EachButtonClosesTheDialogAndPostsItsCommand)
 
 TEST_F(StartDialogTest, ButtonsStandInTheirOrderWithoutACloseSpot)
 {
-    pushStartDialog();
+    pushStartDialogOnce();
     ASSERT_NE(startDialogOnTop(), nullptr);
     EXPECT_FALSE(startDialogOnTop()->showCloseBox);
     EXPECT_EQ(startDialogOnTop()->dialogId(), 64);
@@ -115,7 +115,7 @@ TEST_F(StartDialogTest, PlayAreaWithinTheMarginsLaysOutEmptyPanels)
         SCOPED_TRACE(height);
         closeAllDialogs();
         layoutArea = LayoutSize{800, height};
-        pushStartDialog();
+        pushStartDialogOnce();
         ASSERT_NE(startDialogOnTop(), nullptr);
         const ComponentPtr main = ScriptedSteps::findInTopDialog(
             [](const BaseComponent& c) { return c.name != nullptr && std::string(c.name) == "mainPanel"; });
@@ -130,8 +130,8 @@ TEST_F(StartDialogTest, OnlyOneStartDialogAtATime_AndClosingLeavesTheOthers)
 {
     auto other = boxDialog(3, 40, 40, panelSettings(1));
     pushDialog(other);
-    pushStartDialog();
-    pushStartDialog();
+    pushStartDialogOnce();
+    pushStartDialogOnce();
     int starts = 0;
     for (const auto& dialog : dialogStack())
         starts += dynamic_cast<StartDialog*>(dialog.get()) != nullptr ? 1 : 0;
