@@ -35,7 +35,7 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
         {kStateDeploymentEditor, {}, true, true},
         {kStateMapEditor, {"mapEditorClick", "mapEditorHexClick"}, true},
         {kStateForceEditor, {"forceEditorClick"}, true},
-        {kStateEntryScreen, {"titleScreenClick"}, true},
+        {kStateEntryScreen, {}, true},  // the title's hot spots answer left clicks only (title_screen_test)
         {kStateReplay, {}, true},
     };
     moveTo(boxCentre(30, 30));
