@@ -130,10 +130,11 @@ TEST_F(ChartDialogTest, WindowSpansBothSides_CooperationColumnRunsDownEachSide)
     dialog.windowEnd = 22;
     dialog.buildPanels();
     std::vector<std::string> expected;
+    // Appended rather than "A" + …: GCC 12 at -O3 takes the latter for an overlapping copy.
     for (int i = 5; i < 12; ++i)
-        expected.push_back("A" + std::to_string(i));
+        expected.push_back(std::string("A").append(std::to_string(i)));
     for (int i = 0; i < 10; ++i)
-        expected.push_back("D" + std::to_string(i));
+        expected.push_back(std::string("D").append(std::to_string(i)));
     EXPECT_EQ(rowNames(dialog), expected);
     const auto all = cells(dialog);
     for (std::size_t row = 0; row < expected.size(); ++row) {

@@ -72,7 +72,9 @@ public:
     }
     void scenario(const std::filesystem::path& path, const std::string& name, int age)
     {
-        scenario(path, ScenarioFileSpec{name}, age);
+        ScenarioFileSpec spec;
+        spec.name = name;
+        scenario(path, spec, age);
     }
     // A ".SCE" that is no game file.
     void garbage(const std::filesystem::path& path)
