@@ -35,6 +35,7 @@
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "graphics/shell_hooks.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"
 #include "model/game_news.h"
@@ -44,6 +45,7 @@
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/panel_hooks.h"
+#include "panels/status_line.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
@@ -361,6 +363,14 @@ void registerPanelHooks()
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
 }
 
+void registerShellHooks()
+{
+    ShellHooks& hooks = shellHooks();
+    hooks.setStatusLines = setStatusLines;
+    hooks.storeStatusTexts = storeStatusTexts;
+    hooks.clearStatusLines = clearStatusLines;
+}
+
 bool startProgram(const ProgramRequest& request)
 {
     static WindowHost host;
@@ -370,6 +380,7 @@ bool startProgram(const ProgramRequest& request)
     installDialogSounds();
     registerCoreHooks();
     registerPanelHooks();
+    registerShellHooks();
     resetNewsLists();
     startingUp = true;
 

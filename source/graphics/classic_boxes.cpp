@@ -15,7 +15,7 @@
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/program_state.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "platform/blits.h"
 #include "text/game_text.h"
 #include "ui/dialog_services.h"
@@ -62,7 +62,7 @@ void drawTitledBox(std::string_view title, int x, int y, int width, int height, 
 void openPopupBox(std::string_view text, int& x, int& y, int& width, int& height)
 {
     if (popupBoxOpen == 0 && !topDialogIsModal() && screenLayout.screenLayoutReady != 0)
-        setStatusLines("", "");
+        shell_hook::setStatusLines("", "");
     width = std::min(std::max(8 * static_cast<int>(text.size()) + 16, width), kPopupMaxWidth);
     height = std::clamp(height, kPopupMinHeight, kPopupMaxHeight);
     popupBox = centred(width, height);

@@ -15,7 +15,7 @@
 #include "model/stack_repair.h"
 #include "base/text_conversion.h"
 #include "panels/hover_texts.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/virtual_keys.h"
@@ -63,7 +63,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
     if (topDialogIsModal())
         return;
     if (storeFirst && screenLayout.screenLayoutReady != 0)
-        storeStatusTexts(NO_HELP, NO_HELP);
+        shell_hook::storeStatusTexts(NO_HELP, NO_HELP);
     std::string first = NO_HELP;
     std::string second = NO_HELP;
     const platform::Cursor* cursor = nullptr;
@@ -89,7 +89,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
         lastStatusText = first;
     }
     if (screenLayout.screenLayoutReady != 0)
-        setStatusLines(first, second);
+        shell_hook::setStatusLines(first, second);
 }
 
 bool skipAnimations()

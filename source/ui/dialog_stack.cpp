@@ -12,7 +12,7 @@
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -347,8 +347,8 @@ void refreshTopDialog()
         return;
     auto top = dialogStack().back();
     if (screenLayout.screenLayoutReady != 0) {
-        storeStatusTexts("", "");
-        setStatusLines("", "");
+        shell_hook::storeStatusTexts("", "");
+        shell_hook::setStatusLines("", "");
     }
     top->RefreshDialog();
     screenDirty = 1;
