@@ -1,7 +1,7 @@
 // The weather briefing dialog.
 #include "dialogs/information/weather_dialog.h"
 
-#include "app/preferences.h"
+#include "options/display_preferences.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
