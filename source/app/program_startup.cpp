@@ -3,6 +3,7 @@
 #include "app/program_startup.h"
 #include "text/program_version.h"
 
+#include "app/backdrop.h"
 #include "app/command_handlers.h"
 #include "app/crash_log.h"
 #include "app/debug_option.h"
@@ -29,6 +30,7 @@
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "graphics/display_services.h"
+#include "mapview/menu_checks.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_clicks.h"
@@ -369,6 +371,8 @@ void registerShellHooks()
     hooks.setStatusLines = setStatusLines;
     hooks.storeStatusTexts = storeStatusTexts;
     hooks.clearStatusLines = clearStatusLines;
+    hooks.redrawBackdrop = redrawBackdrop;
+    hooks.modalDialogOpen = topDialogIsModal;
 }
 
 bool startProgram(const ProgramRequest& request)

@@ -27,4 +27,15 @@ void clearStatusLines()
         shellHooks().clearStatusLines();
 }
 
+void redrawBackdrop(bool panelsOnly)
+{
+    if (shellHooks().redrawBackdrop)
+        shellHooks().redrawBackdrop(panelsOnly);
+}
+
+bool modalDialogOpen()
+{
+    return shellHooks().modalDialogOpen ? shellHooks().modalDialogOpen() : false;
+}
+
 }  // namespace shell_hook

@@ -13,6 +13,10 @@ struct ShellHooks {
     // Both texts stored without drawing them: the next comparing setter draws whatever differs.
     std::function<void(std::string_view line1, std::string_view line2)> storeStatusTexts;
     std::function<void()> clearStatusLines;
+    // The whole screen backdrop redrawn (app/backdrop.h); `panelsOnly` leaves the map area alone.
+    std::function<void(bool panelsOnly)> redrawBackdrop;
+    // A modal dialog is on top of the dialog stack; false when nobody registered it.
+    std::function<bool()> modalDialogOpen;
 };
 
 // The registered hooks; assign members to register, assign `ShellHooks{}` to drop them all.
@@ -23,4 +27,6 @@ namespace shell_hook {
 void setStatusLines(std::string_view line1, std::string_view line2);
 void storeStatusTexts(std::string_view line1, std::string_view line2);
 void clearStatusLines();
+void redrawBackdrop(bool panelsOnly);
+bool modalDialogOpen();
 }  // namespace shell_hook

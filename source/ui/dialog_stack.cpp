@@ -6,7 +6,6 @@
 #include "base/text_helpers.h"
 #include "model/program_state.h"
 #include "engine/move_preview.h"
-#include "graphics/display_services.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
@@ -291,7 +290,7 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
     }
     if (pendingDialog != nullptr) {
         if (programState == kStateEntryScreen)
-            redrawBackdrop(false);
+            shell_hook::redrawBackdrop(false);
         presentScreen(false, false);
         closed.reset();
         auto next = std::move(pendingDialog);
