@@ -3,7 +3,7 @@
 // frame. A move within one hex finds the same texts and draws nothing; a move to another hex
 // draws the status strip.
 #include "model/program_state.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"

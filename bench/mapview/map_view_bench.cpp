@@ -8,7 +8,7 @@
 #include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/icon_sets.h"
 #include "mapview/map_redraws.h"
 #include "graphics/screen_buffers.h"

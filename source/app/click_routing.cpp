@@ -12,8 +12,6 @@
 #include "opponent/computer_interrupt.h"
 #include "panels/control_panel.h"
 
-int lastClickButton = 0;
-
 namespace {
 
 // The classic mini-map takes clicks only beside the classic panels.

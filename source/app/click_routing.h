@@ -2,8 +2,7 @@
 // computer player.
 #pragma once
 
-// The button of the click being routed: 0 left, 1 right.
-extern int lastClickButton;
+#include "graphics/window_state.h"
 
 // True when the click was consumed (also when ignored because the cursor is hidden), false when
 // no handler took it.

@@ -30,7 +30,7 @@
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_overlays.h"

@@ -33,18 +33,6 @@ RunInput takeComputerRunInput(platform::WindowHandle mainWindow)
     return RunInput::Handled;
 }
 
-int discardQueuedInput(platform::WindowHandle window, int limit)
-{
-    int dropped = 0;
-    platform::Message message;
-    while (dropped < limit &&
-           (platform::peekMessage(message, window, platform::WM_KEYFIRST, platform::WM_KEYLAST, platform::PM_REMOVE) ||
-            platform::peekMessage(message, window, platform::WM_MOUSEFIRST, platform::WM_MOUSELAST,
-                                  platform::PM_REMOVE)))
-        ++dropped;
-    return dropped;
-}
-
 void discardComputerRunInput(platform::WindowHandle mainWindow, int limit)
 {
     discardQueuedInput(mainWindow, limit);

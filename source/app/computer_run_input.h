@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/game_host.h"
+#include "graphics/window_state.h"
 #include "platform/window_types.h"
 
 // Takes the next message waiting for `mainWindow`. A left button press is returned to the poll
@@ -10,9 +11,6 @@
 // mouse messages are dropped; a game-changing menu command is refused; everything else is
 // translated and dispatched. RunInput::None when nothing is waiting.
 RunInput takeComputerRunInput(platform::WindowHandle mainWindow);
-// Drops up to `limit` keyboard and mouse messages waiting for `window`; posted requests (game
-// ended, entry screen, destroy) stay. The number dropped.
-int discardQueuedInput(platform::WindowHandle window, int limit);
 // Drops up to `limit` input messages waiting for the main window (stale clicks after the sides
 // dialog).
 void discardComputerRunInput(platform::WindowHandle mainWindow, int limit);

@@ -3,7 +3,7 @@
 #include "app/force_parameter_commands.h"
 
 #include "engine/undo_snapshot.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/graphics_release.h"
 #include "graphics/screen_buffers.h"
 #include "model/program_state.h"

@@ -20,7 +20,7 @@
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "files/scenario_file.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "mapview/edge_scroll.h"
 #include "graphics/graphics_release.h"
 #include "graphics/bitmap_sets.h"

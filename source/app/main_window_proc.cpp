@@ -12,8 +12,11 @@
 #include "dialogs/game_screen_services.h"
 #include "engine/turn_state.h"
 #include "files/program_folders.h"
-#include "graphics/display_services.h"
+#include "app/backdrop.h"
+#include "mapview/hover_status.h"
+#include "mapview/menu_checks.h"
 #include "mapview/input_helpers.h"
+#include "graphics/bitmap_sets.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_option_commands.h"
 #include "graphics/presentation.h"
@@ -36,8 +39,6 @@
 bool startingUp = true;
 bool sizeMoveIdle = true;
 bool cursorShown = true;
-bool nestedLoopActive = false;
-LayoutPoint cursorPos{9999, 0};
 LayoutPoint lastTooltipPos;
 bool mapDragActive = false;
 int previousProgramState = kStateEntryScreen;
@@ -341,15 +342,6 @@ void runMessageLoop()
         platform::translateMessage(message);
         platform::dispatchMessage(message);
     }
-}
-
-void flushUserMessages()
-{
-    platform::Message wake;
-    while (platform::peekMessage(wake, mainWindow, platform::WM_USER, platform::WM_USER, platform::PM_REMOVE)) {
-    }
-    discardQueuedInput(mainWindow, std::numeric_limits<int>::max());
-    nestedLoopActive = true;
 }
 
 void showEntryScreen()

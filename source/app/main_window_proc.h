@@ -4,6 +4,7 @@
 #pragma once
 
 #include "graphics/screen_layout.h"
+#include "graphics/window_state.h"
 #include "platform/window_types.h"
 
 #include <cstdint>
@@ -14,10 +15,6 @@ extern bool startingUp;
 extern bool sizeMoveIdle;
 // The program's record that the mouse cursor is visible; while false keys and moves are ignored.
 extern bool cursorShown;
-// A nested message loop runs; a real size change clears it, which ends those loops.
-extern bool nestedLoopActive;
-// The last mouse position in client coordinates (x 9999: none known yet).
-extern LayoutPoint cursorPos;
 extern LayoutPoint lastTooltipPos;
 // A drag of the map view is under way; losing the activation ends it.
 extern bool mapDragActive;
@@ -30,11 +27,6 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 // Gets, translates and dispatches messages until WM_QUIT.
 void runMessageLoop();
 
-// Drops the keyboard and mouse input waiting for the main window and the wake messages (WM_USER)
-// that would end the next nested loop at once, keeping every other posted request (game ended,
-// entry screen, destroy); then marks a nested loop active. Called before a nested loop starts and
-// wherever queued input must not act later.
-void flushUserMessages();
 
 // Message 1031: the entry screen.
 void showEntryScreen();

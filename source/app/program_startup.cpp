@@ -3,6 +3,7 @@
 #include "app/program_startup.h"
 #include "text/program_version.h"
 
+#include "app/backdrop.h"
 #include "app/command_handlers.h"
 #include "app/crash_log.h"
 #include "app/debug_option.h"
@@ -29,12 +30,14 @@
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
 #include "graphics/display_services.h"
+#include "mapview/menu_checks.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_clicks.h"
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "graphics/shell_hooks.h"
 #include "model/core_hooks.h"
 #include "base/game_host.h"
 #include "model/game_news.h"
@@ -44,6 +47,7 @@
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/panel_hooks.h"
+#include "panels/status_line.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
@@ -361,6 +365,16 @@ void registerPanelHooks()
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
 }
 
+void registerShellHooks()
+{
+    ShellHooks& hooks = shellHooks();
+    hooks.setStatusLines = setStatusLines;
+    hooks.storeStatusTexts = storeStatusTexts;
+    hooks.clearStatusLines = clearStatusLines;
+    hooks.redrawBackdrop = redrawBackdrop;
+    hooks.modalDialogOpen = topDialogIsModal;
+}
+
 bool startProgram(const ProgramRequest& request)
 {
     static WindowHost host;
@@ -370,6 +384,7 @@ bool startProgram(const ProgramRequest& request)
     installDialogSounds();
     registerCoreHooks();
     registerPanelHooks();
+    registerShellHooks();
     resetNewsLists();
     startingUp = true;
 

@@ -20,6 +20,9 @@ extern std::string musicFolder;
 void registerCoreHooks();
 // Hands the panels the dialogs they open (panels/panel_hooks.h).
 void registerPanelHooks();
+// Hands the pictures, the map view and the toolkit what they ask of the layers above them: the
+// status lines, the backdrop, whether a modal dialog is open (graphics/shell_hooks.h).
+void registerShellHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);

@@ -12,7 +12,6 @@
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "graphics/counter_sheets.h"
-#include "graphics/display_services.h"
 #include "graphics/graphics_release.h"
 #include "graphics/icon_sets.h"
 #include "mapview/map_redraws.h"

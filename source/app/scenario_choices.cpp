@@ -2,7 +2,7 @@
 #include "app/scenario_choices.h"
 
 #include "app/dialog_prompts.h"
-#include "graphics/display_services.h"
+#include "mapview/menu_checks.h"
 #include "mapview/map_redraws.h"
 #include "mapview/microview_gestures.h"
 #include "graphics/screen_buffers.h"

@@ -22,7 +22,7 @@
 #include "graphics/classic_boxes.h"
 #include "mapview/input_helpers.h"
 #include "mapview/order_popup_menu.h"
-#include "graphics/display_services.h"
+#include "app/backdrop.h"
 #include "mapview/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_pictures.h"

@@ -3,22 +3,19 @@
 
 #include <algorithm>
 
-#include "app/main_window_proc.h"
 #include "fonts/font_table.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
 #include "platform/draw_target.h"
-#include "mapview/hover_status.h"
-#include "mapview/input_helpers.h"
 #include "options/picture_options.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_text.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/program_state.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
+#include "graphics/window_state.h"
 #include "platform/blits.h"
 #include "text/game_text.h"
-#include "ui/dialog_services.h"
 #include "graphics/game_cursors.h"
 
 LayoutRect popupBox;
@@ -61,8 +58,8 @@ void drawTitledBox(std::string_view title, int x, int y, int width, int height, 
 
 void openPopupBox(std::string_view text, int& x, int& y, int& width, int& height)
 {
-    if (popupBoxOpen == 0 && !topDialogIsModal() && screenLayout.screenLayoutReady != 0)
-        setStatusLines("", "");
+    if (popupBoxOpen == 0 && !shell_hook::modalDialogOpen() && screenLayout.screenLayoutReady != 0)
+        shell_hook::setStatusLines("", "");
     width = std::min(std::max(8 * static_cast<int>(text.size()) + 16, width), kPopupMaxWidth);
     height = std::clamp(height, kPopupMinHeight, kPopupMaxHeight);
     popupBox = centred(width, height);

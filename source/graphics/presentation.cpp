@@ -1,8 +1,8 @@
 // Presentation of the screen buffers: every picture the program shows is composed in memory and
 // copied to the window in one piece.
 #include "graphics/presentation.h"
+#include "graphics/shell_hooks.h"
 
-#include "graphics/display_services.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_zoom.h"
 #include "graphics/screen_buffers.h"
@@ -183,7 +183,7 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
 
 void redrawScreen()
 {
-    redrawBackdrop(false);
+    shell_hook::redrawBackdrop(false);
     refreshNonModalDialogs(false);
     presentScreen(false, false);
     if (screenReady != 0)

@@ -5,7 +5,7 @@
 #include "model/hex_weather.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/hexside_bits.h"
 #include "graphics/icon_sets.h"
 #include "graphics/map_geometry.h"

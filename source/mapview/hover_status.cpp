@@ -15,17 +15,17 @@
 #include "model/stack_repair.h"
 #include "base/text_conversion.h"
 #include "panels/hover_texts.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
+#include "platform/cursors.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
+#include "platform/messages.h"
 #include "platform/virtual_keys.h"
 #include "text/game_text.h"
-#include "ui/dialog_services.h"
 #include "graphics/game_cursors.h"
 
 #include <cstddef>
 
-std::uint8_t popupBoxOpen = 0;
 std::string lastStatusText;
 
 namespace {
@@ -60,10 +60,10 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
             makeCurrent(arrow);
         return;
     }
-    if (topDialogIsModal())
+    if (shell_hook::modalDialogOpen())
         return;
     if (storeFirst && screenLayout.screenLayoutReady != 0)
-        storeStatusTexts(NO_HELP, NO_HELP);
+        shell_hook::storeStatusTexts(NO_HELP, NO_HELP);
     std::string first = NO_HELP;
     std::string second = NO_HELP;
     const platform::Cursor* cursor = nullptr;
@@ -89,7 +89,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
         lastStatusText = first;
     }
     if (screenLayout.screenLayoutReady != 0)
-        setStatusLines(first, second);
+        shell_hook::setStatusLines(first, second);
 }
 
 bool skipAnimations()
@@ -97,4 +97,41 @@ bool skipAnimations()
     return platform::isMinimized(mainWindow) || noDelayOption ||
            platform::isKeyDown(platform::asyncKeyState(platform::VK_SHIFT)) ||
            (platform::keyState(platform::VK_CAPITAL) & 1) != 0;
+}
+
+namespace {
+
+// The sizing cursor the frame asks for by hit-test code; the arrow for the client area.
+const platform::Cursor* frameCursor(std::uint32_t hitTest)
+{
+    struct FrameCursor {
+        std::uint32_t hitTest;
+        CursorId id;
+        platform::SystemCursor system;  // while the game's cursors are not loaded
+    };
+    constexpr FrameCursor kFrameCursors[] = {
+        {platform::HTCLIENT, CursorId::arrow, platform::SystemCursor::arrow},
+        {platform::HTLEFT, CursorId::sizeWestEast, platform::SystemCursor::sizeWestEast},
+        {platform::HTTOP, CursorId::sizeNorthSouth, platform::SystemCursor::sizeNorthSouth},
+        {platform::HTTOPLEFT, CursorId::sizeNorthWestSouthEast, platform::SystemCursor::sizeNorthWestSouthEast},
+        {platform::HTTOPRIGHT, CursorId::sizeNorthEastSouthWest, platform::SystemCursor::sizeNorthEastSouthWest},
+    };
+    for (const FrameCursor& f : kFrameCursors)
+        if (f.hitTest == hitTest) {
+            const platform::Cursor* cursor = gameCursor(f.id);
+            return cursor != nullptr ? cursor : platform::systemCursor(f.system);
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+void updateHoverStatus(std::uint32_t cursorOverride, bool storeFirst)
+{
+    refreshHoverStatus(frameCursor(cursorOverride), storeFirst);
+}
+
+bool modalPanelOpen()
+{
+    return popupBoxOpen != 0 || shell_hook::modalDialogOpen();
 }

@@ -2,6 +2,8 @@
 // it, and whether animations are skipped. The edge-scroll direction is in edge_scroll.h.
 #pragma once
 
+#include "graphics/window_state.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,8 +11,6 @@ namespace platform {
 class Cursor;
 }
 
-// Set while the classic text box is being opened.
-extern std::uint8_t popupBoxOpen;
 // The first status text last shown (at most 131 bytes).
 extern std::string lastStatusText;
 
@@ -22,3 +22,8 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
 // Map effects, news and other animations are skipped: the window is minimised, the option
 // "nodelay" is on, Shift is held or Caps Lock is on.
 bool skipAnimations();
+// The cursor shape and the status texts for what lies under the mouse; `cursorOverride` 0 for
+// none, else a hit-test code of the frame whose sizing cursor to show.
+void updateHoverStatus(std::uint32_t cursorOverride, bool force);
+// A panel that takes all input is open over the map: the classic text box or a modal dialog.
+bool modalPanelOpen();

@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "app/main_window_proc.h"
 #include "editor/map_editor_clicks.h"
 #include "graphics/boxes.h"
 #include "graphics/main_window_messages.h"
@@ -115,16 +114,6 @@ bool flushInput()
     flushUserMessages();
     platform::postMessage(mainWindow, kMsgInputDrained);
     return false;
-}
-
-void warpCursor(int x, int y)
-{
-    const platform::WindowPoint screen = platform::clientToScreen(mainWindow, {x, y});
-    platform::setCursorPos(screen);
-    // The client position goes in lParam, where every mouse message carries it; wParam keeps the
-    // low bytes of the screen position as the receivers of old expected.
-    const auto wParam = static_cast<std::uintptr_t>((screen.y & 0xFF) * 256 + (screen.x & 0xFF));
-    platform::postMessage(mainWindow, platform::WM_MOUSEMOVE, wParam, platform::makeLParam(x, y));
 }
 
 void postWheelZoom(int delta)

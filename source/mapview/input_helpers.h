@@ -3,6 +3,8 @@
 // wheel's zoom requests.
 #pragma once
 
+#include "graphics/window_state.h"
+
 #include <cstdint>
 
 // Reads the pointer and stores it in cursorPos (client coordinates).
@@ -23,9 +25,6 @@ void waitMouseRelease();
 // Drops queued keyboard and mouse input of the main window (posted requests stay), then posts
 // the drained marker. Always false.
 bool flushInput();
-// Puts the mouse pointer on a client point of the main window and posts the mouse move the
-// window would have seen, so the hover state follows.
-void warpCursor(int x, int y);
 // Turns wheel turns into zoom requests: small deltas add up, at 60 units either way one request is
 // posted and the count starts again (a 120 notch is one step).
 void postWheelZoom(int delta);

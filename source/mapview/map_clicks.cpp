@@ -12,7 +12,7 @@
 #include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "engine/formation_navigation.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "mapview/microview.h"
 #include "mapview/microview_drawing.h"
 #include "editor/objective_editing.h"

@@ -5,7 +5,7 @@
 #include "options/player_options.h"
 #include "options/display_preferences.h"
 #include "engine/unit_selection.h"
-#include "graphics/display_services.h"
+#include "mapview/menu_checks.h"
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
 #include "mapview/microview_gestures.h"

@@ -8,7 +8,6 @@
 #include "engine/undo_snapshot.h"
 #include "engine/weather.h"
 #include "graphics/bitmap_drawing.h"
-#include "graphics/display_services.h"
 #include "mapview/edge_scroll.h"
 #include "mapview/hover_status.h"
 #include "mapview/hex_terrain.h"
@@ -20,6 +19,7 @@
 #include "graphics/map_zoom.h"
 #include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
+#include "graphics/shell_hooks.h"
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -103,7 +103,7 @@ void showScrollStep(int direction)
 {
     scrollMapOneStep(direction);
     if (screenLayout.frameworkPanelsOn == 0)
-        redrawBackdrop(true);
+        shell_hook::redrawBackdrop(true);
     presentScreen(false, false);
     copyScreenToWindow(true, true);
 }

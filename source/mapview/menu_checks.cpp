@@ -210,3 +210,8 @@ bool appendMenuItemUtf8(platform::Menu* menu, std::uint32_t flags, int id, std::
     menu->appendItem(id, std::string(caption), flags);
     return true;
 }
+
+void updateMenuChecks(bool refreshControlPanel)
+{
+    updateMenuChecks(platform::windowMenu(mainWindow).get(), refreshControlPanel, 0);
+}

@@ -43,6 +43,8 @@ void applyMenuChecks(platform::Menu& menu, const MenuCheckState& state);
 // redrawn, then the control panel (when asked and the layout is ready) and, in the map editor, the
 // auto-contouring mark. A null menu skips the marks.
 void updateMenuChecks(platform::Menu* menu, bool refreshControlPanel, int controlPanelArgument);
+// The same on the main window's menu.
+void updateMenuChecks(bool refreshControlPanel);
 
 // The map editor recomputes terrain connection codes after a change while this is on.
 extern bool autoContouring;

@@ -1,7 +1,7 @@
 // Hover texts and the scroll repeat loop of the mini-maps.
 #include "mapview/microview_input.h"
 
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "model/hex_map.h"

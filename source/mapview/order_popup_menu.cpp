@@ -12,7 +12,7 @@
 #include "engine/assault_checks.h"
 #include "engine/movement_costs.h"
 #include "engine/path_step_list.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "mapview/input_helpers.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"

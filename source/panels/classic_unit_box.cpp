@@ -1,7 +1,6 @@
 // The classic unit box: drawing, help texts and clicks.
 #include "panels/classic_unit_box.h"
 
-#include "app/click_routing.h"
 #include "options/display_preferences.h"
 #include "panels/panel_hooks.h"
 #include "engine/disembarking.h"
@@ -20,6 +19,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "mapview/unit_counters.h"
 #include "graphics/view_metrics.h"
+#include "graphics/window_state.h"
 #include "model/attack_orders.h"
 #include "model/equipment_queries.h"
 #include "model/helicopter_lift.h"

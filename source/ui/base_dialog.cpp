@@ -2,7 +2,7 @@
 // the anchor hex it keeps clear of.
 #include "ui/base_dialog.h"
 
-#include "app/main_window_proc.h"
+#include "graphics/window_state.h"
 #include "ui/screen_bounds.h"
 #include "combat/air_log.h"
 #include "model/program_state.h"

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include "graphics/screen_layout.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/popup_window.h"
@@ -467,5 +467,5 @@ void updateHoverStatus()
             text = panel->defaultToolTipText;
     }
     if (screenLayout.screenLayoutReady != 0)
-        setStatusLines(text, status);
+        shell_hook::setStatusLines(text, status);
 }

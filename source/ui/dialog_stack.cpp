@@ -6,13 +6,12 @@
 #include "base/text_helpers.h"
 #include "model/program_state.h"
 #include "engine/move_preview.h"
-#include "graphics/display_services.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -291,7 +290,7 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
     }
     if (pendingDialog != nullptr) {
         if (programState == kStateEntryScreen)
-            redrawBackdrop(false);
+            shell_hook::redrawBackdrop(false);
         presentScreen(false, false);
         closed.reset();
         auto next = std::move(pendingDialog);
@@ -347,8 +346,8 @@ void refreshTopDialog()
         return;
     auto top = dialogStack().back();
     if (screenLayout.screenLayoutReady != 0) {
-        storeStatusTexts("", "");
-        setStatusLines("", "");
+        shell_hook::storeStatusTexts("", "");
+        shell_hook::setStatusLines("", "");
     }
     top->RefreshDialog();
     screenDirty = 1;

@@ -4,7 +4,7 @@
 #include "fonts/font_table.h"
 #include "graphics/screen_layout.h"
 #include "base/text_conversion.h"
-#include "panels/status_line.h"
+#include "graphics/shell_hooks.h"
 #include "text/game_text.h"
 #include "ui/alert_dialog.h"
 #include "ui/button_components.h"
@@ -50,7 +50,7 @@ void addPromptButton(BaseStackPanel& row, int picture, int key, std::function<bo
 void clearStatusAfterPrompt()
 {
     if (screenLayout.screenLayoutReady != 0)
-        clearStatusLines();
+        shell_hook::clearStatusLines();
 }
 
 int decimalLength(int value)

@@ -7,7 +7,7 @@
 #include "fonts/font_table.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
-#include "graphics/display_services.h"
+#include "app/backdrop.h"
 #include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "screen_fixture.h"

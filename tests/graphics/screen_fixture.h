@@ -3,6 +3,7 @@
 // parts not built yet with scripted answers.
 #pragma once
 
+#include "app/program_startup.h"
 #include "engine/turn_state.h"
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
@@ -37,6 +38,8 @@ protected:
     {
         platform::ensureToolkit();
         platform::setTestClock(true);
+        // The map view writes the status lines through the hooks the program registers at start-up.
+        registerShellHooks();
         platform::clearMessageQueue();
         platform::resetInputState();
         programState = kStatePlay;

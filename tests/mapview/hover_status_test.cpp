@@ -3,7 +3,6 @@
 #include "mapview/edge_scroll.h"
 #include "mapview/hover_status.h"
 
-#include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"

@@ -5,7 +5,6 @@
 
 #include "app/options_ini.h"
 #include "options/player_options.h"
-#include "graphics/display_services.h"
 #include "graphics/map_geometry.h"
 #include "model/hex_map.h"
 #include "panels/map_side_panel_services.h"

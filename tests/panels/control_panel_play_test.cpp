@@ -10,7 +10,7 @@
 #include "app/program_startup.h"
 #include "app/window_host.h"
 #include "graphics/bitmap_sets.h"
-#include "graphics/display_services.h"
+#include "mapview/hover_status.h"
 #include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
 #include "model/core_hooks.h"

@@ -4,6 +4,7 @@
 // "Dialog:" lines of the recorded log.
 #pragma once
 
+#include "app/program_startup.h"
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
@@ -40,6 +41,8 @@ protected:
 
     void SetUp() override
     {
+        // The toolkit writes the status lines through the hooks the program registers at start-up.
+        registerShellHooks();
         platform::ensureToolkit();
         savedScreen_ = screenSize;
         screenSize = LayoutSize{800, 600};

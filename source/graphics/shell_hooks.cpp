@@ -1,0 +1,41 @@
+// What the lower layers ask of the layers above them, as registered.
+#include "graphics/shell_hooks.h"
+
+ShellHooks& shellHooks()
+{
+    static ShellHooks hooks;
+    return hooks;
+}
+
+namespace shell_hook {
+
+void setStatusLines(std::string_view line1, std::string_view line2)
+{
+    if (shellHooks().setStatusLines)
+        shellHooks().setStatusLines(line1, line2);
+}
+
+void storeStatusTexts(std::string_view line1, std::string_view line2)
+{
+    if (shellHooks().storeStatusTexts)
+        shellHooks().storeStatusTexts(line1, line2);
+}
+
+void clearStatusLines()
+{
+    if (shellHooks().clearStatusLines)
+        shellHooks().clearStatusLines();
+}
+
+void redrawBackdrop(bool panelsOnly)
+{
+    if (shellHooks().redrawBackdrop)
+        shellHooks().redrawBackdrop(panelsOnly);
+}
+
+bool modalDialogOpen()
+{
+    return shellHooks().modalDialogOpen ? shellHooks().modalDialogOpen() : false;
+}
+
+}  // namespace shell_hook

@@ -1,0 +1,32 @@
+// What the pictures, the map view and the toolkit ask of the layers above them. They stand below
+// the panels and the shell and never include them: the program registers these at start-up
+// (`registerShellHooks`, app/program_startup.cpp) and a test registers them when it looks at what
+// they do. A hook nobody registered does nothing.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+struct ShellHooks {
+    // The two status lines (panels/status_line.h): line 1 the lower, line 2 the upper.
+    std::function<void(std::string_view line1, std::string_view line2)> setStatusLines;
+    // Both texts stored without drawing them: the next comparing setter draws whatever differs.
+    std::function<void(std::string_view line1, std::string_view line2)> storeStatusTexts;
+    std::function<void()> clearStatusLines;
+    // The whole screen backdrop redrawn (app/backdrop.h); `panelsOnly` leaves the map area alone.
+    std::function<void(bool panelsOnly)> redrawBackdrop;
+    // A modal dialog is on top of the dialog stack; false when nobody registered it.
+    std::function<bool()> modalDialogOpen;
+};
+
+// The registered hooks; assign members to register, assign `ShellHooks{}` to drop them all.
+ShellHooks& shellHooks();
+
+// The lower layers' calls through the hooks, one per member.
+namespace shell_hook {
+void setStatusLines(std::string_view line1, std::string_view line2);
+void storeStatusTexts(std::string_view line1, std::string_view line2);
+void clearStatusLines();
+void redrawBackdrop(bool panelsOnly);
+bool modalDialogOpen();
+}  // namespace shell_hook
