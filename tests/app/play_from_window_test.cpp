@@ -123,7 +123,6 @@ protected:
     }
 
 private:
-    static constexpr int kNewsSummaryId = 40;
     void answerTopBox()
     {
         if (!answering_)
@@ -131,10 +130,7 @@ private:
         if (const auto top = topDialog(); top != nullptr && top->modal) {
             const std::string when = step_ + ", box " + std::to_string(top->dialogId());
             const platform::Surface shown = windowPicture(step_ + "-box-" + std::to_string(boxesSeen.size()));
-            // Known fault, to mend: the news summary (40) lays its rows out from the list's middle and
-            // cuts them at the box's edge, so its rows are not held to the letter check yet.
-            if (top->dialogId() != kNewsSummaryId)
-                expectTextsShown(shown, *top, when);
+            expectTextsShown(shown, *top, when);
             boxesSeen.push_back(top->dialogId());
             if (dynamic_cast<const AlertDialog*>(top.get()) != nullptr && !answers_.empty()) {
                 const int answer = answers_[std::min(answered_, answers_.size() - 1)];

@@ -250,3 +250,39 @@ TEST_F(TextLinesDialogTest, NoMessageOpensNothing)
 
 }  // namespace
 }  // namespace zarvonne::test
+
+namespace zarvonne::test {
+namespace {
+
+// Every shown row starts at the list's left edge, has its text's width and ends inside the box:
+// a row laid out from the list's middle is cut at the box's edge.
+TEST_F(TextLinesDialogTest, RowsStartAtTheListsLeftEdgeInsideTheBox)
+{
+    fillNewsLog(30);
+    copyBoundedText(messageLogLines[29], sizeof messageLogLines[29], std::string(60, 'w'));
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } cases[] = {
+        {"news", [] { pushDialog(std::make_shared<NewsDialogNew>(true)); }},
+        {"diplomacy", [this] { openDiplomacy("first line\nsecond\n" + std::string(90, 'm')); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        ASSERT_EQ(dialogCount(), 1) << c.what;
+        const BaseStackPanel& box = *top().root;
+        const TextLinesListPanel& list = *top().list;
+        const std::vector<TextListComponent*> rows = allInTopDialog<TextListComponent>();
+        ASSERT_FALSE(rows.empty()) << c.what;
+        for (const TextListComponent* t : rows) {
+            EXPECT_EQ(t->left(), list.left()) << c.what << ": " << t->text;
+            EXPECT_GT(t->effectiveWidth(), 0) << c.what << ": " << t->text;
+            EXPECT_LE(t->left() + t->effectiveWidth(), box.left() + box.effectiveWidth()) << c.what << ": " << t->text;
+        }
+        key(kEscape);
+        ASSERT_EQ(dialogCount(), 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zarvonne::test
