@@ -20,6 +20,8 @@ inline constexpr std::uint32_t kTimerMusic = 1;             // 2000 ms, its own 
 inline constexpr std::uint32_t kTimerButtonRepeat = 2;      // a held dialog button repeats its click
 inline constexpr std::uint32_t kTimerDelayedRedraw = 3;     // 500 ms, one shot
 inline constexpr std::uint32_t kTimerSoftTimerWake = 11;    // only wakes the soft-timer poll
-inline constexpr std::uint32_t kTimerCaretBlink = 13;       // while an input field holds the focus
+// The caret's timer keeps an id of its own, above those the dialogs number theirs from (the
+// about box runs 10, 12 and 13): a shared id let the caret's handler swallow and kill it.
+inline constexpr std::uint32_t kTimerCaretBlink = 1301;     // while an input field holds the focus
 inline constexpr std::uint32_t kCaretBlinkMs = 530;
 inline constexpr std::uint32_t kDelayedRedrawMs = 500;

@@ -57,10 +57,12 @@ std::shared_ptr<BaseStackPanel> TextLinesListPanel::createDataPanel()
 
 void TextLinesListPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    auto* cell = rowPanel.addChildPanel(new StaticStackPanel(true, 1, -1, -1, kSizeStretch, -1, 0, nullptr));
+    // The text keeps its own width, at the row's left edge and centred in its height: nothing
+    // above the list gives a stretched line a width, so one would collapse to nothing in the
+    // list's middle. The widest line sets the list's width.
+    auto* cell = rowPanel.addChildPanel(new StaticStackPanel(true, 1, -1, -1, -1, -1, 0, nullptr));
     auto* text = cell->addChildPanel(new TextListComponent(shortenText(lineText(row), kTextListLineChars), 0, font, "TextList"));
-    text->updateTextSize(row, 8, -1, -1);
-    text->preferredWidth = kSizeStretch;
+    text->updateTextSize(row, 7, -1, -1);
     text->marginX = 0;
     text->marginY = font.Spacing;
 }

@@ -133,9 +133,7 @@ private:
     std::string keptDocuments_;
 };
 
-// Disabled: under the test clock the scroll steps do not reach the box yet, so it never closes
-// itself here; to be looked into.
-TEST_F(AboutDialogTest, DISABLED_ShowsTheVersionPageThenScrollsAndClosesItselfPastTheLastFrame)
+TEST_F(AboutDialogTest, ShowsTheVersionPageThenScrollsAndClosesItselfPastTheLastFrame)
 {
     writeFile(folder / "Credits.txt", "*Credits\nSomebody\n");
     int shownLines = -1;
