@@ -91,9 +91,6 @@ struct PlannerScreen {
     CUnitType* attacker = nullptr;
 };
 
-int plannerWidth = 0;
-int plannerHeight = 0;
-
 void BM_AttackPlannerJoinClickOnATile(benchmark::State& state)
 {
     PlannerScreen screen;
@@ -116,18 +113,26 @@ void BM_AttackPlannerJoinClickOnATile(benchmark::State& state)
         platform::clearMessageQueue();
         benchmark::ClobberMemory();
     }
-    if (!dialogStack().empty()) {
-        const BaseDialog& dialog = *dialogStack().back();
-        plannerWidth = dialog.width;
-        plannerHeight = dialog.height;
-        state.counters["dialogPixels"] = static_cast<double>(dialog.width) * dialog.height;
-    }
 }
 
+// The floor: one copy of a picture of the planner's own size, taken from a planner opened alike.
 void BM_MemcpyOfThePlannerPicture(benchmark::State& state)
 {
-    // The size the planner had (measured first in the same run).
-    copyFramesFor(state, plannerWidth > 0 ? plannerWidth : 700, plannerHeight > 0 ? plannerHeight : 700);
+    int width = 0;
+    int height = 0;
+    {
+        PlannerScreen screen;
+        if (!dialogStack().empty()) {
+            width = dialogStack().back()->width;
+            height = dialogStack().back()->height;
+        }
+    }
+    if (width <= 0 || height <= 0) {
+        state.SkipWithError("the planner did not open");
+        return;
+    }
+    state.counters["dialogPixels"] = static_cast<double>(width) * height;
+    copyFramesFor(state, width, height);
 }
 
 }  // namespace
