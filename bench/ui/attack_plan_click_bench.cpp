@@ -17,9 +17,8 @@
 #include "support/frame_floor.h"
 
 #if ZARVONNE_HAVE_TEST_SUPPORT
-#include "model/formation_table.h"
 #include "model/scenario_state.h"
-#include "support/scenario_builder.h"
+#include "support/planner_front.h"
 #endif
 
 #include <benchmark/benchmark.h>
@@ -40,14 +39,7 @@ constexpr int kTileRow = 30;
 struct PlannerScreen {
     PlannerScreen()
     {
-        openBenchScreen(kWidth, kHeight, [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            if (filterDialogMessage(w, m, wp, lp))
-                return std::intptr_t{0};
-            return platform::defWindowProc(w, m, wp, lp);
-        });
-        setFontsIniFolder({});
-        loadFontSettings();
-        platform::setTestClock(true);
+        openDialogBenchScreen(kWidth, kHeight);
         builder = std::make_unique<zarvonne::test::ScenarioBuilder>(59, 59);
         builder->equipScenario().spotAll(0xFF);
         builder->ownColumns(0, kTargetColumn - 1, 0).ownColumns(kTargetColumn, 59, 1);
@@ -65,16 +57,7 @@ struct PlannerScreen {
         platform::clearMessageQueue();
         releaseFonts();
     }
-    CUnitType* unit(int force, int column, int row)
-    {
-        CUnitType* u = builder->addUnit(force, column, row);
-        builder->inFormation(u, 0);
-        if (FormationRecord* f = formationAt(force, 0))
-            f->state = 1;
-        u->fullMovement = 100;
-        u->movementLeft = 100;
-        return u;
-    }
+    CUnitType* unit(int force, int column, int row) { return zarvonne::test::addFrontUnit(*builder, force, column, row); }
     // The tile of the attacker's hex in the content as it stands (every click rebuilds it).
     static MacroTerrainWithUnit* tile()
     {

@@ -4,6 +4,7 @@
 #include "dialogs/combat/attack_planning_dialog.h"
 
 #include "panels/panel_window_fixture.h"
+#include "support/planner_front.h"
 
 #include "dialogs/combat/attack_plan_components.h"
 #include "dialogs/units/planned_combats_list.h"
@@ -45,16 +46,7 @@ protected:
         defender = unit(1, kTargetColumn, kTargetRow);
     }
 
-    CUnitType* unit(int force, int column, int row)
-    {
-        CUnitType* u = builder->addUnit(force, column, row);
-        builder->inFormation(u, 0);
-        if (FormationRecord* f = formationAt(force, 0))
-            f->state = 1;
-        u->fullMovement = 100;
-        u->movementLeft = 100;
-        return u;
-    }
+    CUnitType* unit(int force, int column, int row) { return zarvonne::test::addFrontUnit(*builder, force, column, row); }
 
     // The planner on the target, shown without waiting.
     std::shared_ptr<CombatDialogNew> open(CUnitType* opening = nullUnit)
