@@ -8,6 +8,10 @@
 #include "model/stand_in_calls.h"
 #include "platform/main_window.h"
 #include "platform/platform_app.h"
+#include "platform/timers.h"
+#include "fonts/fonts_ini.h"
+#include "fonts/font_table.h"
+#include "ui/dialog_stack.h"
 
 #include "support/frame_floor.h"
 
@@ -31,4 +35,18 @@ inline void openBenchScreen(int width, int height, platform::WindowProc proc = {
     screenReady = 1;
     // Parts not built yet stay out of the measurement with their log lines.
     setStandInObserver([](std::string_view) { return std::nullopt; });
+}
+
+// The same screen with the window's messages handed to the dialog stack first, the fonts loaded
+// and the test clock on: the start of the dialog benchmarks.
+inline void openDialogBenchScreen(int width, int height)
+{
+    openBenchScreen(width, height, [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
+        if (filterDialogMessage(w, m, wp, lp))
+            return std::intptr_t{0};
+        return platform::defWindowProc(w, m, wp, lp);
+    });
+    setFontsIniFolder({});
+    loadFontSettings();
+    platform::setTestClock(true);
 }

@@ -100,7 +100,9 @@ bool BaseStackPanel::offerToChildren(int px, int py, const ComponentPtr& root, c
 
 bool BaseStackPanel::handleHotKey(const ComponentPtr&, int key)
 {
-    return std::ranges::any_of(children, [key](const ComponentPtr& c) { return c->handleHotKey(c, key); });
+    // A key's action may rebuild the panel that holds it: the walk keeps its own references.
+    const std::vector<ComponentPtr> walked = children;
+    return std::ranges::any_of(walked, [key](const ComponentPtr& c) { return c->handleHotKey(c, key); });
 }
 
 bool BaseStackPanel::handleChar(int key)

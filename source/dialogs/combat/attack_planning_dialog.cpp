@@ -136,6 +136,14 @@ CombatDialogStackPanel::CombatDialogStackPanel(int column, int row)
 {
 }
 
+void CombatDialogStackPanel::drawTree(bool local)
+{
+    // The screen is presented after the tree is drawn (the dialog's show and refresh do it).
+    if (targetColumn != -1 && isOnMap(targetColumn, targetRow))
+        circleHexOnMap(targetColumn, targetRow);
+    DialogStackPanel::drawTree(local);
+}
+
 CombatDialogNew::CombatDialogNew(CUnitType* unit, int column, int row, int cursorButton)
     : BaseDialog({.anchorColumn = column, .anchorRow = row, .pointerTargetId = cursorButton}), openingUnit(unit)
 {
@@ -152,14 +160,6 @@ void CombatDialogNew::buildPanels()
     contentPanel->paddingLeft = 4;
     contentPanel->paddingRight = 4;
     fillContent();
-}
-
-void CombatDialogNew::RefreshDialog(bool unused)
-{
-    // The target is ringed on the map for as long as the planner is up.
-    if (isOnMap(plan.column, plan.row) && dialogDrawDc() != nullptr && drawNesting == 0)
-        circleHexOnMap(plan.column, plan.row);
-    BaseDialog::RefreshDialog(unused);
 }
 
 void CombatDialogNew::fillContent()

@@ -24,6 +24,9 @@ class CombatDialogStackPanel : public DialogStackPanel {
 public:
     CombatDialogStackPanel(int column, int row);
     const char* typeName() const override { return "CombatDialogStackPanel"; }
+    // The target is ringed on the map before the tree is drawn, on the first show as on every
+    // refresh, so the ring stays while the planner is up.
+    void drawTree(bool local) override;
 
     int targetColumn;
     int targetRow;
@@ -58,7 +61,6 @@ public:
     CombatDialogNew(CUnitType* unit, int column, int row, int cursorButton);
     int dialogId() const override { return kCombatDialogId; }
     void buildPanels() override;
-    void RefreshDialog(bool unused = false) override;
 
     // Empties the content panel and builds every section again from the plan.
     void fillContent();

@@ -4,17 +4,25 @@
 #include "dialogs/combat/attack_planning_dialog.h"
 
 #include "panels/panel_window_fixture.h"
+#include "support/planner_front.h"
 
 #include "dialogs/combat/attack_plan_components.h"
 #include "dialogs/units/planned_combats_list.h"
+#include "engine/assault_checks.h"
 #include "engine/movement_costs.h"
+#include "graphics/map_geometry.h"
 #include "model/attack_orders.h"
+#include "model/hex_spotting.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "options/display_preferences.h"
+#include "text/game_text.h"
 #include "ui/button_components.h"
+#include "ui/text_components.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,16 +46,7 @@ protected:
         defender = unit(1, kTargetColumn, kTargetRow);
     }
 
-    CUnitType* unit(int force, int column, int row)
-    {
-        CUnitType* u = builder->addUnit(force, column, row);
-        builder->inFormation(u, 0);
-        if (FormationRecord* f = formationAt(force, 0))
-            f->state = 1;
-        u->fullMovement = 100;
-        u->movementLeft = 100;
-        return u;
-    }
+    CUnitType* unit(int force, int column, int row) { return zarvonne::test::addFrontUnit(*builder, force, column, row); }
 
     // The planner on the target, shown without waiting.
     std::shared_ptr<CombatDialogNew> open(CUnitType* opening = nullUnit)
@@ -81,6 +80,79 @@ protected:
             if (t->hexColumn == column && t->hexRow == row)
                 return t;
         return nullptr;
+    }
+
+    // The texts of each column of the odds table, heading first.
+    static std::vector<std::vector<std::string>> oddsColumns()
+    {
+        std::vector<std::vector<std::string>> columns;
+        eachInTopDialog([&columns](const BaseComponent& c) {
+            const auto* panel = dynamic_cast<const BaseStackPanel*>(&c);
+            if (panel == nullptr || std::string(panel->name) != "OddsColumn")
+                return;
+            std::vector<std::string>& texts = columns.emplace_back();
+            for (const ComponentPtr& child : panel->children)
+                if (const auto* t = dynamic_cast<const TextComponent*>(child.get()))
+                    texts.push_back(t->text);
+        });
+        return columns;
+    }
+    static bool showsText(const std::string& text)
+    {
+        bool found = false;
+        eachInTopDialog([&](const BaseComponent& c) {
+            if (const auto* t = dynamic_cast<const TextComponent*>(&c))
+                found = found || t->text == text;
+        });
+        return found;
+    }
+    static const StandardLargeButtonComponent* buttonWithPicture(int picture)
+    {
+        for (const StandardLargeButtonComponent* b : all<StandardLargeButtonComponent>())
+            if (b->imageIndex == picture)
+                return b;
+        return nullptr;
+    }
+    void pressButton(int picture)
+    {
+        const StandardLargeButtonComponent* button = buttonWithPicture(picture);
+        ASSERT_NE(button, nullptr) << picture;
+        clickAt(clientOf(*topDialog(), *button, 25, 25));
+    }
+
+    // The ring is a white ellipse on the map back buffer, three hexes wide either side of the
+    // target; the square around it is painted over first so that no earlier ring counts.
+    static platform::Rect aroundTarget()
+    {
+        const LayoutPoint at = hexToScreen(kTargetColumn, kTargetRow);
+        const int c = hexColumnSpacing();
+        const int h = hexRowHeight();
+        return platform::Rect{at.x - 4 * c, at.y - 4 * h, at.x + 6 * c, at.y + 6 * h};
+    }
+    static void blankAroundTarget() { mapBackBufferDc->fillRect(aroundTarget(), platform::rgb(255, 0, 255)); }
+    // White found near the ring's leftmost, rightmost and lowest points (its top may lie above
+    // the buffer).
+    static bool ringedOnMap()
+    {
+        const LayoutPoint at = hexToScreen(kTargetColumn, kTargetRow);
+        const int c = hexColumnSpacing();
+        const int h = hexRowHeight();
+        const int left = at.x - 3 * c + 4;
+        const int right = at.x + 3 * c + 2 * (c / 2) + 4;
+        const int top = at.y - 3 * h;
+        const int bottom = at.y + 3 * h + 2 * (h / 2);
+        const platform::Surface& s = mapBuffer();
+        auto whiteNear = [&s](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < s.width() && y + dy < s.height() &&
+                        s.colorAt(x + dx, y + dy) == platform::rgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        const int cx = (left + right) / 2;
+        const int cy = (top + bottom) / 2;
+        return whiteNear(left, cy) && whiteNear(right, cy) && whiteNear(cx, bottom);
     }
 
     CUnitType* defender = nullptr;
@@ -242,6 +314,173 @@ TEST_F(AttackPlanningDialogTest, ShowAllCombatsTakesThePlannersPlace_ExitKeysClo
     }
 }
 
+TEST_F(AttackPlanningDialogTest, AnUnseenTargetHidesTheDefenders_TheEstimateAndToOneStillShow)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    attacker->targetColumn = kTargetColumn;
+    attacker->targetRow = kTargetRow;
+    setUnitStatus(attacker, kStatusAttack);
+    gameOptions.option[kOptionFogOfWar] = 1;
+    const std::string unknown = UNKNOWN_STRING;
+    for (const bool seen : {true, false}) {
+        builder->spotMarks(kTargetColumn, kTargetRow, seen ? 0xFF : 0x00);
+        ASSERT_EQ(isHexVisibleToSide(kTargetColumn, kTargetRow, 0), seen);
+        std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+        ASSERT_NE(dialog, nullptr);
+        dialog->defenderSupportEstimate = 700;
+        dialog->contentChanged();
+        const std::vector<std::vector<std::string>> columns = oddsColumns();
+        ASSERT_EQ(columns.size(), 7u) << seen;
+        for (const std::vector<std::string>& column : columns)
+            ASSERT_EQ(column.size(), 3u) << seen;
+        // Assault AP, AT, Soft DF and Armor DF: the defender's figures only where the hex is seen.
+        for (int hidden : {1, 2, 4, 5})
+            EXPECT_EQ(columns[static_cast<std::size_t>(hidden)][2] == unknown, !seen) << seen << " " << hidden;
+        EXPECT_EQ(columns[3][2], "700") << "the estimate is the player's own";
+        EXPECT_EQ(columns[6][1] == unknown, !seen);
+        EXPECT_EQ(columns[6][2], ODDS_STRING);
+        // The attacker's own figures never hide.
+        for (int own = 1; own < 6; ++own)
+            EXPECT_NE(columns[static_cast<std::size_t>(own)][1], unknown) << seen << " " << own;
+        EXPECT_EQ(showsText(std::string("Enemy Attack: ") + unknown), !seen);
+        EXPECT_EQ(showsText(std::string("Enemy Defense: ") + unknown), !seen);
+        // Unseen defenders cannot be judged: the success estimate says so.
+        EXPECT_EQ(showsText(UNKNOWN_ADVANCE_STRING), !seen);
+        key(platform::VK_ESCAPE);
+    }
+}
+
+TEST_F(AttackPlanningDialogTest, APendingOrderOnTheTargetIsFramedAsAStandingOneIs)
+{
+    CUnitType* standing = unit(0, kWestColumn, kTargetRow);
+    CUnitType* pending = unit(0, kWestColumn, kTargetRow);
+    for (CUnitType* u : {standing, pending}) {
+        u->targetColumn = kTargetColumn;
+        u->targetRow = kTargetRow;
+        setUnitStatus(u, kStatusAttack);
+    }
+    pending->movementLeft = 0;
+    ASSERT_TRUE(canExecuteAttackOrder(standing));
+    ASSERT_TRUE(hasPendingAttackOrder(pending));
+    std::shared_ptr<CombatDialogNew> dialog = open(standing);
+    ASSERT_NE(dialog, nullptr);
+    const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(tile, nullptr);
+    // The frame is solid in its placeholder, so it covers the middle of each counter.
+    for (int cell : {0, 1})
+        EXPECT_EQ(sheetInDialog(*dialog, tile->x + 48 * cell + 8 + 15, tile->y + 7 + 15), "combatviewstuff") << cell;
+    // An order on another hex is not framed here.
+    pending->targetRow = kTargetRow + 1;
+    dialog->contentChanged();
+    tile = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(sheetInDialog(*dialog, tile->x + 48 + 8 + 15, tile->y + 7 + 15), "CounterUnits");
+}
+
+TEST_F(AttackPlanningDialogTest, TheTargetIsRingedOnTheMapWhenFirstShown_AndAgainAfterEachRebuild)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    blankAroundTarget();
+    ASSERT_FALSE(ringedOnMap());
+    openCombatDialog(attacker, kTargetColumn, kTargetRow, false, 0, [] {});
+    std::shared_ptr<CombatDialogNew> dialog = topAs<CombatDialogNew>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(ringedOnMap()) << "first show";
+
+    dialog->moveRootTo(0, 0);
+    dialog->RefreshDialog();
+    const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(tile, nullptr);
+    blankAroundTarget();
+    clickAt(clientOf(*dialog, *tile, 23, 22));
+    ASSERT_TRUE(attacksPlanTarget(attacker, dialog->plan));
+    EXPECT_TRUE(ringedOnMap()) << "after the rebuild of a click";
+}
+
+// Three planned combats down one column; "Show previous combat" steps upward through the list
+// of combats, "Show next combat" downward, each wrapping at its end.
+TEST_F(AttackPlanningDialogTest, PreviousAndNextStepThroughThePlannedCombats_WrappingAtBothEnds)
+{
+    const int rows[] = {kTargetRow, kTargetRow + 3, kTargetRow + 6};
+    std::vector<CUnitType*> attackers;
+    for (int row : rows) {
+        if (row != kTargetRow)
+            unit(1, kTargetColumn, row);
+        CUnitType* a = unit(0, kWestColumn, row);
+        a->targetColumn = kTargetColumn;
+        a->targetRow = row;
+        setUnitStatus(a, kStatusAttack);
+        attackers.push_back(a);
+    }
+    struct Case {
+        int from;  // index of rows
+        int picture;
+        int to;
+        int pointer;  // the button the new planner places the pointer on
+    };
+    const Case cases[] = {
+        {0, kPreviousCombatPicture, 1, kPreviousCombatPicture},
+        {1, kPreviousCombatPicture, 2, kPreviousCombatPicture},
+        {2, kPreviousCombatPicture, 0, kPreviousCombatPicture},
+        {2, kNextCombatPicture, 1, kNextCombatPicture},
+        {0, kNextCombatPicture, 2, kNextCombatPicture},
+    };
+    for (const Case& c : cases) {
+        closedCalls = 0;
+        openCombatDialog(attackers[static_cast<std::size_t>(c.from)], kTargetColumn, rows[c.from], false, 0,
+                         [this] { ++closedCalls; });
+        ASSERT_NE(topAs<CombatDialogNew>(), nullptr);
+        topAs<CombatDialogNew>()->moveRootTo(0, 0);
+        topAs<CombatDialogNew>()->RefreshDialog();
+        pressButton(c.picture);
+        std::shared_ptr<CombatDialogNew> now = topAs<CombatDialogNew>();
+        ASSERT_NE(now, nullptr) << c.from << " " << c.picture;
+        EXPECT_EQ(now->plan.column, kTargetColumn);
+        EXPECT_EQ(now->plan.row, rows[c.to]) << c.from << " " << c.picture;
+        EXPECT_EQ(now->pointerTargetId, c.pointer);
+        EXPECT_EQ(now->defenderSupportEstimate, 0);
+        EXPECT_EQ(dialogCount(), 1);
+        EXPECT_EQ(closedCalls, 0) << "the caller waits for the planner that took the place";
+        key(platform::VK_ESCAPE);
+        EXPECT_EQ(dialogCount(), 0);
+        now.reset();
+        EXPECT_EQ(closedCalls, 1);
+    }
+}
+
+// The L key and the M key change what the content is built from while the pressed or hovered
+// component is inside that content: the content is rebuilt under them (the sanitizers watch).
+TEST_F(AttackPlanningDialogTest, KeysThatRebuildTheContentUnderTheirComponentLeaveATreeThatStillWorks)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    attacker->emphasis = 0;
+    std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+    ASSERT_NE(dialog, nullptr);
+    const MacroTerrainWithUnit* before = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(before, nullptr);
+    pointAt(clientOf(*dialog, *before, 23, 22));
+    key('L');
+    EXPECT_EQ(attacker->emphasis, 1);
+    const MacroTerrainWithUnit* after = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "rebuilt";
+    // The rebuilt tile takes the key and the click as the first one did.
+    pointAt(clientOf(*dialog, *after, 23, 22));
+    key('L');
+    EXPECT_EQ(attacker->emphasis, 2);
+    clickAt(clientOf(*dialog, *tileOf(kWestColumn, kTargetRow), 23, 22));
+    EXPECT_TRUE(attacksPlanTarget(attacker, dialog->plan));
+
+    const int mode = mapOptions.unitIconKind;
+    const StandardLargeButtonComponent* icons = buttonWithPicture(mode >= 1 && mode <= 4 ? 1207 : 1206);
+    ASSERT_NE(icons, nullptr);
+    key('M');
+    EXPECT_NE(mapOptions.unitIconKind, mode);
+    EXPECT_EQ(topAs<CombatDialogNew>(), dialog);
+    EXPECT_EQ(all<MacroTerrainWithUnit>().size(), 6u);
+    mapOptions.unitIconKind = mode;
+}
+
 TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)
 {
     ScenarioBuilder b;
@@ -279,11 +518,40 @@ TEST(AttackPlanningOdds, NetOddsAverageBothTerms_ADivisorOfZeroCountsZero)
     armour.assaultAt = 20;              // o 2, h 0.5
     armour.armourDefence = 30;
     armour.defenderAt = 10;  // r 3
+    // No armour on either side: only the soft terms count, A = (SUP + AP) / DD.
+    OddsFigures softOnly = noArmour;
+    softOnly.defenderSupport = 0;
+    softOnly.defenderAp = 0;  // DP + E = 0: l = 0, so B = 0
+    // No defence of the attacker: AD = 0 (and AA = 0) make l, r and h 0, so B = 0.
+    OddsFigures noDefence = armour;
+    noDefence.defence = 0;
+    noDefence.armourDefence = 0;
+    // Unequal figures whose quotients are not exact: the sum of single precision terms.
+    OddsFigures uneven;
+    uneven.assaultAp = 7;
+    uneven.assaultAt = 3;
+    uneven.support = 2;
+    uneven.defence = 11;
+    uneven.armourDefence = 5;
+    uneven.defenderAp = 4;
+    uneven.defenderAt = 6;
+    uneven.defenderDefence = 9;
+    uneven.defenderArmourDefence = 2;
+    uneven.defenderSupport = 3;
+    const float softT = 9.0F / 7.0F;
+    const float hardM = 2.0F / 9.0F;
+    const float termA = (1.0F - hardM) * softT + hardM * (3.0F / 2.0F);
+    const float hRatio = 3.0F / 11.0F;
+    const float termB = (1.0F - hRatio) * (11.0F / 7.0F) + hRatio * (5.0F / 6.0F);
     const Case cases[] = {
         {OddsFigures{}, 0.0F},
         {noArmour, 2.0F},
         // A = 0.5 x 4 + 0.5 x 2 = 3; B = 0.5 x 2 + 0.5 x 3 = 2.5.
         {armour, 2.75F},
+        {softOnly, 1.0F},
+        // A = 3 as above; B = 0.
+        {noDefence, 1.5F},
+        {uneven, (termA + termB) * 0.5F},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(netOdds(c.f), c.want);

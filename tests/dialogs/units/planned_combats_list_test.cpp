@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -487,6 +489,43 @@ TEST_F(PlannedCombatsDialogTest, RightClickAnchorsAtTheHexAtOnce_LeftClickReturn
         EXPECT_EQ(dialogCount(), 0) << button;
         EXPECT_TRUE(script.empty()) << button;
     }
+}
+
+// The location button reopens the list from the planner's completion function: however often the
+// player goes to the planner and back, every step runs in the loop the list was opened in (a loop
+// nested per trip would run the later steps deeper down the stack).
+TEST_F(PlannedCombatsDialogTest, TenTripsToThePlannerAndBack_RunInTheLoopTheListOpenedIn)
+{
+    fillCombats(3);
+    constexpr int kTrips = 10;
+    int trips = 0;
+    std::vector<std::uintptr_t> frames;
+    std::function<void()> toPlanner;
+    std::function<void()> backToList;
+    toPlanner = [&] {
+        ASSERT_NE(topList(), nullptr) << trips;
+        EXPECT_EQ(countModalDialogs(), 1) << trips;
+        frames.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+        ScriptedSteps::clickComponent(*hexButtons().at(0));
+        script.add(backToList);
+    };
+    backToList = [&] {
+        EXPECT_NE(std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back()), nullptr) << trips;
+        EXPECT_EQ(countModalDialogs(), 1) << trips;
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+        if (++trips < kTrips)
+            script.add(toPlanner);
+        else
+            script.add([] { ScriptedSteps::pressKey(platform::VK_ESCAPE); });
+    };
+    script.add(toPlanner);
+    openAndWait();
+    EXPECT_EQ(trips, kTrips);
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_TRUE(script.empty());
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(kTrips));
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], frames.front()) << "trip " << i;
 }
 
 }  // namespace
