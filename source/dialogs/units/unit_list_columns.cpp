@@ -1,6 +1,8 @@
 // The all-units list's behaviour: listing, column orders, row cells and the force edits.
 #include "dialogs/units/unit_list_columns.h"
 
+#include "base/text_conversion.h"
+
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/select_dialogs.h"
@@ -448,8 +450,11 @@ bool renameCurrentForce()
     ForceRecord& force = currentForce();
     std::string name = forceName(force);
     promptForText(FORCE_NAME_STRING, PLEASE_TYPE_A_NEW_FORCE_NAME_STRING, name, kForceNameChars, true);
-    // The prompt cuts at a whole character; the record keeps at most 16 bytes as well.
-    name = name.substr(0, kForceNameChars);
+    // The record keeps at most 16 bytes, never ending inside a character; bytes that are no text
+    // (an old name from a damaged file kept as it was) leave the name alone.
+    if (!isValidUtf8(name))
+        return false;
+    name = cutUtf8(name, kForceNameChars);
     std::memset(force.name, 0, sizeof force.name);
     std::memcpy(force.name, name.data(), name.size());
     copyNameToHeader(currentSide == 1 ? 1 : 0, name);
