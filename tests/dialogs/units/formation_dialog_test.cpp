@@ -387,6 +387,49 @@ TEST_F(FormationDialogTest, ReserveInPlayIsPlainText_SimplifiedRulesShowOnlyTheS
     advancedRulesOff = 0;
 }
 
+TEST_F(FormationDialogTest, FieldsOfADamagedFile_ShownWithoutHarm_ClicksStayInTheirCycles)
+{
+    // Orders past the table with garbage in the previous-orders half, emphasis and support scope
+    // out of range, a turn far below the first, an unterminated name cut inside a character, and
+    // a force flag past the flag table.
+    FormationRecord* damaged = f(1);
+    damaged->orders = 0xBEEF0063u;
+    damaged->emphasis = 7;
+    damaged->supportScope = -3;
+    damaged->untilTurn = -5000;
+    std::memset(damaged->name, 'x', sizeof damaged->name);
+    damaged->name[14] = '\xC3';
+    damaged->name[15] = '\xA9';
+    damaged->name[16] = '\xE2';
+    forceNames[0].flag = 250;
+    for (const int state : {kStatePlay, kStateMovePlanning, kStateMapEditor, kStateReplay}) {
+        SCOPED_TRACE(state);
+        programState = state;
+        closeAllDialogs();
+        open(damaged);
+        ASSERT_NE(top(), nullptr);
+        dialogStack().back()->RefreshDialog();
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            EXPECT_TRUE(isValidUtf8(b->caption)) << b->caption;
+        for (const std::string& t : texts())
+            EXPECT_TRUE(isValidUtf8(t)) << t;
+        if (WideTextButtonComponent* orders = ordersButton()) {
+            leftClick(*orders);
+            ASSERT_NE(ordersButton(), nullptr);
+            // The editors' cycle starts again at Defend; play's cycle leaves a code it does not hold.
+            EXPECT_EQ(formationOrders(damaged), state == kStateMapEditor ? kOrdersDefend : 0x63);
+        }
+        if (WideTextButtonComponent* emphasis = named<WideTextButtonComponent>("EmphasisButton")) {
+            leftClick(*emphasis);
+            EXPECT_EQ(damaged->emphasis, 0) << "the cycle starts again";
+        }
+        damaged->orders = 0xBEEF0063u;
+        damaged->emphasis = 7;
+    }
+    closeAllDialogs();
+    forceNames[0].flag = 0;
+}
+
 TEST_F(FormationDialogTest, PreviousAndNextReopenOnTheirButtons_AbsentWithOneFormation)
 {
     selectUnit(alpha, false, true);
