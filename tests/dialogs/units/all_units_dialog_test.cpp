@@ -276,6 +276,7 @@ TEST_F(AllUnitsDialogTest, EditorForceButtons_PromptsAndFlagPicker_SwitchSides)
     EXPECT_EQ(currentSide, 1);
     ASSERT_EQ(dialogCount(), 1);
     EXPECT_NE(dialogStack().back(), before);
+    EXPECT_EQ(dialogStack().back()->pointerTargetId, 900) << "no button there: the pointer stays";
     EXPECT_NE(currentForceTitleName().find("Southern Army"), std::string::npos);
     EXPECT_NE(buttonCaptioned(currentForceTitleName()), nullptr);
 }
