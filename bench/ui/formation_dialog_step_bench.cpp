@@ -19,7 +19,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 
-#include "support/bench_screen.h"
+#include "support/dialog_bench_screen.h"
 #include "support/frame_floor.h"
 
 #include <benchmark/benchmark.h>
@@ -37,14 +37,7 @@ constexpr int kUnitsEach = 5;
 struct FormationScreen {
     FormationScreen()
     {
-        openBenchScreen(kWidth, kHeight, [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            if (filterDialogMessage(w, m, wp, lp))
-                return std::intptr_t{0};
-            return platform::defWindowProc(w, m, wp, lp);
-        });
-        setFontsIniFolder({});
-        loadFontSettings();
-        platform::setTestClock(true);
+        openDialogBenchScreen(kWidth, kHeight);
         programState = kStatePlay;
         currentSide = 0;
         mapMaxColumn = 99;

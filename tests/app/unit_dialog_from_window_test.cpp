@@ -51,10 +51,18 @@ protected:
     // A left click at the middle of a component of `dialog`, through the window's own procedure.
     void click(const BaseDialog& dialog, const BaseComponent& c)
     {
+        press(dialog, c, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP);
+    }
+    void rightClick(const BaseDialog& dialog, const BaseComponent& c)
+    {
+        press(dialog, c, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP);
+    }
+    void press(const BaseDialog& dialog, const BaseComponent& c, std::uint32_t down, std::uint32_t up)
+    {
         const int x = dialog.root->originX + c.left() + c.effectiveWidth() / 2;
         const int y = dialog.root->originY + c.top() + c.effectiveHeight() / 2;
         platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+        for (std::uint32_t m : {platform::WM_MOUSEMOVE, down, up})
             send(m, 0, platform::makeLParam(x, y));
     }
     template <typename T>
@@ -76,15 +84,6 @@ protected:
     static UnitDialogNew* unitDialog() { return dynamic_cast<UnitDialogNew*>(dialogStack().back().get()); }
     template <typename T>
     static T* topAs() { return dynamic_cast<T*>(dialogStack().back().get()); }
-    // A right click at the middle of a component of `dialog`.
-    void rightClick(const BaseDialog& dialog, const BaseComponent& c)
-    {
-        const int x = dialog.root->originX + c.left() + c.effectiveWidth() / 2;
-        const int y = dialog.root->originY + c.top() + c.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP})
-            send(m, 0, platform::makeLParam(x, y));
-    }
 
     // From the bar's unit button; false when the bar or its button is missing.
     bool openFromBar()
