@@ -1,8 +1,6 @@
 // The all-units list's behaviour: listing, column orders, row cells and the force edits.
 #include "dialogs/units/unit_list_columns.h"
 
-#include "base/text_conversion.h"
-
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/list_sort_keys.h"
 #include "dialogs/units/select_dialogs.h"
@@ -16,6 +14,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "base/text_conversion.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
