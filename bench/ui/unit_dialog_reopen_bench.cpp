@@ -14,7 +14,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 
-#include "support/bench_screen.h"
+#include "support/dialog_bench_screen.h"
 #include "support/frame_floor.h"
 
 #include <benchmark/benchmark.h>
@@ -30,14 +30,7 @@ constexpr int kHeight = 1080;
 struct UnitDialogScreen {
     UnitDialogScreen()
     {
-        openBenchScreen(kWidth, kHeight, [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-            if (filterDialogMessage(w, m, wp, lp))
-                return std::intptr_t{0};
-            return platform::defWindowProc(w, m, wp, lp);
-        });
-        setFontsIniFolder({});
-        loadFontSettings();
-        platform::setTestClock(true);
+        openDialogBenchScreen(kWidth, kHeight);
         unit = unitAt(0);
         std::memset(unit, 0, sizeof *unit);
         setUnitName(unit, "1st Rifle Bn");

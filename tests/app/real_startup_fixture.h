@@ -212,7 +212,11 @@ protected:
             if (text == nullptr || !text->visible || text->text.find_first_not_of(' ') == std::string::npos ||
                 text->font == nullptr)
                 return nullptr;
+            // A text drawn in the font's alternate colour (a highlighted row) is looked for in it.
+            const bool alternate = text->font->useAlternateTextColor;
+            text->font->useAlternateTextColor = text->useAltColour;
             const platform::ColorRef colour = text->font->textColorFor(text->colourMode);
+            text->font->useAlternateTextColor = alternate;
             const int pixels = pixelsNear(picture, screenRectOf(dialog, *text), colour, 40);
             EXPECT_GE(pixels, 4) << when << ": \"" << text->text << "\" shows no letters in its colour";
             seen.push_back(text->text);

@@ -7,6 +7,8 @@
 #include "app/program_startup.h"
 #include "app/window_host.h"
 #include "dialogs/units/all_units_dialog.h"
+#include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
 #include "graphics/bitmap_sets.h"
@@ -15,6 +17,7 @@
 #include "model/player_prompts.h"
 #include "model/program_state.h"
 #include "model/unit_table.h"
+#include "model/unit_texts.h"
 #include "panels/button_bar.h"
 #include "panels/button_bar_tables.h"
 #include "platform/main_window.h"
@@ -22,6 +25,7 @@
 #include "ui/button_components.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
+#include "ui/text_components.h"
 #include "ui/tooltip_services.h"
 
 #include <filesystem>
@@ -47,10 +51,18 @@ protected:
     // A left click at the middle of a component of `dialog`, through the window's own procedure.
     void click(const BaseDialog& dialog, const BaseComponent& c)
     {
+        press(dialog, c, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP);
+    }
+    void rightClick(const BaseDialog& dialog, const BaseComponent& c)
+    {
+        press(dialog, c, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP);
+    }
+    void press(const BaseDialog& dialog, const BaseComponent& c, std::uint32_t down, std::uint32_t up)
+    {
         const int x = dialog.root->originX + c.left() + c.effectiveWidth() / 2;
         const int y = dialog.root->originY + c.top() + c.effectiveHeight() / 2;
         platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+        for (std::uint32_t m : {platform::WM_MOUSEMOVE, down, up})
             send(m, 0, platform::makeLParam(x, y));
     }
     template <typename T>
@@ -70,6 +82,8 @@ protected:
             dialog, [image](const StandardLargeButtonComponent& b) { return b.imageIndex == image && b.visible; });
     }
     static UnitDialogNew* unitDialog() { return dynamic_cast<UnitDialogNew*>(dialogStack().back().get()); }
+    template <typename T>
+    static T* topAs() { return dynamic_cast<T*>(dialogStack().back().get()); }
 
     // From the bar's unit button; false when the bar or its button is missing.
     bool openFromBar()
@@ -173,6 +187,79 @@ TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
     ASSERT_NE(unitDialog(), nullptr);
     EXPECT_EQ(unitDialog()->unit, selectedUnit);
     send(platform::WM_KEYDOWN, 'U');
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+
+// The player's road through the three dialogs: the unit dialog's F opens its formation, the next
+// formation replaces it, 411 lists that formation's force, a title click sorts the list by unit
+// name, a right click on a name opens that unit's dialog, and next unit steps on from there.
+TEST_F(UnitDialogFromWindowTest, UnitToFormationToNextFormationToTheListAndBackToAUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    const int panels = dialogCount();
+    ASSERT_TRUE(openFromBar());
+
+    send(platform::WM_KEYDOWN, 'F');
+    auto* formationDialog = topAs<FormationDialogNew>();
+    ASSERT_NE(formationDialog, nullptr);
+    EXPECT_EQ(formationDialog->formation, selectedFormation);
+    const FormationRecord* first = formationDialog->formation;
+
+    StandardLargeButtonComponent* next = picture(*formationDialog, kNextFormationPicture);
+    ASSERT_NE(next, nullptr) << "the sample has more than one formation on the map";
+    click(*formationDialog, *next);
+    formationDialog = topAs<FormationDialogNew>();
+    ASSERT_NE(formationDialog, nullptr);
+    EXPECT_NE(formationDialog->formation, first);
+    EXPECT_EQ(formationDialog->formation, selectedFormation) << "its first unit is selected";
+    EXPECT_EQ(formationDialog->pointerTargetId, kNextFormationPicture);
+    EXPECT_EQ(dialogCount(), panels + 1);
+
+    FormationRecord* shownFormation = formationDialog->formation;
+    click(*formationDialog, *picture(*formationDialog, kForceListPicture));
+    auto* list = topAs<CAllUnitsDialogNew>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->list, nullptr);
+    EXPECT_EQ(list->list->firstFormation, shownFormation);
+    EXPECT_EQ(dialogCount(), panels + 1);
+
+    TextComponent* unitTitle = find<TextComponent>(*list, [](const TextComponent& t) {
+        return t.text == "Unit" && t.parent != nullptr && std::string(t.parent->name) == "TitlePanel";
+    });
+    ASSERT_NE(unitTitle, nullptr);
+    click(*list, *unitTitle);
+    const std::vector<CUnitType*>& entries = list->list->entries;
+    const int rows = list->list->rowCount();
+    ASSERT_GT(rows, 1);
+    for (int i = 1; i < rows; ++i)
+        EXPECT_LE(alphanumCompare(unitNameText(entries[static_cast<std::size_t>(i - 1)]),
+                                  unitNameText(entries[static_cast<std::size_t>(i)])),
+                  0)
+            << i;
+
+    // The first name shown on the page; a right click opens its unit dialog in the list's place.
+    WideTextButtonComponent* name = nullptr;
+    CUnitType* named = nullptr;
+    for (int i = list->list->firstRow; i < rows && name == nullptr; ++i) {
+        CUnitType* unit = entries[static_cast<std::size_t>(i)];
+        const std::string text = unitNameText(unit);
+        name = find<WideTextButtonComponent>(*list, [&text](const WideTextButtonComponent& b) { return b.caption == text; });
+        named = unit;
+    }
+    ASSERT_NE(name, nullptr);
+    rightClick(*list, *name);
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_EQ(selectedUnit, named);
+    EXPECT_EQ(unitDialog()->unit, named);
+    EXPECT_EQ(dialogCount(), panels + 1);
+
+    click(*unitDialog(), *picture(*unitDialog(), kNextUnitPicture));
+    ASSERT_NE(unitDialog(), nullptr);
+    EXPECT_NE(selectedUnit, named);
+    EXPECT_EQ(unitDialog()->unit, selectedUnit);
+    EXPECT_EQ(dialogCount(), panels + 1);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
 }
 

@@ -30,7 +30,7 @@ def main():
         # within the test's own time limit, so a hang is reported here with what was reached.
         limit = 3 * xvfb_smoke.DEADLINE
         try:
-            run = subprocess.run([tests, "--gtest_brief=1", "--gtest_filter=PlayFromWindowTest.*"], env=env,
+            run = subprocess.run([tests, "--gtest_brief=1", "--gtest_filter=PlayFromWindowTest.*:DialogsOnDisplayTest.*"], env=env,
                                  timeout=limit)
         except subprocess.TimeoutExpired:
             raise SystemExit("play test: gave up after %.0f s; pictures kept so far: %s"

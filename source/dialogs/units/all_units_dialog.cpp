@@ -32,6 +32,8 @@ constexpr int kProficiencyPicture = 105;
 constexpr int kSupplyPicture = 107;
 constexpr int kSwitchSidesPicture = 102;
 constexpr const char* kAllUnitsTitle = "ORDER OF BATTLE - UNITS";
+// No button of the list shows this picture: after switching sides the pointer stays put.
+constexpr int kSwitchedSidesPointerTarget = 900;
 
 StandardLargeButtonComponent* addPictureButton(BaseStackPanel& panel, int picture, int alignment)
 {
@@ -263,7 +265,7 @@ void CAllUnitsDialogNew::buildButtons()
         sides->clickAction = [this](int, bool*) {
             deleteBitmaps();
             switchSides(false);
-            replaceTopDialog(std::make_shared<CAllUnitsDialogNew>(nullptr, nullptr, true, kNoPointerTarget));
+            replaceTopDialog(std::make_shared<CAllUnitsDialogNew>(nullptr, nullptr, true, kSwitchedSidesPointerTarget));
             return false;
         };
     }

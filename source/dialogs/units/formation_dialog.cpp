@@ -13,6 +13,7 @@
 #include "model/formation_table.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
@@ -138,6 +139,9 @@ void FormationDialogNew::buildSummaryPanel()
     releaseInputFocus();
     auto* summary = addPanel(*topPanel, false, 7, kSizeStretch, -1, 2, "summaryPanel");
     addText(*summary, DialogMediumFont, 0, kStatusTextId, 0, formationStatusText(formation));
+    // Under the simplified rules there is no supply and no support to show.
+    if (advancedRulesAreOff())
+        return;
 
     auto* support = addPanel(*summary, false, 1, -1, -1, 0, "supportPanel");
     auto* inner = addPanel(*support, true, 1, -1, -1, 0, "innerPanel");
@@ -319,7 +323,8 @@ void FormationDialogNew::buildButtonRow(BaseStackPanel& panel)
 
 bool FormationDialogNew::moveByComputer(int button)
 {
-    if (button == 0 && programState != kStateMovePlanning)
+    // Outside move planning the button says it is off: no click of any kind moves units.
+    if (programState != kStateMovePlanning)
         return false;
     FormationRecord* moved = formation;
     closeDialog(shared_from_this());

@@ -1,9 +1,8 @@
 // Edits of a formation from its dialog and list.
 #include "dialogs/units/formation_dialog_actions.h"
 
-#include "engine/opponent_hooks.h"
-#include "engine/turn_state.h"
 #include "engine/undo_snapshot.h"
+#include "engine/unit_selection.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
@@ -97,13 +96,14 @@ void promptFormationSupply(FormationRecord* formation)
 
 void runComputerForFormation(int formationIndex)
 {
-    if (!isGameInPlay())
+    if (programState != kStateMovePlanning)
         return;
+    // The computer acts for the human side through the takeover, as "Execute Moves" does: the
+    // run refuses a human side without it, and the phase end then knows the computer moved.
+    // computerMoving keeps the hover help away while the units move.
     computerMoving = 1;
-    opponent::runComputerPlayer(turnRoundsUsed == 0, formationIndex);
+    planOrExecuteMoves(false, formationIndex);
     computerMoving = 0;
-    // The computer moved in this phase: the phase end puts the side's idle units in reserve.
-    executeMovesUsed = 1;
 }
 
 int formationActivationTurn(const FormationRecord* formation)

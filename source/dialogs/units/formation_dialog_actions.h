@@ -25,8 +25,8 @@ void stepFormationSupportScope(FormationRecord* formation);
 // headquarters too), each after an undo snapshot.
 void promptFormationProficiency(FormationRecord* formation);
 void promptFormationSupply(FormationRecord* formation);
-// The computer player moves only this formation (index in its force, 2000 none); the phase end
-// then knows the computer moved.
+// Move planning only: the computer player moves this formation (index in its force, 2000 none)
+// for the human side; the phase end then knows the computer moved.
 void runComputerForFormation(int formationIndex);
 
 // The activation turn as the player counts it (stored one less); a stored value at the top of the

@@ -14,6 +14,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "base/text_conversion.h"
 #include "base/text_helpers.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
@@ -448,8 +449,11 @@ bool renameCurrentForce()
     ForceRecord& force = currentForce();
     std::string name = forceName(force);
     promptForText(FORCE_NAME_STRING, PLEASE_TYPE_A_NEW_FORCE_NAME_STRING, name, kForceNameChars, true);
-    // The prompt cuts at a whole character; the record keeps at most 16 bytes as well.
-    name = name.substr(0, kForceNameChars);
+    // The record keeps at most 16 bytes, never ending inside a character; bytes that are no text
+    // (an old name from a damaged file kept as it was) leave the name alone.
+    if (!isValidUtf8(name))
+        return false;
+    name = cutUtf8(name, kForceNameChars);
     std::memset(force.name, 0, sizeof force.name);
     std::memcpy(force.name, name.data(), name.size());
     copyNameToHeader(currentSide == 1 ? 1 : 0, name);

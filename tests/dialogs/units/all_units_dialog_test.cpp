@@ -66,6 +66,8 @@ TEST_F(AllUnitsDialogTest, OpensInTableOrder_AtTheUnitOrTheFormationsFirstUnit_W
     const std::vector<CUnitType*> entries = fillUnitEntries(0);
     const int rows = countListedUnits(entries);
     ASSERT_GT(rows, 9000);
+    // A formation whose only unit lies on the last page opens on that full last page.
+    builder->inFormation(entries[static_cast<std::size_t>(rows - 3)], 45);
     struct Case {
         CUnitType* unit;
         FormationRecord* formation;
@@ -77,6 +79,7 @@ TEST_F(AllUnitsDialogTest, OpensInTableOrder_AtTheUnitOrTheFormationsFirstUnit_W
         {entries[static_cast<std::size_t>(rows - 3)], nullptr, rows - 17},  // the last page stays full
         {nullptr, formationAt(0, 7), listedPositionOf(entries, [](const CUnitType* u) { return getUnitFormationIndex(u) == 7; })},
         {nullUnit, nullptr, 0},
+        {nullptr, formationAt(0, 45), rows - 17},
     };
     for (const Case& c : cases) {
         open(c.unit, c.formation);
@@ -222,6 +225,7 @@ TEST_F(AllUnitsDialogTest, EditorForceButtons_PromptsAndFlagPicker_SwitchSides)
     open();
     EXPECT_EQ(list().rowCount(), 8) << "the editors list units off the map too";
 
+    undoAvailable = 0;
     script.add([] {
         type("250");
         ScriptedSteps::pressKey(platform::VK_RETURN);
@@ -248,6 +252,7 @@ TEST_F(AllUnitsDialogTest, EditorForceButtons_PromptsAndFlagPicker_SwitchSides)
     leftClick(*allInTopDialog<RoundelComponent>().front());
     EXPECT_EQ(forceNames[0].flag, 17);
     EXPECT_EQ(allInTopDialog<RoundelComponent>().front()->flagIndex, 17) << "the title shows the new flag";
+    EXPECT_EQ(undoAvailable, 0) << "only the rename takes an undo snapshot";
 
     // The name: at most 16 characters, copied into the scenario header.
     script.add([] {
@@ -259,6 +264,8 @@ TEST_F(AllUnitsDialogTest, EditorForceButtons_PromptsAndFlagPicker_SwitchSides)
     ASSERT_NE(buttonCaptioned(currentForceTitleName()), nullptr);
     leftClick(*buttonCaptioned(currentForceTitleName()));
     EXPECT_EQ(std::string(forceNames[0].name), "A Very Long Forc");
+    EXPECT_NE(undoAvailable, 0);
+    undoAvailable = 0;
     EXPECT_EQ(std::string(scenarioFile.header.forceName1, 16), "A Very Long Forc");
     EXPECT_EQ(scenarioFile.header.forceName1[16], '\0');
     EXPECT_NE(buttonCaptioned(currentForceTitleName()), nullptr);
@@ -269,6 +276,7 @@ TEST_F(AllUnitsDialogTest, EditorForceButtons_PromptsAndFlagPicker_SwitchSides)
     EXPECT_EQ(currentSide, 1);
     ASSERT_EQ(dialogCount(), 1);
     EXPECT_NE(dialogStack().back(), before);
+    EXPECT_EQ(dialogStack().back()->pointerTargetId, 900) << "no button there: the pointer stays";
     EXPECT_NE(currentForceTitleName().find("Southern Army"), std::string::npos);
     EXPECT_NE(buttonCaptioned(currentForceTitleName()), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "engine/unit_selection.h"
 #include "model/figures_fixture.h"
 #include "model/formation_figures.h"
+#include "model/scenario_state.h"
 #include "base/text_conversion.h"
 #include "model/unit_texts.h"
 #include "model/unit_status_text.h"
@@ -285,31 +286,47 @@ TEST_F(FormationDialogTest, EditorActivationTakes1500_StoredOneLess_SupportScope
     EXPECT_EQ(f(0)->supportScope, 0);
 }
 
-TEST_F(FormationDialogTest, MoveButton_IgnoresLeftClickOutsideMovePlanning_MovesThisFormationInIt)
+TEST_F(FormationDialogTest, MoveButton_OnlyMovePlanningMovesThisFormation_UnderTheTakeover)
 {
     recordComputerRuns();
-    open(f(1));
-    ASSERT_NE(picture(kFormationMovePicture), nullptr);
-    EXPECT_TRUE(picture(kFormationMovePicture)->visible);
-    const FormationDialogNew* first = top();
-    leftClick(*picture(kFormationMovePicture));
-    EXPECT_TRUE(computerRuns.empty());
-    EXPECT_EQ(top(), first) << "outside move planning the button does nothing";
+    // Outside move planning the button reads as switched off: no click kind moves anything.
+    for (const int state : {kStatePlay, kStateReplay}) {
+        programState = state;
+        for (const int button : {0, 1}) {
+            closeAllDialogs();
+            open(f(1));
+            const FormationDialogNew* first = top();
+            const StandardLargeButtonComponent* move = picture(kFormationMovePicture);
+            ASSERT_NE(move, nullptr);
+            EXPECT_FALSE(move->clickAction(button, nullptr)) << state << " " << button;
+            EXPECT_TRUE(computerRuns.empty()) << state << " " << button;
+            EXPECT_EQ(executeMovesUsed, 0);
+            EXPECT_EQ(top(), first) << "the dialog stays";
+        }
+    }
 
     programState = kStateMovePlanning;
-    closeAllDialogs();
-    open(f(1));
-    first = top();
-    leftClick(*picture(kFormationMovePlanningPicture));
-    EXPECT_EQ(computerRuns, (std::vector<std::pair<bool, int>>{{true, 1}}));
-    EXPECT_EQ(computerMoving, 0);
-    EXPECT_EQ(executeMovesUsed, 1);
-    executeMovesUsed = 0;
-    ASSERT_NE(top(), nullptr);
-    EXPECT_NE(top(), first);
-    EXPECT_EQ(top()->formation, f(1));
-    EXPECT_EQ(top()->pointerTargetId, kFormationMovePicture);
-    EXPECT_EQ(dialogCount(), 1);
+    for (const int button : {0, 1}) {
+        computerRuns.clear();
+        takeoverDuringRuns.clear();
+        closeAllDialogs();
+        open(f(1));
+        const FormationDialogNew* first = top();
+        EXPECT_TRUE(picture(kFormationMovePlanningPicture)->clickAction(button, nullptr));
+        EXPECT_EQ(computerRuns, (std::vector<std::pair<bool, int>>{{true, 1}})) << button;
+        // The run acts for the human side only under the takeover; both flags are down after it
+        // and the phase end knows the computer moved.
+        EXPECT_EQ(takeoverDuringRuns, std::vector<int>{1}) << button;
+        EXPECT_EQ(computerTakeover, 0);
+        EXPECT_EQ(computerMoving, 0);
+        EXPECT_EQ(executeMovesUsed, 1);
+        executeMovesUsed = 0;
+        ASSERT_NE(top(), nullptr);
+        EXPECT_NE(top(), first);
+        EXPECT_EQ(top()->formation, f(1));
+        EXPECT_EQ(top()->pointerTargetId, kFormationMovePicture);
+        EXPECT_EQ(dialogCount(), 1);
+    }
 
     // Orders the computer leaves alone hide the button.
     for (int orders : {kOrdersHold, kOrdersManual}) {
@@ -318,6 +335,99 @@ TEST_F(FormationDialogTest, MoveButton_IgnoresLeftClickOutsideMovePlanning_Moves
         open(f(1));
         EXPECT_FALSE(picture(kFormationMovePlanningPicture)->visible) << orders;
     }
+}
+
+TEST_F(FormationDialogTest, ReserveInPlayIsPlainText_SimplifiedRulesShowOnlyTheStatus)
+{
+    const auto hasText = [](const std::string& wanted) {
+        const std::vector<std::string> shown = texts();
+        return std::find(shown.begin(), shown.end(), wanted) != shown.end();
+    };
+    const auto hasTextStarting = [](const std::string& start) {
+        for (const std::string& t : texts())
+            if (t.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+    struct Case {
+        int state;
+        std::uint32_t orders;
+        bool simplified;
+        bool ordersButton;  // else the activation and the orders name as plain texts
+        bool moveShown;
+        bool supportAndFigures;
+    };
+    const Case cases[] = {
+        {kStatePlay, kOrdersWait, false, false, false, true},
+        {kStateMovePlanning, kOrdersWait, false, false, false, true},
+        {kStateMovePlanning, kOrdersAttack, false, true, true, true},
+        {kStateMovePlanning, kOrdersAttack, true, true, true, false},
+        {kStateMapEditor, kOrdersWait, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " orders " + std::to_string(c.orders) + (c.simplified ? " simplified" : ""));
+        programState = c.state;
+        advancedRulesOff = c.simplified ? 1 : 0;
+        f(1)->orders = c.orders;
+        f(1)->untilTurn = 4;
+        closeAllDialogs();
+        open(f(1));
+        EXPECT_EQ(ordersButton() != nullptr, c.ordersButton);
+        if (!c.ordersButton) {
+            EXPECT_TRUE(hasText("Activate 5"));
+            EXPECT_TRUE(hasText("Wait"));
+        }
+        const int movePicture = c.state == kStateMovePlanning ? kFormationMovePlanningPicture : kFormationMovePicture;
+        ASSERT_NE(picture(movePicture), nullptr);
+        EXPECT_EQ(picture(movePicture)->visible, c.moveShown);
+        EXPECT_TRUE(hasText(formationStatusText(f(1))));
+        EXPECT_EQ(hasText("Support Scope : "), c.supportAndFigures);
+        EXPECT_EQ(hasTextStarting("Characteristics"), c.supportAndFigures);
+    }
+    advancedRulesOff = 0;
+}
+
+TEST_F(FormationDialogTest, FieldsOfADamagedFile_ShownWithoutHarm_ClicksStayInTheirCycles)
+{
+    // Orders past the table with garbage in the previous-orders half, emphasis and support scope
+    // out of range, a turn far below the first, an unterminated name cut inside a character, and
+    // a force flag past the flag table.
+    FormationRecord* damaged = f(1);
+    damaged->orders = 0xBEEF0063u;
+    damaged->emphasis = 7;
+    damaged->supportScope = -3;
+    damaged->untilTurn = -5000;
+    std::memset(damaged->name, 'x', sizeof damaged->name);
+    damaged->name[14] = '\xC3';
+    damaged->name[15] = '\xA9';
+    damaged->name[16] = '\xE2';
+    forceNames[0].flag = 250;
+    for (const int state : {kStatePlay, kStateMovePlanning, kStateMapEditor, kStateReplay}) {
+        SCOPED_TRACE(state);
+        programState = state;
+        closeAllDialogs();
+        open(damaged);
+        ASSERT_NE(top(), nullptr);
+        dialogStack().back()->RefreshDialog();
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            EXPECT_TRUE(isValidUtf8(b->caption)) << b->caption;
+        for (const std::string& t : texts())
+            EXPECT_TRUE(isValidUtf8(t)) << t;
+        if (WideTextButtonComponent* orders = ordersButton()) {
+            leftClick(*orders);
+            ASSERT_NE(ordersButton(), nullptr);
+            // The editors' cycle starts again at Defend; play's cycle leaves a code it does not hold.
+            EXPECT_EQ(formationOrders(damaged), state == kStateMapEditor ? kOrdersDefend : 0x63);
+        }
+        if (WideTextButtonComponent* emphasis = named<WideTextButtonComponent>("EmphasisButton")) {
+            leftClick(*emphasis);
+            EXPECT_EQ(damaged->emphasis, 0) << "the cycle starts again";
+        }
+        damaged->orders = 0xBEEF0063u;
+        damaged->emphasis = 7;
+    }
+    closeAllDialogs();
+    forceNames[0].flag = 0;
 }
 
 TEST_F(FormationDialogTest, PreviousAndNextReopenOnTheirButtons_AbsentWithOneFormation)

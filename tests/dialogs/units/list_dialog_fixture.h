@@ -139,6 +139,7 @@ protected:
     {
         opponentHooks().run = [this](bool firstMove, int formation) {
             computerRuns.emplace_back(firstMove, formation);
+            takeoverDuringRuns.push_back(computerTakeover);
             return false;
         };
         turnRoundsUsed = 0;
@@ -175,6 +176,8 @@ protected:
     std::optional<ScenarioBuilder> builder;
     std::vector<std::string> standIns;
     std::vector<std::pair<bool, int>> computerRuns;
+    // computerTakeover as each recorded run found it.
+    std::vector<int> takeoverDuringRuns;
 
 private:
     static void giveSheet(UberBitmap& sheet, platform::ColorRef colour)

@@ -1,8 +1,20 @@
-// The unit dialog's rules alone: the emphasis cycle, the colour and symbol arithmetic of the icon
-// value, the range limit and the share of movement kept by a dismount.
+// The unit dialog's rules alone (the emphasis cycle, the colour and symbol arithmetic of the icon
+// value, the range limit, the share of movement kept by a dismount), then its buttons' undo
+// snapshots and handled clicks through the window.
 #include "dialogs/units/unit_dialog_actions.h"
 
+#include "list_dialog_fixture.h"
+
+#include "dialogs/units/unit_dialog.h"
+#include "engine/turn_state.h"
+#include "model/unit_texts.h"
+#include "platform/virtual_keys.h"
+#include "ui/unit_components.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -52,3 +64,107 @@ TEST(UnitDialogRules, EmphasisColourRangeAndDismountArithmetic)
 }
 
 }  // namespace
+
+namespace zarvonne::test {
+namespace {
+
+// The unit dialog's buttons through the real window: which take the one undo snapshot (before
+// they ask, so a cancelled prompt or picker keeps it), which report the click as handled, and
+// that a cancel leaves the unit as it was.
+class UnitDialogActionsTest : public ListDialogTest {
+protected:
+    void SetUp() override
+    {
+        ListDialogTest::SetUp();
+        builder->equipScenario();
+        formationTable[0][0].state = 1;
+    }
+    CUnitType* addGun()
+    {
+        CUnitType* unit = builder->addUnit(0, 4, 4);
+        ScenarioBuilder::giveSlots(unit, {{kEqGun, 4}});
+        builder->inFormation(unit, 0);
+        unit->iconId = 7 + 3 * 128;  // artillery fires at range
+        unit->secondaryIconId = 4;
+        unit->maxRange = -1;
+        unit->characteristics |= kCharInSupply;
+        setUnitName(unit, "Battery");
+        return unit;
+    }
+};
+
+TEST_F(UnitDialogActionsTest, SnapshotBeforeAskingEvenWhenCancelled_HandledAsEachButtonSays)
+{
+    using Find = std::function<BaseButtonComponent*()>;
+    const auto counter = [](bool primary) -> Find {
+        return [primary] {
+            const std::vector<IconButtonComponent*> counters = allInTopDialog<IconButtonComponent>();
+            return counters.empty() ? nullptr : (primary ? counters.front() : counters.back());
+        };
+    };
+    const auto visibleWide = []() -> BaseButtonComponent* {
+        for (WideButtonComponent* b : allInTopDialog<WideButtonComponent>())
+            if (b->visible && b->enabled)
+                return b;
+        return nullptr;
+    };
+    const Find emphasis = [] {
+        for (const char* shown : {"Minimize Losses", "Limit Losses", "Ignore Losses"})
+            if (WideTextButtonComponent* b = buttonCaptioned(shown))
+                return static_cast<BaseButtonComponent*>(b);
+        return static_cast<BaseButtonComponent*>(nullptr);
+    };
+    const std::function<void()> escape = [] { ScriptedSteps::pressKey(platform::VK_ESCAPE); };
+    struct Case {
+        const char* action;
+        int state;
+        Find find;
+        std::function<void()> answer;  // the prompt or picker the click opens; none when empty
+        bool snapshot;
+        bool handled;
+        bool unitUnchanged;
+    };
+    const Case cases[] = {
+        {"rename", kStateMapEditor, [] { return buttonCaptioned("Battery"); }, escape, true, true, true},
+        {"size", kStateDeploymentEditor, [] { return picture(202); }, escape, true, true, true},
+        {"colours", kStateMapEditor,
+         [] {
+             const auto cells = allInTopDialog<StandardFirstUnitIconComponent>();
+             return cells.empty() ? nullptr : cells.front();
+         },
+         escape, true, true, true},
+        {"primary symbol", kStateMapEditor, counter(true), escape, true, true, true},
+        {"secondary symbol", kStateDeploymentEditor, counter(false), escape, true, true, true},
+        {"veteran", kStateMapEditor, [] { return picture(kVeteranPicture); }, {}, false, true, false},
+        {"unit data", kStateMapEditor, [] { return picture(kUnitDataPicture); },
+         [] { ScriptedSteps::pressKey('5'); }, false, true, true},
+        {"range", kStatePlay, visibleWide, escape, false, false, true},
+        {"range", kStateMapEditor, visibleWide, escape, false, false, true},
+        {"emphasis", kStatePlay, emphasis, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " in state " + std::to_string(c.state));
+        programState = c.state;
+        CUnitType* unit = addGun();
+        unit->size = 2;
+        selectedUnit = unit;
+        pushDialog(std::make_shared<UnitDialogNew>(unit, false, kNoPointerTarget));
+        BaseButtonComponent* button = c.find();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->clickAction);
+        const CUnitType before = *unit;
+        undoAvailable = 0;
+        if (c.answer)
+            script.add(c.answer);
+        EXPECT_EQ(button->clickAction(0, nullptr), c.handled);
+        EXPECT_EQ(undoAvailable != 0, c.snapshot);
+        if (c.unitUnchanged)
+            EXPECT_EQ(std::memcmp(&before, unit, sizeof before), 0) << "a cancel writes nothing";
+        EXPECT_EQ(dialogCount(), 1) << "the dialog stays";
+        closeAllDialogs();
+        undoAvailable = 0;
+    }
+}
+
+}  // namespace
+}  // namespace zarvonne::test
