@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/units/list_dialog_parts.h"
+#include "model/program_state.h"
 #include "model/unit_record.h"
 #include "ui/dialog_services.h"
 
@@ -111,6 +112,46 @@ void stableSortByKeys(std::vector<Entry>& entries, KeyOf keyOf, Before before)
     for (std::size_t i = 0; i < keyed.size(); ++i)
         entries[i] = std::move(keyed[i].second);
 }
+
+// A reinforcement list over the side's units: collected in table order by its test, sorted by
+// the opening column, and opened at the selected unit's row.
+template <class Key>
+class UnitChangeListPanel : public ChangeListPanel<CUnitType*> {
+public:
+    struct Rules {
+        bool (*listed)(const CUnitType* unit);
+        std::vector<CUnitType*> (*collect)(int force);
+        Key (*keyOf)(const CUnitType* unit);
+        bool (*ordersBefore)(int column, bool ascending, const Key& a, const Key& b);
+        void (*buildRow)(BaseStackPanel& row, CUnitType* unit);
+    };
+    UnitChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns, const Rules& rules)
+        : ChangeListPanel(visibleRows, std::move(titles), sortableColumns), rules(rules)
+    {
+        toggleSort(0);
+        entries = rules.collect(currentSide);
+        sortUnits();
+        const auto selected = std::find(entries.begin(), entries.end(), selectedUnit);
+        openAt(selected == entries.end() ? 0 : static_cast<int>(selected - entries.begin()));
+    }
+    void sortEntries() override { sortUnits(); }
+
+protected:
+    bool listed(CUnitType* const& unit) const override { return rules.listed(unit); }
+    void buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit) override { rules.buildRow(rowPanel, unit); }
+
+private:
+    void sortUnits()
+    {
+        const int column = sortColumn;
+        const bool ascending = isSortAscending();
+        const auto ordersBefore = rules.ordersBefore;
+        stableSortByKeys(entries, rules.keyOf, [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); });
+        rowCountCache = -1;
+    }
+
+    Rules rules;
+};
 
 // "%s %d%%" of "Health: " and the unit's average condition.
 std::string healthText(const CUnitType* unit);

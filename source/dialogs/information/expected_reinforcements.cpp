@@ -180,33 +180,16 @@ void buildExpectedRow(BaseStackPanel& row, CUnitType* unit)
     addUnitTextCell(row, unit, formatUnitStrengthText(unit), 0);
 }
 
+bool isCollectedExpectedUnit(const CUnitType* unit) { return unit != nullptr && isUnitInTable(unit); }
+
 ReinforcementsExpectedStackPanel::ReinforcementsExpectedStackPanel()
-    : ChangeListPanel(kExpectedVisibleRows,
-                      {REINFORCEMENTS_TURN_STRING, REINFORCEMENTS_DATE_STRING, LOCATION_STRING, UNIT_STRING,
-                       FORMATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
-                      kExpectedUnitInfoColumn)
+    : UnitChangeListPanel(kExpectedVisibleRows,
+                          {REINFORCEMENTS_TURN_STRING, REINFORCEMENTS_DATE_STRING, LOCATION_STRING, UNIT_STRING,
+                           FORMATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
+                          kExpectedUnitInfoColumn,
+                          {isCollectedExpectedUnit, collectExpectedUnits, expectedSortKey, expectedOrdersBefore,
+                           buildExpectedRow})
 {
-    toggleSort(kExpectedTurnColumn);
-    entries = collectExpectedUnits(currentSide);
-    sortEntries();
-    const auto selected = std::ranges::find(entries, selectedUnit);
-    openAt(selected == entries.end() ? 0 : static_cast<int>(selected - entries.begin()));
-}
-
-void ReinforcementsExpectedStackPanel::sortEntries()
-{
-    const int column = sortColumn;
-    const bool ascending = isSortAscending();
-    stableSortByKeys(entries, [](CUnitType* unit) { return expectedSortKey(unit); },
-                     [column, ascending](const ExpectedSortKey& a, const ExpectedSortKey& b) {
-                         return expectedOrdersBefore(column, ascending, a, b);
-                     });
-    rowCountCache = -1;
-}
-
-void ReinforcementsExpectedStackPanel::buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit)
-{
-    buildExpectedRow(rowPanel, unit);
 }
 
 ReinforcementsExpectedDialogNew::ReinforcementsExpectedDialogNew(bool restorePointerOnClose)

@@ -66,15 +66,15 @@ bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, 
 // The units of `force` that pass the test, in table order (ENTRY written as the test writes it).
 std::vector<CUnitType*> collectExpectedUnits(int force);
 
-class ReinforcementsExpectedStackPanel : public ChangeListPanel<CUnitType*> {
+// The list's listing after collection: every collected unit passed the test once (which wrote its
+// ENTRY); reading the test again would write again.
+bool isCollectedExpectedUnit(const CUnitType* unit);
+void buildExpectedRow(BaseStackPanel& row, CUnitType* unit);
+
+class ReinforcementsExpectedStackPanel : public UnitChangeListPanel<ExpectedSortKey> {
 public:
     ReinforcementsExpectedStackPanel();
     const char* typeName() const override { return "ReinforcementsExpectedStack"; }
-    void sortEntries() override;
-
-protected:
-    bool listed(CUnitType* const& unit) const override { return unit != nullptr && isUnitInTable(unit); }
-    void buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit) override;
 };
 
 class ReinforcementsExpectedDialogNew : public ChangeListDialog {
@@ -87,9 +87,6 @@ public:
 protected:
     void addList(BaseStackPanel& unitPanel) override;
 };
-
-// The cells of one row, left to right.
-void buildExpectedRow(BaseStackPanel& row, CUnitType* unit);
 
 // Opens the list over the map for the side to move.
 void openExpectedReinforcements(bool restorePointerOnClose = true);

@@ -135,31 +135,11 @@ void buildRecentRow(BaseStackPanel& row, CUnitType* unit)
 }
 
 ReinforcementsRecentStackPanel::ReinforcementsRecentStackPanel()
-    : ChangeListPanel(kRecentVisibleRows,
-                      {UNIT_STRING, MISSION_STRING, LOCATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
-                      kRecentUnitInfoColumn)
+    : UnitChangeListPanel(kRecentVisibleRows,
+                          {UNIT_STRING, MISSION_STRING, LOCATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
+                          kRecentUnitInfoColumn,
+                          {isRecentChange, collectRecentUnits, recentSortKey, recentOrdersBefore, buildRecentRow})
 {
-    toggleSort(kRecentUnitColumn);
-    entries = collectRecentUnits(currentSide);
-    sortEntries();
-    const auto selected = std::ranges::find(entries, selectedUnit);
-    openAt(selected == entries.end() ? 0 : static_cast<int>(selected - entries.begin()));
-}
-
-void ReinforcementsRecentStackPanel::sortEntries()
-{
-    const int column = sortColumn;
-    const bool ascending = isSortAscending();
-    stableSortByKeys(entries, [](CUnitType* unit) { return recentSortKey(unit); },
-                     [column, ascending](const RecentSortKey& a, const RecentSortKey& b) {
-                         return recentOrdersBefore(column, ascending, a, b);
-                     });
-    rowCountCache = -1;
-}
-
-void ReinforcementsRecentStackPanel::buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit)
-{
-    buildRecentRow(rowPanel, unit);
 }
 
 ReinforcementsRecentDialogNew::ReinforcementsRecentDialogNew(bool restorePointerOnClose)

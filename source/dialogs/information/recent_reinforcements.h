@@ -49,15 +49,12 @@ bool openUnitFromRecentList(CUnitType* unit, int click);
 // click, so no click sound.
 bool changeDeploymentFromRecentList(WideTextButtonComponent& button, CUnitType* unit);
 
-class ReinforcementsRecentStackPanel : public ChangeListPanel<CUnitType*> {
+void buildRecentRow(BaseStackPanel& row, CUnitType* unit);
+
+class ReinforcementsRecentStackPanel : public UnitChangeListPanel<RecentSortKey> {
 public:
     ReinforcementsRecentStackPanel();
     const char* typeName() const override { return "ReinforcementsRecentStack"; }
-    void sortEntries() override;
-
-protected:
-    bool listed(CUnitType* const& unit) const override { return isRecentChange(unit); }
-    void buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit) override;
 };
 
 class ReinforcementsRecentDialogNew : public ChangeListDialog {
@@ -70,7 +67,5 @@ public:
 protected:
     void addList(BaseStackPanel& unitPanel) override;
 };
-
-void buildRecentRow(BaseStackPanel& row, CUnitType* unit);
 
 void openRecentReinforcements(bool restorePointerOnClose = true);

@@ -232,10 +232,18 @@ TEST_F(ReinforcementListsTest, Expected_ComparatorsBothWays_SortingTwiceLeavesEv
 
 TEST_F(ReinforcementListsTest, Expected_AirUnitsFirst_ByStrengthOneWay_ByFireRangeTheOther)
 {
-    ExpectedSortKey ground{.listed = true, .air = false};
-    ExpectedSortKey strongShort{.listed = true, .air = true, .strength = 50, .fireRange = 1};
-    ExpectedSortKey weakLong{.listed = true, .air = true, .strength = 10, .fireRange = 9};
-    ExpectedSortKey unlisted{};
+    const auto key = [](bool air, int strength, int fireRange) {
+        ExpectedSortKey k;
+        k.listed = true;
+        k.air = air;
+        k.strength = strength;
+        k.fireRange = fireRange;
+        return k;
+    };
+    const ExpectedSortKey ground = key(false, 0, 0);
+    const ExpectedSortKey strongShort = key(true, 50, 1);
+    const ExpectedSortKey weakLong = key(true, 10, 9);
+    const ExpectedSortKey unlisted{};
     for (const bool ascending : {true, false}) {
         EXPECT_TRUE(expectedOrdersBefore(kExpectedIconTypeColumn, ascending, weakLong, ground));
         EXPECT_FALSE(expectedOrdersBefore(kExpectedIconTypeColumn, ascending, ground, strongShort));
