@@ -153,6 +153,20 @@ private:
     Rules rules;
 };
 
+// `x` before `y` in the column's direction.
+template <class T>
+bool inDirection(bool ascending, const T& x, const T& y)
+{
+    return ascending ? x < y : y < x;
+}
+// The Location columns: both directions ascend; the first click orders by column then row, the
+// second by row then column.
+inline bool hexOrdersBefore(bool columnFirst, int aColumn, int aRow, int bColumn, int bRow)
+{
+    return columnFirst ? std::pair(aColumn, aRow) < std::pair(bColumn, bRow)
+                       : std::pair(aRow, aColumn) < std::pair(bRow, bColumn);
+}
+
 // "%s %d%%" of "Health: " and the unit's average condition.
 std::string healthText(const CUnitType* unit);
 // A text cell of the reinforcement lists in the TextButtonFont: style 2 and the highlight for the

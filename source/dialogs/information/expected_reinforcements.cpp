@@ -129,16 +129,13 @@ bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, 
         return false;
     if (!b.listed)
         return true;
-    const auto by = [ascending](const auto& x, const auto& y) { return ascending ? x < y : y < x; };
     switch (column) {
     case kExpectedTurnColumn:
-    case kExpectedDateColumn: return by(a.entry, b.entry);
+    case kExpectedDateColumn: return inDirection(ascending, a.entry, b.entry);
     case kExpectedLocationColumn:
-        // Both directions ascend; the direction picks which coordinate leads.
-        return ascending ? std::pair(a.column, a.row) < std::pair(b.column, b.row)
-                         : std::pair(a.row, a.column) < std::pair(b.row, b.column);
-    case kExpectedUnitColumn: return by(a.name, b.name);
-    case kExpectedFormationColumn: return by(a.formation, b.formation);
+        return hexOrdersBefore(ascending, a.column, a.row, b.column, b.row);
+    case kExpectedUnitColumn: return inDirection(ascending, a.name, b.name);
+    case kExpectedFormationColumn: return inDirection(ascending, a.formation, b.formation);
     case kExpectedIconTypeColumn:
         if (a.air != b.air)
             return a.air;

@@ -63,13 +63,11 @@ bool recentOrdersBefore(int column, bool ascending, const RecentSortKey& a, cons
         return false;
     if (!b.listed)
         return true;
-    const auto by = [ascending](const auto& x, const auto& y) { return ascending ? x < y : y < x; };
     switch (column) {
-    case kRecentUnitColumn: return by(a.name, b.name);
-    case kRecentMissionColumn: return by(a.status, b.status);
+    case kRecentUnitColumn: return inDirection(ascending, a.name, b.name);
+    case kRecentMissionColumn: return inDirection(ascending, a.status, b.status);
     case kRecentLocationColumn:
-        return ascending ? std::pair(a.column, a.row) < std::pair(b.column, b.row)
-                         : std::pair(a.row, a.column) < std::pair(b.row, b.column);
+        return hexOrdersBefore(ascending, a.column, a.row, b.column, b.row);
     case kRecentIconTypeColumn: return ascending ? a.strength < b.strength : a.moves < b.moves;
     default: return false;
     }

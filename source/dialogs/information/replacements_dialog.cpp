@@ -173,7 +173,7 @@ bool replacementTypeOrdersBefore(int column, bool ascending, int force, int a, i
         return false;
     const int x = replacementColumnValue(force, a, column - 1, onMapCounts);
     const int y = replacementColumnValue(force, b, column - 1, onMapCounts);
-    return ascending ? x < y : y < x;
+    return inDirection(ascending, x, y);
 }
 
 bool ReplacementsStackPanel::listed(const int& type) const { return isUsableEquipmentType(type); }
@@ -217,7 +217,7 @@ void ReplacementsStackPanel::sortEntries()
                 return true;
             if (column == 0)
                 return ascending ? a.type < b.type : a.name < b.name;
-            return ascending ? a.value < b.value : b.value < a.value;
+            return inDirection(ascending, a.value, b.value);
         });
     rowCountCache = -1;
 }
