@@ -54,7 +54,7 @@ void BM_ExpectedCollectAndSort(benchmark::State& state)
     for (auto _ : state) {
         std::vector<CUnitType*> units = collectExpectedUnits(0);
         for (const int column : {kExpectedTurnColumn, kExpectedUnitColumn}) {
-            stableSortByKeys(units, [](CUnitType* u) { return expectedSortKey(u); },
+            stableSortByKeys(units, [column](CUnitType* u) { return expectedSortKey(u, column); },
                              [column](const ExpectedSortKey& a, const ExpectedSortKey& b) {
                                  return expectedOrdersBefore(column, true, a, b);
                              });

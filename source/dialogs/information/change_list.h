@@ -121,7 +121,7 @@ public:
     struct Rules {
         bool (*listed)(const CUnitType* unit);
         std::vector<CUnitType*> (*collect)(int force);
-        Key (*keyOf)(const CUnitType* unit);
+        Key (*keyOf)(const CUnitType* unit, int column);
         bool (*ordersBefore)(int column, bool ascending, const Key& a, const Key& b);
         void (*buildRow)(BaseStackPanel& row, CUnitType* unit);
     };
@@ -146,7 +146,10 @@ private:
         const int column = sortColumn;
         const bool ascending = isSortAscending();
         const auto ordersBefore = rules.ordersBefore;
-        stableSortByKeys(entries, rules.keyOf, [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); });
+        const auto keyOf = rules.keyOf;
+        stableSortByKeys(
+            entries, [&](CUnitType* unit) { return keyOf(unit, column); },
+            [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); });
         rowCountCache = -1;
     }
 

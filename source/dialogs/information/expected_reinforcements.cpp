@@ -104,21 +104,27 @@ std::pair<int, int> expectedLocationOf(const CUnitType* unit)
     return {unit->targetColumn, unit->targetRow};
 }
 
-ExpectedSortKey expectedSortKey(const CUnitType* unit)
+ExpectedSortKey expectedSortKey(const CUnitType* unit, int column)
 {
     ExpectedSortKey key;
     key.listed = unit != nullptr && isUnitInTable(unit);
     if (!key.listed)
         return key;
-    key.entry = unit->entry;
-    std::tie(key.column, key.row) = expectedLocationOf(unit);
-    key.name = alphanumSortKey(unitName(unit));
-    key.formation = alphanumSortKey(getUnitFormationName(unit));
-    key.air = isAirUnit(unit);
-    if (key.air) {
-        // The "Strength" figure of the Unit Info text.
-        key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
-        key.fireRange = unitFireRange(unit);
+    switch (column) {
+    case kExpectedTurnColumn:
+    case kExpectedDateColumn: key.entry = unit->entry; break;
+    case kExpectedLocationColumn: std::tie(key.column, key.row) = expectedLocationOf(unit); break;
+    case kExpectedUnitColumn: key.name = alphanumSortKey(unitName(unit)); break;
+    case kExpectedFormationColumn: key.formation = alphanumSortKey(getUnitFormationName(unit)); break;
+    case kExpectedIconTypeColumn:
+        key.air = isAirUnit(unit);
+        if (key.air) {
+            // The "Strength" figure of the Unit Info text.
+            key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
+            key.fireRange = unitFireRange(unit);
+        }
+        break;
+    default: break;
     }
     return key;
 }

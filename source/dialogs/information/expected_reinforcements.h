@@ -58,7 +58,8 @@ struct ExpectedSortKey {
     int strength = 0;
     int fireRange = 0;
 };
-ExpectedSortKey expectedSortKey(const CUnitType* unit);
+// Only what `column` compares is filled in.
+ExpectedSortKey expectedSortKey(const CUnitType* unit, int column);
 // True when `a` orders strictly before `b` in the column and direction; unlisted keys after
 // listed ones whichever the direction; "Unit Info" has no order.
 bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, const ExpectedSortKey& b);

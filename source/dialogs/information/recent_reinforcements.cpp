@@ -41,19 +41,27 @@ bool isRecentChange(const CUnitType* unit)
     return unit != nullptr && unitHasEquipment(unit) && (unit->characteristics & (kArrivedMark | kWithdrawnMark)) != 0;
 }
 
-RecentSortKey recentSortKey(const CUnitType* unit)
+RecentSortKey recentSortKey(const CUnitType* unit, int column)
 {
     RecentSortKey key;
     key.listed = isRecentChange(unit);
     if (!key.listed)
         return key;
-    key.name = alphanumSortKey(unitName(unit));
-    key.status = getUnitStatusText(unit);
-    key.column = unit->column;
-    key.row = unit->row;
-    key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
-    const int roadCost = scenarioVariables.roadCost;
-    key.moves = roadCost > 0 ? unit->movementLeft / roadCost : unit->movementLeft;
+    switch (column) {
+    case kRecentUnitColumn: key.name = alphanumSortKey(unitName(unit)); break;
+    case kRecentMissionColumn: key.status = getUnitStatusText(unit); break;
+    case kRecentLocationColumn:
+        key.column = unit->column;
+        key.row = unit->row;
+        break;
+    case kRecentIconTypeColumn: {
+        key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
+        const int roadCost = scenarioVariables.roadCost;
+        key.moves = roadCost > 0 ? unit->movementLeft / roadCost : unit->movementLeft;
+        break;
+    }
+    default: break;
+    }
     return key;
 }
 

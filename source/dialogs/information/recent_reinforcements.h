@@ -37,7 +37,8 @@ struct RecentSortKey {
     int strength = 0;
     int moves = 0;
 };
-RecentSortKey recentSortKey(const CUnitType* unit);
+// Only what `column` compares is filled in.
+RecentSortKey recentSortKey(const CUnitType* unit, int column);
 bool recentOrdersBefore(int column, bool ascending, const RecentSortKey& a, const RecentSortKey& b);
 
 std::vector<CUnitType*> collectRecentUnits(int force);

@@ -198,7 +198,7 @@ TEST_F(ReinforcementListsTest, Expected_ComparatorsBothWays_SortingTwiceLeavesEv
     const auto sorted = [&](int column, bool ascending) {
         std::vector<CUnitType*> units = collected;
         units.push_back(nullptr);
-        stableSortByKeys(units, [](CUnitType* u) { return expectedSortKey(u); },
+        stableSortByKeys(units, [&](CUnitType* u) { return expectedSortKey(u, column); },
                          [&](const ExpectedSortKey& a, const ExpectedSortKey& b) {
                              return expectedOrdersBefore(column, ascending, a, b);
                          });
