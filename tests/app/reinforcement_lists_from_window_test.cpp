@@ -3,6 +3,8 @@
 // it; in the map editor the inventory switches to the other side in its own place.
 #include "support/sample_game_fixture.h"
 
+#include "window_dialog_clicks.h"
+
 #include "dialogs/information/expected_reinforcements.h"
 #include "dialogs/information/recent_reinforcements.h"
 #include "dialogs/information/replacements_dialog.h"
@@ -20,6 +22,9 @@
 namespace {
 
 namespace cmd = command_id;
+using window_clicks::click;
+using window_clicks::find;
+using window_clicks::title;
 
 class ReinforcementListsFromWindowTest : public SampleGameTest {
 protected:
@@ -29,34 +34,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(useClientSize({1024, 768}));
     }
     static int topId() { return dialogStack().empty() ? -1 : dialogStack().back()->dialogId(); }
-    void at(const BaseComponent& c, std::initializer_list<std::uint32_t> messages)
-    {
-        const DialogStackPanel& root = *dialogStack().back()->root;
-        const int x = root.originX + c.left() + c.effectiveWidth() / 2;
-        const int y = root.originY + c.top() + c.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : messages)
-            send(m, 0, platform::makeLParam(x, y));
-    }
-    void click(const BaseComponent& c) { at(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}); }
-    template <typename T>
-    static T* find(const std::function<bool(const T&)>& match)
-    {
-        const auto& root = dialogStack().back()->root;
-        T* found = nullptr;
-        root->findComponent(root, [&](const ComponentPtr& c) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && match(*t))
-                found = t;
-            return found != nullptr ? c : nullptr;
-        });
-        return found;
-    }
-    static TextComponent* title(const std::string& text)
-    {
-        return find<TextComponent>([&](const TextComponent& t) {
-            return t.text == text && t.parent != nullptr && std::string(t.parent->name) == "TitlePanel";
-        });
-    }
     static BaseScrollingStackPanel* list()
     {
         const auto& root = dialogStack().back()->root;
