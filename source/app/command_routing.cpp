@@ -23,6 +23,7 @@
 #include "dialogs/game_screen_services.h"
 #include "dialogs/information/start_dialog.h"
 #include "editor/editor_commands.h"
+#include "engine/replacements.h"
 #include "editor/side_file_commands.h"
 #include "engine/turn_sequence.h"
 #include "engine/opponent_hooks.h"
@@ -217,12 +218,9 @@ void diplomacy(int)
 
 void defaultReplacements(int id)
 {
-    const int percent = id == cmd::defaultReplacements1 ? 1 : 2;
-    const std::string question = text("DEFAULT_REPLACEMENT_PROMPT_0", "Set replacements| at ")
-                                     .append(std::to_string(percent))
-                                     .append(text("DEFAULT_REPLACEMENT_PROMPT_1", "%| level?"));
-    if (alert(text("REPLACEMENTS_TITLE", "REPLACEMENTS"), question, {"Yes", "No"}) == 1)
-        setDefaultReplacements(percent);
+    // The engine asks the question itself; the new rates are then shown in the inventory list.
+    if (setDefaultReplacementLevel(id == cmd::defaultReplacements1 ? 1 : 2))
+        pushDialog("ReplacementsDialog");
 }
 
 // Table 1 to 3 and 6: the commands with an action of their own.

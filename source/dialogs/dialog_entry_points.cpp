@@ -6,6 +6,9 @@
 #include "dialogs/combat/attack_planning_dialog.h"
 #include "dialogs/information/about_dialog.h"
 #include "dialogs/information/calendar_dialog.h"
+#include "dialogs/information/expected_reinforcements.h"
+#include "dialogs/information/recent_reinforcements.h"
+#include "dialogs/information/replacements_dialog.h"
 #include "dialogs/information/scenario_properties_dialog.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
@@ -58,6 +61,9 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"DiplomacyDialog", [](DialogOpening, int) { pushDiplomacyDialog(); }},
         {"NewsDialogNew", [](DialogOpening how, int flag) { openNewsDialog(how == DialogOpening::Show, flag != 0); }},
         {"PropertiesDialog", [](DialogOpening, int) { openScenarioProperties(); }},
+        {"ReinforcementsExpectedDialogNew", [](DialogOpening, int) { openExpectedReinforcements(); }},
+        {"ReinforcementsRecentDialogNew", [](DialogOpening, int) { openRecentReinforcements(); }},
+        {"ReplacementsDialog", [](DialogOpening, int) { openReplacementsDialog(); }},
         {"SituationBriefingDialog", [](DialogOpening how, int) { openSituationBriefing(how == DialogOpening::Show); }},
         {"StrategicOptionDialogNew", [](DialogOpening, int) { openTheaterOptions(); }},
         {"UnitDialogNew", [](DialogOpening, int) { openUnitDialog(selectedUnit); }},

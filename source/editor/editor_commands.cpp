@@ -41,7 +41,6 @@ void renameUnits(ModifyScope) { notAvailableYet("renameUnits"); }
 void renameFormation(bool) { notAvailableYet("renameFormation"); }
 void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
 void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
-void setDefaultReplacements(int) { notAvailableYet("setDefaultReplacements"); }
 bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
 void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
 void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }

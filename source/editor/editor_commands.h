@@ -29,7 +29,6 @@ void renameFormation(bool currentOnly);
 void recolorUnitIcons(ModifyScope scope);
 // The force editor's current screen, the selected unit's details, presented.
 void redrawForceEditorScreen();
-void setDefaultReplacements(int percent);
 // Every force's units are placed in formations and deployed; with `offerToOpen` the player may
 // open a scenario in place of the alert.
 bool orderOfBattleIsComplete(bool offerToOpen);

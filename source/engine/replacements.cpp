@@ -194,13 +194,13 @@ void computeForceInventories()
     }
 }
 
-void setDefaultReplacementLevel(int percent)
+bool setDefaultReplacementLevel(int percent)
 {
     if (pbemFlag != 0 || playMode == 'y' || percent < 1 || percent > 2)
-        return;
+        return false;
     const std::string text = std::string(DEFAULT_REPLACEMENT_PROMPT_0) + std::to_string(percent) + DEFAULT_REPLACEMENT_PROMPT_1;
     if (!gameHost().askYesNo("REPLACEMENTS", text))
-        return;
+        return false;
     computeForceInventories();
     for (auto& pools : replacementPools) {
         for (ReplacementNode& node : pools) {
@@ -214,6 +214,7 @@ void setDefaultReplacementLevel(int percent)
             node.available = rnd(0, rate);
         }
     }
+    return true;
 }
 
 void resetReplacementPools()

@@ -10,7 +10,8 @@
 void checkReplacements(int force);
 // The editor commands "Default 1% / 2% Force Replacements": after the user agrees, every pool of
 // both forces gets a rate of `percent` of the force's equipment. Refused in play by e-mail.
-void setDefaultReplacementLevel(int percent);
+// True when the user agreed and the pools were set.
+bool setDefaultReplacementLevel(int percent);
 // Every pool's inventory becomes the count of that type in the force's valid units.
 void computeForceInventories();
 // Every pool of both forces: available, rate, start 0, end 1999, inventory 0.

@@ -63,6 +63,10 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
         {cmd::theaterOptions, kStatePlay, 67},
         {cmd::properties, kStateMapEditor, 54},
         {cmd::calendar, kStateMapEditor, 11},
+        {cmd::expectedReinforcements, kStatePlay, 55},
+        {cmd::recentReinforcements, kStatePlay, 56},
+        {cmd::replacements, kStatePlay, 57},
+        {cmd::replacements, kStateMapEditor, 57},
     };
     const int savedState = programState;
     for (const Case& c : cases) {
@@ -167,6 +171,48 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         EXPECT_EQ(opened, mode == 'n');
         closeAllDialogs();
     }
+}
+
+// The default replacement levels ask once; a "Yes" sets both forces' rates from their equipment
+// and shows the inventory list, a "No" or play by e-mail changes nothing.
+TEST_F(CommandRoutingTest, DefaultReplacements_AskOnce_AYesSetsTheRatesAndOpensTheInventory)
+{
+    programState = kStateMapEditor;
+    CUnitType* unit = unitAt(0);
+    *unit = CUnitType{};
+    unit->slots[0] = {3, 250, 250, 0};
+    unit->column = 1;
+    unit->row = 1;
+    unit->parent = 0;
+    unitStatusWord(unit) = kStatusDefending;
+    ASSERT_TRUE(isValidUnit(unit));
+    struct Case {
+        char mode;
+        bool yes;
+        int questions;
+        bool opens;
+    };
+    for (const Case& c : {Case{'n', true, 1, true}, Case{'n', false, 1, false}, Case{'y', true, 0, false}}) {
+        playMode = c.mode;
+        replacementPools[0][3] = ReplacementNode{0, 0, 0, 1999, 0};
+        headlessHost().answerYes = c.yes;
+        headlessHost().questions.clear();
+        command(cmd::defaultReplacements2);
+        EXPECT_EQ(static_cast<int>(headlessHost().questions.size()), c.questions) << c.mode << c.yes;
+        const bool opened = dialogCount() == 1 && dialogStack().back()->dialogId() == 57;
+        EXPECT_EQ(opened, c.opens) << c.mode << c.yes;
+        if (c.opens) {
+            // 2% of 250 is 5, and the remainder 50 always rounds up at 2%.
+            EXPECT_EQ(replacementPools[0][3].inventory, 250);
+            EXPECT_EQ(replacementPools[0][3].rate, 6);
+        } else if (!c.opens) {
+            EXPECT_EQ(replacementPools[0][3].rate, 0) << c.mode << c.yes;
+        }
+        closeAllDialogs();
+    }
+    headlessHost().answerYes = true;
+    playMode = 'n';
+    *unit = CUnitType{};
 }
 
 TEST_F(CommandRoutingTest, RuleAndForcePrompts_StartAtTheValue_AndKeepTheAnswerInBounds)

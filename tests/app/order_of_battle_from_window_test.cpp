@@ -3,6 +3,8 @@
 // selects the unit and closes the list; the formations list opens, sorts and closes by its key.
 #include "support/sample_game_fixture.h"
 
+#include "window_dialog_clicks.h"
+
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
@@ -44,35 +46,14 @@ protected:
 
     // A click of the left button, or a wheel step, at the middle of a component of the top dialog,
     // through the window's own procedure.
-    void at(const BaseComponent& c, std::initializer_list<std::uint32_t> messages)
-    {
-        const DialogStackPanel& root = *dialogStack().back()->root;
-        const int x = root.originX + c.left() + c.effectiveWidth() / 2;
-        const int y = root.originY + c.top() + c.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : messages)
-            send(m, 0, platform::makeLParam(x, y));
-    }
-    void click(const BaseComponent& c) { at(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}); }
-
+    static void at(const BaseComponent& c, std::initializer_list<std::uint32_t> messages) { window_clicks::at(c, messages); }
+    static void click(const BaseComponent& c) { window_clicks::click(c); }
     template <typename T>
     static T* find(const std::function<bool(const T&)>& match)
     {
-        const auto& root = dialogStack().back()->root;
-        T* found = nullptr;
-        root->findComponent(root, [&](const ComponentPtr& c) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && match(*t))
-                found = t;
-            return found != nullptr ? c : nullptr;
-        });
-        return found;
+        return window_clicks::find<T>(match);
     }
-    static TextComponent* title(const std::string& text)
-    {
-        return find<TextComponent>([&](const TextComponent& t) {
-            return t.text == text && t.parent != nullptr && std::string(t.parent->name) == "TitlePanel";
-        });
-    }
+    static TextComponent* title(const std::string& text) { return window_clicks::title(text); }
     // Pixels of the window inside the top dialog's rectangle that differ from `before`.
     int changedInDialog(const std::vector<platform::Pixel>& before)
     {

@@ -82,7 +82,7 @@ WideTextButtonComponent* addStepButton(BaseStackPanel& row, CUnitType* unit, Uni
 
 }  // namespace
 
-void buildReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list)
+void buildUnitReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list)
 {
     const bool highlighted = unit == selectedUnit;
     const int colourMode = highlighted ? 2 : 0;
@@ -146,7 +146,7 @@ ClickFunction UnitReplacementDialogStackPanel::sortHandler(int column)
 void UnitReplacementDialogStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
     if (row >= 0 && row < static_cast<int>(units.size()) && isReplacementListed(units[static_cast<std::size_t>(row)]))
-        buildReplacementRow(rowPanel, units[static_cast<std::size_t>(row)], *this);
+        buildUnitReplacementRow(rowPanel, units[static_cast<std::size_t>(row)], *this);
 }
 
 void UnitReplacementDialogStackPanel::showChange()

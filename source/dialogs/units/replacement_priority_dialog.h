@@ -44,7 +44,7 @@ protected:
 };
 
 // The cells of one row; the buttons act on `unit` and refresh `list`.
-void buildReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list);
+void buildUnitReplacementRow(BaseStackPanel& row, CUnitType* unit, UnitReplacementDialogStackPanel& list);
 
 // Opens the list over the map for the side to move.
 void openUnitReplacementDialog();

@@ -1,0 +1,182 @@
+// What the reinforcement and replacement lists share: the dialog's nest of panels with the exit
+// button in the middle of its button row, and a list over an array of entries whose leading
+// listed entries are the rows, sorted stably by one comparator per column.
+#pragma once
+
+#include "dialogs/units/list_dialog_parts.h"
+#include "model/program_state.h"
+#include "model/unit_record.h"
+#include "ui/dialog_services.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The force title row, the list in its nest, the divider, and the button row: an empty stretching
+// panel on each side of the exit button, so that it sits in the middle.
+class ChangeListDialog : public BaseDialog {
+public:
+    struct Texts {
+        const char* rootName;
+        const char* title;
+        const char* exitHelp;
+        // The right-hand panel holds an empty panel of the same name (not the recent list's).
+        bool innerRightPanel = true;
+    };
+    ChangeListDialog(const DialogSettings& settings, const Texts& texts);
+
+    void buildPanels() override;
+
+protected:
+    // Puts the list into "unitPanel".
+    virtual void addList(BaseStackPanel& unitPanel) = 0;
+    // Buttons after the exit button, before the right-hand panel.
+    virtual void addMoreButtons(BaseStackPanel& /*buttonRow*/) {}
+
+    Texts texts;
+};
+
+// The scrolling list of such a dialog over `entries`: the rows are the leading entries that pass
+// `listed`; sorting keeps the order of entries that compare equal, listed entries first.
+template <class Entry>
+class ChangeListPanel : public PlainRowsListPanel {
+public:
+    ChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns)
+        : PlainRowsListPanel(0, -1, -1, 0, visibleRows, true, "unitStack"), titles(std::move(titles)),
+          sortableColumns(sortableColumns)
+    {
+    }
+
+    int rowCount() const override
+    {
+        int count = 0;
+        while (static_cast<std::size_t>(count) < entries.size() && listed(entries[static_cast<std::size_t>(count)]))
+            ++count;
+        return count;
+    }
+    const char* columnTitle(int column) const override
+    {
+        return column >= 0 && static_cast<std::size_t>(column) < titles.size() ? titles[static_cast<std::size_t>(column)]
+                                                                                : nullptr;
+    }
+    ClickFunction sortHandler(int column) override
+    {
+        if (column < 0 || column >= sortableColumns)
+            return {};
+        return [this, column](int, int, int, bool*) {
+            toggleSort(column);
+            sortEntries();
+            rebuildVisibleRows();
+            refreshTopDialog();
+            return true;
+        };
+    }
+    void buildRowCells(BaseStackPanel& rowPanel, int row) override
+    {
+        if (row >= 0 && static_cast<std::size_t>(row) < entries.size() && listed(entries[static_cast<std::size_t>(row)]))
+            buildEntryRow(rowPanel, entries[static_cast<std::size_t>(row)]);
+    }
+    // Sorts by the current sort column and direction.
+    virtual void sortEntries() = 0;
+
+    std::vector<Entry> entries;
+
+protected:
+    virtual bool listed(const Entry& entry) const = 0;
+    virtual void buildEntryRow(BaseStackPanel& rowPanel, const Entry& entry) = 0;
+    // After collecting: the window opens at `position` (0 when the entry is not listed).
+    void openAt(int position)
+    {
+        rowCountCache = -1;
+        firstRow = clampFirstRow(std::max(0, position), rowCount(), visibleRows);
+        buildListBody(*this);
+    }
+
+    std::vector<const char*> titles;
+    int sortableColumns;
+};
+
+// A stable sort of `entries` by keys read once per entry: `keyOf(entry)` makes the key, and
+// `before(a, b)` orders two keys (listed keys before unlisted ones is the caller's rule).
+template <class Entry, class KeyOf, class Before>
+void stableSortByKeys(std::vector<Entry>& entries, KeyOf keyOf, Before before)
+{
+    using Key = decltype(keyOf(entries.front()));
+    std::vector<std::pair<Key, Entry>> keyed;
+    keyed.reserve(entries.size());
+    for (const Entry& entry : entries)
+        keyed.emplace_back(keyOf(entry), entry);
+    std::stable_sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        entries[i] = std::move(keyed[i].second);
+}
+
+// A reinforcement list over the side's units: collected in table order by its test, sorted by
+// the opening column, and opened at the selected unit's row.
+template <class Key>
+class UnitChangeListPanel : public ChangeListPanel<CUnitType*> {
+public:
+    struct Rules {
+        bool (*listed)(const CUnitType* unit);
+        std::vector<CUnitType*> (*collect)(int force);
+        Key (*keyOf)(const CUnitType* unit, int column);
+        bool (*ordersBefore)(int column, bool ascending, const Key& a, const Key& b);
+        void (*buildRow)(BaseStackPanel& row, CUnitType* unit);
+    };
+    UnitChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns, const Rules& rules)
+        : ChangeListPanel(visibleRows, std::move(titles), sortableColumns), rules(rules)
+    {
+        toggleSort(0);
+        entries = rules.collect(currentSide);
+        sortUnits();
+        const auto selected = std::find(entries.begin(), entries.end(), selectedUnit);
+        openAt(selected == entries.end() ? 0 : static_cast<int>(selected - entries.begin()));
+    }
+    void sortEntries() override { sortUnits(); }
+
+protected:
+    bool listed(CUnitType* const& unit) const override { return rules.listed(unit); }
+    void buildEntryRow(BaseStackPanel& rowPanel, CUnitType* const& unit) override { rules.buildRow(rowPanel, unit); }
+
+private:
+    void sortUnits()
+    {
+        const int column = sortColumn;
+        const bool ascending = isSortAscending();
+        const auto ordersBefore = rules.ordersBefore;
+        const auto keyOf = rules.keyOf;
+        stableSortByKeys(
+            entries, [&](CUnitType* unit) { return keyOf(unit, column); },
+            [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); });
+        rowCountCache = -1;
+    }
+
+    Rules rules;
+};
+
+// `x` before `y` in the column's direction.
+template <class T>
+bool inDirection(bool ascending, const T& x, const T& y)
+{
+    return ascending ? x < y : y < x;
+}
+// The Location columns: both directions ascend; the first click orders by column then row, the
+// second by row then column.
+inline bool hexOrdersBefore(bool columnFirst, int aColumn, int aRow, int bColumn, int bRow)
+{
+    return columnFirst ? std::pair(aColumn, aRow) < std::pair(bColumn, bRow)
+                       : std::pair(aRow, aColumn) < std::pair(bRow, bColumn);
+}
+
+// "%s %d%%" of "Health: " and the unit's average condition.
+std::string healthText(const CUnitType* unit);
+// A text cell of the reinforcement lists in the TextButtonFont: style 2 and the highlight for the
+// selected unit.
+TextComponent* addUnitTextCell(BaseStackPanel& row, const CUnitType* unit, const std::string& text, int marginX,
+                               int alignment = 7);
+// The condition picture (with the health tooltip on it and on `group`), the tiny symbol with the
+// icon type's name, and `typeText`, into the horizontal `group`.
+void addUnitStatusGroup(BaseStackPanel& group, const CUnitType* unit, int pictureAlignment, bool withCondition,
+                        const std::string& typeText, bool typeHighlighted);

@@ -1,0 +1,212 @@
+// The expected reinforcements list: its test, the withdrawal events it reads, its sorts and rows.
+#include "dialogs/information/expected_reinforcements.h"
+
+#include "dialogs/units/alphanum_compare.h"
+#include "model/attack_orders.h"
+#include "model/calendar_dates.h"
+#include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
+#include "model/strength_figures.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+#include "model/unit_texts.h"
+#include "text/game_text.h"
+#include "ui/dialog_stack.h"
+#include "ui/stack_panels.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTurnTrigger = 3;
+constexpr int kWithdrawUnitEffect = 12;
+constexpr int kWithdrawArmyEffect = 36;
+constexpr int kDisbandUnitEffect = 64;
+constexpr int kLastShownEntry = 999;
+constexpr int kCellMargin = 8;
+
+// An event the engine will still fire: a trigger and an effect in range, waiting or armed.
+bool isLiveCertainTurnEvent(const EventRecord& event)
+{
+    const bool live = event.trigger > 0 && event.trigger < 16 && event.effect > 0 && event.effect < 74 &&
+                      event.state >= 2 && event.state <= 4;
+    return live && event.trigger == kTurnTrigger && event.chance >= 100;
+}
+
+int colourGroupOf(const CUnitType* unit) { return unit->iconId / 128; }
+
+void keepEarliest(std::unordered_map<int, int>& turns, int key, int turn)
+{
+    auto [it, added] = turns.try_emplace(key, turn);
+    if (!added)
+        it->second = std::min(it->second, turn);
+}
+
+bool standsWithEquipment(const CUnitType* unit) { return isOnMap(unit->column, unit->row) && unitHasEquipment(unit); }
+
+}  // namespace
+
+WithdrawalTurns indexWithdrawalEvents()
+{
+    WithdrawalTurns turns;
+    for (const EventRecord& event : eventTable) {
+        if (!isLiveCertainTurnEvent(event))
+            continue;
+        if (event.effect == kWithdrawUnitEffect || event.effect == kDisbandUnitEffect) {
+            keepEarliest(turns.byUnit, event.value, event.turn);
+        } else if (event.effect == kWithdrawArmyEffect) {
+            // unitAt answers the null unit for a value outside the table, which is never valid.
+            const CUnitType* named = unitAt(event.value);
+            if (isValidUnit(named))
+                keepEarliest(turns.byColourGroup, colourGroupOf(named), event.turn);
+        }
+    }
+    return turns;
+}
+
+bool isExpectedChange(CUnitType* unit, const WithdrawalTurns& withdrawals)
+{
+    if (unit == nullptr || !isUnitInTable(unit))
+        return false;
+    if (unitHasEquipment(unit) && unitStatus(unit) == kStatusArrivingOnTurn) {
+        if (scenarioVariables.scenarioIsOver != 0 ||
+            unit->entry <= scenarioCalendar.finalTurn + kExpectedTurnsAhead)
+            return true;
+    }
+    if (!standsWithEquipment(unit))
+        return false;
+    const auto own = withdrawals.byUnit.find(getUnitIndex(unit));
+    const auto army = withdrawals.byColourGroup.find(colourGroupOf(unit));
+    const bool hasOwn = own != withdrawals.byUnit.end();
+    const bool hasArmy = army != withdrawals.byColourGroup.end();
+    if (!hasOwn && !hasArmy)
+        return false;
+    if (hasOwn && hasArmy)
+        unit->entry = army->second <= own->second ? army->second : own->second;
+    else
+        unit->entry = hasOwn ? own->second : army->second;
+    return true;
+}
+
+bool isExpectedChange(CUnitType* unit) { return isExpectedChange(unit, indexWithdrawalEvents()); }
+
+int expectedTurnOf(const CUnitType* unit)
+{
+    return std::max(scenarioCalendar.currentTurn + 1, std::min(unit->entry, kLastShownEntry));
+}
+
+std::pair<int, int> expectedLocationOf(const CUnitType* unit)
+{
+    if (standsWithEquipment(unit))
+        return {unit->column, unit->row};
+    return {unit->targetColumn, unit->targetRow};
+}
+
+ExpectedSortKey expectedSortKey(const CUnitType* unit, int column)
+{
+    ExpectedSortKey key;
+    key.listed = unit != nullptr && isUnitInTable(unit);
+    if (!key.listed)
+        return key;
+    switch (column) {
+    case kExpectedTurnColumn:
+    case kExpectedDateColumn: key.entry = unit->entry; break;
+    case kExpectedLocationColumn: std::tie(key.column, key.row) = expectedLocationOf(unit); break;
+    case kExpectedUnitColumn: key.name = alphanumSortKey(unitName(unit)); break;
+    case kExpectedFormationColumn: key.formation = alphanumSortKey(getUnitFormationName(unit)); break;
+    case kExpectedIconTypeColumn:
+        key.air = isAirUnit(unit);
+        if (key.air) {
+            // The "Strength" figure of the Unit Info text.
+            key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
+            key.fireRange = unitFireRange(unit);
+        }
+        break;
+    default: break;
+    }
+    return key;
+}
+
+bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, const ExpectedSortKey& b)
+{
+    if (!a.listed)
+        return false;
+    if (!b.listed)
+        return true;
+    switch (column) {
+    case kExpectedTurnColumn:
+    case kExpectedDateColumn: return inDirection(ascending, a.entry, b.entry);
+    case kExpectedLocationColumn:
+        return hexOrdersBefore(ascending, a.column, a.row, b.column, b.row);
+    case kExpectedUnitColumn: return inDirection(ascending, a.name, b.name);
+    case kExpectedFormationColumn: return inDirection(ascending, a.formation, b.formation);
+    case kExpectedIconTypeColumn:
+        if (a.air != b.air)
+            return a.air;
+        if (!a.air)
+            return false;
+        return ascending ? a.strength < b.strength : a.fireRange < b.fireRange;
+    default: return false;
+    }
+}
+
+std::vector<CUnitType*> collectExpectedUnits(int force)
+{
+    std::vector<CUnitType*> units;
+    if (force != 0 && force != 1)
+        return units;
+    const WithdrawalTurns withdrawals = indexWithdrawalEvents();
+    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i)
+        if (CUnitType* unit = unitAt(i); isExpectedChange(unit, withdrawals))
+            units.push_back(unit);
+    return units;
+}
+
+void buildExpectedRow(BaseStackPanel& row, CUnitType* unit)
+{
+    const int turn = expectedTurnOf(unit);
+    addUnitTextCell(row, unit, std::to_string(turn + 1), kCellMargin);
+    addUnitTextCell(row, unit, currentDateText(scenarioCalendar, turn, false), kCellMargin);
+    const auto [column, hexRow] = expectedLocationOf(unit);
+    addUnitTextCell(row, unit, std::to_string(column).append(",").append(std::to_string(hexRow)), kCellMargin);
+    addUnitTextCell(row, unit, std::string(unitName(unit)), 0);
+    addUnitTextCell(row, unit, getUnitFormationName(unit), 4);
+    auto* status = row.addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 0, "status"));
+    if (standsWithEquipment(unit))
+        addUnitStatusGroup(*status, unit, 1, true, WITHDRAWS_STRING, true);
+    else if ((unit->characteristics & kCharRebuilt) != 0 && hasParachuteSecondaryIcon(unit))
+        addUnitStatusGroup(*status, unit, 1, true, RECONSTITUTED_STRING, true);
+    else
+        addUnitStatusGroup(*status, unit, 1, true, getUnitTypeText(unit), false);
+    addUnitTextCell(row, unit, formatUnitStrengthText(unit), 0);
+}
+
+bool isCollectedExpectedUnit(const CUnitType* unit) { return unit != nullptr && isUnitInTable(unit); }
+
+ReinforcementsExpectedStackPanel::ReinforcementsExpectedStackPanel()
+    : UnitChangeListPanel(kExpectedVisibleRows,
+                          {REINFORCEMENTS_TURN_STRING, REINFORCEMENTS_DATE_STRING, LOCATION_STRING, UNIT_STRING,
+                           FORMATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
+                          kExpectedUnitInfoColumn,
+                          {isCollectedExpectedUnit, collectExpectedUnits, expectedSortKey, expectedOrdersBefore,
+                           buildExpectedRow})
+{
+}
+
+ReinforcementsExpectedDialogNew::ReinforcementsExpectedDialogNew(bool restorePointerOnClose)
+    : ChangeListDialog({.restorePointerOnClose = restorePointerOnClose},
+                       {"ReinforcementsExpected", REINFORCEMENTS_TITLE_STRING, STANDARD_DONE_HELP})
+{
+}
+
+void ReinforcementsExpectedDialogNew::addList(BaseStackPanel& unitPanel)
+{
+    list = unitPanel.addChildPanel(new ReinforcementsExpectedStackPanel());
+}
+
+void openExpectedReinforcements(bool restorePointerOnClose)
+{
+    pushDialog(std::make_shared<ReinforcementsExpectedDialogNew>(restorePointerOnClose));
+}
