@@ -6,10 +6,12 @@
 #include "dialogs/combat/attack_planning_dialog.h"
 #include "dialogs/information/about_dialog.h"
 #include "dialogs/information/calendar_dialog.h"
+#include "dialogs/information/scenario_text_dialogs.h"
 #include "dialogs/information/scenario_properties_dialog.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/information/theater_options_dialog.h"
+#include "dialogs/information/version_warning.h"
 #include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
@@ -23,7 +25,9 @@
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "model/unit_table.h"
+#include "options/player_options.h"
 #include "panels/microview_panels.h"
+#include "ui/dialog_stack.h"
 
 #include <string>
 
@@ -52,6 +56,7 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"AllPlannedCombats", [](DialogOpening, int) { openPlannedCombatsList(); }},
         {"CAllUnitsDialogNew", [](DialogOpening, int) { openAllUnitsList(selectedUnit, nullptr); }},
         {"AllFormations", [](DialogOpening, int) { openAllFormationsList(selectedFormation); }},
+        {"GameDescription", [](DialogOpening, int) { openGameDescription(); }},
         {"FormationDialogNew", [](DialogOpening, int) { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
         {"CalendarDialog", [](DialogOpening, int) { openCalendar(); }},
@@ -97,4 +102,9 @@ void openCombatDialog(int column, int row, std::function<void()> onClosed)
     openCombatDialog(nullUnit, column, row, false, kAllCombatsPicture, std::move(onClosed));
 }
 void openPlannedCombatsDialog(int column, int row) { openPlannedCombatsList(column, row); }
-void showVersionWarning() { noteStandInCall("showVersionWarning"); }
+void showVersionWarning()
+{
+    if (!shellFileOptions.showVersionWarning)
+        return;
+    showDialog(std::make_shared<VersionWarning>());
+}
