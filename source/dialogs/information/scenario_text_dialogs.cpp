@@ -47,7 +47,7 @@ StaticStackPanel* addPanel(BaseStackPanel& parent, bool row, int alignment, int 
 
 // A text field of the header, terminated in place: a file may fill it to its last byte.
 template <std::size_t N>
-void terminate(char (&field)[N])
+void terminateField(char (&field)[N])
 {
     field[N - 1] = '\0';
 }
@@ -81,13 +81,13 @@ bool readHeaderOfFile(std::string_view path, ScenarioHeader& header)
     reader.close();
     if (version == 0)
         return false;
-    terminate(read->name);
-    terminate(read->description);
-    terminate(read->outcomesWin);
-    terminate(read->outcomesLose);
-    terminate(read->outcomesDraw);
-    terminate(read->forceName1);
-    terminate(read->forceName2);
+    terminateField(read->name);
+    terminateField(read->description);
+    terminateField(read->outcomesWin);
+    terminateField(read->outcomesLose);
+    terminateField(read->outcomesDraw);
+    terminateField(read->forceName1);
+    terminateField(read->forceName2);
     header = *read;
     return true;
 }
