@@ -5,6 +5,7 @@
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
 #include "app/shell_files.h"
+#include "dialogs/dialog_entry_points.h"
 #include "editor/editor_screen_words.h"
 #include "engine/turn_sequence.h"
 #include "files/data_file_lookup.h"
@@ -311,7 +312,11 @@ void goToGame()
         return;
     goToGameWith([] {
         bool largeFile = false;
-        return chooseScenarioFile(kLoadOpenScenario, largeFile);
+        const int loaded = chooseScenarioFile(kLoadOpenScenario, largeFile);
+        // A file of an older format may draw differently: the player is told before play starts.
+        if (loaded != 0 && !largeFile)
+            showVersionWarning();
+        return loaded;
     });
 }
 
@@ -331,6 +336,8 @@ void newScenarioCommand()
     bool largeFile = false;
     if (chooseScenarioFile(kLoadOpenScenario, largeFile) == 0)
         return;
+    if (!largeFile)
+        showVersionWarning();
     computeMapOnlyLayout();
     resetMapPanels(true);
     redrawScreen();

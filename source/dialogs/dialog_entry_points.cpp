@@ -9,10 +9,12 @@
 #include "dialogs/information/expected_reinforcements.h"
 #include "dialogs/information/recent_reinforcements.h"
 #include "dialogs/information/replacements_dialog.h"
+#include "dialogs/information/scenario_text_dialogs.h"
 #include "dialogs/information/scenario_properties_dialog.h"
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/information/theater_options_dialog.h"
+#include "dialogs/information/version_warning.h"
 #include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
@@ -26,7 +28,9 @@
 #include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "model/unit_table.h"
+#include "options/player_options.h"
 #include "panels/microview_panels.h"
+#include "ui/dialog_stack.h"
 
 #include <string>
 
@@ -55,6 +59,7 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"AllPlannedCombats", [](DialogOpening, int) { openPlannedCombatsList(); }},
         {"CAllUnitsDialogNew", [](DialogOpening, int) { openAllUnitsList(selectedUnit, nullptr); }},
         {"AllFormations", [](DialogOpening, int) { openAllFormationsList(selectedFormation); }},
+        {"GameDescription", [](DialogOpening, int) { openGameDescription(); }},
         {"FormationDialogNew", [](DialogOpening, int) { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
         {"CalendarDialog", [](DialogOpening, int) { openCalendar(); }},
@@ -103,4 +108,9 @@ void openCombatDialog(int column, int row, std::function<void()> onClosed)
     openCombatDialog(nullUnit, column, row, false, kAllCombatsPicture, std::move(onClosed));
 }
 void openPlannedCombatsDialog(int column, int row) { openPlannedCombatsList(column, row); }
-void showVersionWarning() { noteStandInCall("showVersionWarning"); }
+void showVersionWarning()
+{
+    if (!shellFileOptions.showVersionWarning)
+        return;
+    showDialog(std::make_shared<VersionWarning>());
+}

@@ -4,6 +4,8 @@
 #include "support/sample_game_fixture.h"
 
 #include "app/window_host.h"
+#include "graphics/main_window_messages.h"
+#include "ui/base_dialog.h"
 #include "model/program_state.h"
 #include "pbem/online_client.h"
 #include "text/menu_commands.h"
@@ -60,6 +62,29 @@ TEST_F(InformationDialogsFromWindowTest, DiplomacyCommandNeedsAnOnlineGameWithAM
     EXPECT_EQ(topId(), 20);
     key(platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), before);
+}
+
+TEST_F(InformationDialogsFromWindowTest, BriefingCommandAndTheGameEndRunTheirDialogsToTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    const int before = dialogCount();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        int id;
+    };
+    const Case cases[] = {
+        {"Scenario Briefing", [this] { command(cmd::scenarioBriefing); }, 32},
+        {"game over", [this] { send(kMsgGameEnded); }, 34},
+    };
+    for (const Case& c : cases) {
+        savedDialogGeometry.reset();
+        // Waits in the dialog's own loop until the Escape closes it.
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
+        c.open();
+        EXPECT_NE(savedDialogGeometry.x[static_cast<std::size_t>(c.id)], -1) << c.what << ": never placed";
+        EXPECT_EQ(dialogCount(), before) << c.what;
+    }
 }
 
 }  // namespace

@@ -122,9 +122,10 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {}},
         {"zoom on the entry screen", kStateEntryScreen, kMsgZoomIn, 0, 0, {},
          {}},
-        {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {}, {"showVictoryDialog"}},
-        {"online game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"onlineGame", 1}},
-         {"showVictoryDialog", "reportOnlineGameEnd"}},
+        // The victory dialog runs to its end: the Escape waiting in the queue closes it.
+        {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"escapeQueued", 1}}, {}},
+        {"online game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"onlineGame", 1}, {"escapeQueued", 1}},
+         {"reportOnlineGameEnd"}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
@@ -141,6 +142,8 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         // An online game in memory, for the cases that play one.
         if (answers.erase("onlineGame") != 0)
             onlineClient().gameList.currentOnlineGame = VostrelCPP::Game{};
+        if (answers.erase("escapeQueued") != 0)
+            platform::postMessage(mainWindow, platform::WM_KEYDOWN, 27);
         calls.clear();
         send(c.message, c.wParam, c.lParam);
         onlineClient().gameList.currentOnlineGame.reset();

@@ -3,8 +3,13 @@
 #include "command_fixture.h"
 
 #include "app/command_handlers.h"
+#include "files/scenario_file.h"
+#include "files/scenario_file_stream.h"
+#include "options/player_options.h"
+#include "ui/base_dialog.h"
 #include "model/formation_table.h"
 #include "model/unit_table.h"
+#include "platform/message_queue.h"
 #include "platform/window_menus.h"
 #include "text/menu_commands.h"
 
@@ -202,6 +207,45 @@ TEST_F(ProgramStatesTest, Quit_DropsQueuedInputButKeepsPostedRequests)
     EXPECT_FALSE(pending(platform::WM_KEYDOWN));
     EXPECT_TRUE(pending(kMsgGameEnded));
     EXPECT_TRUE(pending(platform::WM_DESTROY));
+}
+
+TEST_F(ProgramStatesTest, GoToGame_AnOlderFormatShowsTheVersionWarning)
+{
+    // The game in the tables written as a scenario in the current format and in an older one.
+    const auto write = [this](const char* name, std::string_view target) {
+        const std::filesystem::path path = folder.doc("Scenarios") / name;
+        std::filesystem::create_directories(path.parent_path());
+        ScenarioFileWriter writer;
+        EXPECT_TRUE(writer.open(path, false));
+        EXPECT_TRUE(scenarioFile.write(writer, kFileScenario, target));
+        EXPECT_TRUE(writer.close());
+        return path.string();
+    };
+    struct Case {
+        const char* what;
+        std::string path;
+        bool option;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"current format", write("current.sce", {}), true, false},
+        {"older format", write("older.sce", "3.4"), true, true},
+        {"older format, warning off", write("older2.sce", "3.4"), false, false},
+    };
+    const bool saved = shellFileOptions.showVersionWarning;
+    for (const Case& c : cases) {
+        programState = kStateEntryScreen;
+        shellFileOptions.showVersionWarning = c.option;
+        savedDialogGeometry.reset();
+        fileAnswers = {c.path};
+        // Closes the warning when it waits; left unused otherwise.
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
+        command(cmd::goToGame);
+        platform::clearMessageQueue();
+        EXPECT_EQ(savedDialogGeometry.x[34] != -1, c.warned) << c.what;
+        EXPECT_EQ(programState, kStatePlay) << c.what;
+    }
+    shellFileOptions.showVersionWarning = saved;
 }
 
 }  // namespace

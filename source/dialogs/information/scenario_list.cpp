@@ -131,8 +131,9 @@ std::vector<ScenarioEntry> buildScenarioList(const std::string& sub, const std::
     return listed;
 }
 
-std::vector<DescriptionLine> wrapDescription(std::string_view text)
+std::vector<DescriptionLine> wrapDescription(std::string_view text, int width, int minLines)
 {
+    width = std::max(width, 1);
     text = text.substr(0, std::min(text.size(), kDescriptionTextLimit));
     if (const std::size_t end = text.find('\0'); end != std::string_view::npos)
         text = text.substr(0, end);
@@ -144,7 +145,7 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text)
         int next = -1;
         int mark = -1;
         bool ended = false;
-        for (int j = 0; j < kDescriptionWidth; ++j) {
+        for (int j = 0; j < width; ++j) {
             const int at = pos + j;
             if (at >= size) {
                 line.length = j;
@@ -161,15 +162,15 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text)
                 mark = j;
         }
         if (!ended && next < 0) {
-            line.length = mark > 0 ? mark : kDescriptionWidth;
-            next = mark > 0 ? pos + mark + 1 : pos + kDescriptionWidth;
+            line.length = mark > 0 ? mark : width;
+            next = mark > 0 ? pos + mark + 1 : pos + width;
         }
         lines.push_back(line);
         if (ended)
             break;
         pos = next;
     }
-    while (lines.size() < static_cast<std::size_t>(kDescriptionMinLines))
+    while (lines.size() < static_cast<std::size_t>(std::max(minLines, 1)))
         lines.push_back(DescriptionLine{0, 0});
     return lines;
 }

@@ -43,15 +43,18 @@ bool compareScenarioEntries(const ScenarioEntry& a, const ScenarioEntry& b);
 // (marked " *S*"), sorted, one entry per display name (the last of a run, so the newest).
 std::vector<ScenarioEntry> buildScenarioList(const std::string& sub, const std::vector<WorkshopScenario>& workshop);
 
-// Line starts and lengths of a description wrapped at 52 characters: a CR ends a line (it and the
-// character after it are skipped), else the last blank after a non-blank, else 52 characters.
-// At least 24 lines (empty ones added). Only the first 16,383 bytes are read: the header's field
-// need not be terminated.
+// Line starts and lengths of a description wrapped at `width` characters: a CR ends a line (it and
+// the character after it are skipped), else the last blank after a non-blank, else `width`
+// characters. At least `minLines` lines (empty ones added); an empty text still gives one. Only
+// the first 16,383 bytes are read: the header's field need not be terminated. The browser wraps
+// at 52 and pads to 24 lines; the briefing and outcome dialogs wrap at 37 without padding.
 inline constexpr int kDescriptionWidth = 52;
 inline constexpr int kDescriptionMinLines = 24;
+inline constexpr int kNarrowDescriptionWidth = 37;
 inline constexpr std::size_t kDescriptionTextLimit = 16383;
 struct DescriptionLine {
     int start = 0;
     int length = 0;
 };
-std::vector<DescriptionLine> wrapDescription(std::string_view text);
+std::vector<DescriptionLine> wrapDescription(std::string_view text, int width = kDescriptionWidth,
+                                             int minLines = kDescriptionMinLines);
