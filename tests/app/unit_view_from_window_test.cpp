@@ -11,7 +11,10 @@
 #include "panels/unit_stack_panel.h"
 #include "panels/unit_view_panels.h"
 #include "platform/main_window.h"
+#include "ui/base_component.h"
+#include "ui/decorations.h"
 #include "ui/dialog_stack.h"
+#include "ui/stack_panels.h"
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
 
