@@ -86,7 +86,8 @@ TEST_F(UnitViewFromWindowTest, FollowsTheSelectionSwapsWithTheStackPanelAndMoves
     EXPECT_FALSE(view->visible);
     ASSERT_TRUE(stackPanel->visible);
     EXPECT_EQ(stackPanel->shownUnit, other);
-    const ClientPoint q{stackPanel->root->originX + 8, stackPanel->root->originY + 8};
+    ASSERT_NE(stackPanel->pipColumn, nullptr);
+    const ClientPoint q = middleOf(*stackPanel, *stackPanel->pipColumn);
     mouseAt(q.x, q.y, {platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
     EXPECT_TRUE(view->visible);
     EXPECT_FALSE(stackPanel->visible);
