@@ -1,6 +1,7 @@
 // A selection change with every unit panel over the map visible (each rebuilt, drawn and presented),
 // beside a copy of those panels' pictures, the floor (goal: under 30 times it); and the same-unit
-// return of the stack panel, which hover calls on every mouse move, beside an empty loop.
+// return of the stack panel, which hover calls on every mouse move, and the unit view given the
+// progress mode it already has, as every combat step does, each beside an empty loop.
 #include "panels/unit_view_panels.h"
 #include "model/hex_stacks.h"
 #include "model/unit_table.h"
@@ -38,7 +39,7 @@ struct PanelWorld {
         hexUnitHead[hexIndex(5, 5)] = 0;
         selectedUnit = units[0];
         stackPanel = open<MapPanelStackPanel>();
-        open<MapPanelUnitViewNew>();
+        unitView = open<MapPanelUnitViewNew>();
         open<OldMapPanelUnitView>();
         open<MapPanelUnitInfo>();
     }
@@ -54,6 +55,7 @@ struct PanelWorld {
 
     std::vector<CUnitType*> units;
     std::shared_ptr<MapPanelStackPanel> stackPanel;
+    std::shared_ptr<MapPanelUnitViewNew> unitView;
 };
 
 void BM_SelectionChange_AllUnitPanels(benchmark::State& state)
@@ -97,6 +99,18 @@ void BM_SameUnit_EarlyReturn(benchmark::State& state)
     }
 }
 
+// Empty bars asked to clear again: nothing to draw, nothing to present.
+void BM_UnchangedProgressMode(benchmark::State& state)
+{
+    PanelWorld world;
+    world.unitView->setUnit(world.units[0]);
+    world.unitView->setProgressMode(0);
+    for (auto _ : state) {
+        world.unitView->setProgressMode(0);
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_EmptyLoop(benchmark::State& state)
 {
     PanelWorld world;
@@ -111,4 +125,5 @@ void BM_EmptyLoop(benchmark::State& state)
 BENCHMARK(BM_SelectionChange_AllUnitPanels);
 BENCHMARK(BM_Floor_CopyOfThePanelPictures);
 BENCHMARK(BM_SameUnit_EarlyReturn);
+BENCHMARK(BM_UnchangedProgressMode);
 BENCHMARK(BM_EmptyLoop);

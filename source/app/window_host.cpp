@@ -38,6 +38,7 @@
 #include "panels/control_panel.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/unit_panel_routing.h"
+#include "panels/unit_view_panel.h"
 #include "panels/status_line.h"
 #include "platform/desktop_services.h"
 #include "platform/input_state.h"
@@ -192,6 +193,11 @@ void WindowHost::redraw(RedrawRequest what)
         refreshWarfarePanel();
         break;
     }
+}
+
+void WindowHost::redrawUnitPanels(int progressMode)
+{
+    refreshUnitPanels(progressMode);
 }
 
 int WindowHost::chooseUnitOrder(int menuKind, int unitIndex, int column, int row, bool& keepSelection)

@@ -26,6 +26,8 @@ public:
     void postGameMessage(GameMessage message) override;
 
     void redraw(RedrawRequest what) override;
+    // The unit view or the stack panel (whichever is shown) takes the mode and redraws its bars.
+    void redrawUnitPanels(int progressMode) override;
     void centreMapOn(int column, int row) override;
     void redrawHex(int column, int row) override;
     void presentScreen() override;

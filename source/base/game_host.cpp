@@ -65,6 +65,7 @@ void HeadlessHost::clear()
     mapPictures.clear();
     pbemHandOvers.clear();
     sounds.clear();
+    unitPanelModes.clear();
     sleptMs = 0;
     answerYes = true;
     mapScreenUp = false;

@@ -87,6 +87,14 @@ public:
 
     // Redraw and animation.
     virtual void redraw(RedrawRequest what) = 0;
+    // The unit panels beside the map with the turn-progress mode of the step that asks: 1 moves the
+    // combat marker on, 0, 2, 3 and 4 empty the bars, 5 shows the turn used and planned. A host
+    // without those bars takes it as a plain unit panel redraw.
+    virtual void redrawUnitPanels(int progressMode)
+    {
+        (void)progressMode;
+        redraw(RedrawRequest::UnitPanels);
+    }
     virtual void centreMapOn(int column, int row) = 0;
     virtual void redrawHex(int column, int row) = 0;
     virtual void presentScreen() = 0;
@@ -179,6 +187,13 @@ public:
     bool interruptRequested() override { return interrupt; }
     void postGameMessage(GameMessage message) override { postedMessages.push_back(message); }
     void redraw(RedrawRequest) override {}
+    // Each mode asked for, in order; then the plain redraw, so a host that counts those still does.
+    std::vector<int> unitPanelModes;
+    void redrawUnitPanels(int progressMode) override
+    {
+        unitPanelModes.push_back(progressMode);
+        redraw(RedrawRequest::UnitPanels);
+    }
     void centreMapOn(int, int) override {}
     void redrawHex(int, int) override {}
     void presentScreen() override {}

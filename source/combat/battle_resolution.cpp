@@ -173,7 +173,8 @@ void fightRound(Battle& b)
     spendHexDefenderSupply(battle, !b.weak, b.veryWeak, b.notDeepWater);
     raiseHexUnitsProficiency(battle, b.notDeepWater);
     enterHexUnitsInInventory(battle, b.notDeepWater);
-    host.redraw(RedrawRequest::UnitPanels);
+    // Every round fought moves the combat marker of the unit panels one step on.
+    host.redrawUnitPanels(1);
     int aAT = attackerStrengthOfKind(battle, A, kStrengthAntiArmor, battle.roundsFought, false);
     int dAP = defenderStrengthOfKind(battle, kStrengthAntiPersonnel, battle.roundsFought != 0, b.notDeepWater, false, 0);
     int aAP = attackerStrengthOfKind(battle, A, kStrengthAntiPersonnel, battle.roundsFought, false);

@@ -240,7 +240,8 @@ int timeRemains(int endRound, bool computer)
                       ALERT_PERCENT_OF_YOUR_TURN_REMAINS);
         host.showNotice(TIME_REMAINING_PROMPT, text, CONTINUE_STRING);
     }
-    host.redraw(RedrawRequest::UnitPanels);
+    // The bars show how much of the turn the phase used and what the planned attacks will use.
+    host.redrawUnitPanels(5);
     host.redraw(RedrawRequest::ControlPanel);
     host.redraw(RedrawRequest::WarfarePanel);
     hook::animateTurnGauge(5);

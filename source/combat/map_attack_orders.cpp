@@ -286,4 +286,6 @@ void changeSelectedUnitOrders()
     changeAttackOrders(unit, unit->targetColumn, unit->targetRow, code);
     host.redraw(RedrawRequest::Screen);
     host.redraw(RedrawRequest::UnitPanels);
+    // The planned share the bars showed no longer holds.
+    host.redrawUnitPanels(4);
 }

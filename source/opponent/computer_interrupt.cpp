@@ -113,8 +113,9 @@ void chooseComputerSides()
         }
         return;
     }
+    // Another player for the side: what the bars showed of its turn no longer holds.
     if (host.isMapScreenUp())
-        host.redraw(RedrawRequest::UnitPanels);
+        host.redrawUnitPanels(4);
     host.redraw(RedrawRequest::ControlPanel);
     // A running computer stops at its next poll.
     stopComputer();

@@ -162,7 +162,8 @@ void runUnitQueuePasses()
             CUnitType* unit = poUnitQueue.units[i];
             if (!isQueueable(unit))
                 continue;
-            host.redraw(RedrawRequest::UnitPanels);
+            // The combat marker steps on with every unit the pass takes up: the player sees it work.
+            host.redrawUnitPanels(1);
             if (!isActiveOnMap(unit))
                 continue;
             if (scenarioVariables.scenarioIsOver == 0 && hasAttackOrder(unit) &&

@@ -126,16 +126,14 @@ bool OldMapPanelUnitView::click(int button, int x, int y)
     if (!unitBoxContains(unitBox, px, py))
         return true;
     CUnitType* unit = selectedUnit;
-    // A counter of the stack picture: one of the selected unit's force is selected, one of the
-    // other force is only looked at.
+    // A counter of the stack picture of the selected unit's force is selected; a counter of the
+    // other force changes nothing and the click goes on as a click on the box.
     CUnitType* under = unitAtStackPoint(unitBox, px, py);
-    if (under != selectedUnit && isUnitInTable(under)) {
-        if (groupedWithSelected(under)) {
-            selectUnit(under, true, true);
-            setUnit(under);
-            refreshIfShown();
-            copyScreenToWindow(false);
-        }
+    if (groupedWithSelected(under)) {
+        selectUnit(under, true, true);
+        setUnit(under);
+        refreshIfShown();
+        copyScreenToWindow(false);
         return true;
     }
     int row = 0;
@@ -155,7 +153,8 @@ bool OldMapPanelUnitView::click(int button, int x, int y)
         if (isUnitInTable(unit))
             centerMapOnHex(unit->column, unit->row);
         redrawMap();
-    } else if (isGameInPlay() || advancedRulesAreOff()) {
+    } else if (isGameInPlay() ? !advancedRulesAreOff() : advancedRulesAreOff()) {
+        // Simple rules in play open no unit dialog, as on the other unit panels.
         panel_hook::openUnitDialog(unit);
     } else {
         setUnit(unit);

@@ -132,14 +132,17 @@ CombatBars buildCombatBars(StaticStackPanel& panel, int round, const SavedCombat
         c->setToolTipStatus(roundStatus);
     }
 
+    // Kept values come back from outside (a panel closed in the middle of a phase): a bar holds
+    // nothing (-1) or 0 to 10 tenths.
+    const auto kept = [](int value) { return value >= -1 && value <= 10 ? value : -1; };
     bars.turnBar = bars.barColumn->addChildPanel(new ProgressComponent(0, true, true));
-    bars.turnBar->filledPips = saved.turnUsed;
-    bars.turnBar->pipCount = saved.turnPlanned;
+    bars.turnBar->filledPips = kept(saved.turnUsed);
+    bars.turnBar->pipCount = kept(saved.turnPlanned);
     bars.turnBar->setToolTipText(formatGameText(LAUREL_PROMPT_STRING, turnRoundsUsed));
     bars.turnBar->setToolTipStatus(formatGameText(LAUREL_INFO_STRING, plannedCombatTenths()));
     bars.combatBar = bars.barColumn->addChildPanel(new ProgressComponent(0, true, true));
     bars.combatBar->singlePipMode = true;
-    bars.combatBar->singlePip = saved.marker;
+    bars.combatBar->singlePip = kept(saved.marker);
     return bars;
 }
 

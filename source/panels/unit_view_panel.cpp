@@ -26,6 +26,7 @@
 #include "panels/unit_stack_panel.h"
 #include "text/game_text.h"
 #include "ui/decorations.h"
+#include "ui/dialog_stack.h"
 #include "ui/input_component.h"
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
@@ -50,12 +51,15 @@ constexpr int kFirstHealthIcon = 3;
 // Levels 0 to 4 by the average condition; 6 when the condition is unknown (its own picture).
 constexpr int kHighestHealthLevel = 6;
 
-// Nested refreshes come from the message loops the combat phase and the computer player pump.
-int unitViewRefreshDepth = 0;
-
 bool withEquipment(const CUnitType* unit)
 {
     return isUnitInTable(unit) && unitHasEquipment(unit);
+}
+
+bool isDialogOnStack(const BaseDialog* panel)
+{
+    const auto& stack = dialogStack();
+    return std::any_of(stack.begin(), stack.end(), [panel](const auto& d) { return d.get() == panel; });
 }
 
 bool playWithSimpleRules()
@@ -140,12 +144,30 @@ void MapPanelUnitViewNew::refresh(bool copyToWindow)
 {
     if (root == nullptr || !visible)
         return;
-    if (unitViewRefreshDepth > 0)
-        logCategoryLine("Dialog:", "Skipping Recursion of MapPanel Dialog");
-    ++unitViewRefreshDepth;
+    // The combat phase and the computer player pump messages, so a refresh may be asked for while
+    // one is building or drawing the tree. Rebuilding under it would free the components the outer
+    // call still holds: the outer call builds once more when it is done instead.
+    if (refreshing_) {
+        if (!refreshAgain_)
+            logCategoryLine("Dialog:", "Skipping Recursion of MapPanel Dialog");
+        refreshAgain_ = true;
+        copyAgain_ = copyAgain_ || copyToWindow;
+        return;
+    }
     auto keep = weak_from_this().lock();  // a nested loop may close the panel meanwhile
-    rebuildUnitPanel(*this, copyToWindow);
-    --unitViewRefreshDepth;
+    refreshing_ = true;
+    bool copy = copyToWindow;
+    for (;;) {
+        refreshAgain_ = false;
+        copyAgain_ = false;
+        rebuildUnitPanel(*this, copy);
+        // A panel closed meanwhile is not built again.
+        if (!refreshAgain_ || root == nullptr || !visible || !isDialogOnStack(this))
+            break;
+        copy = copy || copyAgain_;
+    }
+    refreshAgain_ = false;
+    refreshing_ = false;
 }
 
 void MapPanelUnitViewNew::buildPanels()
@@ -157,6 +179,10 @@ void MapPanelUnitViewNew::buildPanels()
     releaseInputFocus();
     barsPanel = roundPanel = transportPanel = nullptr;
     root->onClick = [this](int button, int, int, bool*) { return panelClick(button); };
+    root->onDoubleClick = [](int, int, int, bool*) {
+        switchUnitPanelDisplay();
+        return true;
+    };
 
     const bool details = unitPanelShowsDetails(shownUnit);
     StaticStackPanel* split = addSectionPanel(*root, false, 0, "splitPanel");
@@ -259,15 +285,10 @@ void MapPanelUnitViewNew::buildProgressSection(StaticStackPanel& panel)
     barsPanel = bars.barColumn;
     turnBar = bars.turnBar;
     combatBar = bars.combatBar;
-    // A panel made anew during a combat phase goes on with the bars as they were left.
-    if (!progressModeGiven_)
-        return;
-    if (progressMode == 1)
-        advanceCombatProgress();
-    else if (progressMode == 5)
+    // A rebuild shows the bars as they were left: the combat marker steps with the combat steps
+    // that ask for it, never with a rebuild (a new unit shown, a hover over the counters).
+    if (progressModeGiven_ && progressMode == 5)
         showTurnUseOnBars(bars);
-    else
-        clearTurnProgress();
 }
 
 void MapPanelUnitViewNew::advanceCombatProgress()
@@ -297,16 +318,26 @@ void MapPanelUnitViewNew::setProgressMode(int mode)
         dirty = true;
     progressMode = mode;
     progressModeGiven_ = true;
-    if (mode == 1)
+    if (mode == 1) {
         advanceCombatProgress();
-    else if (mode == 0 || mode == 2 || mode == 3 || mode == 4)
+    } else if (mode == 0 || mode == 2 || mode == 3 || mode == 4) {
         clearTurnProgress();
+    } else if (mode == 5 && turnBar != nullptr && combatBar != nullptr) {
+        // Shown at once: the request that gives mode 5 is the one the bars wait for.
+        CombatBars bars{roundPanel, barsPanel, turnBar, combatBar};
+        if (showTurnUseOnBars(bars))
+            dirty = true;
+    }
     redrawUnitPanelBars(*this);
 }
 
 bool MapPanelUnitViewNew::panelClick(int button)
 {
-    return unitPanelClick(shownUnit, button, !playWithSimpleRules());
+    if (button == 0)
+        return unitPanelClick(shownUnit, 0, false);
+    if (!playWithSimpleRules())
+        panel_hook::openUnitDialog(shownUnit);
+    return true;
 }
 
 bool MapPanelUnitViewNew::stackClick(int button)

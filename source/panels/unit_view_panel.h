@@ -24,16 +24,17 @@ public:
     // Shows the unit (the selected one for a unit without equipment or outside the tables); a new
     // unit refreshes the panel at once.
     void setUnit(CUnitType* unit);
-    // Rebuilt and drawn while shown; a nested call is logged and carried out all the same.
+    // Rebuilt and drawn while shown. A call made while a refresh runs (from a nested message loop)
+    // is logged once and carried out when the running one is done, unless the panel closed.
     void refresh(bool copyToWindow);
     // The combat progress mode: 1 moves the combat marker on, 0, 2, 3 and 4 empty both bars, 5 shows
-    // the turn used and planned at the next rebuild.
+    // the turn used and planned (in play). Changed bars are drawn again in place and presented.
     void setProgressMode(int mode);
     // The four transport buttons again for the unit as it now is.
     void rebuildTransportButtons();
 
-    // A click on the panel: left centres the map on the unit, right swaps the unit view and the
-    // stack panel, any other opens the unit dialog (not in play with simple rules).
+    // A click on the panel: left centres the map on the unit, right opens the unit dialog (not in
+    // play with simple rules, as its help says). A double click swaps it with the stack panel.
     bool panelClick(int button);
     // The counter picked in the stack picture becomes the panel's unit.
     void unitChanged(CUnitType* unit);
@@ -50,6 +51,9 @@ public:
 
 private:
     bool progressModeGiven_ = false;
+    bool refreshing_ = false;
+    bool refreshAgain_ = false;
+    bool copyAgain_ = false;
     void saveBars();
     void buildIconSection(StaticStackPanel& panel, bool details);
     void buildStrengthSection(StaticStackPanel& panel, bool details);

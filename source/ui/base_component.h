@@ -120,6 +120,8 @@ public:
     ClickFunction onClick;
     ClickFunction onDrag;
     HoverTestFunction onHoverTest;
+    // A left double click on the component or anything inside it that does not answer one itself.
+    ClickFunction onDoubleClick;
 
 protected:
     // A visible component under the point: hovered, clicked when it has a click function, and

@@ -255,6 +255,29 @@ bool isButtonUp(std::uint32_t m)
     return m == platform::WM_LBUTTONUP || m == platform::WM_RBUTTONUP || m == platform::WM_MBUTTONUP;
 }
 
+// A left double click that no button or drawing area takes: the first component from the one under
+// the pointer up to its root that answers double clicks. The release before it may have let go of
+// the component under the pointer: it is looked up again.
+void doubleClickPanel(bool& playSound)
+{
+    RememberedComponents& remembered = rememberedComponents();
+    if (remembered.clicked.expired())
+        updateDialogHover();
+    auto panel = lockAs<DialogStackPanel>(remembered.panelUnderPointer);
+    auto clicked = remembered.clicked.lock();
+    auto button = lockAs<BaseButtonComponent>(remembered.hovered);
+    if (panel == nullptr || clicked == nullptr || (button != nullptr && button->clickAction))
+        return;
+    const BaseComponent* target = clicked.get();
+    while (target != nullptr && !target->onDoubleClick)
+        target = target->parent;
+    if (target == nullptr)
+        return;
+    const ClientPoint l = localPoint(*clicked, *panel);
+    if (target->onDoubleClick(0, l.x, l.y, &playSound))
+        playEffect("click");
+}
+
 }  // namespace
 
 bool handleDialogMessage(const std::shared_ptr<BaseDialog>& dialog, platform::WindowHandle window,
@@ -335,6 +358,8 @@ bool filterComponentMessage(std::uint32_t message, std::uintptr_t wParam)
             const ClientPoint l = localPoint(at, *panel);
             if (custom->doubleClickFunction(1, l.x, l.y, &playSound))
                 playEffect("click");
+        } else {
+            doubleClickPanel(playSound);
         }
         return true;
     }

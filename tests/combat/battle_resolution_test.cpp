@@ -86,9 +86,12 @@ TEST(BattleResolution, RoundsStopAtTheTurnsEndOrTheScenarioLimit)
         BattleFront front;
         scenarioVariables.maxRoundsPerBattle = c.maxRounds;
         BattleLocation& battle = openBattle(front, c.tenthsUsed, true);
+        headlessHost().unitPanelModes.clear();
         resolveBattle(battle);
         EXPECT_EQ(battle.startRound, c.startRound) << c.tenthsUsed << " " << c.maxRounds;
         EXPECT_EQ(battle.roundsFought, c.rounds) << c.tenthsUsed << " " << c.maxRounds;
+        // Every round fought moves the combat marker of the unit panels on.
+        EXPECT_EQ(headlessHost().unitPanelModes, std::vector<int>(static_cast<std::size_t>(c.rounds), 1));
         EXPECT_EQ(battleEndTime(battle), c.startRound + c.rounds);
     }
     scenarioVariables.maxRoundsPerBattle = 99;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,11 @@ TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)
     ASSERT_EQ(headlessHost().notices.size(), 1u);
     EXPECT_EQ(headlessHost().notices[0].title, "TIME REMAINING");
     EXPECT_EQ(headlessHost().notices[0].text, "Approximately|50% of your|turn remains.");
+    // The unit panels' combat marker stepped with the battles' rounds, then the bars show the turn.
+    const std::vector<int>& modes = headlessHost().unitPanelModes;
+    ASSERT_GT(modes.size(), 1u);
+    EXPECT_EQ(modes.back(), 5);
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), 1), static_cast<long>(modes.size()) - 1);
     EXPECT_TRUE(newsHas(takePostedNews(), "3 assaults have been resolved."));
     scenarioVariables.maxRoundsPerBattle = 99;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "battle_fixture.h"
 #include "model/attack_orders.h"
@@ -183,8 +184,10 @@ TEST(MapAttackOrders, MenusOfTheSelectedUnitAndOfAFailedOverrun)
     // The menu on the current target: kind 1 while the order can be carried out; code 1 withdraws
     // the stack's orders.
     headlessHost().orderCodes = {1};
+    headlessHost().unitPanelModes.clear();
     changeSelectedUnitOrders();
     EXPECT_EQ(headlessHost().orderMenus.back(), (std::array<int, 3>{1, 10, 5}));
+    EXPECT_EQ(headlessHost().unitPanelModes, std::vector<int>{4});  // the bars' planned share is gone
     EXPECT_EQ(unitStatus(a), kStatusDefending);
     EXPECT_EQ(unitStatus(b), kStatusDefending);
 

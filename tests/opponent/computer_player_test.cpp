@@ -491,7 +491,11 @@ TEST(ComputerInterrupt, TheDialogAsksWithTheForceNames)
 {
     SmallGame game;
     scriptedPrompts().answers = {4};
+    headlessHost().mapScreenUp = true;
+    headlessHost().unitPanelModes.clear();
     chooseComputerSides();
+    headlessHost().mapScreenUp = false;
+    EXPECT_EQ(headlessHost().unitPanelModes, std::vector<int>{4});  // the bars of the old player go
     ASSERT_EQ(scriptedPrompts().asked.size(), 1u);
     const ScriptedPrompts::Question& question = scriptedPrompts().asked[0];
     EXPECT_EQ(question.text, "Which force|should the|computer play?");

@@ -195,6 +195,8 @@ TEST_F(UnitQueue, PassesRepeatAfterContactUnlessFallingBack)
         runUnitQueuePasses();
         setGameHost(nullptr);
         EXPECT_EQ(host.unitPanelRedraws, c.visits) << c.name;
+        // The combat marker steps with every unit taken up.
+        EXPECT_EQ(host.unitPanelModes, std::vector<int>(static_cast<std::size_t>(c.visits), 1)) << c.name;
         if (c.visits == 2) {
             EXPECT_NE(u->column, 2) << c.name;
         }

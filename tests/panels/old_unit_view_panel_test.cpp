@@ -97,16 +97,18 @@ TEST_F(OldUnitViewTest, AGroupedUnitOfTheSameForceIsSelectedOneOfTheOtherForceIs
     EXPECT_EQ(selectedUnit, own_[1]);
     EXPECT_EQ(panel->shownUnit, own_[1]);
 
-    // The panel shows the enemy stack while an own unit stays selected.
+    // The panel shows the enemy stack while a distant own unit stays selected: a click on an enemy
+    // counter selects nothing and goes on as a plain left click, which centres on the selected unit.
+    CUnitType* far = stack(0, 19, 19, 1)[0];
+    selectedUnit = far;
     panel->setUnit(enemy_[0]);
     panel->RefreshDialog(true);
-    const MapHex origin = mapScrollOrigin;
+    scrollAwayFrom(19, 19);
     const ClientPoint other = counter(*panel, 1, 2);
     leftClick(other.x, other.y);
-    EXPECT_EQ(selectedUnit, own_[1]);
+    EXPECT_EQ(selectedUnit, far);
     EXPECT_EQ(panel->shownUnit, enemy_[0]);
-    EXPECT_EQ(mapScrollOrigin.column, origin.column);
-    EXPECT_EQ(mapScrollOrigin.row, origin.row);
+    EXPECT_TRUE(isHexWhollyVisible(19, 19));
     EXPECT_FALSE(unitDialogOpened());
 }
 
@@ -157,9 +159,13 @@ TEST_F(OldUnitViewTest, TheUnitPictureAndARightClickOpenTheUnitDialog)
         int simpleRules;
         bool opens;
     };
-    // Outside the icon columns: in play (or with simple rules) the dialog, elsewhere the panel
-    // only takes the selected unit again.
-    const Case cases[] = {{kStatePlay, 0, true}, {kStateDeploymentEditor, 1, true}, {kStateDeploymentEditor, 0, false}};
+    // Outside the icon columns: in play the dialog, but none with simple rules, as on the other unit
+    // panels; in an editor only with simple rules; else the panel only takes the selected unit again.
+    const Case cases[] = {{kStatePlay, 0, true},
+                          {kStatePlay, 1, false},
+                          {kStateMovePlanning, 1, false},
+                          {kStateDeploymentEditor, 1, true},
+                          {kStateDeploymentEditor, 0, false}};
     const ClientPoint elsewhere = client(*panel, 80, 6);
     for (const Case& c : cases) {
         programState = c.state;

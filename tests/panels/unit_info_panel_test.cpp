@@ -3,6 +3,7 @@
 #include "panels/unit_info_panel.h"
 
 #include "engine/turn_sequence.h"
+#include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "text/game_text.h"
 #include "ui/decorations.h"
@@ -121,6 +122,23 @@ TEST_F(UnitInfoTest, AForceNameWithoutItsEndIsCutAtItsField)
     computerSides = 0;
     auto panel = openInfo(enemy_[0]);
     EXPECT_EQ(first(*panel), std::string(sizeof forceNames[0].name, 'N'));
+}
+
+TEST_F(UnitInfoTest, InPlayItsTitlesTellThePlannedCombatsAndTheTurnUsed)
+{
+    computerSides = 2;
+    turnRoundsUsed = 4;
+    planAttack(3);  // seven tenths planned
+    auto panel = openInfo(own_[0]);
+    EXPECT_EQ(panel->root->defaultToolTipText, "Planned Combats(70%)");
+    EXPECT_EQ(panel->root->defaultToolTipStatus, "Turn Used(40%)");
+
+    // Outside play the titles are left as they were.
+    closeAllDialogs();
+    programState = kStateDeploymentEditor;
+    panel = openInfo(own_[0]);
+    EXPECT_EQ(panel->root->defaultToolTipText.find("Planned Combats"), std::string::npos);
+    turnRoundsUsed = 0;
 }
 
 }  // namespace

@@ -94,12 +94,31 @@ protected:
     }
     static void leftClick(int x, int y) { click(platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, x, y); }
     static void rightClick(int x, int y) { click(platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP, x, y); }
+    // As the window gets a double click: a click, then the double click and its release.
+    static void doubleClick(int x, int y)
+    {
+        leftClick(x, y);
+        mouse(platform::WM_LBUTTONDBLCLK, x, y);
+        mouse(platform::WM_LBUTTONUP, x, y);
+    }
 
     // The client point at the middle of a component of the dialog.
     static ClientPoint middleOf(const BaseDialog& dialog, const BaseComponent& c)
     {
         return ClientPoint{dialog.root->originX + c.left() + c.effectiveWidth() / 2,
                            dialog.root->originY + c.top() + c.effectiveHeight() / 2};
+    }
+
+    // An own unit ordered to attack the enemy stack with `left` of its 10 movement points left:
+    // the side's planned combats take the tenths it has spent.
+    void planAttack(int left)
+    {
+        CUnitType* unit = own_[2];
+        unit->status = kStatusAttack;
+        unit->targetColumn = 9;
+        unit->targetRow = 9;
+        unit->fullMovement = 10;
+        unit->movementLeft = left;
     }
 
     std::vector<CUnitType*> own_;

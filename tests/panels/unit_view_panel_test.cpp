@@ -2,6 +2,10 @@
 // transport buttons, the combat progress and its refresh.
 #include "panels/unit_view_panel.h"
 
+#include "app/window_host.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+
 #include "engine/turn_sequence.h"
 #include "model/calendar_dates.h"
 #include "model/play_state.h"
@@ -24,6 +28,7 @@ protected:
     void SetUp() override
     {
         UnitViewPanelsTest::SetUp();
+        givePlaceholder(boxesBitmap, "boxes");  // the bars' ground, drawn under the pips
         savedUnitViewBars = {};
     }
     void TearDown() override
@@ -100,7 +105,7 @@ TEST_F(UnitViewTest, AUnitWithoutEquipmentOrOutsideTheTablesShowsTheSelectedUnit
     }
 }
 
-TEST_F(UnitViewTest, LeftClickCentresRightClickSwapsWithTheStackPanel)
+TEST_F(UnitViewTest, LeftClickCentresADoubleClickSwapsWithTheStackPanel)
 {
     CUnitType* far = stack(0, 19, 19, 1)[0];
     auto panel = openView(far);
@@ -116,7 +121,7 @@ TEST_F(UnitViewTest, LeftClickCentresRightClickSwapsWithTheStackPanel)
     showPanelDialog(stackPanel);
     mapPanelSlots.unitViewNew = panel;
     mapPanelSlots.stackPanel = stackPanel;
-    rightClick(p.x, p.y);
+    doubleClick(p.x, p.y);
     EXPECT_EQ(groupCompositionMode, 1);
     EXPECT_FALSE(panel->visible);
     EXPECT_TRUE(stackPanel->visible);
@@ -148,7 +153,7 @@ TEST_F(UnitViewTest, TheCountersSelectTheUnitAndCentreOnItOrOpenItsDialog)
     EXPECT_TRUE(unitDialogOpened());
 }
 
-TEST_F(UnitViewTest, AnyOtherClickOpensTheUnitDialogUnlessPlayingWithSimpleRules)
+TEST_F(UnitViewTest, ARightClickOpensTheUnitDialogUnlessPlayingWithSimpleRules)
 {
     struct Case {
         int state;
@@ -166,11 +171,14 @@ TEST_F(UnitViewTest, AnyOtherClickOpensTheUnitDialogUnlessPlayingWithSimpleRules
         programState = c.state;
         advancedRulesOff = c.simpleRules;
         unitDialogOpened();
-        bool sound = true;
-        EXPECT_TRUE(panel->root->onClick(2, 0, 0, &sound));
+        // The bars are no button: a click there is the panel's own.
+        const ClientPoint p = middleOf(*panel, *panel->barsPanel);
+        rightClick(p.x, p.y);
         EXPECT_EQ(unitDialogOpened(), c.opens) << c.state << "/" << c.simpleRules;
+        EXPECT_EQ(groupCompositionMode, 0) << "a right click leaves the panels in place";
         closeAllDialogs();
         showPanelDialog(panel);
+        panel->refresh(false);
     }
 }
 
@@ -251,17 +259,19 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     panel->setProgressMode(1);
     panel->setProgressMode(1);
     EXPECT_EQ(panel->combatBar->singlePip, 1);
-    panel->refresh(false);  // each rebuild in the combat mode moves the marker on
-    EXPECT_EQ(panel->combatBar->singlePip, 2);
+    panel->refresh(false);  // a rebuild keeps the marker: only a combat step moves it
+    EXPECT_EQ(panel->combatBar->singlePip, 1);
     panel->setProgressMode(3);  // both bars empty at once
     EXPECT_EQ(panel->combatBar->singlePip, -1);
     EXPECT_EQ(panel->turnBar->filledPips, -1);
 
     turnRoundsUsed = 4;
     panel->setProgressMode(5);
-    panel->refresh(false);
-    EXPECT_EQ(panel->turnBar->filledPips, 4);
+    EXPECT_EQ(panel->turnBar->filledPips, 4);  // at once, without waiting for a rebuild
     EXPECT_EQ(panel->turnBar->toolTipText, formatGameText(LAUREL_PROMPT_STRING, 4));
+    turnRoundsUsed = 5;
+    panel->refresh(false);
+    EXPECT_EQ(panel->turnBar->filledPips, 5);
 
     // The marker runs from 10 back to 0, and a panel made anew goes on from where it was.
     savedUnitViewBars.marker = 10;
@@ -319,6 +329,158 @@ TEST_F(UnitViewTest, ANestedRefreshIsLoggedAndCarriedOut)
     dialogLines();
     panel->refresh(false);
     EXPECT_EQ(panel->builds, 2);
+    const std::vector<std::string> lines = dialogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Skipping Recursion of MapPanel Dialog"), 1);
+}
+
+TEST_F(UnitViewTest, ProgressModesReachTheBarsThroughTheHost)
+{
+    constexpr int kPlain = -1;  // a request that names no mode
+    WindowHost host;
+    currentSide = 0;
+    turnRoundsUsed = 3;
+    planAttack(4);  // six tenths planned
+    auto panel = openView(own_[0]);
+    struct Step {
+        int mode;
+        int marker;
+        int used;
+        int planned;
+    };
+    const Step steps[] = {
+        {1, 0, -1, -1},      {1, 1, -1, -1},  {kPlain, 1, -1, -1},  // a new unit shown keeps the marker
+        {5, -1, 3, 6},       {4, -1, -1, -1}, {1, 0, -1, -1},       {0, -1, -1, -1},
+        {1, 0, -1, -1},      {2, -1, -1, -1}, {5, -1, 3, 6},        {1, 0, -1, -1},
+        {3, -1, -1, -1},     {kPlain, -1, -1, -1},
+    };
+    const int viewSheet = sheetCell("unitviewNew", 0, 0).sheet;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (step.mode == kPlain) {
+            selectedUnit = panel->shownUnit == own_[0] ? own_[1] : own_[0];
+            host.redraw(RedrawRequest::UnitPanels);
+            EXPECT_EQ(panel->shownUnit, selectedUnit) << i;
+        } else {
+            host.redrawUnitPanels(step.mode);
+        }
+        EXPECT_EQ(panel->combatBar->singlePip, step.marker) << i;
+        EXPECT_EQ(panel->turnBar->filledPips, step.used) << i;
+        EXPECT_EQ(panel->turnBar->pipCount, step.planned) << i;
+        // Drawn in place and presented: the panel's picture shows the marker, nothing waits.
+        EXPECT_FALSE(panel->dirty) << i;
+        const ProgressComponent& bar = *panel->combatBar;
+        for (int pip = 0; pip <= 10; ++pip) {
+            const std::optional<PlaceholderCell> cell = dialogCellAt(*panel, bar.left() + pip * 13 + 6, bar.top() + 6);
+            EXPECT_EQ(cell.has_value() && cell->sheet == viewSheet, pip == step.marker) << i << " pip " << pip;
+        }
+    }
+
+    // Eleven combat steps from the first place run through the bar and start again.
+    host.redrawUnitPanels(1);
+    ASSERT_EQ(panel->combatBar->singlePip, 0);
+    for (int step = 1; step <= 11; ++step) {
+        host.redrawUnitPanels(1);
+        EXPECT_EQ(panel->combatBar->singlePip, step % 11) << step;
+    }
+}
+
+TEST_F(UnitViewTest, MovementIsShownInRoadCostsOfAtLeastOne)
+{
+    struct Case {
+        int roadCost;
+        int left;
+        int full;
+    };
+    // A scenario's road cost of 0 or less counts as 1.
+    const Case cases[] = {{1, 12, 20}, {2, 6, 10}, {0, 12, 20}, {-4, 12, 20}};
+    own_[1]->movementLeft = 12;
+    own_[1]->fullMovement = 20;
+    auto panel = openView(own_[1]);
+    for (const Case& c : cases) {
+        scenarioVariables.roadCost = c.roadCost;
+        panel->refresh(false);
+        const std::vector<std::string> shown = texts(*panel);
+        EXPECT_TRUE(has(shown, std::to_string(c.left).append(OF_STRING).append(std::to_string(c.full))))
+            << c.roadCost;
+    }
+    scenarioVariables.roadCost = 1;
+}
+
+TEST_F(UnitViewTest, TheTurnUsedAndAPlannedShareBeyondTheTurnReadAsAWholeTurn)
+{
+    currentSide = 0;
+    turnRoundsUsed = 10;
+    planAttack(-20);  // a unit that spent more than its allowance would plan three turns
+    auto panel = openView(own_[0]);
+    panel->setProgressMode(5);
+    EXPECT_EQ(panel->turnBar->toolTipText, "Turn Used(100%)");
+    EXPECT_EQ(panel->turnBar->toolTipStatus, "Planned Combats(100%)");
+    EXPECT_EQ(panel->turnBar->filledPips, 10);
+    EXPECT_EQ(panel->turnBar->pipCount, 10);
+    EXPECT_TRUE(has(texts(*panel), "10"));  // the combat round over its symbol
+}
+
+TEST_F(UnitViewTest, KeptBarValuesOutsideTheBarAreNotShown)
+{
+    struct Case {
+        int kept;
+        int shown;
+    };
+    const Case cases[] = {{-1, -1}, {0, 0}, {10, 10}, {11, -1}, {-7, -1}, {1 << 30, -1}};
+    for (const Case& c : cases) {
+        closeAllDialogs();
+        savedUnitViewBars = {c.kept, c.kept, c.kept};
+        auto panel = openView(own_[0]);
+        EXPECT_EQ(panel->turnBar->filledPips, c.shown) << c.kept;
+        EXPECT_EQ(panel->turnBar->pipCount, c.shown) << c.kept;
+        EXPECT_EQ(panel->combatBar->singlePip, c.shown) << c.kept;
+    }
+}
+
+// A combat phase pumps messages while the panel builds itself: a message handled in that loop
+// asks for another refresh and closes the panel.
+class PumpingView : public MapPanelUnitViewNew {
+public:
+    explicit PumpingView(ScriptedSteps& script) : script_(script) {}
+    void buildPanels() override
+    {
+        ++builds;
+        MapPanelUnitViewNew::buildPanels();
+        if (!armed || builds != 1)
+            return;
+        ProgressComponent* bar = combatBar;  // the outer build still holds its tree
+        std::shared_ptr<BaseDialog> self = shared_from_this();
+        script_.add([this, self] {
+            refresh(true);
+            closeDialog(self);
+        });
+        platform::Message message;
+        while (platform::peekMessage(message, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE))
+            platform::dispatchMessage(message);
+        markerAfterLoop = bar->singlePip;
+    }
+    bool armed = false;  // the loop runs in the first build of a refresh
+    int builds = 0;
+    int markerAfterLoop = -2;
+
+private:
+    ScriptedSteps& script_;
+};
+
+TEST_F(UnitViewTest, ARefreshAskedForInANestedLoopWaitsForTheRunningOne)
+{
+    savedUnitViewBars.marker = 4;
+    auto panel = std::make_shared<PumpingView>(script);
+    showPanelDialog(panel);
+    panel->builds = 0;
+    panel->armed = true;
+    dialogLines();
+    panel->refresh(true);
+    // The tree the outer build holds stayed whole; the closed panel is not built again.
+    EXPECT_EQ(panel->markerAfterLoop, 4);
+    EXPECT_EQ(panel->builds, 1);
+    EXPECT_TRUE(std::none_of(dialogStack().begin(), dialogStack().end(),
+                             [&](const auto& d) { return d == panel; }));
     const std::vector<std::string> lines = dialogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Skipping Recursion of MapPanel Dialog"), 1);
 }
