@@ -21,12 +21,6 @@ LongTextScript& longTextScript()
     return script;
 }
 
-QWidget* ownerWidget(WindowHandle owner)
-{
-    const internal::WindowRecord* record = internal::findWindow(owner);
-    return record != nullptr ? record->frame.get() : nullptr;
-}
-
 // Cut to `limit` UTF-16 units, never between the halves of a pair.
 QString cutUtf16(QString text, int limit)
 {
@@ -78,7 +72,7 @@ std::optional<std::string> editLongText(const LongTextRequest& request, WindowHa
     if (isHeadless())
         return std::nullopt;
 
-    QDialog dialog(ownerWidget(owner));
+    QDialog dialog(internal::dialogOwner(owner));
     dialog.setObjectName(QStringLiteral("LongTextEditor"));
     dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.resize(600, 320);

@@ -316,7 +316,7 @@ TEST_F(TurnHandoverTest, EndOfTurn_KindsSetTheFlagsRecordsAndNotice)
         menus.clear();
         saveCalls = 0;
         closeAllDialogs();
-        pbemActive = c.kind == 2 ? 0 : 0;
+        pbemActive = 0;
         pbemFlag = 0;
         scenarioVariables.scenarioIsOver = 0;
         scenarioCalendar.currentTurn = 0;
@@ -330,8 +330,9 @@ TEST_F(TurnHandoverTest, EndOfTurn_KindsSetTheFlagsRecordsAndNotice)
         EXPECT_EQ(pbemHandOverKind, c.kind);
         EXPECT_EQ(saveCalls, 1);
         EXPECT_EQ(playbackRecordCount, c.record == 0 ? 0 : 1) << c.kind;
-        if (c.record != 0)
+        if (c.record != 0) {
             EXPECT_EQ(playbackRecords[0].code, c.record) << c.kind;
+        }
         EXPECT_EQ(menus, (std::vector<std::string>{"LOADGAME_MENU", "GAME_MENU"}));
         auto* notice = dynamic_cast<PBEMAlertDialog*>(dialogStack().back().get());
         ASSERT_NE(notice, nullptr);
@@ -448,6 +449,29 @@ TEST_F(TurnHandoverTest, EmailTurn_TheFilesReadBackByTheLoader)
     answer({typed("x"), typed("y"), typed("z"), typed("w")});
     EXPECT_FALSE(loadScenarioFile(turnFile.string(), kLoadOpenTurnFile));
     setPbemPasswordCheck({});
+}
+
+TEST_F(TurnHandoverTest, MaskedField_ShowsStarsOnly_AndNoTooltipRepeatsTheText)
+{
+    // What the open prompt shows of a typed text: the field and the dialog's default tooltip.
+    auto shownBy = [this](bool masked) {
+        std::pair<std::string, std::string> shown;
+        script.add([&] {
+            auto* prompt = dynamic_cast<PromptForInput*>(dialogStack().back().get());
+            ASSERT_NE(prompt, nullptr);
+            ASSERT_NE(prompt->input, nullptr);
+            shown = {prompt->input->shownText(), prompt->root->defaultToolTipText};
+            ScriptedSteps::pressKey(platform::VK_ESCAPE);
+        });
+        std::string buffer = "abcdef";
+        if (masked)
+            promptForSecret("Red Password", kOldPrompt, buffer, 16);
+        else
+            promptForText("Name", "Name", buffer, 16);
+        return shown;
+    };
+    EXPECT_EQ(shownBy(true), (std::pair<std::string, std::string>{"******", ""}));
+    EXPECT_EQ(shownBy(false), (std::pair<std::string, std::string>{"abcdef", "abcdef"}));
 }
 
 TEST_F(TurnHandoverTest, Notice_TellsWhereTheTurnWent)
