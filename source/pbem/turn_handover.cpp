@@ -159,7 +159,9 @@ bool choosePbemPassword(int force)
 int confirmPbemPassword(std::string_view password)
 {
     // The title shows the password's length only, as the field showed it.
-    const std::string title = "\"" + std::string(std::min<std::size_t>(password.size(), 16), '*') + "\"";
+    std::string title(std::min<std::size_t>(password.size(), 16) + 2, '*');
+    title.front() = '"';
+    title.back() = '"';
     const int answer = showAlertDialog(title, textOrDefault("USE_PBEM_PASSWORD_PROMPT", "Do you wish|to use this|password?"), 1,
                                        {textOrDefault("CANCEL_AND_EXIT_STRING", "Cancel and exit"),
                                         textOrDefault("USE_PASSWORD_STRING", "Yes, use it"),
