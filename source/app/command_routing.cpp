@@ -52,6 +52,7 @@
 #include "panels/control_panel.h"
 #include "panels/map_panel_manager.h"
 #include "pbem/online_client_services.h"
+#include "pbem/turn_handover.h"
 #include "platform/choice_dialogs.h"
 #include "platform/desktop_services.h"
 #include "platform/message_queue.h"
@@ -161,9 +162,10 @@ void saveAs(int)
 
 void endScenario(int)
 {
-    if (!confirmEndScenario())
+    if (!confirmEndScenario() || !endScenarioByAgreement())
         return;
     gameChangedMark = false;
+    undoAvailable = 0;
     scenarioVariables.scenarioIsOver = 1;
     pbemFlag = 0;
     platform::postMessage(mainWindow, kMsgGameEnded);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "pbem/online_turn_transfer.h"
 #include "app/text_log.h"
 #include "engine/turn_state.h"
 #include "base/file_names.h"
@@ -68,7 +69,8 @@ std::string defaultName(GameFileDialog dialog)
     switch (dialog) {
     case GameFileDialog::SaveGameAs:
         return shortScenarioTitle() + " " + std::to_string(scenarioCalendar.currentTurn + 1) + ".sal";
-    case GameFileDialog::SavePbemGame: return shortScenarioTitle() + ".pbl";
+    // The turn file goes to the opponent: its proposed name never leaves the folder.
+    case GameFileDialog::SavePbemGame: return safeFileNameStem(shortScenarioTitle()) + ".pbl";
     case GameFileDialog::SaveScenario: return wholeTitle() + ".sce";
     case GameFileDialog::SaveUnit:
         return std::string(isUnitInTable(selectedUnit) ? unitName(selectedUnit) : std::string_view()) + ".unt";

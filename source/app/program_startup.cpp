@@ -7,6 +7,7 @@
 #include "app/command_handlers.h"
 #include "app/crash_log.h"
 #include "app/debug_option.h"
+#include "app/game_file_dialogs.h"
 #include "app/dialog_prompts.h"
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
@@ -26,6 +27,7 @@
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
 #include "files/program_folders.h"
+#include "files/scenario_file.h"
 #include "files/side_text_files.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
@@ -51,6 +53,8 @@
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
+#include "pbem/pbem_hooks.h"
+#include "pbem/turn_handover.h"
 #include "platform/blits.h"
 #include "platform/crash_guard.h"
 #include "platform/cursors.h"
@@ -365,6 +369,15 @@ void registerPanelHooks()
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
 }
 
+void registerPbemHooks()
+{
+    PbemHooks& hooks = pbemHooks();
+    hooks.saveOptionsIni = saveOptionsIni;
+    hooks.saveTurnFile = [] { return saveGameAs(kFileTurn, "", true); };
+    hooks.switchMenu = [](std::string_view name) { loadMenuByName(mainWindow, name); };
+    installTurnPasswordCheck();
+}
+
 void registerShellHooks()
 {
     ShellHooks& hooks = shellHooks();
@@ -385,6 +398,7 @@ bool startProgram(const ProgramRequest& request)
     registerCoreHooks();
     registerPanelHooks();
     registerShellHooks();
+    registerPbemHooks();
     resetNewsLists();
     startingUp = true;
 

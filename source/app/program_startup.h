@@ -23,6 +23,9 @@ void registerPanelHooks();
 // Hands the pictures, the map view and the toolkit what they ask of the layers above them: the
 // status lines, the backdrop, whether a modal dialog is open (graphics/shell_hooks.h).
 void registerShellHooks();
+// Play by e-mail's calls into the shell (options file, turn-file save, menu bar) and the loader's
+// turn-password check.
+void registerPbemHooks();
 
 // Start-up, message loop and shutdown; always 0 (the exit code says whether the run crashed).
 int runProgram(const ProgramRequest& request);

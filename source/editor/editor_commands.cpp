@@ -3,6 +3,7 @@
 #include "editor/editor_commands.h"
 
 #include "base/game_host.h"
+#include "editor/text_dialogs.h"
 #include "model/stand_in_calls.h"
 
 #include <string>
@@ -31,7 +32,7 @@ const char* modifyOperationName(ModifyOperation operation)
 }
 
 void enterScenarioEditor() { noteStandInCall("enterScenarioEditor"); }
-void editBriefingText(int) { notAvailableYet("editBriefingText"); }
+void editBriefingText(int which) { editScenarioText(which); }
 void openMapBoundaryDialog() { notAvailableYet("openMapBoundaryDialog"); }
 void randomizeMap() { notAvailableYet("randomizeMap"); }
 void clearMap() { notAvailableYet("clearMap"); }

@@ -33,6 +33,11 @@ struct OnlineClient {
     std::uint8_t passwordStored = 0;
     OnlineSettings settings;
 
+    // The login steps: is the service running (state 2 or 3), log in or register (6 or 7).
+    bool checkServiceStep();
+    bool loginStep();
+    bool registerStep();
+
     OnlineClient() = default;
     OnlineClient(const OnlineClient&) = delete;
     OnlineClient& operator=(const OnlineClient&) = delete;

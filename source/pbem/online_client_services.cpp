@@ -5,6 +5,10 @@
 #include "model/stand_in_calls.h"
 #include "pbem/online_client.h"
 #include "pbem/online_http.h"
+#include "pbem/online_turn_transfer.h"
+#include "pbem/turn_handover.h"
+#include "editor/text_dialogs.h"
+#include "engine/victory_points.h"
 
 void initOnlineClient()
 {
@@ -48,9 +52,29 @@ std::string lastServerErrorComment()
     return lastErrorComment();
 }
 
-// Incomplete: the game's end report, the interrupted turn, the online play entry and the e-mail
-// hand-over arrive with the online dialogs and play by e-mail.
-void reportOnlineGameEnd() { noteStandInCall("reportOnlineGameEnd"); }
-void uploadInterruptedTurn(const std::string&) { noteStandInCall("uploadInterruptedTurn"); }
+void reportOnlineGameEnd()
+{
+    // An online game whose result went up at the hand-over is no longer current: nothing to send.
+    const auto& game = onlineClient().gameList.currentOnlineGame;
+    if (!game)
+        return;
+    const VostrelCPP::Game finished = *game;
+    uploadGameOver(finished, winningForce(), editTurnComment());
+}
+
+void uploadInterruptedTurn(const std::string& path)
+{
+    const auto& game = onlineClient().gameList.currentOnlineGame;
+    if (!game)
+        return;
+    const VostrelCPP::Game interrupted = *game;
+    uploadInterruptedTurn(interrupted, path);
+}
+
+void pbemEndOfPhase(int kind)
+{
+    endPbemTurn(kind);
+}
+
+// Incomplete: the online play entry arrives with the online dialogs.
 void openOnlinePlay() { noteStandInCall("openOnlinePlay"); }
-void pbemEndOfPhase(int) { noteStandInCall("pbemEndOfPhase"); }

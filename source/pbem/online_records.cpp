@@ -75,18 +75,58 @@ std::string MiscData::toJsonText(std::string_view pouch) const
     return compactJson(miscDataObject(*this, pouch));
 }
 
-std::string MiscData::pouchTextForDisplay() const
+namespace {
+
+// Undoes `escapePouchText`; with `oldBreaks`, backslash, backslash, n is also a line break: the
+// form of messages written before the escapes.
+std::string unescapeText(std::string_view text, bool oldBreaks)
 {
     std::string out;
-    out.reserve(diplomaticPouch.size());
-    for (std::size_t i = 0; i < diplomaticPouch.size(); ++i) {
-        if (diplomaticPouch.compare(i, 3, "\\\\n") == 0) {
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (oldBreaks && text.compare(i, 3, "\\\\n") == 0) {
             out += "\r\n";
             i += 2;
+        } else if (text.compare(i, 2, "\\\\") == 0) {
+            out += '\\';
+            ++i;
+        } else if (text.compare(i, 2, "\\n") == 0) {
+            out += "\r\n";
+            ++i;
         } else
-            out += diplomaticPouch[i];
+            out += text[i];
     }
     return out;
+}
+
+}  // namespace
+
+std::string MiscData::pouchTextForDisplay() const
+{
+    return unescapeText(diplomaticPouch, true);
+}
+
+std::string escapePouchText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            out += "\\\\";
+        else if (text.compare(i, 2, "\r\n") == 0) {
+            out += "\\n";
+            ++i;
+        } else if (text[i] == '\n')
+            out += "\\n";
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+std::string unescapePouchText(std::string_view text)
+{
+    return unescapeText(text, false);
 }
 
 std::string percentDecode(std::string_view text)

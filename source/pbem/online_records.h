@@ -32,9 +32,15 @@ struct MiscData {
     std::string toJsonText() const;
     // The same with `pouch` in place of the record's own diplomatic pouch.
     std::string toJsonText(std::string_view pouch) const;
-    // The pouch with every "\\n" (backslash, backslash, n) as a CR LF line break.
+    // The pouch as the other player reads it: the escapes of `escapePouchText` undone, and
+    // "\\n" (backslash, backslash, n) also a CR LF line break.
     std::string pouchTextForDisplay() const;
 };
+
+// A typed message as one line for the service: each backslash doubled, each CR LF (or lone LF)
+// as backslash and "n". `unescapePouchText` gives back exactly what was typed.
+std::string escapePouchText(std::string_view text);
+std::string unescapePouchText(std::string_view text);
 
 // "%" and two hexadecimal digits become that byte; a "%" without two digits after it stays "%".
 std::string percentDecode(std::string_view text);

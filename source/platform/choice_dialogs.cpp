@@ -26,12 +26,6 @@ NumberScript& numberScript()
     return script;
 }
 
-QWidget* ownerWidget(WindowHandle owner)
-{
-    const internal::WindowRecord* record = internal::findWindow(owner);
-    return record != nullptr ? record->frame.get() : nullptr;
-}
-
 QString dialogText(const std::string& text)
 {
     QString shown = QString::fromStdString(text);
@@ -55,7 +49,7 @@ int askButtonChoice(const ChoiceRequest& request, WindowHandle owner)
     ensureToolkit();
     if (isHeadless() || request.buttons.empty())
         return 0;
-    QMessageBox box(ownerWidget(owner));
+    QMessageBox box(internal::dialogOwner(owner));
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setText(dialogText(request.text));
     std::vector<QPushButton*> buttons;
@@ -78,7 +72,7 @@ int askNumberValue(const NumberRequest& request, WindowHandle owner)
     if (isHeadless())
         return fallback;
     bool accepted = false;
-    const int value = QInputDialog::getInt(ownerWidget(owner), QString::fromStdString(request.title),
+    const int value = QInputDialog::getInt(internal::dialogOwner(owner), QString::fromStdString(request.title),
                                            dialogText(request.text), fallback, request.minimum,
                                            std::max(request.minimum, request.maximum), 1, &accepted);
     return accepted ? heldWithin(value, request.minimum, request.maximum) : fallback;
@@ -111,7 +105,7 @@ std::optional<std::string> askTextValue(const TextRequest& request, WindowHandle
     if (isHeadless())
         return std::nullopt;
     bool accepted = false;
-    const QString value = QInputDialog::getText(ownerWidget(owner), QString::fromStdString(request.title),
+    const QString value = QInputDialog::getText(internal::dialogOwner(owner), QString::fromStdString(request.title),
                                                 dialogText(request.label), QLineEdit::Normal,
                                                 QString::fromStdString(request.defaultText), &accepted);
     if (!accepted)

@@ -93,6 +93,12 @@ WindowRecord* findWindow(WindowHandle window)
     return it == table().windows.end() ? nullptr : it->second.get();
 }
 
+QWidget* dialogOwner(WindowHandle window)
+{
+    const WindowRecord* record = findWindow(window);
+    return record != nullptr ? record->frame.get() : nullptr;
+}
+
 std::vector<WindowRecord*> allWindows()
 {
     std::vector<WindowRecord*> out;

@@ -110,20 +110,10 @@ public:
     bool open_ = true;
 };
 
-namespace {
-
-QWidget* ownerWidget(WindowHandle owner)
-{
-    const internal::WindowRecord* record = internal::findWindow(owner);
-    return record != nullptr ? record->frame.get() : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<TapeDialog> openTapeDialog(const TapeDialogSpec& spec, TapeDialogView& view, WindowHandle owner)
 {
     ensureToolkit();
-    auto dialog = std::make_shared<TapeDialog>(spec, view, ownerWidget(owner));
+    auto dialog = std::make_shared<TapeDialog>(spec, view, internal::dialogOwner(owner));
     QObject::connect(&dialog->dialog_, &QDialog::finished, [d = dialog.get()] {
         d->timer_.stop();
         d->open_ = false;

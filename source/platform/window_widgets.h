@@ -81,6 +81,8 @@ struct WindowRecord {
 };
 
 WindowRecord* findWindow(WindowHandle window);
+// The frame a modal dialog of the window opens over; null for no such window.
+QWidget* dialogOwner(WindowHandle window);
 // Maximised to the screen's available area, set by the layer before the state is asked for; and
 // back to the frame from before that.
 void maximiseFrame(WindowRecord& record);
