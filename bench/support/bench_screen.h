@@ -7,6 +7,7 @@
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
 #include "platform/main_window.h"
+#include "platform/message_queue.h"
 #include "platform/platform_app.h"
 #include "platform/timers.h"
 #include "fonts/fonts_ini.h"

@@ -19,7 +19,7 @@
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
 
-#include "support/dialog_bench_screen.h"
+#include "support/bench_screen.h"
 #include "support/frame_floor.h"
 
 #include <benchmark/benchmark.h>
