@@ -262,6 +262,8 @@ void storeStatusTexts(std::string_view line1, std::string_view line2)
     }
 }
 
+bool statusLineMessagesOn = true;
+
 void setStatusLine1(std::string_view text, bool noPresent)
 {
     updatePanel(&text, nullptr);

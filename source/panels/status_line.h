@@ -55,6 +55,9 @@ inline constexpr std::size_t kStatusTextBytes = 131;
 // Each updates the panel when it exists and is visible, the classic lines while the classic
 // layout is in force, and mirrors the texts into the tooltip window.
 
+// The display switch under which dialogs write their own status line messages.
+extern bool statusLineMessagesOn;
+
 void clearStatusLines();
 // Line 1 (lower) and line 2 (upper); the classic lines only when no panel took them.
 void setStatusLines(std::string_view line1, std::string_view line2);

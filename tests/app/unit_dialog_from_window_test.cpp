@@ -11,6 +11,8 @@
 #include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
+#include "dialogs/units/unit_equipment_list.h"
+#include "dialogs/units/equipment_dialog.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
@@ -190,7 +192,6 @@ TEST_F(UnitDialogFromWindowTest, OpenedFromTheBar_EveryButtonDoesItsPart)
     EXPECT_EQ(dialogCount(), panels);
 }
 
-
 // The player's road through the three dialogs: the unit dialog's F opens its formation, the next
 // formation replaces it, 411 lists that formation's force, a title click sorts the list by unit
 // name, a right click on a name opens that unit's dialog, and next unit steps on from there.
@@ -259,6 +260,27 @@ TEST_F(UnitDialogFromWindowTest, UnitToFormationToNextFormationToTheListAndBackT
     EXPECT_NE(selectedUnit, named);
     EXPECT_EQ(unitDialog()->unit, selectedUnit);
     EXPECT_EQ(dialogCount(), panels + 1);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+TEST_F(UnitDialogFromWindowTest, EquipmentLineOpensItsCard_EscapeClosesBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    const int panels = dialogCount();
+    ASSERT_TRUE(openFromBar());
+    auto* line = find<UnitEquipmentIconButtonComponent>(*unitDialog(), [](const UnitEquipmentIconButtonComponent&) { return true; });
+    ASSERT_NE(line, nullptr) << "the selected unit has equipment";
+    const EquipmentRecord* shown = &equipmentTable[line->slot->type];
+    click(*unitDialog(), *line);
+    auto* card = dynamic_cast<EquipmentDialog*>(dialogStack().back().get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->record, shown);
+    presentScreen(true, false);
+    copyScreenToWindow(true, true);
+    EXPECT_NE(card->bitmap(), nullptr);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    ASSERT_NE(unitDialog(), nullptr) << "back on the unit";
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
 }

@@ -9,6 +9,7 @@
 #include "equipment/equipment_record.h"
 #include "fonts/font_table.h"
 #include "graphics/equipment_lines.h"
+#include "model/country_flags.h"
 #include "model/hex_stacks.h"
 #include "model/movement_allowance.h"
 #include "model/program_state.h"
@@ -17,6 +18,7 @@
 #include "model/unit_table.h"
 #include "text/game_text.h"
 #include "ui/dialog_services.h"
+#include "ui/decorations.h"
 #include "ui/dialog_stack.h"
 #include "ui/input_component.h"
 #include "ui/input_prompts.h"
@@ -167,6 +169,13 @@ UnitDialogListPanel::UnitDialogListPanel(UnitDialogNew* ownerDialog, const char*
 {
 }
 
+void UnitDialogListPanel::measurePass()
+{
+    // Rows of different shapes (headings, types with and without a flag, count rows) share no
+    // columns; a shared table would also give the rows it never saw a width of 0.
+    BaseStackPanel::measurePass();
+}
+
 std::shared_ptr<BaseStackPanel> UnitDialogListPanel::createDataPanel()
 {
     return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "dataPanel");
@@ -175,6 +184,8 @@ std::shared_ptr<BaseStackPanel> UnitDialogListPanel::createDataPanel()
 EquipmentStackPanel::EquipmentStackPanel(UnitDialogNew* ownerDialog, CUnitType* shown)
     : UnitDialogListPanel(ownerDialog, "EqpStack"), unit(shown)
 {
+    // Once per list: scrolling and measuring rebuild the rows, and must not move anything.
+    applyDismountToSlots(unit);
     dataPanel = addChildPanel(createDataPanel()).get();
     buildScrollBar(false);
     rebuildVisibleRows();
@@ -196,7 +207,6 @@ void EquipmentStackPanel::rebuildVisibleRows()
     releaseInputFocus();
     if (!isUnitInTable(unit))
         return;
-    applyDismountToSlots(unit);
     const bool editing = isForceEditingState();
     for (int index = std::max(0, firstRow); index < std::min(kSlotsPerUnit, firstRow + kEquipmentListRows); ++index) {
         EquipmentSlot& slot = unit->slots[index];
@@ -222,21 +232,33 @@ void EquipmentStackPanel::addEditorRow(BaseStackPanel& rows, EquipmentSlot& slot
     const EquipmentRecord* record = recordOf(slot.type);
     auto* row = rows.addChildPanel(new StaticStackPanel(true, 1, -1, -1, -1, -1, 0, "eqpPanel"));
     const int slotIndex = static_cast<int>(&slot - unit->slots);
-    addCountButton(*row, std::to_string(slot.number))->clickAction = [this, &slot, record](int, bool*) {
+    addCountButton(*row, std::to_string(slot.number))->clickAction = [this, slotIndex, record](int, bool*) {
+        // The rebuilds below drop this button and may drop the list: keep what is needed first.
+        EquipmentStackPanel* list = this;
+        CUnitType* shown = unit;
+        UnitDialogNew* dialog = owner;
+        EquipmentSlot& counted = shown->slots[slotIndex];
         const std::string title = nameOf(*record).append(kHowMany);
-        slot.number = promptForNumber(title, kEnterNumber, slot.number, 0, kMostItems);
-        rebuildVisibleRows();
-        afterCountChange(owner, unit);
+        counted.number = std::clamp(promptForNumber(title, kEnterNumber, std::clamp(counted.number, 0, kMostItems), 0,
+                                                    kMostItems),
+                                    0, kMostItems);
+        sortUnitEquipment(shown);
+        list->rebuildVisibleRows();
+        afterCountChange(dialog, shown);
         return true;
     };
     auto* slash = row->addChildPanel(new TextComponent(0, DialogMediumFont, "Text", "/"));
     slash->updateTextSize(-1, 7, -1, -1);
     addCountButton(*row, std::to_string(slot.max).append(" "))->clickAction = [this, slotIndex](int, bool*) {
+        EquipmentStackPanel* list = this;
+        CUnitType* shown = unit;
+        UnitDialogNew* dialog = owner;
+        // The editors' count acts on the selected unit, as the force editor's does.
         setEquipmentCount(selectedUnit, slotIndex, true);
-        rowCountCache = -1;
-        firstRow = 0;
-        rebuildVisibleRows();
-        afterCountChange(owner, unit);
+        list->rowCountCache = -1;
+        list->firstRow = 0;
+        list->rebuildVisibleRows();
+        afterCountChange(dialog, shown);
         return true;
     };
     auto* icon = row->addChildPanel(new EquipmentIconButtonComponent(record, EquipmentDialogMediumFont));
@@ -265,7 +287,11 @@ EquipmentAvailableStackPanel::EquipmentAvailableStackPanel(UnitDialogNew* ownerD
 
 bool EquipmentAvailableStackPanel::isShown(std::size_t entry) const
 {
-    const Entry& e = entries[entry];
+    return entry < entries.size() && isShown(entries[entry]);
+}
+
+bool EquipmentAvailableStackPanel::isShown(const Entry& e) const
+{
     if (e.category < 0 || e.category >= static_cast<int>(categories.size()))
         return false;  // before the first heading: belongs to no category
     const Category& c = categories[static_cast<std::size_t>(e.category)];
@@ -283,10 +309,7 @@ int EquipmentAvailableStackPanel::rowCount() const
 void EquipmentAvailableStackPanel::refold(int row)
 {
     rowCountCache = -1;
-    std::stable_partition(entries.begin(), entries.end(), [this](const Entry& e) {
-        const std::size_t index = static_cast<std::size_t>(&e - entries.data());
-        return isShown(index);
-    });
+    std::stable_partition(entries.begin(), entries.end(), [this](const Entry& e) { return isShown(e); });
     scrollTo(row);
     rebuildVisibleRows();
     refreshTopDialog();
@@ -358,6 +381,9 @@ void EquipmentAvailableStackPanel::rebuildVisibleRows()
             refreshTopDialog();
             return true;
         };
+        const int flag = iconIndexForName(boundedText(record->COUNTRY, sizeof record->COUNTRY));
+        if (isCountryFlag(flag))
+            row->addChildPanel(new FlagComponent(-1, flag, false, 3));
     }
     updateDialogHover();
 }

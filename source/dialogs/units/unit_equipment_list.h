@@ -50,6 +50,8 @@ public:
     int selectedRow() const override { return -1; }
     void setSelectedRow(int) override {}
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
+    // Rows keep their own sizes: no shared column table, so measuring builds no rows.
+    void measurePass() override;
 
     UnitDialogNew* owner;
 };
@@ -75,12 +77,14 @@ public:
     void collapseAllCategories();
     void expandAllCategories();
     void toggleCategory(int category);
-    bool isShown(std::size_t entry) const;
-
     struct Entry {
         int category;
         int record;
     };
+    // A type before the first heading belongs to no category and is not shown.
+    bool isShown(std::size_t entry) const;
+    bool isShown(const Entry& entry) const;
+
     struct Category {
         int record;
         bool expanded = false;
