@@ -51,6 +51,7 @@
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
+#include "pbem/pbem_data_editor.h"
 #include "platform/blits.h"
 #include "platform/crash_guard.h"
 #include "platform/cursors.h"
@@ -363,6 +364,7 @@ void registerPanelHooks()
         return openDialogByClass(className, how, flag);
     };
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
+    registerOnlineDataEditor();
 }
 
 void registerShellHooks()

@@ -104,7 +104,7 @@ void PromptForInput::buildPanels()
     mainPanel->paddingBottom += 4;
     mainPanel->marginX = 4;
     mainPanel->marginY = 4;
-    root->setDefaultToolTips(*buffer, title);
+    root->setDefaultToolTips(masked ? std::string() : *buffer, title);
 
     mainPanel->children.clear();
     releaseInputFocus();
@@ -121,6 +121,7 @@ void PromptForInput::buildPanels()
     colon->updateTextSize(-1, 7, -1, -1);
     StaticStackPanel* p3 = addPanel(*p2, true, 7, 2, "p3");
     input = p3->addChildPanel(new InputComponent(*buffer, maxChars, true, 0, DialogMediumFont, "Text"));
+    input->masked = masked;
     input->setSize(-1, 3, -1, -1);
     input->setFocus();
 
@@ -148,14 +149,30 @@ bool PromptForInput::cancelPrompt()
     return true;
 }
 
-void promptForText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool)
+namespace {
+
+bool askText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool masked)
 {
     auto edited = std::make_shared<std::string>(cutUtf8(buffer, static_cast<std::size_t>(std::max(0, maxChars))));
     auto dialog = std::make_shared<PromptForInput>(std::string(title), std::string(prompt), edited, maxChars);
+    dialog->masked = masked;
     showDialog(dialog);
     // Only an accepted answer reaches the caller's buffer; a prompt closed any other way leaves it.
     if (dialog->accepted)
         buffer = *edited;
+    return dialog->accepted;
+}
+
+}  // namespace
+
+void promptForText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool)
+{
+    askText(title, prompt, buffer, maxChars, false);
+}
+
+bool promptForSecret(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars)
+{
+    return askText(title, prompt, buffer, maxChars, true);
 }
 
 int promptForNumber(std::string_view title, std::string_view prompt, int defaultValue, int minimum, int maximum)

@@ -1,0 +1,2 @@
+// The font list editor and the editor of one configured font.
+#pragma once
