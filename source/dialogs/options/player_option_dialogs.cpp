@@ -6,6 +6,7 @@
 #include "dialogs/options/counter_values_editor.h"
 #include "dialogs/options/dbr_colors_editor.h"
 #include "dialogs/options/fonts_editor.h"
+#include "engine/opponent_hooks.h"
 #include "engine/turn_state.h"
 #include "files/load_settings.h"
 #include "fonts/fonts_ini.h"
@@ -13,7 +14,6 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
-#include "opponent/air_missions.h"
 #include "opponent/po_log.h"
 #include "options/picture_options.h"
 #include "options/player_options.h"
@@ -142,7 +142,7 @@ std::vector<PlayerOptionRow> opponentOptions()
 void airStaffStep()
 {
     if (isGameInPlay() && (advancedRulesOff != 0 || optionAirStaffAssistant))
-        planPoAirMissions();
+        opponent::planPoAirMissions();
 }
 
 struct LaunchRow {
