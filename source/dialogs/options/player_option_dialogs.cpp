@@ -317,6 +317,30 @@ void PlayerOptionStackPanel::buildRows(BaseStackPanel& panel)
         addLaunchRows(*second);
 }
 
+namespace {
+
+// Both pages: the same frame; page 1 has the exit button first, page 2 the page turn first.
+PlayerOptionStackPanel* buildPlayerOptionPage(BaseDialog& dialog, int page)
+{
+    auto* content = new PlayerOptionStackPanel(page);
+    BaseStackPanel* buttons = buildEditorFrame(dialog.root, dialogName(dialog.dialogId()).data(),
+                                               SET_ADVANCED_PLAYER_OPTIONS_TITLE, false, content, true);
+    const auto turn = [page] {
+        if (page == 1)
+            replaceTopDialog(std::make_shared<PlayerOptionDialog2>(true));
+        else
+            replaceTopDialog(std::make_shared<PlayerOptionDialog>(true));
+    };
+    if (page == 1)
+        addEditorExitButton(*buttons);
+    addPageTurnButton(*buttons, page == 1 ? 2 : 1, turn);
+    if (page == 2)
+        addEditorExitButton(*buttons);
+    return content;
+}
+
+}  // namespace
+
 PlayerOptionDialog::PlayerOptionDialog(bool restoreCursor)
 {
     applyEditorClassSettings(*this, "PlayerOptionDialog");
@@ -325,13 +349,8 @@ PlayerOptionDialog::PlayerOptionDialog(bool restoreCursor)
 
 void PlayerOptionDialog::buildPanels()
 {
-    if (root != nullptr)
-        return;
-    content = new PlayerOptionStackPanel(1);
-    BaseStackPanel* buttons = buildEditorFrame(root, dialogName(dialogId()).data(), SET_ADVANCED_PLAYER_OPTIONS_TITLE,
-                                               false, content, true);
-    addEditorExitButton(*buttons);
-    addPageTurnButton(*buttons, 2, [] { replaceTopDialog(std::make_shared<PlayerOptionDialog2>(true)); });
+    if (root == nullptr)
+        content = buildPlayerOptionPage(*this, 1);
 }
 
 PlayerOptionDialog2::PlayerOptionDialog2(bool restoreCursor)
@@ -342,13 +361,8 @@ PlayerOptionDialog2::PlayerOptionDialog2(bool restoreCursor)
 
 void PlayerOptionDialog2::buildPanels()
 {
-    if (root != nullptr)
-        return;
-    content = new PlayerOptionStackPanel(2);
-    BaseStackPanel* buttons = buildEditorFrame(root, dialogName(dialogId()).data(), SET_ADVANCED_PLAYER_OPTIONS_TITLE,
-                                               false, content, true);
-    addPageTurnButton(*buttons, 1, [] { replaceTopDialog(std::make_shared<PlayerOptionDialog>(true)); });
-    addEditorExitButton(*buttons);
+    if (root == nullptr)
+        content = buildPlayerOptionPage(*this, 2);
 }
 
 void openPlayerOptions(bool wait)
