@@ -63,6 +63,7 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
         {cmd::theaterOptions, kStatePlay, 67},
         {cmd::properties, kStateMapEditor, 54},
         {cmd::calendar, kStateMapEditor, 11},
+        {cmd::playerOptions, kStatePlay, 51},
     };
     const int savedState = programState;
     for (const Case& c : cases) {
