@@ -349,6 +349,7 @@ void registerCoreHooks()
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
     hooks.followSelectedUnit = followSelectedUnit;
     hooks.animateTurnGauge = drawTurnGaugeAnywhere;
+    hooks.sideTurnStarting = clearFontTextCaches;
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
                  [](std::string_view text) { recordNewsMessage(text); }});
