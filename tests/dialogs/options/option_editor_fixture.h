@@ -59,23 +59,6 @@ protected:
         onlineClient().onlineLoginName = savedLogin_;
         ModalDialogTest::TearDown();
     }
-    static void route(const BaseComponent& component, std::initializer_list<std::uint32_t> messages)
-    {
-        const DialogStackPanel& root = *dialogStack().back()->root;
-        const int x = root.originX + component.left() + component.effectiveWidth() / 2;
-        const int y = root.originY + component.top() + component.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : messages)
-            filterDialogMessage(platform::activeWindow(), m, 0, 0);
-    }
-    static void leftClick(const BaseComponent& c)
-    {
-        route(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP});
-    }
-    static void rightClick(const BaseComponent& c)
-    {
-        route(c, {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
-    }
     // The button of the row whose label is `label`, in the top dialog.
     static WideTextButtonComponent* rowButton(const std::string& label)
     {
@@ -93,20 +76,6 @@ protected:
     {
         const WideTextButtonComponent* b = rowButton(label);
         return b != nullptr ? b->caption : "(no row)";
-    }
-    static WideTextButtonComponent* buttonCaptioned(const std::string& caption)
-    {
-        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
-            if (b->caption == caption)
-                return b;
-        return nullptr;
-    }
-    static StandardLargeButtonComponent* picture(int imageIndex)
-    {
-        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
-            if (b->imageIndex == imageIndex)
-                return b;
-        return nullptr;
     }
     // A prompt answered with `text` and Enter, or left with Escape when `cancel`.
     void answerPrompt(const std::string& text, bool cancel = false)
