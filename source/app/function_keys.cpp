@@ -39,7 +39,15 @@ void handleFunctionKey(platform::WindowHandle window, int virtualKey)
     if (virtualKey != platform::VK_F11)
         return;
     const TranslationExport result = exportTranslationFiles();
-    // A file that could not be written is said so rather than passed over.
-    const std::string text = result.equipmentWritten ? std::string(EQUIPMENT_SAVED_PROMPT) : result.error;
-    askButtons(window, EQUIPMENT_SAVED_TITLE, text, {"OK"});
+    if (result.textsWritten && result.equipmentWritten) {
+        askButtons(window, EQUIPMENT_SAVED_TITLE, EQUIPMENT_SAVED_PROMPT, {"OK"});
+        return;
+    }
+    // A file that could not be written is said so rather than passed over, each on its line.
+    std::string text;
+    if (!result.textsWritten)
+        text = "NewGameText.xml could not be written in " + documentFolder() + ".";
+    if (!result.equipmentWritten)
+        text += (text.empty() ? "" : "|") + result.error;
+    askButtons(window, EQUIPMENT_SAVED_TITLE, text, {CONTINUE_STRING});
 }

@@ -55,6 +55,7 @@
 #include "pbem/online_client_services.h"
 #include "pbem/pbem_hooks.h"
 #include "pbem/turn_handover.h"
+#include "pbem/pbem_data_editor.h"
 #include "platform/blits.h"
 #include "platform/crash_guard.h"
 #include "platform/cursors.h"
@@ -352,6 +353,7 @@ void registerCoreHooks()
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
     hooks.followSelectedUnit = followSelectedUnit;
     hooks.animateTurnGauge = drawTurnGaugeAnywhere;
+    hooks.sideTurnStarting = clearFontTextCaches;
     // The rules' news lines go to the turn reports and the message log.
     setNewsSink({[](int kind, std::string_view text) { postNews(currentTurnReport(), kind, text, 0); },
                  [](std::string_view text) { recordNewsMessage(text); }});
@@ -367,6 +369,7 @@ void registerPanelHooks()
         return openDialogByClass(className, how, flag);
     };
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
+    registerOnlineDataEditor();
 }
 
 void registerPbemHooks()

@@ -15,6 +15,7 @@
 #include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/information/theater_options_dialog.h"
 #include "dialogs/information/version_warning.h"
+#include "dialogs/options/player_option_dialogs.h"
 #include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
@@ -64,6 +65,7 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
         {"CalendarDialog", [](DialogOpening, int) { openCalendar(); }},
         {"DiplomacyDialog", [](DialogOpening, int) { pushDiplomacyDialog(); }},
+        {"PlayerOptionDialog", [](DialogOpening how, int) { openPlayerOptions(how == DialogOpening::Show); }},
         {"NewsDialogNew", [](DialogOpening how, int flag) { openNewsDialog(how == DialogOpening::Show, flag != 0); }},
         {"PropertiesDialog", [](DialogOpening, int) { openScenarioProperties(); }},
         {"ReinforcementsExpectedDialogNew", [](DialogOpening, int) { openExpectedReinforcements(); }},

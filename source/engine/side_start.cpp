@@ -3,6 +3,8 @@
 #include "engine/opponent_hooks.h"
 #include "engine/side_start.h"
 
+#include "model/core_hooks.h"
+
 #include "combat/air_campaign.h"
 #include "combat/nuclear_effects.h"
 #include "model/hex_ownership.h"
@@ -133,6 +135,8 @@ void runTurnStartSequence(TurnState& state)
         return;
     }
 
+    // The classic order starts the first side's turn here.
+    hook::sideTurnStarting();
     GameHost& host = gameHost();
     const bool afterFirstTurn = scenarioCalendar.currentTurn > 0;
     relabelRegions();
@@ -250,6 +254,7 @@ int turnStart(TurnState& state)
 
 int sideStart(TurnState& /*state*/)
 {
+    hook::sideTurnStarting();
     relabelRegions();
     updateNightAirFlags();
     clearTurnStateBits(kHexCapturedShown);

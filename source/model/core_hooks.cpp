@@ -68,4 +68,6 @@ void followSelectedUnit(int previousSide, int previousFormation, int newFormatio
 
 void animateTurnGauge(int mode) { callHook(coreHooks().animateTurnGauge, mode); }
 
+void sideTurnStarting() { callHook(coreHooks().sideTurnStarting); }
+
 }  // namespace hook

@@ -37,6 +37,8 @@ struct CoreHooks {
     // The turn gauge beside the map while the rules work: 0 starts the sweep, 1 moves it one
     // step, 5 shows the turn's used and planned combat time.
     std::function<void(int mode)> animateTurnGauge;
+    // A side's turn begins, before any of its processing: the window drops what it measured.
+    std::function<void()> sideTurnStarting;
 };
 
 // The registered hooks; assign members to register, assign `CoreHooks{}` to drop them all.
@@ -58,5 +60,6 @@ void animateMapEffect(int column, int row, const char* name);
 void recomputeTerrainCodes(int column, int row, int feature);
 void playSoundAtHex(const char* name, int column, int row);
 void followSelectedUnit(int previousSide, int previousFormation, int newFormation);
+void sideTurnStarting();
 void animateTurnGauge(int mode);
 }  // namespace hook

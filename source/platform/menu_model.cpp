@@ -34,6 +34,7 @@ MenuItem commandItem(int id, const std::string& text, std::uint32_t flags)
     item.checked = (flags & menuChecked) != 0;
     item.radio = (flags & menuRadio) != 0;
     item.enabled = (flags & (menuGrayed | menuDisabled)) == 0;
+    item.columnBreak = (flags & menuColumnBreak) != 0;
     return item;
 }
 
@@ -50,10 +51,11 @@ void Menu::appendItem(int id, const std::string& text, std::uint32_t flags)
     ownRevision_ = nextStamp();
 }
 
-void Menu::appendSeparator()
+void Menu::appendSeparator(std::uint32_t flags)
 {
     MenuItem item;
     item.kind = MenuItem::Kind::separator;
+    item.columnBreak = (flags & menuColumnBreak) != 0;
     items_.push_back(item);
     ownRevision_ = nextStamp();
 }

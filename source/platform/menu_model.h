@@ -19,6 +19,7 @@ struct MenuItem {
     bool checked = false;
     bool radio = false;             // shown with a radio mark instead of a tick
     bool enabled = true;            // false: greyed and not selectable
+    bool columnBreak = false;       // a popup starts a new column with this item
     std::shared_ptr<Menu> submenu;  // submenu items
 };
 
@@ -27,6 +28,7 @@ inline constexpr std::uint32_t menuGrayed = 0x0001;
 inline constexpr std::uint32_t menuDisabled = 0x0002;
 inline constexpr std::uint32_t menuChecked = 0x0008;
 inline constexpr std::uint32_t menuRadio = 0x0200;
+inline constexpr std::uint32_t menuColumnBreak = 0x0020;  // a new column, with a dividing line
 
 // Longest item text kept; longer texts are cut (at a character boundary).
 inline constexpr std::size_t menuTextLimit = 16384;
@@ -37,7 +39,7 @@ public:
     static std::shared_ptr<Menu> create();
 
     void appendItem(int id, const std::string& text, std::uint32_t flags = 0);
-    void appendSeparator();
+    void appendSeparator(std::uint32_t flags = 0);
     void appendSubmenu(const std::string& text, std::shared_ptr<Menu> submenu, std::uint32_t flags = 0);
     void clear();
 

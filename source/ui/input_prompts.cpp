@@ -151,8 +151,7 @@ bool PromptForInput::cancelPrompt()
 
 namespace {
 
-void promptForTextMasked(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars,
-                         bool masked)
+bool askText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool masked)
 {
     auto edited = std::make_shared<std::string>(cutUtf8(buffer, static_cast<std::size_t>(std::max(0, maxChars))));
     auto dialog = std::make_shared<PromptForInput>(std::string(title), std::string(prompt), edited, maxChars);
@@ -161,18 +160,19 @@ void promptForTextMasked(std::string_view title, std::string_view prompt, std::s
     // Only an accepted answer reaches the caller's buffer; a prompt closed any other way leaves it.
     if (dialog->accepted)
         buffer = *edited;
+    return dialog->accepted;
 }
 
 }  // namespace
 
 void promptForText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars, bool)
 {
-    promptForTextMasked(title, prompt, buffer, maxChars, false);
+    askText(title, prompt, buffer, maxChars, false);
 }
 
-void promptForSecret(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars)
+bool promptForSecret(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars)
 {
-    promptForTextMasked(title, prompt, buffer, maxChars, true);
+    return askText(title, prompt, buffer, maxChars, true);
 }
 
 int promptForNumber(std::string_view title, std::string_view prompt, int defaultValue, int minimum, int maximum)

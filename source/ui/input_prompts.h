@@ -32,14 +32,15 @@ public:
     StaticStackPanel* mainPanel = nullptr;
     InputComponent* input = nullptr;
     bool accepted = false;  // closed by the accept button or Enter
-    bool masked = false;    // a secret: the field shows one "*" a byte and no tooltip repeats it
+    bool masked = false;    // a secret: the field shows stars and the text goes to no status line
 };
 
 // Edits `buffer` (at most maxChars bytes); cancel leaves it as it was.
 void promptForText(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars,
                    bool option = false);
-// The same for a password: the field is masked and the typed text is shown nowhere.
-void promptForSecret(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars);
+// The same for a secret: the field shows one star per byte and the text reaches no tooltip.
+// True when the answer was accepted (an empty answer included).
+bool promptForSecret(std::string_view title, std::string_view prompt, std::string& buffer, int maxChars);
 // An integer within minimum..maximum (a minimum above the maximum wins); the field starts empty
 // for a default of 0.
 int promptForNumber(std::string_view title, std::string_view prompt, int defaultValue, int minimum, int maximum);

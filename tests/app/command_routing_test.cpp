@@ -67,6 +67,7 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
         {cmd::recentReinforcements, kStatePlay, 56},
         {cmd::replacements, kStatePlay, 57},
         {cmd::replacements, kStateMapEditor, 57},
+        {cmd::playerOptions, kStatePlay, 51},
     };
     const int savedState = programState;
     for (const Case& c : cases) {

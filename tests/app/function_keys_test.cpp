@@ -81,6 +81,23 @@ TEST_F(FunctionKeysTest, AFailedWriteIsReportedNotPassedOver)
     EXPECT_NE(text, EQUIPMENT_SAVED_PROMPT);
 }
 
+TEST_F(FunctionKeysTest, AFailedTranslationTemplateIsNamed)
+{
+    setTitle("Texts");
+    // A folder in the template's place: the file cannot be written, the equipment files can.
+    fs::create_directory(documents.file("NewGameText.xml"));
+    platform::ChoiceRequest shown;
+    platform::setChoiceDialogScript([&](const platform::ChoiceRequest& r) {
+        shown = r;
+        return 1;
+    });
+    handleFunctionKey(platform::WindowHandle::none, platform::VK_F11);
+    EXPECT_NE(shown.text.find("NewGameText.xml"), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find(documents.path()), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.buttons, (std::vector<std::string>{"Continue"}));
+    EXPECT_TRUE(fs::exists(documents.file("Texts.eqp")));
+}
+
 TEST_F(FunctionKeysTest, RuleQuestionsGoToTheDialogs)
 {
     DialogPrompts prompts(platform::WindowHandle::none);

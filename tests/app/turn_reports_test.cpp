@@ -236,10 +236,21 @@ TEST_F(TurnReports, ABattleReportInTheSitrep_LastTwoOnly_ThenLossesPerSide)
 }  // namespace
 
 #include "app/program_startup.h"
+#include "fonts/font_table.h"
 #include "model/core_hooks.h"
 #include "model/game_news.h"
 
 namespace {
+
+TEST_F(TurnReports, ASideStartEmptiesTheMeasuredTextExtents)
+{
+    registerCoreHooks();
+    DialogMediumFont.textExtentCache[{"Panzer", 1}] = platform::Size{40, 12};
+    hook::sideTurnStarting();
+    coreHooks() = CoreHooks{};
+    setNewsSink({});
+    EXPECT_TRUE(DialogMediumFont.textExtentCache.empty());
+}
 
 TEST_F(TurnReports, TheRulesReachTheReportsThroughTheRegisteredHooks)
 {

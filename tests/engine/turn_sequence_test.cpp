@@ -4,6 +4,8 @@
 
 #include "model/movement_allowance.h"
 
+#include "model/core_hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -329,6 +331,30 @@ TEST(TurnStartSequence, ReadinessRecoversFromTheSecondTurnOnInBothStepOrders)
         if (c.newOrder == 0) {
             EXPECT_EQ(game.red[0]->readiness > 40, c.recovers) << "turn " << c.turn;
         }
+    }
+}
+
+TEST(TurnStartSequence, EverySideStartTellsTheWindowFirstInBothStepOrders)
+{
+    for (const int newOrder : {0, 1}) {
+        TwoForces game;
+        gameOptions.option[kOptionNewTurnOrderRules] = newOrder;
+        int starts = 0;
+        int unitsReadyAtFirstCall = -1;
+        coreHooks().sideTurnStarting = [&] {
+            if (starts++ == 0)
+                unitsReadyAtFirstCall = game.blue[0]->readiness;
+        };
+        game.blue[0]->readiness = 40;
+        game.blue[0]->supply = 100;  // readiness recovers in the turn's processing
+        scenarioCalendar.currentTurn = 1;
+        scenarioCalendar.turnLength = 4;
+        runTurnStartSequence(turnState);
+        EXPECT_GT(game.blue[0]->readiness, 40);
+        scenarioCalendar.turnLength = 0;
+        coreHooks().sideTurnStarting = nullptr;
+        EXPECT_GE(starts, 1) << "new order " << newOrder;
+        EXPECT_EQ(unitsReadyAtFirstCall, 40) << "before the turn's processing, new order " << newOrder;
     }
 }
 

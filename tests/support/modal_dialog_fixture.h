@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "support/active_window.h"
+#include "ui/button_components.h"
 
 namespace zarvonne::test {
 
@@ -66,6 +67,38 @@ protected:
             platform::postMessage(mainWindow, platform::WM_CHAR, c);
     }
 
+    // The pointer on the middle of a component of the top dialog, then the given messages.
+    static void route(const BaseComponent& component, std::initializer_list<std::uint32_t> messages)
+    {
+        const DialogStackPanel& root = *dialogStack().back()->root;
+        const int x = root.originX + component.left() + component.effectiveWidth() / 2;
+        const int y = root.originY + component.top() + component.effectiveHeight() / 2;
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
+        for (std::uint32_t m : messages)
+            filterDialogMessage(platform::activeWindow(), m, 0, 0);
+    }
+    static void leftClick(const BaseComponent& c)
+    {
+        route(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP});
+    }
+    static void rightClick(const BaseComponent& c)
+    {
+        route(c, {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
+    }
+    static WideTextButtonComponent* buttonCaptioned(const std::string& caption)
+    {
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            if (b->caption == caption)
+                return b;
+        return nullptr;
+    }
+    static StandardLargeButtonComponent* picture(int imageIndex)
+    {
+        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+            if (b->imageIndex == imageIndex)
+                return b;
+        return nullptr;
+    }
     // Every component of the top dialog whose class is T, in tree order.
     template <typename T>
     static std::vector<T*> allInTopDialog()

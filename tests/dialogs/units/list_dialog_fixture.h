@@ -61,24 +61,6 @@ protected:
         ModalDialogTest::TearDown();
     }
 
-    // The pointer on the middle of a component of the top dialog, then the given messages.
-    static void route(const BaseComponent& component, std::initializer_list<std::uint32_t> messages)
-    {
-        const DialogStackPanel& root = *dialogStack().back()->root;
-        const int x = root.originX + component.left() + component.effectiveWidth() / 2;
-        const int y = root.originY + component.top() + component.effectiveHeight() / 2;
-        platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
-        for (std::uint32_t m : messages)
-            filterDialogMessage(platform::activeWindow(), m, 0, 0);
-    }
-    static void leftClick(const BaseComponent& c)
-    {
-        route(c, {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP});
-    }
-    static void rightClick(const BaseComponent& c)
-    {
-        route(c, {platform::WM_MOUSEMOVE, platform::WM_RBUTTONDOWN, platform::WM_RBUTTONUP});
-    }
     static void wheelDown(const BaseComponent& c) { route(c, {platform::WM_MOUSEMOVE, kMsgZoomOut}); }
     static void key(int virtualKey) { filterDialogMessage(platform::activeWindow(), platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey), 0); }
 
@@ -88,20 +70,6 @@ protected:
         for (TextComponent* t : allInTopDialog<TextComponent>())
             if (t->text == text && t->parent != nullptr && std::string(t->parent->name) == "TitlePanel")
                 return t;
-        return nullptr;
-    }
-    static WideTextButtonComponent* buttonCaptioned(const std::string& caption)
-    {
-        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
-            if (b->caption == caption)
-                return b;
-        return nullptr;
-    }
-    static StandardLargeButtonComponent* picture(int imageIndex)
-    {
-        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
-            if (b->imageIndex == imageIndex)
-                return b;
         return nullptr;
     }
     static std::vector<std::string> texts()

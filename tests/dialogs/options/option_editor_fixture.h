@@ -1,0 +1,110 @@
+// The option editors' tests: the modal dialog fixture, every setting the editors write put back
+// after each test, clicks routed as the window routes them and the rows found by their labels.
+#pragma once
+
+#include "dialogs/options/player_option_dialogs.h"
+#include "engine/turn_state.h"
+#include "files/load_settings.h"
+#include "model/shell_settings.h"
+#include "options/picture_options.h"
+#include "options/player_options.h"
+#include "options/shell_options.h"
+#include "pbem/online_client.h"
+#include "platform/input_state.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "support/modal_dialog_fixture.h"
+#include "ui/button_components.h"
+#include "ui/text_components.h"
+
+#include <string>
+#include <vector>
+
+namespace zarvonne::test {
+
+class OptionEditorTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        savedPlayer_ = playerOptions;
+        savedShell_ = shellFileOptions;
+        savedShellOptions_ = shellOptions;
+        savedPictures_ = pictureOptions;
+        savedSeed_ = randomSeedOption();
+        for (int page = 1; page <= 2; ++page)
+            for (int section = 0; section < 2; ++section)
+                for (const PlayerOptionRow& row : playerOptionRows(page, section))
+                    if (row.get)
+                        savedRows_.push_back(row.get());
+        savedOnline_ = onlineClient().onlinePassword;
+        savedLogin_ = onlineClient().onlineLoginName;
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        platform::setPopupMenuScript(nullptr);
+        std::size_t i = 0;
+        for (int page = 1; page <= 2; ++page)
+            for (int section = 0; section < 2; ++section)
+                for (const PlayerOptionRow& row : playerOptionRows(page, section))
+                    if (row.get && row.set)
+                        row.set(savedRows_[i++]);
+        playerOptions = savedPlayer_;
+        shellFileOptions = savedShell_;
+        shellOptions = savedShellOptions_;
+        pictureOptions = savedPictures_;
+        setRandomSeedOption(savedSeed_);
+        onlineClient().onlinePassword = savedOnline_;
+        onlineClient().onlineLoginName = savedLogin_;
+        ModalDialogTest::TearDown();
+    }
+    // The button of the row whose label is `label`, in the top dialog.
+    static WideTextButtonComponent* rowButton(const std::string& label)
+    {
+        for (TextComponent* t : allInTopDialog<TextComponent>()) {
+            if (t->text != label || t->parent == nullptr)
+                continue;
+            auto* row = dynamic_cast<BaseStackPanel*>(t->parent);
+            for (const ComponentPtr& c : row->children)
+                if (auto* b = dynamic_cast<WideTextButtonComponent*>(c.get()))
+                    return b;
+        }
+        return nullptr;
+    }
+    static std::string rowCaption(const std::string& label)
+    {
+        const WideTextButtonComponent* b = rowButton(label);
+        return b != nullptr ? b->caption : "(no row)";
+    }
+    // A prompt answered with `text` and Enter, or left with Escape when `cancel`.
+    void answerPrompt(const std::string& text, bool cancel = false)
+    {
+        script.add([text, cancel] {
+            if (cancel) {
+                ScriptedSteps::pressKey(platform::VK_ESCAPE);
+                return;
+            }
+            // Backspaces as typed characters clear the proposed text.
+            type(std::string(12, '\b') + text);
+            ScriptedSteps::pressKey(platform::VK_RETURN);
+        });
+    }
+    template <typename T>
+    static T* top()
+    {
+        return dialogStack().empty() ? nullptr : dynamic_cast<T*>(dialogStack().back().get());
+    }
+
+private:
+    PlayerOptions savedPlayer_;
+    ShellFileOptions savedShell_;
+    ShellOptions savedShellOptions_;
+    PictureOptions savedPictures_;
+    int savedSeed_ = 0;
+    std::vector<int> savedRows_;
+    std::string savedOnline_;
+    std::string savedLogin_;
+};
+
+}  // namespace zarvonne::test
