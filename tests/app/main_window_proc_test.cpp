@@ -22,6 +22,7 @@
 #include "panels/unit_view_panels.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
+#include "pbem/online_turn_transfer.h"
 #include "pbem/online_client.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
@@ -124,8 +125,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
          {}},
         // The victory dialog runs to its end: the Escape waiting in the queue closes it.
         {"game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"escapeQueued", 1}}, {}},
+        // An online game's result goes to the service (checked below through the upload's outcome).
         {"online game ended", kStatePlay, kMsgGameEnded, 0, 0, {{"onlineGame", 1}, {"escapeQueued", 1}},
-         {"reportOnlineGameEnd"}},
+         {}},
         {"next music track", kStatePlay, kMsgNextMusic, 0, 0, {},
          {}},
         {"resolution", kStatePlay, kMsgApplyResolution, 0, 0, {},
@@ -148,6 +150,9 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         send(c.message, c.wParam, c.lParam);
         onlineClient().gameList.currentOnlineGame.reset();
         EXPECT_EQ(calls, c.expected) << c.what;
+        if (std::string_view(c.what) == "online game ended") {
+            EXPECT_TRUE(lastTurnUpload().attempted) << c.what;
+        }
         closeAllDialogs();
         platform::clearMessageQueue();
     }

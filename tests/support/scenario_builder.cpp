@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/replacements.h"
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
 #include "engine/unit_paths.h"
@@ -44,6 +45,8 @@ ScenarioBuilder::ScenarioBuilder(int maxColumn, int maxRow)
     for (EventRecord& event : eventTable)
         clearEventRecord(event);
     clearSupplyPoints();
+    // Equipment lost or withdrawn goes to these pools: a count left by the previous test would show.
+    resetReplacementPools();
     forceVariables = ForceVariables{};
     resetForceSettings();
     resetForceCombatFactors();
