@@ -143,7 +143,7 @@ MiscData challengeMiscData(int units, int gmtOffset, bool passwordTyped)
     data.player2Side = force2First ? force1 : force2;
     data.language = "English";
     // Every player sees the summary: it tells only that a password is asked.
-    data.playerPassword = passwordTyped ? "*" : "";
+    data.playerPassword = std::string(passwordTyped ? 1 : 0, '*');
     return data;
 }
 

@@ -321,7 +321,7 @@ void FormationDialogNew::buildButtonRow(BaseStackPanel& panel)
     };
 }
 
-bool FormationDialogNew::moveByComputer(int button)
+bool FormationDialogNew::moveByComputer(int /*button*/)
 {
     // Outside move planning the button says it is off: no click of any kind moves units.
     if (programState != kStateMovePlanning)

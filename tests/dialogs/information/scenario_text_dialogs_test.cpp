@@ -262,8 +262,9 @@ TEST_F(ScenarioTextDialogTest, PictureColumnHasNoBackgroundAtMaximumContrast)
     pictureOptions.textContrast = 0;
     pushDialog(std::make_shared<GameDescription>(scenarioFile.header));
     // The placeholder sheets stand in for the scenario's own picture.
-    if (top().picture.hasImage())
+    if (top().picture.hasImage()) {
         EXPECT_EQ(top().rightColumn->dataPanel->backgroundBitmap, &top().picture);
+    }
 }
 
 TEST_F(ScenarioTextDialogTest, VictoryShowsTheOutcomesTextFromTheLoadedFile)

@@ -158,8 +158,9 @@ TEST_F(UnitDialogActionsTest, SnapshotBeforeAskingEvenWhenCancelled_HandledAsEac
             script.add(c.answer);
         EXPECT_EQ(button->clickAction(0, nullptr), c.handled);
         EXPECT_EQ(undoAvailable != 0, c.snapshot);
-        if (c.unitUnchanged)
+        if (c.unitUnchanged) {
             EXPECT_EQ(std::memcmp(&before, unit, sizeof before), 0) << "a cancel writes nothing";
+        }
         EXPECT_EQ(dialogCount(), 1) << "the dialog stays";
         closeAllDialogs();
         undoAvailable = 0;
