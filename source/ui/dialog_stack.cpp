@@ -181,6 +181,19 @@ DialogShape dialogShape(const BaseDialog& dialog)
     return shape;
 }
 
+namespace {
+std::function<void(const std::shared_ptr<BaseDialog>&)>& dialogShownObserver()
+{
+    static std::function<void(const std::shared_ptr<BaseDialog>&)> observer;
+    return observer;
+}
+}  // namespace
+
+void setDialogShownObserver(std::function<void(const std::shared_ptr<BaseDialog>&)> observer)
+{
+    dialogShownObserver() = std::move(observer);
+}
+
 bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed)
 {
     if (dialog == nullptr)
@@ -194,6 +207,8 @@ bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()>
     // Only input queued before the dialog opened goes; quits, timers and requests stay.
     if (dialogSounds().flushUserInput)
         dialogSounds().flushUserInput();
+    if (dialogShownObserver())
+        dialogShownObserver()(keep);
     return true;
 }
 

@@ -50,6 +50,9 @@ ClientPoint mousePosition();
 // modal dialog without a title or without a way out is logged but shown: it may hold the
 // question the game waits for, and its keys still answer it.
 bool pushDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed = {});
+// Tests watch the dialogs pushDialog shows through this (null: nobody watches); it runs once the
+// dialog stands on the stack, so it may close the dialog or post messages.
+void setDialogShownObserver(std::function<void(const std::shared_ptr<BaseDialog>&)> observer);
 // pushDialog, then, without a completion function, waits in a nested loop until it closes.
 void showDialog(const std::shared_ptr<BaseDialog>& dialog, std::function<void()> onClosed = {});
 // Whether a component tree holds something other than bare panels: a visible component, or a

@@ -96,6 +96,16 @@ void BaseScrollingStackPanel::rebuildVisibleRows()
     const int end = std::min(cachedRowCount(), firstRow + visibleRows);
     for (int row = firstRow; row < end; ++row)
         buildRowCells(*addRowPanel(*dataPanel), row);
+    // The fresh rows get their places at once, not at the next redraw: a click under a still
+    // pointer is hit-tested against them before then. Only a tree laid out before: while its
+    // dialog is being built, the columns are not measured yet.
+    if (!columnsMeasured)
+        return;
+    BaseComponent* top = this;
+    while (top->parent != nullptr)
+        top = top->parent;
+    if (auto* root = dynamic_cast<DialogStackPanel*>(top))
+        root->layoutTree();
 }
 
 void BaseScrollingStackPanel::buildAllRows(BaseStackPanel& panel)

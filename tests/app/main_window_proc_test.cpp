@@ -8,6 +8,7 @@
 
 #include "app/main_window_proc.h"
 #include "dialogs/title_screen.h"
+#include "dialogs/information/start_dialog.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
 #include "graphics/main_window_messages.h"
@@ -444,20 +445,28 @@ TEST_F(MainWindowProcTest, TheEntryScreen_SetsStateFourAndPushesTheStartDialog)
     EXPECT_TRUE(std::none_of(dialogStack().begin(), dialogStack().end(), [](const auto& d) {
         return dynamic_cast<zarvonne::test::TestDialog*>(d.get()) != nullptr;
     })) << "every dialog closed";
-    // The start dialog is asked for and the backdrop ends in the title box.
-    EXPECT_EQ(callsAmong({"pushStartDialog"}), (std::vector<std::string>{"pushStartDialog"}));
+    // The start dialog stands on top and the backdrop ends in the title box.
+    ASSERT_FALSE(dialogStack().empty());
+    EXPECT_EQ(dialogStack().back()->dialogId(), kStartDialogId);
+    EXPECT_TRUE(dialogStack().back()->visible);
     EXPECT_EQ(titleHotSpotX, titleBoxOrigin().x + 179);
     EXPECT_EQ(screenLayout.frameworkPanelsOn, 1);
-    // The set of map-side panels opened anew, of which only the status line shows.
-    ASSERT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    // Below it the set of map-side panels opened anew, of which only the status line shows.
+    ASSERT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount) + 1);
     EXPECT_EQ(dialogStack().front(), std::shared_ptr<BaseDialog>(mapPanelSlots.unitViewNew));
-    for (const auto& d : dialogStack())
+    for (std::size_t i = 0; i + 1 < dialogStack().size(); ++i) {
+        const auto& d = dialogStack()[i];
         EXPECT_EQ(d->visible, d == std::shared_ptr<BaseDialog>(mapPanelSlots.statusLine)) << d->dialogId();
-    // Every dialog closed first: the set is made anew each time.
+    }
+    // Every dialog closed first: the set is made anew each time, with one start dialog.
     const std::shared_ptr<BaseDialog> bar = mapPanelSlots.buttons;
+    const std::shared_ptr<BaseDialog> start = dialogStack().back();
     send(kMsgEntryScreen);
-    EXPECT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount));
+    EXPECT_EQ(dialogStack().size(), static_cast<std::size_t>(kMapPanelCount) + 1);
     EXPECT_NE(std::shared_ptr<BaseDialog>(mapPanelSlots.buttons), bar);
+    EXPECT_EQ(dialogStack().back()->dialogId(), kStartDialogId);
+    EXPECT_NE(dialogStack().back(), start);
+    closeAllDialogs();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/log_streams.h"
 #include "app/main_window_proc.h"
 #include "app/shell_settings.h"
+#include "dialogs/information/start_dialog.h"
 #include "model/program_state.h"
 #include "files/program_folders.h"
 #include "graphics/screen_buffers.h"
@@ -16,6 +17,8 @@
 #include "platform/messages.h"
 #include "platform/platform_app.h"
 #include "platform/timers.h"
+#include "ui/base_dialog.h"
+#include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +59,17 @@ protected:
         setDocumentsRoot((root_ / "home").string());
         shellOptions = ShellOptions{};
         programState = kStateEntryScreen;
+        // The entry screen is up once its start dialog shows: the user closes the window.
+        setDialogShownObserver([this](const std::shared_ptr<BaseDialog>& dialog) {
+            if (dialog->dialogId() != kStartDialogId)
+                return;
+            calls.emplace_back("startDialog");
+            if (const auto action = actions.find("startDialog"); action != actions.end())
+                action->second();
+            platform::postMessage(mainWindow, platform::WM_CLOSE);
+        });
         setStandInObserver([this](std::string_view name) -> std::optional<int> {
             calls.emplace_back(name);
-            // The entry screen is up: the user closes the window.
-            if (name == "pushStartDialog")
-                platform::postMessage(mainWindow, platform::WM_CLOSE);
             if (const auto action = actions.find(std::string(name)); action != actions.end())
                 action->second();
             if (const auto answer = answers.find(std::string(name)); answer != answers.end())
@@ -72,6 +81,7 @@ protected:
     void TearDown() override
     {
         setStandInObserver(nullptr);
+        setDialogShownObserver(nullptr);
         setGameHost(nullptr);
         if (platform::isWindow(mainWindow))
             platform::destroyWindow(mainWindow);
@@ -157,7 +167,7 @@ TEST_F(ProgramStartupDeathTest, StartsAndShutsDownInOrder_WithTheStartLines_AndE
     runInChild("zrvnlog nointro", 0);
     std::string missing;
     EXPECT_TRUE(inOrder(calls,
-                        {"pushStartDialog"},
+                        {"startDialog"},
                         &missing))
         << "missing or out of order: " << missing;
     EXPECT_FALSE(std::count(calls.begin(), calls.end(), "playIntroMovie"));
@@ -241,7 +251,7 @@ TEST_F(ProgramStartupDeathTest, AFailedGraphicsStart_StillRunsTheFinalSteps)
 
 TEST_F(ProgramStartupDeathTest, ACrashInTheRun_EndsWithCodeOne_AndTheLogSaysSo)
 {
-    actions["pushStartDialog"] = [] { platform::fatal(3, "entry screen failed"); };
+    actions["startDialog"] = [] { platform::fatal(3, "entry screen failed"); };
     runInChild("zrvnlog nointro", 1, "stopped after a fatal error: fatal: entry screen failed");
     const std::vector<std::string> lines = logLines();
     ASSERT_FALSE(lines.empty());

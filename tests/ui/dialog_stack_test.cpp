@@ -13,6 +13,7 @@
 #include "platform/virtual_keys.h"
 #include "ui/input_component.h"
 #include "ui/scrolling_rows.h"
+#include "ui/scrolling_stack_panel.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,61 @@ TEST_F(RoutingTest, AnActionThatClosesItsOwnDialogIsSafe)
     click(at.x, at.y);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// A list of button rows whose click rebuilds every row, as a check box list redraws its choices.
+class RebuildingRows : public BaseScrollingStackPanel {
+public:
+    RebuildingRows() : BaseScrollingStackPanel(0, -1, -1, 0, 3, true, "list") {}
+    int rowCount() const override { return 3; }
+    int selectedRow() const override { return -1; }
+    void setSelectedRow(int) override {}
+    std::shared_ptr<BaseStackPanel> createDataPanel() override
+    {
+        return std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "VStackPanel");
+    }
+    void buildRowCells(BaseStackPanel& row, int index) override
+    {
+        auto* button = row.addChildPanel(new StandardButtonComponent(1));
+        button->setPreferredSize(40, 30);
+        button->clickAction = [this, index](int, bool*) {
+            clicks.push_back(index);
+            rebuildVisibleRows();  // this button dies here
+            return true;
+        };
+    }
+    BaseComponent& rowButton(int index) const
+    {
+        auto* row = dynamic_cast<BaseStackPanel*>(dataPanel->children.at(static_cast<std::size_t>(index)).get());
+        return *row->children.at(0);
+    }
+    std::vector<int> clicks;
+};
+
+TEST_F(RoutingTest, AfterARebuildUnderAStillPointer_TheNextClickReachesTheNewComponent)
+{
+    auto dialog = std::make_shared<TestDialog>(24);
+    RebuildingRows* list = nullptr;
+    dialog->build = [&](TestDialog& d) {
+        d.root = makeRoot();
+        list = d.root->addChildPanel(new RebuildingRows());
+        list->dataPanel = list->addChildPanel(list->createDataPanel()).get();
+        list->rebuildVisibleRows();
+    };
+    pushDialog(dialog, [] {});
+    ASSERT_NE(list, nullptr);
+    const auto at = centreOf(list->rowButton(1), *dialog->root);
+    click(at.x, at.y);
+    ASSERT_EQ(list->clicks, (std::vector<int>{1}));
+    // The pointer stays: no move comes before the next press.
+    route(platform::WM_LBUTTONDOWN);
+    route(platform::WM_LBUTTONUP);
+    EXPECT_EQ(list->clicks, (std::vector<int>{1, 1}));
+    EXPECT_EQ(beeps, 0);
+    // The same with a move to the same place in between.
+    click(at.x, at.y);
+    EXPECT_EQ(list->clicks, (std::vector<int>{1, 1, 1}));
+    closeAllDialogs();
 }
 
 TEST_F(RoutingTest, AReleaseOverAnotherButtonRunsNoAction)

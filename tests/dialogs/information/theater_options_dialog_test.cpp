@@ -88,9 +88,7 @@ TEST_F(TheaterOptionsDialogTest, TwentyOptionsShowSixteenRowsAndScrollToTheLastF
     });
 }
 
-// Disabled: a second left click in place, after the row was rebuilt under the pointer, does not reach the
-// new check box yet; to mend in the toolkit's pressed/hovered tracking.
-TEST_F(TheaterOptionsDialogTest, DISABLED_LeftClicksFlipTheChoice_ARightClickChangesNothing)
+TEST_F(TheaterOptionsDialogTest, LeftClicksFlipTheChoice_ARightClickChangesNothing)
 {
     addOptions(1, 2);
     withDialog([] {
@@ -98,7 +96,7 @@ TEST_F(TheaterOptionsDialogTest, DISABLED_LeftClicksFlipTheChoice_ARightClickCha
         ScriptedSteps::clickComponent(*box());
         EXPECT_EQ(theaterOptions[1][1].chosen, 1);
         EXPECT_EQ(theaterOptions[1][0].chosen, 0);
-        top()->list->rebuildVisibleRows();  // a fresh row, not under the pointer
+        top()->list->rebuildVisibleRows();  // a fresh row under the still pointer, not hovered yet
         EXPECT_EQ(box()->buttonState, 1);
         EXPECT_EQ(box()->toolTipText, "Click here to deselect the option.");
         EXPECT_EQ(box()->toolTipStatus, "Option 2");
