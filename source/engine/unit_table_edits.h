@@ -47,3 +47,9 @@ bool assignUnit(CUnitType* unit, const std::function<bool(const FormationRecord&
 // Fills the formation's slots from its first free one with the unit and the records after it
 // while they are in play and unassigned.
 void fillFormationFrom(CUnitType* unit, int formation);
+
+// Both forces as a new scenario has them: "1st Force" and "2nd Force" with proficiency and supply
+// 100 and their default flags, every formation and unit record blank, nothing selected.
+void resetForcesForNewScenario();
+// The force editor starts on force 1's first record and first formation.
+void resetOobEditorSelection();

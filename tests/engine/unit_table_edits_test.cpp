@@ -214,3 +214,25 @@ TEST_F(UnitTableEdits, SortingFormationsCarriesTheSelectionAlong)
 }
 
 }  // namespace
+
+TEST(UnitTableReset, NewScenarioForcesAndTheEditorsFirstSelection)
+{
+    ScenarioBuilder builder;
+    builder.formation(0, 4, 0, 0, 0);
+    builder.inFormation(builder.addUnit(1, 3, 3), 4);
+    resetForcesForNewScenario();
+    EXPECT_STREQ(forceNames[0].name, "1st Force");
+    EXPECT_STREQ(forceNames[1].name, "2nd Force");
+    EXPECT_EQ(forceNames[0].flag, 113);
+    EXPECT_EQ(forceNames[1].flag, 111);
+    EXPECT_EQ(forceNames[1].proficiency, 100);
+    EXPECT_EQ(forceNames[1].supply, 100);
+    EXPECT_EQ(formationName(&formationTable[1][4]), "5th Formation");
+    EXPECT_EQ(formationTable[1][4].units[0], kNoUnit);
+    EXPECT_EQ(unitsInPlay(1), 0);
+    EXPECT_EQ(selectedUnit, nullUnit);
+    EXPECT_EQ(forceTableFaults(), std::vector<std::string>{});
+    resetOobEditorSelection();
+    EXPECT_EQ(selectedUnit, unitAt(0));
+    EXPECT_EQ(selectedFormation, &formationTable[0][0]);
+}
