@@ -43,6 +43,23 @@ int slotInFormation(int force, int formation, int index)
     return static_cast<int>(found - std::begin(record->units));
 }
 
+// Where a record stands: its force, index, number within the force and formation slot.
+struct UnitPlace {
+    int force;
+    int index;
+    int local;
+    int formation;
+    int slot;
+};
+UnitPlace placeOf(const CUnitType* unit)
+{
+    const int force = unitForce(unit);
+    const int index = getUnitIndex(unit);
+    resetFormationIndex(force);
+    const int formation = formationOfUnit(unit);
+    return {force, index, index - force * kUnitsPerForce, formation, slotInFormation(force, formation, index)};
+}
+
 // Growing the table pushes its last record out: that must hold nothing in play.
 bool lastRecordFree(int force)
 {
@@ -124,12 +141,7 @@ bool deleteUnit(CUnitType* unit)
 {
     if (!isUnitInTable(unit))
         return false;
-    const int force = unitForce(unit);
-    const int index = getUnitIndex(unit);
-    const int local = index - force * kUnitsPerForce;
-    resetFormationIndex(force);
-    const int formation = formationOfUnit(unit);
-    const int slot = slotInFormation(force, formation, index);
+    const auto [force, index, local, formation, slot] = placeOf(unit);
     if (slot < kUnitsPerFormation) {
         FormationRecord& record = formationTable[force][formation];
         std::move(std::begin(record.units) + slot + 1, std::end(record.units), std::begin(record.units) + slot);
@@ -148,18 +160,13 @@ bool copyUnit()
     CUnitType* unit = selectedUnit;
     if (!isUnitInTable(unit))
         return false;
-    const int force = unitForce(unit);
-    const int index = getUnitIndex(unit);
-    const int local = index - force * kUnitsPerForce;
-    resetFormationIndex(force);
-    const int formation = formationOfUnit(unit);
+    const auto [force, index, local, formation, slot] = placeOf(unit);
     if (local == kUnitsPerForce - 1 ||
         (formation != kNoFormation && formationUnitCount(force, formation) >= kUnitsPerFormation))
         return false;
     if (!lastRecordFree(force))
         return false;
     const CUnitType copy = *unit;
-    const int slot = slotInFormation(force, formation, index);
     relocateForceUnits(force, shiftedFrom(local + 1, 1), {{local + 1, &copy}});
     if (slot < kUnitsPerFormation - 1)
         insertSlot(formationTable[force][formation], slot + 1, index + 1);
@@ -185,14 +192,9 @@ bool insertUnitFromClipboard(CUnitType* unit)
 {
     if (!isUnitInTable(unit))
         return false;
-    const int force = unitForce(unit);
-    const int index = getUnitIndex(unit);
-    const int local = index - force * kUnitsPerForce;
+    const auto [force, index, local, formation, slot] = placeOf(unit);
     if (local >= kUnitsPerForce - 1 || !lastRecordFree(force))
         return false;
-    resetFormationIndex(force);
-    const int formation = formationOfUnit(unit);
-    const int slot = slotInFormation(force, formation, index);
     const CUnitType record = clipboardRecord();
     relocateForceUnits(force, shiftedFrom(local, 1), {});
     if (slot < kUnitsPerFormation)
@@ -225,12 +227,11 @@ void unassignUnit(CUnitType* unit)
 {
     if (!isUnitInTable(unit))
         return;
-    const int force = unitForce(unit);
-    resetFormationIndex(force);
-    const int formation = formationOfUnit(unit);
-    const int slot = slotInFormation(force, formation, getUnitIndex(unit));
-    if (slot < kUnitsPerFormation)
-        std::fill(std::begin(formationTable[force][formation].units) + slot, std::end(formationTable[force][formation].units), kNoUnit);
+    const UnitPlace place = placeOf(unit);
+    const int force = place.force;
+    const int formation = place.formation;
+    if (place.slot < kUnitsPerFormation)
+        std::fill(std::begin(formationTable[force][formation].units) + place.slot, std::end(formationTable[force][formation].units), kNoUnit);
     finishEdit(force);
 }
 
