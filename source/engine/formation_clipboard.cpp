@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/unit_selection.h"
+#include "engine/unit_table_edits.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kClipboardRoom = 32;
-constexpr int kRemoved = -1;
 
 std::array<CUnitType, kClipboardRoom>& clipboard()
 {
@@ -43,9 +43,6 @@ int blockStart(int force, int formation)
     return first >= force * kUnitsPerForce && first < (force + 1) * kUnitsPerForce ? first - force * kUnitsPerForce : -1;
 }
 
-// Where each unit of the force goes (local indexes, kRemoved for units that leave the table).
-using UnitMap = std::vector<int>;
-
 // A reference to a unit index of the force, moved by the map; references elsewhere stay.
 template <typename Int>
 void remapUnitRef(Int& value, int force, const UnitMap& map)
@@ -54,11 +51,11 @@ void remapUnitRef(Int& value, int force, const UnitMap& map)
     if (local < 0 || local >= kUnitsPerForce)
         return;
     const int moved = map[static_cast<std::size_t>(local)];
-    value = static_cast<Int>(moved == kRemoved ? kNoUnit : force * kUnitsPerForce + moved);
+    value = static_cast<Int>(moved == kRemovedUnit ? kNoUnit : force * kUnitsPerForce + moved);
 }
 
-// Moves the force's records by the map (one pass over each kind of reference) and puts `fresh`
-// records where given. Positions nothing moves into get blank records.
+}  // namespace
+
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh)
 {
     const int base = force * kUnitsPerForce;
@@ -66,7 +63,7 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     std::vector<bool> filled(kUnitsPerForce, false);
     for (int i = 0; i < kUnitsPerForce; ++i) {
         const int to = map[static_cast<std::size_t>(i)];
-        if (to == kRemoved)
+        if (to == kRemovedUnit)
             continue;
         block[static_cast<std::size_t>(to)] = unitTable[base + i];
         filled[static_cast<std::size_t>(to)] = true;
@@ -102,18 +99,7 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     resetFormationIndex(force);
 }
 
-// Events that give orders to a formation name it as force * 2000 + index: they follow the sort.
-void sortKeepingEventFormations()
-{
-    std::vector<int> moved[2];
-    sortFormations(moved);
-    for (EventRecord& event : eventTable) {
-        if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
-            continue;
-        const int force = event.value / kFormationsPerForce;
-        event.value = force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
-    }
-}
+namespace {
 
 bool hasEquipmentUnits(int force, int formation)
 {
@@ -127,6 +113,25 @@ void refreshEditor()
 }
 
 }  // namespace
+
+void sortFormationsByFirstUnit()
+{
+    const int selectedForce = formationForce(selectedFormation);
+    const int selectedIndex = formationIndex(selectedFormation);
+    std::vector<int> moved[2];
+    sortFormations(moved);
+    // Events that give orders to a formation name it as force * 2000 + index.
+    for (EventRecord& event : eventTable) {
+        if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
+            continue;
+        const int force = event.value / kFormationsPerForce;
+        event.value = force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+    }
+    if (selectedForce < 2)
+        selectedFormation = &formationTable[selectedForce][moved[selectedForce][static_cast<std::size_t>(selectedIndex)]];
+    resetFormationIndex(0);
+    resetFormationIndex(1);
+}
 
 int clipboardUnitCount() { return clipboardCount; }
 int pasteTargetFormation() { return pasteTarget; }
@@ -187,7 +192,7 @@ void cutCurrentFormation()
     }
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
-        map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemoved : i - count;
+        map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemovedUnit : i - count;
     relocateForceUnits(force, map, {});
     // The selection: the unit may have gone; else its formation and first unit.
     if (!isValidUnit(selectedUnit)) {
@@ -222,22 +227,26 @@ void pasteFormation()
     // The force's last records would fall off the table: refuse rather than lose units.
     const int lastLive = getUnitIndex(lastLiveUnit(force)) - force * kUnitsPerForce;
     if (insert < 0 || (lastLive >= 0 && lastLive + count >= kUnitsPerForce)) {
+        if (insert >= 0)
+            gameHost().showNotice("Force Editor", "The force has no free unit records.", "Continue");
         pasteTarget = kNoFormation;
         return;
     }
     pruneFormationUnits();
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
-        map[static_cast<std::size_t>(i)] = i < insert ? i : (i + count < kUnitsPerForce ? i + count : kRemoved);
+        map[static_cast<std::size_t>(i)] = i < insert ? i : (i + count < kUnitsPerForce ? i + count : kRemovedUnit);
     std::vector<std::pair<int, const CUnitType*>> fresh;
     for (int k = 0; k < count; ++k)
         fresh.emplace_back(insert + k, &clipboard()[static_cast<std::size_t>(k)]);
     relocateForceUnits(force, map, fresh);
     FormationRecord& target = formationTable[force][pasteTarget];
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < count; ++k) {
         target.units[k] = force * kUnitsPerForce + insert + k;
+        markUnitCopy(unitAt(target.units[k]));
+    }
     resetFormationIndex(force);
-    sortKeepingEventFormations();
+    sortFormationsByFirstUnit();
     pasteTarget = kNoFormation;
     refreshEditor();
 }
@@ -257,7 +266,7 @@ void copyCurrentFormation()
         return;
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
-        map[static_cast<std::size_t>(i)] = i < first + count ? i : (i + count < kUnitsPerForce ? i + count : kRemoved);
+        map[static_cast<std::size_t>(i)] = i < first + count ? i : (i + count < kUnitsPerForce ? i + count : kRemovedUnit);
     std::vector<CUnitType> copies(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
         copies[static_cast<std::size_t>(k)] = unitTable[force * kUnitsPerForce + first + k];
@@ -266,29 +275,11 @@ void copyCurrentFormation()
         fresh.emplace_back(first + count + k, &copies[static_cast<std::size_t>(k)]);
     relocateForceUnits(force, map, fresh);
     gatherIntoNewFormation(unitAt(force * kUnitsPerForce + first + count));
-    sortKeepingEventFormations();
+    sortFormationsByFirstUnit();
     refreshEditor();
 }
 
 void gatherIntoNewFormation(CUnitType* unit)
 {
-    if (!isUnitInTable(unit))
-        return;
-    const int force = unitForce(unit);
-    const int free = findFreeFormation(force);
-    if (free == kNoFormation)
-        return;
-    FormationRecord& formation = formationTable[force][free];
-    int slot = formationUnitCount(force, free);
-    int index = getUnitIndex(unit);
-    while (slot < kUnitsPerFormation && index < (force + 1) * kUnitsPerForce) {
-        CUnitType* candidate = unitAt(index);
-        if (!isValidUnit(candidate) || unitFormationIndex[index] != kNoFormation)
-            break;
-        formation.units[slot++] = index;
-        unitFormationIndex[index] = static_cast<std::int16_t>(free);
-        ++index;
-    }
-    resetFormationIndex(force);
-    refreshEditor();
+    fillFormationFrom(unit, findFreeFormation(unitForce(unit)));
 }

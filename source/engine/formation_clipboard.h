@@ -3,7 +3,19 @@
 // reference to a moved unit or formation follows it.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "model/unit_record.h"
+
+// Where each unit of a force goes (indexes within the force, kRemovedUnit for units that leave
+// the table).
+using UnitMap = std::vector<int>;
+constexpr int kRemovedUnit = -1;
+// Moves the force's records by the map in one pass over each kind of reference (formation slots,
+// PARENT, NEXT, hex heads, events naming units) and puts `fresh` records, taken off the map, where
+// given. Positions nothing moves into get blank records.
+void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh);
 
 // False when some unit of the side to move with equipment is divided; with `show` the player is
 // told ("DIVIDED UNITS").
@@ -17,6 +29,10 @@ void pasteFormation();
 // Enters the unit and the units after it that belong to no formation into the force's first
 // free formation.
 void gatherIntoNewFormation(CUnitType* unit);
+
+// Both forces' formations ordered by the unit in their first slot, empty ones last in their old
+// order; the selected formation, order events and the unit-to-formation index follow.
+void sortFormationsByFirstUnit();
 
 // The clipboard's unit count (0..32) and the formation the next paste fills (2000: a free one).
 int clipboardUnitCount();

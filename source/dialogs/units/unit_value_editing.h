@@ -2,6 +2,7 @@
 // and the equipment counts and assignment the unit dialog's lists use in the editors.
 #pragma once
 
+#include "model/unit_equipment_order.h"
 #include "model/unit_record.h"
 
 // Item 1 readiness, 2 supply, 3 proficiency, 4 range; any other item does nothing.
@@ -12,9 +13,3 @@ void setEquipmentCount(CUnitType* unit, int slot, bool fromList);
 // Gives the selected unit items of the equipment type: refuses a type that does not fit it with
 // the "Not Compatible" alert, else asks the count of the slot that holds (or receives) the type.
 void addEquipmentToSelectedUnit(int type);
-// Whether items of the type may join the unit (by their movement classes).
-bool isEquipmentCompatible(const CUnitType* unit, int type);
-// The force editor's slot order: the heaviest first by number and strengths, equal weights by
-// type, empty slots last.
-bool compareEquipmentSlots(const CUnitType* unit, const EquipmentSlot& a, const EquipmentSlot& b);
-void sortUnitEquipment(CUnitType* unit);
