@@ -70,8 +70,9 @@ TEST_F(UnitValueEditingTest, ZeroCountsRemoveSlotsAndTheLastOneTheUnit)
         EXPECT_EQ(unitAt(1)->slots[0].number, c.slot0Number);
         EXPECT_EQ(formationUnitCount(0, 0), c.unitGone ? 2 : (c.fromList && !c.secondSlot ? 1 : 3));
         // The other editors leave the emptied record in its formation for the list to show.
-        if (c.state == kStateForceEditor)
+        if (c.state == kStateForceEditor) {
             EXPECT_EQ(forceTableFaults(), std::vector<std::string>{});
+        }
         TearDown();
     }
 }
