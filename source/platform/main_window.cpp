@@ -32,7 +32,9 @@ struct WindowTable {
 
 WindowTable& table()
 {
-    static WindowTable t;
+    // Never destroyed: a window still open at exit would otherwise be torn down after the
+    // toolkit's own globals are gone, and crash the exit.
+    static WindowTable& t = *new WindowTable;
     return t;
 }
 

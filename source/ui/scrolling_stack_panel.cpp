@@ -104,8 +104,14 @@ void BaseScrollingStackPanel::rebuildVisibleRows()
     BaseComponent* top = this;
     while (top->parent != nullptr)
         top = top->parent;
-    if (auto* root = dynamic_cast<DialogStackPanel*>(top))
+    if (auto* root = dynamic_cast<DialogStackPanel*>(top)) {
+        // The dialog stays where it was placed (a remembered place included).
+        const int originX = root->originX;
+        const int originY = root->originY;
         root->layoutTree();
+        root->originX = originX;
+        root->originY = originY;
+    }
 }
 
 void BaseScrollingStackPanel::buildAllRows(BaseStackPanel& panel)

@@ -11,6 +11,7 @@
 #include "support/modal_dialog_fixture.h"
 #include "text/game_text.h"
 #include "text/menu_commands.h"
+#include "ui/dialog_stack.h"
 #include "graphics/game_cursors.h"
 
 #include <gtest/gtest.h>
@@ -171,8 +172,16 @@ TEST_F(TitleScreenTest, ClickBetweenSpotsOrWithTheRightButtonDoesNothing)
 TEST_F(TitleScreenTest, OptionsSpotRunsTheGameOptionsThenThePlayerOptions_PostsNothing)
 {
     takePostedCommands();
+    // The player options are a built dialog: it is seen and closed as it opens.
+    std::vector<int> shown;
+    setDialogShownObserver([&shown](const std::shared_ptr<BaseDialog>& dialog) {
+        shown.push_back(dialog->dialogId());
+        closeDialog(dialog);
+    });
     clickAt(kSpotX + 4 * 37, kSpotY);
-    EXPECT_EQ(standIns, (std::vector<std::string>{"GameOptionDialog", "PlayerOptionDialog"}));
+    setDialogShownObserver(nullptr);
+    EXPECT_EQ(standIns, (std::vector<std::string>{"GameOptionDialog"}));
+    EXPECT_EQ(shown, (std::vector<int>{51}));
     EXPECT_TRUE(takePostedCommands().empty());
 }
 
