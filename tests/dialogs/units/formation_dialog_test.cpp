@@ -311,7 +311,8 @@ TEST_F(FormationDialogTest, MoveButton_OnlyMovePlanningMovesThisFormation_UnderT
         takeoverDuringRuns.clear();
         closeAllDialogs();
         open(f(1));
-        const FormationDialogNew* first = top();
+        // Held weakly: a reopened dialog may well land at the old one's address.
+        const std::weak_ptr<BaseDialog> first = dialogStack().back();
         EXPECT_TRUE(picture(kFormationMovePlanningPicture)->clickAction(button, nullptr));
         EXPECT_EQ(computerRuns, (std::vector<std::pair<bool, int>>{{true, 1}})) << button;
         // The run acts for the human side only under the takeover; both flags are down after it
@@ -322,7 +323,7 @@ TEST_F(FormationDialogTest, MoveButton_OnlyMovePlanningMovesThisFormation_UnderT
         EXPECT_EQ(executeMovesUsed, 1);
         executeMovesUsed = 0;
         ASSERT_NE(top(), nullptr);
-        EXPECT_NE(top(), first);
+        EXPECT_TRUE(first.expired()) << "the dialog is built afresh";
         EXPECT_EQ(top()->formation, f(1));
         EXPECT_EQ(top()->pointerTargetId, kFormationMovePicture);
         EXPECT_EQ(dialogCount(), 1);
