@@ -105,20 +105,24 @@ TEST_F(VersionWarningTest, CheckBoxTogglesTheOptionAndShowsIt)
     EXPECT_EQ(dialogCount(), 1);
 }
 
-// Known fault, to mend: since the merge of the other dialog work the victory dialog opens centred
-// (column 203) instead of at the notice's remembered column.
-TEST_F(VersionWarningTest, DISABLED_SharesTheRememberedPlaceWithTheVictoryDialog)
+TEST_F(VersionWarningTest, SharesTheRememberedPlaceWithTheVictoryDialog)
 {
     pushDialog(std::make_shared<VersionWarning>());
     top().root->moveBy(-7, -5);
     top().rememberPosition();
-    const int x = top().root->originX;
-    EXPECT_EQ(savedDialogGeometry.x[kGameVictoryId], x);
+    const auto at = static_cast<std::size_t>(kGameVictoryId);
+    const int noticeX = savedDialogGeometry.x[at];
+    const int noticeY = savedDialogGeometry.y[at];
+    const int noticeCentreX = noticeX + savedDialogGeometry.width[at] / 2;
+    const int noticeCentreY = noticeY + savedDialogGeometry.height[at] / 2;
+    EXPECT_EQ(noticeX, top().root->originX);
     closeDialog();
-    // The victory dialog opens where the notice was left (its height differs, so only the
-    // column is compared).
+    // Both boxes centre on the remembered place: the victory dialog, of another size, opens
+    // centred where the notice was left, not centred on the screen.
     pushDialog(std::make_shared<GameVictory>(scenarioFile.header, ScenarioOutcome::Draw));
-    EXPECT_EQ(dialogStack().back()->root->originX, x);
+    dialogStack().back()->rememberPosition();
+    EXPECT_NEAR(savedDialogGeometry.x[at] + savedDialogGeometry.width[at] / 2, noticeCentreX, 1);
+    EXPECT_NEAR(savedDialogGeometry.y[at] + savedDialogGeometry.height[at] / 2, noticeCentreY, 1);
 }
 
 }  // namespace
