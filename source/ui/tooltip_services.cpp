@@ -118,7 +118,8 @@ platform::Surface renderTipImage(const CustomToolTip& tip)
                 if (left + x >= 0 && left + x < image.width())
                     image.setPixelAt(left + x, y + 2, data.picture->pixelAt(x, y));
     }
-    const std::uint32_t grey = ToolTipFont.applyTextColor(0) & 0xFFu;
+    // The font's own text colour (applyTextColor would hand back the previous one).
+    const std::uint32_t grey = ToolTipFont.textColorFor(kGoldText) & 0xFFu;
     const int x = 3 + (tip.onRightSide() && picture ? imageWidth + 4 : 0) + inset;
     platform::drawWrappedText(image, tipFont(), text, x, 3 + inset, tip.maxTextWidth - 6, rect.height - 6,
                               0xFF000000u | grey << 16 | grey << 8 | grey);

@@ -2,6 +2,7 @@
 #include "ui/tooltip_services.h"
 
 #include "base/game_host.h"
+#include "fonts/font_table.h"
 #include "model/game_timers.h"
 #include "platform/surface.h"
 #include "ui/custom_tooltip.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +55,30 @@ TEST(TooltipBalloonPicture, TheHexPictureStandsOnTheSideAwayFromTheCursor)
         EXPECT_NE(image.pixelAt(pictureLeft + 1, 33), kRed) << c.what << ": the picture keeps its own height";
         stopTipTimers();
     }
+}
+
+// The text stands in the tooltip font's own grey on the dark balloon, whatever colour a font
+// last selected for drawing.
+TEST(TooltipBalloonPicture, TextIsDrawnInTheTooltipFontsGrey)
+{
+    FontSettings settings;
+    settings.typeface = "DejaVu Sans";
+    settings.Size = 11;
+    settings.Weight = 700;
+    settings.TextColor = 0xF8F8F8;
+    ToolTipFont.configure(settings);
+    TipEnvironment env = freshTipEnvironment();
+    CustomToolTip tip(env);
+    tip.currentTip().line1 = "Infantry Division";
+    tip.showAt(300, 300);
+    ASSERT_TRUE(tip.shown());
+    const platform::Surface image = renderTipImage(tip);
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            brightest = std::max(brightest, static_cast<int>((image.pixelAt(x, y) >> 16) & 0xFF));
+    EXPECT_GE(brightest, 0xF0) << "the text is drawn in the font's light grey";
+    stopTipTimers();
 }
 
 }  // namespace
