@@ -316,6 +316,12 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
         presentScreen(true, false);
         return platform::defWindowProc(window, message, wParam, lParam);
     }
+    if (message == platform::WM_TIMER && wParam == kTimerSoftTimerWake) {
+        // One shot: the poll starts the timer again for a soft timer still to come.
+        platform::killTimer(window, kTimerSoftTimerWake);
+        pollTooltipTimers();
+        return 0;
+    }
     std::intptr_t result = 0;
     if (postRequests(window, message, wParam, lParam, result))
         return result;

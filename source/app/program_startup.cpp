@@ -35,6 +35,8 @@
 #include "mapview/menu_checks.h"
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
+#include "model/game_timers.h"
+#include "platform/timers.h"
 #include "mapview/map_clicks.h"
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
@@ -389,6 +391,12 @@ void registerShellHooks()
     hooks.clearStatusLines = clearStatusLines;
     hooks.redrawBackdrop = redrawBackdrop;
     hooks.modalDialogOpen = topDialogIsModal;
+    // A soft timer (the tooltip's delays) wakes the main window once it is due, so that a pointer
+    // at rest still gets its tooltip; the wake only runs the poll every message runs.
+    setSoftTimerStarter([](std::uint32_t delayMs) {
+        if (mainWindow != platform::WindowHandle::none)
+            platform::setTimer(mainWindow, kTimerSoftTimerWake, delayMs);
+    });
 }
 
 bool startProgram(const ProgramRequest& request)

@@ -5,9 +5,11 @@
 #include "platform/platform_app.h"
 #include "platform/surface_qt.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -25,7 +27,8 @@ public:
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus)
     {
-        setAttribute(Qt::WA_TranslucentBackground);
+        // Opaque: without a compositing manager a translucent window shows black wherever the
+        // picture is transparent, so the balloon is blended over a copy of the window beneath.
         setAttribute(Qt::WA_ShowWithoutActivating);
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
@@ -33,12 +36,41 @@ public:
     QImage image;
     std::function<void(int, int)> onMove;
 
+    // Copies what the program's own window under the popup shows, to blend the picture over.
+    void copyBackdrop()
+    {
+        backdrop = QPixmap();
+        const QRect wanted = geometry();
+        QWidget* under = QApplication::activeWindow();
+        const auto covers = [&](const QWidget* w) {
+            return w != nullptr && w != this && w->isVisible() && !w->isMinimized() &&
+                   (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) &&
+                   w->frameGeometry().intersects(wanted);
+        };
+        if (!covers(under)) {
+            under = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (covers(w)) {
+                    under = w;
+                    break;
+                }
+        }
+        if (under == nullptr)
+            return;
+        const QRect local = QRect(under->mapFromGlobal(wanted.topLeft()), wanted.size()) & under->rect();
+        if (local.isEmpty())
+            return;
+        backdrop = under->grab(local);
+        backdropAt = under->mapToGlobal(local.topLeft()) - wanted.topLeft();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect(), Qt::transparent);
+        painter.fillRect(rect(), Qt::black);
+        if (!backdrop.isNull())
+            painter.drawPixmap(backdropAt, backdrop);
         painter.drawImage(0, 0, image);
     }
     void mouseMoveEvent(QMouseEvent* event) override
@@ -48,6 +80,10 @@ protected:
             onMove(p.x(), p.y());
         }
     }
+
+private:
+    QPixmap backdrop;
+    QPoint backdropAt;
 };
 
 std::map<int, std::unique_ptr<PopupWidget>>& popups()
@@ -97,6 +133,8 @@ bool setPopupGeometry(PopupHandle popup, const WindowRect& screenRect)
         return false;
     widget->setGeometry(screenRect.left, screenRect.top, std::max(1, screenRect.width()),
                         std::max(1, screenRect.height()));
+    if (widget->isVisible())
+        widget->copyBackdrop();
     return true;
 }
 
@@ -106,6 +144,8 @@ bool setPopupImage(PopupHandle popup, const Surface& image)
     if (widget == nullptr)
         return false;
     widget->image = image.impl() != nullptr && !image.isMask() ? image.impl()->image.copy() : QImage();
+    if (widget->isVisible())
+        widget->copyBackdrop();
     widget->update();
     return true;
 }
@@ -116,6 +156,7 @@ bool showPopupWindow(PopupHandle popup, bool show)
     if (widget == nullptr)
         return false;
     if (show) {
+        widget->copyBackdrop();
         widget->show();
         widget->raise();
     } else {
@@ -149,6 +190,15 @@ Pixel popupPixel(PopupHandle popup, int x, int y)
     if (widget == nullptr || !widget->image.valid(x, y))
         return 0;
     return widget->image.pixel(x, y);
+}
+
+Pixel popupShownPixel(PopupHandle popup, int x, int y)
+{
+    PopupWidget* widget = findPopup(popup);
+    if (widget == nullptr)
+        return 0;
+    const QImage shown = widget->grab().toImage();
+    return shown.valid(x, y) ? shown.pixel(x, y) : 0;
 }
 
 void sendPopupMouseMove(PopupHandle popup, int x, int y)

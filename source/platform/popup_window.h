@@ -1,5 +1,6 @@
 // A borderless, always-on-top popup that never takes the activation and shows a per-pixel alpha
-// picture at screen coordinates (the tooltip balloon), and the smooth drawing such a balloon needs.
+// picture at screen coordinates (the tooltip balloon) blended over the window beneath, and the
+// smooth drawing such a balloon needs.
 #pragma once
 
 #include "platform/color.h"
@@ -18,7 +19,8 @@ PopupHandle createPopupWindow();
 bool destroyPopupWindow(PopupHandle popup);
 // Screen geometry; an empty rectangle becomes 1 x 1.
 bool setPopupGeometry(PopupHandle popup, const WindowRect& screenRect);
-// A copy of the picture is shown (premultiplied ARGB; transparent pixels show what lies beneath).
+// A copy of the picture is shown (premultiplied ARGB; transparent pixels show the program's window
+// beneath as it was when the popup was shown, moved or given its picture).
 bool setPopupImage(PopupHandle popup, const Surface& image);
 bool showPopupWindow(PopupHandle popup, bool show);
 // Mouse moves over the popup, in its own coordinates.
@@ -35,6 +37,8 @@ struct PopupState {
 PopupState popupState(PopupHandle popup);
 // A pixel of the popup's picture (premultiplied ARGB), 0 outside it.
 Pixel popupPixel(PopupHandle popup, int x, int y);
+// A pixel as the popup shows it: the picture blended over the window beneath (0xAARRGGBB).
+Pixel popupShownPixel(PopupHandle popup, int x, int y);
 // Delivers a mouse move to the popup as the toolkit would (tests).
 void sendPopupMouseMove(PopupHandle popup, int x, int y);
 

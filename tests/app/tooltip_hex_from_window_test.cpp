@@ -4,16 +4,24 @@
 
 #include "mapview/hex_tip_picture.h"
 
+#include "app/program_startup.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "model/hex_texts.h"
 #include "platform/input_state.h"
+#include "platform/main_window.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
 #include "platform/surface.h"
 #include "support/test_dialog.h"
 #include "ui/custom_tooltip.h"
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
 #include "ui/tooltip_services.h"
+
+#include <chrono>
+#include <thread>
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
 
@@ -64,6 +72,40 @@ TEST_F(TooltipHexFromWindowTest, OverTheMapThePictureAndTextOfTheHex_NoneOffItOr
     EXPECT_EQ(hexUnderTip(screen.x, screen.y).picture, nullptr) << "under a modal dialog";
     closeDialog(modal);
     EXPECT_NE(hexUnderTip(screen.x, screen.y).picture, nullptr) << "after it closed";
+}
+
+// The pointer comes to rest over the map and nothing else happens: the tooltip's delay still runs
+// out and the balloon shows, without a further move or any other message to wake the window.
+TEST_F(TooltipHexFromWindowTest, APointerAtRestGetsItsTooltipWithNoFurtherInput)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    registerShellHooks();
+    // Tooltips show over the active window only; the offscreen toolkit activates a shown window.
+    platform::showWindow(mainWindow, platform::ShowMode::normal);
+    platform::setActiveWindow(mainWindow);
+    platform::Message message;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (platform::activeWindow() != mainWindow && std::chrono::steady_clock::now() < deadline) {
+        platform::peekMessage(message, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(platform::activeWindow(), mainWindow);
+    platform::setTestClock(true, 500000);
+    while (platform::peekMessage(message, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE))
+        platform::dispatchMessage(message);
+    const LayoutPoint client{mapAreaRect.x + mapAreaRect.width / 3, mapAreaRect.y + mapAreaRect.height / 2};
+    platform::setCursorPos(platform::clientToScreen(mainWindow, {client.x, client.y}));
+    cursorPos = client;
+    setToolTipWindowText("Infantry");
+    ASSERT_NE(customToolTip(), nullptr);
+    EXPECT_FALSE(customToolTip()->shown());
+    for (int step = 0; step < 40 && !customToolTip()->shown(); ++step) {
+        platform::advanceTestClock(100);
+        while (platform::peekMessage(message, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE))
+            platform::dispatchMessage(message);
+    }
+    EXPECT_TRUE(customToolTip()->shown());
+    platform::setTestClock(false);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QWidget>
+
 namespace {
 
 TEST(PopupWindow, KeepsItsGeometryImageAndVisibility_AndPassesMouseMoves)
@@ -38,6 +41,32 @@ TEST(PopupWindow, KeepsItsGeometryImageAndVisibility_AndPassesMouseMoves)
     EXPECT_TRUE(platform::destroyPopupWindow(popup));
     EXPECT_FALSE(platform::popupState(popup).exists);
     EXPECT_FALSE(platform::showPopupWindow(popup, true)) << "a gone popup is refused, not touched";
+}
+
+// Transparent parts of the picture show the program's window beneath, not black: a display
+// without a compositing manager cannot see through a window.
+TEST(PopupWindow, TransparentPixelsShowTheWindowBeneath)
+{
+    platform::ensureToolkit();
+    QWidget beneath;
+    QPalette palette = beneath.palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0x80, 0x40));
+    beneath.setPalette(palette);
+    beneath.setAutoFillBackground(true);
+    beneath.setGeometry(100, 100, 400, 300);
+    beneath.show();
+    const platform::PopupHandle popup = platform::createPopupWindow();
+    platform::setPopupGeometry(popup, {200, 150, 300, 190});
+    platform::Surface image(100, 40);
+    image.fill(0);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            image.setPixelAt(x, y, 0xFFFFFFFFu);
+    platform::setPopupImage(popup, image);
+    platform::showPopupWindow(popup, true);
+    EXPECT_EQ(platform::popupShownPixel(popup, 5, 5), 0xFFFFFFFFu) << "the opaque part";
+    EXPECT_EQ(platform::popupShownPixel(popup, 50, 20), 0xFF208040u) << "the window beneath";
+    platform::destroyPopupWindow(popup);
 }
 
 TEST(PopupWindow, TheBalloonIsRoundedTranslucentAndHasATail)
