@@ -54,10 +54,11 @@ public:
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
-        // The port is the server's first line; a server that never says it counts as not started.
+        // The port is the server's first line; a server that never says it counts as not started
+        // (a loaded machine may take many seconds to start the interpreter).
         std::string line;
         pollfd p{fds[0], POLLIN, 0};
-        while (pid_ > 0 && line.find('\n') == std::string::npos && ::poll(&p, 1, 20000) > 0) {
+        while (pid_ > 0 && line.find('\n') == std::string::npos && ::poll(&p, 1, 60000) > 0) {
             char buffer[64];
             const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
             if (n <= 0)
