@@ -240,7 +240,14 @@ void scheduleReinforcement(CUnitType* unit, int delay)
 {
     if (!isUnitInTable(unit) || !unitHasEquipment(unit))
         return;
-    unit->next = kNoUnit;
+    // A destroyed unit still stands where it fell: it leaves that hex and its stack, or it would
+    // stay on the map as a unit that is not there and never arrive (only units off the map do).
+    const int targetColumn = unit->targetColumn;
+    const int targetRow = unit->targetRow;
+    liftUnitFromHex(unit, false, false);
+    unit->row = kOffMap;
+    unit->targetColumn = targetColumn;
+    unit->targetRow = targetRow;
     replaceUnitStatus(unit, kStatusArrivingOnTurn);
     unit->entry = scenarioCalendar.currentTurn + delay;
     logNews(getUnitFullName(unit) + " has been scheduled for reinforcement.");

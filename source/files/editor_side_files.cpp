@@ -244,7 +244,8 @@ bool readOobSideFile(const std::filesystem::path& path)
     // The null unit at index 20,000 stays as it is. Past the records either table uses both hold
     // blank ones.
     const RecordTables read{tables->units, tables->formations};
-    copyUsedRecords(gameRecordTables(), read, usedRecordsOf(read));
+    const UsedRecords used = usedRecordsOf(read);
+    copyUsedRecords(gameRecordTables(), read, used);
     std::memcpy(forceNames, tables->forces, sizeof tables->forces);
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();
@@ -252,7 +253,7 @@ bool readOobSideFile(const std::filesystem::path& path)
     takeBothForcesOffMap();
     // The file may come from anyone: indexes and texts are brought into their ranges (units first,
     // so that the renumbering below only meets types it knows).
-    checkLoadedUnits();
+    checkLoadedUnits(used);
     // Files of old versions number their equipment as the catalogue of their day did.
     const int version = header[0];
     if (version >= 57 && version <= 63) {
@@ -261,10 +262,12 @@ bool readOobSideFile(const std::filesystem::path& path)
     if (version <= 65) {
         remapPre57Equipment();
     }
-    checkLoadedFormations();
-    terminateLoadedTexts();
+    checkLoadedFormations(used);
+    terminateLoadedTexts(used);
     // Only the units, forces and pools came from the file: their kinds are all brought into range.
-    checkStoredNumbers(kStartLog);
+    StoredTables stored = gameStoredTables();
+    stored.unitsUsed = used;
+    checkStoredNumbers(kStartLog, stored);
     currentSide = 0;
     pruneFormationUnits();
     resetFormationIndex(0);

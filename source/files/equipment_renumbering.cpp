@@ -70,12 +70,18 @@ const auto map2018ToCurrent = makeTable<5001>(5000, kNoCounterpart,
     {{0, 3, 0}, {4, 6, 8}, {7, 7, 12}, {183, 406, 226}, {763, 916, 810}, {1932, 2017, to(2018)},
      {2018, 5000, to(0)}});
 
+// The units a renumbering goes through: past these the records are blank, whose empty slots no
+// renumbering changes.
+UsedRecords renumberedUnits = kAllRecords;
+
 template <typename Map>
 void forEverySlot(Map map)
 {
-    for (int i = 0; i < kUnitCount; ++i) {
-        for (EquipmentSlot& slot : unitTable[i].slots) {
-            map(slot);
+    for (int force = 0; force < 2; ++force) {
+        for (int i = 0; i < renumberedUnits.units[force]; ++i) {
+            for (EquipmentSlot& slot : unitTable[force * kUnitsPerForce + i].slots) {
+                map(slot);
+            }
         }
     }
 }
@@ -220,11 +226,15 @@ void remapPre57Equipment()
 }
 
 void renumberOldEquipment(int version, bool zrvpNumbering, std::span<ReplacementNode> stored1,
-                          std::span<ReplacementNode> stored2)
+                          std::span<ReplacementNode> stored2, const UsedRecords& used)
 {
     if (version >= 102) {
         return;
     }
+    renumberedUnits = used;
+    struct AllUnitsAfter {
+        ~AllUnitsAfter() { renumberedUnits = kAllRecords; }
+    } allUnitsAfter;
     const std::span<ReplacementNode> stored[2] = {stored1, stored2};
     if (version < 57) {
         mapNonEmptySlots(equipmentMap691To1049, kNoCounterpart1049);

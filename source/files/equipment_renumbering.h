@@ -11,6 +11,7 @@
 
 #include <span>
 
+#include "files/new_scenario.h"
 #include "model/scenario_records.h"
 
 // One table each: old type to new type; an index outside the table gives its above-range value.
@@ -29,6 +30,6 @@ void remapPre57Equipment();
 // The whole renumbering of a file of `version` (below 102; later versions are left alone), with
 // `zrvpNumbering` for the magics of the 1,049-type branch. `stored1` and `stored2` are the pool
 // entries the file held for versions below 100 (placed here); versions 100 and 101 have placed
-// theirs already.
+// theirs already. Units past `used` are blank and left alone.
 void renumberOldEquipment(int version, bool zrvpNumbering, std::span<ReplacementNode> stored1,
-                          std::span<ReplacementNode> stored2);
+                          std::span<ReplacementNode> stored2, const UsedRecords& used = kAllRecords);

@@ -63,6 +63,8 @@ struct Load {
     bool reloadEquipmentFiles = true;
     // Fields of older forms pass through here; kept from load to load.
     std::vector<std::uint8_t>& scratch;
+    // How far the units and formations read differ from blank ones: the checks stop there.
+    UsedRecords used = kAllRecords;
 };
 
 std::vector<std::uint8_t>& keptScratch()
@@ -187,10 +189,12 @@ void afterItem(Load& load, int item)
                 }
             }
         }
-        checkLoadedUnits();
+        load.used = usedRecordsOf(gameRecordTables());
+        checkLoadedUnits(load.used);
         break;
     case 6:
-        checkLoadedFormations();
+        load.used = usedRecordsOf(gameRecordTables());
+        checkLoadedFormations(load.used);
         break;
     case 8:
         checkLoadedStackHeads();
@@ -200,7 +204,8 @@ void afterItem(Load& load, int item)
         if (version < 104) {
             scenarioFile.block.reserved1 = 0;
         }
-        renumberOldEquipment(version, load.target.zrvpNumbering, storedReplacementEntries(0), storedReplacementEntries(1));
+        renumberOldEquipment(version, load.target.zrvpNumbering, storedReplacementEntries(0), storedReplacementEntries(1),
+                             load.used);
         storedReplacementEntries(0) = {};
         storedReplacementEntries(1) = {};
         break;
@@ -367,12 +372,14 @@ Outcome readGame(ScenarioFile& file, Load& load)
     default:
         break;
     }
-    if (std::string refusal; !checkStoredNumbers(kStartLog, gameStoredTables(), &refusal)) {
+    StoredTables stored = gameStoredTables();
+    stored.unitsUsed = load.used;
+    if (std::string refusal; !checkStoredNumbers(kStartLog, stored, &refusal)) {
         gameHost().logLine(kStartLog, "Not loadable: " + refusal);
         return Outcome::failed;
     }
     checkLoadedScenarioTables();
-    terminateLoadedTexts();
+    terminateLoadedTexts(load.used);
     return Outcome::loaded;
 }
 

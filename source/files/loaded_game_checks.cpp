@@ -58,12 +58,17 @@ void terminate(char* field, std::size_t size)
 
 }  // namespace
 
-void checkLoadedUnits()
+void checkLoadedUnits(const UsedRecords& used)
 {
     int slots = 0;
     int others = 0;
     int alerts = 0;
     for (int i = 0; i < kUnitCount; ++i) {
+        const int force = i / kUnitsPerForce;
+        if (i - force * kUnitsPerForce >= used.units[force]) {
+            i = (force + 1) * kUnitsPerForce - 1;  // the rest of this force is blank
+            continue;
+        }
         CUnitType& unit = unitTable[i];
         for (EquipmentSlot& slot : unit.slots) {
             // Types index the equipment table and the replacement pools; 5,000 is no type.
@@ -110,11 +115,12 @@ void checkLoadedUnits()
     logCount("unit fields", others);
 }
 
-void checkLoadedFormations()
+void checkLoadedFormations(const UsedRecords& used)
 {
     const bool logOn = true;
-    for (auto& force : formationTable) {
-        for (FormationRecord& formation : force) {
+    for (int force = 0; force < 2; ++force) {
+        for (int k = 0; k < used.formations[force]; ++k) {
+            FormationRecord& formation = formationTable[force][k];
             bool logged = false;
             for (std::int32_t& slot : formation.units) {
                 if (slot == kNoUnit || isValidUnit(unitAt(slot))) {
@@ -202,7 +208,7 @@ void checkLoadedGameCounts()
     logCount("game counts", count);
 }
 
-void terminateLoadedTexts()
+void terminateLoadedTexts(const UsedRecords& used)
 {
     ScenarioHeader& h = scenarioFile.header;
     for (char* text : {h.name, h.description, h.outcomesWin, h.outcomesLose, h.outcomesDraw}) {
@@ -216,12 +222,12 @@ void terminateLoadedTexts()
     terminate(game.fileNotice, sizeof game.fileNotice);
     checkLoadedTurnPasswords(game);
     terminate(game.reservedText, sizeof game.reservedText);
-    for (int i = 0; i < kUnitCount; ++i) {
-        terminate(unitTable[i].name, kUnitNameSize);
-    }
-    for (auto& force : formationTable) {
-        for (FormationRecord& formation : force) {
-            terminate(formation.name, sizeof formation.name);
+    for (int force = 0; force < 2; ++force) {
+        for (int i = 0; i < used.units[force]; ++i) {
+            terminate(unitTable[force * kUnitsPerForce + i].name, kUnitNameSize);
+        }
+        for (int k = 0; k < used.formations[force]; ++k) {
+            terminate(formationTable[force][k].name, sizeof formationTable[force][k].name);
         }
     }
     for (ForceRecord& force : forceNames) {

@@ -6,16 +6,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/new_scenario.h"
+
 // Caps of the counts of a saved game: the buffers they index, and for the turn reports (426,524
 // bytes each) a limit that keeps a small compressed file from demanding gigabytes.
 inline constexpr int kMaxTurnReportsPerList = 200;
 
+// Each check of units and formations goes as far as `used` (see usedRecordsOf): the blank records
+// past it are already in range.
+
 // Units: equipment slot types, size, icon colour, parent, target hex and entry event. Queues one
 // alert per unit whose NEXT names no unit with equipment (at most a few; the rest are logged) and
 // clears that NEXT.
-void checkLoadedUnits();
+void checkLoadedUnits(const UsedRecords& used = kAllRecords);
 // Formation slots that name no valid unit become empty; one log line per formation.
-void checkLoadedFormations();
+void checkLoadedFormations(const UsedRecords& used = kAllRecords);
 // Stack heads outside the unit table become empty.
 void checkLoadedStackHeads();
 // Event contingencies and unit references, supply points, theater option events.
@@ -25,7 +30,7 @@ void checkLoadedSides();
 // Playback and lift records and their counts, the message log count.
 void checkLoadedGameCounts();
 // Every fixed text field ends inside its field.
-void terminateLoadedTexts();
+void terminateLoadedTexts(const UsedRecords& used = kAllRecords);
 
 // The smallest last column or row index a map may have: a map is at least 20 hexes a side.
 inline constexpr int kSmallestMapBound = 19;

@@ -44,12 +44,24 @@ std::vector<NumberRun> ifHeld(Table* present, Make make)
     return present != nullptr ? make(*present) : std::vector<NumberRun>{};
 }
 
+// The used units of each force, first to last.
+std::vector<std::span<CUnitType>> usedUnits(const StoredTables& t)
+{
+    std::vector<std::span<CUnitType>> forces;
+    if (t.units != nullptr) {
+        for (int force = 0; force < 2; ++force) {
+            forces.emplace_back(t.units + force * kUnitsPerForce, static_cast<std::size_t>(t.unitsUsed.units[force]));
+        }
+    }
+    return forces;
+}
+
 std::vector<NumberRun> unitFields(const StoredTables& t, std::initializer_list<std::int32_t CUnitType::*> fields)
 {
     std::vector<NumberRun> runs;
-    if (t.units != nullptr) {
+    for (std::span<CUnitType> units : usedUnits(t)) {
         for (auto field : fields) {
-            runs.push_back(column(t.units, kUnitCount, field));
+            runs.push_back(column(units.data(), units.size(), field));
         }
     }
     return runs;
@@ -58,12 +70,11 @@ std::vector<NumberRun> unitFields(const StoredTables& t, std::initializer_list<s
 std::vector<NumberRun> slotCounts(const StoredTables& t)
 {
     std::vector<NumberRun> runs;
-    if (t.units == nullptr) {
-        return runs;
-    }
-    for (int slot = 0; slot < kSlotsPerUnit; ++slot) {
-        for (auto field : {&EquipmentSlot::number, &EquipmentSlot::max, &EquipmentSlot::damage}) {
-            runs.push_back({&(t.units[0].slots[slot].*field), kUnitCount, sizeof(CUnitType) / 4});
+    for (std::span<CUnitType> units : usedUnits(t)) {
+        for (int slot = 0; slot < kSlotsPerUnit; ++slot) {
+            for (auto field : {&EquipmentSlot::number, &EquipmentSlot::max, &EquipmentSlot::damage}) {
+                runs.push_back({&(units.data()->slots[slot].*field), units.size(), sizeof(CUnitType) / 4});
+            }
         }
     }
     return runs;

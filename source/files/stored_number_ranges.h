@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/new_scenario.h"
+
 struct CUnitType;
 struct DesignerRulePresets;
 struct EventRecord;
@@ -44,6 +46,7 @@ struct StoredTables {
     ScenarioEnvironment* environment = nullptr;
     DesignerRulePresets* designerRulePresets = nullptr;
     CUnitType* units = nullptr;  // kUnitCount
+    UsedRecords unitsUsed = kAllRecords;  // past these the units are blank, and in range
     ForceRecord* forces = nullptr;  // 2
     ForceVariables* forceVariables = nullptr;
     EventRecord* events = nullptr;  // kEventCount

@@ -7,6 +7,7 @@
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
 #include "model/formation_table.h"
+#include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/choice_dialogs.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
 
@@ -40,8 +43,27 @@ std::uint64_t gameStateHash()
     std::uint64_t h = hashOf(unitTable);
     h = hashOf(formationTable, h);
     h = hashOf(scenarioCalendar, h);
+    h = hashOf(hexUnitHead, h);
     return hashOf(currentSide, h);
 }
+
+// The units as they were: where a reopened game differs, the first unit and byte that differ.
+struct UnitBytes {
+    std::vector<unsigned char> bytes;
+    UnitBytes()
+    {
+        const auto* first = reinterpret_cast<const unsigned char*>(unitTable);
+        bytes.assign(first, first + sizeof unitTable);
+    }
+    std::string firstDifference() const
+    {
+        const auto* now = reinterpret_cast<const unsigned char*>(unitTable);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i] != now[i])
+                return "unit " + std::to_string(i / sizeof(CUnitType)) + " byte " + std::to_string(i % sizeof(CUnitType));
+        return "no unit";
+    }
+};
 
 class PlayFromWindowTest : public RealStartupTest {
 protected:
@@ -192,16 +214,20 @@ TEST_F(PlayFromWindowTest, StartEndTheTurnWithTheComputer_SaveAndOpenAgain)
     EXPECT_GT(scenarioCalendar.currentTurn, startTurn);
     EXPECT_GT(snapshot("3-computer-moved"), 8);
 
-    // Saved, then opened twice with a change between: both opens give the same game, the change gone.
+    // Saved, then opened twice with a change between: each open gives the game as it was saved.
     const std::filesystem::path saved = home_ / "played.sal";
     platform::setFileDialogScript([&](const platform::FileDialogRequest&) { return std::optional(saved.string()); });
     commandAnswering(cmd::saveAs, {1}, "save");
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_FALSE(gameChangedMark);
+    const std::uint64_t atSave = gameStateHash();
+    const UnitBytes unitsAtSave;
     // The toolkit's leave question is answered with its third button, "Open" without saving.
     platform::setChoiceDialogScript([](const platform::ChoiceRequest&) { return 3; });
     commandAnswering(cmd::openScenario, {1}, "open");
     const std::uint64_t opened = gameStateHash();
+    EXPECT_EQ(opened, atSave) << "the game opened differs from the game saved, first in "
+                              << unitsAtSave.firstDifference();
     const int proficiency = unitAt(0)->proficiency;
     unitAt(0)->proficiency = proficiency + 1;
     commandAnswering(cmd::openScenario, {1}, "open-again");

@@ -1,6 +1,7 @@
 // Tests of where a rebuilt unit returns: ships to the sea farthest from the enemy, air units to
 // their target or the safest air base, ground units to the best scored hex of their force.
 #include "engine/reconstitution.h"
+#include "engine/reinforcements.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,46 @@ TEST(Reconstitution, EliminatedUnitWithStockedPool_IsScheduledToReturn)
         EXPECT_NE(unit->characteristics & kCharRebuilt, 0u);
     }
     EXPECT_EQ(replacementPools[0][kEqRifle].available, 2) << "the pool of 20 rebuilt both units of 9";
+}
+
+}  // namespace
+
+namespace {
+
+// A unit destroyed on the map still stands where it fell, and may be left in the chain of the hex
+// the enemy then took. Rebuilt, it leaves that hex and stack (else it would stay on the map
+// where it is not, and a saved game would reopen with the stacks rebuilt differently), and it
+// arrives at its reconstitution hex when its turn comes.
+TEST(Reconstitution, UnitThatFellOnTheMap_LeavesItsHexAndArrivesAtItsTurn)
+{
+    Rebuild world;
+    world.builder.feature(2, 2, kFeatureUrban);
+    scenarioCalendar.currentTurn = 3;
+    scenarioCalendar.turnLength = 2;
+    CUnitType* fallen = world.builder.addUnit(0, 12, 5);
+    fallen->slots[0] = {kEqRifle, 0, 9, 0};
+    replaceUnitStatus(fallen, kStatusEliminated);
+    CUnitType* enemy = world.builder.addUnit(1, 12, 5);
+    // The enemy took the hex on top of the fallen unit, still in the chain.
+    hexUnitHead[hexIndex(12, 5)] = static_cast<std::int16_t>(getUnitIndex(enemy));
+    enemy->next = getUnitIndex(fallen);
+    fallen->next = kNoUnit;
+    replacementPools[0][kEqRifle] = {20, 0, 0, 1999, 0};
+
+    reconstituteUnits(0);
+    ASSERT_EQ(unitStatus(fallen), kStatusArrivingOnTurn);
+    EXPECT_FALSE(isUnitOnMap(fallen));
+    EXPECT_EQ(fallen->next, kNoUnit);
+    EXPECT_EQ(hexUnitHead[hexIndex(12, 5)], getUnitIndex(enemy));
+    EXPECT_EQ(enemy->next, kNoUnit) << "the enemy's stack still names the rebuilt unit";
+    EXPECT_EQ(fallen->targetColumn, 2);
+    EXPECT_EQ(fallen->targetRow, 2);
+
+    scenarioCalendar.currentTurn = fallen->entry;
+    checkReinforcements(0);
+    EXPECT_EQ(fallen->column, 2);
+    EXPECT_EQ(fallen->row, 2);
+    EXPECT_EQ(hexUnitHead[hexIndex(2, 2)], getUnitIndex(fallen));
 }
 
 }  // namespace
