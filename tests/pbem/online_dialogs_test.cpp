@@ -12,7 +12,9 @@
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
+#include "model/loaded_scenario.h"
 #include "model/program_state.h"
+#include "text/menu_commands.h"
 #include "model/scenario_state.h"
 
 #include "dialogs/information/start_dialog.h"
@@ -792,6 +794,56 @@ TEST_F(OnlineDialogsTest, TwoPlayersChallengeAcceptResignAndHide)
     ASSERT_EQ(homeTab(), 4);
     EXPECT_EQ(dialogCount(), 1);
     EXPECT_EQ(listedRows(), 0);
+}
+
+TEST_F(OnlineDialogsTest, StartTurnLoadsTheFirstTurnAndShowsTheMessage)
+{
+    std::filesystem::create_directories(folder.path() / "Saves");
+    OnlineClient& client = onlineClient();
+    openOnlineService();
+    const std::string scenario = writtenScenario();
+    ASSERT_TRUE(client.account.registerAccount("anna", "a", "a@x.y"));
+    ASSERT_TRUE(client.account.registerAccount("bob", "b", "b@x.y"));
+    client.account.setAccountNames("anna");
+    ASSERT_TRUE(client.account.logInAccount("anna", "a"));
+    ChallengeOffer offer;
+    offer.gameName = "Journey";
+    offer.filePath = scenario;
+    offer.challengerSide = 1;
+    ASSERT_TRUE(client.challengeList.issueChallenge(offer));
+    client.account.setAccountNames("bob");
+    ASSERT_TRUE(client.account.logInAccount("bob", "b"));
+    ASSERT_TRUE(client.challengeList.refreshChallengeList(false));
+    ASSERT_TRUE(client.challengeList.acceptChallengeStep(client.challengeList.challenges.at(0), "hello"));
+    switchPlayer();
+
+    int entered = 0;
+    int menus = 0;
+    pbemHooks().enterPlayState = [&entered] { ++entered; };
+    pbemHooks().showGameMenu = [&menus] { ++menus; };
+    logInFromStart("anna", "a");
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(onlineTurnLoadMode(client.gameList.games.at(0)), kLoadStartPbemGame);
+    alerts.clear();
+    thenAlert('1');
+    click(rowButton("Start Turn", "Journey"));
+    EXPECT_EQ(alerts, std::vector<std::string>{"START TURN: Start Turn|"});
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(playMode, 'y');
+    ASSERT_TRUE(client.gameList.currentOnlineGame.has_value());
+    EXPECT_EQ(client.gameList.currentOnlineGame->gameName, "Journey");
+    EXPECT_EQ(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name), "Journey");
+    // The downloaded file is gone; its path stays as the loaded file's.
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "Saves"));
+    EXPECT_NE(loadedScenarioPath().find("Saves"), std::string::npos);
+    platform::Message posted;
+    bool message = false;
+    while (platform::peekMessage(posted, platform::WindowHandle::none, platform::WM_COMMAND, platform::WM_COMMAND,
+                                 platform::PM_REMOVE))
+        message = message || posted.wParam == static_cast<std::uintptr_t>(command_id::diplomacy);
+    EXPECT_TRUE(message);
 }
 
 TEST_F(OnlineDialogsTest, TurnFileThatIsNoGameIsDeletedAndTheGameStays)
