@@ -549,6 +549,29 @@ TEST_F(OnlineDialogsTest, ListFilters)
     }
 }
 
+TEST_F(OnlineDialogsTest, TurnLoadModeByTheLastMover)
+{
+    struct Case {
+        const char* account;
+        const char* lastMover;
+        int mode;
+    };
+    const Case cases[] = {
+        {"anna", "", kLoadStartPbemGame},
+        {"anna", "anna", kLoadOpenSavedGame},
+        {"anna", "bob", kLoadOpenTurnFile},
+        // An account the game does not name: an empty last mover is still the first turn.
+        {"carl", "", kLoadStartPbemGame},
+        {"carl", "bob", kLoadOpenTurnFile},
+    };
+    for (const Case& c : cases) {
+        onlineClient().account.accountName = c.account;
+        VostrelCPP::Game g = gameOf("anna", false, false);
+        g.lastMovePlayer = c.lastMover;
+        EXPECT_EQ(onlineTurnLoadMode(g), c.mode) << c.account << " / " << c.lastMover;
+    }
+}
+
 TEST_F(OnlineDialogsTest, ColumnTitles)
 {
     auto titles = [](const BaseScrollingStackPanel& list) {
