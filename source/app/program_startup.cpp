@@ -12,6 +12,7 @@
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
 #include "app/options_ini.h"
+#include "app/program_states.h"
 #include "app/preferences.h"
 #include "app/private_font_files.h"
 #include "app/shell_files.h"
@@ -46,6 +47,7 @@
 #include "base/game_host.h"
 #include "model/game_news.h"
 #include "model/player_prompts.h"
+#include "model/program_state.h"
 #include "opponent/computer_player.h"
 #include "panels/control_panel.h"
 #include "panels/map_panel_manager.h"
@@ -380,6 +382,11 @@ void registerPbemHooks()
     hooks.saveOptionsIni = saveOptionsIni;
     hooks.saveTurnFile = [] { return saveGameAs(kFileTurn, "", true); };
     hooks.switchMenu = [](std::string_view name) { loadMenuByName(mainWindow, name); };
+    hooks.enterPlayState = [] {
+        previousProgramState = programState;
+        programState = kStatePlay;
+    };
+    hooks.showGameMenu = [] { showGameMenu(false); };
     installTurnPasswordCheck();
 }
 

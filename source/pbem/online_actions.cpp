@@ -17,6 +17,8 @@
 #include "panels/status_line.h"
 #include "pbem/online_client.h"
 #include "pbem/online_client_services.h"
+#include "pbem/online_dialogs.h"
+#include "pbem/online_home_dialog.h"
 #include "platform/main_window.h"
 #include "platform/time_zone.h"
 #include "text/game_text.h"
@@ -33,46 +35,41 @@ namespace {
 constexpr std::size_t kMaxPathChars = 260;
 constexpr std::size_t kMaxCommentBytes = 200;
 
-// The client's requests; the screens the online dialogs and the browser will open are not here
-// yet: they log their first use and answer as if the player cancelled.
+// The client's requests and the online dialogs; the browser's challenge mode is not here yet: it
+// logs its first use and answers as if the player cancelled.
 class ClientServices : public OnlineActionServices {
 public:
     bool issueChallengeRequest(const ChallengeOffer& offer) override { return ::issueChallengeRequest(offer); }
     bool runOnlineLogin() override
     {
         OnlineClient& client = onlineClient();
-        return client.account.logInAccount(client.onlineLoginName, client.onlinePassword);
+        client.account.setAccountNames(client.onlineLoginName);
+        return client.loginStep();
     }
     bool refreshChallengeList(bool reportFailures) override { return ::refreshChallengeList(reportFailures); }
     bool refreshGameList(bool reportFailures) override { return ::refreshGameList(reportFailures); }
     std::string lastServerErrorComment() override { return ::lastServerErrorComment(); }
-    bool registerAccount(const std::string& login, const std::string& password, const std::string& email) override
+    // The registration dialog has put the three texts into the client already.
+    bool registerAccount(const std::string&, const std::string&, const std::string&) override
     {
-        return onlineClient().account.registerAccount(login, password, email);
+        return onlineClient().registerStep();
     }
-    void saveOptions() override { noteStandInCall("saveOptionsIni (online registration)"); }
+    // registerStep wrote the options file on success.
+    void saveOptions() override {}
     // Incomplete: the scenario browser's challenge mode.
     std::string chooseChallengeScenario() override
     {
         noteStandInCall("chooseScenarioToPlay (challenge)");
         return {};
     }
-    // Incomplete: the online dialogs' password prompt.
-    bool promptForPassword(std::string_view, std::string&) override
+    bool promptForPassword(std::string_view title, std::string& password) override
     {
-        noteStandInCall("promptForPassword");
-        return false;
+        return askChallengePassword(password, title);
     }
-    // Incomplete: the online dialogs' home and login dialogs.
-    std::shared_ptr<BaseDialog> makeHomeDialog(int) override
+    std::shared_ptr<BaseDialog> makeHomeDialog(int tab) override { return std::make_shared<InitDialogNew>(tab); }
+    std::shared_ptr<BaseDialog> makeLoginDialog(const std::string& message) override
     {
-        noteStandInCall("InitDialogNew");
-        return nullptr;
-    }
-    std::shared_ptr<BaseDialog> makeLoginDialog(const std::string&) override
-    {
-        noteStandInCall("PBEMLoginDialog");
-        return nullptr;
+        return std::make_shared<PBEMLoginDialog>(message);
     }
     std::shared_ptr<BaseDialog> makeStartDialog() override { return std::make_shared<StartDialog>(); }
 };
@@ -108,6 +105,12 @@ std::string inputText(const InputComponent* input) { return input != nullptr ? i
 }  // namespace
 
 OnlineActionServices& onlineActionServices() { return *servicesInUse(); }
+
+OnlineActionServices& clientOnlineServices()
+{
+    static ClientServices client;
+    return client;
+}
 
 void setOnlineActionServices(OnlineActionServices* services)
 {

@@ -42,6 +42,8 @@ public:
 // The services in use; the client's own until another is set (null sets the client's back).
 OnlineActionServices& onlineActionServices();
 void setOnlineActionServices(OnlineActionServices* services);
+// The client's own services, for a replacement that changes only some of them.
+OnlineActionServices& clientOnlineServices();
 
 inline constexpr int kOnlineHomeTabs = 5;
 inline constexpr int kLoadNextTurnTab = 2;

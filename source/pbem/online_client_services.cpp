@@ -2,13 +2,16 @@
 // and the turn transfer.
 #include "pbem/online_client_services.h"
 
-#include "model/stand_in_calls.h"
+#include "graphics/classic_boxes.h"
+#include "pbem/online_actions.h"
 #include "pbem/online_client.h"
 #include "pbem/online_http.h"
 #include "pbem/online_turn_transfer.h"
 #include "pbem/turn_handover.h"
 #include "editor/text_dialogs.h"
 #include "engine/victory_points.h"
+#include "ui/alert_dialog.h"
+#include "ui/dialog_stack.h"
 
 void initOnlineClient()
 {
@@ -76,5 +79,42 @@ void pbemEndOfPhase(int kind)
     endPbemTurn(kind);
 }
 
-// Incomplete: the online play entry arrives with the online dialogs.
-void openOnlinePlay() { noteStandInCall("openOnlinePlay"); }
+namespace {
+
+void pushIfMade(const std::shared_ptr<BaseDialog>& dialog)
+{
+    if (dialog != nullptr)
+        pushDialog(dialog);
+}
+
+}  // namespace
+
+void openOnlinePlay()
+{
+    OnlineClient& client = onlineClient();
+    OnlineActionServices& services = onlineActionServices();
+    if (client.loginState == 0)
+        openOnlineService();
+    // Logged in already in this run: the lists as they were, nothing asked of the service.
+    if (client.loginState == 7) {
+        pushIfMade(services.makeHomeDialog(kLoadNextTurnTab));
+        return;
+    }
+    showBusyNotice(false);
+    client.checkServiceStep();
+    if (client.loginState == 2) {
+        showAlert("PBEM SERVER DOWN", "Please try again later", "OK");
+    } else if (client.loginState == 3) {
+        pushIfMade(services.makeLoginDialog(""));
+        return;
+    }
+    if (client.loginState == 7) {
+        showBusyNotice(false);
+        services.refreshChallengeList(true);
+        services.refreshGameList(true);
+        pushIfMade(services.makeHomeDialog(kLoadNextTurnTab));
+        return;
+    }
+    showAlert("Login Failed", "Login Failed", "OK");
+    pushIfMade(services.makeStartDialog());
+}

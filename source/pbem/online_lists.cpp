@@ -218,11 +218,12 @@ bool ChallengeList::acceptChallenge(const VostrelCPP::Challenge& challenge, cons
     return ok;
 }
 
-bool ChallengeList::acceptChallengeStep(const VostrelCPP::Challenge& challenge, const std::string& pouch)
+bool ChallengeList::acceptChallengeStep(const VostrelCPP::Challenge& challenge, const std::string& pouch,
+                                        const std::string& challengePassword)
 {
     // The refreshes below replace the record; work on a copy.
     const VostrelCPP::Challenge accepted = challenge;
-    if (!acceptChallenge(accepted, "", "", pouch))
+    if (!acceptChallenge(accepted, challengePassword, "", pouch))
         return false;
     refreshChallengeList(false);
     if (gameList != nullptr)

@@ -55,6 +55,8 @@ struct ChallengeList {
     bool acceptChallenge(const VostrelCPP::Challenge& challenge, const std::string& challengePassword,
                          const std::string& filePath, const std::string& pouch);
     // The dialogs' accept: no password, no game file; both lists refreshed on success.
-    bool acceptChallengeStep(const VostrelCPP::Challenge& challenge, const std::string& pouch);
+    // The typed challenge password goes to the service, which checks it.
+    bool acceptChallengeStep(const VostrelCPP::Challenge& challenge, const std::string& pouch,
+                             const std::string& challengePassword = {});
     void logChallengeLine(const VostrelCPP::Challenge& challenge) const;
 };

@@ -25,4 +25,16 @@ void switchMenu(std::string_view menuName)
         pbemHooks().switchMenu(menuName);
 }
 
+void enterPlayState()
+{
+    if (pbemHooks().enterPlayState)
+        pbemHooks().enterPlayState();
+}
+
+void showGameMenu()
+{
+    if (pbemHooks().showGameMenu)
+        pbemHooks().showGameMenu();
+}
+
 }  // namespace pbem_hook

@@ -15,6 +15,10 @@ struct PbemHooks {
     std::function<bool()> saveTurnFile;
     // Replaces the menu bar by the named menu with its check marks.
     std::function<void(std::string_view menuName)> switchMenu;
+    // A downloaded online turn was loaded: the shell remembers its state and enters play.
+    std::function<void()> enterPlayState;
+    // The game menu, without its redraw.
+    std::function<void()> showGameMenu;
 };
 
 PbemHooks& pbemHooks();
@@ -23,4 +27,6 @@ namespace pbem_hook {
 bool saveOptionsIni();
 bool saveTurnFile();
 void switchMenu(std::string_view menuName);
+void enterPlayState();
+void showGameMenu();
 }  // namespace pbem_hook

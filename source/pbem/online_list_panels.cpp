@@ -1,0 +1,377 @@
+// The lists of the online home dialog and what their row buttons do.
+#include "pbem/online_list_panels.h"
+
+#include "base/text_conversion.h"
+#include "editor/text_dialogs.h"
+#include "files/scenario_file.h"
+#include "files/scenario_loading.h"
+#include "fonts/font_table.h"
+#include "graphics/classic_boxes.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_layout.h"
+#include "engine/turn_sequence.h"
+#include "model/loaded_scenario.h"
+#include "model/program_state.h"
+#include "panels/map_panel_manager.h"
+#include "pbem/online_actions.h"
+#include "pbem/online_client.h"
+#include "pbem/online_dialogs.h"
+#include "pbem/online_home_dialog.h"
+#include "pbem/online_http.h"
+#include "pbem/online_turn_transfer.h"
+#include "pbem/pbem_hooks.h"
+#include "text/menu_commands.h"
+#include "ui/alert_dialog.h"
+#include "ui/button_components.h"
+#include "ui/dialog_stack.h"
+#include "ui/stack_panels.h"
+#include "ui/text_components.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+constexpr std::size_t kCellCharacters = 40;
+constexpr std::size_t kMaxLoadedPath = 259;
+// The service's refusal of a wrong challenge password.
+constexpr const char* kBadChallengePasswordCode = "12";
+
+constexpr std::array<const char*, 6> kChallengeTitles{"Issued", "Game Name", "Challenger", "Side", "Password", ""};
+constexpr std::array<const char*, 6> kGameTitles{"Instance", "Updated", "Game Name", "Turn", "Side", "Opponent"};
+
+bool confirm(const char* title, const char* text)
+{
+    // "No" is the default.
+    return showAlertDialog(title, text, 1, {"Yes", "No"}) == 1;
+}
+
+void showServerError()
+{
+    showAlert("Error returned from server", shownOnlineText(lastErrorComment(), 200), "OK");
+}
+
+void closeHomeAndWait()
+{
+    closeDialog(nullptr, 0, 0);
+    showBusyNotice(false);
+}
+
+std::shared_ptr<BaseStackPanel> makeDataPanel()
+{
+    auto panel = std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "GameDescriptionData");
+    panel->marginX = 0;
+    panel->marginY = 0;
+    return panel;
+}
+
+void addCell(BaseStackPanel& row, const std::string& text)
+{
+    auto* cell = row.addChildPanel(new TextListComponent(shownOnlineText(text, kCellCharacters), 0, DialogMediumFont, "TextList"));
+    cell->updateTextSize(-1, 7, -1, -1);
+    cell->marginX = 4;
+    cell->marginY = 0;
+}
+
+WideTextButtonComponent* addRowButton(BaseStackPanel& row, const char* caption, std::function<bool()> onClick)
+{
+    auto* button = row.addChildPanel(new WideTextButtonComponent(true, caption, false, "WideTextButton"));
+    button->alignment = 7;
+    button->marginX = 4;
+    button->setToolTipText(caption);
+    button->clickAction = [onClick = std::move(onClick)](int, bool*) { return onClick(); };
+    return button;
+}
+
+void removeDownloaded(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+bool listsChallenge(OnlineListKind kind, const VostrelCPP::Challenge& challenge, const std::string& loginName)
+{
+    switch (kind) {
+    case OnlineListKind::MyChallenges:
+        return challenge.challengerName == loginName;
+    case OnlineListKind::TheirChallenges:
+        return challenge.challengerName != loginName;
+    default:
+        return false;
+    }
+}
+
+bool listsGame(OnlineListKind kind, const VostrelCPP::Game& game, const std::string& accountName)
+{
+    switch (kind) {
+    case OnlineListKind::MyTurn:
+        return !game.gameOver && game.turnPlayer == accountName;
+    case OnlineListKind::TheirTurn:
+        return !game.gameOver && game.turnPlayer != accountName;
+    case OnlineListKind::Finished:
+        return game.gameOver && !game.viewedByMe();
+    default:
+        return false;
+    }
+}
+
+std::string shortServerDate(const std::tm& date)
+{
+    if (date.tm_year == 0 && date.tm_mon == 0 && date.tm_mday == 0)
+        return {};
+    std::tm copy = date;
+    char text[80] = {};
+    if (std::strftime(text, sizeof text, "%x", &copy) == 0)
+        return {};
+    return text;
+}
+
+// ---- Challenge lists ----
+
+PBEMChallengeListStackPanelBase::PBEMChallengeListStackPanelBase(OnlineListKind kind)
+    : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
+{
+    const OnlineClient& client = onlineClient();
+    for (const VostrelCPP::Challenge& challenge : client.challengeList.challenges)
+        if (listsChallenge(kind, challenge, client.onlineLoginName))
+            rows.push_back(challenge);
+    buildListBody(*this);
+}
+
+const char* PBEMChallengeListStackPanelBase::columnTitle(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(kChallengeTitles.size()))
+        return nullptr;
+    return kChallengeTitles[static_cast<std::size_t>(column)];
+}
+
+std::shared_ptr<BaseStackPanel> PBEMChallengeListStackPanelBase::createDataPanel() { return makeDataPanel(); }
+
+void PBEMChallengeListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
+{
+    if (row >= 0 && row < rowCount())
+        buildChallengeRow(rows[static_cast<std::size_t>(row)], rowPanel);
+}
+
+void PBEMChallengeListStackPanelBase::buildChallengeRow(const VostrelCPP::Challenge& challenge, BaseStackPanel& row)
+{
+    addCell(row, shortServerDate(challenge.issueDate));
+    addCell(row, challenge.gameName);
+    addCell(row, challenge.challengerName);
+    addCell(row, challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side);
+    auto* box = row.addChildPanel(new CheckBoxComponent(7, !challenge.miscData.playerPassword.empty(), "CheckBox"));
+    box->setLayout(-1, 7, -1, -1, 14, 13);
+    box->marginX = 4;
+    if (kind == OnlineListKind::MyChallenges)
+        addRowButton(row, "Cancel Challenge", [challenge] { return cancelChallengeClick(challenge); });
+    else
+        addRowButton(row, "Accept Challenge", [challenge] { return acceptChallengeClick(challenge); });
+}
+
+// ---- Game lists ----
+
+PBEMGameListStackPanelBase::PBEMGameListStackPanelBase(OnlineListKind kind)
+    : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
+{
+    const OnlineClient& client = onlineClient();
+    for (const VostrelCPP::Game& game : client.gameList.games)
+        if (listsGame(kind, game, client.account.accountName))
+            rows.push_back(game);
+    actionButtonCount = kind == OnlineListKind::MyTurn ? 2 : kind == OnlineListKind::Finished ? 1 : 0;
+    buildListBody(*this);
+}
+
+const char* PBEMGameListStackPanelBase::columnTitle(int column) const
+{
+    if (column < 0)
+        return nullptr;
+    if (column < static_cast<int>(kGameTitles.size()))
+        return kGameTitles[static_cast<std::size_t>(column)];
+    // One empty title after "Opponent" even without buttons, then one per further button.
+    if (column == 6 || column < 6 + actionButtonCount)
+        return "";
+    return nullptr;
+}
+
+std::shared_ptr<BaseStackPanel> PBEMGameListStackPanelBase::createDataPanel() { return makeDataPanel(); }
+
+void PBEMGameListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
+{
+    if (row >= 0 && row < rowCount())
+        buildGameRow(rows[static_cast<std::size_t>(row)], rowPanel);
+}
+
+void PBEMGameListStackPanelBase::buildGameRow(const VostrelCPP::Game& game, BaseStackPanel& row)
+{
+    addCell(row, std::to_string(game.instanceId));
+    addCell(row, shortServerDate(game.lastChangeDate));
+    addCell(row, game.gameName);
+    addCell(row, std::to_string(game.turnNum));
+    addCell(row, game.myForceName());
+    addCell(row, game.otherPlayerName());
+    if (kind == OnlineListKind::MyTurn) {
+        addRowButton(row, "Start Turn", [game] { return startTurnClick(game); });
+        addRowButton(row, "Resign Game", [game] { return resignGameClick(game); });
+    } else if (kind == OnlineListKind::Finished) {
+        addRowButton(row, "Hide Game", [game] { return hideGameClick(game); });
+    }
+}
+
+std::shared_ptr<BaseScrollingStackPanel> makeOnlineList(int tab)
+{
+    switch (tab) {
+    case 0:
+        return std::make_shared<PBEMChallengeListStackPanelMine>();
+    case 1:
+        return std::make_shared<PBEMChallengeListStackPanelTheirs>();
+    case 2:
+        return std::make_shared<PBEMGameListStackPanelMyTurn>();
+    case 3:
+        return std::make_shared<PBEMGameListStackPanelTheirTurn>();
+    default:
+        return std::make_shared<PBEMGameListStackPanelFinished>();
+    }
+}
+
+// ---- Row buttons ----
+
+bool cancelChallengeClick(const VostrelCPP::Challenge& challenge)
+{
+    if (!confirm("CANCEL GAME", "Cancel Game|"))
+        return true;
+    const VostrelCPP::Challenge cancelled = challenge;
+    closeHomeAndWait();
+    if (!onlineClient().challengeList.cancelChallenge(cancelled))
+        showServerError();
+    openOnlineHome(0, false);
+    return true;
+}
+
+bool acceptChallengeClick(const VostrelCPP::Challenge& challenge)
+{
+    if (!confirm("ACCEPT CHALLENGE", "Accept Challenge|"))
+        return true;
+    const VostrelCPP::Challenge accepted = challenge;
+    // The summary only says that a password is asked; the service checks the typed one.
+    std::string password;
+    if (!accepted.miscData.playerPassword.empty() && !askChallengePassword(password, kChallengePasswordTitle))
+        return true;
+    closeHomeAndWait();
+    const std::string comment = editTurnComment();
+    OnlineClient& client = onlineClient();
+    if (!client.challengeList.acceptChallengeStep(accepted, comment, password)) {
+        if (lastErrorCode() == kBadChallengePasswordCode)
+            showAlert("BAD PASSWORD", "Password does not match", "OK");
+        else
+            showServerError();
+        openOnlineHome(1, false);
+        return true;
+    }
+    for (const VostrelCPP::Game& game : client.gameList.games) {
+        if (game.challengeId != accepted.challengeId)
+            continue;
+        if (game.turnPlayer == client.account.accountName) {
+            const VostrelCPP::Game first = game;
+            if (startOnlineTurn(first))
+                return true;
+        }
+        break;
+    }
+    openOnlineHome(1, false);
+    return true;
+}
+
+bool startTurnClick(const VostrelCPP::Game& game)
+{
+    if (!confirm("START TURN", "Start Turn|"))
+        return true;
+    const VostrelCPP::Game started = game;
+    closeHomeAndWait();
+    if (startOnlineTurn(started)) {
+        postCommand(command_id::diplomacy);
+        return true;
+    }
+    openOnlineHome(2, false);
+    return true;
+}
+
+bool resignGameClick(const VostrelCPP::Game& game)
+{
+    if (!confirm("RESIGN GAME", "Resign Game|"))
+        return true;
+    const VostrelCPP::Game resigned = game;
+    closeHomeAndWait();
+    const std::string comment = editTurnComment();
+    if (!resignGame(resigned, comment))
+        showServerError();
+    openOnlineHome(2, false);
+    return true;
+}
+
+bool hideGameClick(const VostrelCPP::Game& game)
+{
+    if (!confirm("MARK VIEWED", "Mark as Viewed|"))
+        return true;
+    VostrelCPP::Game viewed = game;
+    // Its answer changes nothing here: the tab shows the refreshed list either way.
+    onlineClient().gameList.markGameViewed(viewed);
+    openOnlineHome(4, true);
+    return true;
+}
+
+int onlineTurnLoadMode(const VostrelCPP::Game& game)
+{
+    // A game nobody has moved in yet is its first turn, whatever the names say.
+    if (game.lastMovePlayer.empty())
+        return kLoadStartPbemGame;
+    return game.lastMovePlayer == game.myPlayerName() ? kLoadOpenSavedGame : kLoadOpenTurnFile;
+}
+
+bool startOnlineTurn(const VostrelCPP::Game& game)
+{
+    GameList& list = onlineClient().gameList;
+    // A failed start leaves the game in memory as it was, its online game included.
+    const std::optional<VostrelCPP::Game> previousGame = list.currentOnlineGame;
+    const std::string previousTurnFile = list.currentTurnFile;
+    auto fail = [&](const std::string& path) {
+        if (!path.empty())
+            removeDownloaded(path);
+        list.currentOnlineGame = previousGame;
+        list.currentTurnFile = previousTurnFile;
+        showServerError();
+        return false;
+    };
+    const std::string path = downloadCurrentTurn(game);
+    if (path.empty())
+        return fail(path);
+    if (probeScenarioFile(path) == 0)
+        return fail(path);
+    const char previousMode = playMode;
+    playMode = 'y';
+    const int mode = onlineTurnLoadMode(game);
+    if (!loadScenarioFile(path, mode)) {
+        playMode = previousMode;
+        return fail(path);
+    }
+    removeDownloaded(path);
+    setLoadedScenarioPath(cutUtf8(path, kMaxLoadedPath));
+    computeMapOnlyLayout();
+    pbem_hook::enterPlayState();
+    resetMapPanels(true);
+    redrawScreen();
+    pbem_hook::showGameMenu();
+    if (mode == kLoadStartPbemGame) {
+        startScenarioPlay();
+        refreshMapPanels(true);
+        redrawScreen();
+    } else if (mode == kLoadOpenTurnFile) {
+        resumeScenario();
+    }
+    refreshMapPanels(true);
+    redrawScreen();
+    return true;
+}
