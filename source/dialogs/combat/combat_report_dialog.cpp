@@ -6,15 +6,12 @@
 #include "dialogs/combat/combat_loss_list.h"
 #include "dialogs/combat_dialogs.h"
 #include "fonts/font_table.h"
-#include "mapview/map_overlays.h"
-#include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
 #include "ui/button_components.h"
 #include "ui/decorations.h"
-#include "ui/dialog_catalogue.h"
 #include "ui/input_component.h"
 #include "ui/text_components.h"
 
@@ -57,23 +54,6 @@ int steppedCursorRow(int current, int wanted, int firstRow, int visibleRows, int
     else if (wanted == current - 1)
         wanted = firstRow - 1;
     return std::clamp(wanted, 0, std::max(0, rowCount - 1));
-}
-
-// ---- The root ----
-
-CombatReportDialogStackPanel::CombatReportDialogStackPanel(int columnValue, int rowValue)
-    : DialogStackPanel(false, 0, -1, -1, -1, -1, 5, dialogName(kCombatReportDialogId).data()),
-      column(columnValue),
-      row(rowValue)
-{
-}
-
-void CombatReportDialogStackPanel::drawTree(bool local)
-{
-    // The screen is presented after the tree is drawn (the dialog's show and refresh do it).
-    if (column != -1 && isOnMap(column, row))
-        circleHexOnMap(column, row);
-    DialogStackPanel::drawTree(local);
 }
 
 // ---- The written report ----

@@ -2,6 +2,7 @@
 // bar of view buttons. Each view is a dialog of its own; a view button replaces it with another.
 #pragma once
 
+#include "dialogs/combat/attack_planning_dialog.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "ui/base_dialog.h"
 #include "ui/stack_panels.h"
@@ -33,15 +34,12 @@ std::vector<int> reportPartLines(const TurnReport& report, bool flagged);
 // the window's far side, so the next page shows; kept within the rows (0 when there are none).
 int steppedCursorRow(int current, int wanted, int firstRow, int visibleRows, int rowCount);
 
-// The root: it keeps the report's hex (column -1: none) and rings it on the map.
-class CombatReportDialogStackPanel : public DialogStackPanel {
+// The root: it keeps the report's hex (column -1: none) and rings it on the map, as the attack
+// planner's root does.
+class CombatReportDialogStackPanel : public CombatDialogStackPanel {
 public:
-    CombatReportDialogStackPanel(int column, int row);
+    CombatReportDialogStackPanel(int column, int row) : CombatDialogStackPanel(column, row, kCombatReportDialogId) {}
     const char* typeName() const override { return "CombatReportDialogStackPanel"; }
-    void drawTree(bool local) override;
-
-    int column;
-    int row;
 };
 
 // One part of the written report: one line per row, no header.
