@@ -4,8 +4,13 @@
 //   the report's 66,000 line bytes per row (the builder scans the lines once per row for its
 //   events; goal: under 5 times the floor);
 // - a title click's sort of a 5000-row loss list, beside std::stable_sort of 5000 precomputed
-//   keys (goal: under 3 times the floor).
+//   keys (goal: under 3 times the floor);
+// - opening the written report of a full 500-line battle report: both parts split by the line
+//   flag and the page's 34 rows read, beside one strnlen pass over the 500 line buffers (goal:
+//   under 3 times the floor).
 #include "dialogs/combat/combat_loss_list.h"
+#include "dialogs/combat/combat_report_dialog.h"
+#include "app/turn_reports.h"
 #include "dialogs/combat_chart_rows.h"
 
 #include "equipment/equipment_record.h"
@@ -13,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -21,8 +27,6 @@
 
 namespace {
 
-constexpr int kReportLines = 500;
-constexpr int kLineBytes = 132;
 constexpr int kUnitsPerSide = 50;
 
 ChartReportLines bigReport()
@@ -61,7 +65,7 @@ BENCHMARK(BM_ChartRowsBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_ChartRowsFloor(benchmark::State& state)
 {
-    std::vector<char> bytes(kReportLines * kLineBytes, 'x');
+    std::vector<char> bytes(kReportLines * kReportLineSize, 'x');
     for (auto _ : state)
         for (int row = 0; row < 2 * kUnitsPerSide; ++row) {
             benchmark::DoNotOptimize(std::memchr(bytes.data(), row + 1, bytes.size()));
@@ -116,5 +120,54 @@ void BM_LossListFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LossListFloor)->Unit(benchmark::kMicrosecond);
+
+// A full report: 500 lines of the longest a line gets, every fourth one flagged.
+std::unique_ptr<TurnReport> fullReport()
+{
+    auto report = std::make_unique<TurnReport>();
+    resetNewsLists();
+    TurnReport& r = createTurnReport(0, "Allies attack the ridge at 40,22 (Hill 203).", 1, 0, 40, 22);
+    for (int i = 1; i < kReportLines; ++i)
+        addNewsEntry(r, 0,
+                     "Fire exchanged along the ridge line; losses recorded for both sides in sector " +
+                         std::to_string(i) + ", the attack goes on.",
+                     i % 4 == 0 ? 1 : 0);
+    *report = r;
+    resetNewsLists();
+    return report;
+}
+
+void BM_WrittenReportOpen(benchmark::State& state)
+{
+    const std::unique_ptr<TurnReport> report = fullReport();
+    for (auto _ : state) {
+        const std::vector<int> top = reportPartLines(*report, true);
+        const std::vector<int> bottom = reportPartLines(*report, false);
+        // Each part opens at its end: the last rows of each are read.
+        const int topRows = std::min<int>(kReportTopRows, static_cast<int>(top.size()));
+        std::size_t bytes = 0;
+        for (int i = static_cast<int>(top.size()) - topRows; i < static_cast<int>(top.size()); ++i)
+            bytes += reportLineTextAt(*report, top[static_cast<std::size_t>(i)]).size();
+        const int bottomRows = std::min<int>(kReportPageRows - topRows, static_cast<int>(bottom.size()));
+        for (int i = static_cast<int>(bottom.size()) - bottomRows; i < static_cast<int>(bottom.size()); ++i)
+            bytes += reportLineTextAt(*report, bottom[static_cast<std::size_t>(i)]).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["lines"] = reportLineCount(*report);
+}
+BENCHMARK(BM_WrittenReportOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_WrittenReportFloor(benchmark::State& state)
+{
+    const std::unique_ptr<TurnReport> report = fullReport();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (int line = 0; line < kReportLines; ++line)
+            bytes += strnlen(report->lines[line], kReportLineSize);
+        benchmark::DoNotOptimize(bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WrittenReportFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Incomplete: the combat report, information, option and editor dialogs arrive with their own
+// Incomplete: the information, option and editor dialogs arrive with their own
 // work; until then opening one by its class logs its first use and says in the status line that
 // the screen is not available yet.
 #include "dialogs/dialog_entry_points.h"

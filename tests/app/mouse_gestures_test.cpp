@@ -3,6 +3,8 @@
 #include "app/mouse_gestures.h"
 
 #include "app/click_routing.h"
+#include "app/turn_reports.h"
+#include "dialogs/combat/combat_report_dialog.h"
 #include "options/player_options.h"
 #include "app/preferences.h"
 #include "engine/unit_selection.h"
@@ -130,12 +132,34 @@ TEST_F(MouseGesturesTest, DraggingAnObjective_InMovePlanningAllButTheStart_InThe
     EXPECT_EQ(formation.objectives[0][0].row, 31);
 }
 
-TEST_F(MouseGesturesTest, BattleReview_AClickElsewhereThanAReportDoesNothingElse)
+TEST_F(MouseGesturesTest, BattleReview_AClickOnABattleHexOpensItsReport_ElsewhereNothing)
 {
     battleReviewMode = 1;
-    mouse(platform::WM_LBUTTONDOWN, boxCentre(30, 30));
-    EXPECT_FALSE(called("pushCombatReportDialog"));
-    EXPECT_FALSE(mapDragActive);
+    resetNewsLists();
+    syncNewsTurn();
+    createTurnReport(0, "Battle at 31,30", 1, 0, 31, 30);
+    struct Case {
+        MapHex hex;
+        const char* opened;  // null: nothing opens
+    };
+    const Case cases[] = {{{30, 30}, nullptr}, {{31, 30}, "Battle at 31,30"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex.column);
+        closeAllDialogs();
+        mouse(platform::WM_LBUTTONDOWN, boxCentre(c.hex.column, c.hex.row));
+        EXPECT_FALSE(mapDragActive);
+        auto* report = dialogStack().empty() ? nullptr : dynamic_cast<CombatReportDialog*>(dialogStack().back().get());
+        if (c.opened == nullptr) {
+            EXPECT_TRUE(dialogStack().empty());
+        } else {
+            ASSERT_NE(report, nullptr);
+            EXPECT_EQ(report->reportTitle, c.opened);
+            EXPECT_EQ(report->view, kWrittenReportView);
+        }
+        mouse(platform::WM_LBUTTONUP, boxCentre(c.hex.column, c.hex.row));
+    }
+    closeAllDialogs();
+    resetNewsLists();
 }
 
 TEST_F(MouseGesturesTest, DoubleClick_AttackPlannerStackDialogOrTwoClicks)

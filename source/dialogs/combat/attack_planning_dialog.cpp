@@ -129,8 +129,8 @@ EscarpmentLines escarpmentLines(int column, int row)
     return lines;
 }
 
-CombatDialogStackPanel::CombatDialogStackPanel(int column, int row)
-    : DialogStackPanel(false, 0, -1, -1, -1, -1, 5, dialogName(kCombatDialogId).data()),
+CombatDialogStackPanel::CombatDialogStackPanel(int column, int row, int dialogId)
+    : DialogStackPanel(false, 0, -1, -1, -1, -1, 5, dialogName(dialogId).data()),
       targetColumn(column),
       targetRow(row)
 {

@@ -19,10 +19,11 @@ inline constexpr int kPreviousCombatPicture = 1;
 inline constexpr int kNextCombatPicture = 2;
 inline constexpr int kAllCombatsPicture = 100;
 
-// The root: it keeps the target hex (column -1: none).
+// The root: it keeps the target hex (column -1: none). The battle report's root is one too,
+// named for its own dialog id.
 class CombatDialogStackPanel : public DialogStackPanel {
 public:
-    CombatDialogStackPanel(int column, int row);
+    CombatDialogStackPanel(int column, int row, int dialogId = kCombatDialogId);
     const char* typeName() const override { return "CombatDialogStackPanel"; }
     // The target is ringed on the map before the tree is drawn, on the first show as on every
     // refresh, so the ring stays while the planner is up.

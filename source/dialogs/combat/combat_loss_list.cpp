@@ -2,6 +2,7 @@
 #include "dialogs/combat/combat_loss_list.h"
 
 #include "app/turn_reports.h"
+#include "dialogs/combat/combat_report_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/equipment_dialog.h"
 #include "equipment/equipment_record.h"
@@ -153,11 +154,7 @@ bool CombatReportLossListStackPanel::sortByColumn(int column)
 
 void CombatReportLossListStackPanel::setCursorRow(int row)
 {
-    if (row == currentRow + 1)
-        row = firstRow + visibleRows + 1;
-    else if (row == currentRow - 1)
-        row = firstRow - 1;
-    currentRow = std::clamp(row, 0, std::max(0, rowCount() - 1));
+    currentRow = steppedCursorRow(currentRow, row, firstRow, visibleRows, rowCount());
 }
 
 void CombatReportLossListStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
