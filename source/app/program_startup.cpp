@@ -27,6 +27,7 @@
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
+#include "files/new_scenario.h"
 #include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "files/side_text_files.h"
@@ -35,6 +36,7 @@
 #include "graphics/display_services.h"
 #include "mapview/menu_checks.h"
 #include "graphics/graphics_release.h"
+#include "graphics/map_geometry.h"
 #include "graphics/main_window_messages.h"
 #include "model/game_timers.h"
 #include "platform/timers.h"
@@ -355,6 +357,8 @@ void registerCoreHooks()
         playSoundEffect(name != nullptr ? name : "", soundPanForScreenX(column, row));
     };
     hooks.recomputeTerrainCodes = recomputeTerrainCodes;
+    hooks.mapSizeChanged = updateMapScrollRange;
+    setNewScenarioWindowSteps({[] { cursorHex.column = kNoCursorHex; }, updateMainWindowTitle});
     hooks.followSelectedUnit = followSelectedUnit;
     hooks.animateTurnGauge = drawTurnGaugeAnywhere;
     hooks.sideTurnStarting = clearFontTextCaches;

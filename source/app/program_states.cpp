@@ -268,7 +268,7 @@ void enterMapEditor()
     programState = kStateMapEditor;
     installStateMenu("EDITOR_MENU");
     if (previousProgramStateWasPlay())
-        newScenario();
+        newScenario(NewScenarioUse::Fresh);
     gameChangedMark = false;
     {
         BusyCursorScope busy;
@@ -325,7 +325,7 @@ void newScenarioCommand()
     if (!askBeforeLeaving(LeaveKind::NewOrOpen))
         return;
     if (!isGameInPlay()) {
-        newScenario();
+        newScenario(NewScenarioUse::Fresh);
         gameChangedMark = false;
         computePanelLayout();
         resetMapPanels(true);

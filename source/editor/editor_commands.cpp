@@ -1,10 +1,25 @@
-// Incomplete: the scenario editor's services and the exchange files' dialogs arrive with their own
-// work; until then each logs its first use and says in the status line that it is not available yet.
+// The scenario editor's services behind the menu commands.
+//
+// Incomplete: the force editor's modify and rename services and the exchange files' dialogs arrive
+// with their own work; until then each logs its first use and says in the status line that it is
+// not available yet.
 #include "editor/editor_commands.h"
 
 #include "base/game_host.h"
+#include "editor/map_editor_clicks.h"
+#include "editor/map_margins.h"
 #include "editor/text_dialogs.h"
+#include "engine/turn_state.h"
+#include "engine/undo_snapshot.h"
+#include "files/new_scenario.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_layout.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
+#include "model/hex_map.h"
+#include "model/scenario_state.h"
 #include "model/stand_in_calls.h"
+#include "panels/terrain_palette.h"
 
 #include <string>
 #include <string_view>
@@ -31,11 +46,46 @@ const char* modifyOperationName(ModifyOperation operation)
     return "";
 }
 
-void enterScenarioEditor() { noteStandInCall("enterScenarioEditor"); }
+// The command goes on to the editor's state (goToEditor), which remembers the state left.
+void enterScenarioEditor()
+{
+    drawMode = kDrawPoint;
+    paletteScroll = 0;
+    currentTerrainItem = 0;
+    scenarioVariables.riversAlongEdges = 0;
+    newScenario(NewScenarioUse::Fresh);
+    // Nothing before the new scenario is to come back by an undo.
+    undoAvailable = 0;
+}
+
 void editBriefingText(int which) { editScenarioText(which); }
-void openMapBoundaryDialog() { notAvailableYet("openMapBoundaryDialog"); }
-void randomizeMap() { notAvailableYet("randomizeMap"); }
-void clearMap() { notAvailableYet("clearMap"); }
+void openMapBoundaryDialog() { setMapBoundaries(); }
+
+namespace {
+
+// A whole-map command: its notice, the undo snapshot, the work, the redrawn map and its result.
+void wholeMapCommand(const char* busyText, void (*work)(), const char* doneText)
+{
+    GameHost& host = gameHost();
+    const bool mapUp = host.isMapScreenUp();
+    if (mapUp)
+        host.showStatusLine(2, busyText);
+    saveUndoSnapshot();
+    if (work != nullptr)
+        work();
+    drawMapView(kRedrawAll);
+    if (screenLayout.screenLayoutReady != 0)
+        redrawMicroviewViewRect();
+    presentScreen(true, false);
+    if (mapUp)
+        host.showStatusLine(2, doneText);
+}
+
+}  // namespace
+
+// Kept for the designer's habit: the map's content is left as it is.
+void randomizeMap() { wholeMapCommand("Randomizing map. Please Wait", nullptr, "Map has been randomized."); }
+void clearMap() { wholeMapCommand("Clearing map. Please Wait", resetMapGrid, "Map has been cleared."); }
 void modifyUnits(ModifyScope, ModifiedQuantity, ModifyOperation) { notAvailableYet("modifyUnits"); }
 void randomizeUnitEquipment(ModifyScope) { notAvailableYet("randomizeUnitEquipment"); }
 void renameUnits(ModifyScope) { notAvailableYet("renameUnits"); }

@@ -1,35 +1,399 @@
-// Incomplete: the map editor's painting arrives with the scenario editor; until then a click in
-// the map editor only picks from the palette, and the editor has no drawing tool.
+// The map editor's clicks: what a click on the palette, the map or a control-panel button does.
 #include "editor/map_editor_clicks.h"
 
-#include "mapview/map_redraws.h"
-#include "model/name_tables.h"
-#include "model/stand_in_calls.h"
-#include "panels/terrain_palette.h"
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
 
-int mapEditorHexClick(int, int, bool)
+#include "base/game_host.h"
+#include "editor/map_editor_tools.h"
+#include "editor/terrain_contours.h"
+#include "editor/terrain_tiles.h"
+#include "engine/turn_state.h"
+#include "engine/undo_snapshot.h"
+#include "graphics/boxes.h"
+#include "graphics/map_geometry.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
+#include "model/hex_geometry.h"
+#include "model/hex_map.h"
+#include "model/hex_marks.h"
+#include "model/interface_name_tables.h"
+#include "model/name_table_lookup.h"
+#include "model/name_tables.h"
+#include "model/region_labels.h"
+#include "model/scenario_state.h"
+#include "panels/status_line.h"
+#include "panels/terrain_palette.h"
+#include "platform/menu_model.h"
+#include "platform/window_menus.h"
+#include "platform/input_state.h"
+
+int drawMode = kDrawPoint;
+
+namespace {
+
+constexpr int kControlButtons = 4;
+constexpr int kControlButtonSize = 25;
+constexpr int kPaletteItemRows = 14;  // 42 items of three: the palette never shows 42..44
+
+// The control panel's buttons stand in a row under the mini-map.
+LayoutRect controlButtonRect(int i)
 {
-    return standInAnswer("mapEditorHexClick", 0);
+    return {controlPanelLeft + 13 + 37 * i, controlPanelTop + 92, kControlButtonSize, kControlButtonSize};
 }
 
-// Without the editor's panel a click picks from the palette, else goes to the map area.
+int controlButtonAt(LayoutPoint p)
+{
+    for (int i = 0; i < kControlButtons; ++i) {
+        const LayoutRect r = controlButtonRect(i);
+        if (p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height)
+            return i;
+    }
+    return -1;
+}
+
+void recompute(int column, int row)
+{
+    if (currentTerrainItem >= 1 && currentTerrainItem <= kLastTerrainFeature)
+        recomputeTerrainCodes(column, row, currentTerrainItem);
+}
+
+void redrawBlock(int column, int row, int radius)
+{
+    for (int c = column - radius; c <= column + radius; ++c)
+        for (int r = row - radius; r <= row + radius; ++r)
+            if (isOnMap(c, r))
+                redrawHex(c, r, true);
+}
+
+void redrawWholeMap()
+{
+    drawMapView(kRedrawAll);
+    if (screenLayout.screenLayoutReady != 0)
+        redrawMicroviewViewRect();
+}
+
+void drawPoint(int column, int row)
+{
+    const int tile = currentTerrainItem;
+    if (isFlagTile(tile)) {
+        drawTile(column, row);
+    } else if (tile == kFeatureEscarpment || tile == kFeatureMajorEscarpment) {
+        toggleHexsideFeature(column, row);
+    } else if (tile >= 1 && tile <= kLastTerrainFeature && tile != kFeatureShallowWater &&
+               tile != kFeatureDeepWater && terrainGrid[hexIndex(column, row)].has(tile)) {
+        // A feature the hex holds already: the click edits one of its sides.
+        toggleHexsideFeature(column, row);
+    } else {
+        drawTile(column, row);
+        labelRegions();
+        recompute(column, row);
+    }
+    redrawBlock(column, row, 1);
+}
+
+void drawBlob(int column, int row)
+{
+    drawTile(column, row);
+    anyNeighbour(column, row, [](int c, int r) {
+        drawTile(c, r);
+        return false;
+    });
+    labelRegions();
+    if (currentTerrainItem <= kLastTerrainFeature) {
+        for (int c = column - 2; c <= column + 2; ++c)
+            for (int r = row - 3; r <= row + 3; ++r)
+                if (isOnMap(c, r) && hexDistance(column, row, c, r) <= 2)
+                    recompute(c, r);
+    }
+    redrawBlock(column, row, 2);
+}
+
+void drawLine(int column, int row)
+{
+    const MapHex from = clickedHex[1];
+    // A line of n steps holds n + 1 hexes; no two hexes of the grid lie more than 1,398 apart.
+    std::vector<std::array<int, 2>> hexes(2 * kMapSize);
+    const int count = hexLineBetween(from.column, from.row, column, row,
+                                     reinterpret_cast<int(*)[2]>(hexes.data()), static_cast<int>(hexes.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto& [c, r] = hexes[static_cast<std::size_t>(i)];
+        // The line from a hex beyond the bounds is that hex alone, which has nothing to paint.
+        if (isOnMap(c, r))
+            drawTile(c, r);
+    }
+    labelRegions();
+    for (int i = 0; i < count; ++i) {
+        const auto& [c, r] = hexes[static_cast<std::size_t>(i)];
+        if (isOnMap(c, r))
+            recompute(c, r);
+        redrawBlock(c, r, 1);
+    }
+    clickedHex[1] = MapHex{column, row};
+}
+
+void drawFill(int column, int row)
+{
+    const int tile = currentTerrainItem;
+    // A flag tile's region ends at the hexes already carrying that flag.
+    if (isFlagTile(tile))
+        markFillRegion(column, row, 38, flagTileBit(tile));
+    else if (tile >= 0 && tile <= kLastTerrainFeature)
+        markFillRegion(column, row, tile);
+    else
+        markFillRegion(column, row, 0, 0);
+    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
+    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
+    for (int c = 0; c <= lastColumn; ++c)
+        for (int r = 0; r <= lastRow; ++r) {
+            TerrainTile& hex = terrainGrid[hexIndex(c, r)];
+            if (hex.workMark == 0)
+                continue;
+            const bool empty = isFlagTile(tile) ? (hex.conditionFlags & flagTileBit(tile)) == 0
+                                                : tile < 1 || tile > kLastTerrainFeature || hex.byteAt(tile) == 0;
+            if (empty)
+                drawTile(c, r);
+            else
+                hex.workMark = 0;
+        }
+    labelRegions();
+    if (tile <= kLastTerrainFeature)
+        for (int c = 0; c <= lastColumn; ++c)
+            for (int r = 0; r <= lastRow; ++r)
+                if (terrainGrid[hexIndex(c, r)].workMark != 0)
+                    recompute(c, r);
+    for (TerrainTile& hex : terrainGrid)
+        hex.workMark = 0;
+    redrawWholeMap();
+}
+
+}  // namespace
+
+void drawHexInMode(int column, int row, int mode)
+{
+    switch (mode) {
+    case kDrawPoint: drawPoint(column, row); break;
+    case kDrawBlob: drawBlob(column, row); break;
+    case kDrawLine: drawLine(column, row); break;
+    case kDrawFill: drawFill(column, row); break;
+    case kDrawErase:
+        eraseTile(column, row);
+        recompute(column, row);
+        labelRegions();
+        redrawBlock(column, row, 1);
+        break;
+    case kDrawPlaceName:
+        if (editPlaceName(column, row))
+            redrawWholeMap();
+        break;
+    case kDrawBorder:
+        toggleBorder(column, row);
+        redrawAroundHex(column, row);
+        break;
+    case kDrawRiver:
+    case kDrawMajorRiver:
+        toggleEdgeRiver(column, row, mode == kDrawRiver ? kFeatureRiver : kFeatureSuperRiver);
+        labelRegions();
+        redrawAroundHex(column, row);
+        break;
+    default: break;
+    }
+    presentScreen(true, false);
+}
+
+int mapEditorHexClick(int column, int row, bool rightButton)
+{
+    const int mode = rightButton ? editorPopupMenu(column, row) : drawMode;
+    if (mode != kDrawNothing)
+        drawHexInMode(column, row, mode);
+    return 1;
+}
+
+namespace {
+
+// Popup items whose choice draws this click in a mode; the others do their work in the menu.
+enum PopupId : int {
+    kPopupPoint = 1,
+    kPopupBlob = 2,
+    kPopupLine = 3,
+    kPopupFill = 4,
+    kPopupErase = 5,
+    kPopupPlaceName = 6,
+    kPopupDistance = 7,
+    kPopupEntrenchment = 8,
+    kPopupDestroyBridge = 9,
+    kPopupRepairBridge = 10,
+    kPopupBorder = 11,
+    kPopupZone1 = 12,
+    kPopupZone2 = 13,
+    kPopupAbort = 14,
+};
+
+}  // namespace
+
+std::shared_ptr<platform::Menu> buildEditorPopupMenu(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    auto menu = platform::Menu::create();
+    menu->appendItem(kPopupPoint, "Draw a &point");
+    menu->appendItem(kPopupBlob, "Draw a &blob");
+    menu->appendItem(kPopupLine, "Draw a &line");
+    menu->appendItem(kPopupErase, "&Erase");
+    menu->appendSeparator();
+    menu->appendItem(kPopupPlaceName, "Draw place &name");
+    menu->appendItem(kPopupDistance, "&Set a distance");
+    menu->appendItem(kPopupBorder, "&Place a border");
+    menu->appendItem(kPopupFill, "&Fill to border");
+    menu->appendSeparator();
+    if (hex.hexAllowsLandMovement())
+        menu->appendItem(kPopupEntrenchment, "&Set entrenchment");
+    menu->appendSeparator();
+    menu->appendItem(kPopupZone1, "Set exclusion zone &1");
+    menu->appendItem(kPopupZone2, "Set exclusion zone &2");
+    menu->appendSeparator();
+    menu->appendItem(kPopupDestroyBridge, "Destroy Bridges", hex.bridgeState(0) ? 0 : platform::menuGrayed);
+    menu->appendItem(kPopupRepairBridge, "Repair Bridges", hex.bridgeState(1) ? 0 : platform::menuGrayed);
+    menu->appendSeparator();
+    menu->appendItem(kPopupAbort, "&Abort");
+    return menu;
+}
+
+int editorPopupMenu(int column, int row)
+{
+    const auto menu = buildEditorPopupMenu(column, row);
+    const platform::WindowPoint screen = platform::clientToScreen(mainWindow, {cursorPos.x, cursorPos.y});
+    const int id = platform::trackPopupMenu(*menu, mainWindow, screen);
+    const auto redrawThisHex = [&] {
+        redrawHex(column, row, true);
+        presentScreen(true, false);
+    };
+    switch (id) {
+    case kPopupPoint: return kDrawPoint;
+    case kPopupBlob: return kDrawBlob;
+    case kPopupLine: return kDrawLine;
+    case kPopupErase: return kDrawErase;
+    case kPopupPlaceName: return kDrawPlaceName;
+    case kPopupFill: return kDrawFill;
+    case kPopupDistance:
+        setHexDistance(column, row);
+        redrawThisHex();
+        break;
+    case kPopupBorder:
+        toggleBorder(column, row);
+        redrawAroundHex(column, row);
+        presentScreen(true, false);
+        break;
+    case kPopupEntrenchment:
+        setHexEntrenchment(column, row);
+        redrawThisHex();
+        break;
+    case kPopupZone1:
+    case kPopupZone2:
+        toggleExclusionZone(column, row, id == kPopupZone1 ? 0 : 1);
+        redrawThisHex();
+        break;
+    case kPopupDestroyBridge:
+        destroyBridgeAtHex(column, row);
+        redrawThisHex();
+        break;
+    case kPopupRepairBridge:
+        repairBridgeAtHex(column, row, true);
+        redrawThisHex();
+        break;
+    default: break;
+    }
+    return kDrawNothing;
+}
+
+int highestDrawMode()
+{
+    const bool inHexRivers = anyHexHasFeature(kFeatureRiver) || anyHexHasFeature(kFeatureSuperRiver) ||
+                             anyHexHasFeature(kFeatureCanal) || anyHexHasFeature(kFeatureSuezCanal);
+    return inHexRivers && scenarioVariables.riversAlongEdges == 0 ? kDrawBorder : kDrawMajorRiver;
+}
+
+int drawModePicture(int mode)
+{
+    static constexpr int kPictures[] = {5, 6, 7, 8, 9, 904, 1005, 2009, 2010};
+    return mode >= kDrawPoint && mode <= kDrawMajorRiver ? kPictures[mode - kDrawPoint] : 2112;
+}
+
+const char* drawModeText(int mode) { return nameOrEmpty(drawModeMessages, mode); }
+
+void drawMapEditorToolButton(int x, int y) { drawSmallButton(x, y, drawModePicture(drawMode), 0, true, false); }
+
+void cycleDrawMode()
+{
+    drawMode = drawMode + 1 > highestDrawMode() ? kDrawPoint : drawMode + 1;
+    if (screenLayout.screenLayoutReady != 0) {
+        const LayoutRect button = controlButtonRect(3);
+        drawMapEditorToolButton(button.x, button.y);
+    }
+    if (gameHost().isMapScreenUp())
+        setStatusLine2With(drawModeText(drawMode), false);
+}
+
+int mapEditorDrawTool() { return drawMode; }
+
+void scrollEditorPalette(int step, bool page)
+{
+    const int rows = std::clamp(paletteRows, 0, kPaletteItemRows);
+    const int by = page ? std::max(rows, 1) : 1;
+    paletteScroll = std::clamp(paletteScroll + 3 * by * step, 0, 3 * (kPaletteItemRows - rows));
+}
+
 void mapEditorClick(int button)
 {
-    noteStandInCall("mapEditorClick");
-    if (pickEditorPaletteItem(true) != kNoPaletteItem)
+    if (pickEditorPaletteItem(true) != kNoPaletteItem) {
+        drawCurrentTerrainBox();
+        drawTerrainPalette();
+        presentScreen(true, false);
         return;
-    clickMapAtCursor(button == 1);
+    }
+    if (clickMapAtCursor(button == 1) != 0)
+        return;
+    const int hit = controlButtonAt(cursorPos);
+    if (hit < 0)
+        return;
+    gameHost().playSound("click", 0.0f);
+    gameHost().waitMouseRelease();
+    switch (hit) {
+    case 0: undoLastAction(true); break;
+    case 1: scrollEditorPalette(-1, button == 1); drawTerrainPalette(); break;
+    case 2: scrollEditorPalette(1, button == 1); drawTerrainPalette(); break;
+    default: cycleDrawMode(); break;
+    }
 }
 
-int mapEditorDrawTool() { return standInAnswer("mapEditorDrawTool", 0); }
-
-void drawMapEditorToolButton(int, int) { noteStandInCall("drawMapEditorToolButton"); }
-
-// The palette names the terrain under the mouse.
-void mapEditorPaletteHoverTexts(std::string& line1, std::string&)
+void mapEditorPaletteHoverTexts(std::string& line1, std::string& line2)
 {
-    noteStandInCall("mapEditorPaletteHoverTexts");
+    line1.clear();
     const int item = pickEditorPaletteItem(false);
-    if (item != kNoPaletteItem)
-        line1 = storedTerrainName(storedTerrainItem(item));
+    if (item != kNoPaletteItem) {
+        line2 = "This is the tile palette.";
+        line1 = std::string("Click here to select a new drawing tile: ") + storedTerrainName(storedTerrainItem(item)) + ".";
+        return;
+    }
+    switch (controlButtonAt(cursorPos)) {
+    case 0:
+        line1 = undoAvailable != 0 ? "Click here to undo previous action." : "Can not undo previous action.";
+        line2 = "This is the undo button.";
+        break;
+    case 1: line1 = "Click here to scroll tile palette back one tile."; break;
+    case 2: line1 = "Click here to scroll tile palette forward one tile."; break;
+    case 3:
+        line1 = "Click here to set the editor draw mode. ";
+        line2 = drawModeText(drawMode);
+        break;
+    default: break;
+    }
+    if (line1.size() > 131)
+        line1.resize(131);
+    if (line2.size() > 131)
+        line2.resize(131);
 }

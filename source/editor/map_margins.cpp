@@ -1,11 +1,325 @@
-// Incomplete: the margin commands and the checks of what lies outside the map arrive with the
-// scenario editor; until then no margin command changes the map.
+// The map's size in the editor: boundaries, margins, the shift and the clean-ups.
 #include "editor/map_margins.h"
 
-#include "model/stand_in_calls.h"
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
-bool applyMapMarginCommand(int, bool) { return standInAnswer("applyMapMarginCommand", 0) != 0; }
-void checkUnitsOutsideMap() { noteStandInCall("checkUnitsOutsideMap"); }
-void checkPlacesOutsideMap() { noteStandInCall("checkPlacesOutsideMap"); }
-void checkSupplyPointsOutsideMap() { noteStandInCall("checkSupplyPointsOutsideMap"); }
-void checkObjectiveTracksOutsideMap() { noteStandInCall("checkObjectiveTracksOutsideMap"); }
+#include "base/game_host.h"
+#include "model/event_rules.h"
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
+#include "model/program_state.h"
+#include "model/region_labels.h"
+#include "model/scenario_state.h"
+#include "model/unit_classes.h"
+#include "model/unit_table.h"
+#include "engine/weather.h"
+#include "graphics/map_geometry.h"
+#include "graphics/presentation.h"
+#include "mapview/map_redraws.h"
+#include "mapview/microview_drawing.h"
+#include "model/player_prompts.h"
+
+namespace {
+
+void notice(const char* text) { gameHost().showNotice("Notice", text, "Continue"); }
+
+bool outsideMap(int column, int row) { return column < 0 || row < 0 || column > mapMaxColumn || row > mapMaxRow; }
+
+template <typename Visit>
+void forEachEquippedUnit(Visit visit)
+{
+    for (int i = 0; i < kUnitCount; ++i) {
+        CUnitType* unit = &unitTable[i];
+        if (unitHasEquipment(unit))
+            visit(i, unit);
+    }
+}
+
+template <typename Visit>
+void forEachObjective(Visit visit)
+{
+    for (auto& force : formationTable)
+        for (FormationRecord& formation : force)
+            for (auto& track : formation.objectives)
+                for (Objective& point : track)
+                    visit(point);
+}
+
+// One margin: the prompt and what a count n does.
+struct Margin {
+    const char* title;
+    const char* text;
+    bool even;       // the left edge moves whole pairs of columns
+    int maxCount;
+};
+
+int askCount(const Margin& m)
+{
+    const int most = std::max(0, m.even ? m.maxCount & ~1 : m.maxCount);
+    const std::string prompt = std::string(m.text) + " " + std::to_string(most) + ".";
+    int n = playerPrompts().askNumber(m.title, prompt, 0, 0, most);
+    if (m.even)
+        n &= ~1;  // an odd count on the left would turn every column's half-row offset over
+    return n;
+}
+
+const char* const kInsertText = "Enter the number of cells to insert, min 0, max";
+const char* const kClipText = "Enter the number of cells to clip, min 0, max";
+const char* const kInsertEvenText = "Enter an even of cells to insert, min 0, max";
+const char* const kClipEvenText = "Enter an even of cells to clip, min 0, max";
+
+}  // namespace
+
+bool editRightMargin(bool clip)
+{
+    const Margin m = clip ? Margin{"Clip Right Margin", kClipText, false, mapMaxColumn - kSmallestMapIndex}
+                          : Margin{"Insert Right Margin", kInsertText, false, kLargestMapIndex - mapMaxColumn};
+    const int n = askCount(m);
+    if (n == 0)
+        return false;
+    setMapSize(mapMaxColumn + (clip ? -n : n), mapMaxRow);
+    return true;
+}
+
+bool editBottomMargin(bool clip)
+{
+    const Margin m = clip ? Margin{"Clip Bottom Margin", kClipText, false, mapMaxRow - kSmallestMapIndex}
+                          : Margin{"Insert Bottom Margin", kInsertText, false, kLargestMapIndex - mapMaxRow};
+    const int n = askCount(m);
+    if (n == 0)
+        return false;
+    setMapSize(mapMaxColumn, mapMaxRow + (clip ? -n : n));
+    return true;
+}
+
+bool editTopMargin(bool clip)
+{
+    const Margin m = clip ? Margin{"Clip Top Margin", kClipText, false, mapMaxRow - kSmallestMapIndex}
+                          : Margin{"Insert Top Margin", kInsertText, false, kLargestMapIndex - mapMaxRow};
+    const int n = askCount(m);
+    if (n == 0)
+        return false;
+    shiftMap(0, clip ? -n : n);
+    return true;
+}
+
+bool editLeftMargin(bool clip)
+{
+    const Margin m = clip ? Margin{"Clip Left Margin", kClipEvenText, true, mapMaxColumn - kSmallestMapIndex}
+                          : Margin{"Insert Left Margin", kInsertEvenText, true, kLargestMapIndex - mapMaxColumn};
+    const int n = askCount(m);
+    if (n == 0)
+        return false;
+    shiftMap(clip ? -n : n, 0);
+    return true;
+}
+
+bool applyMapMarginCommand(int edge, bool clip)
+{
+    switch (edge) {
+    case 0: return editTopMargin(clip);
+    case 1: return editRightMargin(clip);
+    case 2: return editBottomMargin(clip);
+    case 3: return editLeftMargin(clip);
+    default: return false;
+    }
+}
+
+void shiftMap(int dx, int dy)
+{
+    setMapSize(mapMaxColumn + dx, mapMaxRow + dy);
+    const bool clipping = dx <= 0 && dy <= 0;
+    const auto sourceInside = [](int c, int r) {
+        return c >= 0 && r >= 0 && c <= mapMaxColumn && r <= mapMaxRow;
+    };
+    // Walked so that every source is read before it is overwritten.
+    const int firstColumn = dx <= 0 ? 0 : kLargestMapIndex;
+    const int columnStep = dx <= 0 ? 1 : -1;
+    const int firstRow = dy <= 0 ? 0 : kLargestMapIndex;
+    const int rowStep = dy <= 0 ? 1 : -1;
+    for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
+        for (int j = 0, r = firstRow; j < kMapSize; ++j, r += rowStep) {
+            const int sc = c - dx;
+            const int sr = r - dy;
+            const bool inGrid = sc >= 0 && sr >= 0 && sc < kMapSize && sr < kMapSize;
+            const int to = hexIndex(c, r);
+            if (clipping) {
+                if (isOnMap(c, r) && inGrid) {
+                    terrainGrid[to] = terrainGrid[hexIndex(sc, sr)];
+                    hexUnitHead[to] = hexUnitHead[hexIndex(sc, sr)];
+                }
+            } else if (inGrid && sourceInside(sc, sr)) {
+                terrainGrid[to] = terrainGrid[hexIndex(sc, sr)];
+                hexUnitHead[to] = hexUnitHead[hexIndex(sc, sr)];
+            } else {
+                std::memset(&terrainGrid[to], 0, sizeof(TerrainTile));
+                hexUnitHead[to] = static_cast<std::int16_t>(kNoUnit);
+            }
+        }
+    }
+    for (PlaceRecord& place : placeNames)
+        if (place.column != kOffMap) {
+            place.column += dx;
+            place.row += dy;
+        }
+    forEachEquippedUnit([dx, dy](int, CUnitType* unit) {
+        if (unit->column != kOffMap) {
+            unit->column += dx;
+            unit->row += dy;
+        }
+        if (unit->targetColumn != kOffMap) {
+            unit->targetColumn += dx;
+            unit->targetRow += dy;
+        }
+    });
+    forEachObjective([dx, dy](Objective& point) {
+        if (point.column != kOffMap) {
+            point.column += dx;
+            point.row += dy;
+        }
+    });
+    for (auto& force : supplyPoints)
+        for (SupplyPoint& point : force)
+            if (point.column != kOffMap) {
+                point.column += dx;
+                point.row += dy;
+            }
+    // Some effects keep other codes in the location fields (orders and emphasis): only a
+    // location that is one moves.
+    for (EventRecord& event : eventTable)
+        if (event.column != kOffMap && eventShowsLocation(event)) {
+            event.column += dx;
+            event.row += dy;
+        }
+    labelRegions();
+}
+
+void undeployOffMapUnits()
+{
+    const bool inEditor = programState != kStatePlay && programState != kStateMovePlanning;
+    bool unitsChanged = false;
+    forEachEquippedUnit([&](int index, CUnitType* unit) {
+        const int oldStatus = unitStatus(unit);
+        bool statusChanged = false;
+        if (unit->column != kOffMap && outsideMap(unit->column, unit->row)) {
+            liftUnitFromHex(unit, false, true);
+            unit->column = kOffMap;
+            unitsChanged = true;
+            if (inEditor && oldStatus != kStatusArrivingOnTurn) {
+                setUnitStatus(unit, kStatusArrivingOnTurn);
+                statusChanged = true;
+            }
+        }
+        if (unit->targetColumn != kOffMap && outsideMap(unit->targetColumn, unit->targetRow)) {
+            unit->targetColumn = kOffMap;
+            unitsChanged = true;
+            if (unit->status != 0) {
+                setUnitStatus(unit, kStatusNotDeployed);
+                statusChanged = true;
+            }
+        }
+        const bool attackOrder = oldStatus == 10 || oldStatus == 11 || oldStatus == 25 || oldStatus == 27;
+        if (statusChanged && (attackOrder || isAirUnit(unit) || isHelicopterUnit(unit)))
+            notifyUnitChanged(index);
+    });
+    if (unitsChanged)
+        notice("Off map|units have|been undeployed.");
+    bool objectivesRemoved = false;
+    forEachObjective([&](Objective& point) {
+        if (point.column != kOffMap && outsideMap(point.column, point.row)) {
+            point.column = kOffMap;
+            objectivesRemoved = true;
+        }
+    });
+    if (objectivesRemoved)
+        notice("Off map|objectives have|been removed.");
+}
+
+void removeOffMapPlaceNames()
+{
+    bool removed = false;
+    for (PlaceRecord& place : placeNames)
+        if (place.column != kOffMap && outsideMap(place.column, place.row)) {
+            place.column = kOffMap;
+            std::memset(place.name, 0, sizeof place.name);
+            removed = true;
+        }
+    if (removed)
+        notice("Off map|place names have|been removed.");
+}
+
+void removeOffMapSupplyPoints()
+{
+    bool removed = false;
+    for (auto& force : supplyPoints)
+        for (SupplyPoint& point : force)
+            if (point.column != kOffMap && outsideMap(point.column, point.row)) {
+                point.column = kOffMap;
+                removed = true;
+            }
+    if (removed)
+        notice("Off map supply|points have|been removed.");
+}
+
+void checkEventsOnMap()
+{
+    // A free record (column 999) and an effect keeping other codes there have no location.
+    const bool outside = std::any_of(std::begin(eventTable), std::end(eventTable), [](const EventRecord& event) {
+        return event.column != kOffMap && eventShowsLocation(event) &&
+               (event.column > mapMaxColumn || event.row > mapMaxRow);
+    });
+    if (outside)
+        notice("Please review|the event list.");
+}
+
+void cleanUpOffMap()
+{
+    undeployOffMapUnits();
+    removeOffMapPlaceNames();
+    removeOffMapSupplyPoints();
+    checkEventsOnMap();
+}
+
+void checkUnitsOutsideMap() { undeployOffMapUnits(); }
+void checkPlacesOutsideMap() { removeOffMapPlaceNames(); }
+void checkSupplyPointsOutsideMap() { removeOffMapSupplyPoints(); }
+// The objectives go with the units; the last step reports the events.
+void checkObjectiveTracksOutsideMap() { checkEventsOnMap(); }
+
+void setMapBoundaries()
+{
+    int width = mapMaxColumn + 1;
+    int height = mapMaxRow + 1;
+    // A script that never answers Done or Cancel would be asked forever; so many rounds count as
+    // Cancel.
+    for (int round = 0; round < 1000; ++round) {
+        const std::vector<std::string> captions{"X boundary: " + std::to_string(width),
+                                                "Y boundary: " + std::to_string(height), "Done", "Cancel"};
+        switch (playerPrompts().askChoice("Map Boundaries", "Which map|boundary do you|wish to change?",
+                                          {captions[0], captions[1], captions[2], captions[3]})) {
+        case 1:
+            width = playerPrompts().askNumber("X boundary", "Please enter a new boundary limit (20,300).", width, 20, 700);
+            continue;
+        case 2:
+            height = playerPrompts().askNumber("Y boundary", "Please enter a new boundary limit (20,300).", height, 20, 700);
+            continue;
+        case 3:
+            setMapSize(width - 1, height - 1);
+            updateMapScrollRange();
+            mapScrollOrigin = MapHex{mapScrollRange.column / 2, mapScrollRange.row / 2};
+            setupWeatherZones();
+            cleanUpOffMap();
+            drawMapView(kRedrawAll);
+            if (screenLayout.screenLayoutReady != 0)
+                redrawMicroviewViewRect();
+            presentScreen(true, false);
+            return;
+        default:
+            return;
+        }
+    }
+}

@@ -7,7 +7,6 @@
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
 #include "model/terrain_tile.h"
 
 namespace {
@@ -63,13 +62,42 @@ void recomputeShores(int column, int row, int water)
 
 }  // namespace
 
-// Incomplete: the map editor's contouring rule arrives with the scenario editor; until then it
-// gives no code and every byte stays as the map has it.
 int contourCode(int column, int row, int feature)
 {
     if (!isOnMap(column, row) || feature < 1 || feature > kLastTerrainFeature)
         return -1;
-    return standInAnswer("contourCode", -1);
+    const bool water = feature == kFeatureShallowWater || feature == kFeatureDeepWater;
+    // Barrier-like features (water, escarpments, fortifications) are drawn on the sides where the
+    // neighbour lacks them; the others reach toward the neighbours that have them.
+    const bool edgeDrawn = water || feature == kFeatureEscarpment || feature == kFeatureMajorEscarpment ||
+                           feature == kFeatureFortified;
+    int code = edgeDrawn ? 0x3f : 0x40;
+    const int upper = (column & 1) != 0 ? row - 1 : row;
+    const int neighbours[6][2] = {{column, row - 1},     {column, row + 1},     {column - 1, upper},
+                                  {column - 1, upper + 1}, {column + 1, upper}, {column + 1, upper + 1}};
+    for (const auto& n : neighbours) {
+        int matched = 0;
+        // Beyond the map edge the feature runs on, except water: the sea does not end at a shore
+        // the map cuts.
+        const bool counts = isOnMap(n[0], n[1]) ? matchHexTerrainFeature(n[0], n[1], feature, matched) : !water;
+        if (!counts)
+            continue;
+        const int bit = hexsideBitToward(n[0], n[1], column, row);
+        code = edgeDrawn ? code & ~bit : code | bit;
+    }
+    if (code > 0x40)
+        code &= 0x3f;
+    // A code of 0 would take the feature out of the hex: one closed in on every side by its own
+    // kind is stored as filling it.
+    if (code == 0 && !water)
+        return 0x40;
+    if (water) {
+        if (code == 0)
+            return 0x40;
+        if (code == 0x3f)
+            return 0;
+    }
+    return code;
 }
 
 void recomputeTerrainCodes(int column, int row, int feature)

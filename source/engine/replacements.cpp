@@ -217,9 +217,3 @@ bool setDefaultReplacementLevel(int percent)
     return true;
 }
 
-void resetReplacementPools()
-{
-    for (auto& pools : replacementPools)
-        for (ReplacementNode& node : pools)
-            node = ReplacementNode{0, 0, 0, 1999, 0};
-}

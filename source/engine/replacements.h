@@ -3,6 +3,7 @@
 // default pool levels; and the rebuilding of destroyed units from the pools.
 #pragma once
 
+#include "files/new_scenario.h"  // resetReplacementPools, which a new scenario starts with
 #include "model/unit_record.h"
 
 // The force's side-start replacements (nothing at turn 0): pools grow by their rate, requests are
@@ -14,8 +15,6 @@ void checkReplacements(int force);
 bool setDefaultReplacementLevel(int percent);
 // Every pool's inventory becomes the count of that type in the force's valid units.
 void computeForceInventories();
-// Every pool of both forces: available, rate, start 0, end 1999, inventory 0.
-void resetReplacementPools();
 // A type inside the table without the "Invalid" flag.
 bool isUsableEquipmentType(int type);
 // The slot does not take part in replacements: the unit is marked to leave out its static

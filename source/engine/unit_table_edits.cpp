@@ -279,32 +279,6 @@ bool assignUnit(CUnitType* unit, const std::function<bool(const FormationRecord&
     return formationOfUnit(unit) == target;
 }
 
-void resetForcesForNewScenario()
-{
-    // Flags of the two sides of a new scenario.
-    constexpr int kNewForceFlags[2] = {113, 111};
-    selectedUnit = nullUnit;
-    currentSide = 0;
-    selectedFormation = nullptr;
-    for (int force = 0; force < 2; ++force) {
-        char ordinal[32];
-        ordinalText(ordinal, sizeof ordinal, force + 1);
-        ForceRecord& record = forceNames[force];
-        std::fill(std::begin(record.name), std::end(record.name), '\0');
-        copyBoundedText(record.name, 17, std::string(ordinal) + " Force");
-        record.proficiency = 100;
-        record.supply = 100;
-        record.flag = kNewForceFlags[force];
-        for (int f = 0; f < kFormationsPerForce; ++f)
-            resetFormation(force, f);
-        for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i)
-            resetUnitRecord(&unitTable[i], true);
-    }
-    // No unit is left to stand on the map.
-    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
-    rebuildUnitFormationIndex();
-}
-
 void resetOobEditorSelection()
 {
     selectedUnit = unitAt(0);

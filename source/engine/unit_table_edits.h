@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "files/new_scenario.h"  // resetForcesForNewScenario, which a new scenario starts with
 #include "model/formation_record.h"
 #include "model/unit_record.h"
 
@@ -48,8 +49,5 @@ bool assignUnit(CUnitType* unit, const std::function<bool(const FormationRecord&
 // while they are in play and unassigned.
 void fillFormationFrom(CUnitType* unit, int formation);
 
-// Both forces as a new scenario has them: "1st Force" and "2nd Force" with proficiency and supply
-// 100 and their default flags, every formation and unit record blank, nothing selected.
-void resetForcesForNewScenario();
 // The force editor starts on force 1's first record and first formation.
 void resetOobEditorSelection();

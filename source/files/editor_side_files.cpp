@@ -336,7 +336,7 @@ bool readMapSideFile(const std::filesystem::path& path)
         place.name[sizeof place.name - 1] = 0;
     }
     widenMapContentExtent(read);
-    setMapBounds(loadedMapBound("map last column", bounds[0]), loadedMapBound("map last row", bounds[1]));
+    setMapSize(loadedMapBound("map last column", bounds[0]), loadedMapBound("map last row", bounds[1]));
     // Regions belong to the map: a new map needs them labelled afresh.
     labelRegions();
     if (keepDeployments) {

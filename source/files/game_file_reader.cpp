@@ -210,7 +210,7 @@ void afterItem(Load& load, int item)
         storedReplacementEntries(1) = {};
         break;
     case 16:
-        setMapBounds(loadedMapBound("map last column", mapMaxColumn), loadedMapBound("map last row", mapMaxRow));
+        setMapSize(loadedMapBound("map last column", mapMaxColumn), loadedMapBound("map last row", mapMaxRow));
         break;
     case 27:
         if (version < 68) {

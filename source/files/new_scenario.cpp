@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "files/load_settings.h"
 #include "files/scenario_file.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
+#include "model/event_rules.h"
 #include "model/hex_map.h"
 #include "model/lift_log.h"
 #include "model/play_state.h"
@@ -190,33 +192,41 @@ void resetUnitAndFormationTables()
     }
 }
 
-void newScenario()
+namespace {
+
+// The sides' defaults, their rule variables and the theatre switches.
+void resetForceDefaultsStep()
 {
-    resetUnitAndFormationTables();
-    resetMapGrid();
-    for (EventRecord& event : eventTable) {
-        clearEventRecord(event);
-    }
-    clearSupplyPoints();
-    std::memset(replacementPools, 0, sizeof replacementPools);
-    std::memset(forceNames, 0, sizeof forceNames);
+    // The scenario's random tables: the game block's fillers are drawn anew.
+    resetGameBlock(scenarioFile.block);
     forceVariables = ForceVariables{};
-    // The sides' map colours: blue and red, so a new scenario's sides can be told apart in the
-    // Tiny views and on the mini-map.
-    forceVariables.microUnitIcon[1] = 4;
+    resetForceCombatFactors();
+    resetForceHandicaps();
+    for (int force = 0; force < 2; ++force) {
+        forceVariables.roadSupplyRadius[force] = 4;
+        forceVariables.globalAirHandicap[force] = 100;
+    }
+    scenarioVariables.ceaseFire = 0;
+    clearTheaterOptions();
     for (int force = 0; force < 2; ++force) {
         forceVariables.forceMoveBias[force] = 100;
+    }
+    resetForceSettings();
+    for (int force = 0; force < 2; ++force) {
+        forceVariables.extendedSupply[force] = 0;
         forceVariables.navalCriticalScalar[force] = 10;
         forceVariables.RFCScalar[force] = 10;
     }
-    resetForceSettings();
-    resetForceCombatFactors();
-    resetForceHandicaps();
-    resetEventSettings();
-    resetScenarioVariables();
-    resetGameOptions();
-    advancedRulesOff = 0;
-    scenarioCalendar = ScenarioCalendar{};
+}
+
+void resetCalendarStep()
+{
+    // Six hours a turn from dawn of 6 September 1939, twelve turns.
+    scenarioCalendar = ScenarioCalendar{4, 6, 6, 9, 1939, 0, 11};
+}
+
+void resetWeatherEventsAndPoolsStep()
+{
     scenarioEnvironment = ScenarioEnvironment{};
     for (int zone = 0; zone < 3; ++zone) {
         zoneWeather[zone] = ZoneWeather{};
@@ -224,10 +234,40 @@ void newScenario()
         zoneWindBefore[zone] = ZoneWind{};
         zoneNextClouds[zone] = 0;
     }
-    designerRulePresets = DesignerRulePresets{};
-    clearTheaterOptions();
+    resetEventsToDefaults();
+    resetEventSettings();
+    clearSupplyPoints();
     std::memset(messageLogLines, 0, sizeof messageLogLines);
     messageLogLineCount = 0;
+    resetReplacementPools();
+}
+
+void resetForceFiguresStep()
+{
+    // Blue and red, so a new scenario's sides can be told apart in the Tiny views and on the
+    // mini-map.
+    forceVariables.microUnitIcon[0] = 0;
+    forceVariables.microUnitIcon[1] = 4;
+    scenarioVariables.scenarioIsOver = 0;
+    for (int force = 0; force < 2; ++force) {
+        forceVariables.chemicalsAvailable[force] = 0;
+        forceVariables.chemicalsUsed[force] = 0;
+        forceVariables.nukesUsed[force] = 0;
+        forceVariables.nukesAvailable[force][0] = 0;
+        forceVariables.nukesAvailable[force][1] = 0;
+        forceVariables.globalRecce[force] = 0;
+        forceVariables.globalGuerillas[force] = 0;
+        forceVariables.victoryModifications[force] = 0;
+    }
+    turnRoundsUsed = 0;
+}
+
+// What a load of a game file never carries over from the game before it.
+void resetPlayLeftovers()
+{
+    resetGameOptions();
+    advancedRulesOff = 0;
+    designerRulePresets = DesignerRulePresets{};
     lastShownNewsCount[0] = 0;
     lastShownNewsCount[1] = 0;
     playbackRecordCount = 0;
@@ -236,22 +276,88 @@ void newScenario()
     for (LiftLogEntry& entry : liftLog.entries) {
         entry.unit = kNoUnit;
     }
-    turnRoundsUsed = 0;
+    forceStartValue[0] = forceStartValue[1] = 0;
+    strengthScale = 0;
+    firstSide = 0;
+    unitPanelUnit = nullUnit;
+    scenarioFile.summary.reset();
+}
+
+NewScenarioWindowSteps& windowSteps()
+{
+    static NewScenarioWindowSteps steps;
+    return steps;
+}
+
+}  // namespace
+
+void setNewScenarioWindowSteps(NewScenarioWindowSteps steps)
+{
+    windowSteps() = std::move(steps);
+}
+
+void resetForcesForNewScenario()
+{
+    // Flags of the two sides of a new scenario.
+    constexpr int kNewForceFlags[2] = {113, 111};
+    selectedUnit = nullUnit;
+    currentSide = 0;
+    selectedFormation = nullptr;
+    resetUnitAndFormationTables();
+    for (int force = 0; force < 2; ++force) {
+        char ordinal[32];
+        ordinalText(ordinal, sizeof ordinal, force + 1);
+        ForceRecord& record = forceNames[force];
+        std::memset(&record, 0, sizeof record);
+        copyBoundedText(record.name, 17, std::string(ordinal) + " Force");
+        record.proficiency = 100;
+        record.supply = 100;
+        record.flag = kNewForceFlags[force];
+    }
+    // No unit is left to stand on the map.
+    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+}
+
+void resetReplacementPools()
+{
+    for (auto& pools : replacementPools)
+        for (ReplacementNode& node : pools)
+            node = ReplacementNode{0, 0, 0, 1999, 0};
+}
+
+void newScenario(NewScenarioUse use)
+{
+    NewScenarioWindowSteps& window = windowSteps();
+    resetForceDefaultsStep();
+    if (window.clearHighlight)
+        window.clearHighlight();
+    setMapSize(kLargestMapIndex, kLargestMapIndex);
+    resetMapGrid();
+    resetForcesForNewScenario();
+    scenarioFile.resetHeader();
+    resetCalendarStep();
+    resetWeatherEventsAndPoolsStep();
+    // A load takes the forces' records and the events from the file as they were saved: a record
+    // the file leaves out stays cleared, not a new scenario's default.
+    if (use == NewScenarioUse::BeforeLoad) {
+        std::memset(forceNames, 0, sizeof forceNames);
+        for (EventRecord& event : eventTable)
+            clearEventRecord(event);
+    }
+    resetForceFiguresStep();
+    // Both turn passwords from the setting, neither set by a player.
+    scenarioFile.resetGameRecord();
+    resetScenarioVariables();
     for (auto& list : turnReportLists) {
         list.clear();
         list.shrink_to_fit();
     }
     turnReportState = TurnReportState{-1, -1, 0};
-    forceStartValue[0] = forceStartValue[1] = 0;
-    strengthScale = 0;
-    currentSide = 0;
-    firstSide = 0;
-    selectedUnit = nullUnit;
-    unitPanelUnit = nullUnit;
-    selectedFormation = nullptr;
-
-    scenarioFile.resetHeader();
-    scenarioFile.summary.reset();
-    resetGameBlock(scenarioFile.block);
-    scenarioFile.resetGameRecord();
+    resetPlayLeftovers();
+    // A load names its own scenario and sets up its own graphics once its header is read.
+    if (use == NewScenarioUse::Fresh) {
+        if (window.setTitle)
+            window.setTitle();
+        initScenarioGraphics("", true, "", "");
+    }
 }

@@ -1,17 +1,34 @@
-// The game state of a new, empty scenario: what every load starts from.
-//
-// Incomplete: only the reset of the tables and of the game-state file object; the scenario
-// editor's "new scenario" command, which also sets up its screens, belongs to the editor's issue
-// and is to call this.
+// The game state of a new, empty scenario: what the editor starts from and every load begins with.
 #pragma once
+
+#include <functional>
 
 #include "model/formation_record.h"
 #include "model/unit_record.h"
 
-// Empty 700 x 700 map, blank units and formations, cleared events, places and supply points,
-// default rule variables and switches, no reports or playback, the header of a new scenario
-// (ScenarioFile::resetHeader) and a game block with fresh random fillers.
-void newScenario();
+// A fresh scenario (the editor's, the new-scenario command's) also names the window and sets up
+// its graphics; a load does both itself once it has read the file's header, and so does a test
+// that only wants the tables of an empty scenario.
+enum class NewScenarioUse { Fresh, BeforeLoad };
+
+// Empty 700 x 700 map, blank forces, units and formations, the default events, no places or
+// supply points, default rule variables and switches, the calendar of a new scenario, no reports
+// or playback, the header of a new scenario (ScenarioFile::resetHeader), the default turn
+// passwords and a game block with fresh random fillers.
+void newScenario(NewScenarioUse use = NewScenarioUse::BeforeLoad);
+
+// The window's part of a new scenario, registered at start-up: the map view forgets its
+// highlighted hex, and the main window takes the program's title. Unset: nothing.
+struct NewScenarioWindowSteps {
+    std::function<void()> clearHighlight;
+    std::function<void()> setTitle;
+};
+void setNewScenarioWindowSteps(NewScenarioWindowSteps steps);
+
+// Both forces with their new names and flags, blank units and formations, no unit on the map.
+void resetForcesForNewScenario();
+// Every pool of both forces: nothing available, no rate, from turn 0 to 1999, no inventory.
+void resetReplacementPools();
 
 // Only the units and formations of a new scenario (and the formation index they make).
 void resetUnitAndFormationTables();

@@ -109,7 +109,7 @@ void commitGameTables(const ExchangeTables& t)
     copyArray(zoneNextClouds, t.zoneNextClouds);
     forceVariables = t.forceVariables;
     scenarioVariables = t.variables;
-    setMapBounds(t.mapMaxColumn, t.mapMaxRow);
+    setMapSize(t.mapMaxColumn, t.mapMaxRow);
     if ((t.parts & kExchangeMap) != 0) {
         // Past the corner both grids are clear.
         copyGridCorner(terrainGrid, t.grid, t.gridExtent);

@@ -1,12 +1,12 @@
 // The picture services the shell calls: the counter colour schemes and the palette release.
-// Incomplete: the palette release arrives with its own work; until then it does nothing.
 #include "graphics/display_services.h"
 
 #include "graphics/counter_colours.h"
 #include "model/scenario_state.h"
-#include "model/stand_in_calls.h"
 
-void releaseBitmapPalette() { noteStandInCall("releaseBitmapPalette"); }
+// The pictures are decoded to true colour by the image library: no shared palette is ever made,
+// so there is none to give back.
+void releaseBitmapPalette() {}
 void restoreCounterColourSchemes()
 {
     for (int s = 0; s < kCounterColourSchemeCount; ++s) {

@@ -56,6 +56,7 @@ void playSoundAtHex(const char* name, int column, int row)
 {
     callHook(coreHooks().playSoundAtHex, name, column, row);
 }
+void mapSizeChanged() { callHook(coreHooks().mapSizeChanged); }
 void recomputeTerrainCodes(int column, int row, int feature)
 {
     callHook(coreHooks().recomputeTerrainCodes, column, row, feature);

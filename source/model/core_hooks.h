@@ -29,6 +29,8 @@ struct CoreHooks {
     std::function<void(const char* name, int column, int row)> showHexEffect;
     std::function<void(int column, int row, const char* name)> animateMapEffect;
     std::function<void(int column, int row, int feature)> recomputeTerrainCodes;
+    // The map's size changed: the view's scroll limits follow it.
+    std::function<void()> mapSizeChanged;
     // A named sound effect placed in stereo where the hex stands on the screen.
     std::function<void(const char* name, int column, int row)> playSoundAtHex;
     // A unit was selected with its orders shown, in play by a human side: the map follows it
@@ -58,6 +60,7 @@ bool soundEffectsOn();
 void showHexEffect(const char* name, int column, int row);
 void animateMapEffect(int column, int row, const char* name);
 void recomputeTerrainCodes(int column, int row, int feature);
+void mapSizeChanged();
 void playSoundAtHex(const char* name, int column, int row);
 void followSelectedUnit(int previousSide, int previousFormation, int newFormation);
 void sideTurnStarting();

@@ -173,6 +173,13 @@ void setMapBounds(int maxColumn, int maxRow)
     mapMaxRow = std::clamp(maxRow, 0, kLargestMapIndex);
 }
 
+void setMapSize(int maxColumn, int maxRow)
+{
+    setMapBounds(std::clamp(maxColumn, kSmallestMapIndex, kLargestMapIndex),
+                 std::clamp(maxRow, kSmallestMapIndex, kLargestMapIndex));
+    hook::mapSizeChanged();
+}
+
 bool hexsidesCross(int waterCode, int roadCode)
 {
     if (waterCode < 0 || waterCode > 63 || roadCode < 0 || roadCode > 63)
@@ -451,6 +458,7 @@ void resetMapGrid()
     mapContent = {0, 0};
     mapMaxColumn = kLargestMapIndex;
     mapMaxRow = kLargestMapIndex;
+    hook::mapSizeChanged();
     std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
     // The row of a cleared place is left as it was.
     for (PlaceRecord& place : placeNames) {

@@ -15,11 +15,15 @@ constexpr int kLargestMapIndex = kMapSize - 1;
 extern TerrainTile terrainGrid[kHexCount];
 // First unit of each hex's stack; 20000 = empty hex.
 extern std::int16_t hexUnitHead[kHexCount];
-// Largest valid column and row; never above 699 (set them through setMapBounds).
+// Largest valid column and row; never above 699 (set them through setMapSize).
 extern std::int32_t mapMaxColumn;
 extern std::int32_t mapMaxRow;
+// The smallest map the program makes is 20 hexes each way.
+constexpr int kSmallestMapIndex = 19;
 
-// Stores the bounds, each held within 0..699.
+// The map's size: each bound held within 19..699; the view's scroll limits follow.
+void setMapSize(int maxColumn, int maxRow);
+// Stores the bounds, each held within 0..699, and nothing else: for small test maps.
 void setMapBounds(int maxColumn, int maxRow);
 
 inline bool isOnMap(int column, int row)

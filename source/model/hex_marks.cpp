@@ -320,7 +320,7 @@ bool hasWorkMarkedNeighbour(int column, int row)
     return anyNeighbour(column, row, [](int c, int r) { return terrainGrid[hexIndex(c, r)].workMark == 1; });
 }
 
-void markFillRegion(int column, int row, int barrierByte)
+void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask)
 {
     if (barrierByte < 0 || barrierByte > 47)
         return;
@@ -329,21 +329,24 @@ void markFillRegion(int column, int row, int barrierByte)
     if (!isOnMap(column, row))
         return;
     terrainGrid[hexIndex(column, row)].workMark = 1;
-    const auto visit = [barrierByte](int c, int r) {
+    const auto visit = [barrierByte, barrierMask](int c, int r) {
         TerrainTile& tile = terrainGrid[hexIndex(c, r)];
-        if (tile.workMark != 1 && tile.byteAt(barrierByte) == 0 && hasWorkMarkedNeighbour(c, r)) {
+        if (tile.workMark != 1 && (tile.byteAt(barrierByte) & barrierMask) == 0 && hasWorkMarkedNeighbour(c, r)) {
             tile.workMark = 1;
             return true;
         }
         return false;
     };
+    // Only hexes of the map: a fill never reaches the hexes kept beyond its bounds.
+    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
+    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
     for (bool marked = true; marked;) {
         marked = false;
-        for (int c = 0; c < kMapSize; ++c)
-            for (int r = 0; r < kMapSize; ++r)
+        for (int c = 0; c <= lastColumn; ++c)
+            for (int r = 0; r <= lastRow; ++r)
                 marked |= visit(c, r);
-        for (int c = kMapSize - 1; c >= 0; --c)
-            for (int r = kMapSize - 1; r >= 0; --r)
+        for (int c = lastColumn; c >= 0; --c)
+            for (int r = lastRow; r >= 0; --r)
                 marked |= visit(c, r);
     }
 }

@@ -43,6 +43,7 @@ void recomputeEntrenchment(int column, int row);
 void logBattleRoundEnd(int column, int row, float rounds);
 // The nearest headquarters of the unit's formation (or any, without Advanced Rules); 999 when none.
 void findNearestOwnHeadquarters(const CUnitType* unit, int column, int row, int& outColumn, int& outRow);
-// Marks (byte 46) the region joined to the start hex through hexes whose barrier byte is 0.
-void markFillRegion(int column, int row, int barrierByte);
+// Marks (byte 46) the region of the map joined to the start hex through hexes whose barrier byte
+// holds none of the mask's bits; every other hex's mark is cleared.
+void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask = 0xFF);
 bool hasWorkMarkedNeighbour(int column, int row);

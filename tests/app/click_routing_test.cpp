@@ -4,6 +4,7 @@
 
 #include "base/game_host.h"
 #include "model/program_state.h"
+#include "platform/window_menus.h"
 #include "window_map_fixture.h"
 
 namespace {
@@ -33,11 +34,12 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
         {kStatePlay, {}, true, true},
         {kStateMovePlanning, {}, true, true},
         {kStateDeploymentEditor, {}, true, true},
-        {kStateMapEditor, {"mapEditorClick", "mapEditorHexClick"}, true},
+        {kStateMapEditor, {}, true, true},  // the editor's popup menu, dismissed
         {kStateForceEditor, {"forceEditorClick"}, true},
         {kStateEntryScreen, {}, true},  // the title's hot spots answer left clicks only (title_screen_test)
         {kStateReplay, {}, true},
     };
+    platform::setPopupMenuScript([](const platform::Menu&, platform::WindowPoint) { return 0; });
     moveTo(boxCentre(30, 30));
     for (const Case& c : cases) {
         programState = c.state;
@@ -53,6 +55,7 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
             << c.state;
         EXPECT_EQ(lastClickButton, 1);
     }
+    platform::setPopupMenuScript(nullptr);
     // A left click stays free to become a drag of the map.
     programState = kStatePlay;
     EXPECT_TRUE(routeMouseClick(1));

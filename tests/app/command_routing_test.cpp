@@ -143,7 +143,6 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         {cmd::automaticOwnership, nullptr, true},  // real now: its guard is checked below
         {cmd::recolorForceIcons, "recolorUnitIcons", true},
         {cmd::forceEquipmentSet, "modifyUnits", true},
-        {cmd::mapBoundaries, "openMapBoundaryDialog", false},
         {cmd::replacementPriorities, nullptr, true},  // real now: checked below
     };
     programState = kStateForceEditor;

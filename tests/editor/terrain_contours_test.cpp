@@ -4,7 +4,6 @@
 
 #include "mapview/menu_checks.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
 #include "model/terrain_tile.h"
 #include "support/scenario_builder.h"
 
@@ -14,21 +13,10 @@ namespace {
 
 using zarvonne::test::ScenarioBuilder;
 
-constexpr int kCode = 42;  // the code the contouring rule gives in these tests
-
 class TerrainContoursTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setStandInObserver([](std::string_view name) -> std::optional<int> {
-            if (name == "contourCode")
-                return kCode;
-            return std::nullopt;
-        });
-    }
     void TearDown() override
     {
-        setStandInObserver(nullptr);
         autoContouring = false;
         programState = kStateEntryScreen;
     }
@@ -42,16 +30,16 @@ protected:
 TEST_F(TerrainContoursTest, AFeature_CodesInTheBlockAndShoresOfDryHexes)
 {
     builder.feature(4, 4, kFeatureRocky).feature(5, 5, kFeatureRocky).feature(7, 4, kFeatureRocky);
-    builder.feature(3, 3, kFeatureShallowWater);
+    builder.feature(3, 4, kFeatureShallowWater).hexByte(5, 3, 36, 9);
     programState = kStatePlay;
     recomputeTerrainCodes(4, 4, kFeatureRocky);
-    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), kCode);
-    EXPECT_EQ(tile(5, 5).byteAt(kFeatureRocky), kCode);
+    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), 0x04);   // toward (5, 5), south-east
+    EXPECT_EQ(tile(5, 5).byteAt(kFeatureRocky), 0x20);   // back north-west
     EXPECT_EQ(tile(7, 4).byteAt(kFeatureRocky), 1);      // outside the block
-    EXPECT_EQ(tile(3, 4).byteAt(kFeatureRocky), 0);      // no rocky ground: no code
-    EXPECT_EQ(tile(4, 4).shallowShoreCode, kCode);       // dry hexes take the shores
-    EXPECT_EQ(tile(5, 3).deepShoreCode, kCode);
-    EXPECT_EQ(tile(3, 3).shallowShoreCode, 0);           // water itself has no shore
+    EXPECT_EQ(tile(3, 5).byteAt(kFeatureRocky), 0);      // no rocky ground: no code
+    EXPECT_EQ(tile(4, 4).shallowShoreCode, 0x1f);        // dry hexes take the shores: water north-west
+    EXPECT_EQ(tile(5, 3).deepShoreCode, 0);              // no deep water near
+    EXPECT_EQ(tile(3, 4).shallowShoreCode, 0);           // water itself has no shore
 }
 
 TEST_F(TerrainContoursTest, Water_ShoresOfTheNeighboursOnly)
@@ -61,7 +49,7 @@ TEST_F(TerrainContoursTest, Water_ShoresOfTheNeighboursOnly)
     programState = kStatePlay;
     recomputeTerrainCodes(4, 4, kFeatureShallowWater);
     EXPECT_EQ(tile(4, 4).shallowShoreCode, 0);  // the hex itself is left alone
-    EXPECT_EQ(tile(4, 5).shallowShoreCode, kCode);
+    EXPECT_EQ(tile(4, 5).shallowShoreCode, 0x3e);  // water on its north side
     EXPECT_EQ(tile(4, 3).shallowShoreCode, 0);  // water beside: both shores cleared
     EXPECT_EQ(tile(4, 3).deepShoreCode, 0);
 }
@@ -77,6 +65,6 @@ TEST_F(TerrainContoursTest, InTheEditorsOnlyWithAutoContouring)
     }
     autoContouring = true;
     recomputeTerrainCodes(4, 4, kFeatureRocky);
-    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), kCode);
+    EXPECT_EQ(tile(4, 4).byteAt(kFeatureRocky), 0x40);  // alone: fills its hex
     recomputeTerrainCodes(40, 4, kFeatureRocky);  // off the map: nothing
 }

@@ -5,9 +5,19 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "files/load_settings.h"
 #include "files/new_scenario.h"
+#include "files/scenario_file.h"
+#include "files/turn_password_setting.h"
+#include "model/event_rules.h"
+#include "model/hex_map.h"
+#include "model/play_state.h"
+#include "model/scenario_records.h"
+#include "model/scenario_state.h"
 #include "model/formation_table.h"
 #include "model/unit_table.h"
 
@@ -97,3 +107,105 @@ TEST(NewScenario, CopyUsedRecords_MakesTheCopyEqualWhateverEitherUsed)
 }
 
 }  // namespace
+
+namespace {
+
+// A game state far from an empty scenario's.
+void scribbleGameState()
+{
+    setMapBounds(39, 29);
+    terrainGrid[hexIndex(3, 4)].features[kFeatureForest - 1] = 0x40;
+    placeNames[5].column = 3;
+    std::strcpy(placeNames[5].name, "Old town");
+    scenarioCalendar = ScenarioCalendar{1, 2, 3, 4, 1999, 7, 8};
+    forceVariables.roadSupplyRadius[1] = 9;
+    forceVariables.globalAirHandicap[0] = 3;
+    forceVariables.microUnitIcon[0] = 6;
+    forceVariables.nukesAvailable[1][1] = 5;
+    forceVariables.extendedSupply[0] = 1;
+    forceVariables.forceMoveBias[1] = 7;
+    scenarioVariables.riversAlongEdges = 1;
+    scenarioVariables.ceaseFire = 1;
+    scenarioVariables.scenarioIsOver = 1;
+    scenarioVariables.roadCost = 5;
+    turnRoundsUsed = 4;
+    replacementPools[1][7] = ReplacementNode{3, 4, 5, 6, 7};
+    scenarioFile.game.pbemPasswordSet[1] = 1;
+    eventTable[300].trigger = 5;
+    unitTable[3].column = 3;
+}
+
+}  // namespace
+
+TEST(NewScenario, Fresh_GivesTheDefaultsOfAnEmptyScenario_AndSetsUpTheWindowAndGraphics)
+{
+    scribbleGameState();
+    int titles = 0;
+    int highlights = 0;
+    int reloads = 0;
+    setNewScenarioWindowSteps({[&] { ++highlights; }, [&] { ++titles; }});
+    setScenarioGraphicsSetup([&](std::string_view title, bool reload, std::string_view, std::string_view) {
+        EXPECT_TRUE(title.empty());
+        reloads += reload ? 1 : 0;
+    });
+    newScenario(NewScenarioUse::Fresh);
+
+    struct Case {
+        const char* what;
+        long long got;
+        long long want;
+    };
+    const ReplacementNode& pool = replacementPools[1][7];
+    const Case cases[] = {
+        {"last column", mapMaxColumn, 699},
+        {"last row", mapMaxRow, 699},
+        {"forest byte", terrainGrid[hexIndex(3, 4)].features[kFeatureForest - 1], 0},
+        {"place column", placeNames[5].column, 999},
+        {"place name", placeNames[5].name[0], 0},
+        {"turn length", scenarioCalendar.turnLength, 4},
+        {"start hour", scenarioCalendar.startHour, 6},
+        {"start day", scenarioCalendar.startDay, 6},
+        {"start month", scenarioCalendar.startMonth, 9},
+        {"start year", scenarioCalendar.startYear, 1939},
+        {"current turn", scenarioCalendar.currentTurn, 0},
+        {"final turn", scenarioCalendar.finalTurn, 11},
+        {"road supply radius", forceVariables.roadSupplyRadius[1], 4},
+        {"air handicap", forceVariables.globalAirHandicap[0], 100},
+        {"force 1 map colour", forceVariables.microUnitIcon[0], 0},
+        {"force 2 map colour", forceVariables.microUnitIcon[1], 4},
+        {"nukes", forceVariables.nukesAvailable[1][1], 0},
+        {"extended supply", forceVariables.extendedSupply[0], 0},
+        {"naval critical", forceVariables.navalCriticalScalar[1], 10},
+        {"RFC", forceVariables.RFCScalar[0], 10},
+        {"move bias", forceVariables.forceMoveBias[1], 100},
+        {"rivers along edges", scenarioVariables.riversAlongEdges, 0},
+        {"cease fire", scenarioVariables.ceaseFire, 0},
+        {"scenario over", scenarioVariables.scenarioIsOver, 0},
+        {"road cost", scenarioVariables.roadCost, 1},
+        {"attrition divider", scenarioVariables.attritionDivider, 10},
+        {"rounds per battle", scenarioVariables.maxRoundsPerBattle, 99},
+        {"rounds used", turnRoundsUsed, 0},
+        {"pool end", pool.end, 1999},
+        {"pool available", pool.available, 0},
+        {"password set", scenarioFile.game.pbemPasswordSet[1], 0},
+        {"event 300", eventTable[300].trigger, 0},
+        {"default event", eventTable[1].effect, 11},
+        {"unit on map", unitTable[3].column, 999},
+        {"force 1 flag", forceNames[0].flag, 113},
+        {"force 2 flag", forceNames[1].flag, 111},
+        {"highlight cleared", highlights, 1},
+        {"window titled", titles, 1},
+        {"graphics reloaded", reloads, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+    EXPECT_STREQ(forceNames[0].name, "1st Force");
+    EXPECT_EQ(std::string(scenarioFile.game.pbemPasswords[0]), defaultTurnPassword());
+
+    // A load sets up its own title and graphics.
+    newScenario();
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(reloads, 1);
+    setNewScenarioWindowSteps({});
+    setScenarioGraphicsSetup(nullptr);
+}

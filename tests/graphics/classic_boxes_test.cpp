@@ -110,7 +110,7 @@ TEST_F(ClassicBoxTest, Backdrop_ClassicBoxesOnlyWithoutFrameworkPanels_ReadyEith
     const Case cases[] = {
         {false, kStatePlay, nullptr},
         {true, kStatePlay, nullptr},  // the unit and turn boxes: their own tests
-        {true, kStateMapEditor, "drawClassicMapEditorPanel"},
+        {true, kStateMapEditor, nullptr},  // the editor's panel: tests/editor
         {true, kStateEntryScreen, nullptr},  // the title box: below
         {false, kStateEntryScreen, nullptr},
     };

@@ -175,11 +175,11 @@ TEST_F(InputHelpersTest, ClassicMapButtons_DrawnOnlyOnTheLaidOutClassicScreen)
         coverEverything(kBackground);
         calls.clear();
         redrawClassicMapButtons();
-        for (const int x : {controlPanelLeft + 13, controlPanelLeft + 50, controlPanelLeft + 87}) {
+        // The last is the map editor's draw-mode button.
+        for (const int x : {controlPanelLeft + 13, controlPanelLeft + 50, controlPanelLeft + 87, controlPanelLeft + 124}) {
             EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(x + 12, y), opaque(c.drawn ? kFace : kBackground))
                 << "framework " << c.framework << " ready " << c.ready << " x " << x;
         }
-        EXPECT_EQ(called("drawMapEditorToolButton"), c.drawn);
     }
     computeMapOnlyLayout();
 }

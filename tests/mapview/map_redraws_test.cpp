@@ -12,6 +12,9 @@
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/player_prompts.h"
+#include "model/scenario_state.h"
+#include "panels/terrain_palette.h"
 #include "model/unit_table.h"
 
 #include <vector>
@@ -156,10 +159,11 @@ TEST_F(MapRedrawsTest, Click_OutsideTheMapAreaDoesNothing_InsideRecordsTheHexAnd
     EXPECT_EQ(clickedHex[1], (MapHex{1, 1}));
     EXPECT_GT(undoSnapshotBytes(), 0u);
 
-    calls.clear();
     programState = kStateMapEditor;
+    currentTerrainItem = kFeatureHills;
     clickMapAtCursor(false);
-    EXPECT_TRUE(called("mapEditorHexClick"));
+    EXPECT_EQ(terrainGrid[hexIndex(4, 4)].byteAt(kFeatureHills), 0x40);  // the editor drew
+    currentTerrainItem = 0;
 }
 
 // The game tables a click may change, as bytes.
@@ -201,23 +205,29 @@ TEST_F(MapRedrawsTest, RightClick_InTheEditorIsUndoneToTheByte)
 
 TEST_F(MapRedrawsTest, MapShift_NothingWhenTheMapIsUnchanged_ElseMiddleChecksInOrderAndRedraw)
 {
+    scriptedPrompts() = ScriptedPrompts{};
     mapScrollOrigin = {3, 3};
-    finishMapShift(1, true);
+    finishMapShift(1, true);  // no count given
     EXPECT_EQ(mapScrollOrigin, (MapHex{3, 3}));
-    EXPECT_FALSE(called("checkUnitsOutsideMap"));
 
     zarvonne::test::ScenarioBuilder wide(59, 39);
-    answers["applyMapMarginCommand"] = 1;
+    zarvonne::test::ScenarioBuilder::place(0, 55, 5, "Far");
+    zarvonne::test::ScenarioBuilder::place(1, 5, 5, "Near");
+    scriptedPrompts().numberAnswers.push_back(10);
+    headlessHost().clear();
     scribble();
     finishMapShift(1, true);
-    // 400 x 300 in 2d Large: 10 columns and 6 rows; the range 49, 33 halved.
-    EXPECT_EQ(mapScrollOrigin, (MapHex{24, 16}));
-    EXPECT_EQ(cursorHex, (MapHex{12, 8}));
-    EXPECT_EQ(callsAmong({"checkUnitsOutsideMap", "checkPlacesOutsideMap", "checkSupplyPointsOutsideMap",
-                          "checkObjectiveTracksOutsideMap"}),
-              (std::vector<std::string>{"checkUnitsOutsideMap", "checkPlacesOutsideMap",
-                                        "checkSupplyPointsOutsideMap", "checkObjectiveTracksOutsideMap"}));
-    EXPECT_NE(centreColour(26, 18), kScribble);
+    // 400 x 300 in 2d Large: 10 columns and 6 rows; the range 39, 33 halved.
+    EXPECT_EQ(mapMaxColumn, 49);
+    EXPECT_EQ(mapScrollOrigin, (MapHex{19, 16}));
+    EXPECT_EQ(cursorHex, (MapHex{9, 8}));
+    // What the smaller map left outside is cleaned up, and said so.
+    ASSERT_EQ(headlessHost().notices.size(), 1u);
+    EXPECT_EQ(headlessHost().notices[0].text, "Off map|place names have|been removed.");
+    EXPECT_EQ(placeNames[0].column, kOffMap);
+    EXPECT_EQ(placeNames[1].column, 5);
+    EXPECT_NE(centreColour(21, 18), kScribble);
+    scriptedPrompts() = ScriptedPrompts{};
 }
 
 }  // namespace

@@ -193,7 +193,6 @@ TEST_F(HoverTextsTest, TheSelectedUnitsAttackOrder_NamesItsTarget_CursorOnTheTar
 TEST_F(HoverTextsTest, MapEditor_ToolHintWithOptions_AndThePaletteNamesItsTile)
 {
     programState = kStateMapEditor;
-    answers["mapEditorDrawTool"] = 5;
     Result r = hoverAt(boxCentre(30, 30));
     EXPECT_EQ(r.line1, std::string(POINT_DRAW_HELP) + RIGHT_CLICK_FOR_OPTIONS);
     EXPECT_EQ(r.cursor, gameCursor(CursorId::crosshair));
@@ -206,7 +205,8 @@ TEST_F(HoverTextsTest, MapEditor_ToolHintWithOptions_AndThePaletteNamesItsTile)
     int y = 0;
     ASSERT_TRUE(paletteTileOrigin(area, 5, x, y));
     r = hoverAt(LayoutPoint{x + 25, y + 10});
-    EXPECT_EQ(r.line1, storedTerrainName(5));
+    EXPECT_EQ(r.line1, std::string("Click here to select a new drawing tile: ") + storedTerrainName(5) + ".");
+    EXPECT_EQ(r.line2, "This is the tile palette.");
     EXPECT_NE(r.line2, CONTROL_PANEL_HELP);
     EXPECT_EQ(r.cursor, gameCursor(CursorId::finger));
 }

@@ -1,0 +1,24 @@
+// What putting down or erasing one tile of the map editor's palette does to a hex: the features
+// that cannot share the hex with the new one are removed, and a map flag only goes where the
+// ground allows it.
+#pragma once
+
+#include <cstdint>
+
+// Tiles: 0 open ground, 1..34 the terrain feature of that number, 38..44 the flags of byte 38
+// (anchorage, airfield, peak, contaminated, non playable, muddy, snowy).
+inline constexpr int kFirstFlagTile = 38;
+inline constexpr int kLastFlagTile = 44;
+inline bool isFlagTile(int tile) { return tile >= kFirstFlagTile && tile <= kLastFlagTile; }
+// The bit of byte 38 a flag tile sets.
+inline std::uint8_t flagTileBit(int tile) { return static_cast<std::uint8_t>(1u << (tile - kFirstFlagTile)); }
+
+// Puts the tile down in an on-map hex; tiles 35..37 and above 44 act as open ground. False when
+// a flag is refused by the ground (the hex is left as it was).
+bool placeTile(int column, int row, int tile);
+// Takes the tile's feature or flag off an on-map hex; other tiles change nothing.
+void eraseTileAt(int column, int row, int tile);
+
+// The same with the editor's current tile.
+bool drawTile(int column, int row);
+void eraseTile(int column, int row);

@@ -1,0 +1,205 @@
+// The map's margins: shifting the content with every stored position, clipping and inserting at
+// the edges, and the clean-ups with their notices in order.
+#include "editor/map_margins.h"
+
+#include "base/game_host.h"
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/player_prompts.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
+#include "model/unit_table.h"
+#include "support/scenario_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zarvonne::test::ScenarioBuilder;
+
+class MapMarginsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        programState = kStateMapEditor;
+        headlessHost().clear();
+    }
+    void TearDown() override { programState = kStateEntryScreen; }
+
+    static std::vector<std::string> noticeTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& n : headlessHost().notices)
+            texts.push_back(std::string(n.title) + ": " + std::string(n.text));
+        return texts;
+    }
+    static TerrainTile& tileAt(int column, int row) { return terrainGrid[hexIndex(column, row)]; }
+};
+
+// A 60 x 100 map with something at (20, 30) in every table that keeps a map position.
+struct Stocked {
+    ScenarioBuilder builder{59, 99};
+    CUnitType* unit = nullptr;
+    Stocked()
+    {
+        builder.feature(20, 30, kFeatureForest, 0x40).feature(59, 99, kFeatureRocky, 0x40);
+        unit = builder.addUnit(0, 20, 30);
+        unit->targetColumn = 21;
+        unit->targetRow = 31;
+        builder.formation(0, 0, 1, 20, 30);
+        builder.supplyPoint(1, 20, 30, 50);
+        ScenarioBuilder::place(3, 20, 30, "Vell");
+        builder.event(5, 1, 3, 0, 0);      // a location trigger
+        eventTable[5].column = 20;
+        eventTable[5].row = 30;
+        builder.event(6, 3, 51, 0, 0);     // orders and emphasis in the location fields
+        eventTable[6].column = 7;
+        eventTable[6].row = 2;
+    }
+};
+
+}  // namespace
+
+TEST_F(MapMarginsTest, InsertingRowsOnTop_MovesTheMapAndEveryPosition)
+{
+    Stocked s;
+    shiftMap(0, 10);
+    EXPECT_EQ(mapMaxRow, 109);
+    EXPECT_EQ(mapMaxColumn, 59);
+    EXPECT_EQ(tileAt(20, 40).byteAt(kFeatureForest), 0x40);
+    EXPECT_EQ(tileAt(59, 109).byteAt(kFeatureRocky), 0x40);
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(tileAt(20, r).byteAt(kFeatureForest), 0) << r;
+    EXPECT_EQ(hexUnitHead[hexIndex(20, 40)], getUnitIndex(s.unit));
+    EXPECT_EQ(hexUnitHead[hexIndex(20, 30)], kNoUnit);
+    struct Position {
+        const char* what;
+        int column;
+        int row;
+    };
+    const Position moved[] = {
+        {"unit", s.unit->column, s.unit->row},
+        {"target", s.unit->targetColumn - 1, s.unit->targetRow - 1},
+        {"objective", formationTable[0][0].objectives[0][0].column, formationTable[0][0].objectives[0][0].row},
+        {"supply point", supplyPoints[1][0].column, supplyPoints[1][0].row},
+        {"place", placeNames[3].column, placeNames[3].row},
+        {"event", eventTable[5].column, eventTable[5].row},
+    };
+    for (const Position& p : moved) {
+        EXPECT_EQ(p.column, 20) << p.what;
+        EXPECT_EQ(p.row, 40) << p.what;
+    }
+    // The orders and emphasis of an effect 51 are no location.
+    EXPECT_EQ(eventTable[6].column, 7);
+    EXPECT_EQ(eventTable[6].row, 2);
+}
+
+TEST_F(MapMarginsTest, ClipThenInsertOnTheRight_BringsTheColumnsBack_UnitsTakenOff)
+{
+    Stocked s;
+    s.builder.feature(57, 10, kFeatureHills, 0x40);
+    CUnitType* edge = s.builder.addUnit(1, 57, 10);
+    setMapSize(mapMaxColumn - 5, mapMaxRow);
+    cleanUpOffMap();
+    EXPECT_EQ(edge->column, kOffMap);
+    EXPECT_EQ(edge->targetColumn, kOffMap);  // its old place became its target, also off the map
+    EXPECT_EQ(hexUnitHead[hexIndex(57, 10)], kNoUnit);
+    setMapSize(mapMaxColumn + 5, mapMaxRow);
+    EXPECT_EQ(mapMaxColumn, 59);
+    EXPECT_EQ(tileAt(57, 10).byteAt(kFeatureHills), 0x40);
+    EXPECT_EQ(s.unit->column, 20);
+}
+
+TEST_F(MapMarginsTest, ClippingTheLeft_ShiftsBack_AndTheCleanUpsNoticeInOrder)
+{
+    Stocked s;
+    s.builder.place(4, 1, 1, "Corner");
+    s.builder.supplyPoint(0, 2, 2, 10);
+    s.builder.formation(0, 1, 1, 3, 3);
+    CUnitType* west = s.builder.addUnit(0, 3, 5);
+    eventTable[7] = eventTable[5];
+    eventTable[7].column = 1;
+    shiftMap(-10, 0);
+    EXPECT_EQ(mapMaxColumn, 49);
+    EXPECT_EQ(tileAt(10, 30).byteAt(kFeatureForest), 0x40);
+    EXPECT_EQ(tileAt(59, 99).byteAt(kFeatureRocky), 0x40);  // beyond the new bounds: kept
+    EXPECT_EQ(s.unit->column, 10);
+    EXPECT_EQ(west->column, -7);
+    cleanUpOffMap();
+    EXPECT_EQ(west->column, kOffMap);
+    EXPECT_EQ(placeNames[4].column, kOffMap);
+    EXPECT_EQ(placeNames[4].name[0], '\0');
+    EXPECT_EQ(placeNames[3].column, 10);
+    EXPECT_EQ(supplyPoints[0][0].column, kOffMap);
+    EXPECT_EQ(formationTable[0][1].objectives[0][0].column, kOffMap);
+    EXPECT_EQ(eventTable[7].column, -9);  // events are only reported
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Notice: Off map|units have|been undeployed.",
+                                                       "Notice: Off map|objectives have|been removed.",
+                                                       "Notice: Off map|place names have|been removed.",
+                                                       "Notice: Off map supply|points have|been removed."}));
+}
+
+TEST_F(MapMarginsTest, EventsOutsideTheMap_AreOnlyReported)
+{
+    Stocked s;
+    setMapSize(19, 19);
+    headlessHost().clear();
+    checkEventsOnMap();
+    EXPECT_EQ(noticeTexts(), (std::vector<std::string>{"Notice: Please review|the event list."}));
+    EXPECT_EQ(eventTable[5].column, 20);
+    // Free records and effect 51's codes are no location.
+    eventTable[5].column = kOffMap;
+    headlessHost().clear();
+    checkEventsOnMap();
+    EXPECT_TRUE(noticeTexts().empty());
+}
+
+TEST_F(MapMarginsTest, SetMapSize_KeepsTheBoundsWithin20And700Hexes)
+{
+    ScenarioBuilder builder{59, 39};
+    struct Case {
+        int column;
+        int row;
+        int wantColumn;
+        int wantRow;
+    };
+    const Case cases[] = {{9, 9, 19, 19}, {799, 39, 699, 39}, {-5, 1000, 19, 699}, {40, 30, 40, 30}};
+    for (const Case& c : cases) {
+        setMapSize(c.column, c.row);
+        EXPECT_EQ(mapMaxColumn, c.wantColumn) << c.column;
+        EXPECT_EQ(mapMaxRow, c.wantRow) << c.row;
+    }
+}
+
+TEST_F(MapMarginsTest, Boundaries_DoneAppliesTheSize_CancelKeepsEverything)
+{
+    struct Case {
+        std::vector<int> choices;
+        std::vector<int> numbers;
+        int wantColumn;
+        int wantRow;
+    };
+    const Case cases[] = {
+        {{1, 3}, {10}, 19, 59},        // X 10 gives 20 columns
+        {{1, 2, 3}, {800, 45}, 699, 44},
+        {{1, 2, 4}, {30, 30}, 59, 59},  // Cancel after edits: nothing changes
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder{59, 59};
+        ScriptedPrompts& prompts = scriptedPrompts();
+        prompts = ScriptedPrompts{};
+        prompts.answers.assign(c.choices.begin(), c.choices.end());
+        prompts.numberAnswers.assign(c.numbers.begin(), c.numbers.end());
+        setMapBoundaries();
+        EXPECT_EQ(mapMaxColumn, c.wantColumn) << c.choices.size();
+        EXPECT_EQ(mapMaxRow, c.wantRow) << c.choices.size();
+        ASSERT_FALSE(prompts.asked.empty());
+        EXPECT_EQ(prompts.asked[0].title, "Map Boundaries");
+        EXPECT_EQ(prompts.asked[0].buttons, (std::vector<std::string>{"X boundary: 60", "Y boundary: 60", "Done", "Cancel"}));
+    }
+    scriptedPrompts() = ScriptedPrompts{};
+}
