@@ -4,6 +4,7 @@
 #include "base/game_host.h"
 #include "base/text_conversion.h"
 #include "base/text_helpers.h"
+#include "dialogs/information/scenario_browser.h"
 #include "dialogs/information/start_dialog.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
@@ -51,12 +52,7 @@ public:
         return onlineClient().account.registerAccount(login, password, email);
     }
     void saveOptions() override { noteStandInCall("saveOptionsIni (online registration)"); }
-    // Incomplete: the scenario browser's challenge mode.
-    std::string chooseChallengeScenario() override
-    {
-        noteStandInCall("chooseScenarioToPlay (challenge)");
-        return {};
-    }
+    std::string chooseChallengeScenario() override { return chooseScenarioToPlay(true); }
     // Incomplete: the online dialogs' password prompt.
     bool promptForPassword(std::string_view, std::string&) override
     {
