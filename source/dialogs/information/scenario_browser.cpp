@@ -359,7 +359,9 @@ void GameSelectDialogNew::buildPanels()
     twin->enabled = false;
     addPanel(*picturePanel, false, 1, -1, 10, 0, "titlePanel");
     description = picturePanel->addChildPanel(new GameDescriptionStackPanel(*this));
-    buildListBody(*description);
+    // Its rows come with the list's: until then it shows what its data panel starts with.
+    description->dataPanel = description->addChildPanel(description->createDataPanel()).get();
+    description->buildScrollBar(false);
     buildListBody(*list);
 
     buttonPanel = addPanel(*root, true, 1, -1, -1, 0, "buttonPanel");
