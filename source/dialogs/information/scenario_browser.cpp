@@ -149,27 +149,18 @@ void GameSelectStackPanel::rebuildVisibleRows()
 // ---- The description ----
 
 GameDescriptionStackPanel::GameDescriptionStackPanel(GameSelectDialogNew& dialog)
-    : BaseScrollingStackPanel(0, -1, -1, 0, kVisibleRows, false, "descriptionStack"), dialog(dialog)
+    : TextLinesListPanel("descriptionStack", DocumentFont), dialog(dialog)
 {
     horizontal = true;
+    width = preferredWidth = -1;
+    visibleRows = kVisibleRows;
 }
 
 int GameDescriptionStackPanel::rowCount() const { return static_cast<int>(dialog.lines.size()) + kSummaryRows; }
 
-void GameDescriptionStackPanel::setSelectedRow(int row)
-{
-    if (row == cursor + 1)
-        row = firstRow + visibleRows + 1;
-    else if (row == cursor - 1)
-        row = firstRow - 1;
-    cursor = std::clamp(row, 0, std::max(0, rowCount() - 1));
-}
-
 std::shared_ptr<BaseStackPanel> GameDescriptionStackPanel::createDataPanel()
 {
-    auto panel = std::make_shared<StaticStackPanel>(false, 7, -1, -1, -1, -1, 0, "GameDescriptionData");
-    panel->marginX = 0;
-    panel->marginY = 0;
+    std::shared_ptr<BaseStackPanel> panel = TextLinesListPanel::createDataPanel();
     // Shown while the list is empty; the first rebuild of the rows replaces them.
     const bool caution = programState == kStatePlay || programState == kStateEntryScreen ||
                          programState == kStateMovePlanning;
@@ -186,7 +177,7 @@ std::shared_ptr<BaseStackPanel> GameDescriptionStackPanel::createDataPanel()
     return panel;
 }
 
-std::string GameDescriptionStackPanel::rowText(int row) const
+std::string GameDescriptionStackPanel::lineText(int row) const
 {
     switch (row) {
     case 0: return dialog.summary.titleText();

@@ -5,6 +5,7 @@
 
 #include "dialogs/information/scenario_list.h"
 #include "dialogs/information/scenario_text_dialogs.h"
+#include "dialogs/information/text_lines_dialog.h"
 #include "files/scenario_file.h"
 #include "files/scenario_summary.h"
 #include "graphics/uber_bitmap.h"
@@ -54,26 +55,22 @@ public:
     bool challengeMode;
 };
 
-class GameDescriptionStackPanel : public BaseScrollingStackPanel {
+// The summary and description steps its cursor as the other text lists do.
+class GameDescriptionStackPanel : public TextLinesListPanel {
 public:
     static constexpr int kVisibleRows = 24;
     static constexpr int kSummaryRows = 5;
     explicit GameDescriptionStackPanel(GameSelectDialogNew& dialog);
     const char* typeName() const override { return "GameDescriptionStackPanel"; }
     int rowCount() const override;
-    int selectedRow() const override { return cursor; }
-    void setSelectedRow(int row) override;
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void rebuildVisibleRows() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
     // The text of row `row`: the summary lines, then the wrapped description.
-    std::string rowText(int row) const;
-
-    GameDescriptionStackPanel(const GameDescriptionStackPanel&) = delete;
-    GameDescriptionStackPanel& operator=(const GameDescriptionStackPanel&) = delete;
+    std::string lineText(int row) const override;
+    std::string rowText(int row) const { return lineText(row); }
 
     GameSelectDialogNew& dialog;
-    int cursor = 0;
 };
 
 class GameSelectDialogNew : public BaseDialog {
