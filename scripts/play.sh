@@ -11,10 +11,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/de
 # The program and what it reads beside itself: the generated art and sounds (Graphics/, Sound/),
 # the sample scenarios and the credits.
 cmake --build "$build" --target zarvonne art sample_scenarios credits
-# Without a file named, the sample scenario the build puts in the Scenarios folder is played at
+# Without a file named, the sample scenario the build puts in Scenarios/Tutorials is played at
 # once ("--play" goes to the game without the file dialog). A file named alone is opened as the
 # program opens any file it is given: a scenario in the map editor, a saved game in play.
 if [ "$#" -eq 0 ]; then
-  set -- --play "$build/source/Scenarios/Verrin Crossing.sce"
+  set -- --play "$build/source/Scenarios/Tutorials/Verrin Crossing.sce"
 fi
 exec "./$build/source/zarvonne" "$@"

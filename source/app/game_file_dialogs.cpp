@@ -21,6 +21,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "base/text_helpers.h"
+#include "dialogs/information/scenario_browser.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
 
@@ -146,8 +147,13 @@ platform::FileDialogRequest gameFileDialogRequest(GameFileDialog dialog)
 
 std::string getScenarioFilename(int kind)
 {
-    if (kind == 2)
-        return {};
+    if (kind == 2) {
+        // The browser answers a path it listed, inside the scenario folders.
+        const std::string chosen = chooseScenarioToPlay(false);
+        if (!chosen.empty())
+            setFileNameField(chosen);
+        return chosen;
+    }
     const GameFileDialog dialog = kind == 1   ? GameFileDialog::OpenSavedGame
                                   : kind == 3 ? GameFileDialog::OpenPbemGame
                                               : GameFileDialog::OpenScenario;

@@ -57,6 +57,7 @@
 #include "panels/panel_hooks.h"
 #include "panels/status_line.h"
 #include "dialogs/dialog_entry_points.h"
+#include "dialogs/information/scenario_browser.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
 #include "pbem/pbem_hooks.h"
@@ -378,6 +379,8 @@ void registerPanelHooks()
     };
     hooks.openPlannedCombatsDialog = openPlannedCombatsDialog;
     registerOnlineDataEditor();
+    // The Workshop is not available here: the browser lists no subscribed items.
+    scenarioBrowserHooks().loadMenu = [](std::string_view name) { return loadMenuByName(mainWindow, name); };
 }
 
 void registerPbemHooks()

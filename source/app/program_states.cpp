@@ -312,7 +312,7 @@ void goToGame()
         return;
     goToGameWith([] {
         bool largeFile = false;
-        const int loaded = chooseScenarioFile(kLoadOpenScenario, largeFile);
+        const int loaded = chooseScenarioFile(kLoadStartScenario, largeFile);
         // A file of an older format may draw differently: the player is told before play starts.
         if (loaded != 0 && !largeFile)
             showVersionWarning();

@@ -4,6 +4,7 @@
 #include "base/game_host.h"
 #include "base/text_conversion.h"
 #include "base/text_helpers.h"
+#include "dialogs/information/scenario_browser.h"
 #include "dialogs/information/start_dialog.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
@@ -12,7 +13,6 @@
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/stand_in_calls.h"
 #include "model/unit_table.h"
 #include "panels/status_line.h"
 #include "pbem/online_client.h"
@@ -56,12 +56,7 @@ public:
     }
     // registerStep wrote the options file on success.
     void saveOptions() override {}
-    // Incomplete: the scenario browser's challenge mode.
-    std::string chooseChallengeScenario() override
-    {
-        noteStandInCall("chooseScenarioToPlay (challenge)");
-        return {};
-    }
+    std::string chooseChallengeScenario() override { return chooseScenarioToPlay(true); }
     bool promptForPassword(std::string_view title, std::string& password) override
     {
         return askChallengePassword(password, title);

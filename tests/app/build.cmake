@@ -1,7 +1,7 @@
 # The smoke test runs the real program on its own Xvfb display (skipped when Xvfb is missing).
 add_test(NAME app_xvfb_smoke
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/xvfb_smoke.py" $<TARGET_FILE:zarvonne>
-          "${CMAKE_BINARY_DIR}/source/Scenarios/Verrin Crossing.sce" "${CMAKE_BINARY_DIR}/smoke")
+          "${CMAKE_BINARY_DIR}/source/Scenarios/Tutorials/Verrin Crossing.sce" "${CMAKE_BINARY_DIR}/smoke")
 set_tests_properties(app_xvfb_smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 # The play test once more on a real X display, with a picture of the window after each step.
 add_test(NAME app_xvfb_play
@@ -20,7 +20,7 @@ endif()
 # SIGINT and SIGTERM end the real program through its close path, saving a game in play.
 add_test(NAME app_signal_exit
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/signal_exit_test.py" $<TARGET_FILE:zarvonne>
-          "${CMAKE_BINARY_DIR}/source/Scenarios/Verrin Crossing.sce")
+          "${CMAKE_BINARY_DIR}/source/Scenarios/Tutorials/Verrin Crossing.sce")
 set_tests_properties(app_signal_exit PROPERTIES TIMEOUT 900)
 # cmake --install into a temporary PREFIX, the desktop files validated, the installed program run.
 add_test(NAME app_install

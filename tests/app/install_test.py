@@ -40,7 +40,7 @@ def main():
         data = os.path.join(prefix, "share", "zarvonne")
         for relative in ["bin/zarvonne", "bin/zarvonne-check", "share/zarvonne/Graphics/ZRVN2_ICON.png",
                          "share/zarvonne/Graphics/art-manifest.tsv", "share/zarvonne/Sound/sound-manifest.tsv",
-                         "share/zarvonne/Scenarios/Verrin Crossing.sce", "share/zarvonne/Credits.txt",
+                         "share/zarvonne/Scenarios/Tutorials/Verrin Crossing.sce", "share/zarvonne/Credits.txt",
                          "share/zarvonne/assets/fonts/DejaVuSans.ttf", "share/applications/zarvonne.desktop",
                          "share/mime/packages/zarvonne.xml"]:
             expect(os.path.isfile(os.path.join(prefix, relative)), "installed " + relative)
@@ -81,7 +81,7 @@ def main():
 
         # Started headless from the installed layout: the window icon and the pictures are found.
         env["QT_QPA_PLATFORM"] = "offscreen"
-        scenario = os.path.join(data, "Scenarios", "Verrin Crossing.sce")
+        scenario = os.path.join(data, "Scenarios", "Tutorials", "Verrin Crossing.sce")
         game = subprocess.Popen(["../bin/zarvonne", "--play", scenario, "nointro", "nosound"],
                                 cwd=os.path.join(prefix, "share"), env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)

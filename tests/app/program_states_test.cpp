@@ -3,6 +3,8 @@
 #include "command_fixture.h"
 
 #include "app/command_handlers.h"
+#include "dialogs/information/scenario_browser.h"
+#include "ui/dialog_stack.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
 #include "options/player_options.h"
@@ -52,10 +54,12 @@ TEST_F(ProgramStatesTest, EnteringTheForceEditor_StartsAtForceOnesFirstUnit)
 TEST_F(ProgramStatesTest, GoToGame_CancelledReturnsToTheStateItCameFrom)
 {
     programState = kStateForceEditor;
-    fileAnswers = {""};
+    // The scenario browser, left with Escape; no file dialog.
+    platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
     command(cmd::goToGame);
-    EXPECT_EQ(fileDialogs.size(), 1u);
+    EXPECT_TRUE(fileDialogs.empty());
     EXPECT_EQ(programState, kStateForceEditor);
+    EXPECT_EQ(dialogCount(), 0);
 }
 
 struct LeaveCase {
@@ -213,7 +217,7 @@ TEST_F(ProgramStatesTest, GoToGame_AnOlderFormatShowsTheVersionWarning)
 {
     // The game in the tables written as a scenario in the current format and in an older one.
     const auto write = [this](const char* name, std::string_view target) {
-        const std::filesystem::path path = folder.doc("Scenarios") / name;
+        const std::filesystem::path path = folder.doc("Scenarios") / "Tutorials" / name;
         std::filesystem::create_directories(path.parent_path());
         ScenarioFileWriter writer;
         EXPECT_TRUE(writer.open(path, false));
@@ -237,8 +241,11 @@ TEST_F(ProgramStatesTest, GoToGame_AnOlderFormatShowsTheVersionWarning)
         programState = kStateEntryScreen;
         shellFileOptions.showVersionWarning = c.option;
         savedDialogGeometry.reset();
-        fileAnswers = {c.path};
-        // Closes the warning when it waits; left unused otherwise.
+        // The browser opens on the scenario and plays it; Escape closes the warning when it waits
+        // and is left unused otherwise.
+        setActiveScenarioFolder(folder.doc("Scenarios").string() + "/Tutorials/");
+        chosenScenarioPath = c.path;
+        platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_RETURN, 0});
         platform::appendScriptedInput({mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0});
         command(cmd::goToGame);
         platform::clearMessageQueue();
@@ -246,6 +253,8 @@ TEST_F(ProgramStatesTest, GoToGame_AnOlderFormatShowsTheVersionWarning)
         EXPECT_EQ(programState, kStatePlay) << c.what;
     }
     shellFileOptions.showVersionWarning = saved;
+    chosenScenarioPath.clear();
+    setActiveScenarioFolder("");
 }
 
 }  // namespace

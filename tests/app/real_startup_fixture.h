@@ -258,6 +258,12 @@ protected:
         whenIdle([this] { answerStartQuestions(); });
     }
     void stopIdleSteps() { platform::killTimer(mainWindow, kIdleStepTimer); }
+    // Started as a player starts the program with no file: ended again on tear-down.
+    bool startWithoutFile()
+    {
+        started_ = startProgram(ProgramRequest{ZARVONNE_PROGRAM_FILE, ""});
+        return started_;
+    }
 
 private:
     static constexpr std::uint32_t kIdleStepTimer = 0x5E7;

@@ -458,7 +458,7 @@ def main():
         graphics = os.path.join(ROOT, os.environ.get("ZARVONNE_BUILD_DIR", "build-release"), "source", "Graphics")
         if program:
             folder = os.path.dirname(program)
-            command = [program, "--play", os.path.join(folder, "Scenarios", "Verrin Crossing.sce")]
+            command = [program, "--play", os.path.join(folder, "Scenarios", "Tutorials", "Verrin Crossing.sce")]
             graphics = os.path.join(ROOT, folder, "Graphics")
             env["ASAN_OPTIONS"] = "detect_leaks=0"
         say("running `%s` in %s on display :%d (output in %s)" % (" ".join(command), ROOT, number, log_path))

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <unordered_map>
 
 namespace {
 
@@ -30,12 +32,49 @@ int compareIgnoringCase(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// Probe answers by path, size and write time: a browser made again (a row click, another
+// folder and back) reads only the files that changed.
+struct ProbeKey {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const ProbeKey&) const = default;
+};
+struct CachedProbe {
+    ProbeKey key;
+    int sizeClass = 0;
+};
+constexpr std::size_t kProbeCacheLimit = 8192;
+std::unordered_map<std::string, CachedProbe>& probeCache()
+{
+    static std::unordered_map<std::string, CachedProbe> cache;
+    return cache;
+}
+
+int cachedProbe(const std::string& path)
+{
+    std::error_code error;
+    ProbeKey key{path, std::filesystem::file_size(path, error), {}};
+    if (!error)
+        key.written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return probeScenarioFile(path);
+    auto& cache = probeCache();
+    if (const auto found = cache.find(path); found != cache.end() && found->second.key == key)
+        return found->second.sizeClass;
+    const int sizeClass = probeScenarioFile(path);
+    if (cache.size() >= kProbeCacheLimit)
+        cache.clear();
+    cache[path] = CachedProbe{std::move(key), sizeClass};
+    return sizeClass;
+}
+
 // The entry of a scenario file when the probe takes it.
 bool probedEntry(const std::string& path, ScenarioEntry& entry)
 {
     if (!isSupportedPathLength(path))
         return false;
-    const int sizeClass = probeScenarioFile(path);
+    const int sizeClass = cachedProbe(path);
     if (sizeClass == 0)
         return false;
     entry.path = path;
@@ -55,6 +94,8 @@ std::string ownScenarioFile(const std::string& folder, const std::string& dir)
 }
 
 }  // namespace
+
+void clearScenarioProbeCache() { probeCache().clear(); }
 
 std::string scenarioDisplayName(std::string_view name) { return titleWithoutVersion(stripFileExtension(name)); }
 

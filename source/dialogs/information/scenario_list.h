@@ -36,6 +36,9 @@ std::string scenarioDisplayName(std::string_view name);
 // is left out.
 void scanScenarioFolder(const std::string& base, const std::string& sub, std::vector<ScenarioEntry>& entries);
 
+// Forgets the remembered probe answers (a scan then reads every file again).
+void clearScenarioProbeCache();
+
 // Name ignoring case, then older first, then path.
 bool compareScenarioEntries(const ScenarioEntry& a, const ScenarioEntry& b);
 

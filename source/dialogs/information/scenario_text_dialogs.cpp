@@ -66,7 +66,7 @@ std::string describedScenarioPath()
     return (std::filesystem::path(getActiveScenarioFolder()) / path).string();
 }
 
-bool readHeaderOfFile(std::string_view path, ScenarioHeader& header)
+bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summaryOut)
 {
     if (path.empty())
         return false;
@@ -89,6 +89,8 @@ bool readHeaderOfFile(std::string_view path, ScenarioHeader& header)
     terminateField(read->forceName1);
     terminateField(read->forceName2);
     header = *read;
+    if (summaryOut != nullptr)
+        *summaryOut = summary;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class StandardLargeButtonComponent;
+struct ScenarioSummary;
 
 inline constexpr int kGameDescriptionId = 32;
 inline constexpr int kGameVictoryId = 34;
@@ -30,8 +31,8 @@ inline constexpr int kScenarioTextLineLimit = 131;
 std::string describedScenarioPath();
 // Reads the header of the game file at `path` into `header`; false (and `header` untouched) when
 // the file does not open or is no readable game file. Every text of the header read comes back
-// terminated.
-bool readHeaderOfFile(std::string_view path, ScenarioHeader& header);
+// terminated; `summary`, when given, gets the summary stored after it.
+bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary = nullptr);
 // The scenario's picture: "<N>/<N>", N, "<M>/<M>", N without its version, then "kdts_bitmap", with
 // N the scenario's name and M the name cut at " v."; the first that loads. A name that is no safe
 // file name goes straight to "kdts_bitmap". False when nothing loaded (maximum text contrast, or

@@ -82,6 +82,18 @@ TEST_F(ScenarioListTest, ListsFilesAndScenarioFoldersOncePerNameTheNewestWins)
     EXPECT_EQ(entries[0].currentFormat, 1);
 }
 
+TEST_F(ScenarioListTest, AFileChangedSinceTheLastScanIsProbedAgain)
+{
+    // The probe answers are remembered; one kept for a file that changed would list a broken file
+    // or hide a repaired one.
+    tree.scenario(tree.installTutorials() / "A.SCE", "A", 100);
+    tree.garbage(tree.installTutorials() / "B.SCE");
+    EXPECT_EQ(namesOf(buildScenarioList("Tutorials", {})), std::vector<std::string>{"A"});
+    tree.garbage(tree.installTutorials() / "A.SCE");
+    tree.scenario(tree.installTutorials() / "B.SCE", "B", 200);
+    EXPECT_EQ(namesOf(buildScenarioList("Tutorials", {})), std::vector<std::string>{"B"});
+}
+
 TEST_F(ScenarioListTest, WorkshopItemsOfTheFolderAreMarked_HostileNamesNeverLeaveTheirFolder)
 {
     tree.scenario(tree.installTutorials() / "Raid.sce", "Raid", 100);

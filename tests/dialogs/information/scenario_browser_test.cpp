@@ -1,0 +1,386 @@
+// The scenario browser over real scenario folders and a real window: what it answers on Play and
+// Cancel, the menu while it runs, a row click, the play mode, the documents, the folder change and
+// the description rows; hostile files never list or reach outside the scenario folders.
+#include "dialogs/information/scenario_browser.h"
+
+#include "dialogs/information/folder_chooser.h"
+#include "dialogs/information/play_modes.h"
+#include "dialogs/information/scenario_fixture.h"
+#include "dialogs/information/start_dialog.h"
+#include "model/program_state.h"
+#include "base/game_host.h"
+#include "platform/menu_model.h"
+#include "platform/message_queue.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_menus.h"
+#include "support/modal_dialog_fixture.h"
+#include "text/game_text.h"
+#include "ui/button_components.h"
+#include "ui/text_components.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zarvonne::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BrowsedSubFolder, TheFoldersOwnNameOrThePickersParent)
+{
+    struct Case {
+        const char* active;
+        const char* sub;
+    };
+    const Case cases[] = {
+        {"/x/Scenarios/Tutorials/", "Tutorials"},
+        {"/x/Scenarios/Tutorials", "Scenarios"},  // a picked folder has no final separator
+        {"Tutorials/", "Tutorials"},
+        {"/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(browsedSubFolder(c.active), c.sub) << c.active;
+}
+
+class ScenarioBrowserTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        savedMode_ = playMode;
+        savedSides_ = computerSides;
+        savedState_ = programState;
+        programState = kStateEntryScreen;
+        playMode = kComputerForce2;
+        chosenScenarioPath.clear();
+        tree.scenario(tree.installTutorials() / "A v.1.SCE", "A", 10);
+        tree.scenario(tree.installTutorials() / "A v.2.SCE", "A", 20);
+        tree.scenario(tree.userTutorials() / "B" / "B.SCE", "B", 30);
+        tree.garbage(tree.installTutorials() / "Junk.SCE");
+        setActiveScenarioFolder(tree.installTutorials().string() + "/");
+    }
+    void TearDown() override
+    {
+        scenarioBrowserHooks() = ScenarioBrowserHooks{};
+        platform::setWindowMenu(mainWindow, nullptr);
+        chosenScenarioPath.clear();
+        chosenFolderPath.clear();
+        playMode = savedMode_;
+        computerSides = savedSides_;
+        programState = savedState_;
+        ModalDialogTest::TearDown();
+    }
+
+    static GameSelectDialogNew* browser()
+    {
+        return dialogStack().empty() ? nullptr : dynamic_cast<GameSelectDialogNew*>(dialogStack().back().get());
+    }
+    static std::vector<std::string> rowCaptions()
+    {
+        std::vector<std::string> captions;
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>())
+            captions.push_back(b->caption);
+        return captions;
+    }
+    std::string path(const fs::path& p) const { return p.string(); }
+
+    ScenarioTree tree;
+
+private:
+    char savedMode_ = 0;
+    int savedSides_ = 0;
+    int savedState_ = 0;
+};
+
+TEST_F(ScenarioBrowserTest, EscapeAnswersNothing_EnterTheSelectedScenarioInTheChosenMode)
+{
+    struct Case {
+        int key;
+        bool chosen;
+    };
+    for (const Case c : {Case{platform::VK_ESCAPE, false}, Case{platform::VK_RETURN, true}}) {
+        SCOPED_TRACE(c.key);
+        playMode = kComputerForce2;
+        computerSides = 2;
+        std::vector<std::string> shown;
+        script.add([&, c] {
+            shown = rowCaptions();
+            ScriptedSteps::pressKey(c.key);
+        });
+        const std::string answer = chooseScenarioToPlay(false);
+        EXPECT_EQ(shown, (std::vector<std::string>{"A", "B"}));
+        if (c.chosen) {
+            // The newest version of A, the first row.
+            EXPECT_EQ(answer, path(tree.installTutorials() / "A v.2.SCE"));
+            EXPECT_EQ(computerSides, 1);
+        } else {
+            EXPECT_EQ(answer, "");
+            EXPECT_EQ(computerSides, 2);
+            // Escape from the entry screen brings the start dialog back.
+            ASSERT_FALSE(dialogStack().empty());
+            EXPECT_NE(dynamic_cast<StartDialog*>(dialogStack().back().get()), nullptr);
+            closeAllDialogs();
+        }
+    }
+}
+
+TEST_F(ScenarioBrowserTest, TheLoadGameMenuWhileItRuns_TheOldMenuAfter)
+{
+    auto old = platform::Menu::create();
+    old->appendItem(1, "Old");
+    platform::setWindowMenu(mainWindow, old);
+    std::vector<std::string> asked;
+    auto browserMenu = platform::Menu::create();
+    scenarioBrowserHooks().loadMenu = [&](std::string_view name) {
+        asked.emplace_back(name);
+        platform::setWindowMenu(mainWindow, browserMenu);
+        return true;
+    };
+    std::shared_ptr<platform::Menu> during;
+    script.add([&] {
+        during = platform::windowMenu(mainWindow);
+        ScriptedSteps::pressKey(platform::VK_RETURN);
+    });
+    chooseScenarioToPlay(false);
+    EXPECT_EQ(asked, (std::vector<std::string>{"LOADGAME_MENU"}));
+    EXPECT_EQ(during, browserMenu);
+    EXPECT_EQ(platform::windowMenu(mainWindow), old);
+}
+
+TEST_F(ScenarioBrowserTest, ARowClickKeepsTheListWhereItWasAndPressesTheRow)
+{
+    for (int i = 0; i < 20; ++i)
+        tree.scenario(tree.installTutorials() / ("S" + std::to_string(10 + i) + ".SCE"), "S", 40 + i);
+    int firstRowBefore = -1;
+    int firstRowAfter = -1;
+    std::string clicked;
+    bool pressed = false;
+    std::vector<bool> othersPressed;
+    std::string subtitle;
+    script.add([&] {
+        ASSERT_NE(browser(), nullptr);
+        // The list steps its selection; the window follows it down.
+        browser()->list->scrollBy(19);
+        firstRowBefore = browser()->list->firstRow;
+        const std::vector<std::string> visible = rowCaptions();
+        ASSERT_GE(visible.size(), 2u);
+        clicked = visible[1];
+        leftClick(*buttonCaptioned(clicked));
+    });
+    script.add([&] {
+        ASSERT_NE(browser(), nullptr);
+        firstRowAfter = browser()->list->firstRow;
+        for (WideTextButtonComponent* b : allInTopDialog<WideTextButtonComponent>()) {
+            if (b->caption == clicked)
+                pressed = b->altColour;
+            else
+                othersPressed.push_back(b->altColour);
+        }
+        subtitle = browser()->selectedEntry()->displayName;
+        ScriptedSteps::pressKey(platform::VK_RETURN);
+    });
+    const std::string answer = chooseScenarioToPlay(false);
+    EXPECT_GT(firstRowBefore, 0);
+    EXPECT_EQ(firstRowAfter, firstRowBefore);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(std::count(othersPressed.begin(), othersPressed.end(), true), 0);
+    EXPECT_EQ(subtitle, clicked);
+    EXPECT_EQ(answer, path(tree.installTutorials() / (clicked + ".SCE")));
+}
+
+TEST_F(ScenarioBrowserTest, SideStepsThePlayModes)
+{
+    struct Case {
+        const char* name;
+        bool challenge;
+        int fileType;
+        char start;
+        std::vector<char> steps;
+    };
+    const Case cases[] = {
+        {"normal", false, 2, 'v', {'w', 'x', 'y', 'u'}},
+        {"incomplete", false, 0, 'x', {'y', 'x', 'y'}},
+        {"challenge", true, 0, 'v', {'u', 'v', 'u'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(tree.installTutorials());
+        fs::remove_all(tree.userTutorials());
+        ScenarioFileSpec spec;
+        spec.name = "C";
+        spec.fileType = c.fileType;
+        tree.scenario(tree.installTutorials() / "C.SCE", spec, 5);
+        playMode = c.start;
+        std::vector<char> seen;
+        std::vector<int> pictures;
+        std::string lastTip;
+        script.add([&] {
+            char& mode = browser()->playMode;
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                StandardLargeButtonComponent* side = browser()->sideButton;
+                ASSERT_NE(side, nullptr);
+                leftClick(*side);
+                seen.push_back(mode);
+                pictures.push_back(browser()->sideButton->imageIndex);
+            }
+            lastTip = browser()->sideButton->toolTipText;
+            ScriptedSteps::pressKey(platform::VK_RETURN);
+        });
+        chooseScenarioToPlay(c.challenge);
+        EXPECT_EQ(seen, c.steps);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(playMode, seen.back());
+        EXPECT_EQ(computerSides, computerSidesOfPlayMode(seen.back()));
+        EXPECT_EQ(pictures.back(), playModeBitmap(seen.back()));
+        EXPECT_EQ(lastTip, playModeSentence(seen.back(), c.challenge, "Northern", "Southern"));
+    }
+}
+
+TEST_F(ScenarioBrowserTest, DocumentsOpensTheDocumentBesideTheScenario_ElseItsPictureSaysNone)
+{
+    struct Case {
+        bool document;
+        int picture;
+    };
+    for (const Case c : {Case{true, kDocumentsPicture}, Case{false, kNoDocumentsPicture}}) {
+        SCOPED_TRACE(c.document);
+        const fs::path doc = tree.userTutorials() / "B" / "B.txt";
+        if (c.document)
+            std::ofstream(doc) << "notes";
+        else
+            fs::remove(doc);
+        headlessHost().openedDocuments.clear();
+        chosenScenarioPath = path(tree.userTutorials() / "B" / "B.SCE");
+        int shownPicture = -1;
+        script.add([&] {
+            ASSERT_NE(browser()->documentsButton, nullptr);
+            shownPicture = browser()->documentsButton->imageIndex;
+            leftClick(*browser()->documentsButton);
+            ScriptedSteps::pressKey(platform::VK_RETURN);
+        });
+        EXPECT_EQ(chooseScenarioToPlay(false), path(tree.userTutorials() / "B" / "B.SCE"));
+        EXPECT_EQ(shownPicture, c.picture);
+        EXPECT_EQ(headlessHost().openedDocuments,
+                  c.document ? std::vector<std::string>{doc.string()} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ScenarioBrowserTest, FolderRunsTheChooserAndListsTheChosenFolder)
+{
+    tree.scenario(tree.installScenarios() / "Campaigns" / "Long War.SCE", "Long War", 5);
+    std::vector<std::string> after;
+    script.add([&] {
+        ASSERT_NE(picture(kDefaultFolderPicture), nullptr);
+        leftClick(*picture(kDefaultFolderPicture));
+    });
+    script.add([&] {
+        ASSERT_NE(buttonCaptioned("Campaigns"), nullptr);
+        leftClick(*buttonCaptioned("Campaigns"));
+    });
+    script.add([&] {
+        ASSERT_NE(browser(), nullptr);
+        after = rowCaptions();
+        ScriptedSteps::pressKey(platform::VK_RETURN);
+    });
+    EXPECT_EQ(chooseScenarioToPlay(false), path(tree.installScenarios() / "Campaigns" / "Long War.SCE"));
+    EXPECT_EQ(after, std::vector<std::string>{"Long War"});
+    EXPECT_EQ(getActiveScenarioFolder(), tree.installScenarios().string() + "/Campaigns/");
+}
+
+TEST_F(ScenarioBrowserTest, CancelInPlayClosesAndAsksForTheEntryScreen)
+{
+    programState = kStatePlay;
+    script.add([] {
+        leftClick(*picture(1010));
+    });
+    EXPECT_EQ(chooseScenarioToPlay(false), "");
+    EXPECT_TRUE(dialogStack().empty());
+    platform::Message m;
+    bool entryAsked = false;
+    const std::uint32_t entryScreen = platform::WM_USER + 7;
+    while (platform::peekMessage(m, mainWindow, entryScreen, entryScreen, platform::PM_REMOVE))
+        entryAsked = true;
+    EXPECT_TRUE(entryAsked);
+}
+
+TEST_F(ScenarioBrowserTest, DescriptionRowsAreTheSummaryThenTheWrappedText)
+{
+    fs::remove_all(tree.installTutorials());
+    fs::remove_all(tree.userTutorials());
+    ScenarioFileSpec spec;
+    spec.name = "D";
+    spec.description = "First line\r\nSecond line\r\nThird line";
+    tree.scenario(tree.installTutorials() / "D.SCE", spec, 5);
+    int rows = 0;
+    std::vector<std::string> texts;
+    script.add([&] {
+        GameDescriptionStackPanel* d = browser()->description;
+        rows = d->rowCount();
+        for (int r = 0; r < 8; ++r)
+            texts.push_back(d->rowText(r));
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    chooseScenarioToPlay(false);
+    EXPECT_EQ(rows, 29);
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[1].rfind("Complexity:", 0), 0u) << texts[1];
+    EXPECT_EQ(texts[5], "First line");
+    EXPECT_EQ(texts[6], "Second line");
+    EXPECT_EQ(texts[7], "Third line");
+}
+
+TEST_F(ScenarioBrowserTest, AnEmptyFolderShowsTheCautionAndOnlyFolderOptionsAndCancel)
+{
+    fs::remove_all(tree.installTutorials());
+    fs::remove_all(tree.userTutorials());
+    tree.garbage(tree.installTutorials() / "Broken.SCE");
+    std::vector<int> buttons;
+    std::vector<std::string> texts;
+    script.add([&] {
+        for (StandardLargeButtonComponent* b : allInTopDialog<StandardLargeButtonComponent>())
+            buttons.push_back(b->imageIndex);
+        for (TextListComponent* t : allInTopDialog<TextListComponent>())
+            texts.push_back(t->text);
+        ScriptedSteps::pressKey(platform::VK_RETURN);  // no Play button: Enter does nothing
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    EXPECT_EQ(chooseScenarioToPlay(false), "");
+    EXPECT_EQ(buttons, (std::vector<int>{kDefaultFolderPicture, 1404, 1010}));
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], std::string(INCOMPLETE_SCENARIO_STRING) + " " + CAUTION_STRING);
+    EXPECT_EQ(texts[1], INCOMPLETE_SCENARIO_STRING);
+}
+
+TEST_F(ScenarioBrowserTest, HostileHeaderNamesNeverReachADocumentOutsideTheScenario)
+{
+    fs::remove_all(tree.installTutorials());
+    fs::remove_all(tree.userTutorials());
+    // Names a file could carry that point elsewhere; a document of that name lies outside.
+    const char* names[] = {"../outside", "/tmp/outside", "bad\x01name"};
+    std::ofstream(tree.root() / "install" / "outside.txt") << "not the scenario's";
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        tree.scenario(tree.installTutorials() / "H.SCE", name, 5);
+        int shownPicture = -1;
+        headlessHost().openedDocuments.clear();
+        script.add([&] {
+            ASSERT_NE(browser(), nullptr);
+            ASSERT_NE(browser()->documentsButton, nullptr);
+            shownPicture = browser()->documentsButton->imageIndex;
+            leftClick(*browser()->documentsButton);
+            ScriptedSteps::pressKey(platform::VK_RETURN);
+        });
+        EXPECT_EQ(chooseScenarioToPlay(false), path(tree.installTutorials() / "H.SCE"));
+        EXPECT_EQ(shownPicture, kNoDocumentsPicture);
+        EXPECT_TRUE(headlessHost().openedDocuments.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zarvonne::test
