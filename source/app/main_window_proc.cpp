@@ -34,6 +34,7 @@
 #include "graphics/game_cursors.h"
 #include "ui/tooltip_services.h"
 
+#include <cstdlib>
 #include <limits>
 
 bool startingUp = true;
@@ -335,12 +336,22 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
     return result;
 }
 
+bool firstMapFrameShown()
+{
+    return programState == kStatePlay && mapDrawPassSerial > 0 && screenDirty == 0;
+}
+
 void runMessageLoop()
 {
+    // For timing the start-up from outside: the run ends, as a quit does, once the map is on screen.
+    const char* exitSwitch = std::getenv("ZARVONNE_EXIT_AT_FIRST_FRAME");
+    const bool exitAtFirstFrame = exitSwitch != nullptr && *exitSwitch != '\0' && *exitSwitch != '0';
     platform::Message message;
     while (platform::getMessage(message)) {
         platform::translateMessage(message);
         platform::dispatchMessage(message);
+        if (exitAtFirstFrame && firstMapFrameShown())
+            break;
     }
 }
 
