@@ -99,6 +99,7 @@ BENCHMARK(BM_BareWindowWithMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StartToFirstMapFrame(benchmark::State& state)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::ensureToolkit();
     const std::string scenario = scenarioPath(static_cast<int>(state.range(0)));
     if (!std::filesystem::exists(scenario)) {
@@ -150,13 +151,16 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
         state.SkipWithError("the program or the bundled scenario is missing");
         return;
     }
-    std::vector<std::string> environment;
-    for (char** e = environ; *e != nullptr; ++e)
-        environment.emplace_back(*e);
-    environment.emplace_back("QT_QPA_PLATFORM=offscreen");
-    environment.emplace_back("ZARVONNE_EXIT_AT_FIRST_FRAME=1");
-    environment.emplace_back("HOME=" + benchHome().string());
-    environment.emplace_back("XDG_DOCUMENTS_DIR=" + (benchHome() / "Documents").string());
+    std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
+                                         "ZARVONNE_EXIT_AT_FIRST_FRAME=1", "HOME=" + benchHome().string(),
+                                         "XDG_RUNTIME_DIR=" + benchHome().string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (key != "QT_QPA_PLATFORM" && key != "SDL_AUDIODRIVER" && key != "ZARVONNE_EXIT_AT_FIRST_FRAME" &&
+            key != "HOME" && key != "XDG_RUNTIME_DIR" && key != "XDG_DOCUMENTS_DIR")
+            environment.push_back(entry);
+    }
     std::vector<char*> envp;
     for (std::string& e : environment)
         envp.push_back(e.data());
