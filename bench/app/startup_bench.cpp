@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -179,7 +180,17 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
         }
         int status = 0;
         rusage usage{};
-        wait4(child, &status, 0, &usage);
+        // A run that never reaches its first map frame is stopped and reported, not waited for.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (wait4(child, &status, WNOHANG, &usage) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                wait4(child, &status, 0, &usage);
+                state.SkipWithError("the program did not reach its first map frame within 60 s");
+                return;
+            }
+            usleep(2000);
+        }
         clean = clean && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
     }

@@ -338,7 +338,12 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 
 bool firstMapFrameShown()
 {
-    return programState == kStatePlay && mapDrawPassSerial > 0 && screenDirty == 0;
+    if (programState != kStatePlay || mapDrawPassSerial == 0 || screenReady == 0)
+        return false;
+    // The frame drawn is put on the window now rather than with the next message.
+    if (screenDirty != 0)
+        copyScreenToWindow(true);
+    return true;
 }
 
 void runMessageLoop()

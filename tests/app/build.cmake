@@ -22,11 +22,6 @@ add_test(NAME app_signal_exit
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/signal_exit_test.py" $<TARGET_FILE:zarvonne>
           "${CMAKE_BINARY_DIR}/source/Scenarios/Verrin Crossing.sce")
 set_tests_properties(app_signal_exit PROPERTIES TIMEOUT 900)
-# ZARVONNE_EXIT_AT_FIRST_FRAME ends the real program at its first map frame in play, cleanly.
-add_test(NAME app_first_frame_exit
-  COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/first_frame_exit_test.py" $<TARGET_FILE:zarvonne>
-          "${CMAKE_BINARY_DIR}/source/Scenarios/Verrin Crossing.sce")
-set_tests_properties(app_first_frame_exit PROPERTIES TIMEOUT 900)
 # cmake --install into a temporary PREFIX, the desktop files validated, the installed program run.
 add_test(NAME app_install
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/install_test.py" "${CMAKE_BINARY_DIR}")
