@@ -2,12 +2,14 @@
 // units a side, 4,000 place names), beside the floor of one memcpy of a 1920 x 1080 frame: a
 // whole-view pass per view, one-step scrolls, a single-hex redraw with its presentation, the hit
 // test with the hover update, and view switches with their picture sets cold and warm. The map
-// pictures are the placeholder sheets (no picture folder), which draw as the art does: masked or
-// blended cells of the hex box.
+// pictures are the art the build generated, with its counters and 3d figures (the placeholder
+// sheets only when the build has no art).
 #include "model/program_state.h"
 #include "files/data_file_lookup.h"
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
+#include "graphics/counter_sheets.h"
+#include "graphics/view_metrics.h"
 #include "mapview/hover_status.h"
 #include "graphics/icon_sets.h"
 #include "mapview/map_redraws.h"
@@ -40,10 +42,14 @@ struct Screen {
     Screen()
     {
         openBenchScreen(kWidth, kHeight);
+#ifdef ZARVONNE_GRAPHICS_DIR
+        setDataFileFolders({ZARVONNE_GRAPHICS_DIR});
+#else
         // No picture folder: the placeholder sheets stand in for every map picture.
         const std::filesystem::path empty = std::filesystem::temp_directory_path() / "map_view_bench_pictures";
         std::filesystem::create_directories(empty);
         setDataFileFolders({empty});
+#endif
         buildSyntheticMap();
         // Shown and active, as in play: presentation reaches the window and the hover update runs.
         platform::showWindow(mainWindow, platform::ShowMode::normal);
@@ -62,6 +68,11 @@ struct Screen {
         currentViewMode = view;
         computeMapOnlyLayout();
         loadMapBitmaps(iconSetPrefix(view));
+        // The counters, the tiny views' unit dots and the 3d figures, as the screen set brings them.
+        loadMicrotiles();
+        regenerateCounterBitmaps(false, view);
+        if (isView3d(view))
+            load3dBaseBitmaps();
         centerMapOn(350, 350);
         programState = kStatePlay;
     }

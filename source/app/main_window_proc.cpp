@@ -34,6 +34,7 @@
 #include "graphics/game_cursors.h"
 #include "ui/tooltip_services.h"
 
+#include <cstdlib>
 #include <limits>
 
 bool startingUp = true;
@@ -341,12 +342,27 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
     return result;
 }
 
+bool firstMapFrameShown()
+{
+    if (programState != kStatePlay || mapDrawPassSerial == 0 || screenReady == 0)
+        return false;
+    // The frame drawn is put on the window now rather than with the next message.
+    if (screenDirty != 0)
+        copyScreenToWindow(true);
+    return true;
+}
+
 void runMessageLoop()
 {
+    // For timing the start-up from outside: the run ends, as a quit does, once the map is on screen.
+    const char* exitSwitch = std::getenv("ZARVONNE_EXIT_AT_FIRST_FRAME");
+    const bool exitAtFirstFrame = exitSwitch != nullptr && *exitSwitch != '\0' && *exitSwitch != '0';
     platform::Message message;
     while (platform::getMessage(message)) {
         platform::translateMessage(message);
         platform::dispatchMessage(message);
+        if (exitAtFirstFrame && firstMapFrameShown())
+            break;
     }
 }
 

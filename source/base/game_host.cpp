@@ -2,8 +2,14 @@
 #include "base/game_host.h"
 
 namespace {
-HeadlessHost builtInHost;
-GameHost* currentHost = &builtInHost;
+// Never destroyed: globals torn down at exit (panels, listeners, pictures) may still log, and the
+// host must outlive every one of them whatever the order of their destruction.
+HeadlessHost& builtInHost()
+{
+    static auto* host = new HeadlessHost;
+    return *host;
+}
+GameHost* currentHost = nullptr;  // null: the built-in host
 }  // namespace
 
 void HeadlessHost::showAlert(std::string_view title, std::string_view text)
@@ -107,15 +113,15 @@ int HeadlessHost::chooseUnitOrder(int menuKind, int, int column, int row, bool& 
 
 GameHost& gameHost()
 {
-    return *currentHost;
+    return currentHost != nullptr ? *currentHost : builtInHost();
 }
 
 void setGameHost(GameHost* host)
 {
-    currentHost = host != nullptr ? host : &builtInHost;
+    currentHost = host;
 }
 
 HeadlessHost& headlessHost()
 {
-    return builtInHost;
+    return builtInHost();
 }

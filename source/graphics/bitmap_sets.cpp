@@ -21,6 +21,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/view_metrics.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
@@ -224,10 +225,9 @@ bool loadScreenBitmaps()
     loadMicrotiles();
     equipment256Bitmap.Make(equipment256Bitmap.baseName(), "");
 
-    if (currentViewMode != 0) {
+    // The counter sheets are built for every size at once, whatever the view.
+    if (currentViewMode != 0)
         loadIconSet(0, false);
-        regenerateCounterBitmaps(programState == kStateMapEditor, 0);
-    }
     loadIconSet(currentViewMode, false);
     regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
     selectCounterVariant(currentViewMode);
@@ -303,6 +303,12 @@ void load3dBaseBitmaps()
     }
 }
 
+void ensure3dBaseBitmaps()
+{
+    if (!d3EquipmentAtlases[0].hasImage() || !d3EquipmentAtlases[1].hasImage())
+        load3dBaseBitmaps();
+}
+
 void loadD3SelectionPictures()
 {
     for (int i = 0; i < kD3IconPictureCount; ++i)
@@ -334,7 +340,8 @@ void reloadGraphics()
     clearDataFileIndex();
     disposeAllBitmaps();
     loadScreenBitmaps();
-    load3dBaseBitmaps();
+    if (isView3d(currentViewMode))
+        load3dBaseBitmaps();
     loadMapBitmaps("h_");
     loadMapBitmaps("");
     loadMapBitmaps(iconSetPrefix(currentViewMode));
@@ -359,8 +366,10 @@ void setUpScenarioGraphics(std::string_view title, bool reloadEquipment, std::st
         programState = kStatePlay;
     loadScreenBitmaps();
     programState = state;
+    // The 3d figures and bases are built when a 3d view first draws (ensure3dBaseBitmaps).
     startLine("get_3dGraphics");
-    load3dBaseBitmaps();
+    if (isView3d(currentViewMode))
+        load3dBaseBitmaps();
     startLine("getMapviewBitmaps");
     loadMapBitmaps("h_");
     loadMapBitmaps("");

@@ -36,6 +36,9 @@ void loadMapBitmaps(std::string_view prefix);
 void releaseMapBitmaps();
 // "d3_bases" in both 3d sizes and the 3d equipment atlases.
 void load3dBaseBitmaps();
+// Builds them when they are not built yet: the 3d views call it before drawing figures, so a
+// game played in the 2d views never decodes them.
+void ensure3dBaseBitmaps();
 // The 387 figures in the yellow tint for the equipment editor's 3d picture choice, and emptied
 // again when it closes.
 void loadD3SelectionPictures();

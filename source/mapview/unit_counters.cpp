@@ -483,6 +483,7 @@ void drawUnitFigure(const CUnitType* unit, int x, int y, bool plain)
     const int force = unitForce(unit);
     if (dc == nullptr || force > 1)
         return;
+    ensure3dBaseBitmaps();
     const UberBitmap& atlas = d3EquipmentAtlases[force];
     D3AtlasEntry entry = d3AtlasEntries[force][unitFigure(unit)];
     if (entry.top >= kD3AtlasHeight)

@@ -67,7 +67,10 @@ bool readFrom(QImageReader& reader, Surface& out, const ImageLoadOptions& option
         setError(error, "picture too large");
         return false;
     }
-    Surface s = surfaceFromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), SurfaceFormat::Argb32);
+    // Converted where it was decoded: a second picture of the same size would be written only to
+    // be thrown away, and that costs as much as the decoding.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    Surface s = surfaceFromImage(std::move(image), SurfaceFormat::Argb32);
     if (s.isNull()) {
         setError(error, "picture too large");
         return false;

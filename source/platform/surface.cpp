@@ -58,7 +58,7 @@ Surface surfaceFromImage(QImage image, SurfaceFormat format)
     if (image.isNull() || !sizeAllowed(image.width(), image.height()))
         return s;
     if (image.format() != qtFormatFor(format))
-        image = image.convertToFormat(qtFormatFor(format));
+        image.convertTo(qtFormatFor(format));
     s.impl()->image = std::move(image);
     s.impl()->format = format;
     return s;

@@ -3,12 +3,17 @@
 // scenario's graphics set-up.
 #include "graphics/bitmap_sets.h"
 
+#include "graphics/counter_sheets.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/view_metrics.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "picture_fixture.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -174,4 +179,42 @@ TEST_F(PictureSetTest, D3SelectionPictures_TheYellowTintOfEveryFigure_Placeholde
     releaseD3SelectionPictures();
     for (int figure : {0, 7, 386})
         EXPECT_FALSE(d3IconPictures[figure].hasImage()) << figure;
+}
+
+TEST_F(PictureSetTest, ThreeDFigures_NotBuiltBySetUp_FirstUseBuildsWhatTheEagerLoadBuilds)
+{
+    const auto pixelsOf = [](const UberBitmap& b) {
+        std::vector<std::uint32_t> pixels;
+        if (b.current.image == nullptr)
+            return pixels;
+        const platform::Surface& s = *b.current.image;
+        for (int y = 0; y < s.height(); ++y)
+            pixels.insert(pixels.end(), s.row(y), s.row(y) + s.width());
+        return pixels;
+    };
+    programState = kStateEntryScreen;
+    setUpScenarioGraphics("", false, "", "");
+    ASSERT_FALSE(isView3d(currentViewMode));
+    EXPECT_FALSE(d3EquipmentAtlases[0].hasImage());
+    EXPECT_FALSE(d3EquipmentAtlases[1].hasImage());
+    for (int view : {2, 3}) {
+        SCOPED_TRACE(view);
+        currentViewMode = view;
+        for (UberBitmap& atlas : d3EquipmentAtlases)
+            atlas.disposeBitmaps();
+        // As the first figure a 3d view draws asks for them.
+        ensure3dBaseBitmaps();
+        const BitmapHandle built = d3EquipmentAtlases[0].current.image;
+        ensure3dBaseBitmaps();
+        EXPECT_EQ(d3EquipmentAtlases[0].current.image, built);  // built once
+        const std::vector<std::uint32_t> lazy[] = {pixelsOf(d3EquipmentAtlases[0]), pixelsOf(d3EquipmentAtlases[1]),
+                                                   pixelsOf(d3BasesBitmap)};
+        const int cellWidth = d3BaseCellWidth;
+        load3dBaseBitmaps();
+        EXPECT_FALSE(lazy[0].empty());
+        EXPECT_TRUE(lazy[0] == pixelsOf(d3EquipmentAtlases[0]));
+        EXPECT_TRUE(lazy[1] == pixelsOf(d3EquipmentAtlases[1]));
+        EXPECT_TRUE(lazy[2] == pixelsOf(d3BasesBitmap));
+        EXPECT_EQ(d3BaseCellWidth, cellWidth);
+    }
 }

@@ -204,3 +204,25 @@ TEST_F(UnitCounterTest, Figure_FrameByCharacteristics_HeadquartersFigure_BaseByC
     EXPECT_EQ(cellNameAt(200, 150), cellName("d3_bases", 0, 3));
     EXPECT_EQ(cellNameAt(100, 100), "-");
 }
+
+TEST_F(UnitCounterTest, Figure_InA3dViewWithNothingLoaded_BuildsTheFiguresOnFirstDraw)
+{
+    // A game started in a 2d view has no figures built; the first figure a 3d view draws builds
+    // them, in that view's size.
+    for (const int view : {2, 3}) {
+        useView(view);
+        for (UberBitmap& atlas : d3EquipmentAtlases)
+            atlas.disposeBitmaps();
+        CUnitType* unit = builder->addUnit(0, 4, 4, 33);
+        unit->characteristics = 0;
+        forceVariables.iconTints[0] = 0;
+        scribble();
+        {
+            MapDrawPass pass;
+            drawUnitFigure(unit, 200, 150, false);
+        }
+        EXPECT_TRUE(d3EquipmentAtlases[0].hasImage()) << view;
+        EXPECT_EQ(cellNameAt(200, 150), cellName("i00000g", 5, 0)) << view;
+        EXPECT_EQ(d3BaseCellWidth, view == 3 ? 28 : 56) << view;
+    }
+}

@@ -1,0 +1,211 @@
+// The start to the first map frame, beside its floor measured in the same run: the bare main window
+// with a menu bar, shown and handled until it is on screen. In process: the real start-up as main()
+// runs it ("--play <scenario>", offscreen, a temporary home), its queue handled until the game is in
+// play with a map frame copied to the window, then the real shutdown. Out of process: the built
+// program itself with ZARVONNE_EXIT_AT_FIRST_FRAME, for its wall time and peak memory (maxrss of the
+// child) with each bundled scenario.
+#include "app/main_window_proc.h"
+#include "app/program_startup.h"
+#include "app/shell_settings.h"
+#include "files/program_folders.h"
+#include "graphics/screen_buffers.h"
+#include "model/program_state.h"
+#include "platform/main_window.h"
+#include "platform/menu_model.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/platform_app.h"
+#include "platform/window_menus.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+#if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
+
+const char* const kScenarios[] = {"Verrin Crossing", "Harrow Front"};
+
+std::string scenarioPath(int index)
+{
+    return std::string(ZARVONNE_SCENARIOS_DIR) + "/" + kScenarios[index] + ".sce";
+}
+
+// A home of the run's own, so the player's options and logs stay untouched.
+std::filesystem::path benchHome()
+{
+    static const std::filesystem::path home = [] {
+        const std::filesystem::path h =
+            std::filesystem::temp_directory_path() / ("zarvonne-startup-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(h / "Documents");
+        return h;
+    }();
+    return home;
+}
+
+void handlePending()
+{
+    platform::Message m;
+    for (int i = 0; i < 2000 && platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_REMOVE); ++i) {
+        platform::translateMessage(m);
+        platform::dispatchMessage(m);
+    }
+}
+
+// The floor: a main window with a menu bar of the entry menu's width, shown, its events handled
+// until the toolkit has put it up, then closed.
+void BM_BareWindowWithMenu(benchmark::State& state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::ensureToolkit();
+    for (auto _ : state) {
+        platform::MainWindowOptions options;
+        options.title = "bench";
+        options.clientSize = platform::WindowSize{1920, 1080};
+        const platform::WindowHandle window = platform::createMainWindow(options);
+        auto bar = platform::Menu::create();
+        for (const char* title : {"&File", "&Game", "&Options", "&Help"}) {
+            auto popup = platform::Menu::create();
+            for (int id = 1; id <= 8; ++id)
+                popup->appendItem(id, std::string(title + 1) + " item " + std::to_string(id));
+            bar->appendSubmenu(title, popup);
+        }
+        platform::setWindowMenu(window, bar);
+        platform::showWindow(window, platform::ShowMode::maximized);
+        platform::Message m;
+        for (int i = 0; i < 50 && platform::activeWindow() != window; ++i)
+            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
+        platform::showWindowPixelsNow(window, platform::WindowRect{0, 0, 1920, 1080});
+        platform::destroyWindow(window);
+        handlePending();
+    }
+}
+BENCHMARK(BM_BareWindowWithMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The start-up as main() runs it, to the first map frame on screen, and the shutdown after it
+// (not timed).
+void BM_StartToFirstMapFrame(benchmark::State& state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::ensureToolkit();
+    const std::string scenario = scenarioPath(static_cast<int>(state.range(0)));
+    if (!std::filesystem::exists(scenario)) {
+        state.SkipWithError("the bundled scenario is missing");
+        return;
+    }
+    const std::filesystem::path working = std::filesystem::current_path();
+    const std::string savedRoot = documentsRoot();
+    setDocumentsRoot((benchHome() / "Documents").string());
+    bool reached = true;
+    for (auto _ : state) {
+        const bool started =
+            startProgram(ProgramRequest{ZARVONNE_PROGRAM_FILE, "--play \"" + scenario + "\""});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        platform::Message m;
+        while (started && !firstMapFrameShown() && std::chrono::steady_clock::now() < deadline &&
+               platform::getMessage(m)) {
+            platform::translateMessage(m);
+            platform::dispatchMessage(m);
+        }
+        reached = reached && started && firstMapFrameShown();
+        state.PauseTiming();
+        if (started)
+            endProgram();
+        if (platform::isWindow(mainWindow))
+            platform::destroyWindow(mainWindow);
+        mainWindow = platform::WindowHandle::none;
+        releaseScreenBuffers();
+        platform::clearMessageQueue();
+        programState = kStateEntryScreen;
+        startingUp = true;
+        shellOptions = ShellOptions{};
+        std::filesystem::current_path(working);
+        state.ResumeTiming();
+    }
+    setDocumentsRoot(savedRoot);
+    if (!reached)
+        state.SkipWithError("the first map frame was not shown");
+    state.SetLabel(kScenarios[state.range(0)]);
+}
+BENCHMARK(BM_StartToFirstMapFrame)->Arg(0)->Arg(1)->ArgName("scenario")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The built program started on the scenario, ending by itself at the first map frame: wall time per
+// run, and the child's peak resident memory in MiB.
+void BM_ProgramToFirstMapFrame(benchmark::State& state)
+{
+    const std::string scenario = scenarioPath(static_cast<int>(state.range(0)));
+    if (!std::filesystem::exists(scenario) || !std::filesystem::exists(ZARVONNE_PROGRAM_FILE)) {
+        state.SkipWithError("the program or the bundled scenario is missing");
+        return;
+    }
+    std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
+                                         "ZARVONNE_EXIT_AT_FIRST_FRAME=1", "HOME=" + benchHome().string(),
+                                         "XDG_RUNTIME_DIR=" + benchHome().string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (key != "QT_QPA_PLATFORM" && key != "SDL_AUDIODRIVER" && key != "ZARVONNE_EXIT_AT_FIRST_FRAME" &&
+            key != "HOME" && key != "XDG_RUNTIME_DIR" && key != "XDG_DOCUMENTS_DIR")
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = ZARVONNE_PROGRAM_FILE;
+    std::string play = "--play";
+    std::string file = scenario;
+    char* argv[] = {program.data(), play.data(), file.data(), nullptr};
+    long peakKiB = 0;
+    bool clean = true;
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+            state.SkipWithError("the program could not be started");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        // A run that never reaches its first map frame is stopped and reported, not waited for.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (wait4(child, &status, WNOHANG, &usage) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                wait4(child, &status, 0, &usage);
+                state.SkipWithError("the program did not reach its first map frame within 60 s");
+                return;
+            }
+            usleep(2000);
+        }
+        clean = clean && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    state.counters["clean_exit"] = clean ? 1 : 0;
+    state.SetLabel(kScenarios[state.range(0)]);
+}
+BENCHMARK(BM_ProgramToFirstMapFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("scenario")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+#endif
+
+}  // namespace
