@@ -30,7 +30,7 @@
 #include "model/unit_table.h"
 #include "panels/classic_turn_box.h"
 #include "panels/control_panel.h"
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 #include "panels/map_side_panel_services.h"
 #include "text/game_text.h"
 #include "graphics/game_cursors.h"
