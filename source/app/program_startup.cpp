@@ -389,6 +389,11 @@ void registerShellHooks()
     hooks.clearStatusLines = clearStatusLines;
     hooks.redrawBackdrop = redrawBackdrop;
     hooks.modalDialogOpen = topDialogIsModal;
+    hooks.refreshNonModalDialogs = refreshNonModalDialogs;
+    hooks.refreshTopDialog = refreshTopDialog;
+    hooks.presentDialogPictures = presentDialogPictures;
+    hooks.presentDialogPicturesWithin = presentDialogPicturesWithin;
+    hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
 }
 
 bool startProgram(const ProgramRequest& request)

@@ -29,7 +29,6 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
-#include "ui/dialog_services.h"
 #include "graphics/game_cursors.h"
 
 #include <algorithm>
@@ -243,7 +242,7 @@ void centerMapOnHex(int column, int row)
     drawMapView(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
         redrawMicroviewViewRect();
-    refreshNonModalDialogs(false);
+    shell_hook::refreshNonModalDialogs(false);
     presentScreen(true, false);
     if (screenReady != 0)
         copyScreenToWindow(true, true);
