@@ -4,7 +4,7 @@
 // every way there and back works. The chart is the real one.
 #include "dialogs/combat_dialogs.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat/combat_chart_dialog.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "fonts/font_table.h"
