@@ -23,6 +23,8 @@
 #include "app/window_host.h"
 #include "app/window_title.h"
 #include "app/window_texts.h"
+#include "editor/editor_handlers.h"
+#include "editor/force_editor_hover.h"
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
@@ -37,6 +39,7 @@
 #include "graphics/main_window_messages.h"
 #include "mapview/map_clicks.h"
 #include "mapview/map_redraws.h"
+#include "mapview/map_view_hooks.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/shell_hooks.h"
@@ -46,11 +49,15 @@
 #include "model/player_prompts.h"
 #include "opponent/computer_player.h"
 #include "panels/control_panel.h"
+#include "panels/hex_stack_dialog.h"
+#include "panels/hover_texts.h"
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/panel_hooks.h"
 #include "panels/status_line.h"
+#include "panels/unit_panel_routing.h"
 #include "dialogs/dialog_entry_points.h"
+#include "dialogs/title_screen_hover.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
 #include "pbem/pbem_hooks.h"
@@ -191,6 +198,18 @@ void shutdown()
     clearDataFileIndex();
 }
 
+
+// The status texts for the mouse: the map states', the force editor's, the title screen's.
+const platform::Cursor* describeHover(std::string& first, std::string& second)
+{
+    if (isMapState())
+        return hoverStatusTexts(first, second);
+    if (programState == kStateForceEditor)
+        return forceEditorHoverTexts(first, second);
+    if (programState == kStateEntryScreen)
+        return titleScreenHoverTexts(first, second);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -396,6 +415,20 @@ void registerShellHooks()
     hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
 }
 
+void registerMapViewHooks()
+{
+    MapViewHooks& hooks = mapViewHooks();
+    hooks.updateUnitPanels = updateUnitPanels;
+    hooks.showUnitInPanels = showUnitInPanels;
+    hooks.refreshSelectedUnitPanels = refreshSelectedUnitPanels;
+    hooks.flagMapSidePanelsForRedraw = flagMapSidePanelsForRedraw;
+    hooks.refreshControlPanel = refreshControlPanel;
+    hooks.openUnitDialog = openUnitDialog;
+    hooks.openFormationDialog = openFormationDialog;
+    hooks.openStackDialog = openStackDialog;
+    hooks.describeHover = describeHover;
+}
+
 bool startProgram(const ProgramRequest& request)
 {
     static WindowHost host;
@@ -406,6 +439,8 @@ bool startProgram(const ProgramRequest& request)
     registerCoreHooks();
     registerPanelHooks();
     registerShellHooks();
+    registerMapViewHooks();
+    registerEditorHandlers();
     registerPbemHooks();
     resetNewsLists();
     startingUp = true;

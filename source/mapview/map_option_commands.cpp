@@ -18,7 +18,7 @@
 #include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 
 #include <cstdint>
 
@@ -199,7 +199,7 @@ void cycleUnitIconMode()
         mapOptions.unitIconKind = nextUnitIconMode(mapOptions.unitIconKind);
     // The unit panels show the counters as the map does.
     if (screenLayout.screenLayoutReady != 0)
-        refreshSelectedUnitPanels();
+        map_view_hook::refreshSelectedUnitPanels();
     redrawForOption(Notice::none, kRedrawUnitHexes);
 }
 
