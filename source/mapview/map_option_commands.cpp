@@ -216,7 +216,7 @@ void stepMapViewMode(bool ctrlHeld)
 {
     const int view = mapViewMode();
     if (ctrlHeld) {
-        switchMapViewMode(isView3d(view) ? 0 : 2, true, false, true, loadIconSetWithLayout);
+        switchMapViewMode(isView3d(view) ? 0 : 2, {.interactive = true, .atCursor = true}, loadIconSetWithLayout);
         return;
     }
     int next = 1;  // 2d Huge, Tiny and Ultra Tiny go to 2d Small
@@ -227,5 +227,5 @@ void stepMapViewMode(bool ctrlHeld)
     case 3: next = 2; break;
     default: break;
     }
-    switchMapViewMode(next, true, false, false, loadIconSetWithLayout);
+    switchMapViewMode(next, {.interactive = true}, loadIconSetWithLayout);
 }

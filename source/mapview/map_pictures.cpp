@@ -88,12 +88,12 @@ public:
     explicit ExportView(int viewMode) : saved_(currentViewMode), switched_(viewMode != currentViewMode)
     {
         if (switched_)
-            switchMapViewMode(viewMode, false, true, false, loadIconSetWithLayout);
+            switchMapViewMode(viewMode, {.force = true}, loadIconSetWithLayout);
     }
     ~ExportView()
     {
         if (switched_)
-            switchMapViewMode(saved_, false, true, false, loadIconSetWithLayout);
+            switchMapViewMode(saved_, {.force = true}, loadIconSetWithLayout);
     }
     ExportView(const ExportView&) = delete;
     ExportView& operator=(const ExportView&) = delete;
