@@ -2,6 +2,8 @@
 // out for the map alone, in play; the floor they are measured against is in frame_floor.h.
 #pragma once
 
+#include "app/program_startup.h"
+#include "editor/editor_handlers.h"
 #include "model/program_state.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -36,6 +38,11 @@ inline void openBenchScreen(int width, int height, platform::WindowProc proc = {
     screenReady = 1;
     // Parts not built yet stay out of the measurement with their log lines.
     setStandInObserver([](std::string_view) { return std::nullopt; });
+    // The lower layers reach the panels, dialogs and editors through the hooks the program
+    // registers at start-up.
+    registerShellHooks();
+    registerMapViewHooks();
+    registerEditorHandlers();
 }
 
 // The same screen with the window's messages handed to the dialog stack first, the fonts loaded

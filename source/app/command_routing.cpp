@@ -23,6 +23,7 @@
 #include "dialogs/game_screen_services.h"
 #include "dialogs/information/start_dialog.h"
 #include "editor/editor_commands.h"
+#include "editor/map_shift.h"
 #include "engine/replacements.h"
 #include "editor/side_file_commands.h"
 #include "engine/turn_sequence.h"

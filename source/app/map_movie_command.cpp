@@ -3,6 +3,7 @@
 
 #include "app/main_window_proc.h"
 #include "app/shell_files.h"
+#include "files/program_folders.h"
 #include "engine/turn_sequence.h"
 #include "files/map_movies.h"
 #include "base/game_host.h"
@@ -15,7 +16,7 @@ constexpr const char* kMovieFailedText = "The map movie could not be completed:"
 
 }  // namespace
 
-std::string mapMovieBaseName(char kind) { return savesFolder() + mapPictureBaseName(kind); }
+std::string mapMovieBaseName(char kind) { return userSavesFolder() + mapPictureBaseName(kind); }
 
 void createMapMoviesCommand()
 {

@@ -120,7 +120,7 @@ bool runMapOptionCommand(int id)
     }
     // The view menu: the centre hex stays where it is.
     if (const int viewMode = viewModeOfCommand(id); viewMode >= 0) {
-        switchMapViewMode(viewMode, true, false, false, loadIconSetWithLayout);
+        switchMapViewMode(viewMode, {.interactive = true}, loadIconSetWithLayout);
         return true;
     }
     return false;

@@ -24,6 +24,8 @@
 #include "app/window_host.h"
 #include "app/window_title.h"
 #include "app/window_texts.h"
+#include "editor/editor_handlers.h"
+#include "editor/force_editor_hover.h"
 #include "editor/terrain_contours.h"
 #include "equipment/equipment_exports.h"
 #include "files/data_file_lookup.h"
@@ -42,6 +44,7 @@
 #include "platform/timers.h"
 #include "mapview/map_clicks.h"
 #include "mapview/map_redraws.h"
+#include "mapview/map_view_hooks.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/shell_hooks.h"
@@ -52,12 +55,16 @@
 #include "model/program_state.h"
 #include "opponent/computer_player.h"
 #include "panels/control_panel.h"
+#include "panels/hex_stack_dialog.h"
+#include "panels/hover_texts.h"
 #include "panels/map_panel_manager.h"
 #include "panels/map_side_panel_services.h"
 #include "panels/panel_hooks.h"
 #include "panels/status_line.h"
+#include "panels/unit_panel_routing.h"
 #include "dialogs/dialog_entry_points.h"
 #include "dialogs/information/scenario_browser.h"
+#include "dialogs/title_screen_hover.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "pbem/online_client_services.h"
 #include "pbem/pbem_hooks.h"
@@ -198,6 +205,18 @@ void shutdown()
     clearDataFileIndex();
 }
 
+
+// The status texts for the mouse: the map states', the force editor's, the title screen's.
+const platform::Cursor* describeHover(std::string& first, std::string& second)
+{
+    if (isMapState())
+        return hoverStatusTexts(first, second);
+    if (programState == kStateForceEditor)
+        return forceEditorHoverTexts(first, second);
+    if (programState == kStateEntryScreen)
+        return titleScreenHoverTexts(first, second);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -405,12 +424,31 @@ void registerShellHooks()
     hooks.clearStatusLines = clearStatusLines;
     hooks.redrawBackdrop = redrawBackdrop;
     hooks.modalDialogOpen = topDialogIsModal;
+    hooks.refreshNonModalDialogs = refreshNonModalDialogs;
+    hooks.refreshTopDialog = refreshTopDialog;
+    hooks.presentDialogPictures = presentDialogPictures;
+    hooks.presentDialogPicturesWithin = presentDialogPicturesWithin;
+    hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
     // A soft timer (the tooltip's delays) wakes the main window once it is due, so that a pointer
     // at rest still gets its tooltip; the wake only runs the poll every message runs.
     setSoftTimerStarter([](std::uint32_t delayMs) {
         if (mainWindow != platform::WindowHandle::none)
             platform::setTimer(mainWindow, kTimerSoftTimerWake, delayMs);
     });
+}
+
+void registerMapViewHooks()
+{
+    MapViewHooks& hooks = mapViewHooks();
+    hooks.updateUnitPanels = updateUnitPanels;
+    hooks.showUnitInPanels = showUnitInPanels;
+    hooks.refreshSelectedUnitPanels = refreshSelectedUnitPanels;
+    hooks.flagMapSidePanelsForRedraw = flagMapSidePanelsForRedraw;
+    hooks.refreshControlPanel = refreshControlPanel;
+    hooks.openUnitDialog = openUnitDialog;
+    hooks.openFormationDialog = openFormationDialog;
+    hooks.openStackDialog = openStackDialog;
+    hooks.describeHover = describeHover;
 }
 
 bool startProgram(const ProgramRequest& request)
@@ -423,6 +461,8 @@ bool startProgram(const ProgramRequest& request)
     registerCoreHooks();
     registerPanelHooks();
     registerShellHooks();
+    registerMapViewHooks();
+    registerEditorHandlers();
     registerPbemHooks();
     resetNewsLists();
     startingUp = true;

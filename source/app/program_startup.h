@@ -21,8 +21,12 @@ void registerCoreHooks();
 // Hands the panels the dialogs they open (panels/panel_hooks.h).
 void registerPanelHooks();
 // Hands the pictures, the map view and the toolkit what they ask of the layers above them: the
-// status lines, the backdrop, whether a modal dialog is open (graphics/shell_hooks.h).
+// status lines, the backdrop, whether a modal dialog is open, the dialogs' pictures, the map
+// panels after a new layout (graphics/shell_hooks.h).
 void registerShellHooks();
+// Hands the map view the panels, dialogs, hover texts and editor handlers it calls
+// (mapview/map_view_hooks.h).
+void registerMapViewHooks();
 // Play by e-mail's calls into the shell (options file, turn-file save, menu bar) and the loader's
 // turn-password check.
 void registerPbemHooks();

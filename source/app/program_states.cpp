@@ -5,6 +5,7 @@
 #include "app/main_window_proc.h"
 #include "app/menu_loading.h"
 #include "app/shell_files.h"
+#include "files/program_folders.h"
 #include "dialogs/dialog_entry_points.h"
 #include "editor/editor_screen_words.h"
 #include "engine/turn_sequence.h"
@@ -101,7 +102,7 @@ bool saveBeforeLeaving()
         return saveGameAs(kFileSavedGame, "", true);
     // The interrupted turn goes to the service from a file of a fixed plain name in Saves, never
     // one made from a text the service sent.
-    const std::filesystem::path path = std::filesystem::path(savesFolder()) / "Interrupted Turn.sal";
+    const std::filesystem::path path = std::filesystem::path(userSavesFolder()) / "Interrupted Turn.sal";
     if (writeGameFile(kFileSavedGame, path))
         uploadInterruptedTurn(path.string());
     std::error_code ignored;
@@ -213,7 +214,7 @@ std::string saveInterruptedGame()
     }
     const bool inPlay = isGameInPlay();
     const std::filesystem::path path =
-        std::filesystem::path(savesFolder()) / (inPlay ? "Interrupted Save.sal" : "Interrupted Save.sce");
+        std::filesystem::path(userSavesFolder()) / (inPlay ? "Interrupted Save.sal" : "Interrupted Save.sce");
     if (!writeGameFileQuietly(inPlay ? kFileSavedGame : kFileScenario, path)) {
         gameHost().logLine("Exit     :", "Interrupted: the game could not be saved to " + path.string());
         return {};

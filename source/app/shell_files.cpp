@@ -32,11 +32,6 @@
 #include <filesystem>
 #include <utility>
 
-std::string savesFolder()
-{
-    return userDataFolderPath() + "Saves/";
-}
-
 std::string graphicsOverrideFolder()
 {
     return userGraphicsOverridePath();
@@ -79,7 +74,7 @@ std::string debugSavePath(std::string_view name)
                 prefixedName(forceName(currentSide));
     }
     // The name parts come from the scenario file: they never leave the saves folder.
-    return savesFolder() + safeFileName(file + extension);
+    return userSavesFolder() + safeFileName(file + extension);
 }
 
 void saveDebugGame(std::string_view name)

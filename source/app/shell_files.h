@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Each ends in "/".
-std::string savesFolder();             // the document folder's "Saves"
+// Each ends in "/" (the saves folder: userSavesFolder in files/program_folders.h).
 std::string graphicsOverrideFolder();  // the document folder's "Graphics Override"
 std::string installGraphicsFolder();   // the installation's "Graphics"
 std::string scenariosFolder();         // the installation's "Scenarios"

@@ -48,7 +48,7 @@ void appendSitrepLine(std::string_view text, std::string_view extension)
     std::string line = cutText(text, kSitrepLineLimit - 2);
     line += "\r\n";
     const std::string name(boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name));
-    const std::string path = savesFolder() + sitrepFileName(name, scenarioCalendar.currentTurn + 1, extension);
+    const std::string path = userSavesFolder() + sitrepFileName(name, scenarioCalendar.currentTurn + 1, extension);
     std::ofstream file(path, std::ios::binary | std::ios::app);
     file << line;
 }

@@ -10,7 +10,6 @@
 #include "files/scenario_file.h"
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"
-#include "model/report_lists.h"
 #include "model/scenario_state.h"
 #include "base/text_helpers.h"
 #include "model/unit_texts.h"
@@ -23,50 +22,17 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+using namespace report_layout;
 
-// Where the areas after the lines lie inside the record's tail.
-constexpr std::size_t kTagsAt = 0;
-constexpr std::size_t kLossesAt = kTagsAt + kReportLines;
-constexpr std::size_t kLossBytes = std::size_t{kLossSides} * kEquipmentTypeCount * kLossKinds * 4;
-constexpr std::size_t kSummaryAt = kLossesAt + kLossBytes;
-constexpr std::size_t kSummaryEntry = 6 * 4;
-static_assert(kSummaryAt + std::size_t{kEquipmentTypeCount} * kSummaryEntry == sizeof(TurnReport::losses));
+namespace {
 
 constexpr int kNewsWidth = 96;
 constexpr int kMessageWidth = 73;
 constexpr int kTitleLineKind = 2;
 constexpr int kNewsCategory = 31;
 
-enum HeadWord { kKind = 0, kFlags = 1, kColumn = 2, kRow = 3, kNumber = 4, kLineCount = 5 };
-
 int buttonDownColumn = -1;
 int buttonDownRow = -1;
-
-int& cachedSide() { return turnReportState.first; }
-int& cachedTurn() { return turnReportState.second; }
-
-std::size_t lossOffset(int side, int type, int kind)
-{
-    return kLossesAt + ((static_cast<std::size_t>(side) * kEquipmentTypeCount + type) * kLossKinds + kind) * 4;
-}
-
-bool lossIndexValid(int side, int type, int kind)
-{
-    return side >= 0 && side < kLossSides && type >= 0 && type < kEquipmentTypeCount && kind >= 0 && kind < kLossKinds;
-}
-
-std::int32_t readWord(const std::uint8_t* at)
-{
-    std::int32_t value;
-    std::memcpy(&value, at, 4);
-    return value;
-}
-
-void writeWord(std::uint8_t* at, std::int32_t value)
-{
-    std::memcpy(at, &value, 4);
-}
 
 void clearLosses(TurnReport& report)
 {
@@ -76,16 +42,8 @@ void clearLosses(TurnReport& report)
 std::vector<TurnReport>& currentList()
 {
     syncNewsTurn();
-    return turnReportLists[2 + std::clamp(cachedSide(), 0, 1)];
-}
-
-// The list the report dialogs show for the cached side.
-std::vector<TurnReport>& listToShow()
-{
-    syncNewsTurn();
-    const int list = reportListToShow(std::clamp(cachedSide(), 0, 1),
-                                      [](int index) { return turnReportLists[index].empty(); });
-    return turnReportLists[list];
+    // syncNewsTurn keeps the side of the lists in the state's first word.
+    return turnReportLists[2 + std::clamp(turnReportState.first, 0, 1)];
 }
 
 std::string dateText(bool longForm)
@@ -101,49 +59,6 @@ bool containsDebug(std::string_view text)
 }
 
 }  // namespace
-
-int reportKind(const TurnReport& report) { return report.head[kKind]; }
-int reportColumn(const TurnReport& report) { return report.head[kColumn]; }
-int reportRow(const TurnReport& report) { return report.head[kRow]; }
-int reportNumber(const TurnReport& report) { return report.head[kNumber]; }
-int reportLineCount(const TurnReport& report) { return std::clamp(report.head[kLineCount], 0, kReportLines); }
-
-std::uint8_t reportFlagA(const TurnReport& report)
-{
-    return reinterpret_cast<const std::uint8_t*>(&report.head[kFlags])[0];
-}
-
-std::uint8_t reportFlagB(const TurnReport& report)
-{
-    return reinterpret_cast<const std::uint8_t*>(&report.head[kFlags])[1];
-}
-
-std::uint8_t reportLineTag(const TurnReport& report, int line)
-{
-    return line >= 0 && line < kReportLines ? report.losses[kTagsAt + line] : 0;
-}
-
-int reportLoss(const TurnReport& report, int side, int type, int kind)
-{
-    return lossIndexValid(side, type, kind) ? readWord(report.losses + lossOffset(side, type, kind)) : 0;
-}
-
-void syncNewsTurn()
-{
-    const int turn = scenarioCalendar.currentTurn;
-    if (cachedSide() == currentSide && cachedTurn() == turn)
-        return;
-    if (cachedTurn() != turn) {
-        // The current lists become the previous ones; the storage of the old previous lists is
-        // kept for the new turn, so a game of many turns does not allocate reports afresh.
-        turnReportLists[0].swap(turnReportLists[2]);
-        turnReportLists[1].swap(turnReportLists[3]);
-        turnReportLists[2].clear();
-        turnReportLists[3].clear();
-    }
-    cachedSide() = currentSide;
-    cachedTurn() = turn;
-}
 
 void resetNewsLists()
 {
@@ -243,14 +158,6 @@ void dropEmptyLastReport()
         list.pop_back();
 }
 
-TurnReport* findTurnReportAt(int column, int row)
-{
-    for (TurnReport& report : listToShow())
-        if (reportColumn(report) == column && reportRow(report) == row)
-            return &report;
-    return nullptr;
-}
-
 void setButtonDownHex(int column, int row)
 {
     buttonDownColumn = column;
@@ -261,40 +168,6 @@ TurnReport& findCurrentBattleReport()
 {
     TurnReport* found = findTurnReportAt(buttonDownColumn, buttonDownRow);
     return found != nullptr ? *found : scratchTurnReport();
-}
-
-bool hasTurnReports(int side)
-{
-    syncNewsTurn();
-    if (side == 3)
-        return !turnReportLists[2].empty() || !turnReportLists[3].empty();
-    return side >= 0 && side <= 1 && !turnReportLists[2 + side].empty();
-}
-
-int findReportLineFrom(const TurnReport& report, std::string_view text, int start)
-{
-    const int count = reportLineCount(report);
-    for (int line = std::max(start, 0); line < count; ++line)
-        if (reportLineTextAt(report, line).find(text) != std::string::npos)
-            return line;
-    return -1;
-}
-
-int findReportLine(const TurnReport& report, std::string_view text)
-{
-    return findReportLineFrom(report, text, 0);
-}
-
-std::string reportLineText(const TurnReport& report)
-{
-    return reportLineTextAt(report, 0);
-}
-
-std::string reportLineTextAt(const TurnReport& report, int line)
-{
-    if (line < 0 || line >= kReportLines)
-        return {};
-    return std::string(boundedText(report.lines[line] + 1, kReportLineSize - 1));
 }
 
 void upgradeReportLines(TurnReport& report)

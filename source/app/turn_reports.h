@@ -1,33 +1,14 @@
-// The battle and news reports of the player turns and the message log: filling them, finding
-// them for the report dialogs and map marks, and copying them into the situation report files.
-// The records and their storage in saved games are the game model's (model/turn_reports.h).
+// The battle and news reports of the player turns and the message log: filling them and copying
+// them into the situation report files.
+// The records, their fields and the finding of reports are the game model's
+// (model/turn_reports.h, model/turn_report_fields.h).
 #pragma once
 
-#include "model/turn_reports.h"
+#include "model/turn_report_fields.h"
 
 #include <string>
 #include <string_view>
 
-constexpr int kLossSides = 2;
-constexpr int kLossKinds = 6;
-
-// The fields of a report (the head's words; the tag, loss and summary areas inside `losses`).
-// Readers clamp what a saved game may hold out of range: a line count outside 0..500 reads as
-// the nearest bound.
-int reportKind(const TurnReport& report);
-int reportColumn(const TurnReport& report);
-int reportRow(const TurnReport& report);
-int reportNumber(const TurnReport& report);
-int reportLineCount(const TurnReport& report);
-std::uint8_t reportFlagA(const TurnReport& report);
-std::uint8_t reportFlagB(const TurnReport& report);
-std::uint8_t reportLineTag(const TurnReport& report, int line);
-// A loss counter; 0 outside sides 0..1, types 0..4999 and kinds 0..5.
-int reportLoss(const TurnReport& report, int side, int type, int kind);
-
-// The lists follow `currentSide` and the current turn: a side change keeps them, a turn change
-// makes the current lists the previous ones.
-void syncNewsTurn();
 // Four empty lists, side and turn -1, no pending loss clear.
 void resetNewsLists();
 // Appends a report to the current side's list (title as line kind 2 with tag 1).
@@ -48,19 +29,9 @@ void addReportLoss(int side, int type, int amount, int lossKind);
 void setClearLossesPending();
 // Removes the current list's last report when it is of kind 7, or of kind 5 with one line at most.
 void dropEmptyLastReport();
-// The first report at the hex in the list the report dialogs show; null when none.
-TurnReport* findTurnReportAt(int column, int row);
 // The report at the hex last pressed on the map, or the scratch report.
 TurnReport& findCurrentBattleReport();
 void setButtonDownHex(int column, int row);
-// Side 0 or 1: its current-turn list holds a report; 3: either does.
-bool hasTurnReports(int side);
-// The first line (from `start`) whose text contains `text`; -1 when none.
-int findReportLine(const TurnReport& report, std::string_view text);
-int findReportLineFrom(const TurnReport& report, std::string_view text, int start);
-// A line's text without its kind character (line 0 is the title).
-std::string reportLineText(const TurnReport& report);
-std::string reportLineTextAt(const TurnReport& report, int line);
 // Reports of files before lines carried their kind get "0" in front of each line.
 void upgradeReportLines(TurnReport& report);
 

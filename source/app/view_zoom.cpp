@@ -64,7 +64,7 @@ void switchAtCursor(int view)
 {
     flushUserMessages();
     if (view >= 0)
-        switchMapViewMode(view, true, true, true, viewChangeCallback);
+        switchMapViewMode(view, {.interactive = true, .force = true, .atCursor = true}, viewChangeCallback);
 }
 
 }  // namespace

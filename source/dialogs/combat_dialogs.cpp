@@ -1,7 +1,7 @@
 // The battle report's ways in: from a list, from the map and after a battle, and from view to view.
 #include "dialogs/combat_dialogs.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat/combat_chart_dialog.h"
 #include "dialogs/combat/combat_report_dialog.h"
 #include "model/core_hooks.h"

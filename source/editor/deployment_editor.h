@@ -5,22 +5,10 @@
 
 #include <string>
 
+#include "mapview/interaction_modes.h"
 #include "model/program_state.h"
 #include "model/unit_record.h"
 
-// What a right click does in the deployment editor and in move planning (interactionMode of the
-// program state, 0-6, the names are deployToolNames): place unit, remove unit, place supply,
-// place objective, objective value, reentry point, toggle ownership. Mode 0 on entering the editor.
-enum InteractionMode : int {
-    kModePlaceUnit = 0,
-    kModeRemoveUnit = 1,
-    kModePlaceSupply = 2,
-    kModePlaceObjective = 3,
-    kModeObjectiveValue = 4,
-    kModeReentryPoint = 5,
-    kModeToggleOwnership = 6,
-};
-inline constexpr int kInteractionModes = 7;
 
 // Steps the mode forward (back with `previous`), wrapping 6 <-> 0, and shows the new mode.
 void cycleInteractionMode(bool previous);
@@ -30,8 +18,6 @@ bool clickInteractionModeButton(bool rightButton);
 // The mode box of the classic control panel with the current mode's name.
 void drawInteractionModeBox();
 
-// Which of the three hover cursors the help asks for.
-enum class DeploymentCursor { normal, action, placing };
 // The hover help of the deployment editor for the hex under the mouse: what a left click selects
 // and what a right click would do in the current mode (at most 131 characters).
 std::string describeHexForDeployment(DeploymentCursor& cursor);

@@ -185,6 +185,7 @@ std::string installFolderPath() { return installPath + "/"; }
 std::string userDataFolderPath() { return documentPath + "/"; }
 std::string installSoundFolder() { return installFolderPath() + "Sound/"; }
 std::string userSoundFolder() { return userDataFolderPath() + "Sound/"; }
+std::string userSavesFolder() { return userDataFolderPath() + "Saves/"; }
 std::string installScenariosFolder() { return installFolderPath() + "Scenarios/"; }
 std::string userScenariosFolder() { return userDataFolderPath() + "Scenarios/"; }
 std::string installFontsFolder() { return installFolderPath() + "My Fonts/"; }

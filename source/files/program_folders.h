@@ -45,6 +45,7 @@ std::string installFolderPath();  // with "/"
 std::string userDataFolderPath();
 std::string installSoundFolder();
 std::string userSoundFolder();
+std::string userSavesFolder();
 std::string installScenariosFolder();
 std::string userScenariosFolder();
 std::string installFontsFolder();

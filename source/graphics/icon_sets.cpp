@@ -5,8 +5,7 @@
 #include "graphics/bitmap_cache.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/screen_layout.h"
-#include "panels/map_panel_manager.h"
-#include "panels/map_side_panel_services.h"
+#include "graphics/shell_hooks.h"
 
 #include <string_view>
 
@@ -21,21 +20,15 @@ void layOutForState()
             computeMapOnlyLayout();
         else
             computePanelLayout();
-        if (mapPanelsIncomplete()) {
-            reopenMapSidePanelsIfIncomplete();
-            refreshMapPanels(true);
-        }
         break;
     case kStateReplay:
         computeMapOnlyLayout();
-        reopenMapSidePanelsIfIncomplete();
-        resetMapPanels(true);
-        showStatusLinePanel();
         break;
     default:
         computePanelLayout();
         break;
     }
+    shell_hook::fitMapPanelsToLayout();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
 #include "platform/surface.h"
-#include "ui/dialog_services.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,8 +86,7 @@ void composeMapAndDialogs()
     compositionPending = 0;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc);
-    presentNonModalDialogs();
-    presentModalDialogs();
+    shell_hook::presentDialogPictures();
 }
 
 // The same for one rectangle: the map view cut to it and the dialogs that meet it. What lies
@@ -100,7 +98,7 @@ void composeMapAndDialogsWithin(const platform::Rect& r)
     compositionPending = r.contains({0, 0}) && r.right >= screenSize.width && r.bottom >= screenSize.height ? 0 : 1;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc, r);
-    presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
+    shell_hook::presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
     --rectCompositionDepth;
 }
 
@@ -140,8 +138,8 @@ bool presentScreen(bool refreshDialogs, bool noPost)
         return false;
     const bool copied = copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     if (refreshDialogs) {
-        refreshNonModalDialogs(true);
-        refreshTopDialog();
+        shell_hook::refreshNonModalDialogs(true);
+        shell_hook::refreshTopDialog();
     }
     composeMapAndDialogs();
     if (!noPost)
@@ -157,8 +155,8 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
     if (screenLayout.frameworkPanelsOn != 0)
         drawEdgeArrows(*mapBackBufferDc, 2);
     if (refreshDialogs) {
-        refreshNonModalDialogs(true);
-        refreshTopDialog();
+        shell_hook::refreshNonModalDialogs(true);
+        shell_hook::refreshTopDialog();
     }
     // Only the rectangle is shown, so only the rectangle is composed: one panel's refresh does not
     // copy the whole map view and every dialog again.
@@ -175,8 +173,8 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
     const bool copied = whole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
                               : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
     drawEdgeArrows(*screenBufferDc, 4);
-    refreshNonModalDialogs(true);
-    refreshTopDialog();
+    shell_hook::refreshNonModalDialogs(true);
+    shell_hook::refreshTopDialog();
     composeMapAndDialogs();
     return copied;
 }
@@ -184,7 +182,7 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
 void redrawScreen()
 {
     shell_hook::redrawBackdrop(false);
-    refreshNonModalDialogs(false);
+    shell_hook::refreshNonModalDialogs(false);
     presentScreen(false, false);
     if (screenReady != 0)
         copyScreenToWindow(true, true);
@@ -204,7 +202,7 @@ void repaintAllPanels()
     // While a rectangle's presentation left the rest waiting, the whole composition that comes
     // before the window copy draws the dialogs anyway.
     if (compositionPending == 0)
-        presentDialogPictures();
+        shell_hook::presentDialogPictures();
     requestPresent();
 }
 

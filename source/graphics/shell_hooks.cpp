@@ -38,4 +38,34 @@ bool modalDialogOpen()
     return shellHooks().modalDialogOpen ? shellHooks().modalDialogOpen() : false;
 }
 
+void refreshNonModalDialogs(bool onlyDirty)
+{
+    if (shellHooks().refreshNonModalDialogs)
+        shellHooks().refreshNonModalDialogs(onlyDirty);
+}
+
+void refreshTopDialog()
+{
+    if (shellHooks().refreshTopDialog)
+        shellHooks().refreshTopDialog();
+}
+
+void presentDialogPictures()
+{
+    if (shellHooks().presentDialogPictures)
+        shellHooks().presentDialogPictures();
+}
+
+void presentDialogPicturesWithin(int x, int y, int width, int height)
+{
+    if (shellHooks().presentDialogPicturesWithin)
+        shellHooks().presentDialogPicturesWithin(x, y, width, height);
+}
+
+void fitMapPanelsToLayout()
+{
+    if (shellHooks().fitMapPanelsToLayout)
+        shellHooks().fitMapPanelsToLayout();
+}
+
 }  // namespace shell_hook

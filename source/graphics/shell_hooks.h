@@ -17,6 +17,15 @@ struct ShellHooks {
     std::function<void(bool panelsOnly)> redrawBackdrop;
     // A modal dialog is on top of the dialog stack; false when nobody registered it.
     std::function<bool()> modalDialogOpen;
+    // The dialog stack's pictures (ui/dialog_services.h): redrawn (only the flagged non-modal ones
+    // with `onlyDirty`), the top one redrawn, and all of them or those meeting a rectangle
+    // composed over the map view.
+    std::function<void(bool onlyDirty)> refreshNonModalDialogs;
+    std::function<void()> refreshTopDialog;
+    std::function<void()> presentDialogPictures;
+    std::function<void(int x, int y, int width, int height)> presentDialogPicturesWithin;
+    // After a picture set laid the screen out: the map-side panels fitted to it.
+    std::function<void()> fitMapPanelsToLayout;
 };
 
 // The registered hooks; assign members to register, assign `ShellHooks{}` to drop them all.
@@ -29,4 +38,9 @@ void storeStatusTexts(std::string_view line1, std::string_view line2);
 void clearStatusLines();
 void redrawBackdrop(bool panelsOnly);
 bool modalDialogOpen();
+void refreshNonModalDialogs(bool onlyDirty);
+void refreshTopDialog();
+void presentDialogPictures();
+void presentDialogPicturesWithin(int x, int y, int width, int height);
+void fitMapPanelsToLayout();
 }  // namespace shell_hook

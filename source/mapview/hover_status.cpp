@@ -3,8 +3,6 @@
 
 #include "options/player_options.h"
 #include "options/player_options.h"
-#include "dialogs/title_screen_hover.h"
-#include "editor/force_editor_hover.h"
 #include "model/program_state.h"
 #include "engine/move_preview.h"
 #include "mapview/classic_microview.h"
@@ -14,7 +12,7 @@
 #include "graphics/screen_buffers.h"
 #include "model/stack_repair.h"
 #include "base/text_conversion.h"
-#include "panels/hover_texts.h"
+#include "mapview/map_view_hooks.h"
 #include "graphics/shell_hooks.h"
 #include "platform/cursors.h"
 #include "platform/input_state.h"
@@ -32,17 +30,6 @@ namespace {
 
 // The status texts are kept to the size the panels were made for.
 constexpr std::size_t kStatusTextLimit = 131;
-
-const platform::Cursor* describeHover(std::string& first, std::string& second)
-{
-    if (isMapState())
-        return hoverStatusTexts(first, second);
-    if (programState == kStateForceEditor)
-        return forceEditorHoverTexts(first, second);
-    if (programState == kStateEntryScreen)
-        return titleScreenHoverTexts(first, second);
-    return nullptr;
-}
 
 void makeCurrent(const platform::Cursor* cursor)
 {
@@ -71,7 +58,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
         clearPlannedPath();
         cursor = cursorOverride;
     } else {
-        cursor = describeHover(first, second);
+        cursor = map_view_hook::describeHover(first, second);
     }
     // A describer that names no cursor leaves the one shown.
     if (cursor != nullptr && cursor != currentCursor)

@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "editor/map_editor_clicks.h"
 #include "graphics/boxes.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/map_geometry.h"
@@ -14,7 +13,7 @@
 #include "graphics/standard_bitmaps.h"
 #include "base/game_host.h"
 #include "model/program_state.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -138,10 +137,10 @@ void redrawClassicMapButtons()
     const int x = controlPanelLeft;
     const int y = controlPanelTop + 92;
     // The unit and turn boxes share the panel with the buttons and are drawn first.
-    showUnitInPanels(selectedUnit);
+    map_view_hook::showUnitInPanels(selectedUnit);
     redrawMicroviewViewRect();
     drawSmallButton(x + 13, y, 4, 0, true, false);
     drawSmallButton(x + 50, y, 100, 0, true, false);
     drawSmallButton(x + 87, y, 101, 0, true, false);
-    drawMapEditorToolButton(x + 124, y);
+    map_view_hook::drawMapEditorToolButton(x + 124, y);
 }

@@ -15,7 +15,6 @@
 #include "mapview/hover_status.h"
 #include "mapview/microview.h"
 #include "mapview/microview_drawing.h"
-#include "editor/objective_editing.h"
 #include "mapview/selected_unit_view.h"
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
@@ -34,7 +33,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 #include "text/game_text.h"
 
 namespace {
@@ -52,27 +51,6 @@ bool standsOn(const CUnitType* unit, int column, int row)
 }
 
 bool in3dView() { return isView3d(mapViewMode()); }
-
-// The right click in the deployment editor and in move planning.
-void runInteractionMode(int column, int row)
-{
-    switch (interactionMode) {
-    case kModePlaceUnit:
-        // A unit already standing here gets its menu instead.
-        if (!placeSelectedUnit(column, row) && standsOn(selectedUnit, column, row))
-            showUnitContextMenu();
-        break;
-    case kModeRemoveUnit: removeUnitAtHex(column, row); break;
-    case kModePlaceSupply: promptSupplyPointAt(column, row); break;
-    case kModePlaceObjective: placeObjective(column, row, selectedFormation); break;
-    case kModeObjectiveValue: setObjectiveValue(column, row); break;
-    case kModeReentryPoint: placeReentryPoint(column, row); break;
-    case kModeToggleOwnership: toggleHexOwnership(column, row); break;
-    default:
-        // A mode read from outside 0..6 does nothing.
-        break;
-    }
-}
 
 // A move order in play: the player chooses single or group, then the engine moves.
 void orderMove(CUnitType* unit, int column, int row)
@@ -177,7 +155,7 @@ bool selectUnitAtHex(int column, int row)
     } else if (hasSpottedStack(column, row) && rotateHexStack(column, row, true)) {
         // A foreign or not-movable stack is only leafed through: the selection stays.
         if (screenLayout.frameworkPanelsOn != 0)
-            updateUnitPanels(topUnitOf(column, row));
+            map_view_hook::updateUnitPanels(topUnitOf(column, row));
         if (in3dView())
             redrawMap(kRedrawUnitLayerOnly);
     }
@@ -210,7 +188,7 @@ int handleHexClick(int column, int row, bool rightButton)
         }
         // A left click on an empty hex steps the deployment mode (the editor's hover help says so).
         if (programState == kStateDeploymentEditor)
-            cycleInteractionMode(false);
+            map_view_hook::cycleInteractionMode(false);
         else if (programState == kStateMovePlanning && mapView.formationLineMode == 2) {
             selectFormationWithObjectiveAt(column, row);
         }
@@ -220,7 +198,7 @@ int handleHexClick(int column, int row, bool rightButton)
     // One undo step restores the state before the click.
     saveUndoSnapshot();
     if (programState != kStatePlay) {
-        runInteractionMode(column, row);
+        map_view_hook::runInteractionMode(column, row);
         return 1;
     }
     rightClickInPlay(column, row);
@@ -238,6 +216,6 @@ void followSelectedUnit(int previousSide, int previousFormation, int newFormatio
         }
         return;
     }
-    onSelectedFormationChanged(previousSide, formationAt(previousSide, previousFormation),
-                               formationAt(currentSide, newFormation));
+    map_view_hook::selectedFormationChanged(previousSide, formationAt(previousSide, previousFormation),
+                                            formationAt(currentSide, newFormation));
 }

@@ -1,9 +1,8 @@
 // Clicks on the map by program state and interaction mode: a left click selects, a right click
 // gives an order (play) or runs the action of the interaction mode (deployment editor, move
-// planning).
+// planning; the editor registers it, mapview/map_view_hooks.h).
 #pragma once
 
-#include "editor/deployment_editor.h"
 #include "model/program_state.h"
 #include "model/unit_record.h"
 

@@ -1,7 +1,7 @@
 // The marks, labels and overlays of a hex, each drawn by its own file.
 #include "mapview/map_layer_calls.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "model/program_state.h"
 #include "graphics/map_geometry.h"
 #include "mapview/map_markers.h"

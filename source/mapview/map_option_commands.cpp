@@ -18,7 +18,7 @@
 #include "model/program_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 
 #include <cstdint>
 
@@ -199,7 +199,7 @@ void cycleUnitIconMode()
         mapOptions.unitIconKind = nextUnitIconMode(mapOptions.unitIconKind);
     // The unit panels show the counters as the map does.
     if (screenLayout.screenLayoutReady != 0)
-        refreshSelectedUnitPanels();
+        map_view_hook::refreshSelectedUnitPanels();
     redrawForOption(Notice::none, kRedrawUnitHexes);
 }
 
@@ -216,7 +216,7 @@ void stepMapViewMode(bool ctrlHeld)
 {
     const int view = mapViewMode();
     if (ctrlHeld) {
-        switchMapViewMode(isView3d(view) ? 0 : 2, true, false, true, loadIconSetWithLayout);
+        switchMapViewMode(isView3d(view) ? 0 : 2, {.interactive = true, .atCursor = true}, loadIconSetWithLayout);
         return;
     }
     int next = 1;  // 2d Huge, Tiny and Ultra Tiny go to 2d Small
@@ -227,5 +227,5 @@ void stepMapViewMode(bool ctrlHeld)
     case 3: next = 2; break;
     default: break;
     }
-    switchMapViewMode(next, true, false, false, loadIconSetWithLayout);
+    switchMapViewMode(next, {.interactive = true}, loadIconSetWithLayout);
 }

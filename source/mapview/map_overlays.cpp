@@ -29,7 +29,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 #include "platform/draw_context.h"
 
 namespace {
@@ -359,7 +359,7 @@ void stepCounterValueSet()
         mapOptions.unitIconKind = previousCounterValueSet(mapOptions.unitIconKind);
     }
     if (screenLayout.screenLayoutReady != 0)
-        refreshSelectedUnitPanels();
+        map_view_hook::refreshSelectedUnitPanels();
     redrawMap(kRedrawUnitHexes);
     updateMenuChecks(false);
 }

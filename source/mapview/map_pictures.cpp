@@ -3,7 +3,7 @@
 #include "mapview/map_pictures.h"
 
 #include "options/player_options.h"
-#include "app/shell_files.h"
+#include "files/program_folders.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/icon_sets.h"
 #include "graphics/map_geometry.h"
@@ -88,12 +88,12 @@ public:
     explicit ExportView(int viewMode) : saved_(currentViewMode), switched_(viewMode != currentViewMode)
     {
         if (switched_)
-            switchMapViewMode(viewMode, false, true, false, loadIconSetWithLayout);
+            switchMapViewMode(viewMode, {.force = true}, loadIconSetWithLayout);
     }
     ~ExportView()
     {
         if (switched_)
-            switchMapViewMode(saved_, false, true, false, loadIconSetWithLayout);
+            switchMapViewMode(saved_, {.force = true}, loadIconSetWithLayout);
     }
     ExportView(const ExportView&) = delete;
     ExportView& operator=(const ExportView&) = delete;
@@ -230,7 +230,7 @@ std::string picturePath(const std::string& path)
     const std::filesystem::path p(path);
     if (p.has_parent_path() || p.is_absolute())
         return path;
-    return (std::filesystem::path(savesFolder()) / p).string();
+    return (std::filesystem::path(userSavesFolder()) / p).string();
 }
 
 Microview* shownMiniMap()

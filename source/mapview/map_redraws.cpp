@@ -2,8 +2,6 @@
 // the click in the map area.
 #include "mapview/map_redraws.h"
 
-#include "editor/map_editor_clicks.h"
-#include "editor/map_margins.h"
 #include "model/program_state.h"
 #include "engine/undo_snapshot.h"
 #include "engine/weather.h"
@@ -23,13 +21,12 @@
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
-#include "panels/map_side_panel_services.h"
+#include "mapview/map_view_hooks.h"
 #include "platform/input_state.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
-#include "ui/dialog_services.h"
 #include "graphics/game_cursors.h"
 
 #include <algorithm>
@@ -215,7 +212,7 @@ void redrawHex(int column, int row, bool noPresent, bool with3dCounters, bool no
     }
     if (!noPanels && screenLayout.screenLayoutReady != 0) {
         refreshMicroviewsHex(column, row, noPresent);
-        flagMapSidePanelsForRedraw();
+        map_view_hook::flagMapSidePanelsForRedraw();
     }
 }
 
@@ -243,7 +240,7 @@ void centerMapOnHex(int column, int row)
     drawMapView(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
         redrawMicroviewViewRect();
-    refreshNonModalDialogs(false);
+    shell_hook::refreshNonModalDialogs(false);
     presentScreen(true, false);
     if (screenReady != 0)
         copyScreenToWindow(true, true);
@@ -281,24 +278,6 @@ void playHexAnimation(int column, int row, const char* soundName)
 void animateMapEffect(int column, int row, const char* name) { playHexAnimation(column, row, name); }
 
 void showHexEffect(const char* name, int column, int row) { playHexAnimation(column, row, name); }
-
-void finishMapShift(int edge, bool clip)
-{
-    if (!applyMapMarginCommand(edge, clip))
-        return;
-    updateMapScrollRange();
-    mapScrollOrigin = MapHex{mapScrollRange.column / 2, mapScrollRange.row / 2};
-    setupWeatherZones();
-    setCursorHex(mapScrollOrigin.column / 2, mapScrollOrigin.row / 2, false);
-    checkUnitsOutsideMap();
-    checkPlacesOutsideMap();
-    checkSupplyPointsOutsideMap();
-    checkObjectiveTracksOutsideMap();
-    drawMapView(kRedrawAll);
-    if (screenLayout.screenLayoutReady != 0)
-        redrawMicroviewViewRect();
-    presentScreen(true, false);
-}
 
 void scrollMapWhileHeld(int source)
 {
@@ -338,7 +317,7 @@ int clickMapAtCursor(bool rightButton)
     case kStatePlay: {
         const int result = handleHexClick(hex.column, hex.row, rightButton);
         if (screenLayout.screenLayoutReady != 0)
-            flagMapSidePanelsForRedraw();
+            map_view_hook::flagMapSidePanelsForRedraw();
         requestPresent();
         return result;
     }
@@ -346,7 +325,7 @@ int clickMapAtCursor(bool rightButton)
     case kStateMovePlanning:
         return handleHexClick(hex.column, hex.row, rightButton);
     case kStateMapEditor:
-        return mapEditorHexClick(hex.column, hex.row, rightButton);
+        return map_view_hook::mapEditorHexClick(hex.column, hex.row, rightButton);
     default:
         return 0;
     }

@@ -49,10 +49,6 @@ void playHexAnimation(int column, int row, const char* soundName);
 // sound at a hex, and an effect such as "explosion1" shown at a hex.
 void animateMapEffect(int column, int row, const char* name);
 void showHexEffect(const char* name, int column, int row);
-// After the map editor's margin command at an edge (0 top, 1 right, 2 bottom, 3 left; `clip`
-// removes cells): when the map changed, the view moves to the middle, the weather zones and the
-// cursor follow, what now lies outside the map is checked, and the map is drawn again.
-void finishMapShift(int edge, bool clip);
 // Scrolls while a direction key is held (source 1..7, other values the up key) or while the
 // mouse rests on a map edge (source 8).
 void scrollMapWhileHeld(int source);

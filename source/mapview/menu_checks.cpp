@@ -11,7 +11,7 @@
 #include "graphics/view_metrics.h"
 #include "base/game_host.h"
 #include "model/scenario_state.h"
-#include "panels/control_panel.h"
+#include "mapview/map_view_hooks.h"
 #include "platform/menu_model.h"
 #include "platform/window_menus.h"
 #include "text/menu_commands.h"
@@ -185,7 +185,7 @@ void updateMenuChecks(platform::Menu* menu, bool refreshControlPanel, int contro
     const bool panelState = programState >= kStatePlay && programState <= kStateMovePlanning &&
                             programState != kStateEntryScreen;
     if (panelState && refreshControlPanel && screenLayout.screenLayoutReady != 0)
-        ::refreshControlPanel(controlPanelArgument != 0);
+        map_view_hook::refreshControlPanel(controlPanelArgument != 0);
     if (programState == kStateMapEditor && menu != nullptr)
         markAutoContouring(*menu, autoContouring);
 }

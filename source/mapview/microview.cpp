@@ -5,7 +5,7 @@
 #include "graphics/screen_buffers.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
-#include "panels/classic_info_box.h"
+#include "mapview/classic_info_box.h"
 #include "platform/virtual_keys.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "graphics/screen_buffers.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"

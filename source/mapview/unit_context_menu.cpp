@@ -5,7 +5,6 @@
 
 #include "options/display_preferences.h"
 #include "combat/retreat.h"
-#include "dialogs/unit_dialog_openers.h"
 #include "engine/disembarking.h"
 #include "engine/side_start_maintenance.h"
 #include "engine/unit_selection.h"
@@ -28,8 +27,7 @@
 #include "engine/unit_division.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "panels/hex_stack_dialog.h"
-#include "panels/unit_panel_routing.h"
+#include "mapview/map_view_hooks.h"
 #include "platform/input_state.h"
 #include "platform/window_menus.h"
 #include "text/game_text.h"
@@ -206,7 +204,7 @@ void divideOrRecombineSelected(CUnitType* unit)
     selectedUnit = result;
     bringUnitToTopOfStack(result, false);
     if (screenLayout.frameworkPanelsOn != 0)
-        updateUnitPanels(result);
+        map_view_hook::updateUnitPanels(result);
     redrawAroundHex(result->column, result->row);
 }
 
@@ -287,8 +285,8 @@ void runUnitMenuCommand(CUnitType* u, int command)
     case kUnitCmdMinimizeLosses:
     case kUnitCmdLimitLosses:
     case kUnitCmdIgnoreLosses: u->emphasis = command - kUnitCmdMinimizeLosses; break;
-    case kUnitCmdUnitReport: openUnitDialog(u); break;
-    case kUnitCmdFormationReport: openFormationDialog(getUnitFormation(u)); break;
+    case kUnitCmdUnitReport: map_view_hook::openUnitDialog(u); break;
+    case kUnitCmdFormationReport: map_view_hook::openFormationDialog(getUnitFormation(u)); break;
     case kUnitCmdRecombine:
     case kUnitCmdDivide: divideOrRecombineSelected(u); break;
     case kUnitCmdInterdiction: setStatus(u, kStatusDefending); setMission(u, kMissionInterdiction); break;
@@ -300,7 +298,7 @@ void runUnitMenuCommand(CUnitType* u, int command)
     case kUnitCmdTacticalReserve: setStatus(u, kStatusTacticalReserve); break;
     case kUnitCmdLocalReserve: setStatus(u, kStatusLocalReserve); break;
     case kUnitCmdMobile: setStatus(u, kStatusMobile); break;
-    case kUnitCmdGroupComposition: openStackDialog(u->column, u->row); break;
+    case kUnitCmdGroupComposition: map_view_hook::openStackDialog(u->column, u->row); break;
     case kUnitCmdDefend:
     case kUnitCmdEntrench:
     case kUnitCmdFortify:
@@ -382,7 +380,7 @@ void showUnitContextMenu()
         warpCursor(cursorPos.x, cursorPos.y);
     runUnitMenuCommand(unit, command);
     if (screenLayout.frameworkPanelsOn != 0)
-        refreshSelectedUnitPanels();
+        map_view_hook::refreshSelectedUnitPanels();
     else
         redrawClassicMapButtons();
     redrawHex(column, row, true);

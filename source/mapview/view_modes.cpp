@@ -14,9 +14,9 @@
 #include "platform/window_menus.h"
 #include "graphics/game_cursors.h"
 
-bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor, const ViewModeLoader& loader)
+bool switchMapViewMode(int viewMode, ViewSwitch how, const ViewModeLoader& loader)
 {
-    if (viewMode == currentViewMode && !force)
+    if (viewMode == currentViewMode && !how.force)
         return false;
     if (!loader)
         return false;
@@ -24,10 +24,10 @@ bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor
     // The centre of the view before the switch, from the old metrics.
     MapHex keep{mapScrollOrigin.column + (mapBufferRect.width / hexColumnSpacing()) / 2,
                 mapScrollOrigin.row + (mapBufferRect.height / hexRowHeight()) / 2};
-    if (interactive) {
+    if (how.interactive) {
         setBusyCursor(true);
         gameHost().showBusyNotice();
-        if (atCursor)
+        if (how.atCursor)
             keep = hexUnderCursor();
     }
     loader(viewMode);
@@ -35,10 +35,10 @@ bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor
         load3dBaseBitmaps();
     if (menu)
         updateMenuChecks(menu.get(), true, 1);
-    if (interactive) {
+    if (how.interactive) {
         // The map is drawn anew in every case: keeping the hex under the cursor draws nothing by
         // itself, and a kept hex beside the map would leave the old view's picture behind.
-        if (atCursor)
+        if (how.atCursor)
             keepHexUnderCursor(keep.column, keep.row);
         else
             centerMapOn(keep.column, keep.row);

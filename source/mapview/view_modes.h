@@ -6,11 +6,17 @@
 // Loads a view mode's picture set; normally a call of loadIconSet.
 using ViewModeLoader = std::function<void(int viewMode)>;
 
-// Switches to `viewMode` through `loader`: nothing when it is current and `force` is false. The
-// centre hex (or, `atCursor`, the hex under the mouse) stays in view. `interactive` shows the busy
-// cursor and notice, puts the hex back and redraws the screen. The menu marks follow the new mode.
-// Returns false when nothing was switched.
-bool switchMapViewMode(int viewMode, bool interactive, bool force, bool atCursor, const ViewModeLoader& loader);
+// How a switch goes: `interactive` shows the busy cursor and notice, puts the hex back and redraws
+// the screen; `force` switches to the current mode too; `atCursor` keeps the hex under the mouse
+// in view rather than the centre hex.
+struct ViewSwitch {
+    bool interactive = false;
+    bool force = false;
+    bool atCursor = false;
+};
+// Switches to `viewMode` through `loader`: nothing when it is current and not forced. The menu
+// marks follow the new mode. Returns false when nothing was switched.
+bool switchMapViewMode(int viewMode, ViewSwitch how, const ViewModeLoader& loader);
 
 // The usual loader: loadIconSet with the layout.
 void loadIconSetWithLayout(int viewMode);

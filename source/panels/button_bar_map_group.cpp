@@ -171,7 +171,7 @@ void buildViewSizeButton(MapPanelButtons& bar, StaticStackPanel& column, const B
     const int target = row == nullptr ? -1 : larger ? row->step.larger : row->step.smaller;
     if (target >= 0)
         button->clickAction = rebuildingAction(
-            bar, [target](int) { switchMapViewMode(target, true, false, false, loadIconSetWithLayout); });
+            bar, [target](int) { switchMapViewMode(target, {.interactive = true}, loadIconSetWithLayout); });
 }
 
 // The zoom changes in steps of a tenth; below 1.01 a step down would leave the range.

@@ -15,7 +15,7 @@
 #include "engine/unit_selection.h"
 #include "graphics/bitmap_drawing.h"
 #include "graphics/boxes.h"
-#include "editor/deployment_editor.h"
+#include "mapview/interaction_modes.h"
 #include "mapview/hover_status.h"
 #include "mapview/input_helpers.h"
 #include "graphics/map_geometry.h"
@@ -628,7 +628,7 @@ void drawClassicControlPanel()
     drawButtonRow(1);
     if (!isGameInPlay()) {
         if (programState == kStateDeploymentEditor)
-            drawInteractionModeBox();
+            panel_hook::drawInteractionModeBox();
         return;
     }
     controlPanelRows = computeControlPanelRows(g.top, g.bottom, playerOptions.showPOOptions);
@@ -689,7 +689,7 @@ bool controlPanelClick(bool rightButton)
         }
     }
     if (programState == kStateDeploymentEditor)
-        clickInteractionModeButton(rightButton);
+        panel_hook::clickInteractionModeButton(rightButton);
     if (layoutReady() && classicScreen() && cursorIn(unitBoxRect.rect.x, unitBoxRect.rect.y,
                                                      unitBoxRect.rect.x + unitBoxRect.rect.width - 1,
                                                      unitBoxRect.rect.y + unitBoxRect.rect.height - 1))

@@ -3,12 +3,12 @@
 // or the information panel.
 #include "panels/hover_texts.h"
 
-#include "editor/map_editor_clicks.h"
 #include "engine/assault_checks.h"
 #include "engine/move_path.h"
 #include "engine/move_preview.h"
 #include "engine/spotting.h"
-#include "editor/deployment_editor.h"
+#include "mapview/interaction_modes.h"
+#include "panels/panel_hooks.h"
 #include "mapview/edge_scroll.h"
 #include "mapview/input_helpers.h"
 #include "graphics/map_geometry.h"
@@ -30,7 +30,7 @@
 #include "model/unit_table.h"
 #include "panels/classic_turn_box.h"
 #include "panels/control_panel.h"
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 #include "panels/map_side_panel_services.h"
 #include "text/game_text.h"
 #include "graphics/game_cursors.h"
@@ -226,7 +226,7 @@ void mapHover(std::string& line1, std::string& line2, CursorId& cursor)
     PlayHint hint;
     switch (programState) {
     case kStateMapEditor:
-        line1 = std::string(editorToolText(mapEditorDrawTool())).append(RIGHT_CLICK_FOR_OPTIONS);
+        line1 = std::string(editorToolText(panel_hook::mapEditorDrawTool())).append(RIGHT_CLICK_FOR_OPTIONS);
         cursor = CursorId::crosshair;
         break;
     case kStatePlay:
@@ -237,7 +237,7 @@ void mapHover(std::string& line1, std::string& line2, CursorId& cursor)
     case kStateMovePlanning:
         if (onMap) {
             DeploymentCursor shape = DeploymentCursor::normal;
-            line1 = describeHexForDeployment(hex.column, hex.row, shape);
+            line1 = panel_hook::describeHexForDeployment(hex.column, hex.row, shape);
             cursor = deploymentCursorId(shape);
         }
         break;
@@ -277,7 +277,7 @@ void panelHover(std::string& line1, std::string& line2, CursorId& cursor, const 
         controlPanelHoverTexts(first, second, shape);
         break;
     case kStateMapEditor:
-        mapEditorPaletteHoverTexts(first, second);
+        panel_hook::mapEditorPaletteHoverTexts(first, second);
         break;
     default: {
         std::string status;

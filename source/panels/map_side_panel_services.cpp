@@ -2,6 +2,7 @@
 #include "panels/map_side_panel_services.h"
 
 #include "panels/unit_view_panels.h"
+#include "model/program_state.h"
 #include "model/stand_in_calls.h"
 #include "panels/map_panel_manager.h"
 #include "panels/status_line.h"
@@ -60,4 +61,23 @@ void refreshWarfarePanel()
     panel->buildPanels();
     panel->dirty = true;
     panel->RefreshDialog();
+}
+
+void fitMapPanelsToLayout()
+{
+    switch (programState) {
+    case kStatePlay:
+    case kStateMovePlanning:
+        if (mapPanelsIncomplete()) {
+            reopenMapSidePanelsIfIncomplete();
+            refreshMapPanels(true);
+        }
+        break;
+    case kStateReplay:
+        reopenMapSidePanelsIfIncomplete();
+        resetMapPanels(true);
+        showStatusLinePanel();
+        break;
+    default: break;
+    }
 }

@@ -15,3 +15,6 @@ void showEntryScreenPanel();
 void refreshWarfarePanel();
 // Makes the status-line panel visible.
 void showStatusLinePanel();
+// After the screen was laid out for the program state: in play and move planning a missing panel
+// reopens and all refresh; in the replay they reopen, reset, and the status line shows.
+void fitMapPanelsToLayout();

@@ -32,4 +32,32 @@ void openPlannedCombatsDialog(int column, int row)
         panelHooks().openPlannedCombatsDialog(column, row);
 }
 
+void drawInteractionModeBox()
+{
+    if (panelHooks().drawInteractionModeBox)
+        panelHooks().drawInteractionModeBox();
+}
+
+bool clickInteractionModeButton(bool rightButton)
+{
+    return panelHooks().clickInteractionModeButton ? panelHooks().clickInteractionModeButton(rightButton) : false;
+}
+
+std::string describeHexForDeployment(int column, int row, DeploymentCursor& cursor)
+{
+    return panelHooks().describeHexForDeployment ? panelHooks().describeHexForDeployment(column, row, cursor)
+                                                 : std::string();
+}
+
+int mapEditorDrawTool()
+{
+    return panelHooks().mapEditorDrawTool ? panelHooks().mapEditorDrawTool() : 0;
+}
+
+void mapEditorPaletteHoverTexts(std::string& line1, std::string& line2)
+{
+    if (panelHooks().mapEditorPaletteHoverTexts)
+        panelHooks().mapEditorPaletteHoverTexts(line1, line2);
+}
+
 }  // namespace panel_hook

@@ -210,7 +210,8 @@ void MapPanelUnitViewNew::buildIconSection(StaticStackPanel& panel, bool details
         iconPanel->setOffsetX(-6);
         iconPanel->setOffsetY(-5);
     }
-    auto* stack = iconPanel->addChildPanel(new UnitStackComponent(shownUnit, details, true, huge, !huge));
+    auto* stack = iconPanel->addChildPanel(new UnitStackComponent(
+        shownUnit, {.showAll = details, .counterFlag = true, .largeCounters = huge, .scaled = !huge}));
     stack->marginX = 4;
     stack->marginY = 4;
     stack->onClick = [this](int button, int, int, bool*) { return stackClick(button); };

@@ -41,16 +41,15 @@ private:
 
 }  // namespace
 
-UnitStackComponent::UnitStackComponent(CUnitType* unit, bool showAll, bool counterFlag, bool largeCounters,
-                                       bool scaledDrawing)
+UnitStackComponent::UnitStackComponent(CUnitType* unit, UnitStackLook look)
     : BaseComponent("UnitStackComponent"),
       stackUnit(unit),
       selectedUnit(unit),
-      showAll(showAll),
-      counterFlag(counterFlag),
-      largeCounters(largeCounters)
+      showAll(look.showAll),
+      counterFlag(look.counterFlag),
+      largeCounters(look.largeCounters)
 {
-    scaled = scaledDrawing;
+    scaled = look.scaled;
     if (largeCounters)
         setPreferredSize(70, 94);
     else

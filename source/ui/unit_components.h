@@ -10,13 +10,23 @@
 
 struct CUnitType;
 
+// How a unit stack component draws: `showAll` also the standing guerrillas otherwise hidden,
+// `counterFlag` the counters' flag, `largeCounters` the huge counter view in a 70 x 94 component
+// (else the large one in 39 x 63), `scaled` with the interface's scale.
+struct UnitStackLook {
+    bool showAll = false;
+    bool counterFlag = false;
+    bool largeCounters = false;
+    bool scaled = false;
+};
+
 // The counters of one hex cascading one pixel right and four down per unit; the counter under
 // the mouse becomes the selected one and is drawn on top.
 class UnitStackComponent : public BaseComponent {
 public:
     static constexpr int kMostCounters = 9;
 
-    UnitStackComponent(CUnitType* unit, bool showAll, bool counterFlag, bool largeCounters, bool scaled);
+    UnitStackComponent(CUnitType* unit, UnitStackLook look);
     const char* typeName() const override { return "UnitStackComponent"; }
     void draw(int parentX, int parentY, int layer) override;
 

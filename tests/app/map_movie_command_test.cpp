@@ -4,6 +4,7 @@
 
 #include "app/main_window_proc.h"
 #include "app/shell_files.h"
+#include "files/program_folders.h"
 #include "files/avi_movie.h"
 #include "files/scenario_file.h"
 #include "base/game_host.h"
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(MapMovieCommandTest, BaseNames_LieInTheSavesFolder_WhateverTheScenarioCalls_Itself)
 {
-    const std::string saves = savesFolder();
+    const std::string saves = userSavesFolder();
     EXPECT_EQ(mapMovieBaseName('m'), saves + "Verrin_Crossing.South_Eastm");
     EXPECT_EQ(mapMovieBaseName('u'), saves + "Verrin_Crossing.South_Eastu");
     currentSide = 0;

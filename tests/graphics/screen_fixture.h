@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/program_startup.h"
+#include "editor/editor_handlers.h"
 #include "engine/turn_state.h"
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
@@ -38,8 +39,11 @@ protected:
     {
         platform::ensureToolkit();
         platform::setTestClock(true);
-        // The map view writes the status lines through the hooks the program registers at start-up.
+        // The map view writes the status lines and reaches the panels, dialogs and editors through
+        // the hooks the program registers at start-up.
         registerShellHooks();
+        registerMapViewHooks();
+        registerEditorHandlers();
         platform::clearMessageQueue();
         platform::resetInputState();
         programState = kStatePlay;

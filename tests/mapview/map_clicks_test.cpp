@@ -5,6 +5,7 @@
 #include "engine/undo_snapshot.h"
 #include "engine/turn_state.h"
 #include "map_view_fixture.h"
+#include "mapview/interaction_modes.h"
 #include "model/formation_table.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"

@@ -6,6 +6,7 @@
 #include "engine/undo_snapshot.h"
 #include "map_view_fixture.h"
 #include "editor/deployment_editor.h"
+#include "editor/map_shift.h"
 #include "mapview/edge_scroll.h"
 #include "graphics/main_window_messages.h"
 #include "platform/virtual_keys.h"

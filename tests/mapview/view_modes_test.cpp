@@ -193,10 +193,10 @@ protected:
 
 TEST_F(ViewSwitchTest, SwitchingToTheCurrentModeLoadsNothing_UnlessForced)
 {
-    EXPECT_FALSE(switchMapViewMode(0, true, false, false, recordingLoader()));
+    EXPECT_FALSE(switchMapViewMode(0, {.interactive = true}, recordingLoader()));
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(switchMapViewMode(0, false, true, false, recordingLoader()));
+    EXPECT_TRUE(switchMapViewMode(0, {.force = true}, recordingLoader()));
     EXPECT_EQ(loaded, std::vector<int>{0});
 }
 
@@ -211,7 +211,7 @@ TEST_F(ViewSwitchTest, TheNewModeIsLoaded_MarkedInTheMenu_AndThe3dViewsGetTheirB
     for (const Case& c : cases) {
         loaded.clear();
         calls.clear();
-        ASSERT_TRUE(switchMapViewMode(c.mode, false, false, false, recordingLoader()));
+        ASSERT_TRUE(switchMapViewMode(c.mode, {}, recordingLoader()));
         EXPECT_EQ(loaded, std::vector<int>{c.mode});
         EXPECT_EQ(currentViewMode, c.mode);
         EXPECT_TRUE(menuChecks(c.menuItem)) << c.mode;
@@ -225,7 +225,7 @@ TEST_F(ViewSwitchTest, AnInteractiveSwitchKeepsTheCentreHex)
     mapScrollOrigin = MapHex{40, 30};
     const MapHex centre = mapViewCenterHex();
     for (int mode : {1, 5, 4, 0}) {
-        ASSERT_TRUE(switchMapViewMode(mode, true, false, false, recordingLoader()));
+        ASSERT_TRUE(switchMapViewMode(mode, {.interactive = true}, recordingLoader()));
         EXPECT_EQ(mapViewCenterHex(), centre) << mode;
     }
     EXPECT_FALSE(busyCursorShown());
@@ -238,7 +238,7 @@ TEST_F(ViewSwitchTest, AnInteractiveSwitchDrawsTheMapInTheNewView_AlsoAtTheCurso
         for (int mode : {1, 0}) {
             fill(mapBackBufferDc, platform::rgb(255, 0, 255));
             cursorPos = LayoutPoint{kClient.width / 2, kClient.height / 2};
-            ASSERT_TRUE(switchMapViewMode(mode, true, false, atCursor, recordingLoader()));
+            ASSERT_TRUE(switchMapViewMode(mode, {.interactive = true, .atCursor = atCursor}, recordingLoader()));
             const platform::Surface& map = surfaceOf(mapBackBufferDc);
             EXPECT_NE(map.pixelAt(mapBufferRect.x + mapBufferRect.width / 2, mapBufferRect.y + mapBufferRect.height / 2),
                       stale)
@@ -257,7 +257,7 @@ TEST(ViewCommands, EachViewCommandNamesItsMode)
 
 TEST_F(ViewSwitchTest, AnEmptyLoaderSwitchesNothing)
 {
-    EXPECT_FALSE(switchMapViewMode(2, true, false, false, ViewModeLoader{}));
+    EXPECT_FALSE(switchMapViewMode(2, {.interactive = true}, ViewModeLoader{}));
     EXPECT_EQ(currentViewMode, 0);
 }
 

@@ -14,7 +14,7 @@
 #include "model/strength_figures.h"
 #include "model/unit_table.h"
 #include "panels/control_panel.h"
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 #include "panels/terrain_palette.h"
 #include "text/game_text.h"
 #include "graphics/game_cursors.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/program_startup.h"
+#include "editor/editor_handlers.h"
 #include "fonts/display_settings.h"
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
@@ -41,8 +42,11 @@ protected:
 
     void SetUp() override
     {
-        // The toolkit writes the status lines through the hooks the program registers at start-up.
+        // The toolkit writes the status lines, and the map view reaches the panels, through the
+        // hooks the program registers at start-up.
         registerShellHooks();
+        registerMapViewHooks();
+        registerEditorHandlers();
         platform::ensureToolkit();
         savedScreen_ = screenSize;
         screenSize = LayoutSize{800, 600};

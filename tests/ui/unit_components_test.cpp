@@ -33,12 +33,12 @@ protected:
 TEST_F(UnitStack, ShowsAtMostNineCountersFromTheHeadOfTheHex)
 {
     const std::vector<CUnitType*> units = stackOf(12);
-    UnitStackComponent fromThird(units[2], false, false, false, false);
+    UnitStackComponent fromThird(units[2], {});
     const std::vector<CUnitType*> shown = fromThird.collectUnits();
     EXPECT_EQ(shown, std::vector<CUnitType*>(units.begin(), units.begin() + 9));
     EXPECT_EQ(fromThird.selectedUnit, units[2]);
     EXPECT_EQ(fromThird.preferredWidth, 39);
-    EXPECT_EQ(UnitStackComponent(units[0], false, false, true, false).preferredHeight, 94);
+    EXPECT_EQ(UnitStackComponent(units[0], {.largeCounters = true}).preferredHeight, 94);
 }
 
 TEST_F(UnitStack, WhatEndsOrThinsTheCascade)
@@ -64,7 +64,7 @@ TEST_F(UnitStack, WhatEndsOrThinsTheCascade)
             units.push_back(fresh.addUnit(0, 4, 4, i == c.guerrillaAt ? kGuerrilla : 10, i == c.emptyAt ? 0 : 10));
         if (c.helicopterLifted)
             replaceUnitStatus(units[0], kStatusHelicopterLifted);
-        const UnitStackComponent stack(units[0], c.showAll, false, false, false);
+        const UnitStackComponent stack(units[0], {.showAll = c.showAll});
         std::vector<CUnitType*> expected;
         for (int i : c.expected)
             expected.push_back(units[i]);
@@ -77,13 +77,13 @@ TEST_F(UnitStack, AMovingGuerrillaStaysInView)
     const std::vector<CUnitType*> units = stackOf(2);
     units[1]->iconId = kGuerrilla;
     replaceUnitStatus(units[1], kStatusMoving);
-    EXPECT_EQ(UnitStackComponent(units[0], false, false, false, false).collectUnits().size(), 2u);
+    EXPECT_EQ(UnitStackComponent(units[0], {}).collectUnits().size(), 2u);
 }
 
 TEST_F(UnitStack, HoverDownTheCascadeSelectsEachCounterOnce_TheSelectedOneHoldsOnTheWayBack)
 {
     const std::vector<CUnitType*> units = stackOf(12);
-    UnitStackComponent stack(units[0], false, false, false, false);
+    UnitStackComponent stack(units[0], {});
     std::vector<CUnitType*> told;
     stack.onSelect = [&told](CUnitType* unit) { told.push_back(unit); };
     // Just above the bottom edge of counter k: counters k and k + 1 hold the point.
@@ -102,11 +102,11 @@ TEST_F(UnitStack, HoverDownTheCascadeSelectsEachCounterOnce_TheSelectedOneHoldsO
 TEST_F(UnitStack, LargeAndScaledCountersCoverMore)
 {
     const std::vector<CUnitType*> units = stackOf(2);
-    UnitStackComponent large(units[0], false, false, true, false);
+    UnitStackComponent large(units[0], {.largeCounters = true});
     EXPECT_TRUE(large.onHoverTest(64, 70));
     EXPECT_EQ(large.selectedUnit, units[1]);
     setUiScaleFactor(2.0F);
-    UnitStackComponent scaledSmall(units[0], false, false, false, true);
+    UnitStackComponent scaledSmall(units[0], {.scaled = true});
     EXPECT_TRUE(scaledSmall.onHoverTest(66, 78));
     EXPECT_EQ(scaledSmall.selectedUnit, units[1]);
 }
@@ -115,7 +115,7 @@ TEST_F(UnitStack, DrawingLeavesTheUnitVisibilityOptionAsItWas)
 {
     const std::vector<CUnitType*> units = stackOf(3);
     mapOptions.unitVisibility = 0;
-    UnitStackComponent stack(units[1], true, false, false, false);
+    UnitStackComponent stack(units[1], {.showAll = true});
     stack.x = stack.y = 0;
     stack.draw(10, 20, 0);
     EXPECT_EQ(stack.lastDrawX, 10);

@@ -309,8 +309,8 @@ ObjectiveComponent::ObjectiveComponent(AttackPlan& attackPlan, const char* compo
     CUnitType* head = nullUnit;
     if (isOnMap(hexColumn, hexRow))
         head = unitAt(hexUnitHead[hexIndex(hexColumn, hexRow)]);
-    defenders = std::make_shared<UnitStackComponent>(head, isHexVisibleToSide(hexColumn, hexRow, currentSide), false,
-                                                     false, false);
+    defenders = std::make_shared<UnitStackComponent>(
+        head, UnitStackLook{.showAll = isHexVisibleToSide(hexColumn, hexRow, currentSide)});
     if (isValidUnit(head) && unitHasEquipment(head))
         hoverCursor = CursorId::finger;
     onHoverTest = [this](int px, int py) { return hoverTest(px, py); };

@@ -16,7 +16,7 @@
 #include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 #include "text/game_text.h"
 
 #include <cstdlib>

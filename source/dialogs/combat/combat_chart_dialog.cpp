@@ -2,7 +2,7 @@
 // chart legend.
 #include "dialogs/combat/combat_chart_dialog.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat_dialogs.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "fonts/font_table.h"

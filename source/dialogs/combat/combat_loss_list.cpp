@@ -1,7 +1,7 @@
 // The loss list of a battle report: its rows, their orders and the cells of a row.
 #include "dialogs/combat/combat_loss_list.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat/combat_report_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/equipment_dialog.h"

@@ -2,7 +2,7 @@
 // view and the bar of view buttons.
 #include "dialogs/combat/combat_report_dialog.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat/combat_loss_list.h"
 #include "dialogs/combat_dialogs.h"
 #include "fonts/font_table.h"

@@ -1,7 +1,7 @@
 // The battle list: report cells, column orders, the list panel, the dialog and its openers.
 #include "dialogs/units/battle_list.h"
 
-#include "app/turn_reports.h"
+#include "model/turn_report_fields.h"
 #include "dialogs/combat_dialogs.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "fonts/font_table.h"

@@ -1,6 +1,6 @@
 // The words that describe a hex for the status line, the hover texts and the microview, and the
 // formation objective found at a hex.
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 
 #include "model/formation_table.h"
 #include "model/hex_map.h"

@@ -1,5 +1,5 @@
 // The description of a hex in play and in the editors, and the objective found at a hex.
-#include "panels/hex_description.h"
+#include "mapview/hex_description.h"
 
 #include <gtest/gtest.h>
 
