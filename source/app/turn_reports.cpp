@@ -31,9 +31,6 @@ constexpr int kMessageWidth = 73;
 constexpr int kTitleLineKind = 2;
 constexpr int kNewsCategory = 31;
 
-int buttonDownColumn = -1;
-int buttonDownRow = -1;
-
 void clearLosses(TurnReport& report)
 {
     std::memset(report.losses + kLossesAt, 0, kLossBytes);
@@ -156,18 +153,6 @@ void dropEmptyLastReport()
     const TurnReport& last = list.back();
     if (reportKind(last) == 7 || (reportKind(last) == 5 && reportLineCount(last) <= 1))
         list.pop_back();
-}
-
-void setButtonDownHex(int column, int row)
-{
-    buttonDownColumn = column;
-    buttonDownRow = row;
-}
-
-TurnReport& findCurrentBattleReport()
-{
-    TurnReport* found = findTurnReportAt(buttonDownColumn, buttonDownRow);
-    return found != nullptr ? *found : scratchTurnReport();
 }
 
 void upgradeReportLines(TurnReport& report)

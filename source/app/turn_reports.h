@@ -29,9 +29,6 @@ void addReportLoss(int side, int type, int amount, int lossKind);
 void setClearLossesPending();
 // Removes the current list's last report when it is of kind 7, or of kind 5 with one line at most.
 void dropEmptyLastReport();
-// The report at the hex last pressed on the map, or the scratch report.
-TurnReport& findCurrentBattleReport();
-void setButtonDownHex(int column, int row);
 // Reports of files before lines carried their kind get "0" in front of each line.
 void upgradeReportLines(TurnReport& report);
 

@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 #include "model/report_lists.h"
 #include "model/scenario_state.h"
+#include "model/turn_reports.h"
 
 #include <algorithm>
 #include <cstring>
@@ -136,4 +137,23 @@ std::string reportLineTextAt(const TurnReport& report, int line)
     if (line < 0 || line >= kReportLines)
         return {};
     return std::string(boundedText(report.lines[line] + 1, kReportLineSize - 1));
+}
+
+namespace {
+
+int buttonDownColumn = -1;
+int buttonDownRow = -1;
+
+}  // namespace
+
+void setButtonDownHex(int column, int row)
+{
+    buttonDownColumn = column;
+    buttonDownRow = row;
+}
+
+TurnReport& findCurrentBattleReport()
+{
+    TurnReport* found = findTurnReportAt(buttonDownColumn, buttonDownRow);
+    return found != nullptr ? *found : battleReportInProgress();
 }

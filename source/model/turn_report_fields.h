@@ -34,6 +34,9 @@ void syncNewsTurn();
 
 // The first report at the hex in the list the report dialogs show; null when none.
 TurnReport* findTurnReportAt(int column, int row);
+// The report at the hex last pressed on the map, or the battle report in progress.
+TurnReport& findCurrentBattleReport();
+void setButtonDownHex(int column, int row);
 // Side 0 or 1: its current-turn list holds a report; 3: either does.
 bool hasTurnReports(int side);
 // The first line (from `start`) whose text contains `text`; -1 when none.
