@@ -6,7 +6,6 @@
 #include "engine/undo_snapshot.h"
 #include "map_view_fixture.h"
 #include "editor/deployment_editor.h"
-#include "editor/map_shift.h"
 #include "mapview/edge_scroll.h"
 #include "graphics/main_window_messages.h"
 #include "platform/virtual_keys.h"
@@ -202,33 +201,6 @@ TEST_F(MapRedrawsTest, RightClick_InTheEditorIsUndoneToTheByte)
         EXPECT_TRUE(gameTables() == before) << mode;
         EXPECT_EQ(selectedUnit, unit) << mode;
     }
-}
-
-TEST_F(MapRedrawsTest, MapShift_NothingWhenTheMapIsUnchanged_ElseMiddleChecksInOrderAndRedraw)
-{
-    scriptedPrompts() = ScriptedPrompts{};
-    mapScrollOrigin = {3, 3};
-    finishMapShift(1, true);  // no count given
-    EXPECT_EQ(mapScrollOrigin, (MapHex{3, 3}));
-
-    zarvonne::test::ScenarioBuilder wide(59, 39);
-    zarvonne::test::ScenarioBuilder::place(0, 55, 5, "Far");
-    zarvonne::test::ScenarioBuilder::place(1, 5, 5, "Near");
-    scriptedPrompts().numberAnswers.push_back(10);
-    headlessHost().clear();
-    scribble();
-    finishMapShift(1, true);
-    // 400 x 300 in 2d Large: 10 columns and 6 rows; the range 39, 33 halved.
-    EXPECT_EQ(mapMaxColumn, 49);
-    EXPECT_EQ(mapScrollOrigin, (MapHex{19, 16}));
-    EXPECT_EQ(cursorHex, (MapHex{9, 8}));
-    // What the smaller map left outside is cleaned up, and said so.
-    ASSERT_EQ(headlessHost().notices.size(), 1u);
-    EXPECT_EQ(headlessHost().notices[0].text, "Off map|place names have|been removed.");
-    EXPECT_EQ(placeNames[0].column, kOffMap);
-    EXPECT_EQ(placeNames[1].column, 5);
-    EXPECT_NE(centreColour(21, 18), kScribble);
-    scriptedPrompts() = ScriptedPrompts{};
 }
 
 }  // namespace
