@@ -225,9 +225,11 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
         745664, 620899, 60206,  20026, 20029, 20028, 20042, 20019, 20018, 20019,         // force 2
     };
     // A hex with rail taken in play draws once for its rail line. Every hex the assault planning
-    // weighs in this game is thinly held, so each counts as under converging attacks.
-    const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1600787, 2141351, 1700625,
-                                              1760120, 1742066, 1858774, 1873827, 2001879, 1299600};
+    // weighs in this game is thinly held, so each counts as under converging attacks. From the
+    // fourth turn on, units destroyed in battle and rebuilt wait off the map for their turn
+    // instead of lingering in the hex where they fell.
+    const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1620650, 1538332, 1820974,
+                                              2379485, 1520616, 815901,  3201640, 3063288, 959268};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
 }
