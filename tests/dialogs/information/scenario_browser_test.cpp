@@ -156,7 +156,7 @@ TEST_F(ScenarioBrowserTest, TheLoadGameMenuWhileItRuns_TheOldMenuAfter)
 TEST_F(ScenarioBrowserTest, ARowClickKeepsTheListWhereItWasAndPressesTheRow)
 {
     for (int i = 0; i < 20; ++i)
-        tree.scenario(tree.installTutorials() / ("S" + std::to_string(10 + i) + ".SCE"), "S", 40 + i);
+        tree.scenario(tree.installTutorials() / (std::string("S") += std::to_string(10 + i) += ".SCE"), "S", 40 + i);
     int firstRowBefore = -1;
     int firstRowAfter = -1;
     std::string clicked;
