@@ -2,8 +2,8 @@
 // with a menu bar, shown and handled until it is on screen. In process: the real start-up as main()
 // runs it ("--play <scenario>", offscreen, a temporary home), its queue handled until the game is in
 // play with a map frame copied to the window, then the real shutdown. Out of process: the built
-// program itself with ZARVONNE_EXIT_AT_FIRST_FRAME, for its wall time and peak memory (maxrss of the
-// child) with each bundled scenario.
+// program itself with ZARVONNE_EXIT_AT_FIRST_FRAME, for its wall time, processor time and peak memory
+// (of the child) with each bundled scenario.
 #include "app/main_window_proc.h"
 #include "app/program_startup.h"
 #include "app/shell_settings.h"
@@ -171,6 +171,7 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
     std::string file = scenario;
     char* argv[] = {program.data(), play.data(), file.data(), nullptr};
     long peakKiB = 0;
+    double cpuSeconds = 0;
     bool clean = true;
     for (auto _ : state) {
         pid_t child = 0;
@@ -193,8 +194,12 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
         }
         clean = clean && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    // The processor time of the program itself: on a loaded machine the wall time waits for others.
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["clean_exit"] = clean ? 1 : 0;
     state.SetLabel(kScenarios[state.range(0)]);
 }

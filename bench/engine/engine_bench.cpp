@@ -88,12 +88,28 @@ void BM_TerrainGridMemcpy(benchmark::State& state)
 }
 BENCHMARK(BM_TerrainGridMemcpy)->Unit(benchmark::kMillisecond);
 
+// Between the snapshot and the undo the tables change as an action changes them, spread over the
+// unit table and the map, and the undo must bring every change back.
 void BM_UndoSaveAndRestore(benchmark::State& state)
 {
     buildLargeScenario();
+    constexpr int kChangedUnits = 2000;
+    constexpr int kChangedHexes = 10000;
+    const auto unitAtStep = [](int i) { return static_cast<int>((static_cast<long long>(i) * 7919) % kUnitCount); };
+    const auto hexAtStep = [](int i) { return static_cast<int>((static_cast<long long>(i) * 104729) % kHexCount); };
+    const std::int32_t firstColumn = unitTable[unitAtStep(1)].column;
+    const std::uint8_t firstFeature = terrainGrid[hexAtStep(1)].features[0];
     for (auto _ : state) {
         saveUndoSnapshot();
+        for (int i = 0; i < kChangedUnits; ++i)
+            unitTable[unitAtStep(i)].column ^= 1;
+        for (int i = 0; i < kChangedHexes; ++i)
+            terrainGrid[hexAtStep(i)].features[0] ^= 1;
         undoLastAction(false);
+        if (unitTable[unitAtStep(1)].column != firstColumn || terrainGrid[hexAtStep(1)].features[0] != firstFeature) {
+            state.SkipWithError("the undo did not bring the tables back");
+            return;
+        }
     }
     state.SetBytesProcessed(state.iterations() * 2 * static_cast<long long>(undoSnapshotBytes()));
 }

@@ -1,8 +1,9 @@
 // Writing and reading a maximal scenario (700 x 700 map, 2 x 10,000 units) in both encodings, with
-// gzip -6 and gunzip of the same logical bytes in the same run as the reference.
+// gzip -6 of the same logical bytes and gunzip of the same file in the same run as the references.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,23 @@ std::vector<std::uint8_t> logicalBytes(const fs::path& gzipFile)
     return bytes;
 }
 
+// The floor of a read: zlib's gunzip of a file into a buffer already of the logical size, as the
+// reader fills tables that already exist (no growing vector, no page faults of fresh memory).
+bool gunzipInto(const fs::path& gzipFile, std::vector<std::uint8_t>& buffer)
+{
+    gzFile in = gzopen(gzipFile.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    gzbuffer(in, 1 << 17);
+    std::size_t done = 0;
+    int got = 0;
+    while (done < buffer.size() &&
+           (got = gzread(in, buffer.data() + done, static_cast<unsigned>(std::min<std::size_t>(buffer.size() - done, 1u << 30)))) > 0)
+        done += static_cast<std::size_t>(got);
+    gzclose(in);
+    return done == buffer.size();
+}
+
 // Reads the scenario items back over the tables by walking the same layout rows the writer walks.
 bool readScenarioItems(ScenarioFileReader& reader)
 {
@@ -142,7 +160,9 @@ void BM_ReadScenario(benchmark::State& state)
 }
 BENCHMARK(BM_ReadScenario)->Arg(0)->Arg(1)->ArgNames({"plain"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The reference: zlib's gzip -6 and gunzip of the same logical bytes, and the ratio to ours.
+// The reference: zlib's gzip -6 of the same logical bytes (the write's floor), gunzip of our own
+// gzip file, the one BM_ReadScenario/plain:0 reads, into a buffer of its size (the read's floor),
+// and the ratio of the sizes.
 void BM_GzipReference(benchmark::State& state)
 {
     buildMaximalScenario();
@@ -155,6 +175,7 @@ void BM_GzipReference(benchmark::State& state)
         }
     }
     const std::vector<std::uint8_t> bytes = logicalBytes(ours);
+    std::vector<std::uint8_t> unpacked(bytes.size());
     const fs::path reference = benchFile("reference.gz");
     double compressSeconds = 0;
     double decompressSeconds = 0;
@@ -165,8 +186,13 @@ void BM_GzipReference(benchmark::State& state)
         gzclose(out);
         compressSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(logicalBytes(reference));
+        const bool whole = gunzipInto(ours, unpacked);
+        benchmark::DoNotOptimize(unpacked.data());
         decompressSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!whole || unpacked != bytes) {
+            state.SkipWithError("gunzip of our file gave other bytes");
+            return;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["gzip6_ms"] = compressSeconds / n * 1000;

@@ -1,6 +1,7 @@
 // Export and import of a full game exchange file: a 700 x 700 map and 2 x 10,000 units in
 // formations. Reports the time of each and the peak of heap memory it takes (the document tree,
-// the text, and for the import the reader's copy of the tables) beside the process's peak size.
+// the text, and for the import the reader's copy of the tables) beside the process's peak size, and
+// beside pugixml parsing and writing the same file in the same run.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -184,5 +185,58 @@ void BM_ImportFullGame(benchmark::State& state)
     fs::remove(benchFile(), ignored);
 }
 BENCHMARK(BM_ImportFullGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floors, in the same run and on the same file: pugixml parsing it into a document and nothing
+// more (the import's floor), and writing that document out again (the export's).
+bool ensureExchangeFile(benchmark::State& state)
+{
+    buildFullScenario();
+    if (!fs::exists(benchFile()) && !writeGameExchangeFile(benchFile().string())) {
+        state.SkipWithError("write failed");
+        return false;
+    }
+    return true;
+}
+
+void BM_PugixmlParseSameFile(benchmark::State& state)
+{
+    if (!ensureExchangeFile(state))
+        return;
+    const long long baseline = heapNow.load();
+    heapPeak = baseline;
+    for (auto _ : state) {
+        pugi::xml_document document;
+        if (!document.load_file(benchFile().c_str())) {
+            state.SkipWithError("pugixml could not parse the file");
+            return;
+        }
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    reportMemory(state, baseline);
+}
+BENCHMARK(BM_PugixmlParseSameFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PugixmlSaveSameDocument(benchmark::State& state)
+{
+    if (!ensureExchangeFile(state))
+        return;
+    pugi::xml_document document;
+    if (!document.load_file(benchFile().c_str())) {
+        state.SkipWithError("pugixml could not parse the file");
+        return;
+    }
+    const fs::path copy = benchFile().string() + ".pugixml";
+    for (auto _ : state) {
+        if (!document.save_file(copy.c_str())) {
+            state.SkipWithError("pugixml could not write the file");
+            return;
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(copy)) / (1024.0 * 1024.0);
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    fs::remove(benchFile(), ignored);
+}
+BENCHMARK(BM_PugixmlSaveSameDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,17 +1,25 @@
 // The combat chart and the loss lists of a battle report, each beside a floor measured in the
 // same run:
 // - building the chart rows of a 500-line report that gives 100 rows, beside one memchr pass over
-//   the report's 66,000 line bytes per row (the builder scans the lines once per row for its
-//   events; goal: under 5 times the floor);
+//   the report's 66,000 line bytes per row (goal: under 5 times the floor; the builder finds the
+//   lines of each phrase in one search of the whole report and reads only the event lines per
+//   row);
+// - one frame of the chart (17 rows of 14 cells built, laid out and drawn with the cells' face
+//   made once for the chart), beside a memcpy of the dialog's picture (goal: under 30 times);
 // - a title click's sort of a 5000-row loss list, beside std::stable_sort of 5000 precomputed
 //   keys (goal: under 3 times the floor);
 // - opening the written report of a full 500-line battle report: both parts split by the line
 //   flag and the page's 34 rows read, beside one strnlen pass over the 500 line buffers (goal:
 //   under 3 times the floor).
+#include "dialogs/combat/combat_chart_dialog.h"
 #include "dialogs/combat/combat_loss_list.h"
 #include "dialogs/combat/combat_report_dialog.h"
 #include "app/turn_reports.h"
 #include "dialogs/combat_chart_rows.h"
+#include "model/scenario_state.h"
+#include "support/bench_surface.h"
+#include "support/frame_floor.h"
+#include "ui/stack_panels.h"
 
 #include "equipment/equipment_record.h"
 
@@ -73,6 +81,69 @@ void BM_ChartRowsFloor(benchmark::State& state)
         }
 }
 BENCHMARK(BM_ChartRowsFloor)->Unit(benchmark::kMicrosecond);
+
+// The chart's report: 20 attackers and 20 defenders over the ten rounds.
+std::shared_ptr<const TurnReport> chartReport()
+{
+    resetNewsLists();
+    TurnReport& r = createTurnReport(0, "Allies attack the ridge at 40,22 (Hill 203).", 1, 0, 40, 22);
+    addNewsEntry(r, 0, "[R0, Red, FC, LC]", 0);
+    addNewsEntry(r, 0, "Rounds(Start/Length/Total) : 0/10/10", 0);
+    for (int i = 0; i < 20; ++i)
+        addNewsEntry(r, 0, "Allies 1st Mechanised Brigade " + std::to_string(i) + " attacks [FC, R0].", 0);
+    for (int i = 0; i < 20; ++i)
+        addNewsEntry(r, 0, "Axis 12th Grenadier Regiment " + std::to_string(i) + " defends [LC].", 0);
+    auto report = std::make_shared<const TurnReport>(r);
+    resetNewsLists();
+    return report;
+}
+
+constexpr int kChartScreenWidth = 1100;
+constexpr int kChartScreenHeight = 900;
+
+// The chart of chartReport() with its window over both sides.
+std::unique_ptr<CombatReportChartDialog> benchChart()
+{
+    std::strcpy(forceNames[0].name, "Allies");
+    std::strcpy(forceNames[1].name, "Axis");
+    auto chart = std::make_unique<CombatReportChartDialog>(chartReport(), "Allies attack the ridge.", 40, 22, 1, 0);
+    chart->windowEnd = 20;
+    chart->buildPanels();
+    chart->root->layoutTree();
+    return chart;
+}
+
+// One frame: the panels of the visible rows built again (as after a scroll), laid out and drawn.
+void BM_ChartFrame(benchmark::State& state)
+{
+    BenchSurface screen(kChartScreenWidth, kChartScreenHeight);
+    const std::unique_ptr<CombatReportChartDialog> chart = benchChart();
+    for (auto _ : state) {
+        chart->root.reset();
+        chart->buildPanels();
+        chart->root->layoutTree();
+        chart->root->drawTree(true);
+        benchmark::ClobberMemory();
+    }
+    state.counters["width"] = chart->root->effectiveWidth();
+    state.counters["height"] = chart->root->effectiveHeight();
+}
+BENCHMARK(BM_ChartFrame)->Unit(benchmark::kMicrosecond);
+
+// The floor: a copy of a picture of the chart's size.
+void BM_ChartFrameFloor(benchmark::State& state)
+{
+    int width = 0;
+    int height = 0;
+    {
+        BenchSurface screen(kChartScreenWidth, kChartScreenHeight);
+        const std::unique_ptr<CombatReportChartDialog> chart = benchChart();
+        width = chart->root->effectiveWidth();
+        height = chart->root->effectiveHeight();
+    }
+    copyFramesFor(state, width, height);
+}
+BENCHMARK(BM_ChartFrameFloor)->Unit(benchmark::kMicrosecond);
 
 std::vector<LossRow> lossRows()
 {

@@ -1,24 +1,21 @@
 // The briefing's victory page on a full 700 x 700 map beside one pass over the map's victory
 // bytes (goal: within two passes), and the news summary of 500 lines opened (rows built for the
 // measuring, laid out, drawn and copied out as a present would) beside a memcpy of its picture
-// (goal: within thirty copies); each floor is measured in the same run.
+// (goal: within thirty copies; measured as the news opens in play, and once more with the fonts'
+// measures dropped before each opening); each floor is measured in the same run.
 #include "dialogs/information/situation_briefing.h"
 #include "dialogs/information/text_lines_dialog.h"
-#include "fonts/font_table.h"
-#include "fonts/fonts_ini.h"
-#include "platform/draw_target.h"
-#include "graphics/screen_layout.h"
 #include "model/hex_map.h"
 #include "model/turn_reports.h"
+#include "model/program_state.h"
+#include "fonts/font_table.h"
 #include "base/text_helpers.h"
-#include "platform/draw_context.h"
-#include "platform/platform_app.h"
+#include "support/bench_surface.h"
 #include "support/frame_floor.h"
 #include "ui/stack_panels.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,28 +25,6 @@ namespace {
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 700;
-
-// Fonts and a drawing target, as the dialogs measure and draw their texts.
-struct Screen {
-    Screen()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        platform::ensureToolkit();
-        setFontsIniFolder({});
-        loadFontSettings();
-        screenSize = LayoutSize{kWidth, kHeight};
-        saved = drawTargetDc;
-        drawTargetDc = &dc;
-    }
-    ~Screen()
-    {
-        drawTargetDc = saved;
-        releaseFonts();
-    }
-    platform::Surface surface{kWidth, kHeight};
-    platform::DrawContext dc{&surface};
-    DrawContext* saved = nullptr;
-};
 
 // Every hex of the largest map playable, with victory values spread over it.
 void fullMap()
@@ -65,7 +40,7 @@ void fullMap()
 
 void BM_BriefingVictoryPageOnAFullMap(benchmark::State& state)
 {
-    Screen screen;
+    BenchSurface screen(kWidth, kHeight);
     fullMap();
     for (auto _ : state) {
         auto page = std::make_shared<SituationBriefingDialog3>();
@@ -85,15 +60,25 @@ void BM_OnePassOverTheVictoryBytes(benchmark::State& state)
     }
 }
 
-void BM_NewsSummaryOf500LinesOpened(benchmark::State& state)
+// The news opens only in play, where the fonts keep the measures of short texts: the first
+// opening measures every line (`cold`: the measures dropped before each opening), a later one
+// finds them kept.
+void newsSummaryOpened(benchmark::State& state, bool cold)
 {
-    Screen screen;
+    BenchSurface screen(kWidth, kHeight);
+    const int savedState = programState;
+    programState = kStatePlay;
     for (int i = 0; i < kMessageLogLines; ++i)
         copyBoundedText(messageLogLines[i], sizeof messageLogLines[i],
                         "News line " + std::to_string(i) + ": a unit of the other force was seen near the river.");
     messageLogLineCount = kMessageLogLines;
     std::vector<std::uint32_t> window(static_cast<std::size_t>(kWidth) * kHeight);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            DialogMediumFont.clearTextCache();
+            state.ResumeTiming();
+        }
         NewsDialogNew dialog(true);
         dialog.buildPanels();
         dialog.root->layoutTree();
@@ -102,7 +87,11 @@ void BM_NewsSummaryOf500LinesOpened(benchmark::State& state)
             std::memcpy(window.data() + static_cast<std::size_t>(y) * kWidth, screen.surface.row(y), kWidth * 4);
         benchmark::ClobberMemory();
     }
+    programState = savedState;
 }
+
+void BM_NewsSummaryOf500LinesOpened(benchmark::State& state) { newsSummaryOpened(state, false); }
+void BM_NewsSummaryOf500LinesFirstOpened(benchmark::State& state) { newsSummaryOpened(state, true); }
 
 void BM_MemcpyOfTheNewsPicture(benchmark::State& state) { copyFramesFor(state, kWidth, kHeight); }
 
@@ -111,4 +100,5 @@ void BM_MemcpyOfTheNewsPicture(benchmark::State& state) { copyFramesFor(state, k
 BENCHMARK(BM_BriefingVictoryPageOnAFullMap);
 BENCHMARK(BM_OnePassOverTheVictoryBytes);
 BENCHMARK(BM_NewsSummaryOf500LinesOpened);
+BENCHMARK(BM_NewsSummaryOf500LinesFirstOpened);
 BENCHMARK(BM_MemcpyOfTheNewsPicture);

@@ -1,6 +1,8 @@
 // The scenario briefing and the end-of-scenario dialog built on a full-size gzip scenario (the
 // 700 x 700 synthetic map, 10,000 units a side) beside one header read of the same file (goal:
 // within 1.3 header reads: the dialogs read the file once); the floor is measured in the same run.
+// Opened again, the header and the picture kept from the last opening are used; the cold row
+// forgets them first.
 #include "dialogs/information/scenario_text_dialogs.h"
 #include "files/game_saves.h"
 #include "files/scenario_file.h"
@@ -51,6 +53,18 @@ void BM_BriefingOpened(benchmark::State& state)
     }
 }
 
+// Nothing kept from an earlier opening: the header read and the picture looked up again.
+void BM_BriefingOpenedCold(benchmark::State& state)
+{
+    fullScenario();
+    for (auto _ : state) {
+        forgetKeptScenarioFiles();
+        GameDescription dialog(scenarioFile.header);
+        dialog.buildPanels();
+        benchmark::DoNotOptimize(dialog.root.get());
+    }
+}
+
 void BM_EndOfScenarioOpened(benchmark::State& state)
 {
     fullScenario();
@@ -72,5 +86,6 @@ void BM_OneHeaderRead(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BriefingOpened);
+BENCHMARK(BM_BriefingOpenedCold);
 BENCHMARK(BM_EndOfScenarioOpened);
 BENCHMARK(BM_OneHeaderRead);

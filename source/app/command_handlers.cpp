@@ -18,6 +18,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "platform/draw_target.h"
+#include "graphics/bitmap_cache.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/microview_gestures.h"
 #include "mapview/map_redraws.h"
@@ -36,6 +37,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,7 @@ namespace {
 
 // The file of "--play <file>", started through Go To Game once the window is up.
 std::string playSwitchPath;
+std::unique_ptr<SharedPictureScope> startUpPictures;
 
 bool refuseCommandLine(const std::string& why)
 {
@@ -232,8 +235,10 @@ bool openCommandLineFile(const std::string& commandLine)
 
 bool startCommandLineGame()
 {
-    if (playSwitchPath.empty())
+    if (playSwitchPath.empty()) {
+        startUpPictures.reset();
         return false;
+    }
     const std::string path = std::exchange(playSwitchPath, std::string());
     bool started = false;
     goToGameWith([&] {
@@ -242,7 +247,19 @@ bool startCommandLineGame()
             centerMicroviewsAfterLoad();
         return started ? 1 : 0;
     });
+    startUpPictures.reset();
     return started;
+}
+
+void holdStartUpPictures()
+{
+    startUpPictures = std::make_unique<SharedPictureScope>();
+}
+
+void releaseStartUpPicturesUnlessAGameWaits()
+{
+    if (playSwitchPath.empty())
+        startUpPictures.reset();
 }
 
 void chooseLanguageAtFirstRun()

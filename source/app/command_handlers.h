@@ -50,5 +50,10 @@ bool openCommandLineFile(const std::string& commandLine);
 // After "--play <file>": plays the file through Go To Game in place of the entry screen; false
 // when there was none or it could not be loaded.
 bool startCommandLineGame();
+// From the start of the start-up until the game the command line names has its pictures: the
+// pictures decoded for the first screen stay held, so the game's set-up shares them instead of
+// decoding the same files again. Released at once when no game is waiting.
+void holdStartUpPictures();
+void releaseStartUpPicturesUnlessAGameWaits();
 // The language choice of a first run (no "zrv.cfg" yet).
 void chooseLanguageAtFirstRun();

@@ -137,9 +137,14 @@ void goToEditor(int)
     log.write(2, "");
 }
 
-// The editing that needs the whole order of battle first; otherwise the alert says why.
-bool orderOfBattleReady(const char* titleKey, const char* title)
+// The editing that needs the whole order of battle first; otherwise the alert says why. The
+// dialogs' commands ask once quietly, then over a redrawn screen with the scenario offered.
+bool orderOfBattleReady(const char* titleKey, const char* title, bool askQuietlyFirst)
 {
+    if (askQuietlyFirst && orderOfBattleIsComplete(false))
+        return true;
+    if (askQuietlyFirst)
+        redrawScreen();
     if (orderOfBattleIsComplete(true))
         return true;
     alert(text(titleKey, title),
@@ -206,7 +211,7 @@ void replacementsOrEvents(int id)
 {
     const bool events = id == cmd::events;
     if (!orderOfBattleReady(events ? "CANT_SET_EVENTS_STRING" : "NO_REPLACEMENTS_STRING",
-                            events ? "Can't Set Events" : "No Replacements"))
+                            events ? "Can't Set Events" : "No Replacements", true))
         return;
     pushDialog(events ? "EventsDialogNew" : "ReplacementsDialog");
 }
@@ -241,7 +246,7 @@ const CommandRoute kRoutes[] = {
     {cmd::forceEditor, Guard::None, [](int) { enterForceEditor(); }},
     {cmd::deploymentEditor, Guard::Pbem,
      [](int) {
-         if (orderOfBattleReady("CANT_DEPLOY_STRING", "Can't Deploy"))
+         if (orderOfBattleReady("CANT_DEPLOY_STRING", "Can't Deploy", false))
              enterDeploymentEditor();
      }},
     {cmd::quitProgram, Guard::None, [](int) { quitProgram(); }},
@@ -254,7 +259,7 @@ const CommandRoute kRoutes[] = {
     {cmd::openUnit, Guard::Pbem,
      [](int) {
          if (checkDividedUnits(true))
-             openUnitFile(mainWindow);
+             insertUnitFromFile(mainWindow);
      }},
     {cmd::saveUnit, Guard::Pbem, [](int) { saveUnitFile(mainWindow); }},
     {cmd::mapImage, Guard::Pbem, [](int) { saveMapPictureAs(); }},

@@ -2,13 +2,10 @@
 // the current force, as tables of command numbers.
 #include "app/force_parameter_commands.h"
 
-#include "engine/undo_snapshot.h"
-#include "mapview/hover_status.h"
 #include "graphics/graphics_release.h"
 #include "graphics/screen_buffers.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
-#include "model/unit_table.h"
 #include "platform/choice_dialogs.h"
 #include "platform/main_window.h"
 #include "text/menu_commands.h"
@@ -25,7 +22,7 @@ using Scope = ModifyScope;
 using Quantity = ModifiedQuantity;
 using Op = ModifyOperation;
 
-// Table 7: the modify commands the editor's services carry out.
+// The modify commands, each carried out by the editor's one routine for its quantity.
 struct ModifyRoute {
     int id;
     Scope scope;
@@ -42,6 +39,9 @@ constexpr ModifyRoute kModifyRoutes[] = {
     {cmd::unitEquipmentAdd, Scope::Unit, Quantity::UnitEquipment, Op::Add},
     {cmd::unitEquipmentSubtract, Scope::Unit, Quantity::UnitEquipment, Op::Subtract},
     {cmd::unitEquipmentSet, Scope::Unit, Quantity::UnitEquipment, Op::Set},
+    {cmd::forceProficiencyAdd, Scope::Force, Quantity::UnitProficiency, Op::Add},
+    {cmd::forceProficiencySubtract, Scope::Force, Quantity::UnitProficiency, Op::Subtract},
+    {cmd::forceProficiencySet, Scope::Force, Quantity::UnitProficiency, Op::Set},
     {cmd::forceProficiencyRandomize, Scope::Force, Quantity::UnitProficiency, Op::Randomize},
     {cmd::formationProficiencyAdd, Scope::Formation, Quantity::UnitProficiency, Op::Add},
     {cmd::formationProficiencySubtract, Scope::Formation, Quantity::UnitProficiency, Op::Subtract},
@@ -81,17 +81,6 @@ constexpr ModifyRoute kModifyRoutes[] = {
     {cmd::forceFormationSupplyRandomize, Scope::Force, Quantity::FormationSupply, Op::Randomize},
     {cmd::formationOwnSupplySet, Scope::Formation, Quantity::FormationSupply, Op::Set},
     {cmd::formationOwnSupplyRandomize, Scope::Formation, Quantity::FormationSupply, Op::Randomize},
-};
-
-// The whole force's unit proficiency, done here rather than by the editor's services.
-struct ProficiencyRoute {
-    int id;
-    Op operation;
-};
-constexpr ProficiencyRoute kProficiencyRoutes[] = {
-    {cmd::forceProficiencyAdd, Op::Add},
-    {cmd::forceProficiencySubtract, Op::Subtract},
-    {cmd::forceProficiencySet, Op::Set},
 };
 
 // The other force editor services.
@@ -226,48 +215,11 @@ void askParameter(const ParameterRoute& route)
     variable = std::clamp(answer, route.minimum, route.maximum);
 }
 
-void changeForceProficiency(Op operation)
-{
-    if (platform::askButtonChoice({textOrDefault("GLOBAL_PROFICIENCY_TITLE", "PROFICIENCY"),
-                                   textOrDefault("GLOBAL_UNIT_PROFICIENCY_PROMPT_0", "Reset all unit|proficiencies?"),
-                                   {"Yes", "No"}},
-                                  mainWindow) != 1)
-        return;
-    saveUndoSnapshot();
-    std::string title = textOrDefault("GLOBAL_UNIT_PROFICIENCY_STRING", "Unit Proficiency")
-                            .append(" - ")
-                            .append(modifyOperationName(operation));
-    if (title.size() > 131)
-        title.resize(131);
-    const int amount = std::clamp(
-        platform::askNumberValue(
-            {title, textOrDefault("GLOBAL_MOD_STRING", "Please enter a number from 1 to 100."), 0, 1, 100},
-            mainWindow),
-        1, 100);
-    // Every record of the force, valid or not, as the editor always did.
-    const int first = (currentSide == 1 ? 1 : 0) * kUnitsPerForce;
-    for (int i = first; i < first + kUnitsPerForce; ++i)
-        unitTable[i].proficiency = changedProficiency(unitTable[i].proficiency, operation, amount);
-    redrawForceEditorScreen();
-    updateHoverStatus(0, true);
-}
-
 }  // namespace
-
-int changedProficiency(int proficiency, ModifyOperation operation, int amount)
-{
-    switch (operation) {
-    case Op::Add: return std::min(100, std::max(1, proficiency + amount));
-    case Op::Subtract: return std::min(100, std::max(1, proficiency - amount));
-    case Op::Set: return amount;
-    case Op::Randomize: break;
-    }
-    return proficiency;
-}
 
 bool isForceEditorCommand(int id)
 {
-    return find(kModifyRoutes, id) || find(kProficiencyRoutes, id) || find(kServiceRoutes, id) ||
+    return find(kModifyRoutes, id) || find(kServiceRoutes, id) ||
            find(kParameterRoutes, id);
 }
 
@@ -281,8 +233,6 @@ bool runForceEditorCommand(int id)
 {
     if (const ModifyRoute* r = find(kModifyRoutes, id))
         modifyUnits(r->scope, r->quantity, r->operation);
-    else if (const ProficiencyRoute* p = find(kProficiencyRoutes, id))
-        changeForceProficiency(p->operation);
     else if (const ServiceRoute* s = find(kServiceRoutes, id))
         s->action();
     else if (const ParameterRoute* q = find(kParameterRoutes, id))

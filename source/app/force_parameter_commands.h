@@ -9,6 +9,3 @@ bool isPbemGuardedForceEditorCommand(int id);
 // Runs the command; false when `id` is none of these.
 bool runForceEditorCommand(int id);
 
-// A unit proficiency after the whole-force change: held within 1..100 for add and subtract, the
-// number itself for set.
-int changedProficiency(int proficiency, ModifyOperation operation, int amount);

@@ -2,6 +2,7 @@
 // of the game through them.
 #include "app/game_file_dialogs.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "pbem/online_turn_transfer.h"
@@ -182,6 +183,8 @@ bool saveGameAs(int kind, std::string_view target, bool refreshTurnInfo)
         // The scenario is titled after its file.
         std::string title = path.filename().string();
         title.resize(title.size() >= 4 ? title.size() - 4 : 0);
+        // No rest of a longer earlier title stays behind the new one in the file.
+        std::memset(scenarioFile.header.name, 0, sizeof scenarioFile.header.name);
         copyBoundedText(scenarioFile.header.name, sizeof scenarioFile.header.name, title);
         copyBoundedText(scenarioFile.header.magic, sizeof scenarioFile.header.magic, kCurrentMagic);
     }

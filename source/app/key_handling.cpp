@@ -9,6 +9,7 @@
 #include "app/main_window_proc.h"
 #include "app/options_ini.h"
 #include "app/shell_files.h"
+#include "dialogs/combat/attack_planning_dialog.h"
 #include "dialogs/dialog_entry_points.h"
 #include "editor/editor_commands.h"
 #include "editor/side_file_commands.h"
@@ -214,15 +215,16 @@ void attackPlanning()
         openCombatDialog(selectedUnit->targetColumn, selectedUnit->targetRow);
         return;
     }
+    // A new target has no attacker yet for the planner to find: the selected unit opens it.
     const MapHex hex = hexUnderCursor();
     if (canAssaultHex(selectedUnit, hex.column, hex.row, false)) {
-        openCombatDialog(hex.column, hex.row);
+        openCombatDialog(selectedUnit, hex.column, hex.row, false, 0);
         return;
     }
     int column = 0;
     int row = 0;
     if (findAdjacentAttackHex(selectedUnit, column, row, shiftHeld()))
-        openCombatDialog(column, row);
+        openCombatDialog(selectedUnit, column, row, false, 0);
     else
         openDialogByClass("AllPlannedCombats", DialogOpening::Push, 1);
 }

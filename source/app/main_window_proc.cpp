@@ -77,6 +77,21 @@ bool modalDialogBlocks()
     return topDialogIsModal() && programState != kStateEntryScreen;
 }
 
+// For timing the start-up from outside: once the map is on screen the run ends as a quit does.
+// Checked on every message the window gets, so a modal box's own loop (the side start's) ends too.
+void exitAtFirstFrameCheck()
+{
+    static const bool wanted = [] {
+        const char* exitSwitch = std::getenv("ZARVONNE_EXIT_AT_FIRST_FRAME");
+        return exitSwitch != nullptr && *exitSwitch != '\0' && *exitSwitch != '0';
+    }();
+    static bool posted = false;
+    if (wanted && !posted && firstMapFrameShown()) {
+        posted = true;
+        platform::postQuitMessage(0);
+    }
+}
+
 void automatedRunCheck()
 {
     if (playMode != 'y' && turnState.automatedRunTarget == kRunOneGame && scenarioVariables.scenarioIsOver != 0)
@@ -311,6 +326,7 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
                              std::intptr_t lParam)
 {
     automatedRunCheck();
+    exitAtFirstFrameCheck();
     if (message == platform::WM_TIMER && wParam == kTimerDelayedRedraw) {
         platform::killTimer(window, kTimerDelayedRedraw);
         refreshNonModalDialogs(false);
@@ -354,15 +370,10 @@ bool firstMapFrameShown()
 
 void runMessageLoop()
 {
-    // For timing the start-up from outside: the run ends, as a quit does, once the map is on screen.
-    const char* exitSwitch = std::getenv("ZARVONNE_EXIT_AT_FIRST_FRAME");
-    const bool exitAtFirstFrame = exitSwitch != nullptr && *exitSwitch != '\0' && *exitSwitch != '0';
     platform::Message message;
     while (platform::getMessage(message)) {
         platform::translateMessage(message);
         platform::dispatchMessage(message);
-        if (exitAtFirstFrame && firstMapFrameShown())
-            break;
     }
 }
 

@@ -26,8 +26,9 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 
 // The game is in play with a map frame drawn; the frame is copied to the window if it is not yet.
 bool firstMapFrameShown();
-// Gets, translates and dispatches messages until WM_QUIT; with ZARVONNE_EXIT_AT_FIRST_FRAME set
-// (not "0") also once firstMapFrameShown(), so a benchmark can time the start-up from outside.
+// Gets, translates and dispatches messages until WM_QUIT. With ZARVONNE_EXIT_AT_FIRST_FRAME set
+// (not "0") the window procedure posts that quit once firstMapFrameShown(), so a benchmark can
+// time the start-up from outside.
 void runMessageLoop();
 
 

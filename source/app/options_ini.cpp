@@ -63,12 +63,22 @@ OptionKey bound(const char* key, Kind kind, const char* defaultText, T& variable
             [&variable] { return static_cast<int>(variable); }};
 }
 
-// An integer key whose values outside lo..hi keep the default.
+void logOption(const std::string& text);
+
+// An integer key whose values outside lo..hi keep the default, with a line in the log.
 OptionKey boundIn(const char* key, const char* defaultText, int& variable, int lo, int hi)
 {
     const int fallback = std::atoi(defaultText);
     return {key, Kind::Int, defaultText,
-            [&variable, lo, hi, fallback](int v) { variable = v < lo || v > hi ? fallback : v; },
+            [&variable, key, lo, hi, fallback](int v) {
+                if (v >= lo && v <= hi) {
+                    variable = v;
+                    return;
+                }
+                logOption("Options: " + std::string(key) + " = " + std::to_string(v) + " is outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi) + "; the default is used");
+                variable = fallback;
+            },
             [&variable] { return variable; }};
 }
 
@@ -193,6 +203,9 @@ const std::vector<OptionKey>& optionKeys()
         k.push_back(bound("OnlineDebugTrace", Kind::Flag, "N", net.debugTrace));
         k.push_back({"OnlineTestCAFile", Kind::Text, "", nullptr, nullptr,
                      [&net](std::string v) { net.testCaFile = std::move(v); }, [&net] { return net.testCaFile; }});
+        // Battle rounds and the time left shown in the unit panels as they are fought; off by default
+        // because every round then redraws the panels.
+        k.push_back(bound("progressMessages", Kind::Flag, "N", moveDisplayOptions.progressMessages));
         k.push_back({"smallram", Kind::Flag, "N", [](int v) { pictureOptions.smallRam = v != 0; },
                      [] { return pictureOptions.smallRam ? 1 : 0; }});
         k.push_back(bound("basicDefaults", Kind::YesFlag, "Y", s.basicDefaults));
@@ -236,7 +249,8 @@ constexpr const char* kSaveOrder[] = {
 static_assert(std::size(kSaveOrder) == 72);
 // Keys saveOptionsIni writes only when the file holds them already.
 constexpr const char* kSaveWhenPresent[] = {"OnlineServiceURL",   "OnlineConnectTimeout", "OnlineLowSpeedTime",
-                                            "OnlineMaxReplyMB",   "OnlineDebugTrace",     "OnlineTestCAFile"};
+                                            "OnlineMaxReplyMB",   "OnlineDebugTrace",     "OnlineTestCAFile",
+                                            "progressMessages"};
 
 const OptionKey* findOptionKey(std::string_view key)
 {

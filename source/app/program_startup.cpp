@@ -24,6 +24,7 @@
 #include "app/window_host.h"
 #include "app/window_title.h"
 #include "app/window_texts.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_handlers.h"
 #include "editor/force_editor_hover.h"
 #include "editor/terrain_contours.h"
@@ -429,6 +430,7 @@ void registerShellHooks()
     hooks.presentDialogPictures = presentDialogPictures;
     hooks.presentDialogPicturesWithin = presentDialogPicturesWithin;
     hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
+    setOrderOfBattleScenarioOffer(offerScenarioForOrderOfBattle);
     // A soft timer (the tooltip's delays) wakes the main window once it is due, so that a pointer
     // at rest still gets its tooltip; the wake only runs the poll every message runs.
     setSoftTimerStarter([](std::uint32_t delayMs) {
@@ -505,7 +507,9 @@ bool startProgram(const ProgramRequest& request)
     loadPrivateFonts();
 
     startLine("Before InitGraphics");
+    holdStartUpPictures();
     if (!initGraphics(shellOptions.noIntro)) {
+        releaseStartUpPicturesUnlessAGameWaits();
         startLine("graphicsInit failed");
         finalSteps();
         setGameHost(nullptr);
@@ -521,6 +525,7 @@ bool startProgram(const ProgramRequest& request)
     openSoundDevice();
     playMusic("", platform::WindowHandle::none);
     const bool opened = openCommandLineFile(request.commandLine);
+    releaseStartUpPicturesUnlessAGameWaits();
     cursorPos.x = 9999;
     startingUp = false;
     createCustomToolTip();

@@ -8,6 +8,7 @@
 #include "files/program_folders.h"
 #include "dialogs/dialog_entry_points.h"
 #include "editor/editor_screen_words.h"
+#include "editor/force_editor.h"
 #include "engine/turn_sequence.h"
 #include "files/data_file_lookup.h"
 #include "files/game_saves.h"
@@ -22,6 +23,7 @@
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "app/preferences.h"
+#include "model/advanced_rules.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/play_state.h"
@@ -247,7 +249,7 @@ void enterForceEditor()
     selectedUnit = unitAt(0);
     selectedFormation = formationAt(0, 0);
     currentSide = 0;
-    forceEditorDisplay = 0;
+    forceEditorReturnState = previousProgramState;
     installStateMenu("OOB_MENU");
     redrawScreen();
 }
@@ -280,10 +282,7 @@ void enterMapEditor()
     }
     redrawScreen();
     setAutoContouring(true);
-    for (int rule = 0; rule < 16; ++rule) {
-        designerRulePresets.preset[rule] = 2;
-        designerRulePresets.override_[rule] = 0;
-    }
+    clearDesignerRulePresets();
 }
 
 void goToGameWith(const std::function<int()>& choose)
@@ -361,6 +360,31 @@ void resumeLoadedGame()
     redrawScreen();
 }
 
+namespace {
+
+// A scenario chosen and loaded into the editors: false when none was.
+bool chooseScenarioForEditing()
+{
+    bool largeFile = false;
+    if (chooseScenarioFile(kLoadOpenScenario, largeFile) == 0)
+        return false;
+    computePanelLayout();
+    resetMapPanels(true);
+    redrawScreen();
+    loadingStatusText();
+    startScenarioPlay();
+    resetMapPanels(true);
+    redrawScreen();
+    return true;
+}
+
+}  // namespace
+
+bool offerScenarioForOrderOfBattle()
+{
+    return askBeforeLeaving(LeaveKind::NewOrOpen) && chooseScenarioForEditing();
+}
+
 void openScenarioCommand()
 {
     if (!askBeforeLeaving(LeaveKind::NewOrOpen))
@@ -372,15 +396,7 @@ void openScenarioCommand()
         resetMapPanels(true);
         redrawScreen();
         enterMapEditor();
-        if (chooseScenarioFile(kLoadOpenScenario, largeFile) == 0)
-            return;
-        computePanelLayout();
-        resetMapPanels(true);
-        redrawScreen();
-        loadingStatusText();
-        startScenarioPlay();
-        resetMapPanels(true);
-        redrawScreen();
+        chooseScenarioForEditing();
         return;
     }
     if (chooseScenarioFile(kLoadOpenSavedGame, largeFile) == 0) {

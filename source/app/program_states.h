@@ -36,6 +36,9 @@ void resumeLoadedGame();
 void goToGame();
 void newScenarioCommand();
 void openScenarioCommand();
+// Offered by the editors when no force has its formations yet: the leave prompt, then the
+// scenario chooser; true when a scenario was loaded.
+bool offerScenarioForOrderOfBattle();
 
 // The Go To Game path with the scenario chosen by `choose` in place of the file dialog: `choose`
 // loads the scenario and answers the loader's size class (0 nothing loaded). Used by goToGame

@@ -1,5 +1,7 @@
 // The game host of the windowed program.
 #include "app/window_host.h"
+#include "engine/assault_checks.h"
+#include "dialogs/combat/attack_planning_dialog.h"
 
 #include "app/computer_run_input.h"
 #include "app/dialog_prompts.h"
@@ -304,7 +306,12 @@ void WindowHost::showBattleReport(int list, int index, std::string_view title, i
 
 void WindowHost::openAttackPlanner(int column, int row)
 {
-    openCombatDialog(column, row);
+    // For the selected unit when it can assault the hex: a target nobody has an order on yet has
+    // no attacker for the planner to find by itself.
+    if (isValidUnit(selectedUnit) && canAssaultHex(selectedUnit, column, row, false))
+        openCombatDialog(selectedUnit, column, row, false, 0);
+    else
+        openCombatDialog(column, row);
 }
 
 void WindowHost::pbemEndOfPhase(int kind)

@@ -36,6 +36,7 @@
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/map_scale.h"
+#include "model/shell_settings.h"
 #include "model/movement_allowance.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -173,8 +174,9 @@ void fightRound(Battle& b)
     spendHexDefenderSupply(battle, !b.weak, b.veryWeak, b.notDeepWater);
     raiseHexUnitsProficiency(battle, b.notDeepWater);
     enterHexUnitsInInventory(battle, b.notDeepWater);
-    // Every round fought moves the combat marker of the unit panels one step on.
-    host.redrawUnitPanels(1);
+    // With progress messages on, every round fought moves the combat marker of the unit panels on.
+    if (moveDisplayOptions.progressMessages)
+        host.redrawUnitPanels(1);
     int aAT = attackerStrengthOfKind(battle, A, kStrengthAntiArmor, battle.roundsFought, false);
     int dAP = defenderStrengthOfKind(battle, kStrengthAntiPersonnel, battle.roundsFought != 0, b.notDeepWater, false, 0);
     int aAP = attackerStrengthOfKind(battle, A, kStrengthAntiPersonnel, battle.roundsFought, false);

@@ -28,6 +28,7 @@
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
+#include "model/shell_settings.h"
 #include "model/unit_classes.h"
 #include "model/unit_record.h"
 #include "model/unit_strength.h"
@@ -240,8 +241,10 @@ int timeRemains(int endRound, bool computer)
                       ALERT_PERCENT_OF_YOUR_TURN_REMAINS);
         host.showNotice(TIME_REMAINING_PROMPT, text, CONTINUE_STRING);
     }
-    // The bars show how much of the turn the phase used and what the planned attacks will use.
-    host.redrawUnitPanels(5);
+    // With progress messages on, the bars show how much of the turn the phase used and what the
+    // planned attacks will use.
+    if (moveDisplayOptions.progressMessages)
+        host.redrawUnitPanels(5);
     host.redraw(RedrawRequest::ControlPanel);
     host.redraw(RedrawRequest::WarfarePanel);
     hook::animateTurnGauge(5);

@@ -7,6 +7,10 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "text/game_text.h"
@@ -114,14 +118,6 @@ ChartCell* cellAt(CombatReportRecord& row, long long index)
                                                                 : nullptr;
 }
 
-CombatReportRecord* findRow(std::vector<CombatReportRecord>& rows, std::string_view name)
-{
-    for (CombatReportRecord& row : rows)
-        if (row.cells[2].text == name)
-            return &row;
-    return nullptr;
-}
-
 std::uint32_t cooperationFill(std::string_view text, std::string_view noCooperation, std::string_view limited)
 {
     if (contains(text, noCooperation))
@@ -135,8 +131,13 @@ class ChartBuilder {
 public:
     explicit ChartBuilder(const ChartReportLines& report) : report_(report), lines_(report.lines)
     {
-        // All lines in one block, each closed by a 0 byte (a line read from a report holds none),
-        // so a unit's lines are found in one search of the block rather than one per line.
+        // All lines in one block, each closed by a 0 byte, so the lines holding a phrase are found
+        // in one search of the block rather than one search per line.
+        std::size_t bytes = 0;
+        for (const std::string& line : lines_)
+            bytes += line.size() + 1;
+        joined_.reserve(bytes);
+        lineStarts_.reserve(lines_.size());
         for (const std::string& line : lines_) {
             lineStarts_.push_back(joined_.size());
             joined_ += line;
@@ -150,14 +151,20 @@ public:
         readHeader();
         collectAttackers();
         collectDefenders();
-        collectEvaporated(attacker_, attackers_, attackerSide_, attackerCooperation_);
-        collectEvaporated(defender_, defenders_, defenderSide_, defenderCooperation_);
+        evaporatedLines_ = linesWith(HAS_DISBANDED_STRING);
+        collectEvaporated(attacker_, attackers_, attackerNames_, attackerSide_, attackerCooperation_);
+        collectEvaporated(defender_, defenders_, defenderNames_, defenderSide_, defenderCooperation_);
         spreadRoles();
         readRoundBoundaries();
+        // Only a line with an event phrase marks a unit: those few lines are read for each row.
+        const std::vector<int> attackerEvents =
+            linesWithAny({HAS_DISBANDED_STRING, BREAKS_OFF_ATTACK_STRING, ADVANCES_STRING, NAVAL_DAMAGE_STRING});
         for (CombatReportRecord& row : attackers_)
-            markAttackerEvents(row);
+            markAttackerEvents(row, attackerEvents);
+        const std::vector<int> defenderEvents = linesWithAny(
+            {HAS_DISBANDED_STRING, RETREATS_STRING, ENTERS_THE_BATTLE_STRING, NAVAL_DAMAGE_STRING});
         for (CombatReportRecord& row : defenders_)
-            markDefenderEvents(row);
+            markDefenderEvents(row, defenderEvents);
         markBridgeResult();
         markSubdividedUnits();
         if (report_.landBattle)
@@ -175,25 +182,60 @@ private:
         return -1;
     }
 
-    // The indices of the lines that contain `name`, each once, in order.
-    std::vector<int> linesNaming(const std::string& name) const
+    // The indices of the lines that contain `text`, each once, in order: one search of the block,
+    // remembered for the phrases asked for again.
+    const std::vector<int>& linesWith(std::string_view text) const
+    {
+        const auto known = linesWithCache_.find(std::string(text));
+        if (known != linesWithCache_.end())
+            return known->second;
+        return linesWithCache_.emplace(std::string(text), searchLinesWith(text)).first->second;
+    }
+
+    std::vector<int> searchLinesWith(std::string_view text) const
     {
         std::vector<int> found;
-        if (name.empty())
+        if (text.empty()) {
+            found.resize(lines_.size());
+            for (std::size_t i = 0; i < found.size(); ++i)
+                found[i] = static_cast<int>(i);
             return found;
-        std::size_t at = 0;
-        while ((at = joined_.find(name, at)) != npos) {
+        }
+        // A text holding a 0 byte may match across the end of a line: such hits are checked.
+        const bool mayStraddle = text.find('\0') != npos;
+        std::size_t from = 0;
+        while (from < joined_.size()) {
+            const void* hit = memmem(joined_.data() + from, joined_.size() - from, text.data(), text.size());
+            if (hit == nullptr)
+                break;
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - joined_.data());
             const int line = static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at) -
                                               lineStarts_.begin()) - 1;
-            found.push_back(line);
+            if (!mayStraddle || contains(lines_[static_cast<std::size_t>(line)], text))
+                found.push_back(line);
             // On to the next line: one hit per line is enough.
             const std::size_t next = static_cast<std::size_t>(line) + 1;
             if (next >= lineStarts_.size())
                 break;
-            at = lineStarts_[next];
+            from = lineStarts_[next];
         }
         return found;
     }
+
+    // The lines holding any of the phrases, in order, each once.
+    std::vector<int> linesWithAny(std::initializer_list<const char*> phrases) const
+    {
+        std::vector<int> all;
+        for (const char* phrase : phrases) {
+            const std::vector<int>& some = linesWith(phrase);
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }
+
+    const std::string& line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
 
     void readSides()
     {
@@ -243,9 +285,8 @@ private:
 
     void collectAttackers()
     {
-        for (const std::string& line : lines_) {
-            if (!contains(line, attacker_))
-                continue;
+        for (const int index : linesWith(attacker_)) {
+            const std::string& line = this->line(index);
             const std::string_view text = afterForce(line, attacker_);
             if (!contains(text, "[") || contains(text, DEFENDS_STRING))
                 continue;
@@ -254,7 +295,7 @@ private:
             if (role == nullptr)
                 continue;
             const std::string_view name = nameBefore(text, at);
-            if (name.empty() || findRow(attackers_, name) != nullptr)
+            if (name.empty() || !attackerNames_.emplace(name).second)
                 continue;
             CombatReportRecord row = newRow(name, attackerSide_, attackerCooperation_, kChartNameText);
             const std::size_t bracket = line.find('[');
@@ -277,10 +318,8 @@ private:
     void collectDefenders()
     {
         const std::string forceAndBlank = defender_ + " ";
-        for (int index = 0; index < lineCount(); ++index) {
-            const std::string& line = lines_[static_cast<std::size_t>(index)];
-            if (!contains(line, defender_))
-                continue;
+        for (const int index : linesWith(defender_)) {
+            const std::string& line = this->line(index);
             const std::string_view text = afterForce(line, defender_);
             if (!contains(text, "[") || contains(text, BOMBARDS_TARGET_STRING))
                 continue;
@@ -289,7 +328,7 @@ private:
             if (role == nullptr)
                 continue;
             const std::string_view name = nameBefore(text, at);
-            if (name.empty() || findRow(defenders_, name) != nullptr)
+            if (name.empty() || !defenderNames_.emplace(name).second)
                 continue;
             CombatReportRecord row = newRow(name, defenderSide_, defenderCooperation_, kChartNameText);
             row.cells[1].fill = cooperationFill(std::string_view(line).substr(line.find('[')), "NC", "LC");
@@ -316,8 +355,9 @@ private:
         if (suffix.empty())
             return;
         const std::string searched = forceAndBlank + prefix;
-        for (const std::string& line : lines_) {
-            if (!contains(line, searched) || !contains(line, suffix))
+        for (const int index : linesWith(searched)) {
+            const std::string& line = this->line(index);
+            if (!contains(line, suffix))
                 continue;
             const std::string_view text = afterForce(line, defender_);
             const std::size_t at = text.find(suffix);
@@ -325,7 +365,7 @@ private:
                 continue;
             const std::string_view subName = text.substr(0, at + suffix.size());
             // A long name cut at the end of its shortened suffix is the unit itself, not a part.
-            if (findRow(defenders_, subName) != nullptr || name.starts_with(subName))
+            if (name.starts_with(subName) || !defenderNames_.emplace(subName).second)
                 continue;
             CombatReportRecord row = newRow(subName, defenderSide_, defenderCooperation_, kChartSubUnitText);
             row.cells[1].fill = unitCooperation;
@@ -333,13 +373,12 @@ private:
         }
     }
 
-    void collectEvaporated(const std::string& force, std::vector<CombatReportRecord>& rows, std::uint32_t sideFill,
-                           std::uint32_t cooperation)
+    void collectEvaporated(const std::string& force, std::vector<CombatReportRecord>& rows,
+                           std::unordered_set<std::string>& names, std::uint32_t sideFill, std::uint32_t cooperation)
     {
         const std::string_view phrase = HAS_DISBANDED_STRING;
-        for (const std::string& line : lines_) {
-            if (!contains(line, phrase))
-                continue;
+        for (const int index : evaporatedLines_) {
+            const std::string& line = this->line(index);
             // The log lists one side's losses before the other's: the first line of the other
             // side ends this side's list.
             if (!contains(line, force))
@@ -349,7 +388,7 @@ private:
             if (at == npos)
                 continue;
             const std::string_view name = nameBefore(text, at);
-            if (name.empty() || findRow(rows, name) != nullptr)
+            if (name.empty() || !names.emplace(name).second)
                 continue;
             CombatReportRecord row = newRow(name, sideFill, cooperation, kChartNameText);
             row.cells[1].fill = kChartGold;
@@ -387,8 +426,7 @@ private:
     {
         if (report_.landBattle) {
             const std::string_view to = CONTINUE_ATTACK_TO_STRING;
-            for (int line = findLine(CONTINUES_ATTACK_STRING); line >= 0;
-                 line = findLine(CONTINUES_ATTACK_STRING, line + 1)) {
+            for (const int line : linesWith(CONTINUES_ATTACK_STRING)) {
                 const long long round = numberAfter(lines_[static_cast<std::size_t>(line)], to);
                 if (round < 2 || round > kChartRounds)
                     continue;
@@ -482,10 +520,12 @@ private:
         cell->text = text + " (" + std::to_string(damage) + (critical ? "!)" : ")");
     }
 
-    void markAttackerEvents(CombatReportRecord& row)
+    void markAttackerEvents(CombatReportRecord& row, const std::vector<int>& eventLines)
     {
-        for (const int line : linesNaming(row.cells[2].text)) {
-            const std::string_view text = lines_[static_cast<std::size_t>(line)];
+        for (const int line : eventLines) {
+            const std::string_view text = this->line(line);
+            if (!contains(text, row.cells[2].text))
+                continue;
             const long long n = roundAfter(line);
             if (contains(text, HAS_DISBANDED_STRING))
                 writeEvent(row, kChartFirstRoundCell + n, "E", kChartAdverseText);
@@ -498,10 +538,12 @@ private:
         }
     }
 
-    void markDefenderEvents(CombatReportRecord& row)
+    void markDefenderEvents(CombatReportRecord& row, const std::vector<int>& eventLines)
     {
-        for (const int line : linesNaming(row.cells[2].text)) {
-            const std::string_view text = lines_[static_cast<std::size_t>(line)];
+        for (const int line : eventLines) {
+            const std::string_view text = this->line(line);
+            if (!contains(text, row.cells[2].text))
+                continue;
             const long long n = roundAfter(line);
             if (contains(text, HAS_DISBANDED_STRING)) {
                 writeEvent(row, kChartFirstRoundCell + n, "E", kChartAdverseText);
@@ -526,19 +568,16 @@ private:
 
     void markBridgeResult()
     {
-        const char* result = nullptr;
-        std::uint32_t color = 0;
-        for (const std::string& line : lines_) {
-            if (contains(line, BRIDGE_NOT_DESTROYED_STRING)) {
-                result = "BS";
-                color = kChartAdverseText;
-            } else if (contains(line, BRIDGE_DESTROYED_STRING)) {
-                result = "BD";
-                color = kChartBeneficialText;
-            }
-        }
-        if (result == nullptr)
+        // The last line with a result counts; "not destroyed" is read first on a line with both.
+        const std::vector<int>& standing = linesWith(BRIDGE_NOT_DESTROYED_STRING);
+        const std::vector<int>& destroyed = linesWith(BRIDGE_DESTROYED_STRING);
+        const int lastStanding = standing.empty() ? -1 : standing.back();
+        const int lastDestroyed = destroyed.empty() ? -1 : destroyed.back();
+        if (lastStanding < 0 && lastDestroyed < 0)
             return;
+        const bool stands = lastStanding >= lastDestroyed;
+        const char* result = stands ? "BS" : "BD";
+        const std::uint32_t color = stands ? kChartAdverseText : kChartBeneficialText;
         for (CombatReportRecord& row : attackers_) {
             const ChartCell* last = roundCell(row, total_ - 1);
             ChartCell* next = cellAt(row, kChartFirstRoundCell + total_);
@@ -572,8 +611,10 @@ private:
                     continue;
                 writeMark(row, kChartFirstRoundCell + splitRound, "Sbd", kChartAdverseText);
             }
+            // The row shows the part after the formation; a name cut right after its ", " keeps
+            // the whole name, so no row is left without one.
             const std::size_t display = name.find(", ");
-            if (display != npos)
+            if (display != npos && display + 2 < name.size())
                 sub.cells[2].text = name.substr(display + 2);
             for (long long r = 0; r < std::min<long long>(created, kChartRounds - 1); ++r) {
                 roundCell(sub, r)->text.clear();
@@ -598,6 +639,11 @@ private:
     const std::vector<std::string>& lines_;
     std::string joined_;
     std::vector<std::size_t> lineStarts_;
+    std::vector<int> evaporatedLines_;
+    mutable std::unordered_map<std::string, std::vector<int>> linesWithCache_;
+    // Names already given a row, per side, while the rows are collected.
+    std::unordered_set<std::string> attackerNames_;
+    std::unordered_set<std::string> defenderNames_;
     std::vector<CombatReportRecord>& attackers_ = chartAttackerRows();
     std::vector<CombatReportRecord>& defenders_ = chartDefenderRows();
     std::string attacker_;

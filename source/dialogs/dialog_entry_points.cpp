@@ -1,11 +1,12 @@
-// Incomplete: the information, option and editor dialogs arrive with their own
-// work; until then opening one by its class logs its first use and says in the status line that
-// the screen is not available yet.
+// Dialogs opened by their class name: the commands, the bar's buttons and the side start name the
+// dialog they want; a name without a dialog is logged and opens nothing.
 #include "dialogs/dialog_entry_points.h"
 
 #include "dialogs/combat/attack_planning_dialog.h"
+#include "dialogs/events/event_editor.h"
 #include "dialogs/information/about_dialog.h"
 #include "dialogs/information/calendar_dialog.h"
+#include "dialogs/information/environment_editor.h"
 #include "dialogs/information/expected_reinforcements.h"
 #include "dialogs/information/recent_reinforcements.h"
 #include "dialogs/information/replacements_dialog.h"
@@ -15,7 +16,9 @@
 #include "dialogs/information/text_lines_dialog.h"
 #include "dialogs/information/theater_options_dialog.h"
 #include "dialogs/information/version_warning.h"
+#include "dialogs/options/game_option_dialog.h"
 #include "dialogs/options/player_option_dialogs.h"
+#include "dialogs/options/rule_presets_dialog.h"
 #include "dialogs/information/weather_dialog.h"
 #include "dialogs/unit_dialog_openers.h"
 #include "dialogs/units/air_units_dialogs.h"
@@ -27,7 +30,6 @@
 #include "base/game_host.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
 #include "model/unit_table.h"
 #include "options/player_options.h"
 #include "panels/microview_panels.h"
@@ -37,11 +39,9 @@
 
 namespace {
 
-void notAvailableYet(std::string_view what)
+void logUnknownDialogClass(std::string_view className)
 {
-    noteStandInCall(what);
-    if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(2, std::string(what).append(": this screen is not available yet."));
+    gameHost().logLine("General  :", std::string("no dialog of class ").append(className));
 }
 
 // The dialogs that have their screens; their own openers decide whether they wait.
@@ -64,7 +64,11 @@ bool openBuiltDialog(std::string_view className, DialogOpening how, int flag)
         {"FormationDialogNew", [](DialogOpening, int) { openFormationDialog(selectedFormation); }},
         {"BigMapPanelMicroview", [](DialogOpening, int) { openBigMicroview(); }},
         {"CalendarDialog", [](DialogOpening, int) { openCalendar(); }},
+        {"DesignerGameOptionPresetDialog", openRulePresets},
         {"DiplomacyDialog", [](DialogOpening, int) { pushDiplomacyDialog(); }},
+        {"EventsDialogNew", [](DialogOpening, int) { openEventEditor(); }},
+        {"EnvironmentEditor", [](DialogOpening how, int) { openEnvironmentEditor(how == DialogOpening::Show); }},
+        {"GameOptionDialog", openGameOptions},
         {"PlayerOptionDialog", [](DialogOpening how, int) { openPlayerOptions(how == DialogOpening::Show); }},
         {"NewsDialogNew", [](DialogOpening how, int flag) { openNewsDialog(how == DialogOpening::Show, flag != 0); }},
         {"PropertiesDialog", [](DialogOpening, int) { openScenarioProperties(); }},
@@ -92,14 +96,14 @@ bool openDialogByClass(std::string_view className, DialogOpening how, int flag)
 {
     if (openBuiltDialog(className, how, flag))
         return true;
-    notAvailableYet(className);
+    logUnknownDialogClass(className);
     return false;
 }
 
 void showGameAndPlayerOptions()
 {
     // Each runs to its end before the next opens; the pointer stays where the player left it.
-    openDialogByClass("GameOptionDialog", DialogOpening::Show, 0);
+    openDialogByClass("GameOptionDialog", DialogOpening::Show, 1);
     openDialogByClass("PlayerOptionDialog", DialogOpening::Show, 0);
 }
 

@@ -1,11 +1,7 @@
-// What the scenario editor holds while the user edits: the scenario text and the two equipment
-// records of the equipment editor (the one shown and the one kept for undoing the changes).
+// What the scenario editor holds while the user edits: the scenario text. The equipment editor's
+// working copy and paste buffer live with that editor (dialogs/units/equipment_editor_dialog.h).
 #pragma once
 
 #include <string>
 
-#include "equipment/equipment_record.h"
-
 std::string& editedScenarioText();
-EquipmentRecord& editedEquipmentRecord();
-EquipmentRecord& savedEquipmentRecord();

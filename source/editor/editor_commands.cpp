@@ -1,12 +1,11 @@
 // The scenario editor's services behind the menu commands.
-//
-// Incomplete: the force editor's modify and rename services and the exchange files' dialogs arrive
-// with their own work; until then each logs its first use and says in the status line that it is
-// not available yet.
 #include "editor/editor_commands.h"
 
 #include "base/game_host.h"
+#include "editor/force_editor.h"
 #include "editor/map_editor_clicks.h"
+#include "engine/formation_navigation.h"
+#include "engine/unit_table_edits.h"
 #include "editor/map_margins.h"
 #include "editor/text_dialogs.h"
 #include "engine/turn_state.h"
@@ -17,34 +16,18 @@
 #include "mapview/map_redraws.h"
 #include "mapview/microview_drawing.h"
 #include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/scenario_state.h"
-#include "model/stand_in_calls.h"
+#include "model/unit_table.h"
 #include "panels/terrain_palette.h"
+#include "ui/alert_dialog.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <string>
 #include <string_view>
-
-namespace {
-
-void notAvailableYet(std::string_view what)
-{
-    noteStandInCall(what);
-    if (gameHost().isMapScreenUp())
-        gameHost().showStatusLine(2, std::string(what).append(": not available yet."));
-}
-
-}  // namespace
-
-const char* modifyOperationName(ModifyOperation operation)
-{
-    switch (operation) {
-    case ModifyOperation::Subtract: return "Subtract";
-    case ModifyOperation::Set: return "Set";
-    case ModifyOperation::Add: return "Add";
-    case ModifyOperation::Randomize: return "Randomize";
-    }
-    return "";
-}
+#include <utility>
 
 // The command goes on to the editor's state (goToEditor), which remembers the state left.
 void enterScenarioEditor()
@@ -83,17 +66,63 @@ void wholeMapCommand(const char* busyText, void (*work)(), const char* doneText)
 
 }  // namespace
 
+namespace {
+
+// The map cleared as far as anything was written; the undo's watch is told of the whole write first.
+void clearWrittenMap()
+{
+    const int columns = std::clamp(usedMapExtent().columns, 0, kMapSize);
+    announceWholeTableWrite(terrainGrid, sizeof(TerrainTile) * static_cast<std::size_t>(hexIndex(columns, 0)));
+    announceWholeTableWrite(hexUnitHead, sizeof hexUnitHead);
+    resetMapGrid();
+}
+
+}  // namespace
+
 // Kept for the designer's habit: the map's content is left as it is.
 void randomizeMap() { wholeMapCommand("Randomizing map. Please Wait", nullptr, "Map has been randomized."); }
-void clearMap() { wholeMapCommand("Clearing map. Please Wait", resetMapGrid, "Map has been cleared."); }
-void modifyUnits(ModifyScope, ModifiedQuantity, ModifyOperation) { notAvailableYet("modifyUnits"); }
-void randomizeUnitEquipment(ModifyScope) { notAvailableYet("randomizeUnitEquipment"); }
-void renameUnits(ModifyScope) { notAvailableYet("renameUnits"); }
-void renameFormation(bool) { notAvailableYet("renameFormation"); }
-void recolorUnitIcons(ModifyScope) { notAvailableYet("recolorUnitIcons"); }
-void redrawForceEditorScreen() { noteStandInCall("redrawForceEditorScreen"); }
-bool orderOfBattleIsComplete(bool) { return standInAnswer("orderOfBattleIsComplete", 1) != 0; }
-void copyUnitEquipment() { notAvailableYet("copyUnitEquipment"); }
-void pasteUnitEquipment() { notAvailableYet("pasteUnitEquipment"); }
-void saveExchangeFile(ExchangeFile) { notAvailableYet("saveExchangeFile"); }
-void openExchangeFile(ExchangeFile) { notAvailableYet("openExchangeFile"); }
+void clearMap() { wholeMapCommand("Clearing map. Please Wait", clearWrittenMap, "Map has been cleared."); }
+void redrawForceEditorScreen() { refreshOobEditor(); }
+
+namespace {
+std::function<bool()> scenarioOffer;
+}  // namespace
+
+void setOrderOfBattleScenarioOffer(std::function<bool()> offer) { scenarioOffer = std::move(offer); }
+
+bool orderOfBattleIsComplete(bool offerToOpen)
+{
+    if (orderOfBattleIsComplete())
+        return true;
+    // A unit outside every formation is the designer's to mend: no other scenario is offered.
+    if (!offerToOpen || !everyPresentUnitInFormation() || !scenarioOffer)
+        return false;
+    return scenarioOffer();
+}
+
+namespace {
+
+EquipmentSlot equipmentClipboard[kSlotsPerUnit]{};
+bool equipmentClipboardHeld = false;
+
+}  // namespace
+
+void copyUnitEquipment()
+{
+    if (!isUnitInTable(selectedUnit) || !unitHasEquipment(selectedUnit))
+        return;
+    std::copy(std::begin(selectedUnit->slots), std::end(selectedUnit->slots), std::begin(equipmentClipboard));
+    equipmentClipboardHeld = true;
+    showAlert("Notice", "Unit equipment|has been copied|to buffer.", "Continue");
+}
+
+void pasteUnitEquipment()
+{
+    if (!equipmentClipboardHeld || !isUnitInTable(selectedUnit))
+        return;
+    saveUndoSnapshot();
+    std::copy(std::begin(equipmentClipboard), std::end(equipmentClipboard), std::begin(selectedUnit->slots));
+    rebuildUnitFormationIndex();
+    refreshOobEditor();
+}
+

@@ -1,18 +1,12 @@
 // The scenario editor's services the menu commands call: the editor's entry, briefing texts, map
-// boundaries and whole-map operations, the force editor's modify and rename services, icon
-// recolouring, and the exchange files.
+// boundaries and whole-map operations, the force editor's redraw and equipment buffer.
 #pragma once
 
-// Scope of a modify command: the current force, formation or unit.
-enum class ModifyScope { Force = 0, Formation = 1, Unit = 2 };
-// What a modify command changes.
-enum class ModifiedQuantity { UnitEquipment, UnitProficiency, UnitReadiness, UnitSupply, FormationProficiency,
-                              FormationSupply };
-// The operations in their stored numbering: 0 subtract, 1 set, 2 add, 3 randomize.
-enum class ModifyOperation { Subtract = 0, Set = 1, Add = 2, Randomize = 3 };
+#include <functional>
 
-// The names of the operations ("Subtract", "Set", "Add", "Randomize").
-const char* modifyOperationName(ModifyOperation operation);
+// The force editor's bulk commands and the exchange files live in files of their own.
+#include "editor/exchange_file_commands.h"
+#include "editor/force_bulk_commands.h"
 
 void enterScenarioEditor();
 // 0 the scenario briefing, 1 force 1's victory briefing, 2 force 2's, 3 the draw briefing.
@@ -20,23 +14,15 @@ void editBriefingText(int which);
 void openMapBoundaryDialog();
 void randomizeMap();
 void clearMap();
-void modifyUnits(ModifyScope scope, ModifiedQuantity quantity, ModifyOperation operation);
-void randomizeUnitEquipment(ModifyScope scope);
-// Unit renames: the force's or formation's units, or the current unit alone.
-void renameUnits(ModifyScope scope);
-// Formation renames: from the force menu, or the current formation.
-void renameFormation(bool currentOnly);
-void recolorUnitIcons(ModifyScope scope);
 // The force editor's current screen, the selected unit's details, presented.
 void redrawForceEditorScreen();
-// Every force's units are placed in formations and deployed; with `offerToOpen` the player may
-// open a scenario in place of the alert.
+// Every present unit belongs to a formation and both forces have a formation with units. When
+// only the formations are missing (a scenario not yet built), `offerToOpen` lets the designer
+// open a scenario instead: true when one was loaded.
 bool orderOfBattleIsComplete(bool offerToOpen);
+// What offers the scenario (the leave prompt, then the scenario chooser): true when a scenario
+// was loaded. The shell registers it at start-up; with none registered nothing is offered.
+void setOrderOfBattleScenarioOffer(std::function<bool()> offer);
 // The force editor's equipment buffer: G copies the selected unit's equipment, A pastes it.
 void copyUnitEquipment();
 void pasteUnitEquipment();
-
-// The exchange files: the XML map (".mml"), the XML game (".gam"), the equipment (".eqp").
-enum class ExchangeFile { MapXml, GameXml, EquipmentXml };
-void saveExchangeFile(ExchangeFile file);
-void openExchangeFile(ExchangeFile file);

@@ -2,4 +2,3 @@
 #include "editor/editor_screen_words.h"
 
 int mapEditorPalette = 0;
-int forceEditorDisplay = 0;

@@ -1,8 +1,5 @@
-// The words the shell sets when it enters an editor: which page the map editor's palette and the
-// force editor's screen start on.
+// The word the shell sets when it enters the map editor: which page its palette starts on.
 #pragma once
 
 // The map editor's palette selection.
 extern int mapEditorPalette;
-// The force editor's display word (0 the force screen).
-extern int forceEditorDisplay;

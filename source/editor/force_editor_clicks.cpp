@@ -1,7 +1,6 @@
-// Incomplete: the force editor's screen arrives with the scenario editor; until then a click there
-// changes nothing.
+// A click the window routed in the force editor goes to its box.
 #include "editor/force_editor_clicks.h"
 
-#include "model/stand_in_calls.h"
+#include "editor/force_editor.h"
 
-void forceEditorClick(int) { noteStandInCall("forceEditorClick"); }
+void forceEditorClick(int button) { handleOobEditorClick(button == 1); }

@@ -21,6 +21,7 @@
 #include "mapview/microview_drawing.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/fill_region.h"
 #include "model/hex_marks.h"
 #include "model/interface_name_tables.h"
 #include "model/name_table_lookup.h"
@@ -91,7 +92,7 @@ void drawPoint(int column, int row)
         toggleHexsideFeature(column, row);
     } else {
         drawTile(column, row);
-        labelRegions();
+        updateRegionLabels();
         recompute(column, row);
     }
     redrawBlock(column, row, 1);
@@ -104,7 +105,7 @@ void drawBlob(int column, int row)
         drawTile(c, r);
         return false;
     });
-    labelRegions();
+    updateRegionLabels();
     if (currentTerrainItem <= kLastTerrainFeature) {
         for (int c = column - 2; c <= column + 2; ++c)
             for (int r = row - 3; r <= row + 3; ++r)
@@ -127,7 +128,7 @@ void drawLine(int column, int row)
         if (isOnMap(c, r))
             drawTile(c, r);
     }
-    labelRegions();
+    updateRegionLabels();
     for (int i = 0; i < count; ++i) {
         const auto& [c, r] = hexes[static_cast<std::size_t>(i)];
         if (isOnMap(c, r))
@@ -140,35 +141,50 @@ void drawLine(int column, int row)
 void drawFill(int column, int row)
 {
     const int tile = currentTerrainItem;
+    const bool flag = isFlagTile(tile);
+    const bool feature = tile >= 1 && tile <= kLastTerrainFeature;
+    const bool contours = feature && terrainContouringActive();
+    // Kept between fills so a large region does not grow them again.
+    static std::vector<std::uint8_t> seen;
+    static std::vector<int> reached;
+    reached.clear();
+    const auto keepOrder = [&](int i) {
+        if (contours)
+            reached.push_back(i);
+    };
     // A flag tile's region ends at the hexes already carrying that flag.
-    if (isFlagTile(tile))
-        markFillRegion(column, row, 38, flagTileBit(tile));
+    if (flag)
+        walkFillRegion(column, row, 38, flagTileBit(tile), seen, keepOrder);
     else if (tile >= 0 && tile <= kLastTerrainFeature)
-        markFillRegion(column, row, tile);
+        walkFillRegion(column, row, tile, 0xFF, seen, keepOrder);
     else
-        markFillRegion(column, row, 0, 0);
-    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
-    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
-    for (int c = 0; c <= lastColumn; ++c)
-        for (int r = 0; r <= lastRow; ++r) {
-            TerrainTile& hex = terrainGrid[hexIndex(c, r)];
-            if (hex.workMark == 0)
-                continue;
-            const bool empty = isFlagTile(tile) ? (hex.conditionFlags & flagTileBit(tile)) == 0
-                                                : tile < 1 || tile > kLastTerrainFeature || hex.byteAt(tile) == 0;
-            if (empty)
-                drawTile(c, r);
-            else
-                hex.workMark = 0;
+        walkFillRegion(column, row, 0, 0, seen, keepOrder);
+    // One pass in the grid's order: the hexes of the region without the tile take it (a tile
+    // writes its own hex only, so the order does not matter), and no hex stays marked.
+    constexpr std::uint8_t kDrawn = 3;
+    const TileStamp stamp = tileStamp(tile);
+    for (int i = 0; i < kHexCount; ++i) {
+        TerrainTile& hex = terrainGrid[i];
+        std::uint8_t& state = seen[static_cast<std::size_t>(i)];
+        if (state == 1) {
+            const bool empty = flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
+            if (empty) {
+                if (flag)
+                    placeTile(i / kMapSize, i % kMapSize, tile);
+                else
+                    stamp.apply(hex);
+                state = kDrawn;
+            }
         }
-    labelRegions();
-    if (tile <= kLastTerrainFeature)
-        for (int c = 0; c <= lastColumn; ++c)
-            for (int r = 0; r <= lastRow; ++r)
-                if (terrainGrid[hexIndex(c, r)].workMark != 0)
-                    recompute(c, r);
-    for (TerrainTile& hex : terrainGrid)
-        hex.workMark = 0;
+        if (hex.workMark != 0)
+            hex.workMark = 0;
+    }
+    updateRegionLabels();
+    // The contours once every hex holds its tile, in the order the fill reached the hexes; the
+    // whole map is drawn again below.
+    for (const int i : reached)
+        if (seen[static_cast<std::size_t>(i)] == kDrawn)
+            storeTerrainCodes(i / kMapSize, i % kMapSize, tile);
     redrawWholeMap();
 }
 
@@ -184,7 +200,7 @@ void drawHexInMode(int column, int row, int mode)
     case kDrawErase:
         eraseTile(column, row);
         recompute(column, row);
-        labelRegions();
+        updateRegionLabels();
         redrawBlock(column, row, 1);
         break;
     case kDrawPlaceName:
@@ -198,7 +214,7 @@ void drawHexInMode(int column, int row, int mode)
     case kDrawRiver:
     case kDrawMajorRiver:
         toggleEdgeRiver(column, row, mode == kDrawRiver ? kFeatureRiver : kFeatureSuperRiver);
-        labelRegions();
+        updateRegionLabels();
         redrawAroundHex(column, row);
         break;
     default: break;

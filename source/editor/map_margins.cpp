@@ -16,6 +16,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
+#include "engine/undo_snapshot.h"
 #include "engine/weather.h"
 #include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
@@ -133,33 +134,48 @@ void shiftMap(int dx, int dy)
 {
     setMapSize(mapMaxColumn + dx, mapMaxRow + dy);
     const bool clipping = dx <= 0 && dy <= 0;
-    const auto sourceInside = [](int c, int r) {
-        return c >= 0 && r >= 0 && c <= mapMaxColumn && r <= mapMaxRow;
-    };
-    // Walked so that every source is read before it is overwritten.
+    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
+    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
+    const auto rowBytes = [](int rows) { return static_cast<std::size_t>(std::max(rows, 0)); };
+    // A column at a time, walked so that every source column is read before it is overwritten;
+    // within a column the rows move as one block.
     const int firstColumn = dx <= 0 ? 0 : kLargestMapIndex;
     const int columnStep = dx <= 0 ? 1 : -1;
-    const int firstRow = dy <= 0 ? 0 : kLargestMapIndex;
-    const int rowStep = dy <= 0 ? 1 : -1;
+    announceWholeTableWrite(terrainGrid, sizeof terrainGrid);
+    announceWholeTableWrite(hexUnitHead, sizeof hexUnitHead);
     for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
-        for (int j = 0, r = firstRow; j < kMapSize; ++j, r += rowStep) {
-            const int sc = c - dx;
-            const int sr = r - dy;
-            const bool inGrid = sc >= 0 && sr >= 0 && sc < kMapSize && sr < kMapSize;
-            const int to = hexIndex(c, r);
-            if (clipping) {
-                if (isOnMap(c, r) && inGrid) {
-                    terrainGrid[to] = terrainGrid[hexIndex(sc, sr)];
-                    hexUnitHead[to] = hexUnitHead[hexIndex(sc, sr)];
-                }
-            } else if (inGrid && sourceInside(sc, sr)) {
-                terrainGrid[to] = terrainGrid[hexIndex(sc, sr)];
-                hexUnitHead[to] = hexUnitHead[hexIndex(sc, sr)];
-            } else {
-                std::memset(&terrainGrid[to], 0, sizeof(TerrainTile));
-                hexUnitHead[to] = static_cast<std::int16_t>(kNoUnit);
-            }
+        const int sc = c - dx;
+        const bool sourceColumn = sc >= 0 && sc < kMapSize;
+        TerrainTile* tiles = &terrainGrid[hexIndex(c, 0)];
+        std::int16_t* heads = &hexUnitHead[hexIndex(c, 0)];
+        if (clipping) {
+            // Only the hexes of the map take the content; beyond the bounds they keep theirs.
+            if (!sourceColumn || c > lastColumn)
+                continue;
+            const std::size_t rows = rowBytes(std::min(lastRow + 1, kMapSize + dy));
+            std::memmove(tiles, &terrainGrid[hexIndex(sc, -dy)], sizeof(TerrainTile) * rows);
+            std::memmove(heads, &hexUnitHead[hexIndex(sc, -dy)], sizeof(std::int16_t) * rows);
+            continue;
         }
+        // Rows first..last come from the source column's rows of the map; the others are cleared.
+        int first = 0;
+        int last = -1;
+        if (sourceColumn && sc <= lastColumn) {
+            first = std::max(0, dy);
+            last = std::min(kLargestMapIndex, lastRow + dy);
+        }
+        if (first <= last) {
+            const std::size_t rows = rowBytes(last - first + 1);
+            std::memmove(tiles + first, &terrainGrid[hexIndex(sc, first - dy)], sizeof(TerrainTile) * rows);
+            std::memmove(heads + first, &hexUnitHead[hexIndex(sc, first - dy)], sizeof(std::int16_t) * rows);
+        } else {
+            first = kMapSize;
+            last = kMapSize - 1;
+        }
+        std::memset(tiles, 0, sizeof(TerrainTile) * rowBytes(first));
+        std::memset(tiles + last + 1, 0, sizeof(TerrainTile) * rowBytes(kLargestMapIndex - last));
+        std::fill(heads, heads + first, static_cast<std::int16_t>(kNoUnit));
+        std::fill(heads + last + 1, heads + kMapSize, static_cast<std::int16_t>(kNoUnit));
     }
     for (PlaceRecord& place : placeNames)
         if (place.column != kOffMap) {
@@ -191,7 +207,7 @@ void shiftMap(int dx, int dy)
     // Some effects keep other codes in the location fields (orders and emphasis): only a
     // location that is one moves.
     for (EventRecord& event : eventTable)
-        if (event.column != kOffMap && eventShowsLocation(event)) {
+        if (event.column != kOffMap && eventUsesLocation(event)) {
             event.column += dx;
             event.row += dy;
         }
@@ -269,7 +285,7 @@ void checkEventsOnMap()
 {
     // A free record (column 999) and an effect keeping other codes there have no location.
     const bool outside = std::any_of(std::begin(eventTable), std::end(eventTable), [](const EventRecord& event) {
-        return event.column != kOffMap && eventShowsLocation(event) &&
+        return event.column != kOffMap && eventUsesLocation(event) &&
                (event.column > mapMaxColumn || event.row > mapMaxRow);
     });
     if (outside)

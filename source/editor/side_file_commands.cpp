@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/undo_snapshot.h"
+#include "engine/unit_table_edits.h"
 #include "files/editor_side_files.h"
 #include "files/program_folders.h"
 #include "files/side_text_files.h"
@@ -135,6 +137,15 @@ bool openUnitFile(platform::WindowHandle owner)
     const DialogRow row{OPEN_UNIT_TITLE, UNIT_FILTER, "*.unt"};
     const auto path = askOpenName(row, owner);
     return path && readUnitSideFile(*path);
+}
+
+bool insertUnitFromFile(platform::WindowHandle owner)
+{
+    if (!openUnitFile(owner))
+        return false;
+    setUnitClipboard(loadedUnitRecord);
+    saveUndoSnapshot();
+    return insertUnitFromClipboard(selectedUnit);
 }
 
 bool saveOobFile(platform::WindowHandle owner)

@@ -20,6 +20,9 @@ bool readOobFileCommand(platform::WindowHandle owner = platform::WindowHandle::n
 // into loadedUnitRecord, the orders of battle, the map; the screen is redrawn after a read.
 bool saveUnitFile(platform::WindowHandle owner = platform::WindowHandle::none);
 bool openUnitFile(platform::WindowHandle owner = platform::WindowHandle::none);
+// Open Unit in the force editor: the read unit goes through the unit clipboard into the table
+// before the selected unit (an undo snapshot first). False when nothing was inserted.
+bool insertUnitFromFile(platform::WindowHandle owner = platform::WindowHandle::none);
 bool saveOobFile(platform::WindowHandle owner = platform::WindowHandle::none);
 bool openOobFile(platform::WindowHandle owner = platform::WindowHandle::none);
 bool saveMapFile(platform::WindowHandle owner = platform::WindowHandle::none);

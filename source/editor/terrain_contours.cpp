@@ -100,15 +100,26 @@ int contourCode(int column, int row, int feature)
     return code;
 }
 
-void recomputeTerrainCodes(int column, int row, int feature)
+bool terrainContouringActive()
 {
-    const bool inPlay = programState == kStatePlay || programState == kStateMovePlanning;
-    if ((!inPlay && !autoContouring) || !isOnMap(column, row))
-        return;
+    return programState == kStatePlay || programState == kStateMovePlanning || autoContouring;
+}
+
+bool storeTerrainCodes(int column, int row, int feature)
+{
+    if (!terrainContouringActive() || !isOnMap(column, row))
+        return false;
     if (feature == kFeatureShallowWater || feature == kFeatureDeepWater)
         recomputeShores(column, row, feature);
     else
         recomputeBlock(column, row, feature);
+    return true;
+}
+
+void recomputeTerrainCodes(int column, int row, int feature)
+{
+    if (!storeTerrainCodes(column, row, feature))
+        return;
     // The hex and its neighbours show the new codes.
     gameHost().redrawHex(column, row);
     anyNeighbour(column, row, [](int c, int r) {

@@ -102,16 +102,24 @@ bool placeTile(int column, int row, int tile)
         record.conditionFlags |= flagTileBit(tile);
         return true;
     }
+    tileStamp(tile).apply(record);
+    return true;
+}
+
+TileStamp tileStamp(int tile)
+{
     if (tile < 0 || tile > kLastTerrainFeature)
         tile = 0;
     const TileRule& rule = kTileRules[static_cast<std::size_t>(tile)];
+    TileStamp stamp;
     for (const int cleared : rule.cleared)
-        record.byteAt(cleared) = 0;
-    if (tile != 0)
-        record.byteAt(tile) = rule.value;
+        if (stamp.clearedCount < static_cast<int>(sizeof stamp.cleared))
+            stamp.cleared[stamp.clearedCount++] = static_cast<std::uint8_t>(cleared);
+    stamp.ownByte = tile;
+    stamp.value = rule.value;
     if (tile == kFeatureShallowWater || tile == kFeatureDeepWater)
-        record.conditionFlags &= static_cast<std::uint8_t>(~kFlagsWaterRemoves);
-    return true;
+        stamp.flagsKept = static_cast<std::uint8_t>(~kFlagsWaterRemoves);
+    return stamp;
 }
 
 void eraseTileAt(int column, int row, int tile)

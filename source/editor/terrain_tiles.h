@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/terrain_tile.h"
+
 // Tiles: 0 open ground, 1..34 the terrain feature of that number, 38..44 the flags of byte 38
 // (anchorage, airfield, peak, contaminated, non playable, muddy, snowy).
 inline constexpr int kFirstFlagTile = 38;
@@ -12,6 +14,27 @@ inline constexpr int kLastFlagTile = 44;
 inline bool isFlagTile(int tile) { return tile >= kFirstFlagTile && tile <= kLastFlagTile; }
 // The bit of byte 38 a flag tile sets.
 inline std::uint8_t flagTileBit(int tile) { return static_cast<std::uint8_t>(1u << (tile - kFirstFlagTile)); }
+
+// What a terrain tile (not a flag) writes into every hex it goes on, worked out once for many
+// hexes: the bytes it clears, its own byte and value, and whether it takes the dry-ground flags.
+struct TileStamp {
+    std::uint8_t cleared[16] = {};
+    int clearedCount = 0;
+    int ownByte = 0;  // 0: open ground has no byte of its own
+    std::uint8_t value = 0;
+    std::uint8_t flagsKept = 0xFF;
+
+    void apply(TerrainTile& record) const
+    {
+        for (int i = 0; i < clearedCount; ++i)
+            record.byteAt(cleared[i]) = 0;
+        if (ownByte != 0)
+            record.byteAt(ownByte) = value;
+        record.conditionFlags &= flagsKept;
+    }
+};
+// The stamp of a tile 0..34; any other tile is open ground.
+TileStamp tileStamp(int tile);
 
 // Puts the tile down in an on-map hex; tiles 35..37 and above 44 act as open ground. False when
 // a flag is refused by the ground (the hex is left as it was).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -56,47 +57,122 @@ void remapUnitRef(Int& value, int force, const UnitMap& map)
 
 }  // namespace
 
+namespace {
+
+// The map keeps the order of the records it keeps, each place inside the force.
+bool keepsOrder(const UnitMap& map)
+{
+    if (map.size() != static_cast<std::size_t>(kUnitsPerForce))
+        return false;
+    int last = -1;
+    for (const int to : map) {
+        if (to == kRemovedUnit)
+            continue;
+        if (to <= last || to >= kUnitsPerForce)
+            return false;
+        last = to;
+    }
+    return true;
+}
+
+// In place, as memmove moves: records moving down go in ascending order, those moving up in
+// descending order, so each lands on a place already left (the order kept guarantees it). Runs
+// that move together move as one block.
+void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled)
+{
+    const int n = kUnitsPerForce;
+    auto to = [&map](int i) { return map[static_cast<std::size_t>(i)]; };
+    for (int i = 0; i < n;) {
+        if (to(i) == kRemovedUnit || to(i) > i) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < n && to(end) != kRemovedUnit && to(end) == to(end - 1) + 1)
+            ++end;
+        if (to(i) != i)
+            std::memmove(static_cast<void*>(&units[to(i)]), &units[i], sizeof(CUnitType) * static_cast<std::size_t>(end - i));
+        std::fill(filled.begin() + to(i), filled.begin() + to(i) + (end - i), true);
+        i = end;
+    }
+    for (int i = n - 1; i >= 0;) {
+        if (to(i) == kRemovedUnit || to(i) <= i) {
+            --i;
+            continue;
+        }
+        int start = i;
+        while (start > 0 && to(start - 1) != kRemovedUnit && to(start - 1) > start - 1 && to(start - 1) == to(start) - 1)
+            --start;
+        std::memmove(static_cast<void*>(&units[to(start)]), &units[start], sizeof(CUnitType) * static_cast<std::size_t>(i + 1 - start));
+        std::fill(filled.begin() + to(start), filled.begin() + to(i) + 1, true);
+        i = start - 1;
+    }
+}
+
+// Through a copy of the force: any map, places outside the force dropped.
+void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& filled)
+{
+    std::vector<CUnitType> block(static_cast<std::size_t>(kUnitsPerForce));
+    for (int i = 0; i < kUnitsPerForce && i < static_cast<int>(map.size()); ++i) {
+        const int to = map[static_cast<std::size_t>(i)];
+        if (to < 0 || to >= kUnitsPerForce || filled[static_cast<std::size_t>(to)])
+            continue;
+        block[static_cast<std::size_t>(to)] = units[i];
+        filled[static_cast<std::size_t>(to)] = true;
+    }
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        if (filled[static_cast<std::size_t>(i)])
+            units[i] = block[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh)
 {
     const int base = force * kUnitsPerForce;
-    auto block = std::make_unique<CUnitType[]>(kUnitsPerForce);
+    CUnitType* units = &unitTable[base];
     std::vector<bool> filled(kUnitsPerForce, false);
-    for (int i = 0; i < kUnitsPerForce; ++i) {
-        const int to = map[static_cast<std::size_t>(i)];
-        if (to == kRemovedUnit)
-            continue;
-        block[static_cast<std::size_t>(to)] = unitTable[base + i];
-        filled[static_cast<std::size_t>(to)] = true;
+    const bool ordered = keepsOrder(map);
+    if (ordered)
+        moveInPlace(units, map, filled);
+    else
+        moveThroughCopy(units, map, filled);
+    UnitMap safeMap = ordered ? UnitMap{} : map;
+    if (!ordered) {
+        safeMap.resize(kUnitsPerForce, kRemovedUnit);
+        for (int& to : safeMap)
+            to = to >= 0 && to < kUnitsPerForce ? to : kRemovedUnit;
     }
+    const UnitMap& refs = ordered ? map : safeMap;
     for (int i = 0; i < kUnitsPerForce; ++i) {
-        CUnitType& unit = block[static_cast<std::size_t>(i)];
+        CUnitType& unit = units[i];
         if (!filled[static_cast<std::size_t>(i)]) {
             unit = CUnitType{};
             resetUnitRecord(&unit, false);
             continue;
         }
-        remapUnitRef(unit.parent, force, map);
-        remapUnitRef(unit.next, force, map);
+        remapUnitRef(unit.parent, force, refs);
+        remapUnitRef(unit.next, force, refs);
         std::uint32_t link = unit.cycleLink & 0x7FFFFFFFu;
-        remapUnitRef(link, force, map);
+        remapUnitRef(link, force, refs);
         unit.cycleLink = (unit.cycleLink & 0x80000000u) | link;
     }
-    std::copy(block.get(), block.get() + kUnitsPerForce, &unitTable[base]);
     for (const auto& [position, record] : fresh) {
+        if (position < 0 || position >= kUnitsPerForce)
+            continue;
         CUnitType* unit = &unitTable[base + position];
         *unit = *record;
         takeUnitOffMap(unit);
     }
     for (FormationRecord& formation : formationTable[force])
         for (std::int32_t& slot : formation.units)
-            remapUnitRef(slot, force, map);
+            remapUnitRef(slot, force, refs);
     for (std::int16_t& head : hexUnitHead)
-        remapUnitRef(head, force, map);
+        remapUnitRef(head, force, refs);
     // Events that name a unit of the force by its index (disband, withdraw, unit triggers).
     for (EventRecord& event : eventTable)
         if (event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15)
-            remapUnitRef(event.value, force, map);
-    resetFormationIndex(force);
+            remapUnitRef(event.value, force, refs);
 }
 
 namespace {
@@ -135,6 +211,11 @@ void sortFormationsByFirstUnit()
 
 int clipboardUnitCount() { return clipboardCount; }
 int pasteTargetFormation() { return pasteTarget; }
+void dropFormationClipboard()
+{
+    pasteTarget = kNoFormation;
+    clipboardCount = 0;
+}
 
 bool checkDividedUnits(bool show)
 {
@@ -194,6 +275,7 @@ void cutCurrentFormation()
     for (int i = 0; i < kUnitsPerForce; ++i)
         map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemovedUnit : i - count;
     relocateForceUnits(force, map, {});
+    resetFormationIndex(force);
     // The selection: the unit may have gone; else its formation and first unit.
     if (!isValidUnit(selectedUnit)) {
         selectUnit(unitAt(force * kUnitsPerForce));
@@ -274,6 +356,7 @@ void copyCurrentFormation()
     for (int k = 0; k < count; ++k)
         fresh.emplace_back(first + count + k, &copies[static_cast<std::size_t>(k)]);
     relocateForceUnits(force, map, fresh);
+    resetFormationIndex(force);
     gatherIntoNewFormation(unitAt(force * kUnitsPerForce + first + count));
     sortFormationsByFirstUnit();
     refreshEditor();

@@ -14,7 +14,8 @@ using UnitMap = std::vector<int>;
 constexpr int kRemovedUnit = -1;
 // Moves the force's records by the map in one pass over each kind of reference (formation slots,
 // PARENT, NEXT, hex heads, events naming units) and puts `fresh` records, taken off the map, where
-// given. Positions nothing moves into get blank records.
+// given. Positions nothing moves into get blank records. The caller rebuilds the force's
+// unit-to-formation index once its own slot changes are done.
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh);
 
 // False when some unit of the side to move with equipment is divided; with `show` the player is
@@ -37,3 +38,5 @@ void sortFormationsByFirstUnit();
 // The clipboard's unit count (0..32) and the formation the next paste fills (2000: a free one).
 int clipboardUnitCount();
 int pasteTargetFormation();
+// Forgets a cut formation's units (switching forces drops them).
+void dropFormationClipboard();

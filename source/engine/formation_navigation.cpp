@@ -221,7 +221,7 @@ void selectNextUnitThatCanDisembark()
         selectUnit(next);
 }
 
-bool orderOfBattleIsComplete()
+bool everyPresentUnitInFormation()
 {
     std::vector<bool> inFormation(kUnitCount, false);
     for (int force = 0; force < 2; ++force)
@@ -232,5 +232,11 @@ bool orderOfBattleIsComplete()
     for (int index = 0; index < kUnitCount; ++index)
         if (isPresentUnit(unitAt(index), false) && !inFormation[static_cast<std::size_t>(index)])
             return false;
-    return firstFormationWithUnits(0, false) != kNoFormation && firstFormationWithUnits(1, false) != kNoFormation;
+    return true;
+}
+
+bool orderOfBattleIsComplete()
+{
+    return everyPresentUnitInFormation() && firstFormationWithUnits(0, false) != kNoFormation &&
+           firstFormationWithUnits(1, false) != kNoFormation;
 }

@@ -39,5 +39,7 @@ CUnitType* findNextUnitMatching(CUnitType* unit, int direction, int filter);
 // Key command: the next unit that can leave its transport becomes selected.
 void selectNextUnitThatCanDisembark();
 
+// Every present unit belongs to a formation of its force.
+bool everyPresentUnitInFormation();
 // Every present unit belongs to a formation and both forces have a formation with a live unit.
 bool orderOfBattleIsComplete();

@@ -142,9 +142,12 @@ bool overrunDefendersBreak(int column, int row, int moveMode, int a, int b, bool
         if (broken && !rollUnitQualityCheck(unit, 100)) {
             if (status == kStatusRetreated)
                 replaceUnitStatus(unit, kStatusRouted);
-            else if (status == kStatusRouted)
+            else if (status == kStatusRouted) {
+                // A lost unit leaves the chain: a dead head would hide the units behind it from
+                // every "is the hex held" test, and the attacker would move in on top of them.
                 evaporateUnit(unit, false, true);
-            else
+                liftUnitFromHex(unit, false, true);
+            } else
                 replaceUnitStatus(unit, kStatusRetreated);
         } else if (status != kStatusRetreated && status != kStatusRouted) {
             replaceUnitStatus(unit, kStatusRetreated);

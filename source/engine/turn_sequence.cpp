@@ -18,6 +18,7 @@
 #include "engine/unit_selection.h"
 #include "equipment/equipment_record.h"
 #include "model/hex_stack_links.h"
+#include "model/advanced_rules.h"
 #include "model/calendar_dates.h"
 #include "model/engineering.h"
 #include "model/formation_figures.h"
@@ -102,21 +103,20 @@ bool isMotorizedTransportType(int type)
             hasEquipmentFlag(record, EquipmentFlag::FastMotorizedMovement));
 }
 
-// A preset other than "do not care" (2).
-bool hasDesignerRulePresets()
+// The designer's rule presets at a side start of a game in play. The first player may override
+// them on turn 0 before they are applied; they are applied again at every side start, so a preset
+// rule switched during play holds only until the next one. The other player learns of the
+// overrides after the presets were applied.
+void applyRulePresetsAtSideStart(GameHost& host)
 {
-    for (std::int32_t preset : designerRulePresets.preset)
-        if (preset != 2)
-            return true;
-    return false;
-}
-
-bool firstPlayerOverrodePresets()
-{
-    for (std::uint8_t overridden : designerRulePresets.override_)
-        if (overridden != 0)
-            return true;
-    return false;
+    const bool firstTurn = scenarioCalendar.currentTurn == 0;
+    if (hasDesignerRulePresets()) {
+        if (firstTurn && currentSide == firstSide)
+            host.showGameDialog(GameDialog::RulePresetsFirstPlayer, 0);
+        applyDesignerRulePresets();
+    }
+    if (hasPresetOverrides() && firstTurn && currentSide != firstSide)
+        host.showGameDialog(GameDialog::RulePresetsSecondPlayer, 0);
 }
 
 void showBattlesOfPhase()
@@ -451,13 +451,7 @@ void showNewSideDisplay()
     if (computerSides != 3 && !scenarioIsOver()) {
         host.setBusyCursor(false);
         host.showNotice(BEGIN_TURN_STRING, phaseTitleText(), BEGIN_STRING);
-        // The presets dialog applies the presets when it closes.
-        if (scenarioCalendar.currentTurn == 0 && hasDesignerRulePresets()) {
-            if (currentSide == firstSide)
-                host.showGameDialog(GameDialog::RulePresetsFirstPlayer, 0);
-            else if (firstPlayerOverrodePresets())
-                host.showGameDialog(GameDialog::RulePresetsSecondPlayer, 0);
-        }
+        applyRulePresetsAtSideStart(host);
         if (!isComputerSide(currentSide)) {
             if (forceVariables.newReinforcements[currentSide] != 0 && forceHasNewArrivals(currentSide))
                 host.showNotice(REINFORCEMENTS_TITLE, REINFORCEMENTS_PROMPT_STRING, CONTINUE_STRING);

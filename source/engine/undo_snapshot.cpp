@@ -11,6 +11,7 @@
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
 #include "engine/written_pages.h"
+#include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -48,6 +49,8 @@ struct UndoSnapshot {
         std::int32_t seacapCurrent;
     } force[2];
     std::int32_t scenarioIsOver;
+    // The header's short force names, which the force editor's rename writes beside the force's.
+    char headerForceNames[2][sizeof ScenarioHeader::forceName1];
     // Where the last helicopter lift started, which putting a lifted unit back reads, and the
     // lift it took, which leaving the lift gives back.
     LiftOrigin liftOrigin;
@@ -229,6 +232,12 @@ bool undoWriteTrackingActive()
     return tracking().pages.active();
 }
 
+void announceWholeTableWrite(const void* begin, std::size_t bytes)
+{
+    // A refusal costs nothing but the time saved: each write is still noticed.
+    tracking().pages.countAsWritten(begin, bytes);
+}
+
 std::size_t undoSnapshotBytes()
 {
     return sizeof snapshot.terrain + sizeof snapshot.units + sizeof snapshot.formations + sizeof snapshot.forces +
@@ -249,6 +258,8 @@ void saveUndoSnapshot()
 
     saveForceValues();
     snapshot.scenarioIsOver = scenarioVariables.scenarioIsOver;
+    std::memcpy(snapshot.headerForceNames[0], scenarioFile.header.forceName1, sizeof snapshot.headerForceNames[0]);
+    std::memcpy(snapshot.headerForceNames[1], scenarioFile.header.forceName2, sizeof snapshot.headerForceNames[1]);
     snapshot.liftOrigin = liftOrigin;
     snapshot.liftLog = liftLog;
     snapshot.rnd = rndState;
@@ -270,6 +281,8 @@ void undoLastAction(bool interactive)
 
     restoreForceValues();
     scenarioVariables.scenarioIsOver = snapshot.scenarioIsOver;
+    std::memcpy(scenarioFile.header.forceName1, snapshot.headerForceNames[0], sizeof snapshot.headerForceNames[0]);
+    std::memcpy(scenarioFile.header.forceName2, snapshot.headerForceNames[1], sizeof snapshot.headerForceNames[1]);
     liftOrigin = snapshot.liftOrigin;
     liftLog = snapshot.liftLog;
     selectedUnit = unitAt(snapshot.selectedUnit);

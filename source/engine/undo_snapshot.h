@@ -16,3 +16,6 @@ void setUndoWriteTracking(bool on);
 bool undoWriteTrackingActive();
 // The bytes a whole snapshot copies (the eight blocks, not the single values).
 std::size_t undoSnapshotBytes();
+// Before a write over the whole of a large table (the map cleared or shifted): its pages count as
+// written at once, so the next snapshot copies them, without the cost of noticing each first write.
+void announceWholeTableWrite(const void* begin, std::size_t bytes);

@@ -11,6 +11,7 @@
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
+#include "model/movement_allowance.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_records.h"
@@ -123,6 +124,27 @@ bool formationHasEquippedUnit(int force, int formation)
                        [](std::int32_t slot) { return unitHasEquipment(unitAt(slot)); });
 }
 
+int getUnitlistSlot(const CUnitType* unit)
+{
+    const int formation = formationOfUnit(unit);
+    if (formation == kNoFormation) {
+        gameHost().showNotice("WARNING", "getUnitlistSlot", "ERROR 0");
+        return kUnitsPerFormation;
+    }
+    return slotInFormation(unitForce(unit), formation, getUnitIndex(unit));
+}
+
+void refreshMovementAllowances()
+{
+    for (CUnitType& unit : unitTable) {
+        if (!isUnitOnMap(&unit) || !unitHasEquipment(&unit))
+            continue;
+        const int allowance = computeUnitMovementAllowance(&unit);
+        unit.movementLeft = allowance;
+        unit.fullMovement = allowance;
+    }
+}
+
 void markUnitCopy(CUnitType* unit)
 {
     if (!isUnitInTable(unit))
@@ -199,6 +221,7 @@ bool insertUnitFromClipboard(CUnitType* unit)
     relocateForceUnits(force, shiftedFrom(local, 1), {});
     if (slot < kUnitsPerFormation)
         insertSlot(formationTable[force][formation], slot, index);
+    resetFormationIndex(force);  // placing the record on its hex reads it
     CUnitType* inserted = unitAt(index);
     // The record goes back on the hex it was cut from, if that is still on the map.
     *inserted = record;
@@ -222,6 +245,8 @@ void setUnitClipboard(const CUnitType& record)
     clipboardRecord() = record;
     clipboardFull = true;
 }
+
+void clearUnitClipboard() { clipboardFull = false; }
 
 void unassignUnit(CUnitType* unit)
 {

@@ -16,6 +16,12 @@ void rebuildUnitFormationIndex();
 int formationOfUnit(const CUnitType* unit);
 // True when one of the formation's slots names a unit with items on hand.
 bool formationHasEquippedUnit(int force, int formation);
+// The slot (0..31) that names the unit in its formation; 32 for a unit in no formation, which a
+// caller asking here should not have, so the player is warned ("WARNING").
+int getUnitlistSlot(const CUnitType* unit);
+// Units of both forces on the map with items on hand get their full movement allowance, as
+// movement left too, so the map shows current figures after an edit.
+void refreshMovementAllowances();
 
 // A copied record: "+" after its name, off the map, its own parent, not deployed, no stack link.
 void markUnitCopy(CUnitType* unit);
@@ -37,6 +43,7 @@ bool unitClipboardFull();
 const CUnitType& unitClipboard();
 // Fills the clipboard, as reading a unit file does.
 void setUnitClipboard(const CUnitType& record);
+void clearUnitClipboard();
 
 // The unit and every unit listed after it leave their formation.
 void unassignUnit(CUnitType* unit);

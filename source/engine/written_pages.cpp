@@ -192,7 +192,32 @@ bool WrittenPages::takeWritten(std::vector<PageRun>& runs)
     return true;
 }
 
+bool WrittenPages::countAsWritten(const void* begin, std::size_t bytes)
+{
+    if (!active() || bytes == 0)
+        return true;
+    const std::uintptr_t page = pageSize();
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes + page - 1) & ~(page - 1);
+    bool done = true;
+    for (const PageRun& r : watched_) {
+        const std::uintptr_t lo = std::max(from, r.begin);
+        const std::uintptr_t hi = std::min(to, r.end);
+        if (lo >= hi)
+            continue;
+        // Lifting the protection is what a first write does to the page.
+        uffdio_writeprotect lift{};
+        lift.range.start = lo;
+        lift.range.len = hi - lo;
+        lift.mode = 0;
+        done = ioctl(faultFd_, UFFDIO_WRITEPROTECT, &lift) == 0 && done;
+    }
+    return done;
+}
+
 #else
+
+bool WrittenPages::countAsWritten(const void*, std::size_t) { return true; }
 
 bool WrittenPages::start(const std::vector<MemoryRange>&)
 {

@@ -39,6 +39,12 @@ public:
     // failure: then nothing is known about the writes and the watch is stopped.
     bool takeWritten(std::vector<PageRun>& runs);
 
+    // Counts the watched pages under the range written now, before a write over all of them: one
+    // request instead of a fault on the first write to each page. A page so counted is reported
+    // whether or not it is then written (too often, never too rarely). False when the system
+    // refused; the watch goes on as before, each write still seen.
+    bool countAsWritten(const void* begin, std::size_t bytes);
+
     // Why start() or takeWritten() last failed, for the log; null when it did not.
     const char* failure() const { return failure_; }
 

@@ -23,6 +23,7 @@
 #include "files/scenario_loading.h"
 #include "files/stored_number_ranges.h"
 #include "files/turn_passwords.h"
+#include "model/advanced_rules.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -175,30 +176,55 @@ bool readTurnReports(Load& load)
     return true;
 }
 
+// How far into the map tables a file's grid goes: its stored square, and one hex more where
+// the borders of the oldest files are made mutual.
+MapExtent storedMapReach(const FileTarget& target)
+{
+    if (target.sizeClass == 0) {
+        return {0, 0};
+    }
+    const int side = std::min(storedMapSide(target) + 1, kMapSize);
+    return {side, side};
+}
+
 // After the last row of an item: what the item's reader does besides storing the bytes.
 void afterItem(Load& load, int item)
 {
     const int version = load.target.version;
     switch (item) {
-    case 5:
+    case 5: {
+        // The reset left every record blank; the file wrote only the records it stores, and the
+        // formations come with the next item.
+        UsedRecords reach = storedRecordReach(load.target);
+        reach.formations[0] = reach.formations[1] = 0;
         if (load.mode == kLoadStartScenario || load.mode == kLoadStartPbemGame) {
-            for (int i = 0; i < kUnitCount; ++i) {
-                CUnitType& unit = unitTable[i];
-                if (isOnMap(unit.column, unit.row) && unitHasEquipment(&unit) && isOnMap(unit.targetColumn, unit.targetRow)) {
-                    unit.targetColumn = kOffMap;
+            for (int force = 0; force < 2; ++force) {
+                for (int i = 0; i < reach.units[force]; ++i) {
+                    CUnitType& unit = unitTable[force * kUnitsPerForce + i];
+                    if (isOnMap(unit.column, unit.row) && unitHasEquipment(&unit) &&
+                        isOnMap(unit.targetColumn, unit.targetRow)) {
+                        unit.targetColumn = kOffMap;
+                    }
                 }
             }
         }
-        load.used = usedRecordsOf(gameRecordTables());
+        load.used = usedRecordsWithin(gameRecordTables(), reach);
         checkLoadedUnits(load.used);
         break;
-    case 6:
-        load.used = usedRecordsOf(gameRecordTables());
+    }
+    case 6: {
+        // The unit checks may have made a last unit blank; past the units counted none changed.
+        UsedRecords reach = storedRecordReach(load.target);
+        reach.units[0] = load.used.units[0];
+        reach.units[1] = load.used.units[1];
+        load.used = usedRecordsWithin(gameRecordTables(), reach);
         checkLoadedFormations(load.used);
         break;
+    }
     case 8:
-        checkLoadedStackHeads();
-        repairUnitLocations();
+        // Past the grid the file stores the reset left every head empty.
+        checkLoadedStackHeads(storedMapReach(load.target));
+        repairUnitLocations(load.used.units, false, storedMapReach(load.target));
         break;
     case 15:
         if (version < 104) {
@@ -293,9 +319,9 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
 }
 
 // Steps 1 to 26 of a load: reset, header, items. The tables hold the result, good or bad.
-Outcome readGame(ScenarioFile& file, Load& load)
+Outcome readGame(ScenarioFile& file, Load& load, const UsedRecords& recordsBefore)
 {
-    newScenario();
+    newScenario(NewScenarioUse::BeforeLoad, recordsBefore);
     resetEquipmentTables();
     const int version = readScenarioHeader(file, file.header, file.summary, load.reader);
     const std::string_view magic = headerMagic(file.header);
@@ -311,10 +337,7 @@ Outcome readGame(ScenarioFile& file, Load& load)
     load.target = FileTarget{version, sizeClass, layout, zrvp};
     std::memset(file.header.magic, 0, sizeof file.header.magic);
     std::memcpy(file.header.magic, kCurrentMagic.data(), kCurrentMagic.size());
-    for (int i = 0; i < 16; ++i) {
-        designerRulePresets.preset[i] = 2;
-        designerRulePresets.override_[i] = 0;
-    }
+    clearDesignerRulePresets();
     if (version < 70 || (version >= 100 && version <= 105)) {
         for (int force = 0; force < 2; ++force) {
             forceVariables.extendedSupply[force] = 0;
@@ -374,6 +397,8 @@ Outcome readGame(ScenarioFile& file, Load& load)
     }
     StoredTables stored = gameStoredTables();
     stored.unitsUsed = load.used;
+    // Past the grid the file stores the reset left the supply grids clear.
+    stored.supplyGridReach = storedMapReach(load.target);
     if (std::string refusal; !checkStoredNumbers(kStartLog, stored, &refusal)) {
         gameHost().logLine(kStartLog, "Not loadable: " + refusal);
         return Outcome::failed;
@@ -402,8 +427,9 @@ void toUtf8(char* field, std::size_t size)
     }
 }
 
-// The texts of a file without the UTF-8 marker are in the ANSI code page.
-void convertLoadedTexts(ScenarioHeader& header)
+// The texts of a file without the UTF-8 marker are in the ANSI code page. The names of blank
+// units and formations are plain ASCII.
+void convertLoadedTexts(ScenarioHeader& header, const UsedRecords& used)
 {
     if (marksUtf8(header)) {
         return;
@@ -413,12 +439,12 @@ void convertLoadedTexts(ScenarioHeader& header)
     }
     toUtf8(header.forceName1, sizeof header.forceName1);
     toUtf8(header.forceName2, sizeof header.forceName2);
-    for (int i = 0; i < kUnitCount; ++i) {
-        toUtf8(unitTable[i].name, kUnitNameSize);
-    }
-    for (auto& force : formationTable) {
-        for (FormationRecord& formation : force) {
-            toUtf8(formation.name, sizeof formation.name);
+    for (int force = 0; force < 2; ++force) {
+        for (int i = 0; i < used.units[force]; ++i) {
+            toUtf8(unitTable[force * kUnitsPerForce + i].name, kUnitNameSize);
+        }
+        for (int k = 0; k < used.formations[force]; ++k) {
+            toUtf8(formationTable[force][k].name, sizeof formationTable[force][k].name);
         }
     }
     for (ForceRecord& force : forceNames) {
@@ -432,12 +458,12 @@ void convertLoadedTexts(ScenarioHeader& header)
     }
 }
 
-void finishLoad(ScenarioFile& file)
+void finishLoad(ScenarioFile& file, const UsedRecords& used)
 {
     file.header.version = kCurrentFileVersion;
     copyUtf8Cut(file.header.forceName1, sizeof file.header.forceName1, forceName(0));
     copyUtf8Cut(file.header.forceName2, sizeof file.header.forceName2, forceName(1));
-    convertLoadedTexts(file.header);
+    convertLoadedTexts(file.header, used);
     for (int c = 0; c <= mapMaxColumn; ++c) {
         for (int r = 0; r <= mapMaxRow; ++r) {
             TerrainTile& tile = terrainGrid[hexIndex(c, r)];
@@ -449,17 +475,6 @@ void finishLoad(ScenarioFile& file)
     // What the rules remembered or derived belongs to the previous game.
     runGameLoadResets();
     gameHost().centreMapOn(mapMaxColumn / 2, mapMaxRow / 2);
-}
-
-// How far into the map tables a file's grid goes: its stored square, and one hex more where
-// the borders of the oldest files are made mutual.
-MapExtent storedMapReach(const FileTarget& target)
-{
-    if (target.sizeClass == 0) {
-        return {0, 0};
-    }
-    const int side = std::min(storedMapSide(target) + 1, kMapSize);
-    return {side, side};
 }
 
 // What the map tables hold after a load: a whole 700 x 700 grid is looked at for how far it
@@ -478,16 +493,48 @@ MapExtent loadedMapExtent(const FileTarget& target)
     return extent;
 }
 
+// The checksums of the tables in use, worked out again only when the tables differ from those
+// they were last worked out for: most loads keep the equipment they had, and a comparison costs
+// far less than the checksum.
+struct EquipmentChecksums {
+    std::uint32_t current;  // both tables
+    std::uint32_t naval;
+    std::uint32_t legacy;  // the first 2,011 records
+};
+
+const EquipmentChecksums& equipmentChecksums()
+{
+    struct Kept {
+        std::vector<std::uint8_t> tables;
+        EquipmentChecksums sums{};
+    };
+    static Kept kept;
+    const auto* equipment = reinterpret_cast<const std::uint8_t*>(equipmentTable);
+    const auto* naval = reinterpret_cast<const std::uint8_t*>(navalClassTable);
+    const bool same = kept.tables.size() == sizeof equipmentTable + sizeof navalClassTable &&
+                      std::memcmp(kept.tables.data(), equipment, sizeof equipmentTable) == 0 &&
+                      std::memcmp(kept.tables.data() + sizeof equipmentTable, naval, sizeof navalClassTable) == 0;
+    if (!same) {
+        kept.tables.assign(equipment, equipment + sizeof equipmentTable);
+        kept.tables.insert(kept.tables.end(), naval, naval + sizeof navalClassTable);
+        kept.sums.naval = navalTableCrc();
+        kept.sums.current = equipmentTableCrc() + kept.sums.naval;
+        kept.sums.legacy = equipmentRecordsCrc(std::span(equipmentTable, 2011));
+    }
+    return kept.sums;
+}
+
 void equipmentCheck(ScenarioFile& file)
 {
-    const std::uint32_t current = equipmentTableCrc() + navalTableCrc();
+    const EquipmentChecksums& sums = equipmentChecksums();
+    const std::uint32_t current = sums.current;
     std::uint32_t& stored = file.block.equipmentChecksum;
     if (stored == 0) {
         stored = current;
         return;
     }
-    const std::uint32_t legacy = equipmentRecordsCrc(std::span(equipmentTable, 2011));
-    if (stored == legacy || stored == legacy + navalTableCrc() || stored == current) {
+    const std::uint32_t legacy = sums.legacy;
+    if (stored == legacy || stored == legacy + sums.naval || stored == current) {
         return;
     }
     gameHost().showAlert(EQUIPMENT_CHECK1_STRING, EQUIPMENT_CHECK2_STRING);
@@ -515,19 +562,16 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
     }
     auto backup = std::make_unique<GameStateBackup>();
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch()};
-    const Outcome outcome = readGame(*this, load);
+    const Outcome outcome = readGame(*this, load, backup->usedRecords());
     if (outcome != Outcome::loaded) {
-        backup->restore(storedMapReach(load.target));
+        backup->restore(storedMapReach(load.target), storedRecordReach(load.target));
         if (outcome != Outcome::notGameFile) {
             gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
         }
         return false;
     }
     setMapContentExtent(loadedMapExtent(load.target));
-    finishLoad(*this);
-    backup.reset();
-    // Only a file taken names the game: a refused one leaves the open game's name.
-    copyBoundedText(fileName, sizeof fileName, path.filename().string());
+    finishLoad(*this, load.used);
 
     if (programState == kStatePlay || programState == kStateMovePlanning || programState == kStateEntryScreen) {
         if (mode == kLoadStartScenario || mode == kLoadStartPbemGame) {
@@ -538,9 +582,21 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
             giveDefaultTurnPasswords(game);
         }
     }
+    // A turn file of a game by e-mail is played by e-mail, whatever this program played before:
+    // its force's password is asked.
+    const char playModeBefore = playMode;
+    if (mode == kLoadOpenTurnFile && (game.playMode == 'y' || game.pbemActive != 0)) {
+        playMode = 'y';
+    }
+    // A turn nobody could open with its password leaves the game that was open as it was.
     if (!checkPbemPasswordAtSideStart(game.pbemActive != 0 ? 3 : mode)) {
+        backup->restore(storedMapReach(load.target), storedRecordReach(load.target));
+        playMode = playModeBefore;
         return false;
     }
+    backup.reset();
+    // Only a file taken names the game: a refused one leaves the open game's name.
+    copyBoundedText(fileName, sizeof fileName, path.filename().string());
     initScenarioGraphics(boundedText(header.name, sizeof header.name), load.reloadEquipmentFiles || mode == kLoadOpenScenario,
                          folderNameOf(path), path.string());
     equipmentCheck(*this);

@@ -137,7 +137,7 @@ GameStateBackup::~GameStateBackup()
     }
 }
 
-void GameStateBackup::restore(MapExtent mapWritten)
+void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
 {
     const std::uint8_t* at = bytes_.get();
     for (const auto& region : regions_) {
@@ -161,8 +161,14 @@ void GameStateBackup::restore(MapExtent mapWritten)
         }
     }
     setMapContentExtent(map_);
-    // Past the records the game used the tables were blank.
-    const UsedRecords written = usedRecordsOf(gameRecordTables());
+    // Past the records the game used the tables were blank; the load wrote no record past those
+    // and the ones its file stores.
+    UsedRecords reach = recordsWritten;
+    for (int force = 0; force < 2; ++force) {
+        reach.units[force] = std::max(reach.units[force], records_.units[force]);
+        reach.formations[force] = std::max(reach.formations[force], records_.formations[force]);
+    }
+    const UsedRecords written = usedRecordsWithin(gameRecordTables(), reach);
     forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
         std::memcpy(records, at, bytes);
         at += bytes;

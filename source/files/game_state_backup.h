@@ -25,7 +25,12 @@ public:
 
     // Puts the copy back. `mapWritten`: how far the load may have written the map tables (the
     // grid its file stores); what it wrote past the game's own map is cleared again.
-    void restore(MapExtent mapWritten);
+    // `recordsWritten`: the same for the units and formations (past the records of the game kept
+    // here, and the records the file stores, every record was blank and is blank again).
+    void restore(MapExtent mapWritten, UsedRecords recordsWritten);
+
+    // How far the units and formations of the game copied differ from blank ones.
+    const UsedRecords& usedRecords() const { return records_; }
 
 private:
     std::vector<std::span<std::uint8_t>> regions_;

@@ -134,15 +134,19 @@ void checkLoadedFormations(const UsedRecords& used)
             }
         }
     }
-    resetFormationIndex(0);
-    resetFormationIndex(1);
+    // Blank formations past the used ones name no unit.
+    resetFormationIndex(0, used.formations[0]);
+    resetFormationIndex(1, used.formations[1]);
 }
 
-void checkLoadedStackHeads()
+void checkLoadedStackHeads(MapExtent reach)
 {
     int count = 0;
-    for (std::int16_t& head : hexUnitHead) {
-        count += clampField<std::int16_t>(head, 0, kNoUnit, kNoUnit);
+    const int rows = std::clamp(reach.rows, 0, kMapSize);
+    for (int c = 0; c < std::clamp(reach.columns, 0, kMapSize); ++c) {
+        for (int r = 0; r < rows; ++r) {
+            count += clampField<std::int16_t>(hexUnitHead[hexIndex(c, r)], 0, kNoUnit, kNoUnit);
+        }
     }
     logCount("stack heads", count);
 }

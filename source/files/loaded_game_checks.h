@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "files/new_scenario.h"
+#include "model/hex_map.h"
+#include "model/map_extent.h"
 
 // Caps of the counts of a saved game: the buffers they index, and for the turn reports (426,524
 // bytes each) a limit that keeps a small compressed file from demanding gigabytes.
@@ -21,8 +23,9 @@ inline constexpr int kMaxTurnReportsPerList = 200;
 void checkLoadedUnits(const UsedRecords& used = kAllRecords);
 // Formation slots that name no valid unit become empty; one log line per formation.
 void checkLoadedFormations(const UsedRecords& used = kAllRecords);
-// Stack heads outside the unit table become empty.
-void checkLoadedStackHeads();
+// Stack heads outside the unit table become empty; past `reach` (the grid the file stores) the
+// heads are known to be empty already.
+void checkLoadedStackHeads(MapExtent reach = {kMapSize, kMapSize});
 // Event contingencies and unit references, supply points, theater option events.
 void checkLoadedScenarioTables();
 // Side to move, first side, computer sides, the first player of the header.

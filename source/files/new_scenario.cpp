@@ -8,6 +8,7 @@
 
 #include "files/load_settings.h"
 #include "files/scenario_file.h"
+#include "model/advanced_rules.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/event_rules.h"
@@ -141,6 +142,11 @@ RecordTables gameRecordTables()
 
 UsedRecords usedRecordsOf(RecordTables tables)
 {
+    return usedRecordsWithin(tables, kAllRecords);
+}
+
+UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach)
+{
     const BlankRecords& blank = keptBlankRecords();
     if (!blankRecordsCurrent(blank)) {
         return kAllRecords;
@@ -149,8 +155,10 @@ UsedRecords usedRecordsOf(RecordTables tables)
     UsedRecords used{};
     for (int force = 0; force < 2; ++force) {
         const int first = force * kUnitsPerForce;
-        used.units[force] = recordsUsed(tables.units + first, blanks.units + first, kUnitsPerForce);
-        used.formations[force] = recordsUsed(tables.formations[force], blanks.formations[force], kFormationsPerForce);
+        used.units[force] = recordsUsed(tables.units + first, blanks.units + first,
+                                        std::clamp(reach.units[force], 0, kUnitsPerForce));
+        used.formations[force] = recordsUsed(tables.formations[force], blanks.formations[force],
+                                             std::clamp(reach.formations[force], 0, kFormationsPerForce));
     }
     return used;
 }
@@ -180,15 +188,16 @@ void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed)
     blankRecordsBetween(to, fromUsed, toUsed);
 }
 
-void resetUnitAndFormationTables()
+void resetUnitAndFormationTables(const std::optional<UsedRecords>& recordsInUse)
 {
     // Counted before the blank records may be made anew in the tables.
-    const UsedRecords used = usedRecordsOf(gameRecordTables());
+    const UsedRecords used = recordsInUse ? *recordsInUse : usedRecordsOf(gameRecordTables());
     const BlankRecords& blank = blankRecords();
     blankRecordsBetween(gameRecordTables(), kNoUsedRecords, used);
     unitTable[kNoUnit] = blank.units[kNoUnit];
+    // Blank formations name no unit.
     for (int force = 0; force < 2; ++force) {
-        resetFormationIndex(force);
+        resetFormationIndex(force, 0);
     }
 }
 
@@ -267,7 +276,7 @@ void resetPlayLeftovers()
 {
     resetGameOptions();
     advancedRulesOff = 0;
-    designerRulePresets = DesignerRulePresets{};
+    clearDesignerRulePresets();
     lastShownNewsCount[0] = 0;
     lastShownNewsCount[1] = 0;
     playbackRecordCount = 0;
@@ -296,14 +305,14 @@ void setNewScenarioWindowSteps(NewScenarioWindowSteps steps)
     windowSteps() = std::move(steps);
 }
 
-void resetForcesForNewScenario()
+void resetForcesForNewScenario(const std::optional<UsedRecords>& recordsInUse)
 {
     // Flags of the two sides of a new scenario.
     constexpr int kNewForceFlags[2] = {113, 111};
     selectedUnit = nullUnit;
     currentSide = 0;
     selectedFormation = nullptr;
-    resetUnitAndFormationTables();
+    resetUnitAndFormationTables(recordsInUse);
     for (int force = 0; force < 2; ++force) {
         char ordinal[32];
         ordinalText(ordinal, sizeof ordinal, force + 1);
@@ -315,7 +324,7 @@ void resetForcesForNewScenario()
         record.flag = kNewForceFlags[force];
     }
     // No unit is left to stand on the map.
-    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+    clearStackHeads();
 }
 
 void resetReplacementPools()
@@ -325,15 +334,16 @@ void resetReplacementPools()
             node = ReplacementNode{0, 0, 0, 1999, 0};
 }
 
-void newScenario(NewScenarioUse use)
+void newScenario(NewScenarioUse use, const std::optional<UsedRecords>& recordsInUse)
 {
     NewScenarioWindowSteps& window = windowSteps();
     resetForceDefaultsStep();
     if (window.clearHighlight)
         window.clearHighlight();
-    setMapSize(kLargestMapIndex, kLargestMapIndex);
+    // The map reset clears as far as the open game's map reached and then sets the largest bounds
+    // itself: setting them first would make it clear the whole 700 x 700 grid.
     resetMapGrid();
-    resetForcesForNewScenario();
+    resetForcesForNewScenario(recordsInUse);
     scenarioFile.resetHeader();
     resetCalendarStep();
     resetWeatherEventsAndPoolsStep();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/formation_record.h"
 #include "model/unit_record.h"
@@ -11,11 +12,22 @@
 // that only wants the tables of an empty scenario.
 enum class NewScenarioUse { Fresh, BeforeLoad };
 
+// How far each force's units and formations may differ from those of a new scenario: past these
+// counts the tables hold blank records, so that resets and copies of a small game stay small.
+struct UsedRecords {
+    int units[2];       // unitTable[force * kUnitsPerForce + i] for i < units[force]
+    int formations[2];  // formationTable[force][i] for i < formations[force]
+};
+inline constexpr UsedRecords kNoUsedRecords{{0, 0}, {0, 0}};
+inline constexpr UsedRecords kAllRecords{{kUnitsPerForce, kUnitsPerForce}, {kFormationsPerForce, kFormationsPerForce}};
+
 // Empty 700 x 700 map, blank forces, units and formations, the default events, no places or
 // supply points, default rule variables and switches, the calendar of a new scenario, no reports
 // or playback, the header of a new scenario (ScenarioFile::resetHeader), the default turn
-// passwords and a game block with fresh random fillers.
-void newScenario(NewScenarioUse use = NewScenarioUse::BeforeLoad);
+// passwords and a game block with fresh random fillers. `recordsInUse`: how far the units and
+// formations differ from blank ones when the caller has just counted it (else they are counted).
+void newScenario(NewScenarioUse use = NewScenarioUse::BeforeLoad,
+                 const std::optional<UsedRecords>& recordsInUse = std::nullopt);
 
 // The window's part of a new scenario, registered at start-up: the map view forgets its
 // highlighted hex, and the main window takes the program's title. Unset: nothing.
@@ -26,21 +38,13 @@ struct NewScenarioWindowSteps {
 void setNewScenarioWindowSteps(NewScenarioWindowSteps steps);
 
 // Both forces with their new names and flags, blank units and formations, no unit on the map.
-void resetForcesForNewScenario();
+void resetForcesForNewScenario(const std::optional<UsedRecords>& recordsInUse = std::nullopt);
 // Every pool of both forces: nothing available, no rate, from turn 0 to 1999, no inventory.
 void resetReplacementPools();
 
-// Only the units and formations of a new scenario (and the formation index they make).
-void resetUnitAndFormationTables();
-
-// How far each force's units and formations may differ from those of a new scenario: past these
-// counts the tables hold blank records, so that resets and copies of a small game stay small.
-struct UsedRecords {
-    int units[2];       // unitTable[force * kUnitsPerForce + i] for i < units[force]
-    int formations[2];  // formationTable[force][i] for i < formations[force]
-};
-inline constexpr UsedRecords kNoUsedRecords{{0, 0}, {0, 0}};
-inline constexpr UsedRecords kAllRecords{{kUnitsPerForce, kUnitsPerForce}, {kFormationsPerForce, kFormationsPerForce}};
+// Only the units and formations of a new scenario (and the formation index they make). Only the
+// records within `recordsInUse` are made blank when it is given: the rest must be blank already.
+void resetUnitAndFormationTables(const std::optional<UsedRecords>& recordsInUse = std::nullopt);
 
 // A unit table of kUnitCount records and a formation table laid out as the game's.
 struct RecordTables {
@@ -52,6 +56,9 @@ RecordTables gameRecordTables();
 // Found by comparing with the blank records, which costs far less than a copy; every record
 // while no blank records are made for the language in force.
 UsedRecords usedRecordsOf(RecordTables tables);
+// The same where the tables are known to hold blank records past `reach` (what a read could have
+// written): only the records within it are compared.
+UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach);
 // Makes `to` hold what `from` holds, where `from` differs from blank records only within
 // fromUsed: the used records are copied, and those `to` used past them made blank.
 void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed);

@@ -73,11 +73,12 @@ std::size_t mapSize(const FileTarget& t)
     const std::size_t side = static_cast<std::size_t>(mapSide(t));
     return smallerMap(t) || t.version < 135 ? side * side * 47 : sizeof terrainGrid;
 }
-// Files before version 61 marked a border on one side of a hexside only.
-void makeBorderSidesMutual()
+// Files before version 61 marked a border on one side of a hexside only. Past the file's square
+// of `side` hexes the map is clear.
+void makeBorderSidesMutual(int side)
 {
-    for (int c = kLargestMapIndex; c >= 0; --c) {
-        for (int r = kLargestMapIndex; r >= 0; --r) {
+    for (int c = side - 1; c >= 0; --c) {
+        for (int r = side - 1; r >= 0; --r) {
             const std::uint8_t sides = terrainGrid[hexIndex(c, r)].borderSides;
             if (sides == 0) {
                 continue;
@@ -107,7 +108,7 @@ void mapFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
         }
     }
     if (t.version < 61) {
-        makeBorderSidesMutual();
+        makeBorderSidesMutual(mapSide(t));
     }
 }
 void mapToFile(const FileTarget& t, std::span<std::uint8_t> out)
@@ -209,13 +210,17 @@ void unitTableFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
         }
     }
     if (t.version < 123) {
-        // Movement points became multiples of roadCost; the file's own roadCost comes later.
+        // Movement points became multiples of roadCost; the file's own roadCost comes later. Only
+        // the records the file stores can have equipment.
         const int roadCost = scenarioVariables.roadCost;
-        for (int i = 0; i < kUnitCount; ++i) {
-            CUnitType& unit = unitTable[i];
-            if (unitHasEquipment(&unit)) {
-                unit.movementLeft *= roadCost;
-                unit.fullMovement *= roadCost;
+        const UsedRecords stored = storedRecordReach(t);
+        for (int force = 0; force < 2; ++force) {
+            for (int i = 0; i < stored.units[force]; ++i) {
+                CUnitType& unit = unitTable[force * kUnitsPerForce + i];
+                if (unitHasEquipment(&unit)) {
+                    unit.movementLeft *= roadCost;
+                    unit.fullMovement *= roadCost;
+                }
             }
         }
     }
@@ -949,6 +954,23 @@ const OldFieldForm oldReportStateForm{"one report state word", reportStateSize, 
 int storedMapSide(const FileTarget& target)
 {
     return mapSide(target);
+}
+
+UsedRecords storedRecordReach(const FileTarget& target)
+{
+    if (target.version == 0) {
+        return kNoUsedRecords;
+    }
+    UsedRecords reach = kAllRecords;
+    if (target.version < 57) {
+        // The first versions' 1,000 records fill the table from its start.
+        reach.units[0] = 1000;
+        reach.units[1] = 0;
+    } else if (const int n = unitsPerForceOfLayout(target.unitLayout); n != 0) {
+        reach.units[0] = reach.units[1] = n;
+    }
+    reach.formations[0] = reach.formations[1] = formationsPerForce(target);
+    return reach;
 }
 
 std::vector<ReplacementNode>& storedReplacementEntries(int force)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/game_file_layout.h"
+#include "files/new_scenario.h"
 #include "model/scenario_records.h"
 
 // Written for the older targets (size classes 1 and 2, unit layouts 1 and 2); a size-class-3 file
@@ -40,6 +41,9 @@ std::vector<ReplacementNode>& storedReplacementEntries(int force);
 
 // Hexes per side of the map grid the target stores (100, 300 or 700), from column and row 0.
 int storedMapSide(const FileTarget& target);
+// The units and formations of each force that a file of the target stores, from the first on: a
+// read writes no record past them. None for a target not yet known (version 0).
+UsedRecords storedRecordReach(const FileTarget& target);
 
 // The older forms of one formation record: F1 (1,388 bytes: 1 track of 99, below version 57), F2 (884 bytes: 3 tracks of 19), F3 (1,604: 3 of 39)
 // and F4 (2,540: 5 of 39); each is name, unit slots, the seven fields at 148, the leading entries of

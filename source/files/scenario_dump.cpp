@@ -262,7 +262,7 @@ void ScenarioDumpWriter::writeEvent(int n)
         writeText(".\r\n");
     }
 
-    if (eventShowsValue(event))
+    if (eventUsesValue(event))
         line(kLineSize, "  %s: %d.\r\n", text(VALUE_STRING), event.value);
 
     const auto eventLine = [this](const char* label, int number) {

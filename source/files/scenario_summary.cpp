@@ -171,21 +171,23 @@ std::string ScenarioSummary::scaleText() const
     if (calendar[6] < 0) {
         return {};
     }
-    std::string text = decimalText("%g", kilometresPerHexOfCode(scaleCode)) + " km" + ", ";
+    // The scale and the turn length, one comma between them; the day and hour labels bring their
+    // own leading space.
+    std::string turn;
     const int code = calendar[0];
     if (code > 10) {
-        text += std::string(", 1") + SCENARIO_HOURS;
+        turn = std::string("1") + SCENARIO_HOURS;
     } else {
         const int hours = hoursPerTurn(code);
         if (hours < 24) {
-            text += ", " + std::to_string(hours) + SCENARIO_HOURS;
+            turn = std::to_string(hours) + SCENARIO_HOURS;
         } else if (hours == 84) {
-            text += std::string(", 3.5 ") + SCENARIO_DAYS;
+            turn = std::string("3.5") + SCENARIO_DAYS;
         } else {
-            text += ", " + std::to_string(hours / 24) + SCENARIO_DAYS;
+            turn = std::to_string(hours / 24) + SCENARIO_DAYS;
         }
     }
-    return text;
+    return decimalText("%g", kilometresPerHexOfCode(scaleCode)) + " km, " + turn;
 }
 
 std::string ScenarioSummary::countsText() const

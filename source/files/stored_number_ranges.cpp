@@ -80,6 +80,28 @@ std::vector<NumberRun> slotCounts(const StoredTables& t)
     return runs;
 }
 
+// Both forces' supply grids in table order, each column only as far as the grids reach.
+std::vector<NumberRun> supplyGridRuns(const StoredTables& t)
+{
+    std::vector<NumberRun> runs;
+    if (t.forceSupplyGrid == nullptr) {
+        return runs;
+    }
+    const int columns = std::clamp(t.supplyGridReach.columns, 0, kMapSize);
+    const int rows = std::clamp(t.supplyGridReach.rows, 0, kMapSize);
+    if (columns == kMapSize && rows == kMapSize) {
+        runs.push_back({t.forceSupplyGrid, 2 * static_cast<std::size_t>(kHexCount), 1});
+        return runs;
+    }
+    for (int force = 0; force < 2; ++force) {
+        std::int32_t* grid = t.forceSupplyGrid + static_cast<std::size_t>(force) * kHexCount;
+        for (int c = 0; c < columns; ++c) {
+            runs.push_back({grid + hexIndex(c, 0), static_cast<std::size_t>(rows), 1});
+        }
+    }
+    return runs;
+}
+
 template <typename Record>
 std::vector<NumberRun> fieldsOf(Record* records, std::size_t count, std::initializer_list<std::int32_t Record::*> fields)
 {
@@ -161,12 +183,7 @@ const StoredNumberRange kRanges[] = {
      [](const StoredTables& t) {
          return fieldsOf(t.supplyPoints, 2 * kSupplyPointsPerForce, {&SupplyPoint::supply});
      }},
-    {"hex supply", -kLargeValue, kLargeValue, OutOfRange::clamp,
-     [](const StoredTables& t) {
-         return ifHeld(t.forceSupplyGrid, [](std::int32_t& grid) {
-             return std::vector{NumberRun{&grid, 2 * static_cast<std::size_t>(kHexCount), 1}};
-         });
-     }},
+    {"hex supply", -kLargeValue, kLargeValue, OutOfRange::clamp, supplyGridRuns},
     {"replacement pools", 0, kLargeValue, OutOfRange::clamp,
      [](const StoredTables& t) {
          return ifHeld(t.replacementPools, [](ReplacementNode& pools) {

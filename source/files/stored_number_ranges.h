@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "files/new_scenario.h"
+#include "model/hex_map.h"
+#include "model/map_extent.h"
 
 struct CUnitType;
 struct DesignerRulePresets;
@@ -52,6 +54,7 @@ struct StoredTables {
     EventRecord* events = nullptr;  // kEventCount
     SupplyPoint* supplyPoints = nullptr;  // 2 * kSupplyPointsPerForce
     std::int32_t* forceSupplyGrid = nullptr;  // 2 * kHexCount
+    MapExtent supplyGridReach = {kMapSize, kMapSize};  // past this corner the grids hold zeros
     ReplacementNode* replacementPools = nullptr;  // 2 * kEquipmentTypeCount
     ZoneWeather* zoneWeather = nullptr;  // 3
     ZoneWind* zoneWind = nullptr;  // 3

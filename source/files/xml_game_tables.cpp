@@ -133,15 +133,22 @@ void commitGameTables(const ExchangeTables& t)
 
 StoredTables exchangeStoredTables(ExchangeTables& t)
 {
+    // Only the parts the read copied and commits: the others hold whatever an earlier read left.
     StoredTables stored;
     stored.calendar = &t.calendar;
     stored.environment = &t.environment;
-    stored.units = t.units;
-    stored.forces = t.forces;
+    if ((t.parts & kExchangeForces) != 0) {
+        stored.units = t.units;
+        stored.forces = t.forces;
+    }
     stored.forceVariables = &t.forceVariables;
-    stored.events = t.events;
-    stored.supplyPoints = &t.supplyPoints[0][0];
-    stored.replacementPools = &t.replacementPools[0][0];
+    if ((t.parts & kExchangeEvents) != 0) {
+        stored.events = t.events;
+    }
+    if ((t.parts & kExchangeSupplies) != 0) {
+        stored.supplyPoints = &t.supplyPoints[0][0];
+        stored.replacementPools = &t.replacementPools[0][0];
+    }
     stored.zoneWeather = t.zoneWeather;
     stored.zoneWind = t.zoneWind;
     stored.zoneWindBefore = t.zoneWindBefore;

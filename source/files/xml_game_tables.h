@@ -78,5 +78,5 @@ ExchangeTablesCopy copyGameTables(unsigned parts = kExchangeAll);
 // Copies the tables of the copy's parts back into the game. The statuses, alerts and repairs are
 // the reader's.
 void commitGameTables(const ExchangeTables& tables);
-// The copy's tables the stored ranges apply to (the rest are null).
+// The copy's tables the stored ranges apply to, of the parts it copied (the rest are null).
 StoredTables exchangeStoredTables(ExchangeTables& tables);

@@ -104,8 +104,8 @@ void GameFont::configure(const FontSettings& s)
     }
     copyUtf8Cut(typeface, sizeof typeface, s.typeface);
 
-    // The face kept and saved is cut as it is drawn; faces Linux lacks are drawn with their free
-    // stand-ins.
+    // The face kept and saved is cut as it is drawn; faces Linux lacks are drawn with free
+    // substitutes.
     const FaceChoice face = chooseFace(typeface, Weight);
     logFont.face = face.family;
     logFont.height = -pointsToPixels(Size);

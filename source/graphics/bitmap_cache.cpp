@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "files/data_file_lookup.h"
@@ -28,6 +30,59 @@ std::vector<UberBitmap*>& registry()
 {
     static auto* entries = new std::vector<UberBitmap*>();
     return *entries;
+}
+
+// The decoded picture files, by what they were read with. Only pictures nothing writes into
+// after the load are entered: the PNGs (a BMP's key colour is blackened for its mask).
+struct DecodedPictures {
+    std::unordered_map<std::string, std::weak_ptr<platform::Surface>> byKey;
+    std::vector<BitmapHandle> held;  // while a SharedPictureScope lives
+    int scopes = 0;
+    long long decodes = 0;
+};
+
+// Never destroyed, like the registry.
+DecodedPictures& decodedPictures()
+{
+    static auto* pictures = new DecodedPictures();
+    return *pictures;
+}
+
+// The file and everything its loaded form depends on; empty when the file cannot be looked at.
+std::string decodedKey(const std::string& path, bool opacity, int alpha)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error)
+        return {};
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return {};
+    return printfText("%s|%ju|%lld|%d|%d|%d", path.c_str(), static_cast<std::uintmax_t>(bytes),
+                      static_cast<long long>(written.time_since_epoch().count()), opacity ? alpha : 255,
+                      pictureOptions.contrast, pictureOptions.brightness);
+}
+
+BitmapHandle sharedDecodedPicture(const std::string& key)
+{
+    if (key.empty())
+        return nullptr;
+    const auto& byKey = decodedPictures().byKey;
+    const auto found = byKey.find(key);
+    return found != byKey.end() ? found->second.lock() : nullptr;
+}
+
+void rememberDecodedPicture(const std::string& key, const BitmapHandle& picture)
+{
+    DecodedPictures& pictures = decodedPictures();
+    if (key.empty() || picture == nullptr)
+        return;
+    // Entries whose pictures are gone are dropped now and then, so the table stays small.
+    if (pictures.byKey.size() >= 4096)
+        std::erase_if(pictures.byKey, [](const auto& entry) { return entry.second.expired(); });
+    pictures.byKey[key] = picture;
+    if (pictures.scopes > 0)
+        pictures.held.push_back(picture);
 }
 
 void logGeneral(const std::string& line)
@@ -81,6 +136,36 @@ void maskCurrent(UberBitmapImage& current)
 }
 
 }  // namespace
+
+SharedPictureScope::SharedPictureScope()
+{
+    DecodedPictures& pictures = decodedPictures();
+    if (pictures.scopes++ > 0)
+        return;
+    for (const UberBitmap* bitmap : registry()) {
+        if (bitmap == nullptr)
+            continue;
+        pictures.held.push_back(bitmap->current.image);
+        for (const UberBitmapImage& variant : bitmap->saved)
+            pictures.held.push_back(variant.image);
+    }
+}
+
+SharedPictureScope::~SharedPictureScope()
+{
+    DecodedPictures& pictures = decodedPictures();
+    if (--pictures.scopes == 0) {
+        pictures.held = {};
+        return;
+    }
+    // An inner scope ends (a set-up within the start-up): what no picture took again goes now.
+    std::erase_if(pictures.held, [](const BitmapHandle& picture) { return picture.use_count() == 1; });
+}
+
+long long decodedPictureFileCount()
+{
+    return decodedPictures().decodes;
+}
 
 std::string_view iconSetPrefix(int slot)
 {
@@ -352,10 +437,19 @@ BitmapHandle UberBitmap::LoadBitmap(std::string_view name, std::string_view pref
     current.name = file.path;
     current.hasAlpha = usePng;
 
+    // A PNG is never written into after its load, so one decoded form serves every picture of it.
+    const std::string key = usePng ? decodedKey(file.path, opacity, alpha) : std::string();
+    if (BitmapHandle shared = sharedDecodedPicture(key)) {
+        current.width = shared->width();
+        current.height = shared->height();
+        current.image = std::move(shared);
+        return current.image;
+    }
     platform::Surface picture;
     std::string error;
     platform::ImageLoadOptions options;
     options.maxSide = kMaxPictureSide;
+    ++decodedPictures().decodes;
     if (!platform::loadImage(file.path, picture, options, &error)) {
         // A damaged or hostile file: the picture stays empty and drawing skips it.
         logGeneral(printfText("UberBitmap : unreadable picture %s: %s", file.path.c_str(), error.c_str()));
@@ -367,6 +461,7 @@ BitmapHandle UberBitmap::LoadBitmap(std::string_view name, std::string_view pref
     current.width = picture.width();
     current.height = picture.height();
     current.image = std::make_shared<platform::Surface>(std::move(picture));
+    rememberDecodedPicture(key, current.image);
     convertToDeviceBitmap();
     return current.image;
 }

@@ -26,6 +26,21 @@ void registerBitmap(UberBitmap& bitmap);
 void disposeAllBitmaps();
 int registeredBitmapCount();
 
+// While one lives, every picture file decoded stays held, and so do the pictures held when the
+// first one began: a set-up that empties the picture sets and loads them again takes each file it
+// already decoded (same path, size and time, same opacity and colour options) instead of decoding
+// it again. What was not taken again is freed when a scope ends. Outside a scope a file decoded
+// while another picture still holds it is shared as well.
+class SharedPictureScope {
+public:
+    SharedPictureScope();
+    ~SharedPictureScope();
+    SharedPictureScope(const SharedPictureScope&) = delete;
+    SharedPictureScope& operator=(const SharedPictureScope&) = delete;
+};
+// How many picture files were decoded since the program began (shared ones are not counted).
+long long decodedPictureFileCount();
+
 // The mask of a picture whose pure white is transparent: white there, black elsewhere. The
 // picture's white pixels are made black, so it can be painted over the mask's cut-out.
 platform::Surface buildMask(platform::Surface& image);

@@ -335,6 +335,20 @@ bool loadSplashBackground(UberBitmap& bitmap, std::string_view name)
     return bitmap.hasImage();
 }
 
+void releaseOtherViewsMapBitmaps(int viewMode, int keptView)
+{
+    for (const StandardBitmapEntry& e : mapBitmapTable) {
+        // The counter parts keep their Huge variant for the counters drawn at that size anywhere.
+        const bool keepsHuge = e.bitmap == &counterPipsBitmap || e.bitmap == &counterBackgroundShadowBitmap;
+        for (int other = 0; other < kBitmapVariantCount; ++other)
+            if (other != viewMode && other != keptView && !(keepsHuge && other == kHugeSlot))
+                e.bitmap->saved[other] = UberBitmapImage{};
+    }
+    if (!isView3d(viewMode) && !isView3d(keptView))
+        for (UberBitmap& atlas : d3EquipmentAtlases)
+            atlas.disposeBitmaps();
+}
+
 void reloadGraphics()
 {
     clearDataFileIndex();
@@ -342,8 +356,6 @@ void reloadGraphics()
     loadScreenBitmaps();
     if (isView3d(currentViewMode))
         load3dBaseBitmaps();
-    loadMapBitmaps("h_");
-    loadMapBitmaps("");
     loadMapBitmaps(iconSetPrefix(currentViewMode));
     loadFontSettings();
 }
@@ -351,6 +363,9 @@ void reloadGraphics()
 void setUpScenarioGraphics(std::string_view title, bool reloadEquipment, std::string_view folder,
                            std::string_view path)
 {
+    // The pictures of the set-up before are kept until this one has loaded its own: a file both
+    // use is decoded once.
+    const SharedPictureScope keepDecoded;
     selectGraphicsFolder(title, folder);
     disposeAllBitmaps();
     clearDataFileIndex();
@@ -371,10 +386,7 @@ void setUpScenarioGraphics(std::string_view title, bool reloadEquipment, std::st
     if (isView3d(currentViewMode))
         load3dBaseBitmaps();
     startLine("getMapviewBitmaps");
-    loadMapBitmaps("h_");
-    loadMapBitmaps("");
-    if (currentViewMode == 0)
-        loadMapBitmaps("h_");
+    // Only the view's own map set: another view's is loaded when that view is first shown.
     loadMapBitmaps(iconSetPrefix(currentViewMode));
     if (currentViewMode != 0)
         resetCounterBitmaps(currentViewMode);

@@ -34,6 +34,10 @@ void releaseMicrotiles();
 // The map set for a view prefix; terrain sheets of features no hex has are left out in play.
 void loadMapBitmaps(std::string_view prefix);
 void releaseMapBitmaps();
+// Frees the map set's variants of every view but these two (the counter parts keep their Huge
+// variant) and, when neither is a 3d view, the 3d equipment atlases: a view switched to later
+// reads its pictures again.
+void releaseOtherViewsMapBitmaps(int viewMode, int keptView);
 // "d3_bases" in both 3d sizes and the 3d equipment atlases.
 void load3dBaseBitmaps();
 // Builds them when they are not built yet: the 3d views call it before drawing figures, so a

@@ -203,10 +203,9 @@ void drawScrollTrack(int x, int y, int height)
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
-    for (int at = y + 6; at < y + height - 6; at += 6)
-        piece(*dc, scrollbarBitmap, x, at, 18, 6, 0, 26);
-    piece(*dc, scrollbarBitmap, x, y, 18, 6, 0, 19);
-    piece(*dc, scrollbarBitmap, x, y + height - 6, 18, 6, 0, 33);
+    // The sunken channel, tiled down the whole bar.
+    for (int at = y; at < y + height; at += 16)
+        piece(*dc, scrollbarBitmap, x, at, 18, std::min(16, y + height - at), 19, 21);
 }
 
 void drawScrollThumb(int x, int y, int length)
@@ -214,8 +213,11 @@ void drawScrollThumb(int x, int y, int length)
     platform::DrawContext* dc = currentDrawContext();
     if (dc == nullptr)
         return;
-    for (int at = y; at < y + length; at += 16)
-        piece(*dc, scrollbarBitmap, x, at, 18, std::min(16, y + length - at), 19, 21);
+    // The raised thumb: its top cap, the body repeated, its bottom cap.
+    for (int at = y + 6; at < y + length - 6; at += 6)
+        piece(*dc, scrollbarBitmap, x, at, 18, std::min(6, y + length - 6 - at), 0, 26);
+    piece(*dc, scrollbarBitmap, x, y, 18, 6, 0, 19);
+    piece(*dc, scrollbarBitmap, x, y + length - 6, 18, 6, 0, 33);
 }
 
 void drawHorizontalTab(int x, int y, int width, int height, bool selected, const char* label, int colourStyle)

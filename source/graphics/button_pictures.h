@@ -63,7 +63,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {1812, "legend"},
     {2009, "drawRiver"},
     {2010, "drawMajorRiver"},
-    {2112, "emptyPlate", true},
+    {2112, "noDocument", true},  // the document picture, off: a scenario without one
     {12, "classicLayout"},
     {112, "frameworkLayout"},
     {410, "formationOrderOfBattle"},

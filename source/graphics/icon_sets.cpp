@@ -35,13 +35,15 @@ void layOutForState()
 
 void loadIconSet(int viewMode, bool noLayout)
 {
+    const int previousView = currentViewMode;
     // The metrics follow the mode: every lookup reads them from the view table by currentViewMode.
     currentViewMode = (viewMode >= 1 && viewMode <= 6) ? viewMode : 0;
-    const std::string_view prefix = iconSetPrefix(currentViewMode);
-    // 2d Large builds some of its pictures from the 2d Huge ones.
-    if (prefix.empty())
-        loadMapBitmaps("h_");
-    loadMapBitmaps(prefix);
-    if (!noLayout)
-        layOutForState();
+    loadMapBitmaps(iconSetPrefix(currentViewMode));
+    if (noLayout)
+        return;
+    // A view switched to for good: the pictures of views not in use go, but the view left keeps
+    // its own, so zooming in and out again reads nothing (a passing switch, for a picture drawn at
+    // another size, keeps them all).
+    releaseOtherViewsMapBitmaps(currentViewMode, previousView);
+    layOutForState();
 }

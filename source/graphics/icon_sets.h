@@ -2,6 +2,7 @@
 // screen layout that goes with them.
 #pragma once
 
-// Makes `viewMode` current (anything outside 1..6 is 2d Large) and loads its map pictures, the
-// 2d Huge ones first for 2d Large. Unless `noLayout`, lays the screen out for the program state.
+// Makes `viewMode` current (anything outside 1..6 is 2d Large) and loads its map pictures. Unless
+// `noLayout` (a passing switch), frees the map pictures of the views other than this one and the
+// one before it, and lays the screen out for the program state.
 void loadIconSet(int viewMode, bool noLayout);

@@ -150,6 +150,8 @@ constexpr SheetLayout kLayouts[] = {
     wholePicture("tabs", "frames", {220, 64}),
     wholePicture("screws", "frames", {150, 91}),
     wholePicture("boxes", "frames", {214, 281}),
+    // The mark beside the weather briefing's zone picture at each zone boundary.
+    wholePicture("weatherZoneMarker", "frames", {10, 10}),
     {"healthpies", "frames", ArtFormat::Png, ArtViews::Unprefixed, 16, 2, same({33, 30}), kNone},
     {"arrows", "frames", ArtFormat::Png, ArtViews::Unprefixed, 8, 1, same({16, 16}), kNone},
     // Cooperation marks down the left and the commitment frame; the "h_" sheet at double size.

@@ -1,11 +1,13 @@
-// Incomplete: the classic information box is laid out by the force editor's classic screens, the
-// only state that asks for it; until they arrive it covers nothing.
+// The classic information box: the force editor's box, as the windows beside it need to know it.
 #include "mapview/classic_info_box.h"
 
-#include "model/stand_in_calls.h"
+#include "model/program_state.h"
 
-LayoutRect classicInfoBoxRect()
-{
-    noteStandInCall("classicInfoBoxRect");
-    return {};
-}
+namespace {
+
+LayoutRect infoBox{};
+
+}  // namespace
+
+LayoutRect classicInfoBoxRect() { return programState == kStateForceEditor ? infoBox : LayoutRect{}; }
+void setClassicInfoBoxRect(const LayoutRect& rect) { infoBox = rect; }

@@ -36,6 +36,12 @@
 #include "platform/message_queue.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -77,46 +83,185 @@ private:
     DrawContext* saved_;
 };
 
-// One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written
-// once. A context with a clip or a transform gets each piece drawn as a picture instead.
+// What a hex's ground picture depends on: the feature bytes, the condition flags and, when drawn
+// under the units, the precipitation bits.
+struct GroundKey {
+    std::array<std::uint64_t, 5> words{};
+    bool operator==(const GroundKey&) const = default;
+};
+
+GroundKey groundKey(const TerrainTile& tile, bool weatherUnderUnits)
+{
+    static_assert(offsetof(TerrainTile, ownerAndWeather) == 39 && std::endian::native == std::endian::little);
+    GroundKey key;
+    std::memcpy(key.words.data(), &tile, sizeof key.words);
+    // Little-endian words: byte n of the record is bits 8 * (n % 8) of word n / 8. The words keep
+    // bytes 1..34, the condition flags (38) and the precipitation bits (39).
+    const std::uint64_t precipitation = weatherUnderUnits ? kHexHeavyPrecipitation | kHexLightPrecipitation : 0;
+    key.words[0] &= ~std::uint64_t{0xFF};
+    key.words[4] &= 0x0000'0000'00FF'FFFFull | (std::uint64_t{0xFF} << 48) | (precipitation << 56);
+    return key;
+}
+
+// The pixels of the target and of the microtile sheets, fetched once for a run of cells. A target
+// with a clip or a transform, or a mask, gets each piece drawn as a picture instead.
+class CellCanvas {
+public:
+    explicit CellCanvas(platform::DrawContext& dc) : dc_(dc)
+    {
+        surface_ = dc.target();
+        if (surface_ == nullptr || surface_->isMask() || surface_->isNull() || dc.hasClip() ||
+            !dc.transform().isIdentity())
+            surface_ = nullptr;
+        refresh();
+    }
+
+    platform::DrawContext& dc() const { return dc_; }
+    bool direct() const { return pixels_ != nullptr; }
+
+    platform::Pixel read(int x, int y) const
+    {
+        return inside(x, y) ? pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] : 0;
+    }
+    void write(int x, int y, platform::Pixel p)
+    {
+        if (inside(x, y))
+            pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = p;
+    }
+
+    // The sheet's pixels, or nullptr when it cannot be read directly.
+    struct Sheet {
+        const platform::Pixel* pixels = nullptr;
+        std::ptrdiff_t stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const Sheet& sheet(std::size_t index)
+    {
+        Sheet& s = sheets_[index];
+        if (!loaded_[index]) {
+            loaded_[index] = true;
+            const platform::Surface* source = microtileSheets[index]->current.image.get();
+            if (source != nullptr && !source->isMask() && !source->isNull()) {
+                s.pixels = source->row(0);
+                s.stride = source->bytesPerLine() / static_cast<int>(sizeof(platform::Pixel));
+                s.width = source->width();
+                s.height = source->height();
+            }
+        }
+        return s;
+    }
+
+    // Ground pictures already blended in this run. Only opaque ones are kept: they do not depend
+    // on the pixels beneath, so a hex with the same ground gets the same four pixels.
+    struct Ground {
+        GroundKey key;
+        platform::Pixel pixels[4];
+        bool valid = false;
+    };
+    Ground& groundSlot(const GroundKey& key)
+    {
+        const std::array<std::uint64_t, 5>& w = key.words;
+        const std::uint64_t h = (w[0] ^ (w[1] << 1) ^ (w[2] << 2) ^ (w[3] << 3) ^ w[4]) * 0x9E3779B97F4A7C15ull;
+        return grounds_[static_cast<std::size_t>(h >> 56)];
+    }
+
+    // Drawing through the context may have moved the target's pixels.
+    void refresh()
+    {
+        pixels_ = surface_ != nullptr ? surface_->row(0) : nullptr;
+        if (pixels_ == nullptr)
+            return;
+        stride_ = surface_->bytesPerLine() / static_cast<int>(sizeof(platform::Pixel));
+        width_ = surface_->width();
+        height_ = surface_->height();
+    }
+
+private:
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    platform::DrawContext& dc_;
+    platform::Surface* surface_ = nullptr;
+    platform::Pixel* pixels_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::array<Sheet, kMicrotileFeatureCount> sheets_{};
+    std::array<bool, kMicrotileFeatureCount> loaded_{};
+    std::array<Ground, 256> grounds_{};
+};
+
+// One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written once.
 class Cell {
 public:
-    Cell(platform::DrawContext& dc, int x, int y) : dc_(dc), x_(x), y_(y)
+    Cell(CellCanvas& canvas, int x, int y) : canvas_(canvas), x_(x), y_(y)
     {
-        target_ = dc.target();
-        if (target_ == nullptr || target_->isMask() || dc.hasClip() || !dc.transform().isIdentity())
-            target_ = nullptr;
-        else
+        if (canvas.direct())
             for (int d = 0; d < 4; ++d)
-                pixels_[d] = target_->pixelAt(x + d % 2, y + d / 2);
+                pixels_[d] = canvas.read(x + d % 2, y + d / 2);
     }
     ~Cell()
     {
-        if (target_ != nullptr)
+        if (canvas_.direct())
             for (int d = 0; d < 4; ++d)
-                target_->setPixelAt(x_ + d % 2, y_ + d / 2, pixels_[d]);
+                canvas_.write(x_ + d % 2, y_ + d / 2, pixels_[d]);
     }
     Cell(const Cell&) = delete;
     Cell& operator=(const Cell&) = delete;
 
-    void add(const UberBitmap& sheet, MiscPiece piece)
+    void add(std::size_t sheetIndex, MiscPiece piece)
     {
-        const platform::Surface* source = sheet.current.image.get();
-        if (target_ == nullptr || source == nullptr || source->isMask() || piece.x < 0 || piece.y < 0 ||
-            piece.x + 2 > source->width() || piece.y + 2 > source->height()) {
-            alphaBlendTwoByTwo(dc_, x_, y_, sheet, piece.x, piece.y);
+        const CellCanvas::Sheet& source = canvas_.sheet(sheetIndex);
+        if (!canvas_.direct() || source.pixels == nullptr || piece.x < 0 || piece.y < 0 ||
+            piece.x + 2 > source.width || piece.y + 2 > source.height) {
+            alphaBlendTwoByTwo(canvas_.dc(), x_, y_, *microtileSheets[sheetIndex], piece.x, piece.y);
+            canvas_.refresh();
+            drawnAsPicture_ = true;
             return;
         }
-        for (int d = 0; d < 4; ++d)
-            pixels_[d] = over(source->pixelAt(piece.x + d % 2, piece.y + d / 2), pixels_[d]);
+        const platform::Pixel* top = source.pixels + static_cast<std::ptrdiff_t>(piece.y) * source.stride + piece.x;
+        blend(0, top[0]);
+        blend(1, top[1]);
+        blend(2, top[source.stride]);
+        blend(3, top[source.stride + 1]);
+    }
+
+    // Takes the ground of an earlier hex with the same key; false when there is none.
+    bool takeGround(const GroundKey& key)
+    {
+        if (!canvas_.direct())
+            return false;
+        const CellCanvas::Ground& ground = canvas_.groundSlot(key);
+        if (!ground.valid || !(ground.key == key))
+            return false;
+        std::copy(std::begin(ground.pixels), std::end(ground.pixels), pixels_);
+        return true;
+    }
+    void keepGround(const GroundKey& key)
+    {
+        if (!canvas_.direct() || drawnAsPicture_ || !std::all_of(std::begin(opaque_), std::end(opaque_), [](bool o) { return o; }))
+            return;
+        CellCanvas::Ground& ground = canvas_.groundSlot(key);
+        ground.key = key;
+        std::copy(std::begin(pixels_), std::end(pixels_), ground.pixels);
+        ground.valid = true;
     }
 
 private:
+    void blend(int d, platform::Pixel top)
+    {
+        pixels_[d] = over(top, pixels_[d]);
+        if ((top >> 24) == 0xFFu)
+            opaque_[d] = true;
+    }
+
     static platform::Pixel over(platform::Pixel top, platform::Pixel under)
     {
         const unsigned keep = 255u - (top >> 24);
         if (keep == 0)
             return top;
+        if (top == 0)
+            return under;
         platform::Pixel out = 0;
         for (int shift = 0; shift < 32; shift += 8) {
             const unsigned t = (top >> shift) & 0xFFu;
@@ -126,14 +271,15 @@ private:
         return out;
     }
 
-    platform::DrawContext& dc_;
-    platform::Surface* target_ = nullptr;
+    CellCanvas& canvas_;
     int x_;
     int y_;
     platform::Pixel pixels_[4] = {};
+    bool opaque_[4] = {};
+    bool drawnAsPicture_ = false;
 };
 
-void misc(Cell& cell, MiscPiece piece) { cell.add(*microtileSheets[0], piece); }
+void misc(Cell& cell, MiscPiece piece) { cell.add(0, piece); }
 
 // A feature's own sheet, at the cell of its hexside mask.
 void maskCell(Cell& cell, const TerrainTile& tile, int feature)
@@ -141,7 +287,7 @@ void maskCell(Cell& cell, const TerrainTile& tile, int feature)
     const int m = tile.byteAt(feature);
     if (m < 1 || m > 64)
         return;
-    cell.add(*microtileSheets[feature], MiscPiece{2 * ((m - 1) / 8), 2 * ((m - 1) % 8)});
+    cell.add(static_cast<std::size_t>(feature), MiscPiece{2 * ((m - 1) / 8), 2 * ((m - 1) % 8)});
 }
 
 int firstPresent(const TerrainTile& tile, int from, int to)
@@ -261,17 +407,11 @@ void presentFrameBox(const Microview& v)
 
 }  // namespace
 
-void drawMicroviewHex(const Microview& view, int column, int row, int x, int y)
+namespace {
+
+// Everything beneath the units.
+void drawGround(Cell& cell, const TerrainTile& tile, bool weatherUnderUnits)
 {
-    platform::DrawContext* dcp = microviewDc(view);
-    if (dcp == nullptr)
-        return;
-    Cell cell(*dcp, x, y);
-    if (!isOnMap(column, row)) {
-        misc(cell, kMiscOffMap);
-        return;
-    }
-    const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
     misc(cell, kMiscBase);
     for (int f = kFeatureArid; f <= kFeatureFloodedMarsh; ++f)
         if (tile.has(f))
@@ -292,12 +432,39 @@ void drawMicroviewHex(const Microview& view, int column, int row, int x, int y)
     for (std::uint8_t bit = 0x01; bit <= 0x10; bit = static_cast<std::uint8_t>(bit << 1))
         if ((tile.conditionFlags & bit) != 0)
             misc(cell, bit == kHexNonPlayable ? kMiscOffMap : kMiscFlag);
-    const bool weather = weatherShown();
-    if (weather && mapOptions.weather == 1)
+    if (weatherUnderUnits)
         drawWeather(cell, tile);
+}
+
+void drawHexCell(CellCanvas& canvas, int column, int row, int x, int y)
+{
+    Cell cell(canvas, x, y);
+    if (!isOnMap(column, row)) {
+        misc(cell, kMiscOffMap);
+        return;
+    }
+    const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+    const bool weather = weatherShown();
+    const bool weatherUnderUnits = weather && mapOptions.weather == 1;
+    const GroundKey key = groundKey(tile, weatherUnderUnits);
+    if (!cell.takeGround(key)) {
+        drawGround(cell, tile, weatherUnderUnits);
+        cell.keepGround(key);
+    }
     drawUnitCell(cell, column, row, tile);
     if (weather && mapOptions.weather == 2)
         drawWeather(cell, tile);
+}
+
+}  // namespace
+
+void drawMicroviewHex(const Microview& view, int column, int row, int x, int y)
+{
+    platform::DrawContext* dc = microviewDc(view);
+    if (dc == nullptr)
+        return;
+    CellCanvas canvas(*dc);
+    drawHexCell(canvas, column, row, x, y);
 }
 
 void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imageX, int imageY, int columns, int rows)
@@ -307,11 +474,14 @@ void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imag
     part.firstRow = firstRow;
     part.imageX = imageX;
     part.imageY = imageY;
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j) {
-            const MicroviewCell cell = microviewCell(part, i, j);
-            drawMicroviewHex(view, cell.column, cell.row, cell.x, cell.y);
-        }
+    if (platform::DrawContext* dc = microviewDc(view)) {
+        CellCanvas canvas(*dc);
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j) {
+                const MicroviewCell cell = microviewCell(part, i, j);
+                drawHexCell(canvas, cell.column, cell.row, cell.x, cell.y);
+            }
+    }
     drawMicroviewObjectiveSlots(view);
 }
 

@@ -18,6 +18,11 @@ struct ViewSwitch {
 // marks follow the new mode. Returns false when nothing was switched.
 bool switchMapViewMode(int viewMode, ViewSwitch how, const ViewModeLoader& loader);
 
+// Runs `draw` with the map at a fixed view: `viewMode`'s pictures (without laying the screen out
+// again), zoom 1.0, and the place names, weather, grid and possession marks off. The view, its
+// pictures, the zoom and the options are all back as they were afterwards.
+void drawAtFixedView(int viewMode, const std::function<void()>& draw);
+
 // The usual loader: loadIconSet with the layout.
 void loadIconSetWithLayout(int viewMode);
 

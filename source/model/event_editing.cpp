@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/text_conversion.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "text/game_text.h"
 
 namespace {
 
@@ -104,4 +106,38 @@ bool isClipboardEventDefined()
 {
     const EventRecord& e = clipboard();
     return e.trigger >= 1 && e.trigger <= 15 && e.effect >= 1 && e.effect <= 73;
+}
+
+void initEvent(EventRecord& event)
+{
+    clearEventRecord(event);
+    event.trigger = 3;
+    event.turn = 0;
+    event.effect = 11;
+}
+
+std::string eventDisplayText(const EventRecord& event)
+{
+    constexpr std::size_t kShownNewsBytes = 73;
+    if (!eventIsDefined(event))
+        return UNDEFINED_EVENT_STRING;
+    // A record read from a file may fill its field without a terminator.
+    const std::string_view news = eventNews(event);
+    if (news.empty())
+        return NO_NEWS_STRING;
+    return cutUtf8(news, kShownNewsBytes);
+}
+
+int lastDefinedEvent()
+{
+    for (int i = kEventCount - 1; i >= 0; --i)
+        if (eventIsDefined(eventTable[i]))
+            return i + 1;
+    return 0;
+}
+
+int definedEventCount()
+{
+    return static_cast<int>(
+        std::count_if(eventTable, eventTable + kEventCount, [](const EventRecord& e) { return eventIsDefined(e); }));
 }

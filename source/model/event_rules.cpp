@@ -67,42 +67,32 @@ bool eventValueIsFormation(const EventRecord& event)
     return event.effect == 51;
 }
 
-bool eventShowsLocation(const EventRecord& event)
+bool eventUsesLocation(const EventRecord& event)
 {
     if (event.trigger == 0 || event.effect == 0)
         return false;
     return isOneOf(event.trigger, {1, 2, 12, 13}) || isOneOf(event.effect, {3, 4, 49, 50, 56, 57, 67});
 }
 
-bool eventShowsRadius(const EventRecord& event)
+bool eventUsesRadius(const EventRecord& event)
 {
     if (isOneOf(event.trigger, {4, 5, 15}) || isOneOf(event.effect, {1, 2, 12, 36, 64}))
         return false;
     return isOneOf(event.trigger, {1, 2, 12, 13}) || isOneOf(event.effect, {3, 4});
 }
 
-bool eventShowsUnit(const EventRecord& event)
+bool eventUsesValue(const EventRecord& event)
 {
-    return eventValueIsUnit(event);
-}
-
-bool eventShowsFormation(const EventRecord& event)
-{
-    return event.effect == 51;
-}
-
-bool eventShowsTrack(const EventRecord& event)
-{
-    return event.effect == 62 || event.effect == 63;
-}
-
-bool eventShowsValue(const EventRecord& event)
-{
-    if (eventShowsRadius(event) || eventShowsUnit(event) || eventShowsFormation(event))
+    if (eventUsesRadius(event) || eventValueIsUnit(event) || eventValueIsFormation(event))
         return false;
     const int e = event.effect;
     return isOneOf(event.trigger, {4, 5, 14}) || e == 1 || e == 2 || (e >= 15 && e <= 22) || (e >= 26 && e <= 35) ||
            (e >= 37 && e <= 46) || e == 58 || e == 59 || e == 62 || e == 63 || (e >= 67 && e <= 73);
+}
+
+int eventUnitRef(const EventRecord& event)
+{
+    return eventValueIsUnit(event) ? event.value : kNoUnit;
 }
 
 void shiftEventUnitRefs(int unit, int delta)

@@ -22,13 +22,12 @@ int triggerEventId(const EventRecord& event);
 bool eventValueIsUnit(const EventRecord& event);
 bool eventValueIsFormation(const EventRecord& event);
 
-// Which fields the event editor and the text dump show for an event.
-bool eventShowsLocation(const EventRecord& event);
-bool eventShowsRadius(const EventRecord& event);
-bool eventShowsUnit(const EventRecord& event);
-bool eventShowsFormation(const EventRecord& event);
-bool eventShowsTrack(const EventRecord& event);
-bool eventShowsValue(const EventRecord& event);
+// Which fields an event uses: its map site, its value as a radius, its value as an amount.
+bool eventUsesLocation(const EventRecord& event);
+bool eventUsesRadius(const EventRecord& event);
+bool eventUsesValue(const EventRecord& event);
+// The unit the value names for the unit events; 20000 (no unit) for the others.
+int eventUnitRef(const EventRecord& event);
 
 // After a unit slot was inserted (delta 1) or removed (delta -1): unit references at or after the
 // unit and inside its force move by delta.

@@ -251,10 +251,15 @@ void pruneFormationUnits()
 
 void resetFormationIndex(int force)
 {
+    resetFormationIndex(force, kFormationsPerForce);
+}
+
+void resetFormationIndex(int force, int formationsInUse)
+{
     if (force < 0 || force > 1)
         return;
     std::fill_n(&unitFormationIndex[force * kUnitsPerForce], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
-    for (int i = 0; i < kFormationsPerForce; ++i) {
+    for (int i = 0; i < std::clamp(formationsInUse, 0, kFormationsPerForce); ++i) {
         for (std::int32_t slot : formationTable[force][i].units) {
             // A slot read from a file may name a unit of the other force or nothing at all.
             if (slot >= 0 && slot < kUnitCount && slot != kNoUnit)

@@ -43,6 +43,8 @@ void assignUnitToFormation(CUnitType* unit, int index);
 void removeUnitFromFormation(CUnitType* unit, int index);
 void pruneFormationUnits();
 void resetFormationIndex(int force);
+// The same where the force's formations past its first `formationsInUse` are blank (name no unit).
+void resetFormationIndex(int force, int formationsInUse);
 void sortFormations();
 // The same, telling where each formation went: moved[force][old index] is its new index.
 void sortFormations(std::vector<int> (&moved)[2]);

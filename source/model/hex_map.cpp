@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -445,6 +446,21 @@ bool matchHexTerrainFeature(int column, int row, int feature, int& out)
     return false;
 }
 
+void clearStackHeads()
+{
+    clearStackHeads(kMapSize, kMapSize);
+}
+
+void clearStackHeads(int columns, int rows)
+{
+    // A column at a time from one empty column: a loop over every head costs many times more in
+    // the instrumented builds that fuzz the loaders.
+    static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
+    const auto columnBytes = sizeof(std::int16_t) * static_cast<std::size_t>(std::clamp(rows, 0, kMapSize));
+    for (int c = 0; c < std::clamp(columns, 0, kMapSize); ++c)
+        std::memcpy(&hexUnitHead[hexIndex(c, 0)], emptyColumn.data(), columnBytes);
+}
+
 void resetMapGrid()
 {
     // Only as far as anything was written: past that the tables are clear already.
@@ -459,7 +475,7 @@ void resetMapGrid()
     mapMaxColumn = kLargestMapIndex;
     mapMaxRow = kLargestMapIndex;
     hook::mapSizeChanged();
-    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+    clearStackHeads();
     // The row of a cleared place is left as it was.
     for (PlaceRecord& place : placeNames) {
         place.column = kOffMap;

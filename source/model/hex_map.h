@@ -15,6 +15,10 @@ constexpr int kLargestMapIndex = kMapSize - 1;
 extern TerrainTile terrainGrid[kHexCount];
 // First unit of each hex's stack; 20000 = empty hex.
 extern std::int16_t hexUnitHead[kHexCount];
+// Every hex's stack head made empty (kNoUnit).
+void clearStackHeads();
+// The same within the first `columns` columns and `rows` rows: past them the heads are empty.
+void clearStackHeads(int columns, int rows);
 // Largest valid column and row; never above 699 (set them through setMapSize).
 extern std::int32_t mapMaxColumn;
 extern std::int32_t mapMaxRow;

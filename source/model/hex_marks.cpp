@@ -8,6 +8,7 @@
 #include "model/unit_relations.h"
 #include "model/attack_orders.h"
 #include "base/game_host.h"
+#include "model/fill_region.h"
 #include "model/hex_geometry.h"
 #include "model/hex_stacks.h"
 #include "model/map_scale.h"
@@ -320,33 +321,22 @@ bool hasWorkMarkedNeighbour(int column, int row)
     return anyNeighbour(column, row, [](int c, int r) { return terrainGrid[hexIndex(c, r)].workMark == 1; });
 }
 
-void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask)
+void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask, std::vector<int>& marked)
 {
+    marked.clear();
     if (barrierByte < 0 || barrierByte > 47)
         return;
     for (TerrainTile& tile : terrainGrid)
         tile.workMark = 0;
-    if (!isOnMap(column, row))
-        return;
-    terrainGrid[hexIndex(column, row)].workMark = 1;
-    const auto visit = [barrierByte, barrierMask](int c, int r) {
-        TerrainTile& tile = terrainGrid[hexIndex(c, r)];
-        if (tile.workMark != 1 && (tile.byteAt(barrierByte) & barrierMask) == 0 && hasWorkMarkedNeighbour(c, r)) {
-            tile.workMark = 1;
-            return true;
-        }
-        return false;
-    };
-    // Only hexes of the map: a fill never reaches the hexes kept beyond its bounds.
-    const int lastColumn = std::min(mapMaxColumn, kLargestMapIndex);
-    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
-    for (bool marked = true; marked;) {
-        marked = false;
-        for (int c = 0; c <= lastColumn; ++c)
-            for (int r = 0; r <= lastRow; ++r)
-                marked |= visit(c, r);
-        for (int c = lastColumn; c >= 0; --c)
-            for (int r = lastRow; r >= 0; --r)
-                marked |= visit(c, r);
-    }
+    static std::vector<std::uint8_t> seen;
+    walkFillRegion(column, row, barrierByte, barrierMask, seen, [&marked](int i) {
+        terrainGrid[i].workMark = 1;
+        marked.push_back(i);
+    });
+}
+
+void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask)
+{
+    std::vector<int> marked;
+    markFillRegion(column, row, barrierByte, barrierMask, marked);
 }

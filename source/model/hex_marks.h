@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/hex_map.h"
 #include "model/unit_record.h"
@@ -46,4 +47,6 @@ void findNearestOwnHeadquarters(const CUnitType* unit, int column, int row, int&
 // Marks (byte 46) the region of the map joined to the start hex through hexes whose barrier byte
 // holds none of the mask's bits; every other hex's mark is cleared.
 void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask = 0xFF);
+// The same, and the marked hexes as grid indices, in the order the fill reached them.
+void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask, std::vector<int>& marked);
 bool hasWorkMarkedNeighbour(int column, int row);

@@ -1,64 +1,43 @@
 // Region labels of the map: non-playable areas, land areas, seas, lakes and shore codes.
+//
+// A layer is labelled over runs: the member hexes of one column that follow each other are one run,
+// runs that touch across neighbouring columns are joined, and each joined area that holds a seed
+// takes the next label in the order of its first seed, column by column and row by row. That is
+// the numbering a hex-by-hex flood from each seed in that order gives, at a fraction of the work.
 #include "model/region_labels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "model/hex_geometry.h"
+#include "model/scenario_state.h"
 
 std::uint16_t regionLabels[kRegionLayers][kHexCount];
 
 namespace {
 
-bool isNonPlayable(int c, int r)
-{
-    return (terrainGrid[hexIndex(c, r)].conditionFlags & kHexNonPlayable) != 0;
-}
+// What the labelling reads of a hex, one bit each.
+enum HexClass : std::uint8_t {
+    kClassNonPlayable = 0x01,
+    kClassLand = 0x02,      // allows land movement
+    kClassExcluded = 0x04,  // in an exclusion zone
+    kClassWater = 0x08,     // playable water
+    kClassDeep = 0x10,
+    kClassShallow = 0x20,
+};
 
-bool inExclusionZone(int c, int r)
-{
-    return (terrainGrid[hexIndex(c, r)].turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0;
-}
-
-bool isPlayableWater(int c, int r)
-{
-    return makeHexRef(c, r).hexHasWater();
-}
+// The classes the labels were last built from, and the bounds they were built for.
+std::uint8_t labelledClasses[kHexCount];
+bool labelledClassesValid = false;
+int labelledClassColumns = 0;
+int labelledClassRows = 0;
 
 std::uint16_t& label(int layer, int c, int r)
 {
     return regionLabels[layer][hexIndex(c, r)];
-}
-
-// Runs the seeding of one layer: every seed that is still unlabelled starts the next label.
-template <typename Seed, typename Member>
-void labelLayer(int layer, Seed seed, Member member)
-{
-    int next = 1;
-    std::vector<std::uint32_t> queue;
-    for (int c = 0; c <= mapMaxColumn; ++c) {
-        for (int r = 0; r <= mapMaxRow; ++r) {
-            if (label(layer, c, r) != 0 || !seed(c, r)) {
-                continue;
-            }
-            // Labels are 16 bits wide; a map holds far fewer components than that.
-            const auto value = static_cast<std::uint16_t>(next < 0xFFFF ? next++ : 0xFFFF);
-            label(layer, c, r) = value;
-            queue.assign(1, static_cast<std::uint32_t>(hexIndex(c, r)));
-            while (!queue.empty()) {
-                const std::uint32_t at = queue.back();
-                queue.pop_back();
-                anyNeighbour(static_cast<int>(at / kMapSize), static_cast<int>(at % kMapSize), [&](int nc, int nr) {
-                    if (label(layer, nc, nr) == 0 && member(nc, nr)) {
-                        label(layer, nc, nr) = value;
-                        queue.push_back(static_cast<std::uint32_t>(hexIndex(nc, nr)));
-                    }
-                    return false;
-                });
-            }
-        }
-    }
 }
 
 // Columns and rows the last labelling reached: labels are written only inside the bounds, so the
@@ -69,6 +48,256 @@ int labelledRows = kMapSize;
 int sideOf(int bound)
 {
     return std::clamp(bound, -1, kLargestMapIndex) + 1;
+}
+
+bool weatherRulesApply()
+{
+    return gameOptions.option[kOptionEnvironment] != 0 && !advancedRulesAreOff();
+}
+
+// The class of an on-map hex. Most hexes are answered from their bytes; a hex whose land movement
+// hangs on roads over water or on frozen water asks the full rule.
+std::uint8_t classOf(int c, int r, bool weather)
+{
+    const TerrainTile& t = terrainGrid[hexIndex(c, r)];
+    std::uint8_t k = (t.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0 ? kClassExcluded : 0;
+    if ((t.conditionFlags & kHexNonPlayable) != 0)
+        return k | kClassNonPlayable;
+    const bool shallow = t.has(kFeatureShallowWater);
+    const bool deep = t.has(kFeatureDeepWater);
+    if (shallow || deep)
+        k |= kClassWater;
+    if (deep)
+        k |= kClassDeep;
+    if (shallow)
+        k |= kClassShallow;
+    const bool blocked = shallow || deep || t.has(kFeatureAlpine) || t.has(kFeatureFloodedMarsh) ||
+                         t.has(kFeatureSuperRiver) || t.has(kFeatureSuezCanal);
+    bool land = !blocked;
+    if (blocked && (t.has(kFeatureRoad) || t.has(kFeatureImprovedRoad) || (weather && shallow)))
+        land = makeHexRef(c, r).hexAllowsLandMovement();
+    return land ? k | kClassLand : k;
+}
+
+struct Extent {
+    int columns;
+    int rows;
+};
+
+Extent boundsExtent()
+{
+    return {sideOf(mapMaxColumn), sideOf(mapMaxRow)};
+}
+
+void computeClasses(Extent e, std::uint8_t* out)
+{
+    const bool weather = weatherRulesApply();
+    for (int c = 0; c < e.columns; ++c)
+        for (int r = 0; r < e.rows; ++r)
+            out[hexIndex(c, r)] = classOf(c, r, weather);
+}
+
+struct Run {
+    int first;  // hex index of its first row
+    int last;   // hex index of its last row
+    int parent;
+    int seed;  // hex index of its first seed, INT_MAX when it holds none
+};
+
+int rootOf(std::vector<Run>& runs, int i)
+{
+    while (runs[static_cast<std::size_t>(i)].parent != i) {
+        Run& run = runs[static_cast<std::size_t>(i)];
+        run.parent = runs[static_cast<std::size_t>(run.parent)].parent;
+        i = run.parent;
+    }
+    return i;
+}
+
+void join(std::vector<Run>& runs, int a, int b)
+{
+    a = rootOf(runs, a);
+    b = rootOf(runs, b);
+    if (a == b)
+        return;
+    // The lower index stays the root; the seed of the joined area is the earlier one.
+    if (b < a)
+        std::swap(a, b);
+    runs[static_cast<std::size_t>(b)].parent = a;
+    runs[static_cast<std::size_t>(a)].seed =
+        std::min(runs[static_cast<std::size_t>(a)].seed, runs[static_cast<std::size_t>(b)].seed);
+}
+
+// Labels one layer of the bounds from scratch: member(index) and seed(column, row, index).
+template <typename Member, typename Seed>
+void labelLayer(int layer, Extent e, Member member, Seed seed)
+{
+    static std::vector<Run> runs;
+    static std::vector<int> columnStart;
+    runs.clear();
+    columnStart.assign(static_cast<std::size_t>(e.columns) + 1, 0);
+    for (int c = 0; c < e.columns; ++c) {
+        columnStart[static_cast<std::size_t>(c)] = static_cast<int>(runs.size());
+        const int base = hexIndex(c, 0);
+        for (int r = 0; r < e.rows;) {
+            if (!member(base + r)) {
+                ++r;
+                continue;
+            }
+            Run run{base + r, 0, static_cast<int>(runs.size()), INT_MAX};
+            for (; r < e.rows && member(base + r); ++r)
+                if (run.seed == INT_MAX && seed(c, r, base + r))
+                    run.seed = base + r;
+            run.last = base + r - 1;
+            runs.push_back(run);
+        }
+    }
+    columnStart[static_cast<std::size_t>(e.columns)] = static_cast<int>(runs.size());
+    // A hex of an odd column touches rows r - 1 and r of the next column, of an even one r and r + 1.
+    for (int c = 0; c + 1 < e.columns; ++c) {
+        const int shift = (c & 1) != 0 ? -1 : 0;
+        int j = columnStart[static_cast<std::size_t>(c) + 1];
+        const int jEnd = columnStart[static_cast<std::size_t>(c) + 2];
+        for (int i = columnStart[static_cast<std::size_t>(c)]; i < columnStart[static_cast<std::size_t>(c) + 1]; ++i) {
+            const Run& left = runs[static_cast<std::size_t>(i)];
+            const int lo = left.first - hexIndex(c, 0) + shift;
+            const int hi = left.last - hexIndex(c, 0) + shift + 1;
+            while (j < jEnd && runs[static_cast<std::size_t>(j)].last - hexIndex(c + 1, 0) < lo)
+                ++j;
+            for (int k = j; k < jEnd && runs[static_cast<std::size_t>(k)].first - hexIndex(c + 1, 0) <= hi; ++k)
+                join(runs, i, k);
+        }
+    }
+    // Labels in the order of the first seeds; 16 bits wide, so the last one is shared.
+    static std::vector<int> order;
+    order.clear();
+    for (int i = 0; i < static_cast<int>(runs.size()); ++i)
+        if (rootOf(runs, i) == i && runs[static_cast<std::size_t>(i)].seed != INT_MAX)
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return runs[static_cast<std::size_t>(a)].seed < runs[static_cast<std::size_t>(b)].seed;
+    });
+    static std::vector<std::uint16_t> value;
+    value.assign(runs.size(), 0);
+    for (std::size_t n = 0; n < order.size(); ++n)
+        value[static_cast<std::size_t>(order[n])] = static_cast<std::uint16_t>(std::min<std::size_t>(n + 1, 0xFFFF));
+    // Every hex of the bounds is written: the runs with their labels, the gaps between with 0.
+    std::uint16_t* out = regionLabels[layer];
+    for (int c = 0; c < e.columns; ++c) {
+        int at = hexIndex(c, 0);
+        for (int i = columnStart[static_cast<std::size_t>(c)]; i < columnStart[static_cast<std::size_t>(c) + 1]; ++i) {
+            const Run& run = runs[static_cast<std::size_t>(i)];
+            std::fill(&out[at], &out[run.first], std::uint16_t{0});
+            std::fill(&out[run.first], &out[run.last] + 1, value[static_cast<std::size_t>(rootOf(runs, i))]);
+            at = run.last + 1;
+        }
+        std::fill(out + at, out + hexIndex(c, e.rows), std::uint16_t{0});
+    }
+}
+
+// Calls visit(column, row) for each neighbour inside the extent, in the order of anyNeighbour.
+template <typename Visit>
+bool anyNeighbourIn(Extent e, int c, int r, Visit visit)
+{
+    const int upper = (c & 1) != 0 ? r - 1 : r;
+    const int n[6][2] = {{c - 1, upper}, {c - 1, upper + 1}, {c, r - 1}, {c, r + 1}, {c + 1, upper}, {c + 1, upper + 1}};
+    for (const auto& h : n)
+        if (h[0] >= 0 && h[1] >= 0 && h[0] < e.columns && h[1] < e.rows && visit(h[0], h[1]))
+            return true;
+    return false;
+}
+
+void labelNonPlayable(Extent e, const std::uint8_t* k)
+{
+    const auto np = [k](int i) { return (k[i] & kClassNonPlayable) != 0; };
+    labelLayer(kNonPlayableRegion, e, np, [](int, int, int) { return true; });
+}
+
+void labelLand(Extent e, const std::uint8_t* k)
+{
+    labelLayer(
+        kLandRegion, e, [k](int i) { return (k[i] & kClassLand) != 0; },
+        [k](int, int, int i) { return (k[i] & kClassExcluded) == 0; });
+}
+
+void labelSeas(Extent e, const std::uint8_t* k)
+{
+    labelLayer(
+        kSeaRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
+        [e, k](int c, int r, int i) {
+            if ((k[i] & kClassExcluded) != 0)
+                return false;
+            return c == 0 || c == mapMaxColumn || r == 0 || r == mapMaxRow ||
+                   anyNeighbourIn(e, c, r, [k](int nc, int nr) { return (k[hexIndex(nc, nr)] & kClassNonPlayable) != 0; });
+        });
+}
+
+void labelLakes(Extent e, const std::uint8_t* k)
+{
+    const std::uint16_t* sea = regionLabels[kSeaRegion];
+    labelLayer(
+        kLakeRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
+        [k, sea](int, int, int i) { return (k[i] & kClassExcluded) == 0 && sea[i] == 0; });
+}
+
+// 3 beside a lake, 2 beside deep water, 1 beside shallow water, by the first such neighbour; 0 in
+// a sea.
+std::uint16_t shoreCodeIn(Extent e, const std::uint8_t* k, int c, int r)
+{
+    if (label(kSeaRegion, c, r) != 0)
+        return 0;
+    int code = 0;
+    anyNeighbourIn(e, c, r, [&](int nc, int nr) {
+        const int i = hexIndex(nc, nr);
+        code = regionLabels[kLakeRegion][i] != 0 ? 3 : (k[i] & kClassDeep) != 0 ? 2 : (k[i] & kClassShallow) != 0 ? 1 : 0;
+        return code != 0;
+    });
+    return static_cast<std::uint16_t>(code);
+}
+
+void writeShoreCodes(Extent e, const std::uint8_t* k)
+{
+    // What each hex gives the shore code of a hex beside it, worked out once per hex; the border
+    // of the extent is left to the whole rule, its inside reads its six neighbours straight.
+    static std::vector<std::uint8_t> gives;
+    gives.assign(kHexCount, 0);
+    const std::uint16_t* lake = regionLabels[kLakeRegion];
+    const std::uint16_t* sea = regionLabels[kSeaRegion];
+    for (int c = 0; c < e.columns; ++c)
+        for (int i = hexIndex(c, 0); i < hexIndex(c, e.rows); ++i)
+            gives[static_cast<std::size_t>(i)] = lake[i] != 0 ? 3 : (k[i] & kClassDeep) != 0 ? 2 : (k[i] & kClassShallow) != 0 ? 1 : 0;
+    const std::uint8_t* g = gives.data();
+    for (int c = 0; c < e.columns; ++c) {
+        const bool inner = c > 0 && c + 1 < e.columns;
+        // Beside a hex of an odd column lie rows r - 1 and r of the columns either side, of an even
+        // column r and r + 1: the same order as anyNeighbourIn.
+        const int side = (c & 1) != 0 ? -1 : 0;
+        for (int r = 0; r < e.rows; ++r) {
+            const int i = hexIndex(c, r);
+            if (!inner || r == 0 || r + 1 == e.rows) {
+                regionLabels[kShoreCode][i] = shoreCodeIn(e, k, c, r);
+                continue;
+            }
+            if (sea[i] != 0) {
+                regionLabels[kShoreCode][i] = 0;
+                continue;
+            }
+            const int left = i - kMapSize + side;
+            const int right = i + kMapSize + side;
+            std::uint8_t code = g[left];
+            if (code == 0)
+                code = g[left + 1];
+            if (code == 0)
+                code = g[i - 1];
+            if (code == 0)
+                code = g[i + 1];
+            if (code == 0)
+                code = g[right];
+            if (code == 0)
+                code = g[right + 1];
+            regionLabels[kShoreCode][i] = code;
+        }
+    }
 }
 
 }  // namespace
@@ -84,6 +313,7 @@ void clearRegionLabels()
     }
     labelledColumns = sideOf(mapMaxColumn);
     labelledRows = sideOf(mapMaxRow);
+    labelledClassesValid = false;
 }
 
 void floodLabelRegion(int column, int row, int value, const HexTest& memberTest, const HexLabelGet& getLabel,
@@ -123,39 +353,68 @@ int shoreCodeOf(int column, int row)
     return code;
 }
 
-void labelUnassignedHexes()
-{
-    labelledColumns = std::max(labelledColumns, sideOf(mapMaxColumn));
-    labelledRows = std::max(labelledRows, sideOf(mapMaxRow));
-    for (int c = 0; c <= mapMaxColumn; ++c) {
-        for (int r = 0; r <= mapMaxRow; ++r) {
-            if (label(kSeaRegion, c, r) == 0) {
-                label(kShoreCode, c, r) = static_cast<std::uint16_t>(shoreCodeOf(c, r));
-            }
-        }
-    }
-}
-
 void labelRegions()
 {
     clearRegionLabels();
-    labelLayer(kNonPlayableRegion, isNonPlayable, isNonPlayable);
-    labelLayer(
-        kLandRegion,
-        [](int c, int r) { return makeHexRef(c, r).hexAllowsLandMovement() && !inExclusionZone(c, r); },
-        [](int c, int r) { return makeHexRef(c, r).hexAllowsLandMovement(); });
-    labelLayer(
-        kSeaRegion,
-        [](int c, int r) {
-            if (!isPlayableWater(c, r) || inExclusionZone(c, r)) {
-                return false;
+    const Extent e = boundsExtent();
+    computeClasses(e, labelledClasses);
+    labelNonPlayable(e, labelledClasses);
+    labelLand(e, labelledClasses);
+    labelSeas(e, labelledClasses);
+    labelLakes(e, labelledClasses);
+    writeShoreCodes(e, labelledClasses);
+    labelledClassesValid = true;
+    labelledClassColumns = e.columns;
+    labelledClassRows = e.rows;
+}
+
+void updateRegionLabels()
+{
+    const Extent e = boundsExtent();
+    if (!labelledClassesValid || e.columns != labelledClassColumns || e.rows != labelledClassRows) {
+        labelRegions();
+        return;
+    }
+    // The hexes whose class changed since the labels were built, and how.
+    static std::vector<int> changed;
+    changed.clear();
+    std::uint8_t differing = 0;
+    const bool weather = weatherRulesApply();
+    for (int c = 0; c < e.columns; ++c)
+        for (int r = 0; r < e.rows; ++r) {
+            const int i = hexIndex(c, r);
+            const std::uint8_t k = classOf(c, r, weather);
+            if (k != labelledClasses[i]) {
+                differing |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
+                labelledClasses[i] = k;
+                changed.push_back(i);
             }
-            return c == 0 || c == mapMaxColumn || r == 0 || r == mapMaxRow || hasNonPlayableNeighbour(c, r);
-        },
-        isPlayableWater);
-    labelLayer(
-        kLakeRegion,
-        [](int c, int r) { return isPlayableWater(c, r) && !inExclusionZone(c, r) && label(kSeaRegion, c, r) == 0; },
-        isPlayableWater);
-    labelUnassignedHexes();
+        }
+    if (changed.empty())
+        return;
+    // Each layer is built again only when what it reads changed: sea seeds read the non-playable
+    // hexes, lake seeds the seas.
+    const bool nonPlayable = (differing & kClassNonPlayable) != 0;
+    const bool land = (differing & (kClassLand | kClassExcluded)) != 0;
+    const bool seas = nonPlayable || (differing & (kClassWater | kClassExcluded)) != 0;
+    if (nonPlayable)
+        labelNonPlayable(e, labelledClasses);
+    if (land)
+        labelLand(e, labelledClasses);
+    if (seas) {
+        labelSeas(e, labelledClasses);
+        labelLakes(e, labelledClasses);
+        writeShoreCodes(e, labelledClasses);
+        return;
+    }
+    // Seas and lakes stand: only the shores beside a changed hex can differ.
+    for (const int i : changed) {
+        const int c = i / kMapSize;
+        const int r = i % kMapSize;
+        label(kShoreCode, c, r) = shoreCodeIn(e, labelledClasses, c, r);
+        anyNeighbourIn(e, c, r, [&](int nc, int nr) {
+            label(kShoreCode, nc, nr) = shoreCodeIn(e, labelledClasses, nc, nr);
+            return false;
+        });
+    }
 }

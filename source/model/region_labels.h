@@ -1,5 +1,5 @@
 // Region labels of the map: connected non-playable areas, land areas, seas and lakes, and the shore
-// code of every hex outside the seas. Rebuilt whole after every change that can alter them.
+// code of every hex outside the seas. Rebuilt after every change that can alter them.
 // Reachability through the connection searches is in region_reach.h.
 #pragma once
 
@@ -23,6 +23,11 @@ extern std::uint16_t regionLabels[kRegionLayers][kHexCount];
 // Clears the layers and labels them in order 0, 1, 2, 3, then writes the shore codes. Linear in
 // the hexes of the map.
 void labelRegions();
+// The same labels after edits of the map: every hex is read once, and only the layers that what
+// changed can alter are built again (the shores beside the changed hexes when the seas and lakes
+// stand). Assumes the labels were last written by the labelling here; after clearRegionLabels or a
+// change of bounds it labels the whole map.
+void updateRegionLabels();
 void clearRegionLabels();
 
 using HexTest = std::function<bool(int column, int row)>;
@@ -32,7 +37,6 @@ using HexLabelSet = std::function<void(int column, int row, int label)>;
 void floodLabelRegion(int column, int row, int label, const HexTest& memberTest, const HexLabelGet& getLabel,
                       const HexLabelSet& setLabel);
 
-void labelUnassignedHexes();
 bool hasNonPlayableNeighbour(int column, int row);
 // 3 beside a lake, 2 beside deep water, 1 beside shallow water, by the first such neighbour.
 int shoreCodeOf(int column, int row);

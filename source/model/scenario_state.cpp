@@ -23,7 +23,8 @@ std::int32_t zoneNextClouds[3];
 ScenarioVariables scenarioVariables;
 GameOptions gameOptions;
 std::int32_t advancedRulesOff;
-DesignerRulePresets designerRulePresets;
+// Until a scenario says otherwise no rule has a preset ("do not care").
+DesignerRulePresets designerRulePresets = {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {}};
 TheaterOption theaterOptions[2][kTheaterOptionsPerForce];
 ForceVariables forceVariables;
 

@@ -1,6 +1,7 @@
 // Repair of hex stacks and unit locations after the units were read from a file.
 #include "model/stack_repair.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,13 +33,6 @@ int hexOf(int index)
     return hexIndex(unitTable[index].column, unitTable[index].row);
 }
 
-// The unit that the next field names when it is a placed unit, else -1.
-int placedNext(int index)
-{
-    const int next = unitTable[index].next;
-    return isPlaced(next) ? next : -1;
-}
-
 void logUnit(const char* format, int index)
 {
     char line[200];
@@ -47,47 +41,97 @@ void logUnit(const char* format, int index)
     gameHost().logLine(kStartLog, line);
 }
 
+// Each unit index of the forces' first `used` records, in table order.
+template <typename Visit>
+void forEachUnitIn(const int (&used)[2], Visit visit)
+{
+    for (int force = 0; force < 2; ++force) {
+        const int first = force * kUnitsPerForce;
+        const int end = first + std::clamp(used[force], 0, kUnitsPerForce);
+        for (int i = first; i < end; ++i) {
+            visit(i);
+        }
+    }
+}
+
+// The placed units among the forces' first `used` records, found once: the repair asks the same
+// units many times, and it only relinks them, which moves none and changes no equipment. Units
+// past the used records are records of a new scenario, never placed. Tables kept per unit hold
+// the used records only (`slot`), so that a small game's repair stays small.
+class Placement {
+public:
+    explicit Placement(const int (&used)[2])
+        : used_{std::clamp(used[0], 0, kUnitsPerForce), std::clamp(used[1], 0, kUnitsPerForce)},
+          placed_(static_cast<std::size_t>(count()))
+    {
+        forEachUnitIn(used_, [this](int i) { placed_[slot(i)] = isPlaced(i); });
+    }
+    int count() const { return used_[0] + used_[1]; }
+    // The place of unit `index` in a table kept per unit; `index` must lie within the used records.
+    std::size_t slot(int index) const
+    {
+        return static_cast<std::size_t>(index < kUnitsPerForce ? index : used_[0] + index - kUnitsPerForce);
+    }
+    bool operator()(int index) const
+    {
+        const bool used = (index >= 0 && index < used_[0]) ||
+                          (index >= kUnitsPerForce && index < kUnitsPerForce + used_[1]);
+        return used && placed_[slot(index)];
+    }
+    // The unit that the next field of unit `index` names when it is a placed unit, else -1.
+    int next(int index) const
+    {
+        const int next = unitTable[index].next;
+        return (*this)(next) ? next : -1;
+    }
+    const int (&used() const)[2] { return used_; }
+
+private:
+    int used_[2];
+    std::vector<bool> placed_;
+};
+
 // Cuts the links that close a circle and the second links into a unit that another unit already
 // links to, so that the links between placed units form separate simple chains.
-void cutCirclesAndJoins()
+void cutCirclesAndJoins(const Placement& placed)
 {
-    std::vector<int> predecessor(kUnitCount, -1);
-    for (int i = 0; i < kUnitCount; ++i) {
-        const int next = isPlaced(i) ? placedNext(i) : -1;
+    std::vector<int> predecessor(static_cast<std::size_t>(placed.count()), -1);
+    forEachUnitIn(placed.used(), [&](int i) {
+        const int next = placed(i) ? placed.next(i) : -1;
         if (next < 0) {
-            continue;
+            return;
         }
-        if (predecessor[next] >= 0) {
+        if (predecessor[placed.slot(next)] >= 0) {
             logUnit("Corrected location|joined stacks:|%s unit(s).", i);
             unitTable[i].next = kNoUnit;
         } else {
-            predecessor[next] = i;
+            predecessor[placed.slot(next)] = i;
         }
-    }
+    });
     // 0 unvisited, 1 on the walk in progress, 2 done.
-    std::vector<std::uint8_t> state(kUnitCount, 0);
-    for (int start = 0; start < kUnitCount; ++start) {
-        if (!isPlaced(start) || state[start] != 0) {
-            continue;
+    std::vector<std::uint8_t> state(static_cast<std::size_t>(placed.count()), 0);
+    forEachUnitIn(placed.used(), [&](int start) {
+        if (!placed(start) || state[placed.slot(start)] != 0) {
+            return;
         }
         int at = start;
         for (;;) {
-            state[at] = 1;
-            const int next = placedNext(at);
-            if (next < 0 || state[next] == 2) {
+            state[placed.slot(at)] = 1;
+            const int next = placed.next(at);
+            if (next < 0 || state[placed.slot(next)] == 2) {
                 break;
             }
-            if (state[next] == 1) {
+            if (state[placed.slot(next)] == 1) {
                 logUnit("Corrected location|circular stack:|%s unit(s).", at);
                 unitTable[at].next = kNoUnit;
                 break;
             }
             at = next;
         }
-        for (int i = start; i >= 0 && state[i] == 1; i = placedNext(i)) {
-            state[i] = 2;
+        for (int i = start; i >= 0 && state[placed.slot(i)] == 1; i = placed.next(i)) {
+            state[placed.slot(i)] = 2;
         }
-    }
+    });
 }
 
 // Nested link checks: the alert of a check may let other code run, which must not check again.
@@ -279,16 +323,25 @@ CUnitType* findForceUnitInHex(int force, int column, int row)
 
 void repairUnitLocations(bool debugLog)
 {
+    constexpr int kEveryUnit[2] = {kUnitsPerForce, kUnitsPerForce};
+    repairUnitLocations(kEveryUnit, debugLog);
+}
+
+void repairUnitLocations(const int (&usedUnits)[2], bool debugLog, MapExtent headsWritten)
+{
+    const Placement placed(usedUnits);
+    const int headColumns = std::clamp(headsWritten.columns, 0, kMapSize);
+    const int headRows = std::clamp(headsWritten.rows, 0, kMapSize);
     // 1. Heads that name a unit standing elsewhere. Columns of empty hexes are passed over whole:
     // a map of any size is held in a 700 x 700 grid.
     static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
-    for (int c = kLargestMapIndex; c >= 0; --c) {
-        if (std::memcmp(&hexUnitHead[hexIndex(c, 0)], emptyColumn.data(), sizeof(std::int16_t) * kMapSize) == 0) {
+    for (int c = headColumns - 1; c >= 0; --c) {
+        if (std::memcmp(&hexUnitHead[hexIndex(c, 0)], emptyColumn.data(), sizeof(std::int16_t) * headRows) == 0) {
             continue;
         }
-        for (int r = kLargestMapIndex; r >= 0; --r) {
+        for (int r = headRows - 1; r >= 0; --r) {
             std::int16_t& head = hexUnitHead[hexIndex(c, r)];
-            if (isPlaced(head) && (unitTable[head].column != c || unitTable[head].row != r)) {
+            if (head != kNoUnit && placed(head) && (unitTable[head].column != c || unitTable[head].row != r)) {
                 logUnit("Corrected location|ambiguities:|%s unit(s).", head);
                 head = static_cast<std::int16_t>(kNoUnit);
             }
@@ -296,70 +349,70 @@ void repairUnitLocations(bool debugLog)
     }
     // 2. Units that name themselves. Links of placed units that name no record of the table
     // (negative, or past it) end their chain.
-    for (int i = 0; i < kUnitCount; ++i) {
-        if (isPlaced(i) && (unitTable[i].next < 0 || unitTable[i].next > kNoUnit)) {
+    forEachUnitIn(usedUnits, [&placed](int i) {
+        if (placed(i) && (unitTable[i].next < 0 || unitTable[i].next > kNoUnit)) {
             unitTable[i].next = kNoUnit;
         }
         if (unitTable[i].next == i) {
             logUnit("Corrected location|ambiguities:|%s unit(s).", i);
             unitTable[i].next = kNoUnit;
         }
-    }
-    cutCirclesAndJoins();
+    });
+    cutCirclesAndJoins(placed);
     // 3. Every head is rebuilt.
-    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
-    std::vector<bool> linkedTo(kUnitCount, false);
-    for (int i = 0; i < kUnitCount; ++i) {
-        if (isPlaced(i) && placedNext(i) >= 0) {
-            linkedTo[placedNext(i)] = true;
+    clearStackHeads(headColumns, headRows);
+    std::vector<bool> linkedTo(static_cast<std::size_t>(placed.count()), false);
+    forEachUnitIn(usedUnits, [&](int i) {
+        if (placed(i) && placed.next(i) >= 0) {
+            linkedTo[placed.slot(placed.next(i))] = true;
         }
-    }
+    });
     // The last unit of a chain, walked once per chain: the chains are separate now.
-    auto chainEnd = [](int index) {
-        for (int next = placedNext(index); next >= 0; next = placedNext(index)) {
+    auto chainEnd = [&placed](int index) {
+        for (int next = placed.next(index); next >= 0; next = placed.next(index)) {
             index = next;
         }
         return index;
     };
     // 4. The first chain top of each hex becomes its head. The end of each stack is kept by its
     // head unit, not by its hex: a table of units is far smaller than one of hexes.
-    std::vector<int> tail(kUnitCount, -1);
-    for (int i = 0; i < kUnitCount; ++i) {
-        if (isPlaced(i) && !linkedTo[i] && hexUnitHead[hexOf(i)] == kNoUnit) {
+    std::vector<int> tail(static_cast<std::size_t>(placed.count()), -1);
+    forEachUnitIn(usedUnits, [&](int i) {
+        if (placed(i) && !linkedTo[placed.slot(i)] && hexUnitHead[hexOf(i)] == kNoUnit) {
             hexUnitHead[hexOf(i)] = static_cast<std::int16_t>(i);
-            tail[i] = chainEnd(i);
+            tail[placed.slot(i)] = chainEnd(i);
         }
-    }
+    });
     // 5. Other chain tops of the hex join the end of its stack.
-    for (int i = 0; i < kUnitCount; ++i) {
-        if (!isPlaced(i) || linkedTo[i] || hexUnitHead[hexOf(i)] == i) {
-            continue;
+    forEachUnitIn(usedUnits, [&](int i) {
+        if (!placed(i) || linkedTo[placed.slot(i)] || hexUnitHead[hexOf(i)] == i) {
+            return;
         }
         char line[200];
         const std::string name(unitName(&unitTable[i]));
         std::snprintf(line, sizeof line, "Corrected location|combining stacks:(%d,%d)|%s unit(s).", unitTable[i].column,
                       unitTable[i].row, name.c_str());
         gameHost().logLine(kStartLog, line);
-        int& end = tail[hexUnitHead[hexOf(i)]];
+        int& end = tail[placed.slot(hexUnitHead[hexOf(i)])];
         unitTable[end].next = i;
         end = chainEnd(i);
-    }
+    });
     // 6. Self links of records outside the map.
-    for (int i = 0; i < kUnitCount; ++i) {
+    forEachUnitIn(usedUnits, [debugLog](int i) {
         if (unitTable[i].next == i) {
             if (debugLog) {
                 logUnit("Corrected location|ambiguities2:|%s unit(s).", i);
             }
             unitTable[i].next = kNoUnit;
         }
-    }
+    });
     // 7. A link into another hex: the unit below goes to the top of its own hex. Each unit moves
     // at most once (it becomes a head of its own hex), so one pass settles every chain.
-    for (int i = 0; i < kUnitCount; ++i) {
-        if (!isPlaced(i)) {
-            continue;
+    forEachUnitIn(usedUnits, [debugLog, &placed](int i) {
+        if (!placed(i)) {
+            return;
         }
-        for (int next = placedNext(i); next >= 0 && hexOf(next) != hexOf(i); next = placedNext(i)) {
+        for (int next = placed.next(i); next >= 0 && hexOf(next) != hexOf(i); next = placed.next(i)) {
             if (debugLog) {
                 logUnit("Corrected location|ambiguities:|%s unit(s).", next);
             }
@@ -368,5 +421,5 @@ void repairUnitLocations(bool debugLog)
             unitTable[next].next = head;
             head = static_cast<std::int16_t>(next);
         }
-    }
+    });
 }

@@ -2,6 +2,8 @@
 // every stack is one chain without circles. Also the small stack walks that lean on the repairs.
 #pragma once
 
+#include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/unit_record.h"
 
 // Rebuilds every stack from the units' locations. Runs in time linear in units and hexes, also on
@@ -9,6 +11,11 @@
 // corrections that are logged only for the debug option are logged too. Lines go to the log under
 // "Start    :".
 void repairUnitLocations(bool debugLog = false);
+// The same where each force's units past its first `usedUnits[force]` are known to be records of
+// a new scenario (off the map, linked to no unit): only the units before them are looked at.
+// Past `headsWritten` every stack head is known to be empty (a reader wrote only that square).
+void repairUnitLocations(const int (&usedUnits)[2], bool debugLog = false,
+                         MapExtent headsWritten = {kMapSize, kMapSize});
 
 // The editors' repair, run with every refresh of the status lines; does something only in the
 // force and deployment editors. Units listed in a stack of another hex are taken off the map

@@ -35,8 +35,7 @@ namespace {
 constexpr std::size_t kMaxPathChars = 260;
 constexpr std::size_t kMaxCommentBytes = 200;
 
-// The client's requests and the online dialogs; the browser's challenge mode is not here yet: it
-// logs its first use and answers as if the player cancelled.
+// The client's requests, the browser in challenge mode and the online dialogs.
 class ClientServices : public OnlineActionServices {
 public:
     bool issueChallengeRequest(const ChallengeOffer& offer) override { return ::issueChallengeRequest(offer); }

@@ -181,6 +181,10 @@ bool verifyPbemPassword(int force)
         if (turnPasswordMatches(force, typed))
             return true;
     }
+    // The player learns why the program closes: the game that was open is kept as it was.
+    showAlert(pbemPasswordTitle(force),
+              textOrDefault("PBEM_WRONG_PASSWORD_PROMPT", "The password was wrong four times.|The turn was not opened."),
+              "OK");
     platform::postMessage(mainWindow, platform::WM_CLOSE);
     return false;
 }

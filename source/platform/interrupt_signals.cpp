@@ -4,9 +4,12 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 
 #include <SDL.h>
 
@@ -49,6 +52,24 @@ void deliver()
         delivered = true;
 }
 
+// A toolkit box (a file dialog, a question, an open menu) runs a loop of its own that never reads
+// the program's queue: each is cancelled, so the program's loop gets the message and ends. The
+// next box may open at once (a question after a cancelled file dialog), so this goes on from a
+// timer while the program ends.
+void closeToolkitBoxes()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    for (int i = 0; i < 16; ++i) {
+        QWidget* box = QApplication::activePopupWidget();
+        if (box == nullptr)
+            box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            break;
+        box->close();
+    }
+}
+
 // The pipe's reading end is watched from the toolkit's event loop, which the message loop waits in.
 void watchWakePipe()
 {
@@ -60,6 +81,15 @@ void watchWakePipe()
         while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
         }
         deliver();
+        closeToolkitBoxes();
+        auto* again = new QTimer(QCoreApplication::instance());
+        QObject::connect(again, &QTimer::timeout, [again] {
+            if (interruptWindow == WindowHandle::none)
+                again->deleteLater();
+            else
+                closeToolkitBoxes();
+        });
+        again->start(100);
     });
     QObject::connect(notifier, &QObject::destroyed, [] { notifier = nullptr; });
 }

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 SavedDialogGeometry savedDialogGeometry;
 int dialogRefreshDepth = 0;
@@ -201,49 +202,115 @@ void BaseDialog::placeInMapArea()
     }
 }
 
+namespace {
+
+constexpr int kStackPanelId = 37;
+constexpr int kUnitViewPanelId = 38;
+constexpr int kPanelGap = 5;
+
+struct PanelPlace {
+    int x = 0;
+    int y = 0;
+};
+
+// Whether `other`, placed before `self`, takes room in self's corner. The stack panel stands in
+// the unit view's place: it takes no room, and does not stand below the unit view either.
+bool takesRoomBefore(const BaseDialog& self, const BaseDialog& other)
+{
+    if (other.dialogId() == kStackPanelId)
+        return false;
+    if (self.dialogId() == kStackPanelId && other.dialogId() == kUnitViewPanelId)
+        return false;
+    const int m = other.placementMode;
+    const int own = self.placementMode;
+    return (m == 2 && own == 2) || (m == 3 && own == 3) || ((m == 4 || m == 5) && (own == 4 || own == 5));
+}
+
+// The panels before `self` on the stack that take room in its corner, in stack order.
+std::vector<const BaseDialog*> panelsBefore(const BaseDialog& self)
+{
+    std::vector<const BaseDialog*> before;
+    for (const auto& other : dialogStack()) {
+        if (other.get() == &self)
+            break;
+        if (other != nullptr && takesRoomBefore(self, *other))
+            before.push_back(other.get());
+    }
+    return before;
+}
+
+// A panel along the top edge (2), the bottom edge (4) or in the bottom-right corner (5): beside
+// the panels before it along its edge, the corner's above them.
+PanelPlace edgePlace(const BaseDialog& self)
+{
+    int along = 0;
+    int above = 0;
+    for (const BaseDialog* other : panelsBefore(self)) {
+        const BaseDialog::Box ob = other->rootBox();
+        if (other->placementMode == 2 || other->placementMode == 4)
+            along += ob.width + kPanelGap;
+        if (other->placementMode == 4 || other->placementMode == 5)
+            above += ob.height + kPanelGap;
+    }
+    const BaseDialog::Box b = self.rootBox();
+    const int bottomY = mapAreaRect.y + mapAreaRect.height - b.height - 3;
+    switch (self.placementMode) {
+    case 2: return {mapAreaRect.x + 1 + along, mapAreaRect.y + 1};
+    case 4: return {mapAreaRect.x + 1 + along, bottomY};
+    default: return {mapAreaRect.x + mapAreaRect.width - b.width - 3, bottomY - above};
+    }
+}
+
+// The lowest edge a panel of the right-hand column may reach between `left` and `right`: above
+// every shown panel of the bottom row (the status line, the microview) that reaches that far.
+int columnFloor(int left, int right)
+{
+    int floor = mapAreaRect.y + mapAreaRect.height - 3;
+    for (const auto& other : dialogStack()) {
+        if (other == nullptr || !other->visible || other->root == nullptr ||
+            (other->placementMode != 4 && other->placementMode != 5))
+            continue;
+        const PanelPlace p = edgePlace(*other);
+        if (p.x < right && p.x + other->rootBox().width > left)
+            floor = std::min(floor, p.y - kPanelGap);
+    }
+    return floor;
+}
+
+// The right-hand column, from the top: each panel below the ones before it. A panel that would
+// reach down into the bottom row starts a new column to the left of the last, where there is room.
+PanelPlace columnPlace(const BaseDialog& self)
+{
+    const int top = mapAreaRect.y + 1;
+    int right = mapAreaRect.x + mapAreaRect.width - 3;
+    int y = top;
+    int columnWidth = 0;
+    PanelPlace place;
+    auto stackUp = [&](const BaseDialog::Box& b) {
+        const int newRight = right - columnWidth - kPanelGap;
+        if (y > top && y + b.height > columnFloor(right - b.width, right) && newRight - b.width > mapAreaRect.x) {
+            right = newRight;
+            y = top;
+            columnWidth = 0;
+        }
+        place = {right - b.width, y};
+        y += b.height + kPanelGap;
+        columnWidth = std::max(columnWidth, b.width);
+    };
+    for (const BaseDialog* other : panelsBefore(self))
+        stackUp(other->rootBox());
+    stackUp(self.rootBox());
+    return place;
+}
+
+}  // namespace
+
 void BaseDialog::placeBesideOthers()
 {
-    constexpr int kStackPanelId = 37;
-    constexpr int kUnitViewPanelId = 38;
-    const int ownId = dialogId();
-    int w2 = 0;
-    int h3 = 0;
-    int h5 = 0;
-    for (const auto& other : dialogStack()) {
-        if (other.get() == this)
-            break;
-        if (other == nullptr || other->dialogId() == kStackPanelId)
-            continue;
-        if (ownId == kStackPanelId && other->dialogId() == kUnitViewPanelId)
-            continue;
-        const int m = other->placementMode;
-        const bool counted = (m == 2 && placementMode == 2) || (m == 3 && placementMode == 3) ||
-                             ((m == 4 || m == 5) && (placementMode == 4 || placementMode == 5));
-        if (!counted)
-            continue;
-        const Box ob = other->rootBox();
-        if (m == 2)
-            w2 += ob.width + 5;
-        else if (m == 3)
-            h3 += ob.height + 5;
-        else if (m == 4) {
-            w2 += ob.width + 5;
-            h5 += ob.height + 5;
-        } else
-            h5 += ob.height + 5;
-    }
-    const Box b = rootBox();
-    const int L = mapAreaRect.x;
-    const int T = mapAreaRect.y;
-    const int rightX = mapAreaRect.width - b.width + L - 3;
-    const int bottomY = mapAreaRect.height - b.height + T - 3;
-    switch (placementMode) {
-    case 2: moveRootTo(L + 1 + w2, T + 1); break;
-    case 3: moveRootTo(rightX, T + 1 + h3); break;
-    case 4: moveRootTo(L + 1 + w2, bottomY); break;
-    case 5: moveRootTo(rightX, bottomY - h5); break;
-    default: break;
-    }
+    if (placementMode < 2 || placementMode > 5)
+        return;
+    const PanelPlace p = placementMode == 3 ? columnPlace(*this) : edgePlace(*this);
+    moveRootTo(p.x, p.y);
 }
 
 int BaseDialog::stackedOffset() const

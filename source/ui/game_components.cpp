@@ -21,75 +21,6 @@ namespace {
 constexpr int kPaletteColourSets = 110;
 constexpr const char* kChartCellFace = "Segoe Condensed Bold";
 
-// Every setting of a font, so that a face swapped in for one drawing can be undone.
-FontSettings settingsOf(const GameFont& font)
-{
-    FontSettings s;
-    s.typeface = font.typeface;
-    s.Size = font.Size;
-    s.Weight = font.Weight;
-    s.Spacing = font.Spacing;
-    s.LineSpacing = font.LineSpacing;
-    s.HeightOverride = font.HeightOverride;
-    s.WidthOverride = font.WidthOverride;
-    s.OffsetXOverride = font.OffsetXOverride;
-    s.OffsetYOverride = font.OffsetYOverride;
-    s.Background = font.Background;
-    s.OutlineWidth = font.OutlineWidth;
-    s.DropShadowSize = font.DropShadowSize;
-    s.DropShadowColor = font.DropShadowColor;
-    s.windowsFont = font.isWindowsFont();
-    s.BackColor = font.BackColor;
-    s.OutlineColor = font.OutlineColor;
-    s.GoldColor = font.GoldColor;
-    s.SilverColor = font.SilverColor;
-    s.RedColor = font.RedColor;
-    if (font.hasTextColor) {
-        s.TextColor = font.TextColor;
-        s.AlternateTextColor = font.AlternateTextColor;
-    }
-    return s;
-}
-
-// The chart's face at the cell's size and weight for the life of the guard; the font's own
-// settings come back afterwards, also when drawing is left by an exception.
-class ChartCellFace {
-public:
-    ChartCellFace(GameFont& font, int size, int weight, std::optional<unsigned> textColour, int dropShadow)
-        : font_(font), saved_(settingsOf(font))
-    {
-        FontSettings face;
-        face.typeface = kChartCellFace;
-        face.Size = size;
-        face.Weight = weight;
-        face.windowsFont = true;
-        if (textColour) {
-            face.OffsetYOverride = -2;
-            face.TextColor = *textColour;
-            face.DropShadowSize = dropShadow;
-        }
-        face.BackColor = saved_.BackColor;
-        face.OutlineColor = saved_.OutlineColor;
-        face.GoldColor = saved_.GoldColor;
-        face.SilverColor = saved_.SilverColor;
-        face.RedColor = saved_.RedColor;
-        face.DropShadowColor = textColour ? 0 : saved_.DropShadowColor;  // the chart's shadow is black
-        font_.configure(face);
-        font_.clearTextCache();
-    }
-    ~ChartCellFace()
-    {
-        font_.configure(saved_);
-        font_.clearTextCache();
-    }
-    ChartCellFace(const ChartCellFace&) = delete;
-    ChartCellFace& operator=(const ChartCellFace&) = delete;
-
-private:
-    GameFont& font_;
-    FontSettings saved_;
-};
-
 }  // namespace
 
 EquipmentButtonComponent::EquipmentButtonComponent(int index)
@@ -267,9 +198,61 @@ void CombatChartCellComponent::draw(int parentX, int parentY, int layer)
     fillRectGdiPlus(*dc, cellColour & 0xFFFFFFu, dx, dy, cellWidth, cellHeight);
     if (cellText.empty())
         return;
-    const platform::Size extent = TextButtonFont.textExtent(cellText, -1, 0);
+    if (font == nullptr || font->size() != fontSize || font->weight() != fontWeight)
+        font = std::make_shared<ChartCellFont>(fontSize, fontWeight);
+    GameFont& face = font->forCell(textColour, dropShadow);
+    const platform::Size extent = face.textExtent(cellText, -1, 0);
     const int tx = dx + (std::max(cellWidth, extent.width + 6) - extent.width) / 2;
     const int ty = dy + (std::max(cellHeight, extent.height + 6) - extent.height + 1) / 2;
-    const ChartCellFace face(TextButtonFont, fontSize, fontWeight, textColour, dropShadow);
-    drawTextAt(0, cellText, tx, ty, true, TextButtonFont);
+    drawTextAt(0, cellText, tx, ty, true, face);
+}
+
+ChartCellFont::ChartCellFont(int size, int weight) : size_(size), weight_(weight), font_(std::make_unique<GameFont>())
+{
+    // Only the face, size and weight are the chart's; the colours are the button font's.
+    const GameFont& base = TextButtonFont;
+    FontSettings face;
+    face.typeface = kChartCellFace;
+    face.Size = size;
+    face.Weight = weight;
+    face.windowsFont = true;
+    face.BackColor = base.BackColor;
+    face.OutlineColor = base.OutlineColor;
+    face.GoldColor = base.GoldColor;
+    face.SilverColor = base.SilverColor;
+    face.RedColor = base.RedColor;
+    face.DropShadowColor = base.DropShadowColor;
+    if (base.hasTextColor) {
+        face.TextColor = base.TextColor;
+        face.AlternateTextColor = base.AlternateTextColor;
+    }
+    font_->drawDc = TextButtonFont.drawDc;
+    font_->configure(face);
+    plainColour_ = font_->TextColor;
+    plainHasColour_ = font_->hasTextColor;
+    plainShadowColour_ = font_->DropShadowColor;
+    plainShadow_ = font_->DropShadowSize;
+    plainOffsetY_ = font_->OffsetYOverride;
+}
+
+ChartCellFont::~ChartCellFont() = default;
+
+GameFont& ChartCellFont::forCell(std::optional<unsigned> textColour, int dropShadow)
+{
+    GameFont& f = *font_;
+    if (textColour) {
+        // The chart's own colours: text raised 2 pixels over a black shadow.
+        f.TextColor = *textColour;
+        f.hasTextColor = true;
+        f.DropShadowSize = dropShadow;
+        f.DropShadowColor = 0;
+        f.OffsetYOverride = -2;
+    } else {
+        f.TextColor = plainColour_;
+        f.hasTextColor = plainHasColour_;
+        f.DropShadowSize = plainShadow_;
+        f.DropShadowColor = plainShadowColour_;
+        f.OffsetYOverride = plainOffsetY_;
+    }
+    return f;
 }

@@ -6,7 +6,10 @@
 
 #include "ui/button_components.h"
 
+#include <memory>
 #include <string>
+
+class GameFont;
 
 // The silhouette of an equipment type of the table.
 class EquipmentButtonComponent : public BaseButtonComponent {
@@ -89,6 +92,33 @@ public:
     int captionHeight = 0;
 };
 
+// The chart cells' condensed bold face: the button font's settings with the chart's face, size
+// and weight. Made once for a chart and shared by all its cells, so drawing a cell switches no
+// platform font; a cell's own colour and shadow are only values set before it draws.
+class ChartCellFont {
+public:
+    ChartCellFont(int size, int weight);
+    ~ChartCellFont();
+    ChartCellFont(const ChartCellFont&) = delete;
+    ChartCellFont& operator=(const ChartCellFont&) = delete;
+
+    // The face with a cell's text colour (0x00BBGGRR) and black drop shadow, or with the button
+    // font's own colour when the cell has none.
+    GameFont& forCell(std::optional<unsigned> textColour, int dropShadow);
+    int size() const { return size_; }
+    int weight() const { return weight_; }
+
+private:
+    int size_;
+    int weight_;
+    std::unique_ptr<GameFont> font_;
+    unsigned plainColour_ = 0;
+    bool plainHasColour_ = false;
+    unsigned plainShadowColour_ = 0;
+    int plainShadow_ = 0;
+    int plainOffsetY_ = 0;
+};
+
 // An opaque coloured cell with its text centred in a condensed bold face.
 class CombatChartCellComponent : public BaseButtonComponent {
 public:
@@ -107,4 +137,6 @@ public:
     int fontSize;
     int fontWeight;
     std::string cellText;
+    // The face shared by the chart's cells; a cell without one makes its own on first drawing.
+    std::shared_ptr<ChartCellFont> font;
 };

@@ -12,6 +12,7 @@
 #include "platform/timers.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_stack.h"
+#include "ui/input_prompts.h"
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
@@ -66,6 +67,14 @@ ComponentPtr inputAfter(int afterId)
         return nullptr;
     });
     return best;
+}
+
+// The field of the prompt on top, which is there to be typed into.
+void refocusTopPrompt()
+{
+    const auto* prompt = dynamic_cast<const PromptForInput*>(topDialog().get());
+    if (prompt != nullptr && prompt->input != nullptr && prompt->input->parent != nullptr)
+        prompt->input->setFocus();
 }
 
 }  // namespace
@@ -256,6 +265,10 @@ void blinkCaret()
 
 bool dispatchChar(int character)
 {
+    // The map's panels rebuild themselves (a redraw, a new window size) under a waiting prompt
+    // and drop the keyboard on the way: the prompt's field takes it back for what is typed.
+    if (rememberedComponents().focused.expired())
+        refocusTopPrompt();
     if (auto input = std::dynamic_pointer_cast<InputComponent>(rememberedComponents().focused.lock()))
         if (input->processChar(character))
             return true;

@@ -3,11 +3,18 @@
 // counter of a neighbour tile commits that unit, and closing the planner brings the list back
 // with the combat.
 #include "engine/assault_checks.h"
+#include "engine/unit_selection.h"
+#include "model/program_state.h"
+#include "options/player_options.h"
+#include "graphics/screen_layout.h"
+#include "graphics/map_geometry.h"
 #include "support/sample_game_fixture.h"
+#include "sample_front.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
+#include "app/main_window_proc.h"
 #include "app/window_host.h"
 #include "dialogs/combat/attack_plan_components.h"
 #include "dialogs/combat/attack_planning_dialog.h"
@@ -32,6 +39,7 @@
 #include "support/active_window.h"
 
 #include <filesystem>
+#include <optional>
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
 
@@ -41,6 +49,17 @@ using zarvonne::test::ScriptedSteps;
 
 class AttackPlanningFromWindowTest : public SampleGameTest {
 protected:
+    // Script steps run inside the planner's own loop; everything else goes to the program.
+    platform::WindowProc windowProc() override
+    {
+        return [this](platform::WindowHandle w, std::uint32_t message, std::uintptr_t wp, std::intptr_t lp) {
+            if (script.take(message))
+                return std::intptr_t{0};
+            return mainWindowProc(w, message, wp, lp);
+        };
+    }
+    ScriptedSteps script;
+
     void key(int virtualKey) { send(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(virtualKey)); }
 
     // The dialogs answer the pointer only in the active window.
@@ -72,54 +91,6 @@ protected:
         });
         return found;
     }
-
-    // Two units of the side to move beside one enemy hex, both able to assault it.
-    struct Front {
-        CUnitType* first = nullptr;
-        CUnitType* second = nullptr;
-        int column = -1;
-        int row = -1;
-    };
-    // Two units of the side to move put beside an enemy stack and the side's sighting run again:
-    // both can then assault it.
-    static Front makeFront()
-    {
-        Front front;
-        const int own = currentSide;
-        const int other = own == 0 ? 1 : 0;
-        std::vector<CUnitType*> ready;
-        for (int i = own * kUnitsPerForce; i < (own + 1) * kUnitsPerForce && ready.size() < 2; ++i) {
-            CUnitType* unit = unitAt(i);
-            const FormationRecord* formation = getUnitFormation(unit);
-            if (isActiveOnMap(unit) && !isAirUnit(unit) && attacksByAssault(unit) && unit->movementLeft > 0 &&
-                formation != nullptr && formation->state == 1)
-                ready.push_back(unit);
-        }
-        if (ready.size() < 2)
-            return front;
-        for (int i = other * kUnitsPerForce; i < (other + 1) * kUnitsPerForce; ++i) {
-            CUnitType* enemy = unitAt(i);
-            if (!isActiveOnMap(enemy))
-                continue;
-            for (int c = enemy->column - 1; c <= enemy->column + 1; ++c)
-                for (int r = enemy->row - 1; r <= enemy->row + 1; ++r) {
-                    if (!areHexesAdjacent(enemy->column, enemy->row, c, r) || !isOnMap(c, r) ||
-                        isValidUnit(unitAt(hexUnitHead[hexIndex(c, r)])))
-                        continue;
-                    for (CUnitType* unit : ready) {
-                        liftUnitFromHex(unit, false, true);
-                        zarvonne::test::appendToHexStack(unit, c, r);
-                    }
-                    // What the two see from there, as after a move.
-                    spotSide(own, false);
-                    if (canAssaultHex(ready[0], enemy->column, enemy->row, false) &&
-                        canAssaultHex(ready[1], enemy->column, enemy->row, false))
-                        return {ready[0], ready[1], enemy->column, enemy->row};
-                }
-        }
-        return front;
-    }
-
 };
 
 TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_ClosingBringsTheListBack)
@@ -127,7 +98,7 @@ TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_C
     ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     activate();
 
-    const Front front = makeFront();
+    const SampleFront front = makeSampleFront();
     ASSERT_NE(front.first, nullptr) << "two units of the sample scenario beside an enemy";
     setUnitAttackTarget(front.first, front.column, front.row, kStatusAttack);
     ASSERT_FALSE(hasAttackOrder(front.second));
@@ -173,6 +144,45 @@ TEST_F(AttackPlanningFromWindowTest, TheListOpensThePlanner_AClickCommitsAUnit_C
     EXPECT_EQ(list->column, front.column);
     key('O');
     EXPECT_EQ(countModalDialogs(), before);
+}
+
+// A double click on an enemy nobody has an order on yet opens the planner for the selected unit.
+TEST_F(AttackPlanningFromWindowTest, DoubleClickOnAFreshTargetOpensThePlannerForTheSelectedUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(useClientSize({1024, 768}));
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    activate();
+    const SampleFront front = makeSampleFront();
+    ASSERT_NE(front.first, nullptr) << "two units of the sample scenario beside an enemy";
+    ASSERT_FALSE(hasAttackOrder(front.first));
+    ASSERT_FALSE(hasAttackOrder(front.second));
+    selectUnit(front.second, true, true);
+    playerOptions.doubleClickOpensAttack = true;
+    centerMapOn(front.column, front.row);
+    std::optional<platform::WindowPoint> at;
+    for (int y = mapAreaRect.y; y < mapAreaRect.y + mapAreaRect.height && !at; y += 2)
+        for (int x = mapAreaRect.x; x < mapAreaRect.x + mapAreaRect.width && !at; x += 2)
+            if (hexUnderScreenPoint(x, y) == MapHex{front.column, front.row})
+                at = platform::WindowPoint{x, y};
+    ASSERT_TRUE(at.has_value());
+    platform::setCursorPos(platform::clientToScreen(mainWindow, *at));
+    send(platform::WM_MOUSEMOVE, 0, platform::makeLParam(at->x, at->y));
+    // The planner waits in its own loop: looked at from there, then closed.
+    bool opened = false;
+    script.add([&] {
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+        auto planner = std::dynamic_pointer_cast<CombatDialogNew>(dialogStack().back());
+        ASSERT_NE(planner, nullptr) << "the double click opened no planner";
+        opened = true;
+        EXPECT_EQ(planner->plan.column, front.column);
+        EXPECT_EQ(planner->plan.row, front.row);
+        EXPECT_EQ(selectedUnit, front.second);
+    });
+    send(platform::WM_LBUTTONDBLCLK, 0, platform::makeLParam(at->x, at->y));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(script.empty());
+    while (!script.empty())
+        script.take(zarvonne::test::kScriptStep);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
         {kStateMovePlanning, {}, true, true},
         {kStateDeploymentEditor, {}, true, true},
         {kStateMapEditor, {}, true, true},  // the editor's popup menu, dismissed
-        {kStateForceEditor, {"forceEditorClick"}, true},
+        {kStateForceEditor, {}, true},  // the force editor's box, not shown here, takes nothing
         {kStateEntryScreen, {}, true},  // the title's hot spots answer left clicks only (title_screen_test)
         {kStateReplay, {}, true},
     };
@@ -50,7 +50,7 @@ TEST_F(ClickRoutingTest, EachStateHasItsHandler)
             EXPECT_EQ(clickedHex[0], (MapHex{30, 30})) << c.state;
         }
         EXPECT_EQ(callsAmong({"mainAreaClick", "handleHexClick", "mapEditorClick", "mapEditorHexClick",
-                              "forceEditorClick", "titleScreenClick"}),
+                              "titleScreenClick"}),
                   c.handlers)
             << c.state;
         EXPECT_EQ(lastClickButton, 1);

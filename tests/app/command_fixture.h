@@ -15,6 +15,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/virtual_keys.h"
 #include "shell_test_folder.h"
+#include "ui/dialog_stack.h"
 
 #include <deque>
 #include <optional>
@@ -77,6 +78,10 @@ protected:
         gameChangedMark = false;
         startingUp = true;
         nestedLoopActive = false;
+        // What a command left posted or open (the entry screen's request, an information dialog)
+        // belongs to this test, not to the next one in the same process.
+        closeAllDialogs();
+        platform::clearMessageQueue();
         ScreenTest::TearDown();
     }
 

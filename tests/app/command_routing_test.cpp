@@ -2,14 +2,20 @@
 // with their bounds, the whole-force proficiency change, the formation path switches, the save
 // that ends a play-by-e-mail turn, and the entry screen's saved-game choice.
 #include "command_fixture.h"
+#include "support/scenario_builder.h"
 
 #include "app/command_routing.h"
+#include "app/dialog_prompts.h"
 #include "app/force_parameter_commands.h"
 #include "app/map_movie_command.h"
 #include "app/menu_loading.h"
 #include "app/preferences.h"
 #include "app/workshop_upload.h"
+#include "dialogs/options/game_option_dialog.h"
 #include "dialogs/units/replacement_priority_dialog.h"
+#include "engine/formation_navigation.h"
+#include "engine/turn_state.h"
+#include "files/game_saves.h"
 #include "files/scenario_file.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
@@ -27,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -69,6 +76,11 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
         {cmd::replacements, kStateMapEditor, 57},
         {cmd::playerOptions, kStatePlay, 51},
     };
+    // The replacements ask for a whole order of battle: a formation with a unit in each force.
+    zarvonne::test::ScenarioBuilder builder;
+    builder.equipScenario();
+    for (int force = 0; force < 2; ++force)
+        builder.formation(force, 0, 0, 0, 0).inFormation(builder.addUnitOffMap(force), 0);
     const int savedState = programState;
     for (const Case& c : cases) {
         programState = c.programState;
@@ -87,6 +99,52 @@ TEST_F(CommandRoutingTest, InformationCommands_OpenTheirDialogs)
     }
     advancedRulesOff = 0;
     programState = savedState;
+}
+
+// The scenario rule commands reach their dialogs: the game options read-only in a game by e-mail
+// in play, the designer's presets not at all there; the environment editor is waited for.
+TEST_F(CommandRoutingTest, RuleAndEnvironmentCommands_ReachTheirDialogs)
+{
+    struct Case {
+        int id;
+        int programState;
+        char playMode;
+        int dialogId;  // 0: nothing opens
+        bool editable;
+    };
+    const Case cases[] = {
+        {cmd::gameOptions, kStatePlay, 'n', 31, true},
+        {cmd::gameOptions, kStatePlay, 'y', 31, false},
+        {cmd::gameOptions, kStateMovePlanning, 'y', 31, false},
+        {cmd::advancedRulesPreset, kStateMapEditor, 'n', 22, true},
+        {cmd::advancedRulesPreset, kStateDeploymentEditor, 'n', 22, true},
+        {cmd::advancedRulesPreset, kStateMapEditor, 'y', 0, true},
+        {cmd::environment, kStateMapEditor, 'n', 23, true},
+        {cmd::environment, kStateMapEditor, 'y', 0, true},
+    };
+    const int savedState = programState;
+    const char savedMode = playMode;
+    for (const Case& c : cases) {
+        programState = c.programState;
+        playMode = c.playMode;
+        std::vector<int> shown;
+        bool editable = true;
+        // Each is seen as it opens, then closed, so a waiting command returns.
+        setDialogShownObserver([&](const std::shared_ptr<BaseDialog>& dialog) {
+            shown.push_back(dialog->dialogId());
+            if (auto* options = dynamic_cast<GameOptionDialog*>(dialog.get()))
+                editable = options->editable;
+            closeDialog(dialog);
+        });
+        command(c.id);
+        setDialogShownObserver(nullptr);
+        EXPECT_EQ(shown, c.dialogId != 0 ? std::vector<int>{c.dialogId} : std::vector<int>{})
+            << c.id << " in state " << c.programState << ", mode " << c.playMode;
+        EXPECT_EQ(editable, c.editable) << c.id;
+        closeAllDialogs();
+    }
+    programState = savedState;
+    playMode = savedMode;
 }
 
 // Choosing the editor lays the screen out with the classic panels and hides every map-side panel,
@@ -133,28 +191,17 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
 {
     struct Case {
         int id;
-        const char* standIn;  // the call the command makes when it is not refused
         bool guarded;
     };
     const Case cases[] = {
-        {cmd::forceUnitRename, "renameUnits", true},
-        // Renaming the formation's units stays open in play by e-mail (kept as it always was).
-        {cmd::formationUnitRename, "renameUnits", false},
-        {cmd::automaticOwnership, nullptr, true},  // real now: its guard is checked below
-        {cmd::recolorForceIcons, "recolorUnitIcons", true},
-        {cmd::forceEquipmentSet, "modifyUnits", true},
-        {cmd::replacementPriorities, nullptr, true},  // real now: checked below
+        {cmd::automaticOwnership, true},  // its guard is checked below
+        {cmd::replacementPriorities, true},  // checked below
     };
     programState = kStateForceEditor;
     for (const Case& c : cases) {
         for (const char mode : {'n', 'y'}) {
             playMode = mode;
-            calls.clear();
             command(c.id);
-            const bool refused = mode == 'y' && c.guarded;
-            if (c.standIn != nullptr) {
-                EXPECT_EQ(called(c.standIn), !refused) << c.id << " in mode " << mode;
-            }
             EXPECT_TRUE(choices.empty()) << c.id;
         }
         EXPECT_EQ(isPbemGuardedCommand(c.id), c.guarded) << c.id;
@@ -171,6 +218,45 @@ TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheGuardedCommandsSilently)
         EXPECT_EQ(opened, mode == 'n');
         closeAllDialogs();
     }
+}
+
+// Every force editor bulk command asks its question first, except in play by e-mail, where only
+// renaming the formation's units stays open (as it always was). "No" leaves everything as it was.
+TEST_F(CommandRoutingTest, PlayByEmail_RefusesTheForceEditorBulkCommands_ButTheFormationUnitRename)
+{
+    const int ids[] = {cmd::forceEquipmentAdd, cmd::forceEquipmentRandomize, cmd::forceProficiencyAdd,
+                       cmd::forceProficiencySubtract, cmd::forceProficiencySet, cmd::forceProficiencyRandomize,
+                       cmd::forceReadinessSet, cmd::forceSupplyRandomize, cmd::forceUnitRename,
+                       cmd::forceFormationProficiencyAdd, cmd::forceFormationSupplySubtract,
+                       cmd::forceFormationRename, cmd::formationEquipmentSet, cmd::formationEquipmentRandomize,
+                       cmd::formationProficiencyRandomize, cmd::formationReadinessAdd, cmd::formationSupplySet,
+                       cmd::formationUnitRename, cmd::formationOwnProficiencySet, cmd::formationOwnSupplyRandomize,
+                       cmd::unitEquipmentSubtract, cmd::unitEquipmentRandomize, cmd::unitProficiencySet,
+                       cmd::unitReadinessRandomize, cmd::unitSupplySet};
+    DialogPrompts prompts(mainWindow);
+    setPlayerPrompts(&prompts);
+    programState = kStateForceEditor;
+    for (const int id : ids) {
+        for (const char mode : {'n', 'y'}) {
+            playMode = mode;
+            choices.clear();
+            choiceAnswers = {2};
+            undoAvailable = 0;
+            command(id);
+            const bool refused = mode == 'y' && id != cmd::formationUnitRename;
+            EXPECT_EQ(choices.size(), refused ? 0u : 1u) << id << " in mode " << mode;
+            EXPECT_EQ(isPbemGuardedCommand(id), id != cmd::formationUnitRename) << id;
+            EXPECT_EQ(undoAvailable, 0) << id;
+        }
+    }
+    // The recolouring asks no question: refused, it takes no snapshot before its pickers.
+    playMode = 'y';
+    command(cmd::recolorForceIcons);
+    command(cmd::recolorFormationIcons);
+    EXPECT_EQ(undoAvailable, 0);
+    EXPECT_TRUE(isPbemGuardedCommand(cmd::recolorForceIcons));
+    playMode = 'n';
+    setPlayerPrompts(nullptr);
 }
 
 // The default replacement levels ask once; a "Yes" sets both forces' rates from their equipment
@@ -272,6 +358,8 @@ TEST_F(CommandRoutingTest, WholeForceProficiency_AddsSubtractsAndSets_WithinOneT
         {cmd::forceProficiencySubtract, 30, {1, 50, 70}},
         {cmd::forceProficiencySet, 42, {42, 42, 42}},
     };
+    DialogPrompts prompts(mainWindow);
+    setPlayerPrompts(&prompts);
     programState = kStateForceEditor;
     for (const Case& c : cases) {
         const int start[3] = {5, 80, 100};
@@ -298,6 +386,7 @@ TEST_F(CommandRoutingTest, WholeForceProficiency_AddsSubtractsAndSets_WithinOneT
     EXPECT_EQ(unitTable[0].proficiency, 5);
     unitTable[0].proficiency = unitTable[1].proficiency = unitTable[2].proficiency = 0;
     unitTable[kUnitsPerForce].proficiency = 0;
+    setPlayerPrompts(nullptr);
 }
 
 TEST_F(CommandRoutingTest, FormationPaths_ToggleAndSwitchBetweenOneAndAll)
@@ -390,19 +479,103 @@ TEST_F(CommandRoutingTest, WhileTheComputerMoves_GameChangingCommandsAreRefused)
     EXPECT_EQ(scenarioVariables.scenarioIsOver, 0);
 }
 
-TEST_F(CommandRoutingTest, DeploymentNeedsTheWholeOrderOfBattle)
+// The commands that need the whole order of battle, the state they are given in and their refusal.
+struct OrderOfBattleCommand {
+    int id;
+    int state;
+    const char* refusal;
+};
+const OrderOfBattleCommand kOrderOfBattleCommands[] = {{cmd::events, kStateMapEditor, "Can't Set Events"},
+                                                       {cmd::replacements, kStateMapEditor, "No Replacements"},
+                                                       {cmd::deploymentEditor, kStateForceEditor, "Can't Deploy"}};
+
+TEST_F(CommandRoutingTest, EventsReplacementsAndDeploymentNeedTheWholeOrderOfBattle)
 {
-    programState = kStateForceEditor;
-    answers["orderOfBattleIsComplete"] = 0;
-    choiceAnswers = {1};
-    command(cmd::deploymentEditor);
-    ASSERT_EQ(choices.size(), 1u);
-    EXPECT_EQ(choices[0].title, "Can't Deploy");
-    EXPECT_EQ(programState, kStateForceEditor);
-    answers["orderOfBattleIsComplete"] = 1;
-    command(cmd::deploymentEditor);
-    EXPECT_EQ(programState, kStateDeploymentEditor);
-    EXPECT_EQ(previousProgramState, kStateForceEditor);
+    for (const bool complete : {false, true}) {
+        for (const OrderOfBattleCommand& c : kOrderOfBattleCommands) {
+            SCOPED_TRACE(c.id);
+            // Force 1 has a formation with a unit; force 2's unit belongs to a formation only
+            // when the order of battle is complete.
+            zarvonne::test::ScenarioBuilder builder;
+            builder.equipScenario();
+            builder.formation(0, 0, 0, 0, 0).formation(1, 0, 0, 0, 0);
+            builder.inFormation(builder.addUnitOffMap(0), 0);
+            CUnitType* second = builder.addUnitOffMap(1);
+            if (complete)
+                builder.inFormation(second, 0);
+            programState = c.state;
+            choices.clear();
+            choiceAnswers = {1};
+            command(c.id);
+            if (!complete) {
+                ASSERT_EQ(choices.size(), 1u);
+                EXPECT_EQ(choices[0].title, c.refusal);
+                // A unit outside every formation is no reason to open another scenario.
+                EXPECT_TRUE(fileDialogs.empty());
+                EXPECT_EQ(dialogCount(), 0);
+                EXPECT_EQ(programState, c.state);
+                continue;
+            }
+            EXPECT_TRUE(choices.empty());
+            // (The event editor's dialog is not built yet.)
+            if (c.id == cmd::replacements) {
+                EXPECT_EQ(dialogCount(), 1);
+            }
+            if (c.id == cmd::deploymentEditor) {
+                EXPECT_EQ(programState, kStateDeploymentEditor);
+                EXPECT_EQ(previousProgramState, kStateForceEditor);
+            }
+            closeAllDialogs();
+        }
+    }
+}
+
+// A scenario whose second force has no formation yet: the commands offer the scenario chooser
+// instead of refusing at once. A scenario chosen and loaded lets the command go on; none chosen
+// gives the refusal.
+TEST_F(CommandRoutingTest, OrderOfBattleWithoutFormations_OffersAScenario)
+{
+    const std::filesystem::path whole = folder.doc("Scenarios") / "Whole.sce";
+    std::filesystem::create_directories(whole.parent_path());
+    {
+        zarvonne::test::ScenarioBuilder builder;
+        builder.equipScenario();
+        builder.formation(0, 0, 0, 0, 0).formation(1, 0, 0, 0, 0);
+        builder.inFormation(builder.addUnitOffMap(0), 0).inFormation(builder.addUnitOffMap(1), 0);
+        ASSERT_TRUE(writeGameFile(kFileScenario, whole));
+    }
+    for (const bool chosen : {false, true}) {
+        for (const OrderOfBattleCommand& c : kOrderOfBattleCommands) {
+            SCOPED_TRACE(std::to_string(c.id) + (chosen ? " chosen" : " cancelled"));
+            zarvonne::test::ScenarioBuilder builder;
+            builder.equipScenario();
+            builder.formation(0, 0, 0, 0, 0).inFormation(builder.addUnitOffMap(0), 0);
+            gameChangedMark = false;
+            programState = c.state;
+            choices.clear();
+            fileDialogs.clear();
+            choiceAnswers = {1};
+            fileAnswers = {chosen ? whole.string() : std::string()};
+            command(c.id);
+            ASSERT_EQ(fileDialogs.size(), 1u) << "the scenario chooser is offered once";
+            if (!chosen) {
+                ASSERT_EQ(choices.size(), 1u);
+                EXPECT_EQ(choices[0].title, c.refusal);
+                EXPECT_EQ(dialogCount(), 0);
+                EXPECT_EQ(programState, c.state);
+                continue;
+            }
+            EXPECT_TRUE(choices.empty()) << choices[0].title;
+            EXPECT_TRUE(orderOfBattleIsComplete()) << "the chosen scenario is loaded";
+            if (c.id == cmd::replacements) {
+                EXPECT_EQ(dialogCount(), 1);
+            }
+            if (c.id == cmd::deploymentEditor) {
+                EXPECT_EQ(programState, kStateDeploymentEditor);
+            }
+            closeAllDialogs();
+        }
+    }
 }
 
 TEST_F(CommandRoutingTest, MapPicture_AsksForAFile_ButNotInPlayByEmail_WhereF3StillDoes)

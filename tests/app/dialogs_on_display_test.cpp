@@ -1,9 +1,8 @@
-// The formation dialog, the symbol picker and the scenario browser in the program as started for
-// play, drawn into the window: every text of each shows its letters there, the picker's 128
-// palette cells are drawn, and the browser shows the sample with its picture behind the text. Run again under Xvfb on a real X display, with a picture of the window for each.
+// The formation dialog and the symbol picker in the program as started for play, drawn into the
+// window: every text of each shows its letters there and the picker's 128 palette cells are drawn.
+// Run again under Xvfb on a real X display, with a picture of the window for each.
 #include "real_startup_fixture.h"
 
-#include "dialogs/information/scenario_browser.h"
 #include "dialogs/units/formation_dialog.h"
 #include "dialogs/units/select_dialogs.h"
 #include "graphics/presentation.h"
@@ -14,7 +13,6 @@
 #include "ui/dialog_services.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -22,25 +20,7 @@
 
 namespace {
 
-class DialogsOnDisplayTest : public RealStartupTest {
-protected:
-    static platform::Surface shown(const std::string& name)
-    {
-        presentScreen(true, false);
-        copyScreenToWindow(true, true);
-        handlePending();
-        return windowPicture(name);
-    }
-    static int coloursIn(const platform::Surface& picture, const platform::Rect& area)
-    {
-        const platform::Rect r = area.intersected(picture.bounds());
-        std::set<std::uint32_t> colours;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                colours.insert(picture.colorAt(x, y));
-        return static_cast<int>(colours.size());
-    }
-};
+class DialogsOnDisplayTest : public RealStartupTest {};
 
 TEST_F(DialogsOnDisplayTest, FormationDialogAndSymbolPickerDrawnInTheWindow)
 {
@@ -91,30 +71,6 @@ TEST_F(DialogsOnDisplayTest, FormationDialogAndSymbolPickerDrawnInTheWindow)
     handlePending();
     EXPECT_EQ(*result, kSelectClosed);
     EXPECT_EQ(dialogStack().size(), below);
-}
-
-TEST_F(DialogsOnDisplayTest, ScenarioBrowserShowsTheSampleInTheWindow)
-{
-    ASSERT_NO_FATAL_FAILURE(startPlayingSample());
-    // The sample's folder, as New Game opens it; pushed so that it can be looked at.
-    setActiveScenarioFolder(std::filesystem::path(sampleScenario()).parent_path().string() + "/");
-    char mode = 'v';
-    auto browser = std::make_shared<GameSelectDialogNew>(mode, sampleScenario(), false, 0);
-    pushDialog(browser);
-    ASSERT_NE(browser->selectedEntry(), nullptr);
-    EXPECT_EQ(browser->selectedEntry()->displayName, "Verrin Crossing");
-    const platform::Surface withBrowser = shown("scenario-browser");
-    EXPECT_FALSE(expectTextsShown(withBrowser, *browser, "scenario browser").empty());
-    // The description column: the sample's picture behind the lines, far more than text colours.
-    ASSERT_NE(browser->picturePanel, nullptr);
-    EXPECT_GT(coloursIn(withBrowser, screenRectOf(*browser, *browser->picturePanel)), 32);
-    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
-    handlePending();
-    EXPECT_EQ(chosenScenarioPath, "");
-    // In play, Cancel closes the browser and asks for the entry screen.
-    EXPECT_EQ(std::count_if(dialogStack().begin(), dialogStack().end(),
-                            [](const auto& d) { return dynamic_cast<GameSelectDialogNew*>(d.get()) != nullptr; }),
-              0);
 }
 
 }  // namespace

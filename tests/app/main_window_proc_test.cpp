@@ -27,6 +27,7 @@
 #include "pbem/online_client.h"
 #include "text/menu_commands.h"
 #include "platform/cursors.h"
+#include "platform/file_dialogs.h"
 #include "ui/dialog_stack.h"
 #include "graphics/game_cursors.h"
 #include "support/test_dialog.h"
@@ -48,10 +49,18 @@ protected:
         ASSERT_TRUE(rebuildScreenBuffers(false));
         platform::clearMessageQueue();
         calls.clear();
+        // The file dialog is where the probe command's handler is seen running; it is cancelled.
+        platform::setFileDialogScript([this](const platform::FileDialogRequest&) -> std::optional<std::string> {
+            calls.emplace_back("map file dialog");
+            if (const auto action = actions.find("map file dialog"); action != actions.end())
+                action->second();
+            return std::nullopt;
+        });
     }
 
     void TearDown() override
     {
+        platform::setFileDialogScript(nullptr);
         startingUp = true;
         nestedLoopActive = false;
         closeAllDialogs();
@@ -90,14 +99,14 @@ TEST_F(MainWindowProcTest, MessagesMeetTheirHandlersInTheFixedOrder)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        // A command whose action is a stand-in shows that the routing ran.
-        {"command", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {},
-         {"recolorUnitIcons"}},
-        {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0, {{"topDialogIsModal", 1}},
+        // A command that asks for a file shows, through the scripted file dialog, that the routing ran.
+        {"command", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openMapXml), 0, {},
+         {"map file dialog"}},
+        {"command under a modal dialog", kStatePlay, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openMapXml), 0, {{"topDialogIsModal", 1}},
          {}},
-        {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons), 0,
+        {"command under a modal dialog on the entry screen", kStateEntryScreen, platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openMapXml), 0,
          {{"topDialogIsModal", 1}},
-         {"recolorUnitIcons"}},
+         {"map file dialog"}},
         {"close under a modal dialog", kStatePlay, platform::WM_CLOSE, 0, 0, {{"topDialogIsModal", 1}},
          {}},
         // The leave prompt first brings the turn box up to date; the box is closed unanswered.
@@ -207,12 +216,12 @@ TEST_F(MainWindowProcTest, TheAutomatedRunCheckComesFirst_AndAFinishedOneGameRun
 {
     turnState.automatedRunTarget = kRunOneGame;
     scenarioVariables.scenarioIsOver = 1;
-    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons));
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openMapXml));
     scenarioVariables.scenarioIsOver = 0;
     EXPECT_EQ(turnState.automatedRunTarget, kRunStopReached);
     // The run's end is posted before the command is routed.
     EXPECT_TRUE(pending(platform::WM_DESTROY));
-    EXPECT_TRUE(called("recolorUnitIcons"));
+    EXPECT_TRUE(called("map file dialog"));
     turnState.automatedRunTarget = kRunNone;
 }
 
@@ -221,8 +230,8 @@ TEST_F(MainWindowProcTest, ADirtyScreenIsCopiedBeforeTheHandlerRuns)
     fill(platform::rgb(9, 99, 199));
     screenDirty = 1;
     std::uint8_t dirtyInHandler = 2;
-    actions["recolorUnitIcons"] = [&] { dirtyInHandler = screenDirty; };
-    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::recolorForceIcons));
+    actions["map file dialog"] = [&] { dirtyInHandler = screenDirty; };
+    send(platform::WM_COMMAND, static_cast<std::uintptr_t>(command_id::openMapXml));
     EXPECT_EQ(dirtyInHandler, 0);
     EXPECT_EQ(windowPixel(3, 3), opaque(platform::rgb(9, 99, 199)));
 }

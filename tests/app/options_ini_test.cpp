@@ -1,6 +1,10 @@
 // The options file: first start, the kinds of keys, the special keys, saving and hostile values.
 #include "app/options_ini.h"
 
+#include "base/game_host.h"
+#include "dialogs/options/player_option_dialogs.h"
+#include "options/counter_values.h"
+
 #include "options/player_options.h"
 #include "app/shell_settings.h"
 #include "app/window_host.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include <sys/stat.h>
@@ -135,6 +140,64 @@ TEST_F(OptionsIni, KindsOfKeys_ReadTheirValues)
         loadOptionsIni("");
         EXPECT_EQ(c.read(), c.expected) << c.line.substr(0, 40);
     }
+}
+
+// The keys the option pages and editors show, hand-edited: a refused value gives the default and
+// one log line; a value kept as it stands is shown safely (its number, or the fallback caption).
+TEST_F(OptionsIni, HostileValuesOfTheEditedKeys_DefaultOrSafeDisplay_OneLogLinePerRefusal)
+{
+    const auto reportRow = [] {
+        for (const PlayerOptionRow& row : playerOptionRows(1, 0))
+            if (row.label == "Detailed Combat Reports")
+                return row;
+        return PlayerOptionRow{};
+    };
+    struct Case {
+        std::string line;
+        std::function<int()> read;
+        int expected;
+        int logLines;
+    };
+    const auto report = [] { return playerOptions.combatReportingNumber; };
+    const auto slot = [] { return shellFileOptions.userIcons[0]; };
+    const auto delay = [] { return playerOptions.toolTipShowDelay; };
+    const auto air = [] { return static_cast<int>(shellFileOptions.circleColors[3]); };
+    const Case cases[] = {
+        {" combatReportingNumber=9", report, 9, 0},
+        {" combatReportingNumber=-2147483648", report, INT_MIN, 0},
+        {" combatReportingNumber=many", report, 1, 1},
+        {" combatReportingNumber=" + std::string(10000, '3'), report, 1, 1},
+        {"", report, 1, 0},  // missing: the default, nothing to report
+        {" userIcon11=123", slot, 123, 0},
+        {" userIcon11=-40", slot, -40, 0},
+        {" userIcon11=4294967296", slot, 1, 1},
+        {" userIcon11=" + std::string(10000, 'x'), slot, 1, 1},
+        {" toolTipShowDelay=5", delay, 1000, 1},
+        {" toolTipShowDelay=100001", delay, 1000, 1},
+        {" toolTipShowDelay=-1", delay, 1000, 1},
+        {" circleColorAir=0x1000000", air, 0x00FFFF, 1},
+        {" circleColorAir=0xGG0000", air, 0x00FFFF, 1},
+        {" circleColorAir=" + std::string(10000, 'F'), air, 0x00FFFF, 1},
+    };
+    for (const Case& c : cases) {
+        store(c.line + "\r\n");
+        headlessHost().clear();
+        loadOptionsIni("");
+        int lines = 0;
+        for (const HeadlessHost::LogEntry& e : headlessHost().log)
+            lines += e.line.rfind("Options: ", 0) == 0;
+        EXPECT_EQ(c.read(), c.expected) << c.line.substr(0, 40);
+        EXPECT_EQ(lines, c.logLines) << c.line.substr(0, 40);
+        // What the pages and editors show for the value read.
+        EXPECT_FALSE(optionValueText(reportRow()).empty());
+        EXPECT_FALSE(counterValueShortName(slot()).empty());
+    }
+    // A report value without a name shows its number; the next click brings it back to 0.
+    store(" combatReportingNumber=9\r\n");
+    loadOptionsIni("");
+    EXPECT_EQ(optionValueText(reportRow()), "9");
+    runOptionRow(reportRow());
+    EXPECT_EQ(playerOptions.combatReportingNumber, 0);
 }
 
 TEST_F(OptionsIni, ModeKeysOnlyRaise_AndTheAllKeyWins)
@@ -333,4 +396,20 @@ TEST_F(OptionsIni, OnlineServiceKeys_ReadWithDefaults_WrittenBackOnlyWhenPresent
     EXPECT_EQ(saved.find("OnlineLowSpeedTime"), std::string::npos);
     EXPECT_EQ(saved.find("OnlineTestCAFile"), std::string::npos);
     net = OnlineSettings{};
+}
+
+TEST_F(OptionsIni, ProgressMessagesKey_OffUnlessTheFileTurnsItOn_WrittenBackOnlyWhenPresent)
+{
+    moveDisplayOptions.progressMessages = true;
+    loadOptionsIni("");
+    EXPECT_FALSE(moveDisplayOptions.progressMessages);
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_EQ(file().find("progressMessages"), std::string::npos);
+
+    store("progressMessages=Y\r\n");
+    loadOptionsIni("");
+    EXPECT_TRUE(moveDisplayOptions.progressMessages);
+    ASSERT_TRUE(saveOptionsIni());
+    EXPECT_NE(file().find("progressMessages=Y"), std::string::npos);
+    moveDisplayOptions = MoveDisplayOptions{};
 }

@@ -75,16 +75,6 @@ protected:
         RealStartupTest::TearDown();
     }
 
-    // A client point inside the hex, found through the screen's own hit test.
-    static std::optional<platform::WindowPoint> screenPointOf(int column, int row)
-    {
-        for (int y = mapAreaRect.y; y < mapAreaRect.y + mapAreaRect.height; y += 2)
-            for (int x = mapAreaRect.x; x < mapAreaRect.x + mapAreaRect.width; x += 2)
-                if (hexUnderScreenPoint(x, y) == MapHex{column, row})
-                    return platform::WindowPoint{x, y};
-        return std::nullopt;
-    }
-
     // The window as shown after a step (kept as a picture when the run asks for pictures, as the
     // Xvfb run does); the number of colours it shows.
     static int snapshot(const std::string& step)
@@ -129,8 +119,14 @@ protected:
             if (mode == 2) {
                 EXPECT_EQ(b.top, a.y + 1) << when << ": " << d->dialogId();
             }
-            if (mode == 3 || mode == 5) {
+            // The right-hand column may go on in a second column to its left when it would reach
+            // the status line; its first panel stands at the edge.
+            if (mode == 5 || d->dialogId() == 38) {
                 EXPECT_EQ(b.left + b.width, a.x + a.width - 3) << when << ": " << d->dialogId();
+            }
+            if (mode == 3) {
+                EXPECT_LE(b.left + b.width, a.x + a.width - 3) << when << ": " << d->dialogId();
+                EXPECT_GT(b.left, a.x) << when << ": " << d->dialogId();
             }
             if (mode == 4) {
                 EXPECT_EQ(b.top + b.height, a.y + a.height - 3) << when << ": " << d->dialogId();

@@ -11,9 +11,12 @@
 #include "app/shell_settings.h"
 #include "files/program_folders.h"
 #include "fonts/game_font.h"
+#include "graphics/presentation.h"
+#include "graphics/map_geometry.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/program_state.h"
+#include "platform/file_dialogs.h"
 #include "platform/images.h"
 #include "platform/input_state.h"
 #include "platform/main_window.h"
@@ -39,6 +42,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,18 @@ protected:
 
     void TearDown() override
     {
+        stopProgram();
+        shellOptions = ShellOptions{};
+        setDocumentsRoot(savedRoot_);
+        std::filesystem::current_path(workingFolder_);
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    // The program ended as main() ends it, its window gone, ready to be started again in the same
+    // home (what a second start of the program finds).
+    void stopProgram()
+    {
         platform::killTimer(mainWindow, kIdleStepTimer);
         if (started_)
             endProgram();
@@ -75,11 +92,6 @@ protected:
         programState = kStateEntryScreen;
         startingUp = true;
         skipLeavePrompt = false;
-        shellOptions = ShellOptions{};
-        setDocumentsRoot(savedRoot_);
-        std::filesystem::current_path(workingFolder_);
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
     }
 
     static std::string sampleScenario() { return std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce"; }
@@ -98,9 +110,14 @@ protected:
         platform::killTimer(mainWindow, kIdleStepTimer);
         handlePending();
         ASSERT_EQ(programState, kStatePlay);
-        // The dialogs answer keys and clicks only in the active window; the offscreen toolkit
-        // activates the shown window as its events run.
-        // Under an X server without a window manager nothing activates it: the test asks, as a click would.
+        activateWindow();
+    }
+
+    // The dialogs answer keys and clicks only in the active window; the offscreen toolkit
+    // activates the shown window as its events run.
+    // Under an X server without a window manager nothing activates it: the test asks, as a click would.
+    static void activateWindow()
+    {
         platform::Message m;
         for (int i = 0; i < 20 && platform::activeWindow() != mainWindow; ++i)
             platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
@@ -112,6 +129,28 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_EQ(platform::activeWindow(), mainWindow);
+    }
+
+    // Started as a player starts the program and opens the sample for editing from the entry
+    // screen: the map editor over the scenario, the file chosen in the file dialog and every
+    // question on the way answered with Escape. Call through ASSERT_NO_FATAL_FAILURE.
+    void startEditingSample()
+    {
+        ASSERT_TRUE(std::filesystem::exists(sampleScenario()));
+        ASSERT_TRUE(startWithoutFile());
+        whenIdle([this] { answerStartQuestions(); });
+        for (int i = 0; i < 20 && programState != kStateEntryScreen; ++i)
+            handlePending();
+        handlePending();
+        ASSERT_EQ(programState, kStateEntryScreen);
+        activateWindow();
+        const std::string path = sampleScenario();
+        platform::setFileDialogScript([path](const platform::FileDialogRequest&) { return std::optional(path); });
+        send(platform::WM_COMMAND, kOpenScenarioCommand);
+        platform::setFileDialogScript(nullptr);
+        stopIdleSteps();
+        handlePending();
+        ASSERT_EQ(programState, kStateMapEditor);
     }
 
     // What the queue holds, handled as the message loop handles it, without waiting.
@@ -134,6 +173,16 @@ protected:
     {
         platform::setCursorPos(platform::clientToScreen(mainWindow, {x, y}));
         send(platform::WM_MOUSEMOVE, 0, platform::makeLParam(x, y));
+    }
+
+    // A client point inside the hex, found through the screen's own hit test.
+    static std::optional<platform::WindowPoint> screenPointOf(int column, int row)
+    {
+        for (int y = mapAreaRect.y; y < mapAreaRect.y + mapAreaRect.height; y += 2)
+            for (int x = mapAreaRect.x; x < mapAreaRect.x + mapAreaRect.width; x += 2)
+                if (hexUnderScreenPoint(x, y) == MapHex{column, row})
+                    return platform::WindowPoint{x, y};
+        return std::nullopt;
     }
 
     // Runs `step` once the program waits for input with nothing queued: also inside the own loop
@@ -171,6 +220,56 @@ protected:
             platform::savePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
         }
         return picture;
+    }
+
+    // The visible components of type T in `dialog`, in drawing order; only those inside `under` when given.
+    template <typename T>
+    static std::vector<T*> visibleComponentsOf(const BaseDialog& dialog, const BaseComponent* under = nullptr)
+    {
+        std::vector<T*> found;
+        dialog.root->findComponent(dialog.root, [&](const ComponentPtr& c) -> ComponentPtr {
+            auto* t = dynamic_cast<T*>(c.get());
+            if (t == nullptr || !c->visible)
+                return nullptr;
+            for (const BaseComponent* p = c.get(); p != nullptr; p = p->parent)
+                if (under == nullptr || p == under) {
+                    found.push_back(t);
+                    break;
+                }
+            return nullptr;
+        });
+        return found;
+    }
+
+    // A left click on the middle of a component of `dialog`, as the window gets it.
+    static void clickOn(const BaseDialog& dialog, const BaseComponent& c)
+    {
+        const platform::Rect r = screenRectOf(dialog, c);
+        const int x = r.left + r.width() / 2;
+        const int y = r.top + r.height() / 2;
+        moveMouseTo(x, y);
+        send(platform::WM_LBUTTONDOWN, 1, platform::makeLParam(x, y));
+        send(platform::WM_LBUTTONUP, 0, platform::makeLParam(x, y));
+    }
+
+    // The screen presented and copied to the window, then its pixels (kept as `name`).
+    static platform::Surface shown(const std::string& name)
+    {
+        presentScreen(true, false);
+        copyScreenToWindow(true, true);
+        handlePending();
+        return windowPicture(name);
+    }
+
+    // The number of different colours in the rectangle: a picture has many, a plain panel few.
+    static int coloursIn(const platform::Surface& picture, const platform::Rect& area)
+    {
+        const platform::Rect r = area.intersected(picture.bounds());
+        std::set<std::uint32_t> colours;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                colours.insert(picture.colorAt(x, y));
+        return static_cast<int>(colours.size());
     }
 
     // Pixels of the rectangle within `tolerance` of a colour in each channel.
@@ -225,6 +324,34 @@ protected:
         return seen;
     }
 
+    // Every text shows its letters when the dialog fits the window. Some dialogs (the editors' unit
+    // dialog, the planner, the planned combats list) are wider than the offscreen window (about 800
+    // pixels): there only the steps are checked, their letters on the wider Xvfb display.
+    static void expectTextsShownWhereItFits(const platform::Surface& picture, const BaseDialog& dialog,
+                                            const std::string& when)
+    {
+        const platform::Rect box = boxOf(dialog);
+        if (box.left >= 0 && box.top >= 0 && box.right <= picture.width() && box.bottom <= picture.height())
+            expectTextsShown(picture, dialog, when);
+        else
+            EXPECT_LT(picture.width(), 1024) << when << ": cut off by the window's edge";
+    }
+
+    // The dialog drawn in the window (kept as a picture): its texts show, it lies inside the
+    // window, and it holds more than a plain fill.
+    static platform::Surface expectDrawn(const BaseDialog& dialog, const std::string& name)
+    {
+        platform::Surface picture = shown(name);
+        EXPECT_FALSE(expectTextsShown(picture, dialog, name).empty()) << name;
+        // A dialog that fits the window is placed wholly inside it. The font editor is wider than
+        // the 800-pixel offscreen screen's window; the display run's 1280 by 1024 holds it.
+        const platform::Rect box = boxOf(dialog);
+        if (box.width() <= picture.width() && box.height() <= picture.height()) {
+            EXPECT_EQ(box.intersected(picture.bounds()), box) << name << " is cut off by the window edge";
+        }
+        EXPECT_GT(coloursIn(picture, box), 8) << name;
+        return picture;
+    }
     // How much of the rectangle equals the same place of another picture, 0 to 1.
     static double sameShare(const platform::Surface& a, const platform::Surface& b, const platform::Rect& area)
     {
@@ -242,6 +369,25 @@ protected:
     {
         const BaseDialog::Box b = dialog.rootBox();
         return platform::Rect::fromSize(b.left, b.top, b.width, b.height);
+    }
+
+    // Nothing of the dialog lies beyond the window's client area: its box and every component.
+    static void expectInsideTheWindow(const BaseDialog& dialog, const std::string& what)
+    {
+        const platform::Rect box = boxOf(dialog);
+        const platform::WindowSize client = platform::clientSize(mainWindow);
+        EXPECT_GE(box.left, 0) << what;
+        EXPECT_GE(box.top, 0) << what;
+        EXPECT_LE(box.right, client.width) << what << " is cut off at the right";
+        EXPECT_LE(box.bottom, client.height) << what << " is cut off at the bottom";
+        int outside = 0;
+        dialog.root->findComponent(dialog.root, [&](const ComponentPtr& c) -> ComponentPtr {
+            const platform::Rect r = screenRectOf(dialog, *c);
+            if (c->visible && (r.left < 0 || r.top < 0 || r.right > client.width || r.bottom > client.height))
+                ++outside;
+            return nullptr;
+        });
+        EXPECT_EQ(outside, 0) << what << ": components beyond the window's edge";
     }
 
     std::filesystem::path home_;
@@ -267,6 +413,7 @@ protected:
 
 private:
     static constexpr std::uint32_t kIdleStepTimer = 0x5E7;
+    static constexpr std::uintptr_t kOpenScenarioCommand = 40011;
 
     bool started_ = false;
     std::function<void()> idleStep_;

@@ -1,6 +1,7 @@
 """SIGINT and SIGTERM end the real program through its close path: started headless with a temporary HOME,
 a game in play is saved to Saves/"Interrupted Save.sal" with a line in the log and the exit code is 0;
-at the entry screen nothing is saved. Usage: signal_exit_test.py PROGRAM SCENARIO"""
+at the entry screen nothing is saved. With ZARVONNE_EXIT_AT_FIRST_FRAME=1 the program ends by itself the
+same way once the map is on screen, past the side start's box. Usage: signal_exit_test.py PROGRAM SCENARIO"""
 import os
 import shutil
 import signal
@@ -28,9 +29,14 @@ def run_case(program, arguments, signal_number, ready_line, home):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home, XDG_RUNTIME_DIR=home,
                ASAN_OPTIONS="detect_leaks=0")
     env.pop("XDG_DOCUMENTS_DIR", None)
+    env.pop("ZARVONNE_EXIT_AT_FIRST_FRAME", None)
+    if signal_number is None:
+        env["ZARVONNE_EXIT_AT_FIRST_FRAME"] = "1"
     game = subprocess.Popen([program] + arguments + ["nointro", "nosound"], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
+        if signal_number is None:
+            return game.wait(DEADLINE)
         end = time.time() + DEADLINE
         while ready_line not in log_text(home):
             if game.poll() is not None:
@@ -42,7 +48,7 @@ def run_case(program, arguments, signal_number, ready_line, home):
         code = game.wait(DEADLINE)
         return code
     except subprocess.TimeoutExpired:
-        return "still running %.0f s after the signal" % DEADLINE
+        return "still running %.0f s later" % DEADLINE
     finally:
         if game.poll() is None:
             game.kill()
@@ -56,6 +62,7 @@ def main():
         ("SIGINT in play", ["--play", scenario], signal.SIGINT, "SetState:SideStart", "Interrupted Save.sal"),
         ("SIGTERM in play", ["--play", scenario], signal.SIGTERM, "SetState:SideStart", "Interrupted Save.sal"),
         ("SIGTERM at the entry screen", [], signal.SIGTERM, "After InitGraphics", None),
+        ("first-frame switch in play", ["--play", scenario], None, None, None),
     ]
     failures = []
     for name, arguments, signal_number, ready_line, expected in cases:
@@ -74,7 +81,7 @@ def main():
                 problems.append("no log line about the save")
             if not expected and any(n.startswith("Interrupted Save") for n in saved):
                 problems.append("saved although nothing was in play: %s" % saved)
-            if "Signal %d" % signal_number not in log:
+            if signal_number is not None and "Signal %d" % signal_number not in log:
                 problems.append("the log does not name signal %d" % signal_number)
             if "Program ends normally" not in log:
                 problems.append("the log has no normal end")

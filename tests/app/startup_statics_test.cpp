@@ -14,6 +14,7 @@
 #include "combat/battle_table.h"
 #include "dialogs/combat_chart_rows.h"
 #include "dialogs/information/folder_chooser.h"
+#include "dialogs/units/equipment_editor_dialog.h"
 #include "editor/editor_buffers.h"
 #include "fonts/font_table.h"
 #include "graphics/standard_bitmaps.h"
@@ -103,8 +104,8 @@ StartupSnapshot takeSnapshot()
                           exchange.pathSegment1 == "DADI2" && exchange.pathSegment2 == "zarvonne_iv_pc" &&
                           !onlineRequestLog().is_open();
     s.editorBuffersEmpty = editedScenarioText().empty() &&
-                           isAllZero(&editedEquipmentRecord(), sizeof(EquipmentRecord)) &&
-                           isAllZero(&savedEquipmentRecord(), sizeof(EquipmentRecord)) &&
+                           isAllZero(&editedEquipment(), sizeof(EquipmentRecord)) &&
+                           isAllZero(&equipmentPasteBuffer(), sizeof(EquipmentRecord)) &&
                            isAllZero(&battleReportInProgress(), sizeof(TurnReport));
     s.battleTableFree = true;
     for (const BattleLocation& b : battleTable)

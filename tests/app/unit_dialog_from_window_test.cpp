@@ -6,6 +6,7 @@
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
 #include "app/window_host.h"
+#include "base/text_helpers.h"
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/formation_dialog.h"
@@ -18,6 +19,7 @@
 #include "graphics/screen_layout.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"
+#include "model/unit_equipment_order.h"
 #include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "panels/button_bar.h"
@@ -281,6 +283,107 @@ TEST_F(UnitDialogFromWindowTest, EquipmentLineOpensItsCard_EscapeClosesBoth)
     EXPECT_NE(card->bitmap(), nullptr);
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     ASSERT_NE(unitDialog(), nullptr) << "back on the unit";
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(dialogCount(), panels);
+}
+
+// In the map editor the unit dialog lists every equipment type by category: the player opens a
+// category, left-clicks a type the unit lacks, answers the count, and the unit holds it.
+TEST_F(UnitDialogFromWindowTest, MapEditorAssignsAnEquipmentTypeThroughTheAvailableList)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    programState = kStateMapEditor;
+    const int panels = dialogCount();
+    ASSERT_TRUE(openFromBar());
+    CUnitType* unit = unitDialog()->unit;
+    ASSERT_EQ(unit, selectedUnit);
+    EquipmentAvailableStackPanel* list = unitDialog()->availableList;
+    ASSERT_NE(list, nullptr) << "the editors' list of every type";
+    const auto holds = [unit](int type) {
+        return std::any_of(std::begin(unit->slots), std::end(unit->slots),
+                           [type](const EquipmentSlot& s) { return s.type == type && s.number > 0; });
+    };
+    // The first type of the table the unit lacks and may take; not a transport or a static piece,
+    // which a dismounted unit hands to the pools at once.
+    int type = -1;
+    int category = -1;
+    for (const EquipmentAvailableStackPanel::Entry& e : list->entries)
+        if (e.category >= 0 && e.record != list->categories[e.category].record && !holds(e.record) &&
+            isEquipmentCompatible(unit, e.record) &&
+            !hasEquipmentFlag(equipmentTable[e.record], EquipmentFlag::Transport) &&
+            !hasEquipmentFlag(equipmentTable[e.record], EquipmentFlag::Static)) {
+            type = e.record;
+            category = e.category;
+            break;
+        }
+    ASSERT_GE(type, 0) << "the sample has a type to assign";
+    ASSERT_LT(category, static_cast<int>(list->categories.size()));
+
+    // Its category's heading ("+" and the category's name) opens the category.
+    const EquipmentRecord& heading = equipmentTable[list->categories[category].record];
+    const std::string closedHeading = "+" + std::string(boundedText(heading.NAME, sizeof heading.NAME));
+    auto headingText = [&closedHeading] {
+        return find<TextComponent>(*unitDialog(),
+                                   [&closedHeading](const TextComponent& t) { return t.text == closedHeading && t.visible; });
+    };
+    auto rowOf = [](const EquipmentRecord* record) {
+        return find<EquipmentIconButtonComponent>(
+            *unitDialog(), [record](const EquipmentIconButtonComponent& b) { return b.record == record && b.visible; });
+    };
+    int row = 0;
+    for (; headingText() == nullptr && row < list->rowCount(); ++row) {
+        list->scrollTo(row);
+        refreshTopDialog();
+    }
+    ASSERT_NE(headingText(), nullptr) << "the heading is listed: " << closedHeading;
+    click(*unitDialog(), *headingText());
+    list = unitDialog()->availableList;
+    ASSERT_TRUE(list->categories[category].expanded);
+    for (row = 0; rowOf(&equipmentTable[type]) == nullptr && row < list->rowCount(); ++row) {
+        list->scrollTo(row);
+        refreshTopDialog();
+    }
+    EquipmentIconButtonComponent* typeRow = rowOf(&equipmentTable[type]);
+    ASSERT_NE(typeRow, nullptr) << "the opened category shows the type";
+
+    // The count prompt, answered as the player types.
+    bool answered = false;
+    int promptIdles = 0;
+    platform::setTestIdleHook([&answered, &promptIdles] {
+        // Answered on the prompt's second idle turn, once its field has the keyboard. An idle turn
+        // that posts nothing ends the waiting loop, so the first one posts an empty message.
+        if (answered || dynamic_cast<UnitDialogNew*>(dialogStack().back().get()) != nullptr)
+            return;
+        if (++promptIdles < 2) {
+            platform::postMessage(mainWindow, platform::WM_NULL);
+            return;
+        }
+        answered = true;
+        for (char c : std::string("\b\b\b\b7"))
+            platform::postMessage(mainWindow, platform::WM_CHAR, static_cast<unsigned char>(c));
+        platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_RETURN);
+    });
+    click(*unitDialog(), *typeRow);
+    platform::setTestIdleHook(nullptr);
+    EXPECT_TRUE(answered) << "a count was asked";
+    EXPECT_EQ(dynamic_cast<UnitDialogNew*>(dialogStack().back().get()), unitDialog()) << "no alert is left open";
+    const auto held = std::find_if(std::begin(unit->slots), std::end(unit->slots),
+                                   [type](const EquipmentSlot& s) { return s.type == type; });
+    ASSERT_NE(held, std::end(unit->slots)) << "type " << type;
+    EXPECT_EQ(held->number, 7);
+    EXPECT_EQ(held->max, 7);
+    // The unit's own list shows the new line.
+    ASSERT_NE(unitDialog(), nullptr);
+    refreshTopDialog();
+    // In the editors each line is a row of its counts and the type's picture.
+    const EquipmentRecord* added = &equipmentTable[type];
+    EXPECT_NE(find<EquipmentIconButtonComponent>(*unitDialog(),
+                                                 [added](const EquipmentIconButtonComponent& b) {
+                                                     return b.record == added && b.parent != nullptr &&
+                                                            b.parent->name != nullptr &&
+                                                            std::string_view(b.parent->name) == "eqpPanel";
+                                                 }),
+              nullptr);
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
 }

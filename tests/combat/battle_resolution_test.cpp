@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "model/shell_settings.h"
 #include "combat/battle_table.h"
 #include "combat/support_fire.h"
 #include "equipment/equipment_record.h"
@@ -73,28 +74,33 @@ TEST(BattleResolution, RoundsStopAtTheTurnsEndOrTheScenarioLimit)
         int maxRounds;
         int startRound;
         int rounds;
+        bool progressMessages = true;
     };
     const Case cases[] = {
         {0, 99, 0, 10},
         {8, 99, 8, 2},  // a battle starting at round 8 fights at most 2 rounds
         {0, 1, 0, 1},
         {3, 4, 3, 4},
+        {3, 4, 3, 4, false},
         {0, 0, 0, 1},   // a file's 0 still fights the first round
         {0, -5, 0, 1},
     };
     for (const Case& c : cases) {
         BattleFront front;
         scenarioVariables.maxRoundsPerBattle = c.maxRounds;
+        moveDisplayOptions.progressMessages = c.progressMessages;
         BattleLocation& battle = openBattle(front, c.tenthsUsed, true);
         headlessHost().unitPanelModes.clear();
         resolveBattle(battle);
         EXPECT_EQ(battle.startRound, c.startRound) << c.tenthsUsed << " " << c.maxRounds;
         EXPECT_EQ(battle.roundsFought, c.rounds) << c.tenthsUsed << " " << c.maxRounds;
-        // Every round fought moves the combat marker of the unit panels on.
-        EXPECT_EQ(headlessHost().unitPanelModes, std::vector<int>(static_cast<std::size_t>(c.rounds), 1));
+        // With progress messages on, every round fought moves the combat marker of the unit panels on.
+        EXPECT_EQ(headlessHost().unitPanelModes,
+                  std::vector<int>(c.progressMessages ? static_cast<std::size_t>(c.rounds) : 0u, 1));
         EXPECT_EQ(battleEndTime(battle), c.startRound + c.rounds);
     }
     scenarioVariables.maxRoundsPerBattle = 99;
+    moveDisplayOptions = MoveDisplayOptions{};
 }
 
 TEST(BattleResolution, AHeldDefenceIsReportedOnceForItsTown)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle_fixture.h"
+#include "model/shell_settings.h"
 #include "combat/battle_table.h"
 #include "engine/turn_state.h"
 #include "model/core_hooks.h"
@@ -121,6 +122,7 @@ TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)
 {
     BattleFront front;
     computerSides = 2;
+    moveDisplayOptions.progressMessages = true;
     scenarioVariables.maxRoundsPerBattle = 1;
     front.builder.seed(7);
     const int rows[] = {3, 8, 13};
@@ -162,6 +164,24 @@ TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)
     EXPECT_EQ(modes.back(), 5);
     EXPECT_EQ(std::count(modes.begin(), modes.end(), 1), static_cast<long>(modes.size()) - 1);
     EXPECT_TRUE(newsHas(takePostedNews(), "3 assaults have been resolved."));
+    scenarioVariables.maxRoundsPerBattle = 99;
+    moveDisplayOptions = MoveDisplayOptions{};
+}
+
+// Without progress messages the battles and the time left leave the unit panels' bars alone.
+TEST(CombatPhase, WithoutProgressMessagesTheUnitPanelBarsAreLeftAlone)
+{
+    BattleFront front;
+    computerSides = 2;
+    scenarioVariables.maxRoundsPerBattle = 1;
+    front.unit(1, 10, 5);
+    BattleFront::attack(front.unit(0, 9, 5), 10, 5);
+    moveDisplayOptions.progressMessages = false;
+    headlessHost().unitPanelModes.clear();
+    EXPECT_EQ(resolveCombatPhase(), 1);
+    ASSERT_EQ(headlessHost().notices.size(), 1u);
+    EXPECT_EQ(headlessHost().notices[0].title, "TIME REMAINING");
+    EXPECT_TRUE(headlessHost().unitPanelModes.empty());
     scenarioVariables.maxRoundsPerBattle = 99;
 }
 

@@ -172,7 +172,7 @@ TEST_F(TitleScreenTest, ClickBetweenSpotsOrWithTheRightButtonDoesNothing)
 TEST_F(TitleScreenTest, OptionsSpotRunsTheGameOptionsThenThePlayerOptions_PostsNothing)
 {
     takePostedCommands();
-    // The player options are a built dialog: it is seen and closed as it opens.
+    // Both are built dialogs: each is seen and closed as it opens, the game options first.
     std::vector<int> shown;
     setDialogShownObserver([&shown](const std::shared_ptr<BaseDialog>& dialog) {
         shown.push_back(dialog->dialogId());
@@ -180,8 +180,8 @@ TEST_F(TitleScreenTest, OptionsSpotRunsTheGameOptionsThenThePlayerOptions_PostsN
     });
     clickAt(kSpotX + 4 * 37, kSpotY);
     setDialogShownObserver(nullptr);
-    EXPECT_EQ(standIns, (std::vector<std::string>{"GameOptionDialog"}));
-    EXPECT_EQ(shown, (std::vector<int>{51}));
+    EXPECT_TRUE(standIns.empty());
+    EXPECT_EQ(shown, (std::vector<int>{31, 51}));
     EXPECT_TRUE(takePostedCommands().empty());
 }
 

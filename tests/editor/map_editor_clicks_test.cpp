@@ -3,19 +3,31 @@
 #include "editor/map_editor_clicks.h"
 
 #include "editor/map_editor_tools.h"
+#include "editor/terrain_contours.h"
+#include "editor/terrain_tiles.h"
 #include "engine/turn_state.h"
+#include "files/game_saves.h"
+#include "files/scenario_file.h"
+#include "files/scenario_loading.h"
 #include "engine/undo_snapshot.h"
 #include "mapview/map_view_fixture.h"
 #include "mapview/menu_checks.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/player_prompts.h"
 #include "model/program_state.h"
+#include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "panels/terrain_palette.h"
 #include "platform/menu_model.h"
 #include "platform/window_menus.h"
+#include "support/seeded_dice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -291,4 +303,217 @@ TEST_F(MapEditorClicksTest, PaletteScroll_StaysWithinItsRows)
         scrollEditorPalette(c.step, c.page);
         EXPECT_EQ(paletteScroll, c.offset) << c.rows << " rows from " << c.start;
     }
+}
+
+// The end of a designer's session: a 40 x 30 map painted only through the editor's clicks, saved as
+// a scenario by the real writer and opened again, holds every byte that was painted.
+TEST_F(MapEditorClicksTest, PaintedMap_SavedAndOpenedAgain_HoldsWhatWasPainted)
+{
+    setMapSize(39, 29);
+    // Each click scrolls its hex into the view first, as the designer would.
+    const auto paint = [](int tile, int mode, int column, int row, bool right = false, int cellRow = 0,
+                          int cellColumn = 1) {
+        currentTerrainItem = tile;
+        drawMode = mode;
+        mapScrollOrigin = {column - 2, row - 2};
+        click(column, row, right, cellRow, cellColumn);
+    };
+    for (int r = 0; r <= 29; ++r)
+        paint(kFeatureDeepWater, kDrawPoint, 39, r);  // the sea along the east edge
+    paint(kFeatureForest, kDrawBlob, 10, 10);
+    paint(kFeatureHills, kDrawPoint, 30, 5);
+    paint(kFeatureRoad, kDrawPoint, 2, 3);
+    paint(kFeatureRoad, kDrawLine, 2, 25);
+    paint(kFeatureRail, kDrawPoint, 5, 28);
+    paint(kFeatureRail, kDrawLine, 35, 28);
+    paint(kFeatureLightWoods, kDrawPoint, 20, 20);
+    paint(kFeatureLightWoods, kDrawPoint, 20, 20, false, 1, 2);  // one hexside of it
+    paint(0, kDrawBorder, 15, 15, false, 0, 1);
+    paint(0, kDrawMajorRiver, 25, 12, false, 1, 0);
+    paint(43, kDrawPoint, 8, 22);  // a flag tile
+    scriptedPrompts() = ScriptedPrompts{};
+    scriptedPrompts().numberAnswers = {45, 60};
+    platform::setPopupMenuScript([](const platform::Menu&, platform::WindowPoint) { return 7; });
+    paint(0, kDrawPoint, 12, 4, true);  // distance 45
+    platform::setPopupMenuScript([](const platform::Menu&, platform::WindowPoint) { return 8; });
+    paint(0, kDrawPoint, 13, 4, true);  // entrenchment 60
+    platform::setPopupMenuScript(nullptr);
+    const std::array<std::array<int, 3>, 8> paintedBytes{{{10, 10, kFeatureForest}, {30, 5, kFeatureHills},
+                                                          {2, 14, kFeatureRoad}, {20, 28, kFeatureRail},
+                                                          {39, 29, kFeatureDeepWater}, {15, 15, 43},
+                                                          {25, 12, kFeatureSuperRiver}, {8, 22, 38}}};
+    for (const auto& [c, r, offset] : paintedBytes)
+        ASSERT_NE(at(c, r, offset), 0) << c << "," << r << " byte " << offset << " was not painted";
+    ASSERT_EQ(at(12, 4, 45), 45);
+    ASSERT_EQ(terrainGrid[hexIndex(13, 4)].entrenchment, 60);
+
+    std::vector<unsigned char> painted;
+    const auto mapBytes = [] {
+        std::vector<unsigned char> bytes;
+        for (int c = 0; c <= 39; ++c) {
+            const auto* first = reinterpret_cast<const unsigned char*>(&terrainGrid[hexIndex(c, 0)]);
+            bytes.insert(bytes.end(), first, first + sizeof(TerrainTile) * 30);
+        }
+        return bytes;
+    };
+    painted = mapBytes();
+    ASSERT_EQ(scenarioVariables.riversAlongEdges, 1);
+
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("painted_map_" + std::to_string(::getpid()) + ".sce");
+    ASSERT_TRUE(writeGameFile(kFileScenario, path));
+    builder = std::make_unique<zarvonne::test::ScenarioBuilder>(19, 19);  // another game open meanwhile
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenScenario));
+    std::filesystem::remove(path);
+    EXPECT_EQ(mapMaxColumn, 39);
+    EXPECT_EQ(mapMaxRow, 29);
+    // The edge rivers stay in their bytes; the editing session's switch starts again at 0.
+    EXPECT_EQ(scenarioVariables.riversAlongEdges, 0);
+    const std::vector<unsigned char> opened = mapBytes();
+    ASSERT_EQ(opened.size(), painted.size());
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        const std::size_t hex = i / sizeof(TerrainTile);
+        ASSERT_EQ(opened[i], painted[i]) << "hex " << hex / 30 << "," << hex % 30 << " byte " << i % sizeof(TerrainTile);
+    }
+}
+
+namespace {
+
+// The fill as repeated sweeps over the grid do it, then the tiles, labels and contours column by
+// column: the oracle the fill's single pass must match byte for byte.
+void sweepFillMarks(int column, int row, int barrierByte, std::uint8_t barrierMask)
+{
+    for (TerrainTile& tile : terrainGrid)
+        tile.workMark = 0;
+    terrainGrid[hexIndex(column, row)].workMark = 1;
+    const auto visit = [&](int c, int r) {
+        TerrainTile& tile = terrainGrid[hexIndex(c, r)];
+        const bool besideMarked =
+            anyNeighbour(c, r, [](int nc, int nr) { return terrainGrid[hexIndex(nc, nr)].workMark == 1; });
+        if (tile.workMark != 1 && (tile.byteAt(barrierByte) & barrierMask) == 0 && besideMarked) {
+            tile.workMark = 1;
+            return true;
+        }
+        return false;
+    };
+    for (bool marked = true; marked;) {
+        marked = false;
+        for (int c = 0; c <= mapMaxColumn; ++c)
+            for (int r = 0; r <= mapMaxRow; ++r)
+                marked |= visit(c, r);
+        for (int c = mapMaxColumn; c >= 0; --c)
+            for (int r = mapMaxRow; r >= 0; --r)
+                marked |= visit(c, r);
+    }
+}
+
+void sweepFill(int column, int row)
+{
+    const int tile = currentTerrainItem;
+    if (isFlagTile(tile))
+        sweepFillMarks(column, row, 38, flagTileBit(tile));
+    else if (tile >= 0 && tile <= kLastTerrainFeature)
+        sweepFillMarks(column, row, tile, 0xFF);
+    else
+        sweepFillMarks(column, row, 0, 0);
+    for (int c = 0; c <= mapMaxColumn; ++c)
+        for (int r = 0; r <= mapMaxRow; ++r) {
+            TerrainTile& hex = terrainGrid[hexIndex(c, r)];
+            if (hex.workMark == 0)
+                continue;
+            const bool empty = isFlagTile(tile) ? (hex.conditionFlags & flagTileBit(tile)) == 0
+                                                : tile < 1 || tile > kLastTerrainFeature || hex.byteAt(tile) == 0;
+            if (empty)
+                drawTile(c, r);
+            else
+                hex.workMark = 0;
+        }
+    labelRegions();
+    if (tile >= 1 && tile <= kLastTerrainFeature)
+        for (int c = 0; c <= mapMaxColumn; ++c)
+            for (int r = 0; r <= mapMaxRow; ++r)
+                if (terrainGrid[hexIndex(c, r)].workMark != 0)
+                    recomputeTerrainCodes(c, r, tile);
+    for (TerrainTile& hex : terrainGrid)
+        hex.workMark = 0;
+}
+
+using FillDice = zarvonne::test::SeededDice;
+
+// Forest (`forestShare` hexes in 100), water, roads, rivers and flags; stale marks; content beyond
+// the bounds.
+void randomFillMap(FillDice& dice, int forestShare)
+{
+    for (int c = 0; c <= 45; ++c)
+        for (int r = 0; r <= 35; ++r) {
+            TerrainTile& hex = terrainGrid[hexIndex(c, r)];
+            const int roll = dice.below(100);
+            if (roll < forestShare)
+                hex.byteAt(kFeatureForest) = 0x40;
+            else if (roll < forestShare + 7)
+                hex.byteAt(dice.below(2) == 0 ? kFeatureDeepWater : kFeatureShallowWater) = 0x3f;
+            else if (roll < forestShare + 11)
+                hex.byteAt(kFeatureRoad) = 0x09;
+            else if (roll < forestShare + 15)
+                hex.byteAt(kFeatureRiver) = 0x12;
+            if (dice.below(6) == 0)
+                hex.conditionFlags |= static_cast<std::uint8_t>(1u << dice.below(8));
+            if (dice.below(50) == 0)
+                hex.workMark = static_cast<std::uint8_t>(1 + dice.below(2));
+        }
+}
+
+}  // namespace
+
+TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
+{
+    struct Case {
+        const char* what;
+        int tile;
+        bool contours;
+        int forestShare;  // in 100 hexes
+    };
+    const Case cases[] = {
+        {"forest, bounded by forest", kFeatureForest, true, 25},
+        // So many walls that a wrong neighbour joins or parts the region.
+        {"forest in a dense wood", kFeatureForest, true, 50},
+        {"deep water with its shores", kFeatureDeepWater, true, 25},
+        {"shallow water, no contours", kFeatureShallowWater, false, 25},
+        {"road", kFeatureRoad, true, 25},
+        {"open ground", 0, true, 25},
+        {"airfield flag, bounded by airfields", 39, true, 25},
+        {"snow flag", 44, false, 25},
+        {"a tile the palette never offers", 37, true, 25},
+    };
+    // Every byte the fill can reach: the map's columns (and those beyond it that hold content).
+    const auto firstColumns = [] {
+        const auto* first = reinterpret_cast<const unsigned char*>(terrainGrid);
+        return std::vector<unsigned char>(first, first + sizeof(TerrainTile) * hexIndex(48, 0));
+    };
+    for (const Case& c : cases)
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            builder = std::make_unique<zarvonne::test::ScenarioBuilder>(39, 29);
+            programState = kStateMapEditor;
+            autoContouring = c.contours;
+            FillDice dice{seed * 31u + static_cast<std::uint32_t>(c.tile)};
+            randomFillMap(dice, c.forestShare);
+            currentTerrainItem = c.tile;
+            int column = dice.below(40);
+            int row = dice.below(30);
+            const std::vector<unsigned char> before = firstColumns();
+            sweepFill(column, row);
+            const std::vector<unsigned char> expected = firstColumns();
+            std::vector<std::uint16_t> expectedLabels(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
+            std::memcpy(terrainGrid, before.data(), before.size());
+            drawHexInMode(column, row, kDrawFill);
+            const std::vector<unsigned char> filled = firstColumns();
+            std::size_t firstDifference = 0;
+            while (firstDifference < filled.size() && filled[firstDifference] == expected[firstDifference])
+                ++firstDifference;
+            EXPECT_EQ(firstDifference, filled.size())
+                << c.what << ", seed " << seed << ": hex " << firstDifference / sizeof(TerrainTile) << " byte "
+                << firstDifference % sizeof(TerrainTile);
+            EXPECT_TRUE(std::equal(expectedLabels.begin(), expectedLabels.end(), &regionLabels[0][0]))
+                << c.what << ", seed " << seed;
+        }
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -202,4 +204,76 @@ TEST_F(MapMarginsTest, Boundaries_DoneAppliesTheSize_CancelKeepsEverything)
         EXPECT_EQ(prompts.asked[0].buttons, (std::vector<std::string>{"X boundary: 60", "Y boundary: 60", "Done", "Cancel"}));
     }
     scriptedPrompts() = ScriptedPrompts{};
+}
+
+namespace {
+
+// The shift as a walk over every hex: where a hex's bytes and stack head come from, or that it is
+// cleared (a margin let in) or kept (beyond the bounds after a clip). The oracle of the block copy.
+void referenceShift(const std::vector<TerrainTile>& tiles, const std::vector<std::int16_t>& heads, int dx, int dy,
+                    int maxColumn, int maxRow, std::vector<TerrainTile>& outTiles, std::vector<std::int16_t>& outHeads)
+{
+    outTiles = tiles;
+    outHeads = heads;
+    const bool clipping = dx <= 0 && dy <= 0;
+    for (int c = 0; c < kMapSize; ++c)
+        for (int r = 0; r < kMapSize; ++r) {
+            const int sc = c - dx;
+            const int sr = r - dy;
+            const bool inGrid = sc >= 0 && sr >= 0 && sc < kMapSize && sr < kMapSize;
+            const bool onMap = c <= maxColumn && r <= maxRow;
+            const auto to = static_cast<std::size_t>(hexIndex(c, r));
+            if (clipping) {
+                if (onMap && inGrid) {
+                    outTiles[to] = tiles[static_cast<std::size_t>(hexIndex(sc, sr))];
+                    outHeads[to] = heads[static_cast<std::size_t>(hexIndex(sc, sr))];
+                }
+            } else if (inGrid && sc <= maxColumn && sr <= maxRow) {
+                outTiles[to] = tiles[static_cast<std::size_t>(hexIndex(sc, sr))];
+                outHeads[to] = heads[static_cast<std::size_t>(hexIndex(sc, sr))];
+            } else {
+                outTiles[to] = TerrainTile{};
+                outHeads[to] = static_cast<std::int16_t>(kNoUnit);
+            }
+        }
+}
+
+}  // namespace
+
+TEST_F(MapMarginsTest, ShiftMap_MovesEveryHexAsTheHexByHexWalkDoes)
+{
+    struct Case {
+        int maxColumn;
+        int maxRow;
+        int dx;
+        int dy;
+    };
+    const Case cases[] = {
+        {599, 699, 100, 0},  // a hundred columns on the left of a map short of the grid
+        {59, 99, 10, 0},   {59, 99, 0, 10},  {59, 99, 6, 4},    {59, 99, -10, 0}, {59, 99, 0, -7},
+        {59, 99, -6, -3},  {59, 99, 8, -5},  {59, 99, -4, 9},   {690, 695, 20, 10},
+        {699, 699, -30, -40},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(c.maxColumn, c.maxRow);
+        // Every hex different, beyond the bounds too, and every stack head.
+        std::uint32_t dice = static_cast<std::uint32_t>(c.dx * 131 + c.dy * 17 + c.maxColumn);
+        for (int i = 0; i < kHexCount; ++i) {
+            dice = dice * 1664525u + 1013904223u;
+            terrainGrid[i].byteAt(static_cast<int>(dice % 48)) = static_cast<std::uint8_t>(dice >> 24);
+            terrainGrid[i].byteAt(kFeatureForest) = static_cast<std::uint8_t>(i);
+            hexUnitHead[i] = static_cast<std::int16_t>(i % 19997);
+        }
+        const std::vector<TerrainTile> tiles(std::begin(terrainGrid), std::end(terrainGrid));
+        const std::vector<std::int16_t> heads(std::begin(hexUnitHead), std::end(hexUnitHead));
+        std::vector<TerrainTile> expectedTiles;
+        std::vector<std::int16_t> expectedHeads;
+        referenceShift(tiles, heads, c.dx, c.dy, std::clamp(c.maxColumn + c.dx, 19, 699),
+                       std::clamp(c.maxRow + c.dy, 19, 699), expectedTiles, expectedHeads);
+        shiftMap(c.dx, c.dy);
+        const std::string what = std::to_string(c.dx) + ", " + std::to_string(c.dy) + " on " +
+                                 std::to_string(c.maxColumn) + " x " + std::to_string(c.maxRow);
+        EXPECT_EQ(std::memcmp(terrainGrid, expectedTiles.data(), sizeof terrainGrid), 0) << what;
+        EXPECT_EQ(std::memcmp(hexUnitHead, expectedHeads.data(), sizeof hexUnitHead), 0) << what;
+    }
 }

@@ -19,19 +19,13 @@
 #include "base/text_helpers.h"
 #include "model/unit_table.h"
 #include "platform/file_dialogs.h"
+#include "support/redraw_counting_host.h"
 #include "support/scenario_builder.h"
 
 namespace {
 
+using zarvonne::test::RedrawCountingHost;
 using zarvonne::test::ScenarioBuilder;
-
-class RedrawCountingHost : public HeadlessHost {
-public:
-    int redraws = 0;
-    int presents = 0;
-    void redraw(RedrawRequest) override { ++redraws; }
-    void presentScreen() override { ++presents; }
-};
 
 class SideFileCommands : public ::testing::Test {
 protected:

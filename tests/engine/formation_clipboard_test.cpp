@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
@@ -121,3 +124,88 @@ TEST_F(FormationClipboard, FormationOrdersEventsFollowTheSort)
 }
 
 }  // namespace
+
+namespace {
+
+// The records of force 1 after a map, computed the plain way: each kept record copied to its
+// place, its links to the force's units moved by the same map, other places blank (written
+// through the table, which the caller puts back).
+std::vector<CUnitType> relocatedByHand(const std::vector<CUnitType>& before, const UnitMap& map)
+{
+    std::vector<CUnitType> after(kUnitsPerForce);
+    std::vector<bool> filled(kUnitsPerForce, false);
+    auto moved = [&map](std::int32_t index) -> std::int32_t {
+        if (index < 0 || index >= kUnitsPerForce)
+            return index;
+        const int to = map[static_cast<std::size_t>(index)];
+        return to < 0 || to >= kUnitsPerForce ? kNoUnit : to;
+    };
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        const int to = map[static_cast<std::size_t>(i)];
+        if (to < 0 || to >= kUnitsPerForce || filled[static_cast<std::size_t>(to)])
+            continue;
+        CUnitType record = before[static_cast<std::size_t>(i)];
+        record.parent = moved(record.parent);
+        record.next = static_cast<decltype(record.next)>(moved(record.next));
+        const std::uint32_t link = static_cast<std::uint32_t>(moved(static_cast<std::int32_t>(record.cycleLink & 0x7FFFFFFFu)));
+        record.cycleLink = (record.cycleLink & 0x80000000u) | link;
+        after[static_cast<std::size_t>(to)] = record;
+        filled[static_cast<std::size_t>(to)] = true;
+    }
+    // A freed place is a cadre named by its own place ("10000th Cadre"), made where it stands.
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        if (!filled[static_cast<std::size_t>(i)]) {
+            unitTable[i] = CUnitType{};
+            resetUnitRecord(&unitTable[i], false);
+            after[static_cast<std::size_t>(i)] = unitTable[i];
+        }
+    return after;
+}
+
+}  // namespace
+
+// The force's records moved in place (maps that keep their order) or through a copy (any other
+// map) come out byte for byte as the plain copy gives them.
+TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
+{
+    auto shift = [](int first, int delta, int removedCount) {
+        UnitMap map(kUnitsPerForce);
+        for (int i = 0; i < kUnitsPerForce; ++i) {
+            int to = i < first ? i : i < first + removedCount ? kRemovedUnit : i + delta;
+            map[static_cast<std::size_t>(i)] = to >= kUnitsPerForce || to < 0 ? kRemovedUnit : to;
+        }
+        return map;
+    };
+    UnitMap swapped = shift(0, 0, 0);
+    std::swap(swapped[3], swapped[12]);
+    UnitMap outside = shift(0, 0, 0);
+    outside[4] = kUnitsPerForce + 7;
+    struct Case {
+        const char* name;
+        UnitMap map;
+    };
+    const Case cases[] = {
+        {"delete the first", shift(0, -1, 1)},
+        {"delete in the middle", shift(7, -1, 1)},
+        {"insert one before the fifth", shift(4, 1, 0)},
+        {"cut five", shift(10, -5, 5)},
+        {"paste five at the head", shift(0, 5, 0)},
+        {"records pushed past the end", shift(2, kUnitsPerForce - 3, 0)},
+        {"two records swapped", swapped},
+        {"a place outside the force", outside},
+    };
+    for (int i = 0; i < 18; ++i) {
+        unitAt(i)->next = static_cast<decltype(unitAt(i)->next)>((i + 3) % 18);
+        unitAt(i)->cycleLink = static_cast<std::uint32_t>((i + 1) % 18) | (i % 2 == 0 ? 0x80000000u : 0u);
+    }
+    const std::vector<CUnitType> before(unitTable, unitTable + kUnitsPerForce);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<CUnitType> expected = relocatedByHand(before, c.map);
+        std::copy(before.begin(), before.end(), unitTable);
+        relocateForceUnits(0, c.map, {});
+        for (int i = 0; i < kUnitsPerForce; ++i)
+            ASSERT_EQ(std::memcmp(&unitTable[i], &expected[static_cast<std::size_t>(i)], sizeof(CUnitType)), 0) << "record " << i;
+    }
+    std::copy(before.begin(), before.end(), unitTable);
+}

@@ -6,6 +6,7 @@
 
 #include "model/formation_table.h"
 #include "model/hex_stack_queries.h"
+#include "model/hex_stacks.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -156,6 +157,30 @@ TEST(OverrunDefendersBreak, BrokenDefendersRetreatOrRout)
         const int second = unitStatus(d.second);
         EXPECT_TRUE(second == kStatusRouted || !isUnitOnMap(d.second) || !unitHasEquipment(d.second)) << seed;
     }
+}
+
+TEST(OverrunDefendersBreak, ARoutedUnitThatEvaporatesLeavesTheHexStack)
+{
+    // A lost unit left in the chain hid the units behind it: the hex looked empty to the
+    // attacker, who moved in on top of a defender still standing there.
+    int evaporated = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Defenders d(seed, 2);
+        replaceUnitStatus(d.second, kStatusRouted);
+        d.second->proficiency = d.second->readiness = 5;
+        overrunDefendersBreak(5, 5, 0, 100000, 1, true);
+        if (unitHasEquipment(d.second))
+            continue;
+        ++evaporated;
+        EXPECT_FALSE(isUnitOnMap(d.second)) << seed;
+        bool inChain = false;
+        forEachUnitInHex(5, 5, [&](const CUnitType* u) { inChain = inChain || u == d.second; });
+        EXPECT_FALSE(inChain) << seed;
+        if (isUnitOnMap(d.first) && d.first->column == 5 && d.first->row == 5 && unitHasEquipment(d.first)) {
+            EXPECT_TRUE(hexIsHeld(5, 5)) << seed << ": the defender still there holds the hex";
+        }
+    }
+    EXPECT_GT(evaporated, 0) << "no seed broke the routed unit";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/turn_state.h"
 #include "files/scenario_file.h"
 #include "base/game_host.h"
+#include "model/advanced_rules.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
@@ -426,6 +428,100 @@ TEST(TurnStartSequence, OnlyAtTurnZeroDoesTheSecondForceLookAtTheMapAtTurnStart)
         const std::uint8_t redMarks = terrainGrid[hexIndex(14, 4)].sideMarks & 0x0A;
         EXPECT_EQ(redMarks, turn == 0 ? 0x0A : 0) << turn;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Records each preset dialog with the Variable Initiative word at the moment it opened; a first
+// player's dialog may override presets the way its check boxes do.
+class PresetWatchingHost : public HeadlessHost {
+public:
+    struct Shown {
+        GameDialog dialog;
+        int initiativeWord;
+    };
+    std::vector<Shown> shown;
+    std::function<void()> firstPlayerChoices;
+
+    int showGameDialog(GameDialog dialog, int argument) override
+    {
+        if (dialog == GameDialog::RulePresetsFirstPlayer || dialog == GameDialog::RulePresetsSecondPlayer) {
+            shown.push_back({dialog, gameOptions.option[kOptionVariableInitiative]});
+            if (dialog == GameDialog::RulePresetsFirstPlayer && firstPlayerChoices)
+                firstPlayerChoices();
+        }
+        return HeadlessHost::showGameDialog(dialog, argument);
+    }
+};
+
+TEST(SideStartRulePresets, WhenTheyAreShownAndApplied)
+{
+    using D = GameDialog;
+    struct Case {
+        const char* name;
+        int turn;
+        int side;
+        int preset;           // of Variable Initiative (rule 14)
+        bool firstOverrides;  // the first player's dialog overrides it
+        int presetOverride;   // an override already made (the first player's, on turn 0)
+        int computer;
+        bool over;
+        int state;
+        std::vector<D> dialogs;
+        std::vector<int> wordWhenShown;
+        int wordAfter;
+    };
+    const Case cases[] = {
+        {"first player, turn 0: the dialog before the presets", 0, 0, kPresetOn, false, 0, 2, false, kStatePlay,
+         {D::RulePresetsFirstPlayer}, {0}, 1},
+        {"first player overrides", 0, 0, kPresetOn, true, 0, 2, false, kStatePlay, {D::RulePresetsFirstPlayer}, {0},
+         0},
+        {"second player, turn 0, overridden: the presets before the dialog", 0, 1, kPresetOff, false, 1, 2, false,
+         kStatePlay, {D::RulePresetsSecondPlayer}, {1}, 1},
+        {"second player, turn 0, nothing overridden", 0, 1, kPresetOn, false, 0, 2, false, kStatePlay, {}, {}, 1},
+        {"an override of a do-not-care rule still tells the second player", 0, 1, kPresetDoNotCare, false, 1, 2,
+         false, kStatePlay, {D::RulePresetsSecondPlayer}, {0}, 0},
+        {"later turns apply without a dialog", 3, 0, kPresetOn, false, 0, 2, false, kStatePlay, {}, {}, 1},
+        {"later turns keep the override", 3, 1, kPresetOff, false, 1, 2, false, kStatePlay, {}, {}, 1},
+        {"every preset do not care", 0, 0, kPresetDoNotCare, false, 0, 2, false, kStatePlay, {}, {}, 0},
+        {"the computer plays both forces", 0, 0, kPresetOn, false, 0, 3, false, kStatePlay, {}, {}, 0},
+        {"the game is over", 0, 0, kPresetOn, false, 0, 2, true, kStatePlay, {}, {}, 0},
+        {"move planning is play", 0, 0, kPresetOn, false, 0, 2, false, kStateMovePlanning,
+         {D::RulePresetsFirstPlayer}, {0}, 1},
+        {"not in play", 0, 0, kPresetOn, false, 0, 2, false, kStateDeploymentEditor, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoForces game;
+        PresetWatchingHost host;
+        setGameHost(&host);
+        gameOptions.option[kOptionVariableInitiative] = 0;
+        designerRulePresets.preset[14] = c.preset;
+        designerRulePresets.override_[14] = static_cast<std::uint8_t>(c.presetOverride);
+        if (c.firstOverrides)
+            host.firstPlayerChoices = [] { designerRulePresets.override_[14] = 1; };
+        scenarioCalendar.currentTurn = c.turn;
+        firstSide = 0;
+        currentSide = c.side;
+        computerSides = c.computer;
+        scenarioVariables.scenarioIsOver = c.over ? 1 : 0;
+        programState = c.state;
+        showNewSideDisplay();
+        setGameHost(nullptr);
+        std::vector<D> dialogs;
+        std::vector<int> words;
+        for (const PresetWatchingHost::Shown& s : host.shown) {
+            dialogs.push_back(s.dialog);
+            words.push_back(s.initiativeWord);
+        }
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(words, c.wordWhenShown);
+        EXPECT_EQ(gameOptions.option[kOptionVariableInitiative], c.wordAfter);
+        programState = kStatePlay;
+    }
+    clearDesignerRulePresets();
 }
 
 }  // namespace

@@ -236,3 +236,45 @@ TEST(UnitTableReset, NewScenarioForcesAndTheEditorsFirstSelection)
     EXPECT_EQ(selectedUnit, unitAt(0));
     EXPECT_EQ(selectedFormation, &formationTable[0][0]);
 }
+
+namespace {
+
+TEST_F(UnitTableEdits, UnitListSlotIsTheSlotInItsFormation_AWarningForNone)
+{
+    struct Case {
+        int unit;
+        int slot;
+        bool warned;
+    };
+    const Case cases[] = {{0, 0, false}, {2, 2, false}, {7, 4, false}, {10001, 1, false}, {12, 32, true}};
+    for (const Case& c : cases) {
+        headlessHost().clear();
+        EXPECT_EQ(getUnitlistSlot(unitAt(c.unit)), c.slot) << c.unit;
+        ASSERT_EQ(headlessHost().notices.size(), c.warned ? 1u : 0u) << c.unit;
+        if (c.warned) {
+            EXPECT_EQ(headlessHost().notices[0].title, "WARNING");
+            EXPECT_EQ(headlessHost().notices[0].text, "getUnitlistSlot");
+        }
+    }
+}
+
+TEST_F(UnitTableEdits, MovementRefreshReachesOnlyUnitsOnTheMapWithItems)
+{
+    for (int i : {0, 1, 10000})
+        unitAt(i)->movementLeft = unitAt(i)->fullMovement = -7;
+    CUnitType* offMap = builder->addUnitOffMap(0);
+    offMap->movementLeft = offMap->fullMovement = -7;
+    CUnitType* empty = unitAt(20);
+    empty->column = 3;
+    empty->row = 3;
+    empty->movementLeft = -7;
+    refreshMovementAllowances();
+    for (int i : {0, 1, 10000}) {
+        EXPECT_GT(unitAt(i)->movementLeft, 0) << i;
+        EXPECT_EQ(unitAt(i)->movementLeft, unitAt(i)->fullMovement) << i;
+    }
+    EXPECT_EQ(offMap->movementLeft, -7);
+    EXPECT_EQ(empty->movementLeft, -7);
+}
+
+}  // namespace

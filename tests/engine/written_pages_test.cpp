@@ -44,6 +44,33 @@ void readFileInto(std::size_t offset, std::size_t bytes)
     ::close(fd);
 }
 
+TEST(WrittenPages, PagesCountedAsWrittenAreReportedWithoutAWrite)
+{
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::size_t bytes;
+        std::set<int> pages;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, {}},
+        {"inside one page", 2 * kPage + 5, 10, {2}},
+        {"over a page edge", 4 * kPage - 1, 2, {3, 4}},
+        {"past the end of the watch", sizeof area - 1, 2 * kPage, {kPages - 1}},
+    };
+    WrittenPages watch;
+    if (!watch.start({{area, sizeof area}}))
+        GTEST_SKIP() << "no written-page reports here: " << watch.failure();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(watch.countAsWritten(area + c.offset, c.bytes)) << c.what;
+        std::vector<PageRun> runs;
+        ASSERT_TRUE(watch.takeWritten(runs)) << c.what;
+        EXPECT_EQ(pagesOf(runs), c.pages) << c.what;
+        ASSERT_TRUE(watch.takeWritten(runs)) << c.what;
+        EXPECT_TRUE(runs.empty()) << c.what << ": reported twice";
+    }
+}
+
 TEST(WrittenPages, ReportsExactlyThePagesWrittenAndMarksThemClean)
 {
     struct Case {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "equipment/checksums.h"
+#include "equipment/equipment_record.h"
 #include "files/game_file_layout.h"
 #include "files/game_saves.h"
 #include "files/load_settings.h"
@@ -20,6 +22,7 @@
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
+#include "model/map_extent.h"
 #include "model/play_state.h"
 #include "model/playback_records.h"
 #include "model/program_state.h"
@@ -231,6 +234,35 @@ TEST_F(GameFileLoaderTest, EquipmentCheck_WarnsOfOtherEquipmentAndAcceptsZero)
     EXPECT_EQ(scenarioFile.block.equipmentChecksum, sum);
 }
 
+// The checksum a file without one takes is that of the tables in use after the load, also when a
+// load brings other tables than the load before it did (the checksum is kept between loads).
+TEST_F(GameFileLoaderTest, EquipmentCheck_FollowsTheTablesOfEachLoad)
+{
+    struct Case {
+        const char* name;
+        void (*change)();
+    };
+    const Case cases[] = {
+        // The first word the checksum takes of a record.
+        {"equipment record", [] { ++*reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uint8_t*>(&equipmentTable[1]) + 8); }},
+        {"naval class", [] { ++navalClassTable[3].agility; }},
+    };
+    const auto saved = folder_ / "eqp.sal";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint32_t sums[2];
+        for (std::uint32_t& sum : sums) {
+            scenarioFile.block.equipmentChecksum = 0;
+            ASSERT_TRUE(writeGameFile(kFileSavedGame, saved));
+            ASSERT_TRUE(loadScenarioFile(saved.string(), kLoadOpenSavedGame));
+            sum = scenarioFile.block.equipmentChecksum;
+            EXPECT_EQ(sum, equipmentTableCrc() + navalTableCrc());
+            c.change();  // the tables the next file carries
+        }
+        EXPECT_NE(sums[0], sums[1]);
+    }
+}
+
 // A refused file leaves every byte of the open game as it was: the hexes and supply left outside a
 // map the editor shrank too, and hexes the file's grid wrote past the open game's map are cleared
 // again, whatever size of grid the file stores.
@@ -271,6 +303,73 @@ TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
                                                   << before.firstDifference(field);
             }
         }
+    }
+}
+
+// A game as large as the tables hold: records at the far end of each force's units and
+// formations, a unit, terrain and supply at the far corner of the largest map.
+void buildLargestGame()
+{
+    newScenario();
+    zarvonne::test::ScenarioBuilder builder(kLargestMapIndex, kLargestMapIndex);
+    builder.addUnit(1, 650, 690);
+    builder.hexByte(698, 697, 3, 5);
+    builder.supplyPoint(1, 690, 691, 40);
+    forceSupplyGrid[0][hexIndex(kLargestMapIndex, kLargestMapIndex)] = 99;
+    forceSupplyGrid[1][hexIndex(600, 10)] = -5;
+    for (int force = 0; force < 2; ++force) {
+        unitAt(force * kUnitsPerForce + kUnitsPerForce - 1)->proficiency = 55;
+        unitAt(force * kUnitsPerForce + 600)->supply = 7;  // past the records of the smaller layouts
+        formationTable[force][kFormationsPerForce - 1].name[0] = 'L';
+        formationTable[force][150].proficiency = 3;
+    }
+    headlessHost().clear();
+}
+
+// Loads and resets go only as far as the open game and the file reach: whatever a larger game
+// held past that must be gone as if the small file were loaded into a new scenario.
+TEST_F(GameFileLoaderTest, SmallFileAfterLargestGame_LeavesTheTablesOfAFreshLoad)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        std::vector<std::uint8_t> bytes;  // gzip encoded when written by the test
+    };
+    std::vector<Case> cases;
+    cases.push_back({"scenario of this program", kLoadOpenScenario, writtenGame(folder_ / "w.sce", kFileScenario, false)});
+    cases.push_back({"saved game of this program", kLoadOpenSavedGame,
+                     writtenGame(folder_ / "w.sal", kFileSavedGame, true)});
+    struct Old {
+        FileTarget target;
+        const char* magic;
+    };
+    // The first versions' 1,000 units, and the layouts of 500 and 2,000 units a force.
+    for (const Old& old : {Old{{46, 1, 1}, "ZRV scenario"}, Old{{121, 1, 1}, "ZRVC scenario"},
+                           Old{{141, 2, 2}, "ZRV huge scenario"}}) {
+        FileImage image = zeroFileImage(old.target, old.magic, false);
+        const auto path = folder_ / "old.sce";
+        EXPECT_TRUE(writeGzip(path, image.bytes));
+        cases.push_back({old.magic, kLoadOpenScenario, files_test::readWholeFile(path)});
+    }
+    const auto path = folder_ / "small.sal";
+    for (const Case& c : cases) {
+        files_test::writeWholeFile(path, c.bytes);
+        newScenario();
+        rndState = 17;
+        ASSERT_TRUE(loadScenarioFile(path.string(), c.mode)) << c.what;
+        const Snapshot fresh = Snapshot::take();
+        const MapExtent freshExtent = usedMapExtent();
+
+        buildLargestGame();
+        rndState = 17;
+        ASSERT_TRUE(loadScenarioFile(path.string(), c.mode)) << c.what;
+        for (const GameFileField& field : gameFileFields()) {
+            if (field.memory != nullptr) {
+                EXPECT_TRUE(fresh.sameAs(field)) << c.what << ": " << field.name << " at " << fresh.firstDifference(field);
+            }
+        }
+        EXPECT_EQ(usedMapExtent().columns, freshExtent.columns) << c.what;
+        EXPECT_EQ(usedMapExtent().rows, freshExtent.rows) << c.what;
     }
 }
 

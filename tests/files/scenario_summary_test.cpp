@@ -38,11 +38,12 @@ TEST(ScenarioSummary, ScaleLine_ByScaleCodeAndTurnLength)
         const char* text;
     };
     const Case cases[] = {
-        {1, 0, "5 km, , 6 Hours/Turn"},
-        {0, 2, "2.5 km, , 1 Days/Turn"},
-        {6, 3, "50 km, , 3.5  Days/Turn"},
-        {42, 4, "50 km, , 7 Days/Turn"},
-        {7, 11, "0.25 km, , 1 Hours/Turn"},
+        // One comma between the two fields, never an empty field between them.
+        {1, 0, "5 km, 6 Hours/Turn"},
+        {0, 2, "2.5 km, 1 Days/Turn"},
+        {6, 3, "50 km, 3.5 Days/Turn"},
+        {42, 4, "50 km, 7 Days/Turn"},
+        {7, 11, "0.25 km, 1 Hours/Turn"},
     };
     for (const Case& c : cases) {
         ScenarioSummary s = summaryOf(1, 1, 5, 9, 9, 1);

@@ -4,6 +4,7 @@
 #include "graphics/bitmap_sets.h"
 
 #include "graphics/counter_sheets.h"
+#include "graphics/icon_sets.h"
 #include "graphics/map_geometry.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
@@ -39,6 +40,37 @@ protected:
     int savedState_ = 0;
     int savedView_ = 0;
 };
+
+std::vector<std::uint32_t> pixelsOf(const BitmapHandle& picture)
+{
+    std::vector<std::uint32_t> pixels;
+    if (picture == nullptr)
+        return pixels;
+    for (int y = 0; y < picture->height(); ++y) {
+        if (picture->isMask())
+            pixels.insert(pixels.end(), picture->row8(y), picture->row8(y) + picture->width());
+        else
+            pixels.insert(pixels.end(), picture->row(y), picture->row(y) + picture->width());
+    }
+    return pixels;
+}
+
+// What drawing sees of a picture: its size, how it is drawn, its pixels and its mask's.
+struct DrawnForm {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    bool hasMask = false;
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> mask;
+    bool operator==(const DrawnForm&) const = default;
+};
+
+DrawnForm drawnForm(const UberBitmap& b)
+{
+    return {b.width(), b.height(), b.current.hasAlpha, b.current.hasMask, pixelsOf(b.current.image),
+            pixelsOf(b.current.mask)};
+}
 
 std::vector<std::string> startLines()
 {
@@ -217,4 +249,88 @@ TEST_F(PictureSetTest, ThreeDFigures_NotBuiltBySetUp_FirstUseBuildsWhatTheEagerL
         EXPECT_TRUE(lazy[2] == pixelsOf(d3BasesBitmap));
         EXPECT_EQ(d3BaseCellWidth, cellWidth);
     }
+}
+
+// The map set of each view read when the view is first shown gives the pictures the load of the
+// 2d Huge and 2d Large sets before it gave: sheets with a file for every view, for the Huge view
+// only, for 2d Small only (the smaller views shrink it), for 2d Large only, as a BMP with its mask,
+// and none (the placeholder).
+TEST_F(PictureSetTest, MapSetReadOnFirstUse_GivesThePixelsOfTheEagerLoad_InEveryView)
+{
+    programState = kStateMapEditor;
+    for (int view = 0; view < viewModeCount; ++view)
+        writeSheet("tiles_road", view, std::string(iconSetPrefix(view)) + "tiles_road.png");
+    writeSheet("tiles_river", 5, "h_tiles_river.png");
+    writeSheet("tiles_canal", 1, "s_tiles_canal.png");
+    writeSheet("tiles_marsh", 0, "tiles_marsh.png");
+    writeSheet("tiles_misc", 0, "tiles_misc.bmp");
+    writeSheet("tiles_misc", 1, "s_tiles_misc.bmp");
+    for (int view = 0; view < viewModeCount; ++view) {
+        SCOPED_TRACE(view);
+        disposeAllBitmaps();
+        clearDataFileIndex();
+        loadMapBitmaps("h_");
+        loadMapBitmaps("");
+        loadMapBitmaps(iconSetPrefix(view));
+        std::vector<DrawnForm> eager;
+        for (const StandardBitmapEntry& e : mapBitmapTable)
+            eager.push_back(drawnForm(*e.bitmap));
+
+        disposeAllBitmaps();
+        clearDataFileIndex();
+        loadIconSet(view, true);
+        EXPECT_EQ(tilesRoadBitmap.saved[5].image != nullptr, view == 5) << "the Huge sheets only for the Huge view";
+        for (std::size_t i = 0; i < std::size(mapBitmapTable); ++i)
+            EXPECT_TRUE(drawnForm(*mapBitmapTable[i].bitmap) == eager[i]) << mapBitmapTable[i].bitmap->baseName();
+    }
+}
+
+// A scenario set up again decodes no PNG the set-up before read: it shares it, with the same
+// pixels. A file changed in between is read again; a BMP (its key colour blackened for the mask)
+// always is; the reload command reads every file again.
+TEST_F(PictureSetTest, ScenarioSetUpAgain_SharesThePngsAlreadyDecoded_ReadsChangedFiles)
+{
+    writeSheet("tiles_road", 0, "tiles_road.png");
+    writeSheet("tiles_river", 0, "tiles_river.png");
+    writeSheet("tiles_misc", 0, "tiles_misc.bmp");
+    writeSheet("boxes", 0, "boxes.png");
+    programState = kStateMapEditor;
+    setUpScenarioGraphics("", false, "", "");
+    struct Case {
+        UberBitmap* bitmap;
+        bool shared;
+    };
+    const Case cases[] = {
+        {&tilesRoadBitmap, true},
+        {&boxesBitmap, true},
+        {&tilesRiverBitmap, false},  // rewritten below
+        {&tilesMiscBitmap, false},   // a BMP
+    };
+    std::vector<BitmapHandle> before;
+    std::vector<DrawnForm> forms;
+    for (const Case& c : cases) {
+        ASSERT_NE(c.bitmap->current.image, nullptr) << c.bitmap->baseName();
+        ASSERT_NE(c.bitmap->name(), kPlaceholderName) << c.bitmap->baseName();
+        before.push_back(c.bitmap->current.image);
+        forms.push_back(drawnForm(*c.bitmap));
+    }
+    // Another sheet's picture under the same name: a changed file.
+    writeSheet("tiles_road", 1, "tiles_river.png");
+    const long long decodes = decodedPictureFileCount();
+    setUpScenarioGraphics("", false, "", "");
+    EXPECT_EQ(decodedPictureFileCount() - decodes, 2) << "the changed PNG and the BMP";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const UberBitmap& b = *cases[i].bitmap;
+        SCOPED_TRACE(b.baseName());
+        EXPECT_EQ(b.current.image == before[i], cases[i].shared);
+        if (cases[i].bitmap == &tilesRiverBitmap)
+            EXPECT_EQ(b.width(), 10 * 27) << "the new file's picture";
+        else
+            EXPECT_TRUE(drawnForm(b) == forms[i]);
+    }
+    before.clear();
+    const long long beforeReload = decodedPictureFileCount();
+    reloadGraphics();
+    EXPECT_EQ(decodedPictureFileCount() - beforeReload, 4);
+    EXPECT_TRUE(drawnForm(tilesRoadBitmap) == forms[0]);
 }

@@ -58,6 +58,7 @@ constexpr UiPicture kPictures[] = {
     {"screws", 150, 91, P},              {"boxes", 214, 281, P},
     {"healthpies", 528, 60, P},          {"arrows", 128, 16, P},
     {"combatviewstuff", 47, 72, P},      {"h_combatviewstuff", 94, 144, P},
+    {"weatherZoneMarker", 10, 10, C},
 };
 
 // A nine-slice plate of 10 x 10 pieces (corners at x 0 and 50, edges and middle at x 20; rows

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr platform::ColorRef kScribble = platform::rgb(255, 0, 255);
-
 class MapRedrawsTest : public MapViewTest {
 protected:
     void SetUp() override
@@ -31,11 +29,6 @@ protected:
         computerSides = 2;
         mapScrollOrigin = {0, 0};
         headlessHost().clear();
-    }
-    static platform::ColorRef centreColour(int column, int row)
-    {
-        const LayoutPoint c = boxCentre(column, row);
-        return mapBuffer().colorAt(c.x, c.y);
     }
 };
 

@@ -137,11 +137,18 @@ protected:
         return cellNameAt(c.x, c.y);
     }
 
-    // Paints the whole map back buffer in a colour no picture has.
+    // The colour no picture has, and the whole map back buffer painted in it.
+    static constexpr platform::ColorRef kScribble = platform::rgb(255, 0, 255);
     static void scribble()
     {
         platform::Surface& s = mapBuffer();
-        mapBackBufferDc->fillRect(platform::Rect::fromSize(0, 0, s.width(), s.height()), platform::rgb(255, 0, 255));
+        mapBackBufferDc->fillRect(platform::Rect::fromSize(0, 0, s.width(), s.height()), kScribble);
+    }
+    // The map back buffer's colour at the middle of a hex's box.
+    static platform::ColorRef centreColour(int column, int row)
+    {
+        const LayoutPoint c = boxCentre(column, row);
+        return mapBuffer().colorAt(c.x, c.y);
     }
 
     std::unique_ptr<zarvonne::test::ScenarioBuilder> builder;

@@ -15,6 +15,7 @@
 #include "graphics/game_cursors.h"
 #include "support/active_window.h"
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -272,6 +273,84 @@ TEST_F(MicroviewTest, HexCell_AClippedContextGetsTheSamePixels_AndKeepsItsClip)
     EXPECT_EQ(pictureCell(40, 41), direct);
     EXPECT_EQ(pictureCell(41, 41), "-");
     dc->clearClip();
+}
+
+// The cells are blended in memory, and a hex whose ground is opaque takes the pixels of an earlier
+// hex with the same ground. A clipped context draws each piece as a picture instead: both must
+// give the same picture, for opaque and half-transparent pieces, over a background that varies.
+TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
+{
+    platform::Surface& misc = *microtileSheets[0]->current.image;
+    const platform::Surface keptMisc = misc.clone();
+    struct Case {
+        const char* name;
+        bool halfTransparent;  // the misc sheet's pieces at half opacity
+        int weather;
+        int unitVisibility;
+    };
+    const Case cases[] = {
+        {"opaque pieces, weather under the units", false, 1, 1},
+        {"opaque pieces, weather over the units", false, 2, 1},
+        {"half-transparent pieces", true, 1, 1},
+        {"half-transparent pieces, units hidden", true, 0, 0},
+    };
+    std::mt19937 random(66);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int column = 0; column < 40; ++column)
+        for (int row = 0; row < 40; ++row) {
+            // Few kinds of ground, so that many hexes repeat an earlier one.
+            const int kind = pick(12);
+            if (kind < 10)
+                builder->feature(column, row, 1 + kind % 4, static_cast<std::uint8_t>(1 + kind * 6));
+            if (kind == 3 || kind == 7)
+                builder->feature(column, row, kFeatureForest);
+            if (kind == 5)
+                builder->feature(column, row, kFeatureUrban, 9).feature(column, row, kFeatureRoad, 9);
+            if (kind == 6)
+                builder->feature(column, row, kFeatureShallowWater, 63).feature(column, row, kFeatureRiver, 3);
+            if (kind == 8)
+                builder->conditionFlags(column, row, kHexAnchorage);
+            if (kind == 11)
+                builder->conditionFlags(column, row, kHexNonPlayable);
+            if (pick(4) == 0)
+                builder->hexByte(column, row, 39, pick(2) == 0 ? kHexHeavyPrecipitation : kHexLightPrecipitation);
+            if (pick(9) == 0)
+                builder->addUnit(pick(2), column, row);
+        }
+    const auto drawn = [&](bool clipped) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setColorAt(x, y, platform::rgb(x, y, (x * y) & 0xFF));
+        if (clipped)
+            dc->setClipRect(picture.bounds());
+        drawMicroviewCells(view, 0, 0, 10, 10, 40, 40);
+        dc->clearClip();
+        return picture.clone();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        misc = keptMisc.clone();
+        if (c.halfTransparent)
+            for (int y = 0; y < misc.height(); ++y)
+                for (int x = 0; x < misc.width(); ++x) {
+                    const platform::Pixel p = misc.pixelAt(x, y);
+                    misc.setPixelAt(x, y, (p >> 1) & 0x7F7F7F7Fu);
+                }
+        mapOptions.weather = c.weather;
+        mapOptions.unitVisibility = c.unitVisibility;
+        const platform::Surface direct = drawn(false);
+        const platform::Surface pieces = drawn(true);
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (direct.pixelAt(x, y) != pieces.pixelAt(x, y) && differing++ == 0) {
+                    ADD_FAILURE() << "first difference at (" << x << ", " << y << "): " << std::hex
+                                  << direct.pixelAt(x, y) << " instead of " << pieces.pixelAt(x, y);
+                }
+        EXPECT_EQ(differing, 0);
+    }
+    misc = keptMisc.clone();
+    mapOptions = MapOptions{};
 }
 
 TEST_F(MicroviewTest, HexCell_InPlayShowsUnitsOnlyUnderTheViewersMarks)

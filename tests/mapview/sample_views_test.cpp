@@ -4,6 +4,7 @@
 #include "files/scenario_loading.h"
 #include "graphics/bitmap_sets.h"
 #include "graphics/counter_sheets.h"
+#include "graphics/icon_sets.h"
 #include "mapview/map_markers.h"
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"
@@ -131,6 +132,50 @@ TEST_F(SampleViewsTest, SmallFigures_AreNotBlackRectangles)
                     << "hex " << hex.column << "," << hex.row << " view " << view;
             }
         }
+    }
+}
+
+// A view left for two others has its pictures freed; shown again, it reads them anew and draws the
+// same frame as before, pixel for pixel.
+TEST_F(SampleViewsTest, AViewSwitchedAwayAndBack_DrawsTheSameFrame)
+{
+    const auto frame = [](int view) {
+        // As a switch of view does: the 3d views read their bases at once.
+        loadIconSet(view, false);
+        if (isView3d(view))
+            load3dBaseBitmaps();
+        computeMapOnlyLayout();
+        mapScrollOrigin = {-1, -1};
+        loadMicrotiles();
+        regenerateCounterBitmaps(false, view);
+        centerMapOn(mapMaxColumn / 2, mapMaxRow / 2);
+        drawMapView(kRedrawAll);
+        std::vector<std::uint32_t> pixels;
+        for (int y = mapBufferRect.y; y < mapBufferRect.y + mapBufferRect.height; ++y)
+            for (int x = mapBufferRect.x; x < mapBufferRect.x + mapBufferRect.width; ++x)
+                pixels.push_back(mapBuffer().pixelAt(x, y));
+        return pixels;
+    };
+    for (int view = 0; view < viewModeCount; ++view) {
+        SCOPED_TRACE(view);
+        const std::vector<std::uint32_t> first = frame(view);
+        ASSERT_TRUE(tilesRoadBitmap.hasImage());
+        for (const int other : {view == 4 ? 1 : 4, view == 6 ? 1 : 6})
+            loadIconSet(other, false);
+        ASSERT_EQ(tilesRoadBitmap.saved[view].image, nullptr) << "the view's pictures were freed";
+        const long long decodes = decodedPictureFileCount();
+        const std::vector<std::uint32_t> again = frame(view);
+        EXPECT_GT(decodedPictureFileCount(), decodes) << "read anew";
+        ASSERT_EQ(again.size(), first.size());
+        std::size_t differing = 0;
+        std::size_t firstDifference = 0;
+        for (std::size_t i = again.size(); i-- > 0;)
+            if (again[i] != first[i]) {
+                ++differing;
+                firstDifference = i;
+            }
+        EXPECT_EQ(differing, 0U) << "first at x " << firstDifference % static_cast<std::size_t>(mapBufferRect.width)
+                                 << ", y " << firstDifference / static_cast<std::size_t>(mapBufferRect.width);
     }
 }
 

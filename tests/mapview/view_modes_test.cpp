@@ -1,5 +1,5 @@
-// Tests of the view modes' picture sets: the mode and its metrics, the map sets loaded (2d Huge's
-// first for 2d Large), the screen layout by program state; and the view-mode switch.
+// Tests of the view modes' picture sets: the mode and its metrics, the map sets loaded and freed,
+// the screen layout by program state; and the view-mode switch.
 #include "support/test_dialog.h"
 #include "graphics/icon_sets.h"
 #include "mapview/view_modes.h"
@@ -16,6 +16,8 @@
 #include "model/stand_in_calls.h"
 #include "panels/map_panel_manager.h"
 #include "graphics/map_geometry.h"
+#include "graphics/map_zoom.h"
+#include "options/display_preferences.h"
 #include "platform/window_menus.h"
 #include "graphics/picture_fixture.h"
 #include "graphics/screen_fixture.h"
@@ -76,7 +78,7 @@ protected:
     LayoutSize savedBackBuffer;
 };
 
-TEST_F(IconSetTest, AModeOutsideTheViews_Is2dLarge_WithTheHugeSetLoadedToo)
+TEST_F(IconSetTest, AModeOutsideTheViews_Is2dLarge_WithoutTheHugeSet)
 {
     programState = kStateMapEditor;
     currentViewMode = 3;
@@ -84,10 +86,53 @@ TEST_F(IconSetTest, AModeOutsideTheViews_Is2dLarge_WithTheHugeSetLoadedToo)
     EXPECT_EQ(currentViewMode, 0);
     EXPECT_EQ(hexColumnSpacingOf(currentViewMode), 40);
     EXPECT_EQ(hexRowHeightOf(currentViewMode), 44);
-    // The 2d Large sheets are current, the 2d Huge ones kept beside them.
+    // The 2d Large sheets are current; the 2d Huge ones wait for the Huge view, but for the
+    // counter parts, which every view may draw at Huge size.
     EXPECT_EQ(tilesRoadBitmap.width(), 10 * 51);
-    EXPECT_NE(tilesRoadBitmap.saved[5].image, nullptr);
+    EXPECT_EQ(tilesRoadBitmap.saved[5].image, nullptr);
+    EXPECT_NE(counterPipsBitmap.saved[5].image, nullptr);
     EXPECT_TRUE(calls.empty()) << "no layout asked for";
+}
+
+// A view switched to for good keeps the map pictures of that view and of the one it left (zooming
+// back reads nothing) and frees the others'; the counter parts keep their Huge variant; a passing
+// switch frees nothing. The 3d atlases go once neither view is a 3d one.
+TEST_F(IconSetTest, AViewSwitch_FreesThePicturesOfViewsNotInUse)
+{
+    programState = kStateMapEditor;
+    struct Step {
+        int view;
+        bool passing;
+        std::vector<int> held;  // the slots of tilesRoadBitmap holding a picture afterwards
+        bool atlasesKept;
+    };
+    const Step steps[] = {
+        {0, false, {0}, false},
+        {5, false, {0, 5}, false},
+        {0, false, {0, 5}, false},
+        {1, false, {0, 1}, false},
+        {5, true, {0, 1, 5}, false},
+        {1, true, {0, 1, 5}, false},
+        {4, false, {1, 4}, false},
+        {2, false, {2, 4}, true},
+        {3, false, {2, 3}, true},
+        {6, false, {3, 6}, true},
+        {4, false, {4, 6}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.view);
+        if (isView3d(step.view))
+            ensure3dBaseBitmaps();
+        loadIconSet(step.view, step.passing);
+        std::vector<int> held;
+        for (int slot = 0; slot < kBitmapVariantCount; ++slot)
+            if (tilesRoadBitmap.saved[slot].image != nullptr)
+                held.push_back(slot);
+        EXPECT_EQ(held, step.held);
+        EXPECT_EQ(tilesRoadBitmap.current.image, tilesRoadBitmap.saved[step.view].image);
+        EXPECT_NE(counterPipsBitmap.saved[5].image, nullptr);
+        EXPECT_EQ(d3EquipmentAtlases[0].hasImage(), step.atlasesKept);
+    }
 }
 
 TEST_F(IconSetTest, EachViewLoadsItsOwnSheets)
@@ -101,6 +146,49 @@ TEST_F(IconSetTest, EachViewLoadsItsOwnSheets)
     }
     loadIconSet(-1, true);
     EXPECT_EQ(currentViewMode, 0);
+}
+
+// The planner draws a hex at 2d Huge inside a dialog whatever view the map shows: everything the
+// view, the zoom and the overlays set is back afterwards, and the old pictures are current again.
+TEST_F(IconSetTest, DrawingAtAFixedViewPutsViewZoomOverlaysAndPicturesBack)
+{
+    programState = kStateMapEditor;
+    const MapOptions savedOptions = mapOptions;
+    const float savedZoom = mapZoom;
+    for (const int before : {1, 3, 5}) {
+        loadIconSet(before, true);
+        const BitmapHandle picture = tilesRoadBitmap.current.image;
+        mapOptions.placeNames = 3;
+        mapOptions.weather = 1;
+        mapOptions.grid = 1;
+        mapOptions.possession = 2;
+        mapOptions.objectives = 1;
+        mapZoom = 1.5f;
+        int drawn = 0;
+        drawAtFixedView(5, [&] {
+            ++drawn;
+            EXPECT_EQ(currentViewMode, 5) << before;
+            EXPECT_EQ(hexBoxWidth(), 102) << before;
+            EXPECT_EQ(tilesRoadBitmap.width(), 10 * 102) << before;
+            EXPECT_EQ(mapZoom, 1.0f) << before;
+            EXPECT_EQ(mapOptions.placeNames, 0) << before;
+            EXPECT_EQ(mapOptions.weather, 0) << before;
+            EXPECT_EQ(mapOptions.grid, 0) << before;
+            EXPECT_EQ(mapOptions.possession, 0) << before;
+            EXPECT_EQ(mapOptions.objectives, 1) << "other marks stay " << before;
+        });
+        EXPECT_EQ(drawn, 1) << before;
+        EXPECT_EQ(currentViewMode, before);
+        EXPECT_EQ(tilesRoadBitmap.current.image, picture) << before;
+        EXPECT_EQ(mapZoom, 1.5f) << before;
+        EXPECT_EQ(mapOptions.placeNames, 3) << before;
+        EXPECT_EQ(mapOptions.weather, 1) << before;
+        EXPECT_EQ(mapOptions.grid, 1) << before;
+        EXPECT_EQ(mapOptions.possession, 2) << before;
+    }
+    EXPECT_TRUE(calls.empty()) << "the screen is not laid out again";
+    mapOptions = savedOptions;
+    mapZoom = savedZoom;
 }
 
 TEST_F(IconSetTest, TheLayoutFollowsTheProgramState)

@@ -9,6 +9,16 @@
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
+#include "support/seeded_dice.h"
+
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/fill_region.h"
+#include "model/hex_geometry.h"
 
 namespace {
 
@@ -157,3 +167,92 @@ TEST_F(HexMarks, OwnershipUnderNoBorders)
 }
 
 }  // namespace
+
+namespace {
+
+// The region as a plain breadth-first flood over the six neighbours finds it: the hexes of the
+// bounds joined to the start through hexes whose barrier byte holds none of the mask's bits.
+std::vector<bool> floodedRegion(int column, int row, int barrierByte, std::uint8_t mask)
+{
+    std::vector<bool> in(kHexCount, false);
+    std::deque<std::pair<int, int>> queue{{column, row}};
+    in[static_cast<std::size_t>(hexIndex(column, row))] = true;
+    while (!queue.empty()) {
+        const auto [atColumn, atRow] = queue.front();
+        queue.pop_front();
+        anyNeighbour(atColumn, atRow, [&](int c, int r) {
+            const int i = hexIndex(c, r);
+            if (isOnMap(c, r) && !in[static_cast<std::size_t>(i)] && (terrainGrid[i].byteAt(barrierByte) & mask) == 0) {
+                in[static_cast<std::size_t>(i)] = true;
+                queue.emplace_back(c, r);
+            }
+            return false;
+        });
+    }
+    return in;
+}
+
+}  // namespace
+
+TEST_F(HexMarks, FillRegion_IsWhatABreadthFirstFloodReaches_OnOpenMazeSpiralAndCheckerboardMaps)
+{
+    using Wall = std::function<bool(int c, int r, SeededDice& dice)>;
+    struct Case {
+        const char* what;
+        Wall wall;
+    };
+    const Case cases[] = {
+        {"open", [](int, int, SeededDice&) { return false; }},
+        {"maze", [](int, int, SeededDice& dice) { return dice.below(100) < 45; }},
+        // Square rings two hexes apart, each opened by one gap on a turning side: a corridor one
+        // hex wide that a wrong neighbour rule cuts or short-cuts.
+        {"spiral",
+         [](int c, int r, SeededDice&) {
+             for (int ring = 0; ring < 8; ++ring) {
+                 const int lo = ring * 2 + 1;
+                 const int hi = 32 - ring * 2;
+                 if (lo >= hi)
+                     break;
+                 const bool onRing = ((c == lo || c == hi) && r >= lo && r <= hi) || ((r == lo || r == hi) && c >= lo && c <= hi);
+                 const int gap = ring % 4 == 0 ? lo : hi;
+                 if (onRing && !(c == gap && r == (lo + hi) / 2))
+                     return true;
+             }
+             return false;
+         }},
+        {"checkerboard", [](int c, int r, SeededDice&) { return (c + r) % 2 == 1; }},
+        {"walls of odd and even columns with gaps at the edges",
+         [](int c, int r, SeededDice&) { return (c == 7 && r != 0) || (c == 12 && r != 29) || (c == 20 && r != 15); }},
+    };
+    for (const Case& k : cases)
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            ScenarioBuilder map(33, 29);  // the content below runs past the bounds
+            SeededDice dice{seed * 977u};
+            for (int c = 0; c <= 40; ++c)
+                for (int r = 0; r <= 36; ++r)
+                    if (k.wall(c, r, dice))
+                        terrainGrid[hexIndex(c, r)].byteAt(kFeatureHills) = 0x40;
+            const int column = seed == 1 ? 0 : dice.below(34);
+            const int row = seed == 1 ? 0 : dice.below(30);
+            const std::vector<bool> expected = floodedRegion(column, row, kFeatureHills, 0xFF);
+            std::vector<std::uint8_t> seen;
+            std::vector<int> visited;
+            walkFillRegion(column, row, kFeatureHills, 0xFF, seen, [&](int i) { visited.push_back(i); });
+            std::vector<int> marked;
+            markFillRegion(column, row, kFeatureHills, 0xFF, marked);
+            EXPECT_EQ(marked, visited) << k.what << ", seed " << seed;
+            std::vector<bool> reached(kHexCount, false);
+            for (const int i : visited) {
+                EXPECT_FALSE(reached[static_cast<std::size_t>(i)]) << k.what << ": hex " << i << " visited twice";
+                reached[static_cast<std::size_t>(i)] = true;
+            }
+            std::ostringstream wrong;
+            for (int i = 0; i < kHexCount; ++i) {
+                const bool inRegion = expected[static_cast<std::size_t>(i)];
+                if (reached[static_cast<std::size_t>(i)] != inRegion || (seen[static_cast<std::size_t>(i)] == 1) != inRegion ||
+                    (terrainGrid[i].workMark == 1) != inRegion)
+                    wrong << ' ' << i / kMapSize << ',' << i % kMapSize;
+            }
+            EXPECT_EQ(wrong.str(), "") << k.what << ", seed " << seed << ", start " << column << "," << row;
+        }
+}

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/game_host.h"
@@ -332,3 +335,77 @@ TEST(StackWalks, NextUnitInStackAndForceUnitInHex)
 }
 
 }  // namespace
+
+// The loader's repair looks only at the used records of each force and the heads of the square
+// its file wrote. Over units of both forces, with links between the forces and into records past
+// the used ones, it must leave the units, the heads and the log exactly as the whole repair does.
+struct BrokenLinksOfBothForces {
+    const char* name;
+    std::vector<std::array<int, 3>> units;  // force, column, row
+    std::vector<int> next;                  // 0..n-1 name the case's units; other values as they stand
+    std::vector<std::pair<int, int>> heads; // unit of the case whose hex takes the head, head value (as next)
+};
+
+TEST(StackRepair, RepairWithinUsedRecordsAndWrittenHeadsEqualsTheWholeRepair)
+{
+    const BrokenLinksOfBothForces cases[] = {
+        {"circle in the second force", {{1, 2, 2}, {1, 2, 2}, {1, 2, 2}}, {1, 2, 0}, {{0, 0}}},
+        {"links across the forces", {{0, 3, 3}, {1, 3, 3}, {0, 3, 3}, {1, 4, 4}}, {1, 2, 3, kNoUnit}, {{0, 0}, {3, 3}}},
+        {"join from both forces", {{0, 5, 5}, {1, 5, 5}, {1, 6, 6}}, {1, kNoUnit, 1}, {{0, 0}, {2, 2}}},
+        {"link to a blank record past the used ones", {{1, 2, 2}, {0, 2, 2}}, {kUnitsPerForce + 7, 500}, {{0, 1}}},
+        {"head naming a unit of the other force elsewhere", {{0, 2, 2}, {1, 7, 7}}, {kNoUnit, kNoUnit}, {{0, 1}}},
+        {"self links and chains leaving the hex", {{1, 1, 1}, {1, 1, 1}, {0, 4, 1}, {1, 4, 1}}, {0, 2, 3, 1}, {{0, 1}, {2, 2}}},
+        {"head naming the lower unit in the last column written", {{1, 7, 7}, {1, 7, 7}}, {1, kNoUnit}, {{0, 1}}},
+    };
+    constexpr MapExtent kWritten{8, 8};
+    struct Result {
+        std::vector<std::uint8_t> units;
+        std::vector<std::int16_t> heads;
+        std::vector<std::string> log;
+        bool changed;
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto repaired = [&test](bool withinUsed) {
+            zarvonne::test::ScenarioBuilder builder;
+            std::vector<CUnitType*> units;
+            int used[2] = {0, 0};
+            for (const auto& [force, c, r] : test.units) {
+                units.push_back(builder.addUnit(force, c, r));
+                ++used[force];
+            }
+            auto index = [&](int value) {
+                return value >= 0 && value < static_cast<int>(units.size()) ? getUnitIndex(units[value]) : value;
+            };
+            std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                units[i]->next = index(test.next[i]);
+            }
+            for (const auto& [unit, head] : test.heads) {
+                hexUnitHead[hexIndex(units[unit]->column, units[unit]->row)] = static_cast<std::int16_t>(index(head));
+            }
+            headlessHost().clear();
+            const std::vector<std::int16_t> headsBefore(std::begin(hexUnitHead), std::end(hexUnitHead));
+            if (withinUsed) {
+                repairUnitLocations(used, true, kWritten);
+            } else {
+                repairUnitLocations(true);
+            }
+            Result result;
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(unitTable);
+            result.units.assign(bytes, bytes + sizeof(CUnitType) * kUnitCount);
+            result.heads.assign(std::begin(hexUnitHead), std::end(hexUnitHead));
+            for (const auto& entry : headlessHost().log) {
+                result.log.push_back(entry.line);
+            }
+            result.changed = !result.log.empty() || result.heads != headsBefore;
+            return result;
+        };
+        const Result whole = repaired(false);
+        const Result withinUsed = repaired(true);
+        EXPECT_TRUE(whole.units == withinUsed.units);
+        EXPECT_TRUE(whole.heads == withinUsed.heads);
+        EXPECT_EQ(whole.log, withinUsed.log);
+        EXPECT_TRUE(whole.changed) << "the case repairs nothing";
+    }
+}

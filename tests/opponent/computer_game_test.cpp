@@ -19,11 +19,14 @@
 #include "files/scenario_loading.h"
 #include "graphics/sound_names.h"
 #include "base/game_host.h"
+#include "model/hex_map.h"
+#include "model/hex_stacks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
 #include "model/shell_settings.h"
+#include "model/unit_table.h"
 #include "opponent/computer_player.h"
 #include "opponent/opponent_state.h"
 #include "opponent/po_log.h"
@@ -45,6 +48,36 @@ const std::string kSample = std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Cross
 constexpr int kPhaseCap = 2000;
 constexpr std::uint32_t kSeed = 20261214;
 
+// The first hex whose chain holds units of both forces, described; empty when every stack is one
+// side's. Such a hex is a rules fault: a unit entered, stayed in or came back to a hex the enemy holds.
+std::string firstMixedStack()
+{
+    for (int column = 0; column <= mapMaxColumn; ++column)
+        for (int row = 0; row <= mapMaxRow; ++row) {
+            std::string units;
+            int forces = 0;
+            forEachUnitInHex(column, row, [&](CUnitType* unit) {
+                forces |= 1 << unitForce(unit);
+                // Appended piece by piece: one long concatenation trips a false -Wrestrict in GCC 12 at -O3.
+                units += ' ';
+                units += std::to_string(getUnitIndex(unit));
+                units += " \"";
+                units += unitName(unit);
+                units += "\" status ";
+                units += std::to_string(unitStatus(unit));
+                units += " at ";
+                units += std::to_string(unit->column);
+                units += ',';
+                units += std::to_string(unit->row);
+                units += unitHasEquipment(unit) ? "" : " (no equipment)";
+                units += ';';
+            });
+            if (forces == 3)
+                return "hex " + std::to_string(column) + "," + std::to_string(row) + ":" + units;
+        }
+    return {};
+}
+
 // Records every hand-over to the combat phase (the random state there), the text log, and the
 // stack depth at which every computer run starts; stops the computer once the cap is passed.
 class GameWatcher : public HeadlessHost {
@@ -54,9 +87,20 @@ public:
     std::vector<std::string> textLog;
     std::vector<std::uintptr_t> runDepths;
 
+    std::string mixedStack;  // the first stack seen holding both forces, and when
+
     void logLine(std::string_view category, std::string_view line) override
     {
         textLog.push_back(std::string(category) + std::string(line));
+        if (mixedStack.empty()) {
+            mixedStack = firstMixedStack();
+            if (!mixedStack.empty()) {
+                mixedStack += " turn " + std::to_string(scenarioCalendar.currentTurn) + " side " +
+                              std::to_string(currentSide) + " at log line " + std::to_string(textLog.size());
+                for (std::size_t i = textLog.size() > 12 ? textLog.size() - 12 : 0; i < textLog.size(); ++i)
+                    mixedStack += "\n  " + textLog[i];
+            }
+        }
         if (line != "SwitchSides")
             return;
         phaseStates.push_back(rndState);
@@ -83,6 +127,7 @@ struct PlayedGame {
     std::vector<int> phaseTurns;
     std::vector<std::string> textLog;
     std::vector<std::uintptr_t> runDepths;
+    std::string mixedStack;
     std::string save;  // the saved game's bytes at the end
     std::vector<std::string> poLog;
     std::vector<std::string> sounds;  // every effect asked for, in order
@@ -121,6 +166,7 @@ PlayedGame playComputerGame(std::uint32_t seed, bool withPoLog)
     game.phaseTurns = watcher.phaseTurns;
     game.textLog = watcher.textLog;
     game.runDepths = watcher.runDepths;
+    game.mixedStack = watcher.mixedStack;
     game.sounds = watcher.sounds;
     computerSides = 2;
     return game;
@@ -227,11 +273,20 @@ TEST_F(ComputerGame, DrawsPerPhaseAsRecorded)
     // A hex with rail taken in play draws once for its rail line. Every hex the assault planning
     // weighs in this game is thinly held, so each counts as under converging attacks. From the
     // fourth turn on, units destroyed in battle and rebuilt wait off the map for their turn
-    // instead of lingering in the hex where they fell.
-    const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1620650, 1538332, 1820974,
-                                              2379485, 1520616, 815901,  3201640, 3063288, 959268};
+    // instead of lingering in the hex where they fell. From the fourth turn on, too, a routed
+    // defender lost to an overrun leaves its hex's stack, so the attacker no longer moves in on top
+    // of the defenders still behind it.
+    const std::vector<int> expectedPerTurn = {2275576, 1597420, 1460215, 1640822, 2260561, 2055203,
+                                              979963,  2699501, 3300561, 1518500, 2240439, 2041760};
     EXPECT_EQ(firstTurn, expectedFirstTurn) << "first turn: " << asTable(firstTurn);
     EXPECT_EQ(perTurn, expectedPerTurn) << "per turn: " << asTable(perTurn);
+}
+
+// Checked after every line the game logs, through the whole game: no hex ever holds both sides.
+TEST_F(ComputerGame, NoHexStackEverHoldsBothForces)
+{
+    ASSERT_TRUE(first().loaded);
+    EXPECT_EQ(first().mixedStack, "");
 }
 
 TEST_F(ComputerGame, EveryRunStartsAtTheSameStackDepth)

@@ -119,6 +119,16 @@ protected:
         at[OLD] = {a.x + 1 + w(EM) + 5 + w(EL) + 5, a.y + 1};
         // Bottom right, raised over the bottom-left row.
         at[UI] = {right(UI), bottom(UI) - (h(MV) + 5) - (h(SL) + 5)};
+        // The button bar starts a second column, left of the first and from the top, when it would
+        // reach down into the bottom row below the right-hand column.
+        const int columnRight = a.x + a.width - 3;
+        int floor = a.y + a.height - 3;
+        for (const Panel below : {MV, SL, UI})
+            if (p[below]->visible && at[below].x < columnRight && at[below].x + w(below) > columnRight - w(BT))
+                floor = std::min(floor, at[below].y - 5);
+        const int secondRight = columnRight - std::max(w(UV), w(WF)) - 5;
+        if (at[BT].y + h(BT) > floor && secondRight - w(BT) > a.x)
+            at[BT] = {secondRight - w(BT), a.y + 1};
         return at;
     }
 

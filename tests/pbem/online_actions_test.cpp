@@ -9,9 +9,11 @@
 #include "support/test_dialog.h"
 
 #include "base/text_helpers.h"
+#include "dialogs/information/scenario_browser.h"
 #include "dialogs/information/start_dialog.h"
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
+#include "files/program_folders.h"
 #include "files/scenario_file.h"
 #include "fonts/font_table.h"
 #include "model/program_state.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -81,6 +84,8 @@ public:
     std::string chooseChallengeScenario() override
     {
         calls.push_back("browser");
+        if (realBrowser)
+            return chooseScenarioToPlay(true);
         playMode = mode;
         return path;
     }
@@ -112,6 +117,7 @@ public:
 
     std::string path;
     char mode = 'v';
+    bool realBrowser = false;
     std::string typed;
     bool promptConfirmed = true;
     bool acceptRequest = true;
@@ -244,6 +250,42 @@ TEST_F(OnlineActionsTest, ChallengeCarriesSideAndPasswordOfTheChoice)
         EXPECT_EQ(dialogCount(), 1);
         closeDialog();
     }
+}
+
+TEST_F(OnlineActionsTest, ChallengeFromTheBrowserInChallengeMode)
+{
+    // The real browser over a scenario folder, answered from the keyboard: in challenge mode it
+    // opens on the computer playing force 2, so Play sends the challenger's side 1.
+    const std::string written = writtenScenario();
+    const std::filesystem::path tutorials = folder.path() / "install" / "Scenarios" / "Tutorials";
+    std::filesystem::create_directories(tutorials);
+    std::filesystem::create_directories(folder.path() / "user");
+    const std::filesystem::path listed = tutorials / "Challenge Test.sce";
+    std::filesystem::copy_file(written, listed);
+    const std::string savedInstall = installFolder();
+    const std::string savedUser = documentFolder();
+    const std::string savedActive = getActiveScenarioFolder();
+    setProgramFolders((folder.path() / "install").string(), (folder.path() / "user").string());
+    setActiveScenarioFolder(tutorials.string() + "/");
+    fake.realBrowser = true;
+    openHome();
+    // The first loop to run the steps is the browser's; the alert's step is queued behind the key,
+    // so that the alert's own loop runs it.
+    script.add([this] {
+        ScriptedSteps::pressKey(kEnter);
+        answerAlerts(1);
+    });
+    issueChallenge();
+    runLeftoverSteps();
+    setProgramFolders(savedInstall, savedUser);
+    setActiveScenarioFolder(savedActive);
+    chosenScenarioPath.clear();
+    ASSERT_EQ(fake.offers.size(), 1u);
+    EXPECT_EQ(fake.offers[0].filePath, listed.string());
+    EXPECT_EQ(fake.offers[0].challengerSide, 1);
+    EXPECT_EQ(fake.offers[0].gameName, "Challenge Test");
+    EXPECT_EQ(alerts, std::vector<std::string>{"Create a challenge: Succeeded"});
+    EXPECT_EQ(fake.calls.back(), "home 0");
 }
 
 TEST_F(OnlineActionsTest, ChallengeSummaryOfTheLoadedScenario)

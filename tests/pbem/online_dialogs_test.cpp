@@ -5,6 +5,7 @@
 
 #include "pbem/test_server_fixture.h"
 #include "support/modal_dialog_fixture.h"
+#include "support/own_process.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 
@@ -24,7 +25,9 @@
 #include "pbem/online_client_services.h"
 #include "pbem/online_home_dialog.h"
 #include "pbem/online_list_panels.h"
+#include "pbem/pbem_alert_dialog.h"
 #include "pbem/pbem_hooks.h"
+#include "pbem/turn_handover.h"
 #include "platform/text_editor_dialog.h"
 #include "ui/alert_dialog.h"
 #include "ui/button_components.h"
@@ -41,6 +44,7 @@
 #include <fstream>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -298,6 +302,28 @@ protected:
     {
         closeAllDialogs();
         resetClient();
+    }
+
+    // Anna and Bob get accounts from the login dialog; Anna logs in and challenges with the password
+    // "sesame" in mode 'v', which gives her side 1, the side that moves first.
+    void annaChallengesBobWithPassword()
+    {
+        std::filesystem::create_directories(folder.path() / "Saves");
+        openOnlinePlay();
+        ASSERT_NE(top<PBEMLoginDialog>(), nullptr);
+        createAccountFromLogin("anna", "annaPW");
+        createAccountFromLogin("bob", "bobPW");
+        ASSERT_EQ(requestsTo("register"), 2);
+        switchPlayer();
+        logInFromStart("anna", "annaPW");
+        ASSERT_EQ(homeTab(), 2);
+        ASSERT_EQ(onlineClient().account.accountName, "anna");
+        click(tab("Challenges"));
+        services.chosenScenario = writtenScenario();
+        services.chosenMode = 'v';
+        thenPassword("sesame");
+        thenAlert();
+        click(buttonCaptioned("Create a challenge"));
     }
 
     PbemTestServer& server() { return *server_; }
@@ -719,26 +745,7 @@ const Json::Value* lastRequestTo(const Json::Value& requests, const std::string&
 
 TEST_F(OnlineDialogsTest, TwoPlayersChallengeAcceptResignAndHide)
 {
-    std::filesystem::create_directories(folder.path() / "Saves");
-    // Two accounts made from the login dialog.
-    openOnlinePlay();
-    ASSERT_NE(top<PBEMLoginDialog>(), nullptr);
-    createAccountFromLogin("anna", "annaPW");
-    createAccountFromLogin("bob", "bobPW");
-    ASSERT_EQ(requestsTo("register"), 2);
-    switchPlayer();
-
-    logInFromStart("anna", "annaPW");
-    ASSERT_EQ(homeTab(), 2);
-    EXPECT_EQ(onlineClient().account.accountName, "anna");
-
-    // Anna challenges with a password; 'v' gives her side 1, so she moves first.
-    click(tab("Challenges"));
-    services.chosenScenario = writtenScenario();
-    services.chosenMode = 'v';
-    thenPassword("sesame");
-    thenAlert();
-    click(buttonCaptioned("Create a challenge"));
+    ASSERT_NO_FATAL_FAILURE(annaChallengesBobWithPassword());
     EXPECT_EQ(alerts.back(), "Create a challenge: Succeeded");
     ASSERT_EQ(homeTab(), 0);
     ASSERT_EQ(listedRows(), 1);
@@ -933,6 +940,163 @@ TEST_F(OnlineDialogsTest, RefusedCancelShowsTheErrorAndReopensTheFirstTab)
     EXPECT_EQ(alerts[1].rfind("Error returned from server", 0), 0u);
     EXPECT_EQ(homeTab(), 0);
     EXPECT_EQ(dialogCount(), 1);
+}
+
+// ---- The journey with the other player in a program process of its own ----
+
+std::string environmentText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The other player's program, run by the journey below as a process of its own against the
+// journey's service (skipped otherwise). Steps: "accept" (Bob accepts Anna's challenge with its
+// password), "turn" (Bob starts the turn Anna uploaded, reads her message, plays and uploads).
+TEST_F(OnlineDialogsTest, OtherPlayersProgram)
+{
+    const std::string step = environmentText("ZARVONNE_ONLINE_STEP");
+    if (step.empty())
+        GTEST_SKIP() << "the other player's program: started by the online journey";
+    std::filesystem::create_directories(folder.path() / "Saves");
+    onlineClient().settings.serviceUrl = environmentText("ZARVONNE_ONLINE_URL");
+    std::map<std::string, std::string> result;
+    logInFromStart("bob", "bobPW");
+    result["login"] = std::to_string(onlineClient().loginState);
+    if (step == "accept") {
+        click(tab("Accept challenge"));
+        result["listed"] = std::to_string(listedRows());
+        comment = "good luck";
+        thenAlert('1');
+        thenPassword("sesame");
+        click(rowButton("Accept Challenge", "Journey"));
+        result["tab"] = std::to_string(homeTab());
+    } else {
+        result["tab"] = std::to_string(homeTab());
+        result["listed"] = std::to_string(listedRows());
+        int entered = 0;
+        pbemHooks().enterPlayState = [&entered] { ++entered; };
+        pbemHooks().showGameMenu = [] {};
+        const auto games = onlineClient().gameList.games;
+        if (!games.empty())
+            result["mode"] = std::to_string(onlineTurnLoadMode(games.front()));
+        thenAlert('1');
+        click(rowButton("Start Turn", "Journey"));
+        result["entered"] = std::to_string(entered);
+        result["scenario"] = boundedText(scenarioFile.header.name, sizeof scenarioFile.header.name);
+        if (onlineClient().gameList.currentOnlineGame)
+            result["message"] = onlineClient().gameList.currentOnlineGame->miscData.pouchTextForDisplay();
+        platform::Message posted;
+        bool diplomacy = false;
+        while (platform::peekMessage(posted, platform::WindowHandle::none, platform::WM_COMMAND, platform::WM_COMMAND,
+                                     platform::PM_REMOVE))
+            diplomacy = diplomacy || posted.wParam == static_cast<std::uintptr_t>(command_id::diplomacy);
+        result["diplomacy"] = diplomacy ? "1" : "0";
+        // Bob plays his turn and ends it: it goes up with his message.
+        comment = "your move";
+        pbemHooks().switchMenu = [](std::string_view) {};
+        endPbemTurn(0);
+        auto* notice = dialogCount() > 0 ? dynamic_cast<PBEMAlertDialog*>(dialogStack().back().get()) : nullptr;
+        result["notice"] = notice != nullptr ? notice->noticeLines().back() : "";
+    }
+    writeOwnProcessResult(environmentText("ZARVONNE_ONLINE_RESULT"), result);
+}
+
+class OnlineJourneyTest : public OnlineDialogsTest {
+protected:
+    // The other player's program for one step: this test program run again, as a process of its own.
+    std::map<std::string, std::string> otherPlayer(const std::string& step)
+    {
+        const std::string resultFile = (folder.path() / (step + ".result")).string();
+        return runTestInOwnProcess("OnlineDialogsTest.OtherPlayersProgram", "ZARVONNE_ONLINE_",
+                                   {"ZARVONNE_ONLINE_STEP=" + step, "ZARVONNE_ONLINE_URL=" + server().baseUrl(),
+                                    "ZARVONNE_ONLINE_RESULT=" + resultFile},
+                                   resultFile);
+    }
+    static std::string at(const std::map<std::string, std::string>& m, const std::string& key)
+    {
+        const auto it = m.find(key);
+        return it != m.end() ? it->second : "<missing>";
+    }
+};
+
+TEST_F(OnlineJourneyTest, TurnPlayedAndUploaded_TheOtherProgramLoadsItAndPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(annaChallengesBobWithPassword());
+    ASSERT_EQ(listedRows(), 1);
+    closeAllDialogs();
+
+    // Bob, in his own program, accepts with the password.
+    const auto accepted = otherPlayer("accept");
+    EXPECT_EQ(at(accepted, "listed"), "1");
+    EXPECT_EQ(at(accepted, "tab"), "1") << "Anna moves first: Bob's program goes back to the tab";
+    ASSERT_EQ(requestsTo("accept_challenge"), 1);
+
+    // Anna starts the first turn, plays it and ends it: it goes up with her message.
+    switchPlayer();
+    pbemHooks().enterPlayState = [] {};
+    pbemHooks().showGameMenu = [] {};
+    pbemHooks().switchMenu = [](std::string_view) {};
+    logInFromStart("anna", "annaPW");
+    ASSERT_EQ(homeTab(), 2);
+    ASSERT_EQ(listedRows(), 1);
+    thenAlert('1');
+    click(rowButton("Start Turn", "Journey"));
+    ASSERT_TRUE(onlineClient().gameList.currentOnlineGame.has_value());
+    EXPECT_EQ(playMode, 'y');
+    const int uploadsBefore = requestsTo("upload_instance");
+    comment = "Over to you, Bob";
+    endPbemTurn(0);
+    ASSERT_EQ(requestsTo("upload_instance"), uploadsBefore + 1);
+    auto* notice = dialogCount() > 0 ? dynamic_cast<PBEMAlertDialog*>(dialogStack().back().get()) : nullptr;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->noticeLines().back(), "has been sent to your opponent.");
+    {
+        const Json::Value requests = server().requests();
+        const Json::Value* upload = lastRequestTo(requests, "upload_instance");
+        ASSERT_NE(upload, nullptr);
+        EXPECT_EQ((*upload)["query"].asString().find("GameOver=1"), std::string::npos);
+        EXPECT_NE(fromHex((*upload)["body"].asString()).find("Over to you, Bob"), std::string::npos);
+        // No password in any address; the account's only in the bodies of its own log-in and
+        // registration, the challenge's in no body.
+        for (const auto& r : requests) {
+            const std::string path = r["path"].asString();
+            const std::string address = path + "?" + r["query"].asString();
+            const std::string body = fromHex(r["body"].asString());
+            EXPECT_EQ(address.find("annaPW"), std::string::npos) << address;
+            EXPECT_EQ(address.find("sesame"), std::string::npos) << address;
+            EXPECT_EQ(body.find("sesame"), std::string::npos) << path;
+            if (path.find("auth") == std::string::npos && path.find("register") == std::string::npos) {
+                EXPECT_EQ(body.find("annaPW"), std::string::npos) << path;
+            }
+        }
+    }
+    closeAllDialogs();
+
+    // Bob's program: the game is under "Load next turn"; "Start Turn" loads Anna's turn as a turn
+    // file and shows her message; he plays and his turn goes up.
+    const auto turn = otherPlayer("turn");
+    EXPECT_EQ(at(turn, "tab"), "2");
+    EXPECT_EQ(at(turn, "listed"), "1");
+    EXPECT_EQ(at(turn, "mode"), std::to_string(kLoadOpenTurnFile));
+    EXPECT_EQ(at(turn, "entered"), "1");
+    EXPECT_EQ(at(turn, "scenario"), "Journey");
+    EXPECT_EQ(at(turn, "message"), "Over to you, Bob");
+    EXPECT_EQ(at(turn, "diplomacy"), "1");
+    EXPECT_EQ(at(turn, "notice"), "has been sent to your opponent.");
+    EXPECT_EQ(requestsTo("upload_instance"), uploadsBefore + 2);
+    // Anna's list: her turn again, with Bob's message.
+    switchPlayer();
+    logInFromStart("anna", "annaPW");
+    ASSERT_EQ(homeTab(), 2);
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(onlineClient().gameList.games.at(0).miscData.pouchTextForDisplay(), "your move");
+    onlineRequestLog().flush();
+    std::ifstream log(folder.path() / "json.log", std::ios::binary);
+    const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(logged.find("annaPW"), std::string::npos);
+    EXPECT_EQ(logged.find("sesame"), std::string::npos);
 }
 
 }  // namespace

@@ -4,15 +4,26 @@
 #include "pbem/online_turn_transfer.h"
 
 #include "files/scenario_file.h"
+#include "model/play_state.h"
+#include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "pbem/online_lists.h"
 #include "pbem/online_requests.h"
+#include "pbem/pbem_alert_dialog.h"
 #include "pbem/pbem_hooks.h"
+#include "pbem/turn_handover.h"
+#include "platform/text_editor_dialog.h"
+#include "ui/dialog_services.h"
+#include "ui/dialog_stack.h"
 #include "support/scenario_builder.h"
 #include "test_server_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -301,6 +312,34 @@ TEST_F(OnlineTransfer, RefusedUpload_KeepsTheFileAndSaysWhy)
 
     EXPECT_FALSE(uploadGameOver(game, 1, "lost?"));
     EXPECT_TRUE(std::filesystem::exists(lastTurnUpload().keptFile));
+}
+
+// The end of an online turn the service refuses: the turn file stays where the notice says, and
+// the notice says the turn was not sent and why.
+TEST_F(OnlineTransfer, EndOfTurn_RefusedUpload_TheNoticeSaysNotSentAndWhereTheFileIs)
+{
+    VostrelCPP::Game game = startGame();
+    game.instanceId = 999;  // the service knows no such game
+    client.gameList.currentOnlineGame = game;
+    ScenarioBuilder builder;
+    builder.addUnit(0, 2, 2);
+    programState = kStatePlay;
+    playMode = 'y';
+    currentSide = 0;
+    platform::setLongTextScript([](const platform::LongTextRequest&) { return std::optional<std::string>("lost?"); });
+    endPbemTurn(0);
+    platform::setLongTextScript({});
+    const std::string kept = localTurnFileName(game, ".pbl");
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    auto* notice = dialogCount() > 0 ? dynamic_cast<PBEMAlertDialog*>(dialogStack().back().get()) : nullptr;
+    ASSERT_NE(notice, nullptr);
+    const std::vector<std::string> lines = notice->noticeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "was NOT sent to your opponent."), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "has been sent to your opponent."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The turn is kept in " + kept), lines.end());
+    closeAllDialogs();
+    client.gameList.currentOnlineGame.reset();
+    playMode = 'n';
 }
 
 TEST_F(OnlineTransfer, TurnMessage_ReadsAsTypedAtTheOtherPlayer)

@@ -263,9 +263,11 @@ TEST_F(TurnHandoverTest, Verify_FourthWrongClosesTheWindow_ACorrectFourthPasses)
 
     seen.clear();
     platform::clearMessageQueue();
-    answer({typed("a"), typed("b"), typed("c"), typed("d")});
+    answer({typed("a"), typed("b"), typed("c"), typed("d"), typed("")});
     EXPECT_FALSE(verifyPbemPassword(0));
-    EXPECT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_FALSE(seen[4].prompt);
+    EXPECT_EQ(seen[4].text, "The password was wrong four times.|The turn was not opened.");
     bool closePosted = false;
     platform::Message m;
     for (int i = 0; i < 1000 && !closePosted && platform::peekMessage(m, platform::WindowHandle::none, 0, 0, 1); ++i)
@@ -445,9 +447,13 @@ TEST_F(TurnHandoverTest, EmailTurn_TheFilesReadBackByTheLoader)
     EXPECT_TRUE(turnPasswordMatches(1, "two"));
     EXPECT_FALSE(turnPasswordMatches(1, "Two"));
 
-    // Four wrong entries: the load fails.
-    answer({typed("x"), typed("y"), typed("z"), typed("w")});
+    // Four wrong entries: the load fails and the game that was open stays as it was.
+    unitAt(0)->movementLeft = 11;
+    turnRoundsUsed = 5;
+    answer({typed("x"), typed("y"), typed("z"), typed("w"), typed("")});
     EXPECT_FALSE(loadScenarioFile(turnFile.string(), kLoadOpenTurnFile));
+    EXPECT_EQ(unitAt(0)->movementLeft, 11);
+    EXPECT_EQ(turnRoundsUsed, 5);
     setPbemPasswordCheck({});
 }
 

@@ -5,6 +5,8 @@
 #include "platform_fixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -37,6 +39,36 @@ TEST(InterruptSignalsTest, SecondSignalEndsTheProcessAtOnce)
 }
 
 using InterruptMessageTest = PlatformTest;
+
+// A toolkit box (here a bare modal dialog, as a file dialog or a question is) waits in a loop of its
+// own that never reads the program's queue: the signal cancels it, so the program can end. In a
+// child, before this process keeps a caught signal.
+TEST_F(InterruptMessageTest, ASignalCancelsAToolkitBoxThatWaitsForThePlayer)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        catchInterruptSignals();
+        const WindowHandle w = makeWindow();
+        setInterruptWindow(w);
+        QDialog box;
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        QTimer::singleShot(20000, [] { _exit(5); });  // the box was never closed
+        if (box.exec() != QDialog::Rejected)
+            _exit(3);
+        for (int round = 0; round < 50; ++round) {
+            QCoreApplication::processEvents();
+            for (const Message& m : drain())
+                if (m.message == WM_ENDSESSION && m.window == w)
+                    _exit(0);
+        }
+        _exit(4);  // the program's window never heard of the signal
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the box was not cancelled, 4: no end message, 5: the box stayed open";
+}
 
 TEST_F(InterruptMessageTest, CaughtSignalBecomesOneEndSessionMessageForTheWindow)
 {

@@ -1,4 +1,5 @@
 // Tests of the menu model, the window's menu bar and scripted popup menus.
+#include "platform/cursors.h"
 #include "platform/menu_model.h"
 #include "platform/messages.h"
 #include "platform/window_menus.h"
@@ -9,6 +10,10 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform::testing {
 namespace {
@@ -172,6 +177,86 @@ TEST_F(WindowMenuTest, PopupAnswersByScriptAndDismissedGivesZero)
     setPopupMenuScript(nullptr);
     // Without a display and without a script nobody can choose: dismissed.
     EXPECT_EQ(trackPopupMenu(*popup, w, WindowPoint{}), 0);
+}
+
+TEST_F(WindowMenuTest, PopupShowsTheArrowWhileOpen_FlagAndCursorComeBackEvenAfterAnException)
+{
+    const WindowHandle w = makeWindow();
+    auto popup = Menu::create();
+    popup->appendItem(7, "Move &all");
+    const Cursor* gameCursor = systemCursor(SystemCursor::cross);
+    for (const bool throws : {false, true}) {
+        setCursor(gameCursor);
+        const Cursor* during = nullptr;
+        setPopupMenuScript([&](const Menu&, WindowPoint) {
+            during = currentCursor();
+            if (throws)
+                throw std::runtime_error("menu failed");
+            return 7;
+        });
+        if (throws) {
+            EXPECT_THROW(trackPopupMenu(*popup, w, WindowPoint{}), std::runtime_error);
+        } else {
+            EXPECT_EQ(trackPopupMenu(*popup, w, WindowPoint{}), 7);
+        }
+        EXPECT_EQ(during, systemCursor(SystemCursor::arrow)) << throws;
+        EXPECT_EQ(currentCursor(), gameCursor) << throws;
+        EXPECT_FALSE(popupMenuOpen()) << throws;
+    }
+    setPopupMenuScript(nullptr);
+    setCursor(nullptr);
+}
+
+TEST_F(WindowMenuTest, ColumnBreaksLayThePopupOutInColumnsSideBySide)
+{
+    // Columns of 4, 4 and 2 items, each opened by a column break and two separators.
+    auto menu = Menu::create();
+    for (int i = 0; i < 10; ++i) {
+        if (i % 4 == 0) {
+            menu->appendSeparator(menuColumnBreak);
+            menu->appendSeparator();
+            menu->appendSeparator();
+        }
+        menu->appendItem(i + 1, "Item &" + std::to_string(i));
+    }
+    const std::vector<MenuItemRect> rects = popupMenuItemRects(*menu);
+    ASSERT_EQ(rects.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const MenuItemRect& r = rects[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.id, i + 1);
+        EXPECT_GT(r.width, 0);
+        EXPECT_GT(r.height, 0);
+        if (i % 4 != 0) {
+            const MenuItemRect& above = rects[static_cast<std::size_t>(i - 1)];
+            EXPECT_EQ(r.x, above.x) << "item " << i << " stays in its column";
+            EXPECT_GE(r.y, above.y + above.height) << "item " << i << " lies below the one before";
+        } else if (i > 0) {
+            const MenuItemRect& left = rects[static_cast<std::size_t>(i - 4)];
+            EXPECT_GE(r.x, left.x + left.width) << "column " << i / 4 << " lies right of the one before";
+            EXPECT_EQ(r.y, rects[0].y) << "each column starts at the top";
+        }
+    }
+
+    // Without a break the popup is one column.
+    auto plain = Menu::create();
+    plain->appendItem(1, "One");
+    plain->appendSeparator();
+    plain->appendItem(2, "Two");
+    const std::vector<MenuItemRect> single = popupMenuItemRects(*plain);
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(single[0].x, single[1].x);
+    EXPECT_GT(single[1].y, single[0].y);
+}
+
+TEST_F(WindowMenuTest, PopupFlagIsClearedWhenTheScriptThrows)
+{
+    const WindowHandle w = makeWindow();
+    auto popup = Menu::create();
+    popup->appendItem(1, "One");
+    setPopupMenuScript([](const Menu&, WindowPoint) -> int { throw std::runtime_error("gone"); });
+    EXPECT_THROW(trackPopupMenu(*popup, w, WindowPoint{}), std::runtime_error);
+    EXPECT_FALSE(popupMenuOpen());
+    setPopupMenuScript(nullptr);
 }
 
 }  // namespace

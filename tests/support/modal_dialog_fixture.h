@@ -12,6 +12,10 @@
 #include "platform/timers.h"
 #include "support/active_window.h"
 #include "ui/button_components.h"
+#include "ui/text_components.h"
+
+#include <string>
+#include <vector>
 
 namespace zarvonne::test {
 
@@ -98,6 +102,14 @@ protected:
             if (b->imageIndex == imageIndex)
                 return b;
         return nullptr;
+    }
+    // The text of every text component of the top dialog, in tree order.
+    static std::vector<std::string> texts()
+    {
+        std::vector<std::string> found;
+        for (TextComponent* t : allInTopDialog<TextComponent>())
+            found.push_back(t->text);
+        return found;
     }
     // Every component of the top dialog whose class is T, in tree order.
     template <typename T>

@@ -15,6 +15,7 @@
 #include "model/player_prompts.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
+#include "ui/base_dialog.h"
 #include "ui/dialog_services.h"
 #include "ui/tooltip_services.h"
 
@@ -47,6 +48,8 @@ protected:
     {
         CommandTest::SetUp();
         closeAllDialogs();  // what earlier tests of the process may have left
+        // No dialog opens where an earlier test's window remembered it.
+        savedDialogGeometry.reset();
         host.skipAnimations = true;
         setGameHost(&host);
         prompts = std::make_unique<DialogPrompts>(mainWindow);

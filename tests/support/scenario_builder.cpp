@@ -11,6 +11,7 @@
 #include "engine/weather.h"
 #include "equipment/equipment_record.h"
 #include "files/new_scenario.h"
+#include "model/advanced_rules.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_geometry.h"
@@ -55,6 +56,7 @@ ScenarioBuilder::ScenarioBuilder(int maxColumn, int maxRow)
     resetScenarioVariables();
     resetGameOptions();
     advancedRulesOff = 0;
+    clearDesignerRulePresets();
     scenarioCalendar = ScenarioCalendar{};
     scenarioCalendar.finalTurn = 20;
     // One weather zone over the whole map: the scale, climate and weather of a new scenario.

@@ -73,6 +73,44 @@ TEST_F(BaseDialogTest, PanelsStackInTheCornersOfTheMapArea)
     }
 }
 
+TEST_F(BaseDialogTest, TheRightColumnStartsAnotherColumnRatherThanReachTheBottomRow)
+{
+    // Map area (10, 20) 700 x 500: the column's right edge is 707, its top 21, the map's floor 517.
+    // Two mode 3 panels 130 wide take 21..251 and 256..436; the third, 70 high, would take 441..511.
+    struct Case {
+        const char* what;
+        int lineWidth;  // a mode 4 panel 40 high along the bottom (its top at 477), 0 for none
+        bool lineShown;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"room down to the map's edge", 0, true, {577, 441}},
+        {"a status line under the column", 600, true, {707 - 130 - 5 - 130, 21}},
+        {"a hidden status line takes no room", 600, false, {577, 441}},
+        {"a bottom panel that ends left of the column", 100, true, {577, 441}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lineWidth > 0) {
+            auto line = boxDialog(10, c.lineWidth - 30, 10, panelSettings(4));
+            line->visible = c.lineShown;
+            stackUp(line);
+            line->placeBesideOthers();
+        }
+        auto unitView = boxDialog(38, 100, 200, panelSettings(3));
+        auto warfare = boxDialog(59, 100, 150, panelSettings(3));
+        auto buttons = boxDialog(9, 100, 40, panelSettings(3));
+        for (const auto& panel : {unitView, warfare, buttons}) {
+            stackUp(panel);
+            panel->placeBesideOthers();
+        }
+        EXPECT_EQ(placedAt(*unitView), (Point{577, 21}));
+        EXPECT_EQ(placedAt(*warfare), (Point{577, 256}));
+        EXPECT_EQ(placedAt(*buttons), c.expected);
+        closeAllDialogs();
+    }
+}
+
 TEST_F(BaseDialogTest, StackPanelSkipsTheUnitViewBelowIt)
 {
     auto unitView = boxDialog(38, 100, 50, panelSettings(3));

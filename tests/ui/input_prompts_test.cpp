@@ -128,6 +128,15 @@ TEST_F(PromptTest, PromptForNumber_ClampsTypedValues_EscapeKeepsTheDefault)
     }
 }
 
+TEST_F(PromptTest, PromptForNumber_TypedDigitsReachTheFieldAfterAPanelDroppedTheKeyboard)
+{
+    // A panel under the prompt rebuilds itself (a redraw, a new window size) and lets the
+    // keyboard go, as every rebuild does; what the player types next still goes to the field.
+    script.add([] { releaseInputFocus(); });
+    answer("42", platform::VK_RETURN);
+    EXPECT_EQ(promptForNumber("Count", "Please enter a number.", 0, 0, 9999), 42);
+}
+
 TEST_F(PromptTest, PromptForValue_ReadsTheMinusSign)
 {
     for (const auto& [typed, result] : {std::pair{"-3000", -3000}, std::pair{"-9999", -3000}, std::pair{"42", 42}}) {

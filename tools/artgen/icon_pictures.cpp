@@ -201,8 +201,9 @@ QPainterPath iconPath(std::string_view key)
         river.cubicTo(20, 22, 26, 40, 38, 16);
         return stroked(river, key == "drawRiver" ? 3 : 6.5);
     }
-    if (key == "emptyPlate")
-        return {};
+    // The scenario document's own picture, drawn dimmed and struck through as an "off" face.
+    if (key == "noDocument")
+        return iconPath("briefScenario");
     if (std::optional<QPainterPath> game = gamePicture(key))
         return *game;
     throw ArtError("button picture \"" + std::string(key) + "\": no recipe to draw it");

@@ -149,7 +149,8 @@ void parchment(QImage& image, std::uint32_t seed, Rgb base)
 }
 
 void combatStrip(ArtSheet& sheet) { parchment(sheet.image, sheet.seed(), rgb(0xD9CBA6)); }
-void descriptionPaper(ArtSheet& sheet) { parchment(sheet.image, sheet.seed(), rgb(0xE0D5B8)); }
+// Dark: the description's letters are the yellow of "DocumentFont".
+void descriptionPaper(ArtSheet& sheet) { parchment(sheet.image, sheet.seed(), rgb(0x3A3629)); }
 
 void combatColumn(ArtSheet& sheet)
 {

@@ -452,6 +452,22 @@ void combatViewStuff(ArtSheet& sheet)
     p.drawRect(QRectF(14, 0, 33, 33).adjusted(0.5 / k, 0.5 / k, -0.5 / k, -0.5 / k));
 }
 
+// A brass pointer 10 x 10 aimed left at the map row where a weather zone ends: dark outline,
+// clear corners.
+void zoneMarker(ArtSheet& sheet)
+{
+    QPainter p(&sheet.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPolygonF wedge(
+        {QPointF(0.8, 5), QPointF(4.4, 1.4), QPointF(8.4, 1.4), QPointF(8.4, 8.6), QPointF(4.4, 8.6)});
+    QLinearGradient brass(0, 0, 10, 10);
+    brass.setColorAt(0, toColor(rgb(0xF4DC98)));
+    brass.setColorAt(1, toColor(rgb(0xB07A28)));
+    p.setBrush(brass);
+    p.setPen(QPen(toColor(rgb(0x1A140A)), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(wedge);
+}
+
 constexpr UiRecipe kRecipes[] = {
     {"neutralframe256", neutralFrames},
     {"blackframe256", blackFrames},
@@ -467,6 +483,7 @@ constexpr UiRecipe kRecipes[] = {
     {"boxes", boxes},
     {"healthpies", healthPies},
     {"arrows", arrows},
+    {"weatherZoneMarker", zoneMarker},
     {"combatviewstuff", combatViewStuff},
     {"h_combatviewstuff", combatViewStuff},
 };

@@ -14,6 +14,7 @@
 #include "mapview/map_hexes.h"
 #include "graphics/standard_bitmaps.h"
 #include "mapview/unit_counters.h"
+#include "mapview/view_modes.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/hex_stack_queries.h"
@@ -148,7 +149,9 @@ bool MacroTerrainComponent::drawTerrain(int px, int py, int hexOffsetX, int hexO
     if (!isOnMap(hexColumn, hexRow))
         return false;
     if (!shellFileOptions.macroTerrain) {
-        drawMapHexes(hexColumn, hexRow, px + hexOffsetX, py + hexOffsetY, true, true);
+        // The map's own hex picture at the one view that fits the tile, whatever view the map shows.
+        drawAtFixedView(kPlannerTileViewMode,
+                        [&] { drawMapHexes(hexColumn, hexRow, px + hexOffsetX, py + hexOffsetY, true, true); });
         return false;
     }
     platform::DrawContext* dc = currentDrawContext();

@@ -19,6 +19,8 @@ using PlanChangedFunction = std::function<void()>;
 
 inline constexpr int kTerrainPictureWidth = 152;
 inline constexpr int kTerrainPictureHeight = 102;
+// With the terrain pictures off a tile shows the map's hex at 2d Huge, whose box fits the tile.
+inline constexpr int kPlannerTileViewMode = 5;
 inline constexpr int kSupportGridWidth = 101;
 inline constexpr int kSupportGridHeight = 287;
 inline constexpr int kDurationBarWidth = 130;

@@ -46,35 +46,37 @@ std::string lineWith(const std::vector<std::string>& lines, std::string_view tex
 }
 
 CombatChartCellComponent* addCell(BaseStackPanel& row, const ChartCell& cell, int width, int shadow, bool taller,
-                                  bool wider)
+                                  bool wider, const std::shared_ptr<ChartCellFont>& font)
 {
     auto* c = row.addChildPanel(new CombatChartCellComponent(cell.fill, width, kCellFontSize, kCellFontWeight, taller,
                                                              wider, cell.text, "CombatChartCell"));
     c->textColour = cell.textColor;
     c->dropShadow = shadow;
+    c->font = font;
     return c;
 }
 
-void addHeaderRow(BaseStackPanel& panel)
+void addHeaderRow(BaseStackPanel& panel, const std::shared_ptr<ChartCellFont>& font)
 {
     auto* row = BaseScrollingStackPanel::addRowPanel(panel);
     static const char* const kTitles[] = {"Coop", "Unit", "R1", "R2", "R3", "R4", "R5", "R6",
                                           "R7",   "R8",   "R9", "R10", ""};
     for (const char* title : kTitles) {
         const int width = std::strcmp(title, "Unit") == 0 ? 250 : 60;
-        addCell(*row, ChartCell{title, kHeaderFill, 0}, width, 0, false, true);
+        addCell(*row, ChartCell{title, kHeaderFill, 0}, width, 0, false, true, font);
     }
 }
 
-void addChartRow(BaseStackPanel& panel, const CombatReportRecord& record, bool lastOfSide)
+void addChartRow(BaseStackPanel& panel, const CombatReportRecord& record, bool lastOfSide,
+                 const std::shared_ptr<ChartCellFont>& font)
 {
     auto* row = BaseScrollingStackPanel::addRowPanel(panel);
     // The side's cooperation column runs unbroken down its block of rows.
-    addCell(*row, record.cells[0], 30, 1, !lastOfSide, false);
-    addCell(*row, record.cells[1], 30, 1, false, false);
-    addCell(*row, record.cells[2], 250, 1, false, false);
+    addCell(*row, record.cells[0], 30, 1, !lastOfSide, false, font);
+    addCell(*row, record.cells[1], 30, 1, false, false, font);
+    addCell(*row, record.cells[2], 250, 1, false, false, font);
     for (int i = kChartFirstRoundCell; i < kChartCells; ++i)
-        addCell(*row, record.cells[static_cast<std::size_t>(i)], 60, 0, false, false);
+        addCell(*row, record.cells[static_cast<std::size_t>(i)], 60, 0, false, false, font);
 }
 
 // The root of the chart and of its legend: the style's paddings and 2 more all round.
@@ -151,7 +153,9 @@ void CombatReportChartDialog::fillPanels()
     const ChartReportLines lines = report != nullptr ? chartReportLines(*report) : ChartReportLines{};
     const std::string first = lines.lines.empty() ? std::string() : lines.lines.front();
     data->addChildPanel(new TextComponent(0, TextButtonFont, "String", cut(first)));
-    addHeaderRow(*data);
+    if (cellFont == nullptr)
+        cellFont = std::make_shared<ChartCellFont>(kCellFontSize, kCellFontWeight);
+    addHeaderRow(*data, cellFont);
 
     const std::vector<CombatReportRecord>& attackers = chartAttackerRows();
     const std::vector<CombatReportRecord>& defenders = chartDefenderRows();
@@ -160,11 +164,11 @@ void CombatReportChartDialog::fillPanels()
     const int firstShown = std::max(0, windowEnd - kChartVisibleRows);
     const int attackerEnd = std::min(windowEnd, a);
     for (int i = std::min(firstShown, a); i < attackerEnd; ++i)
-        addChartRow(*data, attackers[static_cast<std::size_t>(i)], i == attackerEnd - 1);
+        addChartRow(*data, attackers[static_cast<std::size_t>(i)], i == attackerEnd - 1, cellFont);
     const int intoDefenders = windowEnd - attackerEnd;
     const int defenderEnd = std::min(intoDefenders, d);
     for (int i = std::max(0, intoDefenders - kChartVisibleRows); i < defenderEnd; ++i)
-        addChartRow(*data, defenders[static_cast<std::size_t>(i)], i == defenderEnd - 1);
+        addChartRow(*data, defenders[static_cast<std::size_t>(i)], i == defenderEnd - 1, cellFont);
 
     const ChartRounds rounds = readChartRounds(lines.lines);
     if (const std::string sentence = chartDurationSentence(rounds); !sentence.empty())

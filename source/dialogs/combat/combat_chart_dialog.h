@@ -10,6 +10,7 @@
 
 struct TurnReport;
 class BaseStackPanel;
+class ChartCellFont;
 
 inline constexpr int kChartVisibleRows = 17;
 
@@ -38,6 +39,8 @@ public:
     int defendingSide;
     int windowEnd = kChartVisibleRows;
     int rowCount = 0;
+    // The cells' face, made when the chart is first laid out and kept while it scrolls.
+    std::shared_ptr<ChartCellFont> cellFont;
 
 private:
     void fillPanels();

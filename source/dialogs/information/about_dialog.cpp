@@ -21,6 +21,7 @@
 #include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kAreaWidth = 400;
 constexpr int kAreaHeight = 278;
+// Text keeps this far inside the picture's sides.
+constexpr int kTextWidth = kAreaWidth - 16;
 
 UberBitmap& aboutPicture()
 {
@@ -48,6 +51,44 @@ void drawCentred(std::string_view text, int style, int centreX, int y)
     renderText(style, text, centreX - width / 2, y, DocumentFont);
 }
 
+// Pieces of a line that each fit `width` pixels in the document font, broken at blanks; a word
+// wider than the area alone is broken between characters.
+std::vector<std::string> fitToWidth(const std::string& line, int width)
+{
+    const auto fits = [width](std::string_view text) { return measureText(text, DocumentFont).width <= width; };
+    std::vector<std::string> pieces;
+    std::string_view rest = line;
+    while (!rest.empty() && !fits(rest)) {
+        // The longest head that fits, ending before a blank when there is one.
+        std::size_t cut = 0;
+        for (std::size_t blank = rest.find(' '); blank != std::string_view::npos && fits(rest.substr(0, blank));
+             blank = rest.find(' ', blank + 1))
+            cut = blank;
+        if (cut == 0) {
+            // As many whole characters as fit, and at least the first however narrow the area.
+            std::size_t bytes = 1;
+            while (utf8CutLength(rest, bytes) == 0 && bytes < rest.size())
+                ++bytes;
+            cut = std::max<std::size_t>(utf8CutLength(rest, bytes), 1);
+            for (std::size_t more = cut + 1; more <= rest.size(); ++more) {
+                const std::size_t next = utf8CutLength(rest, more);
+                if (next == cut)
+                    continue;
+                if (!fits(rest.substr(0, next)))
+                    break;
+                cut = next;
+            }
+        }
+        pieces.emplace_back(rest.substr(0, cut));
+        rest.remove_prefix(cut);
+        while (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
+    }
+    if (!rest.empty() || pieces.empty())
+        pieces.emplace_back(rest);
+    return pieces;
+}
+
 void playTrack(const std::string& track)
 {
     if (dialogSounds().playMusic)
@@ -55,6 +96,21 @@ void playTrack(const std::string& track)
 }
 
 }  // namespace
+
+std::vector<std::string> fitCreditLines(const std::vector<std::string>& lines, int width)
+{
+    std::vector<std::string> fitted;
+    for (const std::string& line : lines) {
+        // A style mark stays on every piece and takes no room.
+        const std::string mark = !line.empty() && (line[0] == '*' || line[0] == '%') ? line.substr(0, 1) : "";
+        for (const std::string& piece : fitToWidth(line.substr(mark.size()), width)) {
+            if (static_cast<int>(fitted.size()) == kMostCreditLines)
+                return fitted;
+            fitted.push_back(mark + piece);
+        }
+    }
+    return fitted;
+}
 
 std::vector<std::string> aboutPageLines()
 {
@@ -122,6 +178,22 @@ std::vector<std::string> readCreditLines(const std::string& path)
     return lines;
 }
 
+void AboutDialog::keepBackdrop(platform::DrawContext& dc, const platform::Rect& rect)
+{
+    backdrop_ = platform::Surface();
+    backdropTarget_ = dc.target();
+    backdropRect_ = rect;
+    if (backdropTarget_ == nullptr || backdropTarget_->isMask() || !dc.transform().isIdentity() ||
+        rect.isEmpty() || !(backdropTarget_->bounds().intersected(rect) == rect)) {
+        backdropTarget_ = nullptr;
+        return;
+    }
+    backdrop_ = platform::Surface(rect.width(), rect.height());
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(backdrop_.row(row), backdropTarget_->row(rect.top + row) + rect.left,
+                    static_cast<std::size_t>(rect.width()) * sizeof(platform::Pixel));
+}
+
 AboutDialog::AboutDialog() : BaseDialog({.pointerTargetId = 0, .draggable = false}) {}
 
 AboutDialog::~AboutDialog() { stop(); }
@@ -144,7 +216,7 @@ void AboutDialog::onShow()
     if (dialogSounds().playEffect)
         dialogSounds().playEffect("advance");
     platform::setTimer(mainWindow, kAboutStartTimer, 1);
-    creditLines = readCreditLines(installFolderPath() + "Credits.txt");
+    creditLines = fitCreditLines(readCreditLines(installFolderPath() + "Credits.txt"), kTextWidth);
 }
 
 void AboutDialog::stop()
@@ -152,6 +224,8 @@ void AboutDialog::stop()
     for (unsigned id : {kAboutScrollTimer, kAboutPauseTimer, kAboutStartTimer})
         platform::killTimer(mainWindow, id);
     creditLines.clear();
+    backdrop_ = platform::Surface();
+    backdropTarget_ = nullptr;
     aboutBoxDrawn = 0;
 }
 
@@ -190,9 +264,30 @@ bool AboutDialog::handleMessageHook(std::uint32_t message, std::uintptr_t wParam
 
 void AboutDialog::drawFrame()
 {
-    RefreshDialog();
-    presentScreen(true, false);
+    if (!drawAreaOnly()) {
+        RefreshDialog();
+        presentScreen(true, false);
+    }
     ++frameCounter;
+}
+
+bool AboutDialog::drawAreaOnly()
+{
+    // Anything else on the box may have changed since its last full draw: then it is drawn whole.
+    if (frameCounter == 0 || dirty || !visible || backdrop_.isNull() || backdropTarget_ == nullptr ||
+        bitmap() != backdropTarget_ || dialogStack().empty() || dialogStack().back().get() != this)
+        return false;
+    platform::DrawContext dc(backdropTarget_);
+    dc.setClipRect(backdropRect_);  // the text stays on the area that is shown
+    DrawContext* const saved = dialogDrawDc();
+    dialogDrawDc() = &dc;
+    reuseBackdrop_ = true;
+    drawAboutFrame(drawnX_, drawnY_);
+    reuseBackdrop_ = false;
+    dialogDrawDc() = saved;
+    presentRect(screenX + backdropRect_.left, screenY + backdropRect_.top, backdropRect_.width(),
+                backdropRect_.height(), false);
+    return true;
 }
 
 void AboutDialog::drawAboutFrame(int x, int y)
@@ -204,17 +299,29 @@ void AboutDialog::drawAboutFrame(int x, int y)
     const int top = y + area->top();
     const int width = area->effectiveWidth();
     const int height = area->effectiveHeight();
-    UberBitmap& picture = aboutPicture();
-    if (picture.hasImage())
-        alphaDrawAt(*dc, left, top, width, height, picture, 0, 0, picture.width(), picture.height());
+    const platform::Rect rect = platform::Rect::fromSize(left, top, width, height);
+    platform::Surface* target = dc->target();
+    if (reuseBackdrop_ && rect == backdropRect_ && target == backdropTarget_) {
+        for (int row = 0; row < rect.height(); ++row)
+            std::memcpy(target->row(rect.top + row) + rect.left, backdrop_.row(row),
+                        static_cast<std::size_t>(rect.width()) * sizeof(platform::Pixel));
+    } else {
+        UberBitmap& picture = aboutPicture();
+        if (picture.hasImage())
+            alphaDrawAt(*dc, left, top, width, height, picture, 0, 0, picture.width(), picture.height());
+        keepBackdrop(*dc, rect);
+        drawnX_ = x;
+        drawnY_ = y;
+    }
     const int lineHeight = measureText("Wp", MediumFont).height + 1;
     const int centreX = left + width / 2;
     const int base = top + height / 3;
     if (frameCounter == 0) {
         aboutBoxDrawn = 1;
-        const std::vector<std::string> page = aboutPageLines();
-        for (std::size_t k = 0; k < page.size(); ++k)
-            drawCentred(page[k], 0, centreX, base + (1 + static_cast<int>(k)) * lineHeight);
+        int row = 1;
+        for (const std::string& line : aboutPageLines())
+            for (const std::string& piece : fitToWidth(line, std::min(width, kTextWidth)))
+                drawCentred(piece, 0, centreX, base + row++ * lineHeight);
         return;
     }
     for (const CreditRow& row : visibleCreditRows(top, height, base, lineHeight, frameCounter,

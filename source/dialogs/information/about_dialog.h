@@ -3,12 +3,17 @@
 // closes it.
 #pragma once
 
+#include "platform/geometry.h"
+#include "platform/surface.h"
 #include "ui/base_dialog.h"
 
 #include <string>
 #include <vector>
 
 class CustomDrawComponent;
+namespace platform {
+class DrawContext;
+}
 
 inline constexpr int kCreditLineBytes = 131;
 inline constexpr int kMostCreditLines = 999;
@@ -25,6 +30,10 @@ inline constexpr unsigned kAboutScrollTimer = 10;
 // goes on as the next entry), the line ends removed, converted from Windows-1252 to UTF-8 and
 // held to 131 bytes. A file that cannot be read gives none.
 std::vector<std::string> readCreditLines(const std::string& path);
+
+// The credit lines broken at blanks so that each fits `width` pixels in the document font; a "*" or
+// "%" style mark is kept on every piece. At most 999 lines stay.
+std::vector<std::string> fitCreditLines(const std::vector<std::string>& lines, int width);
 
 // The lines of the version page, top to bottom: the version text, the title, the huge map line,
 // the developer and the copyright, and the window size only in English.
@@ -54,13 +63,26 @@ public:
     // (x, y).
     void drawAboutFrame(int x, int y);
 
+    // One step of the box: the frame drawn and shown, the counter moved on. A credits frame of an
+    // unchanged box redraws and shows only the area, over the picture kept from the last full draw.
+    void drawFrame();
+
     int frameCounter = 0;
     std::vector<std::string> creditLines;
     CustomDrawComponent* area = nullptr;
 
 private:
-    void drawFrame();
+    bool drawAreaOnly();
+    void keepBackdrop(platform::DrawContext& dc, const platform::Rect& rect);
     void stop();
+
+    // The area's pixels after the picture was blended over the plate, and where they were taken.
+    platform::Surface backdrop_;
+    platform::Rect backdropRect_{};
+    platform::Surface* backdropTarget_ = nullptr;
+    int drawnX_ = 0;
+    int drawnY_ = 0;
+    bool reuseBackdrop_ = false;
 };
 
 // The menu command: pushed; the command then waits in the modal loop until it closes.

@@ -9,6 +9,7 @@
 #include "ui/dialog_services.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -104,13 +105,21 @@ template <class Entry, class KeyOf, class Before>
 void stableSortByKeys(std::vector<Entry>& entries, KeyOf keyOf, Before before)
 {
     using Key = decltype(keyOf(entries.front()));
-    std::vector<std::pair<Key, Entry>> keyed;
-    keyed.reserve(entries.size());
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
     for (const Entry& entry : entries)
-        keyed.emplace_back(keyOf(entry), entry);
-    std::stable_sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        entries[i] = std::move(keyed[i].second);
+        keys.push_back(keyOf(entry));
+    // The merge moves small indices; the keys (names among them) stay where they were built.
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return before(keys[a], keys[b]); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const std::uint32_t i : order)
+        sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
 }
 
 // A reinforcement list over the side's units: collected in table order by its test, sorted by

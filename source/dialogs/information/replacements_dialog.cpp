@@ -220,12 +220,14 @@ void ReplacementsStackPanel::sortEntries()
             return inDirection(ascending, a.value, b.value);
         });
     rowCountCache = -1;
+    editedSinceSort = false;
 }
 
 void ReplacementsStackPanel::rebuildVisibleRows()
 {
     ChangeListPanel::rebuildVisibleRows();
-    sortEntries();
+    if (editedSinceSort)
+        sortEntries();
 }
 
 bool ReplacementsStackPanel::editReplacementField(int type, int field)
@@ -243,6 +245,7 @@ bool ReplacementsStackPanel::editReplacementField(int type, int field)
     case kEndField: node.end = promptForNumber(title, prompt, node.end + 1, kFirstTurn, kLastTurn) - 1; break;
     default: break;
     }
+    editedSinceSort = true;
     rebuildVisibleRows();
     refreshTopDialog();
     return false;

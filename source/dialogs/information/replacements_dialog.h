@@ -49,7 +49,8 @@ public:
     ReplacementsStackPanel();
     const char* typeName() const override { return "ReplacementsStack"; }
     void sortEntries() override;
-    // Sorts again after building, so an edited number takes its place at the next rebuild.
+    // Sorts again after building once a number was edited, so the edited number takes its place
+    // at the next rebuild; a plain scroll keeps the order as it is.
     void rebuildVisibleRows() override;
 
     // The edit of a pool field by its number button; never a handled click.
@@ -58,6 +59,7 @@ public:
     std::vector<int> onMapCounts;
     bool play;
     int force;
+    bool editedSinceSort = false;
 
 protected:
     bool listed(const int& type) const override;

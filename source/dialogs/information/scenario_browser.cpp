@@ -212,10 +212,10 @@ void GameDescriptionStackPanel::rebuildVisibleRows()
     if (dataPanel == nullptr)
         return;
     dataPanel->children.clear();
-    if (pictureOptions.textContrast == 2 || !dialog.picture.hasImage())
+    if (pictureOptions.textContrast == 2 || !dialog.picture->hasImage())
         dataPanel->setBackground(nullptr, false);
     else
-        dataPanel->setBackground(&dialog.picture, false);
+        dataPanel->setBackground(dialog.picture.get(), false);
     const int end = std::min(firstRow + visibleRows, cachedRowCount());
     for (int row = firstRow; row < end; ++row) {
         BaseStackPanel* rowPanel = addRowPanel(*dataPanel);
@@ -269,7 +269,7 @@ void GameSelectDialogNew::loadSelectedScenario(const std::string& path)
         return;
     auto read = std::make_unique<ScenarioHeader>();
     ScenarioSummary readSummary{};
-    if (!readHeaderOfFile(path, *read, &readSummary))
+    if (!readKeptHeaderOfFile(path, *read, &readSummary))
         return;
     header = std::move(read);
     summary = readSummary;
@@ -277,7 +277,7 @@ void GameSelectDialogNew::loadSelectedScenario(const std::string& path)
     const std::string folder = std::filesystem::path(path).parent_path().filename().string();
     selectGraphicsFolder(boundedText(header->name, sizeof header->name), folder);
     lines = wrapDescription(std::string_view(header->description, sizeof header->description));
-    loadScenarioPicture(picture, boundedText(header->name, sizeof header->name));
+    picture = scenarioPicture(boundedText(header->name, sizeof header->name), folder);
 }
 
 std::string GameSelectDialogNew::documentPath() const
@@ -374,10 +374,13 @@ struct BrowserButton {
 StandardLargeButtonComponent* addBrowserButton(BaseStackPanel& row, const BrowserButton& b, int picture)
 {
     auto* cell = addPanel(row, false, 7, -1, -1, 0, "buttonCell");
+    // A caption wider than its button would touch the next one: each cell keeps a gap around it.
+    cell->paddingLeft += 6;
+    cell->paddingRight += 6;
     StandardLargeButtonComponent* button = addLargeButton(*cell, picture, 1);
     button->setToolTipText(*b.help);
     button->setToolTipStatus(*b.info);
-    cell->addChildPanel(new TextComponent(0, DialogMediumFont, "TextComponent", *b.label));
+    cell->addChildPanel(new TextComponent(0, DialogMediumFont, "TextComponent", *b.label))->alignment = 1;
     return button;
 }
 

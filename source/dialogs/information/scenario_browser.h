@@ -97,7 +97,7 @@ public:
     std::shared_ptr<const std::vector<ScenarioEntry>> entries;
     std::unique_ptr<ScenarioHeader> header;
     ScenarioSummary summary{};
-    UberBitmap picture;
+    std::shared_ptr<UberBitmap> picture = std::make_shared<UberBitmap>();
     int selectedIndex = 0;
     int firstVisibleRow = 0;
     std::vector<DescriptionLine> lines;

@@ -199,6 +199,12 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text, int width, i
                 next = std::min(at + 2, size);
                 break;
             }
+            // A bar breaks the line, as in every other text of the game.
+            if (text[static_cast<std::size_t>(at)] == '|') {
+                line.length = j;
+                next = at + 1;
+                break;
+            }
             if (text[static_cast<std::size_t>(at)] == ' ' && j > 0 && text[static_cast<std::size_t>(at - 1)] != ' ')
                 mark = j;
         }

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -94,6 +95,70 @@ bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSum
     return true;
 }
 
+namespace {
+
+// The picture column's height when the description's paper is missing.
+constexpr int kPictureColumnHeight = 300;
+
+struct KeptHeader {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::unique_ptr<ScenarioHeader> header;
+    ScenarioSummary summary{};
+};
+
+// Never destroyed, like the picture registry the kept pictures sit in.
+std::map<std::string, KeptHeader, std::less<>>& keptHeaders()
+{
+    static auto* kept = new std::map<std::string, KeptHeader, std::less<>>();
+    return *kept;
+}
+
+std::map<std::string, std::shared_ptr<UberBitmap>, std::less<>>& keptPictures()
+{
+    static auto* kept = new std::map<std::string, std::shared_ptr<UberBitmap>, std::less<>>();
+    return *kept;
+}
+
+}  // namespace
+
+bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary)
+{
+    // A header is 64 KiB: a few dozen rows are kept, not a whole folder of thousands.
+    constexpr std::size_t kKeptHeaders = 48;
+    std::error_code error;
+    const std::filesystem::path file{std::string(path)};
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::filesystem::file_time_type written = error ? std::filesystem::file_time_type{}
+                                                          : std::filesystem::last_write_time(file, error);
+    if (error)
+        return readHeaderOfFile(path, header, summary);
+    auto& kept = keptHeaders();
+    if (const auto found = kept.find(path);
+        found != kept.end() && found->second.size == size && found->second.written == written) {
+        header = *found->second.header;
+        if (summary != nullptr)
+            *summary = found->second.summary;
+        return true;
+    }
+    KeptHeader read{size, written, std::make_unique<ScenarioHeader>(), {}};
+    if (!readHeaderOfFile(path, *read.header, &read.summary))
+        return false;
+    header = *read.header;
+    if (summary != nullptr)
+        *summary = read.summary;
+    if (kept.size() >= kKeptHeaders)
+        kept.clear();
+    kept.insert_or_assign(std::string(path), std::move(read));
+    return true;
+}
+
+void forgetKeptScenarioFiles()
+{
+    keptHeaders().clear();
+    keptPictures().clear();
+}
+
 bool loadScenarioPicture(UberBitmap& picture, std::string_view scenarioName)
 {
     const std::string name(boundedText(scenarioName.data(), std::min(scenarioName.size(), sizeof ScenarioHeader{}.name)));
@@ -108,6 +173,25 @@ bool loadScenarioPicture(UberBitmap& picture, std::string_view scenarioName)
         if (loadSplashBackground(picture, candidate))
             return true;
     return false;
+}
+
+std::shared_ptr<UberBitmap> scenarioPicture(std::string_view scenarioName, std::string_view folderName)
+{
+    // At maximum text contrast no picture is shown, and none is kept.
+    if (pictureOptions.textContrast == 2)
+        return std::make_shared<UberBitmap>();
+    auto* kept = &keptPictures();
+    constexpr std::size_t kKeptPictures = 16;
+    std::string key(boundedText(scenarioName.data(), std::min(scenarioName.size(), sizeof ScenarioHeader{}.name)));
+    key.append(1, '\n').append(folderName);
+    if (const auto found = kept->find(key); found != kept->end() && found->second->hasImage())
+        return found->second;
+    auto picture = std::make_shared<UberBitmap>();
+    loadScenarioPicture(*picture, scenarioName);
+    if (kept->size() >= kKeptPictures)
+        kept->clear();
+    (*kept)[key] = picture;
+    return picture;
 }
 
 ScenarioOutcome scenarioOutcome(int margin, int hexPoints)
@@ -158,7 +242,14 @@ std::shared_ptr<BaseStackPanel> ScenarioTextColumn::createDataPanel()
 
 void ScenarioTextColumn::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    rowPanel.alignment = pictureSide ? 0 : 1;
+    // The text side's lines keep their own width at the row's left edge: a stretched line has no
+    // width above it to take and would start in the column's middle, running over the picture.
+    if (!pictureSide) {
+        rowPanel.alignment = 1;
+        TextLinesListPanel::buildRowCells(rowPanel, row);
+        return;
+    }
+    rowPanel.alignment = 0;
     auto* cell = rowPanel.addChildPanel(
         new StaticStackPanel(true, 1, -1, -1, kSizeStretch, pictureSide ? kSizeStretch : -1, 0,
                              pictureSide ? nullptr : "addOneLinePanel"));
@@ -178,10 +269,21 @@ void ScenarioTextColumn::rebuildVisibleRows()
 {
     if (pictureSide && dataPanel != nullptr) {
         // At maximum contrast the picture gives way to the plain panel.
-        if (pictureOptions.textContrast == 2 || !dialog.picture.hasImage())
+        if (pictureOptions.textContrast == 2 || !dialog.picture->hasImage()) {
             dataPanel->backgroundBitmap = nullptr;
-        else
-            dataPanel->setBackground(&dialog.picture, false);
+        } else {
+            // Scaled to the height of the description's paper, keeping its shape: at its own size
+            // a large picture would push the dialog past the edges of a small window.
+            const UberBitmap& picture = *dialog.picture;
+            const int tall = std::min(picture.height(), descriptionBackgroundBitmap.hasImage()
+                                                            ? descriptionBackgroundBitmap.height()
+                                                            : kPictureColumnHeight);
+            if (dataPanel->preferredWidth == kSizeFromContent && picture.height() > 0) {
+                dataPanel->preferredWidth = dataPanel->width = picture.width() * tall / picture.height();
+                dataPanel->preferredHeight = dataPanel->height = tall;
+            }
+            dataPanel->setBackground(dialog.picture.get(), false);
+        }
     }
     TextLinesListPanel::rebuildVisibleRows();
 }
@@ -209,11 +311,11 @@ std::string ScenarioTextDialog::lineText(int row) const
 void ScenarioTextDialog::readScenario()
 {
     // Into the dialog's own copy: the live game's header stays as it is.
-    fileRead = readHeaderOfFile(describedScenarioPath(), *header);
+    fileRead = readKeptHeaderOfFile(describedScenarioPath(), *header);
     if (!fileRead)
         gameHost().logLine("Dialog:", "The scenario's text comes from the game in memory: its file was not read");
     selectGraphicsFolder(boundedText(header->name, sizeof header->name), "");
-    loadScenarioPicture(picture, boundedText(header->name, sizeof header->name));
+    picture = scenarioPicture(boundedText(header->name, sizeof header->name), "");
 }
 
 void ScenarioTextDialog::wrap()

@@ -33,11 +33,20 @@ std::string describedScenarioPath();
 // the file does not open or is no readable game file. Every text of the header read comes back
 // terminated; `summary`, when given, gets the summary stored after it.
 bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary = nullptr);
+// readHeaderOfFile, kept for the last few files read this way while each keeps its size and write
+// time: a browser row seen again, and the briefing of the scenario just chosen, read nothing.
+bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary = nullptr);
+// Forgets the kept headers and pictures.
+void forgetKeptScenarioFiles();
 // The scenario's picture: "<N>/<N>", N, "<M>/<M>", N without its version, then "kdts_bitmap", with
 // N the scenario's name and M the name cut at " v."; the first that loads. A name that is no safe
 // file name goes straight to "kdts_bitmap". False when nothing loaded (maximum text contrast, or
 // no picture at all).
 bool loadScenarioPicture(UberBitmap& picture, std::string_view scenarioName);
+// The scenario's picture by the same lookup, kept by name and scenario folder: a browser stepping
+// through rows and the briefing after it read the file once. A kept picture the bitmap cache has
+// since freed is read again.
+std::shared_ptr<UberBitmap> scenarioPicture(std::string_view scenarioName, std::string_view folderName);
 
 // The outcome of the ended scenario from the victory points.
 enum class ScenarioOutcome { Force1Wins, Force2Wins, Draw };
@@ -80,7 +89,7 @@ public:
     void refreshText();
 
     std::unique_ptr<ScenarioHeader> header;
-    UberBitmap picture;
+    std::shared_ptr<UberBitmap> picture = std::make_shared<UberBitmap>();
     // Whether the loaded file was read (else the header given at construction is shown).
     bool fileRead = false;
     BaseStackPanel* titlePanel = nullptr;

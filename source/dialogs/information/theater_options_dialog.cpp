@@ -77,7 +77,10 @@ void StrategicOptionDialogNewStackPanel::buildRowCells(BaseStackPanel& rowPanel,
         return;
     TheaterOption* option = options[static_cast<std::size_t>(row)];
     const bool chosen = option->chosen != 0;
-    auto* box = rowPanel.addChildPanel(new WideButtonComponent("WideButton", ""));
+    // The wide button draws no state of its own: a chosen option shows a mark on it, or the
+    // player could not see what is marked.
+    auto* box = rowPanel.addChildPanel(new WideButtonComponent("WideButton", chosen ? "X" : ""));
+    box->setPreferredSize(55, 20);
     box->buttonState = chosen ? 1 : 0;
     box->setToolTipText(chosen ? CLICK_HERE_TO_DESELECT_THE_OPTION : CLICK_HERE_TO_SELECT_THE_OPTION);
     box->setToolTipStatus(cutUtf8(optionText(*option), kStatusChars));

@@ -1,15 +1,10 @@
 // The counter values editor.
 #include "dialogs/options/counter_values_editor.h"
 
-#include "base/game_host.h"
-#include "graphics/screen_buffers.h"
 #include "model/name_tables.h"
 #include "options/counter_values.h"
 #include "options/player_options.h"
-#include "platform/input_state.h"
-#include "platform/main_window.h"
 #include "platform/menu_model.h"
-#include "platform/window_menus.h"
 #include "text/game_text.h"
 #include "ui/button_components.h"
 #include "ui/dialog_catalogue.h"
@@ -55,26 +50,12 @@ CheckBoxComponent* addRowBox(BaseStackPanel& row, bool checked, const char* name
 
 std::shared_ptr<platform::Menu> buildCounterValueMenu()
 {
-    auto menu = platform::Menu::create();
-    for (int i = 0; i < kMenuItems; ++i) {
-        if (i % kMenuColumn == 0) {
-            menu->appendSeparator(platform::menuColumnBreak);
-            menu->appendSeparator();
-            menu->appendSeparator();
-        }
-        const char* name = counterValueNames[i].get();
-        menu->appendItem(i + 1, name != nullptr ? name : "");
-    }
-    return menu;
+    return buildColumnMenu(kMenuItems, kMenuColumn, [](int i) { return counterValueNames[i].get(); });
 }
 
 int showCounterValueMenu()
 {
-    const auto menu = buildCounterValueMenu();
-    const ClientPoint at = mousePosition();
-    const int command =
-        platform::trackPopupMenu(*menu, mainWindow, platform::clientToScreen(mainWindow, {at.x, at.y}));
-    gameHost().waitMouseRelease();
+    const int command = trackEditorMenu(*buildCounterValueMenu());
     return command >= 1 && command <= kMenuItems ? command - 1 : -1;
 }
 

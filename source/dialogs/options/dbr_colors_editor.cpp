@@ -4,11 +4,9 @@
 #include "options/color_text.h"
 #include "options/player_options.h"
 #include "text/game_text.h"
-#include "ui/alert_dialog.h"
 #include "ui/button_components.h"
 #include "ui/decorations.h"
 #include "ui/dialog_catalogue.h"
-#include "ui/input_prompts.h"
 #include "ui/text_components.h"
 
 #include <iterator>
@@ -33,26 +31,13 @@ const ColorRow kRows[] = {
 };
 static_assert(std::size(kRows) == std::size(ShellFileOptions{}.circleColors));
 
-constexpr int kColorTextChars = 8;
-
-std::uint32_t rrggbb(std::uint32_t color)
-{
-    return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
-}
-
 }  // namespace
 
 void editRangeColor(int row)
 {
     if (row < 0 || row >= static_cast<int>(std::size(kRows)))
         return;
-    std::uint32_t& color = shellFileOptions.circleColors[row];
-    std::string text = formatRgbColorText(color);
-    promptForText(*kRows[row].label, *kRows[row].prompt, text, kColorTextChars);
-    if (const auto accepted = acceptColorEntry(text))
-        color = *accepted;
-    else
-        showAlert(INVALID_ENTRY_STRING, HEXADECIMAL_FORMAT_REQUIRED_STRING, CONTINUE_STRING);
+    editColorSetting(*kRows[row].label, *kRows[row].prompt, shellFileOptions.circleColors[row]);
 }
 
 void DBRColorsStackPanel::buildRows(BaseStackPanel& panel)
@@ -68,7 +53,7 @@ void DBRColorsStackPanel::buildRows(BaseStackPanel& panel)
             editRangeColor(i);
             refill();
         });
-        auto* swatch = row->addChildPanel(new ColorSwatchComponent(rrggbb(color), kRows[i].swatchName));
+        auto* swatch = row->addChildPanel(new ColorSwatchComponent(swatchColor(color), kRows[i].swatchName));
         swatch->setPreferredSize(31, 31);
     }
     BaseStackPanel* row = addEditorRow(*section, "VStackPanel", 2);

@@ -1,7 +1,14 @@
 // The frame the option editors share.
 #include "dialogs/options/option_editor_parts.h"
 
+#include "base/game_host.h"
 #include "fonts/font_table.h"
+#include "options/color_text.h"
+#include "platform/input_state.h"
+#include "graphics/screen_buffers.h"
+#include "platform/main_window.h"
+#include "platform/menu_model.h"
+#include "platform/window_menus.h"
 #include "text/game_text.h"
 #include "ui/base_dialog.h"
 #include "ui/button_components.h"
@@ -9,7 +16,9 @@
 #include "ui/dialog_catalogue.h"
 #include "ui/dialog_services.h"
 #include "ui/dialog_stack.h"
+#include "ui/alert_dialog.h"
 #include "ui/input_component.h"
+#include "ui/input_prompts.h"
 #include "ui/text_components.h"
 
 namespace {
@@ -37,17 +46,24 @@ void applyEditorClassSettings(BaseDialog& dialog, std::string_view className)
 
 StandardLargeButtonComponent* addEditorExitButton(BaseStackPanel& buttonPanel)
 {
-    auto* button = buttonPanel.addChildPanel(new StandardLargeButtonComponent(0, false));
-    button->setPreferredSize(50, 50);
+    auto* button = addEditorPictureButton(buttonPanel, 0, STANDARD_DONE_HELP, EXIT_INFO, [] { closeDialog(nullptr, 0, 0); });
     button->id = kExitId;
     button->marginX = 1;
     button->marginY = 0;
     button->addHotKey(kEscape);
     button->addHotKey(kEnter);
-    button->setToolTipText(STANDARD_DONE_HELP);
-    button->setToolTipStatus(EXIT_INFO);
-    button->clickAction = [](int, bool*) {
-        closeDialog(nullptr, 0, 0);
+    return button;
+}
+
+StandardLargeButtonComponent* addEditorPictureButton(BaseStackPanel& buttonPanel, int picture, const std::string& help,
+                                                     const std::string& status, std::function<void()> action)
+{
+    auto* button = buttonPanel.addChildPanel(new StandardLargeButtonComponent(picture, false));
+    button->setPreferredSize(50, 50);
+    button->setToolTipText(help);
+    button->setToolTipStatus(status);
+    button->clickAction = [action = std::move(action)](int, bool*) {
+        action();
         return true;
     };
     return button;
@@ -114,6 +130,46 @@ WideTextButtonComponent* addEditorButton(BaseStackPanel& row, const std::string&
             return true;
         };
     return button;
+}
+
+void editColorSetting(const std::string& title, const std::string& prompt, std::uint32_t& color)
+{
+    constexpr int kColorTextChars = 8;
+    std::string text = formatRgbColorText(color);
+    promptForText(title, prompt, text, kColorTextChars);
+    if (const auto accepted = acceptColorEntry(text))
+        color = *accepted;
+    else
+        showAlert(INVALID_ENTRY_STRING, HEXADECIMAL_FORMAT_REQUIRED_STRING, CONTINUE_STRING);
+}
+
+std::uint32_t swatchColor(std::uint32_t color)
+{
+    return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
+std::shared_ptr<platform::Menu> buildColumnMenu(int count, int perColumn, const std::function<const char*(int)>& name)
+{
+    auto menu = platform::Menu::create();
+    for (int i = 0; i < count; ++i) {
+        if (i % perColumn == 0) {
+            menu->appendSeparator(platform::menuColumnBreak);
+            menu->appendSeparator();
+            menu->appendSeparator();
+        }
+        const char* text = name(i);
+        menu->appendItem(i + 1, text != nullptr ? text : "");
+    }
+    return menu;
+}
+
+int trackEditorMenu(const platform::Menu& menu, std::uint32_t flags)
+{
+    const ClientPoint at = mousePosition();
+    const int command =
+        platform::trackPopupMenu(menu, mainWindow, platform::clientToScreen(mainWindow, {at.x, at.y}), flags);
+    gameHost().waitMouseRelease();
+    return command;
 }
 
 BaseStackPanel* buildEditorFrame(std::shared_ptr<DialogStackPanel>& root, const char* rootName,

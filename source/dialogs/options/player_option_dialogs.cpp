@@ -311,6 +311,9 @@ void PlayerOptionStackPanel::buildRows(BaseStackPanel& panel)
         addEditorSection(panel, "VStackPanel", page == 1 ? PLAYER_OPTIONS_TITLE_STRING1 : PLAYER_OPTIONS_TITLE_STRING2);
     addRows(*this, *options, playerOptionRows(page, 0));
     BaseStackPanel* second = addEditorSection(panel, "StrItemPanel", page == 1 ? PO_TITLE_STRING : EDITOR_TITLE_STRING);
+    // Its height from its rows: stretched to the first section's, its few rows stood far apart
+    // and page 1 no longer fitted a window of 768 lines.
+    second->preferredHeight = kSizeFromContent;
     if (page == 1)
         addRows(*this, *second, playerOptionRows(1, 1));
     else

@@ -2,14 +2,13 @@
 #include "dialogs/units/equipment_dialog.h"
 
 #include "base/text_helpers.h"
+#include "dialogs/units/equipment_editor_dialog.h"
 #include "dialogs/units/list_dialog_parts.h"
 #include "equipment/equipment_record.h"
 #include "fonts/font_table.h"
 #include "graphics/equipment_lines.h"
 #include "model/equipment_queries.h"
 #include "model/map_scale.h"
-#include "model/stand_in_calls.h"
-#include "panels/panel_hooks.h"
 #include "panels/status_line.h"
 #include "text/game_text.h"
 #include "ui/button_components.h"
@@ -35,7 +34,6 @@ using F = EquipmentFlag;
 constexpr const char* kHeatMark = "(HEAT)";
 constexpr const char* kAnyAltitude = " (Any Altitude)";
 constexpr const char* kNuclearAttacks = "May make nuclear attacks";
-constexpr const char* kEquipmentEditorClass = "EquipmentEditorDialog";
 
 bool has(const EquipmentRecord& r, F flag) { return hasEquipmentFlag(r, flag); }
 
@@ -266,12 +264,7 @@ void EquipmentDialog::buildPanels()
         new WideTextButtonComponent(false, EQUIPMENT_EDITOR_LAUNCH_STRING, false, "WideTextButton"));
     edit->alignment = 7;
     const int edited = editIndex;
-    edit->clickAction = [edited](int, bool*) {
-        // The editor takes its working copy of the record when it opens on the index.
-        if (!panel_hook::openDialogByClass(kEquipmentEditorClass, DialogOpening::Replace, edited))
-            noteStandInCall("EquipmentEditorDialog");
-        return true;
-    };
+    edit->clickAction = [edited](int, bool*) { return openEquipmentEditor(edited); };
 }
 
 void showEquipmentDialog(const EquipmentRecord* record)

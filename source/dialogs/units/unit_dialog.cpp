@@ -191,7 +191,9 @@ void UnitDialogNew::buildAvailableSystems(BaseStackPanel& outer)
             availableList->expandAllCategories();
         return true;
     };
-    auto* caption = right->addChildPanel(new StaticStackPanel(false, 7, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
+    // Below the buttons in this column: a row placement would put it beside them, past the
+    // column's edge, and the list below it half-way down.
+    auto* caption = right->addChildPanel(new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "titlePanel"));
     addText(*caption, DialogMediumFont, 2, AVAILABLE_SYSTEMS_STRING, 1);
     auto* weapons = addPanel(*right, false, 1, 0, "WpnPanel", 4, 4);
     availableList = weapons->addChildPanel(new EquipmentAvailableStackPanel(this));

@@ -253,8 +253,8 @@ void EquipmentStackPanel::addEditorRow(BaseStackPanel& rows, EquipmentSlot& slot
         EquipmentStackPanel* list = this;
         CUnitType* shown = unit;
         UnitDialogNew* dialog = owner;
-        // The editors' count acts on the selected unit, as the force editor's does.
-        setEquipmentCount(selectedUnit, slotIndex, true);
+        // The list's unit throughout: a dialog opened above this one may have selected another.
+        setEquipmentCount(shown, slotIndex, true);
         list->rowCountCache = -1;
         list->firstRow = 0;
         list->rebuildVisibleRows();
@@ -292,8 +292,10 @@ bool EquipmentAvailableStackPanel::isShown(std::size_t entry) const
 
 bool EquipmentAvailableStackPanel::isShown(const Entry& e) const
 {
-    if (e.category < 0 || e.category >= static_cast<int>(categories.size()))
-        return false;  // before the first heading: belongs to no category
+    if (e.category < 0)
+        return true;  // before the first heading: no heading can hide it
+    if (e.category >= static_cast<int>(categories.size()))
+        return false;
     const Category& c = categories[static_cast<std::size_t>(e.category)];
     return c.expanded || c.record == e.record;
 }
@@ -306,10 +308,33 @@ int EquipmentAvailableStackPanel::rowCount() const
     return shown;
 }
 
-void EquipmentAvailableStackPanel::refold(int row)
+bool EquipmentAvailableStackPanel::comesBefore(const Entry& a, const Entry& b) const
+{
+    if (!isShown(a))
+        return false;
+    if (!isShown(b))
+        return true;
+    if (a.category != b.category)
+        return a.category < b.category;
+    return a.record < b.record;
+}
+
+CUnitType* EquipmentAvailableStackPanel::receivingUnit() const
+{
+    return owner != nullptr ? owner->unit : selectedUnit;
+}
+
+void EquipmentAvailableStackPanel::refold(int row, int category)
 {
     rowCountCache = -1;
-    std::stable_partition(entries.begin(), entries.end(), [this](const Entry& e) { return isShown(e); });
+    // A sort, not a partition of the current order: a group opened after a later one was must
+    // still stand under its own heading.
+    std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) { return comesBefore(a, b); });
+    if (category >= 0) {
+        const int heading = categories[static_cast<std::size_t>(category)].record;
+        const auto at = std::find_if(entries.begin(), entries.end(), [heading](const Entry& e) { return e.record == heading; });
+        row = static_cast<int>(at - entries.begin());
+    }
     scrollTo(row);
     rebuildVisibleRows();
     refreshTopDialog();
@@ -334,7 +359,8 @@ void EquipmentAvailableStackPanel::toggleCategory(int category)
     if (category < 0 || category >= static_cast<int>(categories.size()))
         return;
     categories[static_cast<std::size_t>(category)].expanded = !categories[static_cast<std::size_t>(category)].expanded;
-    refold(category);
+    // The toggled heading comes to the top, as far as the list can scroll.
+    refold(0, category);
 }
 
 void EquipmentAvailableStackPanel::rebuildVisibleRows()
@@ -375,7 +401,7 @@ void EquipmentAvailableStackPanel::rebuildVisibleRows()
             if (button == 1)
                 showEquipmentDialog(record);
             else
-                addEquipmentToSelectedUnit(type);
+                addEquipmentToUnit(receivingUnit(), type);
             if (owner != nullptr)
                 owner->rebuildPanels();
             refreshTopDialog();

@@ -81,9 +81,14 @@ public:
         int category;
         int record;
     };
-    // A type before the first heading belongs to no category and is not shown.
+    // A type before the first heading belongs to no category and is always shown, first.
     bool isShown(std::size_t entry) const;
     bool isShown(const Entry& entry) const;
+    // Shown entries first, by group and within a group in table order; the hidden ones after
+    // them are all equal, so the order is a strict weak one.
+    bool comesBefore(const Entry& a, const Entry& b) const;
+    // The unit the list gives equipment to: the dialog's.
+    CUnitType* receivingUnit() const;
 
     struct Category {
         int record;
@@ -93,6 +98,7 @@ public:
     std::vector<Category> categories;
 
 private:
-    // Shown entries first, each group in its order; then the first row.
-    void refold(int row);
+    // Shown entries first, each group in its order; then the first row (-1: the heading of
+    // `category`).
+    void refold(int row, int category = -1);
 };

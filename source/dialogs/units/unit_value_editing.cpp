@@ -1,5 +1,5 @@
-// The editors' equipment counts and assignment for the unit dialog's lists. The unit value
-// prompts are still to come with the force editor.
+// The force editor's unit value prompts, and the editors' equipment counts and assignment for the
+// unit dialog's lists.
 #include "dialogs/units/unit_value_editing.h"
 
 #include "base/text_helpers.h"
@@ -8,7 +8,7 @@
 #include "equipment/equipment_record.h"
 #include "model/equipment_queries.h"
 #include "model/program_state.h"
-#include "model/stand_in_calls.h"
+#include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 #include "text/game_text.h"
@@ -16,6 +16,8 @@
 #include "ui/input_prompts.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <cstdint>
 #include <iterator>
 
@@ -33,7 +35,31 @@ std::string countTitle(int type)
 
 }  // namespace
 
-void editUnitValue(CUnitType*, int) { noteStandInCall("editUnitValue"); }
+void editUnitValue(CUnitType* unit, int item)
+{
+    if (!isUnitInTable(unit) || item < 1 || item > 4)
+        return;
+    struct Value {
+        const char* text;
+        std::int32_t CUnitType::*field;
+        int minimum;
+        int maximum;
+    };
+    const Value values[4] = {
+        {"readiness", &CUnitType::readiness, std::clamp(scenarioVariables.minimumReadiness, 0, 100), 100},
+        {"supply", &CUnitType::supply, 0, 150},
+        {"proficiency", &CUnitType::proficiency, 1, 100},
+        {"range", &CUnitType::maxRange, -1, 9999},
+    };
+    const Value& v = values[item - 1];
+    // A record that is no unit yet starts its supply from nothing.
+    const int current = item == 2 && !isValidUnit(unit) ? 0 : unit->*v.field;
+    char title[96];
+    std::snprintf(title, sizeof title, "%s - %s", std::string(unitName(unit)).c_str(), v.text);
+    const int typed = promptForValue(title, PLEASE_ENTER_A_NUMBER_USING_THE_KEYBOARD_STRING,
+                                     std::clamp(current, v.minimum, v.maximum), v.minimum, v.maximum);
+    unit->*v.field = std::clamp(typed, v.minimum, v.maximum);
+}
 
 void setEquipmentCount(CUnitType* unit, int slot, bool fromList)
 {
@@ -66,21 +92,23 @@ void setEquipmentCount(CUnitType* unit, int slot, bool fromList)
     sortUnitEquipment(unit);
 }
 
-void addEquipmentToSelectedUnit(int type)
+void addEquipmentToUnit(CUnitType* unit, int type)
 {
-    if (!equipmentIndexIsValid(type) || !isUnitInTable(selectedUnit))
+    if (!equipmentIndexIsValid(type) || !isUnitInTable(unit))
         return;
-    if (!isEquipmentCompatible(selectedUnit, type)) {
+    if (!isEquipmentCompatible(unit, type)) {
         showAlert(kNotCompatibleTitle, kNotCompatibleText, CONTINUE_STRING);
         return;
     }
-    int slot = findEquipmentSlot(selectedUnit, type);
+    int slot = findEquipmentSlot(unit, type);
     if (slot < 0) {
-        slot = findEquipmentSlot(selectedUnit, 0);
+        slot = findEquipmentSlot(unit, 0);
         if (slot < 0)
             slot = kSlotsPerUnit - 1;
-        selectedUnit->slots[slot] = EquipmentSlot{type, 0, selectedUnit->slots[slot].max, 0};
+        unit->slots[slot] = EquipmentSlot{type, 0, unit->slots[slot].max, 0};
     }
-    setEquipmentCount(selectedUnit, slot, true);
+    setEquipmentCount(unit, slot, true);
     rebuildUnitFormationIndex();
 }
+
+void addEquipmentToSelectedUnit(int type) { addEquipmentToUnit(selectedUnit, type); }

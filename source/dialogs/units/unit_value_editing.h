@@ -10,6 +10,8 @@ void editUnitValue(CUnitType* unit, int item);
 // Asks " : how many?" (0..9999) for the slot of the unit and stores the answer as its count; with
 // `fromList` also as its maximum, with no damage. An emptied slot is removed and the slots sorted.
 void setEquipmentCount(CUnitType* unit, int slot, bool fromList);
-// Gives the selected unit items of the equipment type: refuses a type that does not fit it with
-// the "Not Compatible" alert, else asks the count of the slot that holds (or receives) the type.
+// Gives the unit items of the equipment type: refuses a type that does not fit it with the "Not
+// Compatible" alert, else asks the count of the slot that holds (or receives) the type.
+void addEquipmentToUnit(CUnitType* unit, int type);
+// The same for the selected unit.
 void addEquipmentToSelectedUnit(int type);

@@ -10,7 +10,10 @@
 #include "dialogs/units/planned_combats_list.h"
 #include "engine/assault_checks.h"
 #include "engine/movement_costs.h"
+#include "graphics/icon_sets.h"
 #include "graphics/map_geometry.h"
+#include "graphics/screen_layout.h"
+#include "options/player_options.h"
 #include "model/attack_orders.h"
 #include "model/hex_spotting.h"
 #include "model/formation_table.h"
@@ -375,6 +378,34 @@ TEST_F(AttackPlanningDialogTest, APendingOrderOnTheTargetIsFramedAsAStandingOneI
     tile = tileOf(kWestColumn, kTargetRow);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(sheetInDialog(*dialog, tile->x + 48 + 8 + 15, tile->y + 7 + 15), "CounterUnits");
+}
+
+// Without the terrain pictures a tile shows the map's own hex at 2d Huge, whose box fills the tile,
+// whatever view the map shows; the map's view and overlays are as they were afterwards.
+TEST_F(AttackPlanningDialogTest, WithoutTerrainPicturesATileShowsTheHexAt2dHuge_TheMapViewStaysAsItWas)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    ASSERT_FALSE(shellFileOptions.macroTerrain);
+    const int savedView = currentViewMode;
+    loadIconSet(1, true);
+    mapOptions.grid = 1;
+    std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+    ASSERT_NE(dialog, nullptr);
+    const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+    ASSERT_NE(tile, nullptr);
+    // The middle of the 102 x 88 box drawn at (26, 12), outside the first counter and outside a
+    // 2d Small box there.
+    const std::string middle = sheetInDialog(*dialog, tile->x + 26 + 51, tile->y + 12 + 44);
+    const std::string bottom = sheetInDialog(*dialog, tile->x + 26 + 51, tile->y + 12 + 84);
+    EXPECT_NE(middle, "-");
+    EXPECT_EQ(middle, bottom) << "one terrain picture down the whole box";
+    EXPECT_NE(middle, "combatBackground1");
+    EXPECT_EQ(currentViewMode, 1);
+    EXPECT_EQ(hexBoxWidth(), 27);
+    EXPECT_EQ(mapOptions.grid, 1);
+    closeAllDialogs();
+    mapOptions.grid = 0;
+    loadIconSet(savedView, true);
 }
 
 TEST_F(AttackPlanningDialogTest, TheTargetIsRingedOnTheMapWhenFirstShown_AndAgainAfterEachRebuild)

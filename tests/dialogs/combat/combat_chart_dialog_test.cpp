@@ -4,6 +4,8 @@
 
 #include "app/turn_reports.h"
 #include "dialogs/combat_dialogs.h"
+#include "fonts/font_table.h"
+#include "fonts/game_font.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/dialog_fixture.h"
@@ -122,6 +124,37 @@ TEST_F(ChartDialogTest, ThirtyRowsScrollByLineAndPageWithinTheList)
     ASSERT_EQ(names.size(), 17u);
     EXPECT_EQ(names.front(), "A13");
     EXPECT_EQ(names.back(), "A29");
+}
+
+// The cells' face is made once for the chart, not per cell or per scroll, and the button font
+// the rest of the program draws with is left alone.
+TEST_F(ChartDialogTest, CellsShareOneFaceMadeOncePerChart)
+{
+    const std::string buttonFace = TextButtonFont.typeface;
+    const int buttonSize = TextButtonFont.Size;
+    CombatReportChartDialog dialog(report(30, 3), "title", 4, 4, 1, 0);
+    dialog.buildPanels();
+    const std::shared_ptr<ChartCellFont> face = dialog.cellFont;
+    ASSERT_NE(face, nullptr);
+    for (const bool down : {true, false, true}) {
+        const auto all = cells(dialog);
+        ASSERT_EQ(all.size(), kHeaderCells + 17 * kChartCells);
+        for (const CombatChartCellComponent* cell : all)
+            EXPECT_EQ(cell->font, face) << cell->cellText;
+        EXPECT_TRUE(down ? dialog.scrollDown(false) : dialog.scrollUp(false));
+        EXPECT_EQ(dialog.cellFont, face);
+    }
+    GameFont& adverse = face->forCell(kChartAdverseText, 1);
+    EXPECT_EQ(adverse.TextColor, kChartAdverseText);
+    EXPECT_EQ(adverse.DropShadowSize, 1);
+    EXPECT_EQ(adverse.OffsetYOverride, -2);
+    // A header cell (no colour of its own) takes the button font's colour again, without a shadow.
+    GameFont& plain = face->forCell(std::nullopt, 0);
+    EXPECT_EQ(plain.TextColor, TextButtonFont.TextColor);
+    EXPECT_EQ(plain.DropShadowSize, 0);
+    EXPECT_EQ(plain.OffsetYOverride, 0);
+    EXPECT_EQ(TextButtonFont.typeface, buttonFace);
+    EXPECT_EQ(TextButtonFont.Size, buttonSize);
 }
 
 TEST_F(ChartDialogTest, WindowSpansBothSides_CooperationColumnRunsDownEachSide)

@@ -335,6 +335,48 @@ TEST_F(ScenarioBrowserTest, DescriptionRowsAreTheSummaryThenTheWrappedText)
     EXPECT_EQ(texts[7], "Third line");
 }
 
+TEST_F(ScenarioBrowserTest, LaidOutAsItReads_ThumbAtTheTopCaptionsApart)
+{
+    // A description longer than its window: the bar shows, and while the text shows its first
+    // line the thumb stands at the top of its track.
+    fs::remove_all(tree.installTutorials());
+    fs::remove_all(tree.userTutorials());
+    ScenarioFileSpec spec;
+    spec.name = "Long";
+    for (int i = 0; i < 40; ++i)
+        spec.description += "Line of the description.|";
+    tree.scenario(tree.installTutorials() / "Long.SCE", spec, 5);
+    int firstRow = -1;
+    int thumbDown = -1;
+    int track = 0;
+    std::vector<std::pair<int, int>> captions;  // left and right edge, in panel order
+    std::vector<std::string> labels;
+    script.add([&] {
+        GameDescriptionStackPanel* d = browser()->description;
+        firstRow = d->firstRow;
+        if (d->thumb != nullptr && d->thumbPanel != nullptr) {
+            thumbDown = d->thumb->top() - d->thumbPanel->top();
+            track = d->thumbPanel->effectiveHeight();
+        }
+        for (const ComponentPtr& cell : browser()->buttonPanel->children)
+            for (const ComponentPtr& c : dynamic_cast<BaseStackPanel&>(*cell).children)
+                if (auto* t = dynamic_cast<TextComponent*>(c.get())) {
+                    const int width = dialogTextExtent(*t->font, t->text).width;
+                    const int left = t->left() + (t->effectiveWidth() - width) / 2;
+                    captions.emplace_back(left, left + width);
+                    labels.push_back(t->text);
+                }
+        ScriptedSteps::pressKey(platform::VK_ESCAPE);
+    });
+    chooseScenarioToPlay(false);
+    EXPECT_EQ(firstRow, 0);
+    ASSERT_GE(thumbDown, 0) << "a description of 45 rows has its scroll bar";
+    EXPECT_LE(thumbDown, 2) << "the thumb stands " << thumbDown << " pixels down a track of " << track;
+    ASSERT_EQ(labels.size(), 6u);
+    for (std::size_t i = 0; i + 1 < captions.size(); ++i)
+        EXPECT_GE(captions[i + 1].first - captions[i].second, 8) << labels[i] << " runs into " << labels[i + 1];
+}
+
 TEST_F(ScenarioBrowserTest, AnEmptyFolderShowsTheCautionAndOnlyFolderOptionsAndCancel)
 {
     fs::remove_all(tree.installTutorials());

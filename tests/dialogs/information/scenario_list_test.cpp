@@ -137,6 +137,7 @@ TEST(WrapDescription, Cases)
         {"three lines, padded to 24", "one\r\ntwo\r\nthree", {{0, 3}, {5, 3}, {10, 5}, {0, 0}}, 24},
         {"a return first", "\r\nafter", {{0, 0}, {2, 5}}, 24},
         {"a final lone return", "end\r", {{0, 3}, {4, 0}}, 24},
+        {"a bar breaks the line and is not shown", "river.|A small|", {{0, 6}, {7, 7}, {15, 0}}, 24},
         {"the last blank after a word wins", std::string(40, 'w') + " " + std::string(8, 'v') + "  " + a60,
          {{0, 49}, {50, 52}}, 24},
         {"short text", words, {{0, 14}}, 24},

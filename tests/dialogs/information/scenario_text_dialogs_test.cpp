@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,7 @@ TEST(NarrowWrap, LinesOf37WithoutPadding)
         {"a word of 50 cut after 37", std::string(50, 'w'), {{0, 37}, {37, 13}}},
         {"the last blank after a word breaks", std::string(30, 'x') + " " + std::string(10, 'y'), {{0, 30}, {31, 10}}},
         {"a final lone return", "end\r", {{0, 3}, {4, 0}}},
+        {"a bar breaks the line", "Osk.|A small", {{0, 4}, {5, 7}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,19 +253,37 @@ TEST_F(ScenarioTextDialogTest, DocumentsButtonShowsWhetherTheScenarioHasADocumen
     EXPECT_EQ(picture(kNoDocumentsPicture), nullptr);
 }
 
+TEST_F(ScenarioTextDialogTest, KeptHeaderFollowsTheFileOnDisk)
+{
+    const std::filesystem::path path = loadedKursk("first text");
+    auto header = std::make_unique<ScenarioHeader>();
+    ASSERT_TRUE(readKeptHeaderOfFile(path.string(), *header));
+    EXPECT_STREQ(header->description, "first text");
+    // The same length, written later: the kept copy is stale and the file is read again.
+    const auto written = std::filesystem::last_write_time(path);
+    loadedKursk("other text");
+    std::filesystem::last_write_time(path, written + std::chrono::seconds(2));
+    ASSERT_TRUE(readKeptHeaderOfFile(path.string(), *header));
+    EXPECT_STREQ(header->description, "other text");
+    // A file gone is no header, whatever was kept.
+    std::filesystem::remove(path);
+    EXPECT_FALSE(readKeptHeaderOfFile(path.string(), *header));
+    EXPECT_STREQ(header->description, "other text") << "left as it was";
+}
+
 TEST_F(ScenarioTextDialogTest, PictureColumnHasNoBackgroundAtMaximumContrast)
 {
     loadedKursk("text");
     pictureOptions.textContrast = 2;
     pushDialog(std::make_shared<GameDescription>(scenarioFile.header));
-    EXPECT_FALSE(top().picture.hasImage());
+    EXPECT_FALSE(top().picture->hasImage());
     EXPECT_EQ(top().rightColumn->dataPanel->backgroundBitmap, nullptr);
     closeDialog();
     pictureOptions.textContrast = 0;
     pushDialog(std::make_shared<GameDescription>(scenarioFile.header));
     // The placeholder sheets stand in for the scenario's own picture.
-    if (top().picture.hasImage()) {
-        EXPECT_EQ(top().rightColumn->dataPanel->backgroundBitmap, &top().picture);
+    if (top().picture->hasImage()) {
+        EXPECT_EQ(top().rightColumn->dataPanel->backgroundBitmap, top().picture.get());
     }
 }
 

@@ -98,6 +98,8 @@ TEST_F(TheaterOptionsDialogTest, LeftClicksFlipTheChoice_ARightClickChangesNothi
         EXPECT_EQ(theaterOptions[1][0].chosen, 0);
         top()->list->rebuildVisibleRows();  // a fresh row under the still pointer, not hovered yet
         EXPECT_EQ(box()->buttonState, 1);
+        EXPECT_EQ(box()->caption, "X");  // the mark the player sees
+        EXPECT_EQ(allInTopDialog<WideButtonComponent>().at(0)->caption, "");
         EXPECT_EQ(box()->toolTipText, "Click here to deselect the option.");
         EXPECT_EQ(box()->toolTipStatus, "Option 2");
 
@@ -109,6 +111,7 @@ TEST_F(TheaterOptionsDialogTest, LeftClicksFlipTheChoice_ARightClickChangesNothi
         EXPECT_EQ(theaterOptions[1][1].chosen, 0);
         top()->list->rebuildVisibleRows();
         EXPECT_EQ(box()->buttonState, 0);
+        EXPECT_EQ(box()->caption, "");
         EXPECT_EQ(box()->toolTipText, "Click here to select the option.");
     });
 }

@@ -154,7 +154,6 @@ TEST_F(WeatherDialogTest, Drawing_HexCellsMarkersAndTheSolidFill_MapOptionsPutBa
 {
     constexpr int x = 20;
     constexpr int y = 30;
-    constexpr platform::ColorRef kMarker = platform::rgb(200, 40, 40);
     useMap(19, 19, 8, 999);
     givePlaceholder(frameBitmap, "neutralframe256");
     giveCoordinates(outerPlaqueBitmap, 1920, 1200);
@@ -164,8 +163,9 @@ TEST_F(WeatherDialogTest, Drawing_HexCellsMarkersAndTheSolidFill_MapOptionsPutBa
     // Without the mini-map's tiles the background shows through: the plaque, or the solid fill.
     drawWeatherZoneMap(x, y);
     EXPECT_TRUE(sourceAt(x + 10, y + 10).has_value());
-    EXPECT_EQ(colourAt(x + 38 + 5, y + 16), kMarker);       // the first boundary's marker
-    EXPECT_NE(colourAt(x + 38 + 5, y + 2 * 19), kMarker);   // no second one
+    const PlaceholderCell marker = sheetCell("weatherZoneMarker", 0, 0);
+    EXPECT_EQ(cellAt(x + 38 + 5, y + 16), marker);      // the first boundary's marker picture
+    EXPECT_NE(cellAt(x + 38 + 5, y + 2 * 19), marker);  // no second one
     EXPECT_EQ(colourAt(x - 10, y + 10), kGround);           // nothing left of the frame
     pictureOptions.textContrast = 2;
     drawWeatherZoneMap(x, y);

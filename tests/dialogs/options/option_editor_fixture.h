@@ -11,9 +11,11 @@
 #include "options/shell_options.h"
 #include "pbem/online_client.h"
 #include "platform/input_state.h"
+#include "platform/menu_model.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_menus.h"
 #include "support/modal_dialog_fixture.h"
+#include "ui/alert_dialog.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
 
@@ -89,6 +91,41 @@ protected:
             type(std::string(12, '\b') + text);
             ScriptedSteps::pressKey(platform::VK_RETURN);
         });
+    }
+    // Counts the "Invalid Entry" alert and closes it, once the prompt before it has gone.
+    void answerAlert(int& alerts)
+    {
+        script.add([this, &alerts] {
+            if (top<AlertDialog>() == nullptr) {
+                answerAlert(alerts);
+                return;
+            }
+            alerts += top<AlertDialog>()->title == "Invalid Entry";
+            ScriptedSteps::pressKey(platform::VK_RETURN);
+        });
+    }
+    // A popup's item texts column by column. Each column must open with a column break and two
+    // more separators.
+    static std::vector<std::vector<std::string>> menuColumns(const platform::Menu& menu)
+    {
+        std::vector<std::vector<std::string>> columns;
+        int separatorsSinceBreak = 0;
+        for (const platform::MenuItem& item : menu.items()) {
+            if (item.columnBreak) {
+                columns.emplace_back();
+                separatorsSinceBreak = 0;
+            }
+            if (item.kind == platform::MenuItem::Kind::separator) {
+                ++separatorsSinceBreak;
+                continue;
+            }
+            if (columns.empty() || separatorsSinceBreak != 3) {
+                ADD_FAILURE() << "\"" << item.text << "\" is not in a column headed by three separators";
+                return {};
+            }
+            columns.back().push_back(item.text);
+        }
+        return columns;
     }
     template <typename T>
     static T* top()

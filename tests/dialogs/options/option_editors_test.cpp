@@ -19,22 +19,7 @@
 namespace zarvonne::test {
 namespace {
 
-class RangeColorsEditor : public OptionEditorTest {
-protected:
-    // Counts the "Invalid Entry" alert and closes it, once the prompt before it has gone.
-    void answerAlert(int& alerts)
-    {
-        script.add([this, &alerts] {
-            if (top<AlertDialog>() == nullptr) {
-                answerAlert(alerts);
-                return;
-            }
-            if (top<AlertDialog>()->title == "Invalid Entry")
-                ++alerts;
-            ScriptedSteps::pressKey(platform::VK_RETURN);
-        });
-    }
-};
+using RangeColorsEditor = OptionEditorTest;
 
 TEST_F(RangeColorsEditor, TypedColoursAreStoredRedInTheLowByte_BadOnesAlertAndChangeNothing)
 {
@@ -94,22 +79,7 @@ using CounterValuesEditorTest = OptionEditorTest;
 
 TEST_F(CounterValuesEditorTest, TheCategoryMenuHasFourColumnsOfEleven)
 {
-    const auto menu = buildCounterValueMenu();
-    std::vector<std::vector<std::string>> columns;
-    int separatorsSinceBreak = 0;
-    for (const platform::MenuItem& item : menu->items()) {
-        if (item.columnBreak) {
-            columns.emplace_back();
-            separatorsSinceBreak = 0;
-        }
-        if (item.kind == platform::MenuItem::Kind::separator) {
-            ++separatorsSinceBreak;
-            continue;
-        }
-        ASSERT_FALSE(columns.empty());
-        EXPECT_EQ(separatorsSinceBreak, 3) << "a column break and two separators head each column";
-        columns.back().push_back(item.text);
-    }
+    const auto columns = menuColumns(*buildCounterValueMenu());
     ASSERT_EQ(columns.size(), 4u);
     for (const auto& column : columns)
         EXPECT_EQ(column.size(), 11u);

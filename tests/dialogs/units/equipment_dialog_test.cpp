@@ -3,6 +3,7 @@
 // dialog's lists in the editors: assigning a type asks its count or refuses an unfit one, and
 // rebuilding or measuring the list moves nothing twice.
 #include "dialogs/units/equipment_dialog.h"
+#include "dialogs/units/equipment_editor_dialog.h"
 
 #include "list_dialog_fixture.h"
 
@@ -269,8 +270,14 @@ TEST_F(EquipmentDialogTest, FromTheEditorTheCardLeadsToTheEditor)
     ASSERT_NE(card(), nullptr);
     WideTextButtonComponent* edit = buttonCaptioned("Edit Equipment");
     ASSERT_NE(edit, nullptr);
+    const std::size_t below = dialogStack().size();
+    equipmentTable[kCardTank].AT = 77;
     leftClick(*edit);
-    EXPECT_TRUE(calledStandIn("EquipmentEditorDialog")) << "no equipment editor registered";
+    EXPECT_EQ(card(), nullptr) << "the editor takes the card's place";
+    EXPECT_EQ(dialogStack().size(), below);
+    ASSERT_NE(dynamic_cast<EquipmentEditorDialog*>(dialogStack().back().get()), nullptr);
+    EXPECT_EQ(editedEquipmentNumber, kCardTank);
+    EXPECT_EQ(editedEquipment().AT, 77) << "the working copy is the record";
 }
 
 TEST_F(EquipmentDialogTest, ClicksInPlayAndInTheEditorsOpenTheCard)

@@ -72,13 +72,6 @@ protected:
                 return t;
         return nullptr;
     }
-    static std::vector<std::string> texts()
-    {
-        std::vector<std::string> found;
-        for (TextComponent* t : allInTopDialog<TextComponent>())
-            found.push_back(t->text);
-        return found;
-    }
     // The caption or text of the first cell of each shown row, the header (when the list has
     // one) left out.
     static std::vector<std::string> firstCells(const BaseScrollingStackPanel& list, bool withHeader = true)

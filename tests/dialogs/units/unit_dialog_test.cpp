@@ -238,9 +238,16 @@ TEST_F(UnitDialogTest, EditorsRenameVeteranAndUnitData)
     leftClick(*picture(105));
     EXPECT_EQ(unit->characteristics & kCharVeteran, before);
 
+    // "Supply Level", then the prompt, which allows more than 100.
     script.add([] { ScriptedSteps::pressKey('2'); });
+    script.add([] {
+        for (int i = 0; i < 4; ++i)
+            ScriptedSteps::pressKey(platform::VK_BACK);
+        type("140");
+        ScriptedSteps::pressKey(platform::VK_RETURN);
+    });
     leftClick(*picture(107));
-    EXPECT_TRUE(calledStandIn("editUnitValue"));
+    EXPECT_EQ(unit->supply, 140);
 }
 
 TEST_F(UnitDialogTest, EditorsShowAllWeaponsAndCategoriesOnly)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace zarvonne::test {
 namespace {
@@ -120,11 +121,42 @@ TEST_F(UnitEquipmentListTest, AvailableTypesFoldUnderTheirHeadings)
     list.toggleCategory(7);  // no such heading
     EXPECT_EQ(list.rowCount(), 2);
 
-    // A type before the first heading belongs to none and is never shown.
+    // Types before the first heading belong to none: always listed, before every group.
     setEquipmentFlag(equipmentTable[0], EquipmentFlag::Invalid, false);
     EquipmentAvailableStackPanel headless(nullptr);
+    EXPECT_EQ(headless.rowCount(), 5) << "records 0-3, then the one heading";
     headless.expandAllCategories();
-    EXPECT_EQ(headless.rowCount(), kEquipmentTypeCount - 4);
+    EXPECT_EQ(headless.rowCount(), kEquipmentTypeCount);
+    EXPECT_EQ(headless.entries[0].record, 0);
+    EXPECT_EQ(headless.entries[4].record, 4);
+}
+
+TEST_F(UnitEquipmentListTest, AnOpenedGroupStandsUnderItsOwnHeadingAtTheTop)
+{
+    for (int heading : {0, 4, 8, 40})
+        setEquipmentFlag(equipmentTable[heading], EquipmentFlag::Invalid, true);
+    EquipmentAvailableStackPanel list(nullptr);
+    const auto shownRecords = [&list] {
+        std::vector<int> records;
+        for (int i = 0; i < list.rowCount(); ++i)
+            records.push_back(list.entries[static_cast<std::size_t>(i)].record);
+        return records;
+    };
+    // The last group first, then the first: each group's types follow their own heading.
+    list.toggleCategory(2);
+    list.toggleCategory(0);
+    std::vector<int> expected = {0, 1, 2, 3, 4, 8};
+    for (int r = 9; r < 40; ++r)
+        expected.push_back(r);
+    expected.push_back(40);
+    EXPECT_EQ(shownRecords(), expected);
+    EXPECT_EQ(list.firstRow, 0) << "the first heading at the top";
+    list.toggleCategory(3);
+    EXPECT_EQ(list.firstRow, 37) << "the last heading at the top, its types below it";
+    list.collapseAllCategories();
+    list.toggleCategory(1);
+    EXPECT_EQ(shownRecords(), (std::vector<int>{0, 4, 5, 6, 7, 8, 40}));
+    EXPECT_EQ(list.firstRow, 0) << "seven rows: no scrolling";
 }
 
 }  // namespace
