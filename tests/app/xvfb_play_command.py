@@ -123,6 +123,27 @@ def changed_box(before, after):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
 
+def dense_changed_box(before, after, share=0.5):
+    """The box of the columns and then the rows where at least `share` as many pixels differ as in
+    the busiest one: a closed window's rectangle, without the status line's new text or an edge
+    marker drawn again elsewhere. None when nothing differs."""
+    height = min(len(before), len(after))
+    width = min(len(before[0]), len(after[0])) if height else 0
+    changed = [[x for x in range(width) if before[y][x] != after[y][x]] if before[y] != after[y] else []
+               for y in range(height)]
+    columns = [0] * width
+    for xs in changed:
+        for x in xs:
+            columns[x] += 1
+    if not any(columns):
+        return None
+    wide = [x for x, n in enumerate(columns) if n >= share * max(columns)]
+    left, right = min(wide), max(wide) + 1
+    rows = [sum(1 for x in xs if left <= x < right) for xs in changed]
+    tall = [y for y, n in enumerate(rows) if n >= share * max(rows)]
+    return (left, min(tall), right, max(tall) + 1)
+
+
 def is_placeholder(colour):
     # The stand-in sheets colour every cell 4 + 8 x column green and 4 + 8 x row blue.
     r, g, b = colour
@@ -191,7 +212,9 @@ def run_checks(screen, game, home, graphics):
         state["counters"] = len(counters["red"]) + len(counters["blue"])
         return width >= 1024 and height >= 700 and state["art"] * 3 >= state["probes"] and state["counters"] > 0
 
-    poll("the map drawn with the art and the counters in a window of at least 1024 x 700", drawn, DEADLINE)
+    # Loading the scenario reads every sheet of the art: on a machine at load 30 that alone took more
+    # than four minutes after the window showed.
+    poll("the map drawn with the art and the counters in a window of at least 1024 x 700", drawn, 3 * DEADLINE)
     width, height, rows = state["width"], state["height"], state["rows"]
 
     # The turn opens with its "Begin Turn" notice, a modal box over the map: Enter answers it, as the
@@ -282,34 +305,66 @@ def run_checks(screen, game, home, graphics):
         check("click on an own unit", False, "no counter face found on the map")
 
     # U opens the unit dialog: text in its title strip, and a background of its own (the map must not
-    # show through: most pixels inside its box differ from the picture before).
+    # show through: most pixels inside its box differ from the picture once it is closed again). The
+    # dialog may scroll the map to keep its unit in view, so its box is what changes when Escape
+    # closes it, not what changed when it opened.
     _, _, before = screen.capture("before-u")
     screen.move(*hover)
     screen.key("u")
-    seen = {"box": None, "title": 0, "through": 1.0}
+    seen = {"box": None, "title": 0, "through": 1.0, "shown": None}
 
-    def dialog_drawn():
+    def dialog_opened():
         _, _, after = screen.capture("unit-dialog")
         box = changed_box(before, after)
-        if box is None or (box[2] - box[0]) < 150 or (box[3] - box[1]) < 100:
-            seen["box"] = box
-            return False
-        left, top, right, bottom = box
-        seen["box"] = box
-        seen["title"] = text_pixels(after, (left, top, right, top + 40))
-        inner = (left + 10, top + 40, right - 10, bottom - 10)
-        area = max(1, (inner[2] - inner[0]) * (inner[3] - inner[1]))
-        seen["through"] = 1.0 - changed_pixels(before, after, inner) / area
-        return seen["title"] >= 20 and seen["through"] < 0.3
+        seen["shown"] = after
+        return box is not None and (box[2] - box[0]) >= 150 and (box[3] - box[1]) >= 100
 
-    poll("the unit dialog drawn", dialog_drawn)
+    opened = poll("the unit dialog drawn", dialog_opened)
+    if opened:
+        # Drawn whole once two captures in a row agree.
+        def settled():
+            _, _, again = screen.capture("unit-dialog")
+            same = again == seen["shown"]
+            seen["shown"] = again
+            return same
+
+        poll("the unit dialog drawn whole", settled)
+        shown = seen["shown"]
+        # The pointer over the dialog brings up a button's tooltip window, and without a window
+        # manager a key goes to the window under the pointer: Escape is pressed over the menu bar's
+        # empty end, where hovering changes nothing the game draws.
+        screen.move(width - 20, 8)
+        poll("the unit dialog drawn whole without a tooltip", settled)
+        shown = seen["shown"]
+        screen.key("Escape")
+
+        # The panels may be drawn again before the map under the dialog is: measured once two
+        # captures in a row agree, so a half-redrawn window is not taken for the map showing through.
+        seen["gone"] = None
+
+        def dialog_closed():
+            _, _, gone = screen.capture("unit-dialog-closed")
+            previous, seen["gone"] = seen["gone"], gone
+            if gone != previous:
+                return False
+            box = dense_changed_box(gone, shown)
+            if box is None or (box[2] - box[0]) < 150 or (box[3] - box[1]) < 100:
+                return False
+            left, top, right, bottom = box
+            seen["box"] = box
+            seen["title"] = text_pixels(shown, (left, top, right, top + 40))
+            inner = (left + 10, top + 40, right - 10, bottom - 10)
+            area = max(1, (inner[2] - inner[0]) * (inner[3] - inner[1]))
+            seen["through"] = 1.0 - changed_pixels(gone, shown, inner) / area
+            return True
+
+        poll("the unit dialog closed with Escape", dialog_closed)
     check("unit dialog opens", seen["box"] is not None and seen["box"][2] - seen["box"][0] >= 150,
-          "the picture changed in %s after U" % (seen["box"],))
+          "the dialog's box %s (what Escape uncovered)" % (seen["box"],))
     check("unit dialog title text", seen["title"] >= 20,
           "%d pixels of the title colours in the top 40 rows of the dialog" % seen["title"])
     check("unit dialog background", seen["through"] < 0.3,
-          "%.0f %% of the dialog's inside still shows the picture from before" % (100 * seen["through"]))
-    screen.key("Escape")
+          "%.0f %% of the dialog's inside shows the picture under it" % (100 * seen["through"]))
 
     # Move the unit: select it, then a right click on the hex beside it gives the move order.
     if unit:
