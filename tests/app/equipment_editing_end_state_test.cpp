@@ -5,6 +5,7 @@
 // with a count. The equipment is exported, the scenario saved, both read back: the edited type
 // and the unit table come back as they were edited.
 #include "real_startup_fixture.h"
+#include "support/window_client_size.h"
 
 #include "window_dialog_clicks.h"
 
@@ -56,13 +57,7 @@ protected:
     // run's, so every button lies where a click reaches it.
     void widenWindow()
     {
-        const platform::WindowSize size{1280, 1024};
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        ASSERT_TRUE(platform::setClientSize(mainWindow, size));
-        platform::Message m;
-        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != size; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-        ASSERT_EQ(platform::clientSize(mainWindow), size);
+        ASSERT_NO_FATAL_FAILURE(resizeMainWindowClient(platform::WindowSize{1280, 1024}));
         handlePending();
     }
 

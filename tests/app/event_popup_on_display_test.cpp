@@ -4,6 +4,7 @@
 // popup: without one the menu's own layout is checked. Run under Xvfb, with a picture of the popup.
 #include "real_startup_fixture.h"
 
+#include "popup_columns.h"
 #include "window_dialog_clicks.h"
 
 #include "dialogs/events/event_editor.h"
@@ -14,25 +15,12 @@
 #include "text/menu_commands.h"
 #include "ui/button_components.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 #if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
 
 namespace {
-
-// Items by column, left to right: equal left edges make a column.
-std::vector<int> columnsOf(const std::vector<platform::MenuItemRect>& items)
-{
-    std::map<int, int> byLeft;
-    for (const platform::MenuItemRect& r : items)
-        ++byLeft[r.x];
-    std::vector<int> counts;
-    for (const auto& [x, n] : byLeft)
-        counts.push_back(n);
-    return counts;
-}
 
 class EventPopupOnDisplayTest : public RealStartupTest {
 protected:
@@ -60,7 +48,7 @@ TEST_F(EventPopupOnDisplayTest, EffectMenuStandsInColumnsCentredOnThePointer)
     for (int left = commands - columns.front(); left > 0; left -= kEventMenuColumnItems)
         columns.push_back(std::min(kEventMenuColumnItems, left));
     ASSERT_GE(columns.size(), 3u) << "enough effects for several columns";
-    EXPECT_EQ(columnsOf(platform::popupMenuItemRects(*menu)), columns);
+    EXPECT_EQ(popupColumnCounts(platform::popupMenuItemRects(*menu)), columns);
     if (platform::isHeadless())
         GTEST_SKIP() << "the real popup needs a display";
 
@@ -92,7 +80,7 @@ TEST_F(EventPopupOnDisplayTest, EffectMenuStandsInColumnsCentredOnThePointer)
         width = shown.picture.width();
         height = shown.picture.height();
         colours = coloursIn(shown.picture, shown.picture.bounds());
-        shownColumns = columnsOf(shown.items);
+        shownColumns = popupColumnCounts(shown.items);
         if (const char* folder = std::getenv("ZARVONNE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0')
             platform::savePng(shown.picture, (std::filesystem::path(folder) / "event-effect-menu.png").string());
         const platform::MenuItemRect* last = nullptr;

@@ -53,12 +53,7 @@ protected:
     // A left click in the middle of a component, through the window procedure.
     static void click(const BaseDialog& dialog, const BaseComponent& c)
     {
-        const platform::Rect r = screenRectOf(dialog, c);
-        const int x = (r.left + r.right) / 2;
-        const int y = (r.top + r.bottom) / 2;
-        moveMouseTo(x, y);
-        send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::makeLParam(x, y));
-        send(platform::WM_LBUTTONUP, 0, platform::makeLParam(x, y));
+        clickOn(dialog, c);
         handlePending();
     }
     static void key(int virtualKey)

@@ -53,12 +53,7 @@ protected:
         });
         if (found == nullptr)
             return false;
-        const platform::Rect r = screenRectOf(*dialog, *found);
-        const int x = (r.left + r.right) / 2;
-        const int y = (r.top + r.bottom) / 2;
-        moveMouseTo(x, y);
-        send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::makeLParam(x, y));
-        send(platform::WM_LBUTTONUP, 0, platform::makeLParam(x, y));
+        clickOn(*dialog, *found);
         handlePending();
         return true;
     }

@@ -19,28 +19,14 @@ namespace {
 
 class NewGameFromWindowTest : public RealStartupTest {
 protected:
-    // The program at its entry screen, the window active. Call through ASSERT_NO_FATAL_FAILURE.
+    // The program at its entry screen, the window active, the sample there to be chosen.
+    // Call through ASSERT_NO_FATAL_FAILURE.
     void startAtEntryScreen()
     {
         ASSERT_TRUE(std::filesystem::exists(sampleScenario()));
-        ASSERT_TRUE(startWithoutFile());
-        for (int i = 0; i < 20 && dynamic_cast<StartDialog*>(topDialog().get()) == nullptr; ++i)
-            handlePending();
-        ASSERT_EQ(programState, kStateEntryScreen);
-        ASSERT_NE(dynamic_cast<StartDialog*>(topDialog().get()), nullptr);
-        if (platform::activeWindow() != mainWindow)
-            platform::setActiveWindow(mainWindow);
+        ASSERT_NO_FATAL_FAILURE(RealStartupTest::startAtEntryScreen());
     }
-    // A left click on a component of the top dialog, as the window gets it.
-    static void click(const BaseComponent& c)
-    {
-        const platform::Rect r = screenRectOf(*topDialog(), c);
-        const int x = r.left + (r.right - r.left) / 2;
-        const int y = r.top + (r.bottom - r.top) / 2;
-        moveMouseTo(x, y);
-        send(platform::WM_LBUTTONDOWN, 1, platform::makeLParam(x, y));
-        send(platform::WM_LBUTTONUP, 0, platform::makeLParam(x, y));
-    }
+    static void click(const BaseComponent& c) { clickOn(*topDialog(), c); }
     static void clickNewGame()
     {
         StartTextButtonComponent* newGame = nullptr;

@@ -4,6 +4,8 @@
 // Run again under Xvfb on a real X display, with a picture of the window for each.
 #include "real_startup_fixture.h"
 
+#include "popup_columns.h"
+
 #include "dialogs/options/counter_values_editor.h"
 #include "dialogs/options/dbr_colors_editor.h"
 #include "dialogs/options/fonts_editor.h"
@@ -22,7 +24,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,17 +154,7 @@ TEST_F(OptionsOnDisplayTest, FontListOpensTheFontEditorDrawnWithItsSwatches)
 TEST_F(OptionsOnDisplayTest, TypefaceMenuShowsFourColumnsOnTheRealPopup)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayingSample());
-    // Items by column: equal left edges make a column.
-    const auto columnsOf = [](const std::vector<platform::MenuItemRect>& items) {
-        std::map<int, int> byLeft;
-        for (const platform::MenuItemRect& r : items)
-            ++byLeft[r.x];
-        std::vector<int> counts;
-        for (const auto& [x, n] : byLeft)
-            counts.push_back(n);
-        return counts;
-    };
-    EXPECT_EQ(columnsOf(platform::popupMenuItemRects(*buildTypefaceMenu())), (std::vector<int>{20, 20, 20, 18}));
+    EXPECT_EQ(popupColumnCounts(platform::popupMenuItemRects(*buildTypefaceMenu())), (std::vector<int>{20, 20, 20, 18}));
     if (platform::isHeadless())
         GTEST_SKIP() << "the real popup needs a display";
 
@@ -184,7 +175,7 @@ TEST_F(OptionsOnDisplayTest, TypefaceMenuShowsFourColumnsOnTheRealPopup)
     std::vector<int> shownColumns;
     int choice = 0;
     platform::setPopupShownHook([&](const platform::PopupShown& shown) {
-        shownColumns = columnsOf(shown.items);
+        shownColumns = popupColumnCounts(shown.items);
         if (const char* folder = std::getenv("ZARVONNE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0')
             platform::savePng(shown.picture, (std::filesystem::path(folder) / "typeface-menu.png").string());
         EXPECT_GT(shown.picture.width(), shown.picture.height()) << "columns side by side make the popup wide";

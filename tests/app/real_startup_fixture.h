@@ -9,6 +9,7 @@
 #include "app/program_startup.h"
 #include "app/program_states.h"
 #include "app/shell_settings.h"
+#include "dialogs/information/start_dialog.h"
 #include "files/program_folders.h"
 #include "fonts/game_font.h"
 #include "graphics/presentation.h"
@@ -409,6 +410,18 @@ protected:
     {
         started_ = startProgram(ProgramRequest{ZARVONNE_PROGRAM_FILE, ""});
         return started_;
+    }
+    // Started with no file and shown at its entry screen, the start dialog up and the window
+    // active, as a player first sees it. Call through ASSERT_NO_FATAL_FAILURE.
+    void startAtEntryScreen()
+    {
+        ASSERT_TRUE(startWithoutFile());
+        for (int i = 0; i < 20 && dynamic_cast<StartDialog*>(topDialog().get()) == nullptr; ++i)
+            handlePending();
+        ASSERT_EQ(programState, kStateEntryScreen);
+        ASSERT_NE(dynamic_cast<StartDialog*>(topDialog().get()), nullptr);
+        if (platform::activeWindow() != mainWindow)
+            platform::setActiveWindow(mainWindow);
     }
 
 private:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/command_fixture.h"
+#include "support/window_client_size.h"
 
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
@@ -87,12 +88,7 @@ protected:
     // The window's client area at a size players use, and the map-only layout over it.
     void useClientSize(platform::WindowSize size)
     {
-        platform::showWindow(mainWindow, platform::ShowMode::normal);
-        ASSERT_TRUE(platform::setClientSize(mainWindow, size));
-        platform::Message m;
-        for (int i = 0; i < 50 && platform::clientSize(mainWindow) != size; ++i)
-            platform::peekMessage(m, platform::WindowHandle::none, 0, 0, platform::PM_NOREMOVE);
-        ASSERT_EQ(platform::clientSize(mainWindow), size);
+        ASSERT_NO_FATAL_FAILURE(resizeMainWindowClient(size));
         platform::clearMessageQueue();
         screenSize = LayoutSize{size.width, size.height};
         computeMapOnlyLayout();
