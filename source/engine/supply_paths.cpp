@@ -69,12 +69,27 @@ int usablePointStrength(int force, int point)
     return entry.supply == 0 ? 100 : entry.supply;
 }
 
+constexpr SupplyCell kUnreachedCell{0, 0, -1, -1, -1, -1, -1, 0, 0, 0};
+
 class SupplyFlood {
 public:
     explicit SupplyFlood(SupplyPathKind kind);
 
-    SupplyCell& cell(int index) { return cells_[static_cast<std::size_t>(index)]; }
-    const SupplyCell& cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
+    // The cells cover the map's columns; a flood that runs off the map (only figures a damaged
+    // file holds let it) gets the columns it reaches as it reaches them, unreached as after a reset.
+    // Past the cells every hex reads as unreached.
+    SupplyCell& cell(int index)
+    {
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= cells_.size() && index >= 0 && index < kHexCount)
+            cells_.resize((at / kMapSize + 1) * kMapSize, kUnreachedCell);
+        return cells_[at];
+    }
+    const SupplyCell& cell(int index) const
+    {
+        return static_cast<std::size_t>(index) < cells_.size() ? cells_[static_cast<std::size_t>(index)]
+                                                                : kUnreachedCell;
+    }
     bool allocated() const { return !cells_.empty(); }
     void run(int force);
 
@@ -120,8 +135,13 @@ SupplyFlood& floodOf(SupplyPathKind kind)
 void SupplyFlood::reset(int force)
 {
     force_ = force;
-    if (cells_.empty())
-        cells_.assign(kHexCount, SupplyCell{});
+    // The map's columns and the one past its last (its neighbours are looked at): a small map's
+    // floods stay small, and three of them are kept between turns.
+    const std::size_t wanted = static_cast<std::size_t>(std::clamp(mapMaxColumn + 2, 1, kMapSize)) * kMapSize;
+    if (cells_.size() != wanted) {
+        cells_.assign(wanted, SupplyCell{});
+        cells_.shrink_to_fit();
+    }
     for (SupplyCell& c : cells_) {
         c.stepCostIn = -1;
         c.parentColumn = -1;
@@ -579,9 +599,8 @@ void updateSupplyLevels(int force)
 
 const SupplyCell& supplyPathCell(SupplyPathKind kind, int column, int row)
 {
-    static const SupplyCell none{0, 0, -1, -1, -1, -1, -1, 0, 0, 0};
     SupplyFlood& flood = floodOf(kind);
     if (!flood.allocated() || column < 0 || row < 0 || column >= kMapSize || row >= kMapSize)
-        return none;
+        return kUnreachedCell;
     return flood.cell(hexIndex(column, row));
 }

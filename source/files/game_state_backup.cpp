@@ -64,6 +64,41 @@ std::uint8_t* columnOf(const MapTable& table, int column)
     return table.base + static_cast<std::size_t>(hexIndex(column, 0)) * table.cellSize;
 }
 
+// The corner within `used` past which every map table is clear now. A new empty map has bounds of
+// 700 x 700 but holds nothing: looking is far cheaper than copying its 27 MB, and pages never
+// written are only read, so they cost no memory.
+MapExtent heldMapExtent(MapExtent used)
+{
+    MapExtent held{0, 0};
+    for (const MapTable& table : mapTables()) {
+        const MapExtent content = tableContentExtent(table.base, table.cellSize);
+        held = {std::max(held.columns, content.columns), std::max(held.rows, content.rows)};
+    }
+    return {std::min(held.columns, used.columns), std::min(held.rows, used.rows)};
+}
+
+// The unit and formation tables as the program starts, all zero bytes: before the first game the
+// blank records are not made yet, so nothing tells a used record from a blank one, but none is used.
+std::array<std::span<std::uint8_t>, 2> recordTableBytes()
+{
+    return {std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(unitTable), sizeof(CUnitType) * kUnitCount),
+            std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(formationTable), sizeof formationTable)};
+}
+
+bool recordTablesNeverWritten()
+{
+    static const std::uint8_t kZeros[1 << 16]{};
+    for (const std::span<std::uint8_t> table : recordTableBytes()) {
+        for (std::size_t at = 0; at < table.size(); at += sizeof kZeros) {
+            const std::size_t n = std::min(sizeof kZeros, table.size() - at);
+            if (std::memcmp(table.data() + at, kZeros, n) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // One buffer kept from load to load: a fresh one of this size costs more in page faults than the
 // copy itself.
 std::unique_ptr<std::uint8_t[]> keptBytes;
@@ -72,7 +107,8 @@ std::size_t keptCapacity = 0;
 }  // namespace
 
 GameStateBackup::GameStateBackup()
-    : map_(usedMapExtent()), records_(usedRecordsOf(gameRecordTables())), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
+    : map_(usedMapExtent()), copied_(heldMapExtent(map_)), recordsNeverWritten_(recordTablesNeverWritten()),
+      records_(recordsNeverWritten_ ? kNoUsedRecords : usedRecordsOf(gameRecordTables())), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
 {
     for (const GameFileField& field : gameFileFields()) {
         if (field.memory != nullptr && !isCopiedAsUsed(field.memory())) {
@@ -96,7 +132,7 @@ GameStateBackup::GameStateBackup()
         total += region.size();
     }
     for (const MapTable& table : mapTables()) {
-        total += static_cast<std::size_t>(map_.columns) * static_cast<std::size_t>(map_.rows) * table.cellSize;
+        total += static_cast<std::size_t>(copied_.columns) * static_cast<std::size_t>(copied_.rows) * table.cellSize;
     }
     forEachUsedRecordRun(records_, [&total](std::uint8_t*, std::size_t bytes) { total += bytes; });
     if (capacity_ < total) {
@@ -109,8 +145,8 @@ GameStateBackup::GameStateBackup()
         at += region.size();
     }
     for (const MapTable& table : mapTables()) {
-        const std::size_t columnBytes = static_cast<std::size_t>(map_.rows) * table.cellSize;
-        for (int c = 0; c < map_.columns; ++c) {
+        const std::size_t columnBytes = static_cast<std::size_t>(copied_.rows) * table.cellSize;
+        for (int c = 0; c < copied_.columns; ++c) {
             std::memcpy(at, columnOf(table, c), columnBytes);
             at += columnBytes;
         }
@@ -145,15 +181,15 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
         at += region.size();
     }
     for (const MapTable& table : mapTables()) {
-        const std::size_t columnBytes = static_cast<std::size_t>(map_.rows) * table.cellSize;
-        for (int c = 0; c < map_.columns; ++c) {
+        const std::size_t columnBytes = static_cast<std::size_t>(copied_.rows) * table.cellSize;
+        for (int c = 0; c < copied_.columns; ++c) {
             std::memcpy(columnOf(table, c), at, columnBytes);
             at += columnBytes;
         }
-        // Past the game's own map the tables were clear.
-        const int rows = std::min(mapWritten.rows, kMapSize);
-        for (int c = 0; c < std::min(mapWritten.columns, kMapSize); ++c) {
-            const int from = c < map_.columns ? map_.rows : 0;
+        // Past the copy the tables were clear, within the game's own map as well as past it.
+        const int rows = std::min(std::max(mapWritten.rows, map_.rows), kMapSize);
+        for (int c = 0; c < std::min(std::max(mapWritten.columns, map_.columns), kMapSize); ++c) {
+            const int from = c < copied_.columns ? copied_.rows : 0;
             if (rows > from) {
                 std::memset(columnOf(table, c) + static_cast<std::size_t>(from) * table.cellSize, 0,
                             static_cast<std::size_t>(rows - from) * table.cellSize);
@@ -161,19 +197,26 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
         }
     }
     setMapContentExtent(map_);
-    // Past the records the game used the tables were blank; the load wrote no record past those
-    // and the ones its file stores.
-    UsedRecords reach = recordsWritten;
-    for (int force = 0; force < 2; ++force) {
-        reach.units[force] = std::max(reach.units[force], records_.units[force]);
-        reach.formations[force] = std::max(reach.formations[force], records_.formations[force]);
+    if (recordsNeverWritten_) {
+        // The load made every record blank: back to the bytes of a program that never held a game.
+        for (const std::span<std::uint8_t> table : recordTableBytes()) {
+            std::memset(table.data(), 0, table.size());
+        }
+    } else {
+        // Past the records the game used the tables were blank; the load wrote no record past those
+        // and the ones its file stores.
+        UsedRecords reach = recordsWritten;
+        for (int force = 0; force < 2; ++force) {
+            reach.units[force] = std::max(reach.units[force], records_.units[force]);
+            reach.formations[force] = std::max(reach.formations[force], records_.formations[force]);
+        }
+        const UsedRecords written = usedRecordsWithin(gameRecordTables(), reach);
+        forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
+            std::memcpy(records, at, bytes);
+            at += bytes;
+        });
+        blankRecordsBetween(gameRecordTables(), records_, written);
     }
-    const UsedRecords written = usedRecordsWithin(gameRecordTables(), reach);
-    forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
-        std::memcpy(records, at, bytes);
-        at += bytes;
-    });
-    blankRecordsBetween(gameRecordTables(), records_, written);
     for (int list = 0; list < kTurnReportLists; ++list) {
         turnReportLists[list].swap(reports_[list]);
     }

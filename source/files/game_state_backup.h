@@ -34,7 +34,9 @@ public:
 
 private:
     std::vector<std::span<std::uint8_t>> regions_;
-    MapExtent map_;
+    MapExtent map_;     // how far the game's map tables reached
+    MapExtent copied_;  // how far they held anything: only this much is copied
+    bool recordsNeverWritten_;  // the unit and formation tables as the program starts
     UsedRecords records_;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t capacity_ = 0;

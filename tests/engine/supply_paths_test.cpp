@@ -332,3 +332,33 @@ TEST(OldSupplyRules, RoughGoingPassesItsTierOneHexBeyondTheRadius)
     EXPECT_EQ(level(0, 4, 5), 5000);
     EXPECT_EQ(classBits(4, 5) & 0x55, 0x10);
 }
+
+// The floods cover the map as it is at each trace: the same point and road placed at the far end
+// of a wider map, then of the narrow one again, give the same levels and tiers.
+TEST(SupplyFloods, FollowTheMapAsItGrowsAndShrinks)
+{
+    for (const int newRules : {1, 0}) {
+        std::vector<int> levels;
+        std::vector<int> tiers;
+        // Widths differ by an even count of columns, so the hexes' neighbours stay alike.
+        for (const int lastColumn : {19, 219, 19}) {
+            ScenarioBuilder b(lastColumn, 9);
+            b.equipScenario().ownAll(0);
+            const int from = lastColumn - 17;
+            b.supplyPoint(0, from, 5, 100);
+            forceVariables.roadSupplyRadius[0] = 4;
+            for (int c = from; c < lastColumn; ++c)
+                b.link(kFeatureRoad, c, 5, c + 1, 5);
+            gameOptions.option[kOptionNewSupplyRules] = newRules;
+            traceSupplyPaths(0);
+            levels.push_back(level(0, lastColumn, 5));
+            tiers.push_back(supplyPathCell(newRules != 0 ? SupplyPathKind::Road : SupplyPathKind::Old, lastColumn - 4, 4)
+                                .tier);
+            EXPECT_GT(levels.back(), 0) << "rules " << newRules << ", last column " << lastColumn;
+        }
+        EXPECT_EQ(levels[1], levels[0]) << "rules " << newRules;
+        EXPECT_EQ(levels[2], levels[0]) << "rules " << newRules;
+        EXPECT_EQ(tiers[1], tiers[0]) << "rules " << newRules;
+        EXPECT_EQ(tiers[2], tiers[0]) << "rules " << newRules;
+    }
+}
