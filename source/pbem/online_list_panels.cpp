@@ -27,10 +27,13 @@
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -69,8 +72,10 @@ std::shared_ptr<BaseStackPanel> makeDataPanel()
 
 void addCell(BaseStackPanel& row, const std::string& text)
 {
-    auto* cell = row.addChildPanel(new TextListComponent(shownOnlineText(text, kCellCharacters), 0, DialogMediumFont, "TextList"));
-    cell->updateTextSize(-1, 7, -1, -1);
+    auto* cell = row.addChildPanel(new TextListComponent(text, 0, DialogMediumFont, "TextList"));
+    // Measured once, by the constructor.
+    cell->id = -1;
+    cell->alignment = 7;
     cell->marginX = 4;
     cell->marginY = 0;
 }
@@ -89,6 +94,120 @@ void removeDownloaded(const std::string& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+template <typename Record, typename IdOf>
+const Record* listedRecord(const std::vector<Record>& all, const std::vector<ListedRecord>& listed, int row, IdOf idOf)
+{
+    if (row < 0 || row >= static_cast<int>(listed.size()))
+        return nullptr;
+    const ListedRecord& place = listed[static_cast<std::size_t>(row)];
+    if (place.index < 0 || place.index >= static_cast<int>(all.size()))
+        return nullptr;
+    const Record& record = all[static_cast<std::size_t>(place.index)];
+    return idOf(record) == place.id ? &record : nullptr;
+}
+
+// A text's width guessed from its characters' widths, each character measured once. Measuring a
+// whole text asks the font system and costs far more; the guess is off only by the font's kerning
+// and rounding, a pixel or two.
+class WidthGuess {
+public:
+    explicit WidthGuess(GameFont& font) : font(font) { ascii.fill(-1); }
+
+    int of(std::string_view text)
+    {
+        int sum = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            length = std::min(length, text.size() - i);
+            sum += byte < 0x80 ? asciiWidth(byte) : otherWidth(text.substr(i, length));
+            i += length;
+        }
+        return sum;
+    }
+
+private:
+    int asciiWidth(unsigned char c)
+    {
+        int& w = ascii[c];
+        if (w < 0)
+            w = dialogTextExtent(font, std::string(1, static_cast<char>(c))).width;
+        return w;
+    }
+    int otherWidth(std::string_view character)
+    {
+        const std::string key(character);
+        auto it = others.find(key);
+        if (it == others.end())
+            it = others.emplace(key, dialogTextExtent(font, key).width).first;
+        return it->second;
+    }
+
+    GameFont& font;
+    std::array<int, 128> ascii{};
+    std::unordered_map<std::string, int> others;
+};
+
+// The rows that size the columns. A text cell is as wide as its text (every text as high as the
+// font's line) and every row of a list has one shape, so the rows with the widest text of each
+// column give the column sizes that all rows would. The widths are guessed for every row and
+// measured for the few rows whose guess comes near the widest guess of their column; building
+// and measuring every row of a long list would cost far more than the page shown.
+template <std::size_t Texts, typename RecordAt, typename TextsOf>
+std::vector<int> widestRows(int rowCount, RecordAt recordAt, TextsOf textsOf)
+{
+    // A guess within this of the widest may still be the widest when measured.
+    constexpr int kGuessSlack = 4;
+    // Rows measured per column at most: equal guesses (numbers of one length) measure alike.
+    constexpr std::size_t kMeasuredPerColumn = 8;
+    struct Guessed {
+        int guess;
+        int row;
+    };
+    WidthGuess guess(DialogMediumFont);
+    std::array<std::vector<Guessed>, Texts> near{};
+    std::array<int, Texts> widest{};
+    widest.fill(-1);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto* record = recordAt(row);
+        if (record == nullptr)
+            continue;
+        const std::array<std::string, Texts> texts = textsOf(*record);
+        for (std::size_t t = 0; t < Texts; ++t) {
+            const int g = guess.of(texts[t]);
+            if (g + kGuessSlack < widest[t])
+                continue;
+            widest[t] = std::max(widest[t], g);
+            near[t].push_back({g, row});
+        }
+    }
+    std::vector<int> rows;
+    for (std::size_t t = 0; t < Texts; ++t) {
+        auto& candidates = near[t];
+        std::erase_if(candidates, [&](const Guessed& c) { return c.guess + kGuessSlack < widest[t]; });
+        // The widest guesses first, the earlier row first among equals.
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Guessed& a, const Guessed& b) { return a.guess > b.guess; });
+        if (candidates.size() > kMeasuredPerColumn)
+            candidates.resize(kMeasuredPerColumn);
+        int best = -1;
+        int bestRow = -1;
+        for (const Guessed& c : candidates) {
+            const std::string text = textsOf(*recordAt(c.row))[t];
+            const int w = text.empty() ? 0 : dialogTextExtent(DialogMediumFont, text).width;
+            if (w > best) {
+                best = w;
+                bestRow = c.row;
+            }
+        }
+        if (bestRow >= 0)
+            rows.push_back(bestRow);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 }  // namespace
@@ -132,13 +251,21 @@ std::string shortServerDate(const std::tm& date)
 
 // ---- Challenge lists ----
 
+std::array<std::string, kChallengeTextCells> challengeCellTexts(const VostrelCPP::Challenge& challenge)
+{
+    const std::string& side = challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side;
+    return {shortServerDate(challenge.issueDate), shownOnlineText(challenge.gameName, kCellCharacters),
+            shownOnlineText(challenge.challengerName, kCellCharacters), shownOnlineText(side, kCellCharacters)};
+}
+
 PBEMChallengeListStackPanelBase::PBEMChallengeListStackPanelBase(OnlineListKind kind)
     : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
 {
     const OnlineClient& client = onlineClient();
-    for (const VostrelCPP::Challenge& challenge : client.challengeList.challenges)
-        if (listsChallenge(kind, challenge, client.onlineLoginName))
-            rows.push_back(challenge);
+    const auto& all = client.challengeList.challenges;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (listsChallenge(kind, all[i], client.onlineLoginName))
+            listed.push_back({static_cast<int>(i), all[i].challengeId});
     buildListBody(*this);
 }
 
@@ -151,18 +278,30 @@ const char* PBEMChallengeListStackPanelBase::columnTitle(int column) const
 
 std::shared_ptr<BaseStackPanel> PBEMChallengeListStackPanelBase::createDataPanel() { return makeDataPanel(); }
 
+const VostrelCPP::Challenge* PBEMChallengeListStackPanelBase::challengeAt(int row) const
+{
+    return listedRecord(onlineClient().challengeList.challenges, listed, row,
+                        [](const VostrelCPP::Challenge& c) { return c.challengeId; });
+}
+
+void PBEMChallengeListStackPanelBase::buildAllRows(BaseStackPanel& panel)
+{
+    const std::vector<int> rows = widestRows<kChallengeTextCells>(
+        rowCount(), [this](int row) { return challengeAt(row); }, challengeCellTexts);
+    for (int row : rows)
+        buildRowCells(*addRowPanel(panel), row);
+}
+
 void PBEMChallengeListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    if (row >= 0 && row < rowCount())
-        buildChallengeRow(rows[static_cast<std::size_t>(row)], rowPanel);
+    if (const VostrelCPP::Challenge* challenge = challengeAt(row))
+        buildChallengeRow(*challenge, rowPanel);
 }
 
 void PBEMChallengeListStackPanelBase::buildChallengeRow(const VostrelCPP::Challenge& challenge, BaseStackPanel& row)
 {
-    addCell(row, shortServerDate(challenge.issueDate));
-    addCell(row, challenge.gameName);
-    addCell(row, challenge.challengerName);
-    addCell(row, challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side);
+    for (const std::string& text : challengeCellTexts(challenge))
+        addCell(row, text);
     auto* box = row.addChildPanel(new CheckBoxComponent(7, !challenge.miscData.playerPassword.empty(), "CheckBox"));
     box->setLayout(-1, 7, -1, -1, 14, 13);
     box->marginX = 4;
@@ -174,13 +313,24 @@ void PBEMChallengeListStackPanelBase::buildChallengeRow(const VostrelCPP::Challe
 
 // ---- Game lists ----
 
+std::array<std::string, kGameTextCells> gameCellTexts(const VostrelCPP::Game& game)
+{
+    return {std::to_string(game.instanceId),
+            shortServerDate(game.lastChangeDate),
+            shownOnlineText(game.gameName, kCellCharacters),
+            std::to_string(game.turnNum),
+            shownOnlineText(game.myForceName(), kCellCharacters),
+            shownOnlineText(game.otherPlayerName(), kCellCharacters)};
+}
+
 PBEMGameListStackPanelBase::PBEMGameListStackPanelBase(OnlineListKind kind)
     : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
 {
     const OnlineClient& client = onlineClient();
-    for (const VostrelCPP::Game& game : client.gameList.games)
-        if (listsGame(kind, game, client.account.accountName))
-            rows.push_back(game);
+    const auto& all = client.gameList.games;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (listsGame(kind, all[i], client.account.accountName))
+            listed.push_back({static_cast<int>(i), all[i].instanceId});
     actionButtonCount = kind == OnlineListKind::MyTurn ? 2 : kind == OnlineListKind::Finished ? 1 : 0;
     buildListBody(*this);
 }
@@ -199,25 +349,38 @@ const char* PBEMGameListStackPanelBase::columnTitle(int column) const
 
 std::shared_ptr<BaseStackPanel> PBEMGameListStackPanelBase::createDataPanel() { return makeDataPanel(); }
 
+const VostrelCPP::Game* PBEMGameListStackPanelBase::gameAt(int row) const
+{
+    return listedRecord(onlineClient().gameList.games, listed, row, [](const VostrelCPP::Game& g) { return g.instanceId; });
+}
+
+void PBEMGameListStackPanelBase::buildAllRows(BaseStackPanel& panel)
+{
+    const std::vector<int> rows =
+        widestRows<kGameTextCells>(rowCount(), [this](int row) { return gameAt(row); }, gameCellTexts);
+    for (int row : rows)
+        buildRowCells(*addRowPanel(panel), row);
+}
+
 void PBEMGameListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    if (row >= 0 && row < rowCount())
-        buildGameRow(rows[static_cast<std::size_t>(row)], rowPanel);
+    if (const VostrelCPP::Game* game = gameAt(row))
+        buildGameRow(*game, rowPanel);
 }
 
 void PBEMGameListStackPanelBase::buildGameRow(const VostrelCPP::Game& game, BaseStackPanel& row)
 {
-    addCell(row, std::to_string(game.instanceId));
-    addCell(row, shortServerDate(game.lastChangeDate));
-    addCell(row, game.gameName);
-    addCell(row, std::to_string(game.turnNum));
-    addCell(row, game.myForceName());
-    addCell(row, game.otherPlayerName());
+    for (const std::string& text : gameCellTexts(game))
+        addCell(row, text);
     if (kind == OnlineListKind::MyTurn) {
         addRowButton(row, "Start Turn", [game] { return startTurnClick(game); });
         addRowButton(row, "Resign Game", [game] { return resignGameClick(game); });
     } else if (kind == OnlineListKind::Finished) {
         addRowButton(row, "Hide Game", [game] { return hideGameClick(game); });
+    } else {
+        // The header has an empty title after "Opponent": a row of the same shape keeps each
+        // cell under its title.
+        addCell(row, "");
     }
 }
 
