@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -115,17 +117,46 @@ class WidthGuess {
 public:
     explicit WidthGuess(GameFont& font) : font(font) { ascii.fill(-1); }
 
-    int of(std::string_view text)
+    int of(std::string_view text) { return ofShown(text, text.size()); }
+
+    // The guess for the text a cell shows of `text`: what shownOnlineText keeps, without building it.
+    int ofShown(std::string_view text, std::size_t characters)
     {
         int sum = 0;
-        for (std::size_t i = 0; i < text.size();) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < text.size() && count < characters;) {
             const auto byte = static_cast<unsigned char>(text[i]);
-            std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-            length = std::min(length, text.size() - i);
-            sum += byte < 0x80 ? asciiWidth(byte) : otherWidth(text.substr(i, length));
+            const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+            bool whole = length != 0 && i + length <= text.size();
+            for (std::size_t k = 1; whole && k < length; ++k)
+                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            if (!whole || (length == 1 && (byte < 0x20 || byte == 0x7F))) {
+                ++i;
+                continue;
+            }
+            sum += length == 1 ? asciiWidth(byte) : otherWidth(text.substr(i, length));
+            ++count;
             i += length;
         }
         return sum;
+    }
+
+    int ofNumber(std::int64_t value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return of(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+
+    // Rows share their dates: the last date's guess is kept.
+    int ofDate(const std::tm& date)
+    {
+        if (date.tm_year != lastDate.tm_year || date.tm_mon != lastDate.tm_mon || date.tm_mday != lastDate.tm_mday ||
+            lastDateGuess < 0) {
+            lastDate = date;
+            lastDateGuess = of(shortServerDate(date));
+        }
+        return lastDateGuess;
     }
 
 private:
@@ -148,6 +179,8 @@ private:
     GameFont& font;
     std::array<int, 128> ascii{};
     std::unordered_map<std::string, int> others;
+    std::tm lastDate{};
+    int lastDateGuess = -1;
 };
 
 // The rows that size the columns. A text cell is as wide as its text (every text as high as the
@@ -155,8 +188,8 @@ private:
 // column give the column sizes that all rows would. The widths are guessed for every row and
 // measured for the few rows whose guess comes near the widest guess of their column; building
 // and measuring every row of a long list would cost far more than the page shown.
-template <std::size_t Texts, typename RecordAt, typename TextsOf>
-std::vector<int> widestRows(int rowCount, RecordAt recordAt, TextsOf textsOf)
+template <std::size_t Texts, typename RecordAt, typename GuessesOf, typename TextsOf>
+std::vector<int> widestRows(int rowCount, RecordAt recordAt, GuessesOf guessesOf, TextsOf textsOf)
 {
     // A guess within this of the widest may still be the widest when measured.
     constexpr int kGuessSlack = 4;
@@ -174,9 +207,9 @@ std::vector<int> widestRows(int rowCount, RecordAt recordAt, TextsOf textsOf)
         const auto* record = recordAt(row);
         if (record == nullptr)
             continue;
-        const std::array<std::string, Texts> texts = textsOf(*record);
+        const std::array<int, Texts> guesses = guessesOf(*record, guess);
         for (std::size_t t = 0; t < Texts; ++t) {
-            const int g = guess.of(texts[t]);
+            const int g = guesses[t];
             if (g + kGuessSlack < widest[t])
                 continue;
             widest[t] = std::max(widest[t], g);
@@ -188,10 +221,10 @@ std::vector<int> widestRows(int rowCount, RecordAt recordAt, TextsOf textsOf)
         auto& candidates = near[t];
         std::erase_if(candidates, [&](const Guessed& c) { return c.guess + kGuessSlack < widest[t]; });
         // The widest guesses first, the earlier row first among equals.
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Guessed& a, const Guessed& b) { return a.guess > b.guess; });
-        if (candidates.size() > kMeasuredPerColumn)
-            candidates.resize(kMeasuredPerColumn);
+        const std::size_t kept = std::min(candidates.size(), kMeasuredPerColumn);
+        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(),
+                          [](const Guessed& a, const Guessed& b) { return a.guess != b.guess ? a.guess > b.guess : a.row < b.row; });
+        candidates.resize(kept);
         int best = -1;
         int bestRow = -1;
         for (const Guessed& c : candidates) {
@@ -242,14 +275,49 @@ std::string shortServerDate(const std::tm& date)
 {
     if (date.tm_year == 0 && date.tm_mon == 0 && date.tm_mday == 0)
         return {};
+    // A long list repeats its dates: the last one is kept with the locale it was formatted in.
+    struct Formatted {
+        int year = -1;
+        int month = -1;
+        int day = -1;
+        std::string locale;
+        std::string text;
+    };
+    thread_local Formatted last;
+    const char* locale = std::setlocale(LC_TIME, nullptr);
+    const std::string_view localeName = locale != nullptr ? locale : "";
+    if (date.tm_year == last.year && date.tm_mon == last.month && date.tm_mday == last.day && localeName == last.locale)
+        return last.text;
     std::tm copy = date;
     char text[80] = {};
     if (std::strftime(text, sizeof text, "%x", &copy) == 0)
-        return {};
-    return text;
+        text[0] = '\0';
+    last = {date.tm_year, date.tm_mon, date.tm_mday, std::string(localeName), text};
+    return last.text;
 }
 
 // ---- Challenge lists ----
+
+namespace {
+
+std::array<int, kChallengeTextCells> challengeCellGuesses(const VostrelCPP::Challenge& challenge, WidthGuess& guess)
+{
+    const std::string& side = challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side;
+    return {guess.ofDate(challenge.issueDate), guess.ofShown(challenge.gameName, kCellCharacters),
+            guess.ofShown(challenge.challengerName, kCellCharacters), guess.ofShown(side, kCellCharacters)};
+}
+
+std::array<int, kGameTextCells> gameCellGuesses(const VostrelCPP::Game& game, WidthGuess& guess)
+{
+    return {guess.ofNumber(game.instanceId),
+            guess.ofDate(game.lastChangeDate),
+            guess.ofShown(game.gameName, kCellCharacters),
+            guess.ofNumber(game.turnNum),
+            guess.ofShown(game.myForceName(), kCellCharacters),
+            guess.ofShown(game.otherPlayerName(), kCellCharacters)};
+}
+
+}  // namespace
 
 std::array<std::string, kChallengeTextCells> challengeCellTexts(const VostrelCPP::Challenge& challenge)
 {
@@ -287,7 +355,7 @@ const VostrelCPP::Challenge* PBEMChallengeListStackPanelBase::challengeAt(int ro
 void PBEMChallengeListStackPanelBase::buildAllRows(BaseStackPanel& panel)
 {
     const std::vector<int> rows = widestRows<kChallengeTextCells>(
-        rowCount(), [this](int row) { return challengeAt(row); }, challengeCellTexts);
+        rowCount(), [this](int row) { return challengeAt(row); }, challengeCellGuesses, challengeCellTexts);
     for (int row : rows)
         buildRowCells(*addRowPanel(panel), row);
 }
@@ -356,8 +424,8 @@ const VostrelCPP::Game* PBEMGameListStackPanelBase::gameAt(int row) const
 
 void PBEMGameListStackPanelBase::buildAllRows(BaseStackPanel& panel)
 {
-    const std::vector<int> rows =
-        widestRows<kGameTextCells>(rowCount(), [this](int row) { return gameAt(row); }, gameCellTexts);
+    const std::vector<int> rows = widestRows<kGameTextCells>(
+        rowCount(), [this](int row) { return gameAt(row); }, gameCellGuesses, gameCellTexts);
     for (int row : rows)
         buildRowCells(*addRowPanel(panel), row);
 }

@@ -676,6 +676,9 @@ TEST_F(OnlineDialogsTest, ColumnsMeasuredOnTheWidestRowsMatchAllRows)
             g.instanceId = i == c.wideRow ? 1234567 : i;
             g.turnNum = i == c.wideRow ? 888 : 1;
             g.gameName = i == c.wideRow ? "WWWWWWWW Mountain Watch" : "Game " + std::to_string(i);
+            // Long in bytes, narrow as shown: its control characters are left out.
+            if (i == 45 && c.wideRow != 45)
+                g.gameName = std::string(100, '\x01') + "ab\xC3";
             g.players[1].name = i == c.wideRow ? "Maximilian" : "bob";
             g.lastChangeDate = parseServerDate("2024-03-05 10:00:00");
             client.gameList.games.push_back(g);
