@@ -75,11 +75,15 @@ void BM_OpenHomeOnWaitingTurns(benchmark::State& state)
 {
     openScreenOnce();
     fillGames(static_cast<int>(state.range(0)));
+    // 1: the screen's presentation redraws the dialogs again, as a full repaint does.
+    const bool refreshAgain = state.range(1) != 0;
     int listed = 0;
     for (auto _ : state) {
         auto home = std::make_shared<InitDialogNew>(kWaitingTurnsTab);
+        // Built, laid out, drawn and its rectangle shown; then the whole screen composed once
+        // more, without drawing the dialog a second time.
         pushDialog(home);
-        presentScreen(true, false);
+        presentScreen(refreshAgain, false);
         listed = home->list != nullptr ? home->list->rowCount() : -1;
         state.PauseTiming();
         closeAllDialogs();
@@ -87,7 +91,7 @@ void BM_OpenHomeOnWaitingTurns(benchmark::State& state)
     }
     state.counters["listed"] = listed;
 }
-BENCHMARK(BM_OpenHomeOnWaitingTurns)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenHomeOnWaitingTurns)->Args({100, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollOneStep(benchmark::State& state)
 {

@@ -35,6 +35,7 @@ constexpr std::array<HomeTab, kOnlineHomeTabs> kTabs{{
 
 constexpr const char* kWelcome = "Welcome to Zarvonne";
 constexpr int kFixedMargin = 120;
+constexpr int kTabIndent = 22;
 
 StaticStackPanel* addPanel(BaseStackPanel& parent, bool horizontal, int alignment, const char* name, int width = -1,
                            int height = -1, int style = 0)
@@ -84,12 +85,12 @@ void InitDialogNew::buildPanels()
     addSpacer(*main);
     bottomButtonPanel = addPanel(*main, true, 5, "bottomButtonPanel");
     bottomButtonPanel->setOffsetX(4);
-    bottomButtonPanel->setOffsetY(4);
-    addSpacer(*main);
-    auto* divider = main->addChildPanel(new BottomFixedDividerComponent(5));
-    divider->setOffsetY(4);
+    // Bottom-aligned right after the buttons, the divider stacks just above them.
+    main->addChildPanel(new BottomFixedDividerComponent(5));
     tabPanel = addPanel(*inner, true, 5, "tabPanel", kSizeStretch);
-    tabPanel->setOffsetX(22);
+    // Stretched to the dialog's width, so the tabs are moved in by padding: an offset would push
+    // the stretched row past the right edge.
+    tabPanel->paddingLeft = kTabIndent;
     tabPanel->setOffsetY(-1);
     rebuildContent();
 }
@@ -147,7 +148,7 @@ void InitDialogNew::buildBottomButtons()
         return;
     if (selectedTab == 0) {
         auto* create =
-            bottomButtonPanel->addChildPanel(new WideTextButtonComponent(true, "Create a challenge", false, "WideTextButton"));
+            bottomButtonPanel->addChildPanel(new WideTextButtonComponent(true, "Create a challenge", true, "WideTextButton"));
         create->setToolTipText("Challenge other players");
         create->clickAction = [](int, bool*) { return issueChallenge(); };
     }

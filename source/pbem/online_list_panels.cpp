@@ -27,10 +27,15 @@
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -69,8 +74,10 @@ std::shared_ptr<BaseStackPanel> makeDataPanel()
 
 void addCell(BaseStackPanel& row, const std::string& text)
 {
-    auto* cell = row.addChildPanel(new TextListComponent(shownOnlineText(text, kCellCharacters), 0, DialogMediumFont, "TextList"));
-    cell->updateTextSize(-1, 7, -1, -1);
+    auto* cell = row.addChildPanel(new TextListComponent(text, 0, DialogMediumFont, "TextList"));
+    // Measured once, by the constructor.
+    cell->id = -1;
+    cell->alignment = 7;
     cell->marginX = 4;
     cell->marginY = 0;
 }
@@ -89,6 +96,151 @@ void removeDownloaded(const std::string& path)
 {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+template <typename Record, typename IdOf>
+const Record* listedRecord(const std::vector<Record>& all, const std::vector<ListedRecord>& listed, int row, IdOf idOf)
+{
+    if (row < 0 || row >= static_cast<int>(listed.size()))
+        return nullptr;
+    const ListedRecord& place = listed[static_cast<std::size_t>(row)];
+    if (place.index < 0 || place.index >= static_cast<int>(all.size()))
+        return nullptr;
+    const Record& record = all[static_cast<std::size_t>(place.index)];
+    return idOf(record) == place.id ? &record : nullptr;
+}
+
+// A text's width guessed from its characters' widths, each character measured once. Measuring a
+// whole text asks the font system and costs far more; the guess is off only by the font's kerning
+// and rounding, a pixel or two.
+class WidthGuess {
+public:
+    explicit WidthGuess(GameFont& font) : font(font) { ascii.fill(-1); }
+
+    int of(std::string_view text) { return ofShown(text, text.size()); }
+
+    // The guess for the text a cell shows of `text`: what shownOnlineText keeps, without building it.
+    int ofShown(std::string_view text, std::size_t characters)
+    {
+        int sum = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < text.size() && count < characters;) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+            bool whole = length != 0 && i + length <= text.size();
+            for (std::size_t k = 1; whole && k < length; ++k)
+                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            if (!whole || (length == 1 && (byte < 0x20 || byte == 0x7F))) {
+                ++i;
+                continue;
+            }
+            sum += length == 1 ? asciiWidth(byte) : otherWidth(text.substr(i, length));
+            ++count;
+            i += length;
+        }
+        return sum;
+    }
+
+    int ofNumber(std::int64_t value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return of(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+
+    // Rows share their dates: the last date's guess is kept.
+    int ofDate(const std::tm& date)
+    {
+        if (date.tm_year != lastDate.tm_year || date.tm_mon != lastDate.tm_mon || date.tm_mday != lastDate.tm_mday ||
+            lastDateGuess < 0) {
+            lastDate = date;
+            lastDateGuess = of(shortServerDate(date));
+        }
+        return lastDateGuess;
+    }
+
+private:
+    int asciiWidth(unsigned char c)
+    {
+        int& w = ascii[c];
+        if (w < 0)
+            w = dialogTextExtent(font, std::string(1, static_cast<char>(c))).width;
+        return w;
+    }
+    int otherWidth(std::string_view character)
+    {
+        const std::string key(character);
+        auto it = others.find(key);
+        if (it == others.end())
+            it = others.emplace(key, dialogTextExtent(font, key).width).first;
+        return it->second;
+    }
+
+    GameFont& font;
+    std::array<int, 128> ascii{};
+    std::unordered_map<std::string, int> others;
+    std::tm lastDate{};
+    int lastDateGuess = -1;
+};
+
+// The rows that size the columns. A text cell is as wide as its text (every text as high as the
+// font's line) and every row of a list has one shape, so the rows with the widest text of each
+// column give the column sizes that all rows would. The widths are guessed for every row and
+// measured for the few rows whose guess comes near the widest guess of their column; building
+// and measuring every row of a long list would cost far more than the page shown.
+template <std::size_t Texts, typename RecordAt, typename GuessesOf, typename TextsOf>
+std::vector<int> widestRows(int rowCount, RecordAt recordAt, GuessesOf guessesOf, TextsOf textsOf)
+{
+    // A guess within this of the widest may still be the widest when measured.
+    constexpr int kGuessSlack = 4;
+    // Rows measured per column at most: equal guesses (numbers of one length) measure alike.
+    constexpr std::size_t kMeasuredPerColumn = 8;
+    struct Guessed {
+        int guess;
+        int row;
+    };
+    WidthGuess guess(DialogMediumFont);
+    std::array<std::vector<Guessed>, Texts> near{};
+    std::array<int, Texts> widest{};
+    widest.fill(-1);
+    for (int row = 0; row < rowCount; ++row) {
+        const auto* record = recordAt(row);
+        if (record == nullptr)
+            continue;
+        const std::array<int, Texts> guesses = guessesOf(*record, guess);
+        for (std::size_t t = 0; t < Texts; ++t) {
+            const int g = guesses[t];
+            if (g + kGuessSlack < widest[t])
+                continue;
+            widest[t] = std::max(widest[t], g);
+            near[t].push_back({g, row});
+        }
+    }
+    std::vector<int> rows;
+    for (std::size_t t = 0; t < Texts; ++t) {
+        auto& candidates = near[t];
+        std::erase_if(candidates, [&](const Guessed& c) { return c.guess + kGuessSlack < widest[t]; });
+        // The widest guesses first, the earlier row first among equals.
+        const std::size_t kept = std::min(candidates.size(), kMeasuredPerColumn);
+        std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(),
+                          [](const Guessed& a, const Guessed& b) { return a.guess != b.guess ? a.guess > b.guess : a.row < b.row; });
+        candidates.resize(kept);
+        int best = -1;
+        int bestRow = -1;
+        for (const Guessed& c : candidates) {
+            const std::string text = textsOf(*recordAt(c.row))[t];
+            const int w = text.empty() ? 0 : dialogTextExtent(DialogMediumFont, text).width;
+            if (w > best) {
+                best = w;
+                bestRow = c.row;
+            }
+        }
+        if (bestRow >= 0)
+            rows.push_back(bestRow);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 }  // namespace
@@ -123,22 +275,65 @@ std::string shortServerDate(const std::tm& date)
 {
     if (date.tm_year == 0 && date.tm_mon == 0 && date.tm_mday == 0)
         return {};
+    // A long list repeats its dates: the last one is kept with the locale it was formatted in.
+    struct Formatted {
+        int year = -1;
+        int month = -1;
+        int day = -1;
+        std::string locale;
+        std::string text;
+    };
+    thread_local Formatted last;
+    const char* locale = std::setlocale(LC_TIME, nullptr);
+    const std::string_view localeName = locale != nullptr ? locale : "";
+    if (date.tm_year == last.year && date.tm_mon == last.month && date.tm_mday == last.day && localeName == last.locale)
+        return last.text;
     std::tm copy = date;
     char text[80] = {};
     if (std::strftime(text, sizeof text, "%x", &copy) == 0)
-        return {};
-    return text;
+        text[0] = '\0';
+    last = {date.tm_year, date.tm_mon, date.tm_mday, std::string(localeName), text};
+    return last.text;
 }
 
 // ---- Challenge lists ----
+
+namespace {
+
+std::array<int, kChallengeTextCells> challengeCellGuesses(const VostrelCPP::Challenge& challenge, WidthGuess& guess)
+{
+    const std::string& side = challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side;
+    return {guess.ofDate(challenge.issueDate), guess.ofShown(challenge.gameName, kCellCharacters),
+            guess.ofShown(challenge.challengerName, kCellCharacters), guess.ofShown(side, kCellCharacters)};
+}
+
+std::array<int, kGameTextCells> gameCellGuesses(const VostrelCPP::Game& game, WidthGuess& guess)
+{
+    return {guess.ofNumber(game.instanceId),
+            guess.ofDate(game.lastChangeDate),
+            guess.ofShown(game.gameName, kCellCharacters),
+            guess.ofNumber(game.turnNum),
+            guess.ofShown(game.myForceName(), kCellCharacters),
+            guess.ofShown(game.otherPlayerName(), kCellCharacters)};
+}
+
+}  // namespace
+
+std::array<std::string, kChallengeTextCells> challengeCellTexts(const VostrelCPP::Challenge& challenge)
+{
+    const std::string& side = challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side;
+    return {shortServerDate(challenge.issueDate), shownOnlineText(challenge.gameName, kCellCharacters),
+            shownOnlineText(challenge.challengerName, kCellCharacters), shownOnlineText(side, kCellCharacters)};
+}
 
 PBEMChallengeListStackPanelBase::PBEMChallengeListStackPanelBase(OnlineListKind kind)
     : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
 {
     const OnlineClient& client = onlineClient();
-    for (const VostrelCPP::Challenge& challenge : client.challengeList.challenges)
-        if (listsChallenge(kind, challenge, client.onlineLoginName))
-            rows.push_back(challenge);
+    const auto& all = client.challengeList.challenges;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (listsChallenge(kind, all[i], client.onlineLoginName))
+            listed.push_back({static_cast<int>(i), all[i].challengeId});
     buildListBody(*this);
 }
 
@@ -151,18 +346,30 @@ const char* PBEMChallengeListStackPanelBase::columnTitle(int column) const
 
 std::shared_ptr<BaseStackPanel> PBEMChallengeListStackPanelBase::createDataPanel() { return makeDataPanel(); }
 
+const VostrelCPP::Challenge* PBEMChallengeListStackPanelBase::challengeAt(int row) const
+{
+    return listedRecord(onlineClient().challengeList.challenges, listed, row,
+                        [](const VostrelCPP::Challenge& c) { return c.challengeId; });
+}
+
+void PBEMChallengeListStackPanelBase::buildAllRows(BaseStackPanel& panel)
+{
+    const std::vector<int> rows = widestRows<kChallengeTextCells>(
+        rowCount(), [this](int row) { return challengeAt(row); }, challengeCellGuesses, challengeCellTexts);
+    for (int row : rows)
+        buildRowCells(*addRowPanel(panel), row);
+}
+
 void PBEMChallengeListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    if (row >= 0 && row < rowCount())
-        buildChallengeRow(rows[static_cast<std::size_t>(row)], rowPanel);
+    if (const VostrelCPP::Challenge* challenge = challengeAt(row))
+        buildChallengeRow(*challenge, rowPanel);
 }
 
 void PBEMChallengeListStackPanelBase::buildChallengeRow(const VostrelCPP::Challenge& challenge, BaseStackPanel& row)
 {
-    addCell(row, shortServerDate(challenge.issueDate));
-    addCell(row, challenge.gameName);
-    addCell(row, challenge.challengerName);
-    addCell(row, challenge.side == 1 ? challenge.miscData.player1Side : challenge.miscData.player2Side);
+    for (const std::string& text : challengeCellTexts(challenge))
+        addCell(row, text);
     auto* box = row.addChildPanel(new CheckBoxComponent(7, !challenge.miscData.playerPassword.empty(), "CheckBox"));
     box->setLayout(-1, 7, -1, -1, 14, 13);
     box->marginX = 4;
@@ -174,13 +381,24 @@ void PBEMChallengeListStackPanelBase::buildChallengeRow(const VostrelCPP::Challe
 
 // ---- Game lists ----
 
+std::array<std::string, kGameTextCells> gameCellTexts(const VostrelCPP::Game& game)
+{
+    return {std::to_string(game.instanceId),
+            shortServerDate(game.lastChangeDate),
+            shownOnlineText(game.gameName, kCellCharacters),
+            std::to_string(game.turnNum),
+            shownOnlineText(game.myForceName(), kCellCharacters),
+            shownOnlineText(game.otherPlayerName(), kCellCharacters)};
+}
+
 PBEMGameListStackPanelBase::PBEMGameListStackPanelBase(OnlineListKind kind)
     : PlainRowsListPanel(0, kSizeStretch, -1, 0, kOnlineListRows, false, "dataPanel"), kind(kind)
 {
     const OnlineClient& client = onlineClient();
-    for (const VostrelCPP::Game& game : client.gameList.games)
-        if (listsGame(kind, game, client.account.accountName))
-            rows.push_back(game);
+    const auto& all = client.gameList.games;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (listsGame(kind, all[i], client.account.accountName))
+            listed.push_back({static_cast<int>(i), all[i].instanceId});
     actionButtonCount = kind == OnlineListKind::MyTurn ? 2 : kind == OnlineListKind::Finished ? 1 : 0;
     buildListBody(*this);
 }
@@ -199,25 +417,38 @@ const char* PBEMGameListStackPanelBase::columnTitle(int column) const
 
 std::shared_ptr<BaseStackPanel> PBEMGameListStackPanelBase::createDataPanel() { return makeDataPanel(); }
 
+const VostrelCPP::Game* PBEMGameListStackPanelBase::gameAt(int row) const
+{
+    return listedRecord(onlineClient().gameList.games, listed, row, [](const VostrelCPP::Game& g) { return g.instanceId; });
+}
+
+void PBEMGameListStackPanelBase::buildAllRows(BaseStackPanel& panel)
+{
+    const std::vector<int> rows = widestRows<kGameTextCells>(
+        rowCount(), [this](int row) { return gameAt(row); }, gameCellGuesses, gameCellTexts);
+    for (int row : rows)
+        buildRowCells(*addRowPanel(panel), row);
+}
+
 void PBEMGameListStackPanelBase::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
-    if (row >= 0 && row < rowCount())
-        buildGameRow(rows[static_cast<std::size_t>(row)], rowPanel);
+    if (const VostrelCPP::Game* game = gameAt(row))
+        buildGameRow(*game, rowPanel);
 }
 
 void PBEMGameListStackPanelBase::buildGameRow(const VostrelCPP::Game& game, BaseStackPanel& row)
 {
-    addCell(row, std::to_string(game.instanceId));
-    addCell(row, shortServerDate(game.lastChangeDate));
-    addCell(row, game.gameName);
-    addCell(row, std::to_string(game.turnNum));
-    addCell(row, game.myForceName());
-    addCell(row, game.otherPlayerName());
+    for (const std::string& text : gameCellTexts(game))
+        addCell(row, text);
     if (kind == OnlineListKind::MyTurn) {
         addRowButton(row, "Start Turn", [game] { return startTurnClick(game); });
         addRowButton(row, "Resign Game", [game] { return resignGameClick(game); });
     } else if (kind == OnlineListKind::Finished) {
         addRowButton(row, "Hide Game", [game] { return hideGameClick(game); });
+    } else {
+        // The header has an empty title after "Opponent": a row of the same shape keeps each
+        // cell under its title.
+        addCell(row, "");
     }
 }
 

@@ -6,6 +6,8 @@
 #include "dialogs/units/list_dialog_parts.h"
 #include "pbem/online_records.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,19 +22,36 @@ bool listsGame(OnlineListKind kind, const VostrelCPP::Game& game, const std::str
 // A date of the service as the local short date; empty when it did not parse.
 std::string shortServerDate(const std::tm& date);
 
-// The rows hold copies of the records: a refresh of the client's lists never reaches them.
+// A listed record: its place in the client's list and its id. The place is checked against the id
+// before each use, so a list refreshed under the dialog shows an empty row, never another record.
+struct ListedRecord {
+    int index = 0;
+    std::int32_t id = 0;
+};
+
+// The text cells of a row, as shown (plain, cut on whole characters).
+inline constexpr std::size_t kChallengeTextCells = 4;
+inline constexpr std::size_t kGameTextCells = 6;
+std::array<std::string, kChallengeTextCells> challengeCellTexts(const VostrelCPP::Challenge& challenge);
+std::array<std::string, kGameTextCells> gameCellTexts(const VostrelCPP::Game& game);
+
+// The rows hold places in the client's lists; a row's buttons hold copies of its record, so a
+// refresh of the client's lists never reaches what a click acts on.
 class PBEMChallengeListStackPanelBase : public PlainRowsListPanel {
 public:
     explicit PBEMChallengeListStackPanelBase(OnlineListKind kind);
     const char* typeName() const override { return "PBEMChallengeListStackPanel"; }
-    int rowCount() const override { return static_cast<int>(rows.size()); }
+    int rowCount() const override { return static_cast<int>(listed.size()); }
     const char* columnTitle(int column) const override;
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
+    void buildAllRows(BaseStackPanel& panel) override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
     void buildChallengeRow(const VostrelCPP::Challenge& challenge, BaseStackPanel& row);
+    // The record of a row; null when the row is out of range or its record left the client's list.
+    const VostrelCPP::Challenge* challengeAt(int row) const;
 
     OnlineListKind kind;
-    std::vector<VostrelCPP::Challenge> rows;
+    std::vector<ListedRecord> listed;
     int actionButtonCount = 1;
 };
 
@@ -40,14 +59,16 @@ class PBEMGameListStackPanelBase : public PlainRowsListPanel {
 public:
     explicit PBEMGameListStackPanelBase(OnlineListKind kind);
     const char* typeName() const override { return "PBEMGameListStackPanel"; }
-    int rowCount() const override { return static_cast<int>(rows.size()); }
+    int rowCount() const override { return static_cast<int>(listed.size()); }
     const char* columnTitle(int column) const override;
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
+    void buildAllRows(BaseStackPanel& panel) override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
     void buildGameRow(const VostrelCPP::Game& game, BaseStackPanel& row);
+    const VostrelCPP::Game* gameAt(int row) const;
 
     OnlineListKind kind;
-    std::vector<VostrelCPP::Game> rows;
+    std::vector<ListedRecord> listed;
     int actionButtonCount = 0;
 };
 

@@ -373,12 +373,53 @@ void BaseDialog::endDirectDraw()
     dialogDrawDc() = savedDrawDc;
 }
 
+namespace {
+
+// The pictures of closed dialogs, kept for the next dialog of their size: a dialog replaced by one
+// of its size (another tab of a tabbed dialog) draws into memory already in use rather than into
+// fresh pages. Two: one dialog's background and its own picture.
+constexpr std::size_t kSparePictures = 2;
+
+std::vector<std::unique_ptr<platform::Surface>>& sparePictures()
+{
+    static std::vector<std::unique_ptr<platform::Surface>> spares;
+    return spares;
+}
+
+// A picture of the size, black as a new one unless `overwritten` says every pixel is drawn next.
+std::unique_ptr<platform::Surface> newPicture(int width, int height, bool overwritten)
+{
+    auto& spares = sparePictures();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if ((*it)->width() != width || (*it)->height() != height)
+            continue;
+        std::unique_ptr<platform::Surface> picture = std::move(*it);
+        spares.erase(it);
+        if (!overwritten)
+            picture->fill(0xFF000000u);
+        return picture;
+    }
+    return std::make_unique<platform::Surface>(width, height);
+}
+
+void keepPicture(std::unique_ptr<platform::Surface> picture)
+{
+    if (picture == nullptr || picture->isNull() || picture->isMask())
+        return;
+    auto& spares = sparePictures();
+    if (spares.size() >= kSparePictures)
+        spares.erase(spares.begin());
+    spares.push_back(std::move(picture));
+}
+
+}  // namespace
+
 void BaseDialog::saveBackground()
 {
     computeRectangle();
-    background.reset();
+    keepPicture(std::move(background));
     if (width > 0 && height > 0) {
-        background = std::make_unique<platform::Surface>(width, height);
+        background = newPicture(width, height, screenBufferDc != nullptr);
         if (screenBufferDc != nullptr) {
             completeComposition();
             DrawContext to(background.get());
@@ -386,17 +427,17 @@ void BaseDialog::saveBackground()
         }
     }
     rememberPosition();
-    dialogBitmap.reset();
+    keepPicture(std::move(dialogBitmap));
     if (width > 0 && height > 0)
-        dialogBitmap = std::make_unique<platform::Surface>(width, height);
+        dialogBitmap = newPicture(width, height, false);
 }
 
 void BaseDialog::deleteBitmaps()
 {
     if (drawNesting > 0 && drawDc != nullptr)
         drawDc->selectTarget(nullptr);
-    dialogBitmap.reset();
-    background.reset();
+    keepPicture(std::move(dialogBitmap));
+    keepPicture(std::move(background));
 }
 
 void BaseDialog::releaseBitmaps()

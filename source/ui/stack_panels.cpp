@@ -584,9 +584,11 @@ void DialogStackPanel::placeChildren()
             x = 0;
             originX = (screen.right - effectiveWidth() + screen.left) / 2;
         }
+        // Centred across, but a dialog taller than the window keeps its title bar in it: its
+        // bottom is cut instead. (One a little wider loses a few pixels at both sides.)
         if (y == -1) {
             y = 0;
-            originY = (screen.bottom - effectiveHeight() + screen.top) / 2;
+            originY = std::max(screen.top, (screen.bottom - effectiveHeight() + screen.top) / 2);
         }
     }
     BaseStackPanel::placeChildren();
@@ -618,10 +620,11 @@ void DialogStackPanel::moveBy(int dx, int dy)
         dx = screen.left - x - offsetX - originX;
     if (l + dx + w > screen.right)
         dx = screen.right - x - offsetX - originX - w;
-    if (t + dy < screen.top)
-        dy = screen.top - y - offsetY - originY;
+    // The top edge last: a dialog taller than the window keeps its title bar in it.
     if (t + dy + h > screen.bottom)
         dy = screen.bottom - y - offsetY - originY - h;
+    if (t + dy < screen.top)
+        dy = screen.top - y - offsetY - originY;
     originX += dx;
     originY += dy;
 }

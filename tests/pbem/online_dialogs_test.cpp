@@ -12,6 +12,7 @@
 #include "base/text_helpers.h"
 #include "files/game_saves.h"
 #include "files/new_scenario.h"
+#include "fonts/font_table.h"
 #include "files/scenario_file.h"
 #include "model/loaded_scenario.h"
 #include "model/program_state.h"
@@ -31,8 +32,10 @@
 #include "platform/text_editor_dialog.h"
 #include "ui/alert_dialog.h"
 #include "ui/button_components.h"
+#include "ui/decorations.h"
 #include "ui/game_components.h"
 #include "ui/input_component.h"
+#include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
 #include <gtest/gtest.h>
@@ -652,6 +655,100 @@ TEST_F(OnlineDialogsTest, LongListsScrollPageByPageAndHostileTextsStayPlain)
     EXPECT_EQ(list->firstRow, 7500 - kOnlineListRows);
 }
 
+// The columns are measured on the rows with the widest texts only: the sizes must be those that
+// measuring every row gives, whichever row holds the widest text of a column.
+TEST_F(OnlineDialogsTest, ColumnsMeasuredOnTheWidestRowsMatchAllRows)
+{
+    struct AllRowsMeasured : PBEMGameListStackPanelTheirTurn {
+        void buildAllRows(BaseStackPanel& panel) override { BaseScrollingStackPanel::buildAllRows(panel); }
+    };
+    struct Case {
+        const char* what;
+        int wideRow;  // the row whose texts are the widest of their columns
+    };
+    for (const Case& c : {Case{"first row", 0}, {"row past the first page", 37}, {"last row", 59}}) {
+        SCOPED_TRACE(c.what);
+        OnlineClient& client = onlineClient();
+        client.account.accountName = "anna";
+        client.gameList.games.clear();
+        for (int i = 0; i < 60; ++i) {
+            VostrelCPP::Game g = gameOf("bob", false, false);
+            g.instanceId = i == c.wideRow ? 1234567 : i;
+            g.turnNum = i == c.wideRow ? 888 : 1;
+            g.gameName = i == c.wideRow ? "WWWWWWWW Mountain Watch" : "Game " + std::to_string(i);
+            // Long in bytes, narrow as shown: its control characters are left out.
+            if (i == 45 && c.wideRow != 45)
+                g.gameName = std::string(100, '\x01') + "ab\xC3";
+            g.players[1].name = i == c.wideRow ? "Maximilian" : "bob";
+            g.lastChangeDate = parseServerDate("2024-03-05 10:00:00");
+            client.gameList.games.push_back(g);
+        }
+        auto measured = [](const std::shared_ptr<BaseScrollingStackPanel>& list) {
+            auto root = std::make_shared<DialogStackPanel2>(false, 0, -1, -1, -1, -1, 0, "root");
+            root->addChildPanel(list);
+            root->layoutTree();
+            return list->columnWidths;
+        };
+        const auto fast = measured(std::make_shared<PBEMGameListStackPanelTheirTurn>());
+        EXPECT_EQ(fast, measured(std::make_shared<AllRowsMeasured>()));
+        // The wide row's texts widen their columns beyond the plain rows' (the case shows a fault).
+        client.gameList.games.erase(client.gameList.games.begin() + c.wideRow);
+        EXPECT_NE(fast, measured(std::make_shared<PBEMGameListStackPanelTheirTurn>()));
+    }
+}
+
+// A row holds a place in the client's list; when the list changes under an open dialog, the row
+// shows nothing rather than another record, and a click acts on the record the row was built with.
+TEST_F(OnlineDialogsTest, RowsOfAListChangedUnderTheDialogShowNoOtherRecord)
+{
+    OnlineClient& client = onlineClient();
+    client.account.accountName = "anna";
+    for (int i = 0; i < 3; ++i) {
+        VostrelCPP::Game g = gameOf("bob", false, false);
+        g.instanceId = 100 + i;
+        g.gameName = "Listed " + std::to_string(i);
+        client.gameList.games.push_back(g);
+    }
+    pushDialog(std::make_shared<InitDialogNew>(3));
+    auto* list = dynamic_cast<PBEMGameListStackPanelBase*>(top<InitDialogNew>()->list);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 3);
+    auto shownNames = [] {
+        std::vector<std::string> names;
+        for (auto* t : allInTopDialog<TextListComponent>())
+            if (t->text.rfind("Listed", 0) == 0 || t->text.rfind("Other", 0) == 0)
+                names.push_back(t->text);
+        return names;
+    };
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Listed 0", "Listed 1", "Listed 2"}));
+    struct Change {
+        const char* what;
+        std::function<void(std::vector<VostrelCPP::Game>&)> apply;
+        std::vector<std::string> shown;
+    };
+    const Change changes[] = {
+        {"other records in the same places",
+         [](auto& games) {
+             for (auto& g : games) {
+                 g.instanceId += 50;
+                 g.gameName = "Other";
+             }
+         },
+         {}},
+        {"a shorter list", [](auto& games) { games.resize(1); }, {"Listed 0"}},
+        {"an empty list", [](auto& games) { games.clear(); }, {}},
+    };
+    const std::vector<VostrelCPP::Game> kept = client.gameList.games;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        client.gameList.games = kept;
+        change.apply(client.gameList.games);
+        list->rebuildVisibleRows();
+        EXPECT_EQ(shownNames(), change.shown);
+        EXPECT_EQ(list->gameAt(2), nullptr);
+    }
+}
+
 TEST_F(OnlineDialogsTest, DatesUseTheLocalShortDateOrNothing)
 {
     const char* saved = std::setlocale(LC_TIME, nullptr);
@@ -694,6 +791,74 @@ TEST_F(OnlineDialogsTest, HomeTabsReplaceTheDialogAndCloseLeaves)
         openOnlineHome(1, true);
         press(key);
         EXPECT_NE(top<StartDialog>(), nullptr);
+    }
+}
+
+// What a player sees of the home dialog on every tab: each cell starts where its column title's
+// column starts, the tab row stays inside the dialog, the divider stands above the buttons and the
+// buttons do not cover one another.
+TEST_F(OnlineDialogsTest, HomeDialogCellsUnderTheirTitlesAndTheFrameInPlace)
+{
+    OnlineClient& client = onlineClient();
+    client.account.accountName = "anna";
+    client.onlineLoginName = "anna";
+    for (const char* challenger : {"anna", "bob"}) {
+        VostrelCPP::Challenge c;
+        c.challengeId = static_cast<int>(client.challengeList.challenges.size()) + 1;
+        c.challengerName = challenger;
+        c.gameName = "The long road to the river crossing";
+        c.issueDate = parseServerDate("2024-03-05 10:00:00");
+        client.challengeList.challenges.push_back(c);
+    }
+    struct GameRow {
+        const char* turnPlayer;
+        bool over;
+    };
+    for (const GameRow& g : {GameRow{"anna", false}, {"bob", false}, {"bob", true}}) {
+        VostrelCPP::Game game = gameOf(g.turnPlayer, g.over, false);
+        game.instanceId = 4000 + static_cast<int>(client.gameList.games.size());
+        game.gameName = "The long road to the river crossing";
+        game.lastChangeDate = parseServerDate("2024-03-05 10:00:00");
+        client.gameList.games.push_back(game);
+    }
+    auto left = [](const BaseComponent& c) { return c.left() - c.marginX; };
+    auto right = [](const BaseComponent& c) { return c.right() + c.marginX; };
+    for (int tab = 0; tab < kOnlineHomeTabs; ++tab) {
+        SCOPED_TRACE(tab);
+        closeAllDialogs();
+        pushDialog(std::make_shared<InitDialogNew>(tab));
+        auto* home = top<InitDialogNew>();
+        ASSERT_NE(home, nullptr);
+        ASSERT_EQ(home->list->rowCount(), 1);
+        const auto& rows = home->list->dataPanel->children;
+        ASSERT_EQ(rows.size(), 2u);
+        const auto* header = dynamic_cast<const BaseStackPanel*>(rows[0].get());
+        const auto* row = dynamic_cast<const BaseStackPanel*>(rows[1].get());
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->children.size(), header->children.size()) << "one cell per title";
+        for (std::size_t j = 0; j < row->children.size(); ++j)
+            EXPECT_EQ(left(*row->children[j]), left(*header->children[j])) << "column " << j;
+
+        const BaseDialog::Box box = home->rootBox();
+        const int rootLeft = box.left - home->root->originX;
+        for (auto* t : allInTopDialog<TabbarComponentHorizontal>())
+            EXPECT_LE(t->right(), rootLeft + box.width) << t->caption;
+        EXPECT_LE(home->tabPanel->right(), rootLeft + box.width);
+
+        const auto dividers = allInTopDialog<BottomFixedDividerComponent>();
+        ASSERT_EQ(dividers.size(), 1u);
+        const BaseComponent* previous = nullptr;
+        for (const auto& c : home->bottomButtonPanel->children) {
+            // The divider draws a line 2 pixels high, 4 below its top.
+            EXPECT_LE(dividers[0]->top() + 4 + 2, c->top()) << "the divider's line above the button";
+            if (previous != nullptr)
+                EXPECT_LE(right(*previous), left(*c)) << "buttons side by side";
+            // A caption wider than its button draws a frame that runs under the next one.
+            if (auto* b = dynamic_cast<const WideTextButtonComponent*>(c.get()))
+                EXPECT_LE(dialogTextExtent(TextButtonFont, b->caption).width + 6, b->effectiveWidth()) << b->caption;
+            previous = c.get();
+        }
     }
 }
 

@@ -205,6 +205,43 @@ TEST_F(BaseDialogTest, PlacementNeverLeavesTheClientArea)
     }
 }
 
+// A dialog larger than the window keeps its title bar in the window, opened or moved; across it
+// stays centred, so a dialog a little wider than the window loses a few pixels at both sides
+// rather than a column at one.
+TEST_F(BaseDialogTest, ADialogLargerThanTheWindowKeepsItsTopEdgeInIt)
+{
+    struct Case {
+        const char* what;
+        int boxWidth;
+        int boxHeight;
+        Point opened;  // the window is 800 x 600; the root is its box + 30
+    };
+    const Case cases[] = {
+        {"fits", 200, 100, {(800 - 230) / 2, (600 - 130) / 2}},
+        {"taller", 200, 700, {(800 - 230) / 2, 0}},
+        {"a little wider", 790, 100, {(800 - 820) / 2, (600 - 130) / 2}},
+        {"wider and taller", 900, 900, {(800 - 930) / 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        savedDialogGeometry.reset();
+        auto dialog = boxDialog(24, c.boxWidth, c.boxHeight);
+        pushDialog(dialog, [] {});
+        EXPECT_EQ(placedAt(*dialog), c.opened);
+        for (const Point& to : {Point{5000, 5000}, Point{-900, -900}, Point{10, 590}}) {
+            dialog->moveRootTo(to.x, to.y);
+            EXPECT_EQ(placedAt(*dialog).y, std::min(std::max(0, to.y), std::max(0, 600 - (c.boxHeight + 30))))
+                << to.x << "," << to.y;
+        }
+        closeAllDialogs();
+        // Reopened centred on the remembered place: grown taller than the window, it keeps its top.
+        auto grown = boxDialog(24, c.boxWidth, c.boxHeight + 600);
+        pushDialog(grown, [] {});
+        EXPECT_EQ(placedAt(*grown).y, 0);
+        closeAllDialogs();
+    }
+}
+
 TEST_F(BaseDialogTest, ADragStopsAtTheLeftEdgeAndReversesAtOnce)
 {
     auto dialog = boxDialog(24, 200, 100);

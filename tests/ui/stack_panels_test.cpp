@@ -183,13 +183,15 @@ TEST_F(StackPanels, MovesStayInsideTheClientArea)
     EXPECT_EQ(root->originX, 10);
     EXPECT_EQ(root->originY, 20);
 
-    // A dialog larger than the client area ends flush with the right and bottom edges.
+    // A dialog larger than the client area ends flush with the right edge, and keeps its top
+    // edge (its title bar) in the client area.
     auto wide = makeRoot();
     addBox(*wide, 1000, 700);
     wide->layoutTree();
+    EXPECT_EQ(wide->originY, 0);
     wide->moveBy(-1, -1);
     EXPECT_EQ(wide->originX, 800 - 1030);
-    EXPECT_EQ(wide->originY, 600 - 730);
+    EXPECT_EQ(wide->originY, 0);
 }
 
 TEST_F(StackPanels, ThePaddingRingIsTheFrameNotTheContent)
