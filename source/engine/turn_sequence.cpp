@@ -407,6 +407,9 @@ void resumePbemHandOver()
         ++scenarioCalendar.currentTurn;
         runTurnStartSequence(turnState);
         showNewSideDisplay();
+        // The new turn's air staff plans, as at one computer: the same dice are drawn either way.
+        if (isGameInPlay() && airStaffPlans())
+            opponent::planPoAirMissions();
         return;
     }
     if (currentSide != firstSide) {

@@ -41,10 +41,11 @@ add_test(NAME app_install
 set_tests_properties(app_install PROPERTIES TIMEOUT 900)
 # The turn message editor's display test drives the toolkit's own dialog with key events.
 target_link_libraries(${target} PRIVATE Qt6::Widgets)
-# The e-mail game runs three side programs in turn, each a whole start-up of the program.
+# The e-mail games run three and five side programs in turn, each a whole start-up of the program.
 # The resize case measures the map panels as a fresh process draws them: after the editors'
 # display tests in the same process its panels came out taller and the bar took the second column.
 set(separate_cases "PbemByEmailTest.TwoProgramsPlayByEmail_HostileTurnFilesRefused"
+                   "PbemByEmailTest.ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables"
                    "MainWindowProcTest.AResize_PutsThePanelsInTheNewCorners_OnlyInTheMapOnlyLayout")
 # The scenario made in the window is loaded, saved and played by five programs in turn.
 list(APPEND separate_cases "ScenarioEndStateTest.MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeatAndByEmail")

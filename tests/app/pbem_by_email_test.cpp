@@ -5,58 +5,42 @@
 // files (cut, a bit changed, a later version, counts out of range) are refused with a message
 // while a game is in play, which stays as it was; a password field without its end is read
 // within it. Hot-seat: two forces at one computer, no password and no file.
-#include "real_startup_fixture.h"
-
-#include "box_answers.h"
-
-#include "support/own_process.h"
+#include "two_program_fixture.h"
 
 #include "app/program_states.h"
 #include "dialogs/information/play_modes.h"
-#include "dialogs/information/start_dialog.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "files/turn_passwords.h"
+#include "files/load_settings.h"
 #include "model/hex_map.h"
+#include "model/random_numbers.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "pbem/pbem_alert_dialog.h"
-#include "platform/file_dialogs.h"
 #include "text/menu_commands.h"
-#include "ui/alert_dialog.h"
 #include "ui/dialog_services.h"
-#include "ui/input_component.h"
-#include "ui/input_prompts.h"
-
-#include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
 #include <cstring>
-#include <optional>
-#include <deque>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
-
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace cmd = command_id;
-
-std::uint64_t hashBytes(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull)
-{
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
-        h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
+using two_programs::hashBytes;
+using two_programs::stepValue;
 
 // What the two programs share of the game in play: units, calendar, side to move.
 std::uint64_t gameStateHash()
@@ -78,37 +62,13 @@ std::uint64_t unitPlacesHash()
     return h;
 }
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::vector<std::uint8_t> fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes, std::size_t length)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
 }
 
-// The decompressed stream of a game file, and a gzip file made of such a stream.
-std::vector<std::uint8_t> gunzip(const fs::path& path)
-{
-    std::vector<std::uint8_t> bytes;
-    gzFile in = gzopen(path.c_str(), "rb");
-    if (in == nullptr)
-        return bytes;
-    unsigned char buffer[65536];
-    for (int n; (n = gzread(in, buffer, sizeof buffer)) > 0;)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    gzclose(in);
-    return bytes;
-}
+// A gzip file made of a game file's stream.
 void gzip(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
     gzFile out = gzopen(path.c_str(), "wb1");
@@ -143,65 +103,10 @@ std::vector<std::uint8_t> patched(std::vector<std::uint8_t> bytes, std::size_t a
     return bytes;
 }
 
-class PbemByEmailTest : public RealStartupTest {
+class PbemByEmailTest : public TwoProgramTest {
 protected:
-    void TearDown() override
-    {
-        answering_ = false;
-        platform::setFileDialogScript(nullptr);
-        RealStartupTest::TearDown();
-    }
-
-    // The program at its entry screen, the window active. Call through ASSERT_NO_FATAL_FAILURE.
-    void startAtEntryScreen()
-    {
-        ASSERT_TRUE(startWithoutFile());
-        for (int i = 0; i < 20 && dynamic_cast<StartDialog*>(topDialog().get()) == nullptr; ++i)
-            handlePending();
-        ASSERT_EQ(programState, kStateEntryScreen);
-        if (platform::activeWindow() != mainWindow)
-            platform::setActiveWindow(mainWindow);
-    }
-
-    // Every modal box is answered as the player would (BoxAnswers): a password prompt gets the
-    // next of `passwords` typed, another question the next of `answers`. What each showed is kept.
-    void answerBoxes()
-    {
-        answering_ = true;
-        whenIdle([this] { answerTopBox(); });
-    }
-    void runAnswering(const std::function<void()>& action)
-    {
-        answerBoxes();
-        action();
-        answering_ = false;
-        handlePending();
-    }
-    void command(int id)
-    {
-        runAnswering([id] { send(platform::WM_COMMAND, static_cast<std::uintptr_t>(id)); });
-    }
-
-    BoxAnswers boxes;
-    std::deque<std::string>& passwords = boxes.typed;
-    std::deque<int>& answers = boxes.keys;
-    std::vector<std::string>& seen = boxes.seen;  // "prompt: <title> | <text> | <field>" or "alert: <title> | <text>"
-
-    int promptsSeen() const { return boxes.promptsSeen(); }
-    std::string seenText() const { return boxes.seenText(); }
-
-    // The file dialog's answers in order: what the open and save dialogs are given.
-    void fileAnswers(std::vector<std::string> paths)
-    {
-        files_ = std::move(paths);
-        platform::setFileDialogScript([this](const platform::FileDialogRequest&) -> std::optional<std::string> {
-            if (files_.empty())
-                return std::nullopt;
-            std::string next = files_.front();
-            files_.erase(files_.begin());
-            return next;
-        });
-    }
+    std::deque<std::string>& passwords = typed;
+    std::deque<int>& answers = keys;
 
     // The e-mail game started from the entry screen as the browser starts it in mode 'y'.
     void startEmailGame()
@@ -209,7 +114,7 @@ protected:
         // The start dialog closes as the player leaves it for a new game.
         closeAllDialogs();
         playMode = kPlayByEmail;
-        runAnswering([] {
+        answering([] {
             goToGameWith([] { return loadScenarioFile(sampleScenario(), kLoadStartScenario) ? 1 : 0; });
         });
     }
@@ -217,35 +122,68 @@ protected:
     // The notice closing a side's turn, when it is the top dialog.
     static PBEMAlertDialog* notice() { return dynamic_cast<PBEMAlertDialog*>(topDialog().get()); }
 
-    // One side's program as a process of its own: this test program run again for the side's
-    // step. Its results come back as "key=value" lines.
+    // The sample started from the entry screen in `mode` as the browser starts it. The dice are
+    // `dice` when given (rndState, rndAltState), else as the load left them; returned.
+    std::pair<std::uint32_t, std::uint32_t> startSample(char mode, std::optional<std::pair<std::uint32_t, std::uint32_t>> dice = {})
+    {
+        closeAllDialogs();
+        playMode = mode;
+        std::pair<std::uint32_t, std::uint32_t> used;
+        answering([&] {
+            goToGameWith([&] {
+                const bool loaded = loadScenarioFile(sampleScenario(), kLoadStartScenario);
+                if (dice)
+                    std::tie(rndState, rndAltState) = *dice;
+                used = {rndState, rndAltState};
+                return loaded ? 1 : 0;
+            });
+        });
+        return used;
+    }
+
+    // The game's tables, less what an e-mail game holds differently by right: the play mode and
+    // the turn-file fields of the game record (passwords, their flags, the hand-over state, the
+    // file's notice) and the e-mail flag of the game block.
+    static std::map<std::string, std::string> comparableTables()
+    {
+        return two_programs::gameTableHashes([](std::string_view name, std::vector<std::uint8_t>& bytes) {
+            if (name == "scenarioFile.game" && bytes.size() == sizeof(GameRecord)) {
+                GameRecord record;
+                std::memcpy(&record, bytes.data(), sizeof record);
+                record.playMode = 0;
+                record.pbemTurnState = 0;
+                record.pbemActive = 0;
+                std::memset(record.fileNotice, 0, sizeof record.fileNotice);
+                std::memset(record.pbemPasswords, 0, sizeof record.pbemPasswords);
+                std::memset(record.pbemPasswordSet, 0, sizeof record.pbemPasswordSet);
+                std::memcpy(bytes.data(), &record, sizeof record);
+            } else if (name == "scenarioFile.block" && bytes.size() == sizeof(GameBlock)) {
+                GameBlock block;
+                std::memcpy(&block, bytes.data(), sizeof block);
+                block.pbemFlag = 0;
+                std::memcpy(bytes.data(), &block, sizeof block);
+            }
+        });
+    }
+    // The tables that differ, less those two plays hold differently by right: the summary a save
+    // rewrites from the tables, the player's selection, and the hand-over's own playback marks.
+    static std::vector<std::string> differingTables(const std::map<std::string, std::string>& a,
+                                                    const std::map<std::string, std::string>& b)
+    {
+        static const std::set<std::string> byRight = {"scenarioFile.summary", "selectionIndices.selectedUnit",
+                                                      "selectionIndices.selectedFormation", "playbackRecordCount",
+                                                      "playbackRecords"};
+        std::vector<std::string> names = two_programs::differingTables(a, b);
+        std::erase_if(names, [](const std::string& n) { return byRight.count(n) != 0; });
+        return names;
+    }
+
+    // One side's program as a process of its own: this test program run again for the side's step.
     std::map<std::string, std::string> runSide(const std::string& step, const std::string& password,
                                                const fs::path& in, const fs::path& out)
     {
-        const fs::path result = home_ / (step + ".result");
-        return zarvonne::test::runTestInOwnProcess(
-            "PbemByEmailTest.OneSide", "ZARVONNE_PBEM_",
-            {"ZARVONNE_PBEM_STEP=" + step, "ZARVONNE_PBEM_PASSWORD=" + password, "ZARVONNE_PBEM_IN=" + in.string(),
-             "ZARVONNE_PBEM_OUT=" + out.string(), "ZARVONNE_PBEM_RESULT=" + result.string()},
-            result.string());
+        return runProgram("PbemByEmailTest.OneSide", step, in, out, {"PASSWORD=" + password});
     }
-
-    static void writeResult(const std::map<std::string, std::string>& values)
-    {
-        zarvonne::test::writeOwnProcessResult(environment("ZARVONNE_PBEM_RESULT"), values);
-    }
-
-private:
-    void answerTopBox()
-    {
-        if (!answering_)
-            return;
-        boxes.answer(topDialog());
-        whenIdle([this] { answerTopBox(); });
-    }
-
-    bool answering_ = false;
-    std::vector<std::string> files_;
 };
 
 // One side's program, run by the e-mail driver below as a process of its own (skipped otherwise).
@@ -253,10 +191,10 @@ private:
 // plays its turn and ends it into OUT), "answer" (A opens IN with its password).
 TEST_F(PbemByEmailTest, OneSide)
 {
-    const std::string step = environment("ZARVONNE_PBEM_STEP");
+    const std::string step = stepValue("STEP");
     if (step.empty())
         GTEST_SKIP() << "one side of the e-mail game: started by the two-program driver";
-    const std::string password = environment("ZARVONNE_PBEM_PASSWORD");
+    const std::string password = stepValue("PASSWORD");
     ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
     std::map<std::string, std::string> result;
     if (step == "start") {
@@ -267,7 +205,7 @@ TEST_F(PbemByEmailTest, OneSide)
         result["side"] = std::to_string(currentSide);
     } else {
         passwords = {password, password};
-        fileAnswers({environment("ZARVONNE_PBEM_IN")});
+        chooseFiles({stepValue("IN")});
         closeAllDialogs();
         command(cmd::openPbemGame);
         result["opened"] = programState == kStatePlay ? "1" : "0";
@@ -285,11 +223,11 @@ TEST_F(PbemByEmailTest, OneSide)
     EXPECT_EQ(seenText().find(password), std::string::npos) << seenText();
     EXPECT_EQ(seenText().find("clear"), std::string::npos) << seenText();
     // The side's turn ends into the turn file; the notice says what to do with it.
-    fileAnswers({environment("ZARVONNE_PBEM_OUT")});
+    chooseFiles({stepValue("OUT")});
     const std::uint64_t before = unitPlacesHash();
     answers = {1, 1, 1};
     command(cmd::endTurn);
-    result["saved"] = fs::exists(environment("ZARVONNE_PBEM_OUT")) ? "1" : "0";
+    result["saved"] = fs::exists(stepValue("OUT")) ? "1" : "0";
     result["notice"] = notice() != nullptr ? notice()->noticeLines().back() : "";
     result["sentPlaces"] = std::to_string(before);
     result["seen"] = std::to_string(seen.size());
@@ -308,7 +246,7 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
     EXPECT_EQ(a.at("notice"), "just saved to your opponent.");
     ASSERT_TRUE(fs::exists(first));
     // The password is in the file only in its stored form.
-    const std::vector<std::uint8_t> sent = gunzip(first);
+    const std::vector<std::uint8_t> sent = two_programs::gunzip<std::uint8_t>(first);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(std::string(sent.begin(), sent.end()).find("Amber7"), std::string::npos);
 
@@ -333,8 +271,8 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
     stopIdleSteps();
     const std::uint64_t inPlay = gameStateHash();
     const char modeInPlay = playMode;
-    const std::vector<std::uint8_t> packed = fileBytes(second);
-    const std::vector<std::uint8_t> stream = gunzip(second);
+    const std::vector<std::uint8_t> packed = two_programs::fileBytes<std::uint8_t>(second);
+    const std::vector<std::uint8_t> stream = two_programs::gunzip<std::uint8_t>(second);
     ASSERT_GT(stream.size(), sizeof(ScenarioHeader));
 
     struct Case {
@@ -374,7 +312,7 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
         const fs::path path = mail / c.name;
         c.make(path);
         seen.clear();
-        fileAnswers({path.string()});
+        chooseFiles({path.string()});
         command(cmd::openPbemGame);
         EXPECT_EQ(promptsSeen(), 0) << seenText();
         // Refused with a message; the game in play is the one before.
@@ -389,7 +327,7 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
     // as it was, and the program closes as the player was told.
     seen.clear();
     passwords = {"birch-22", "amber7", "Amber7 ", ""};
-    fileAnswers({second.string()});
+    chooseFiles({second.string()});
     answerBoxes();
     send(platform::WM_COMMAND, static_cast<std::uintptr_t>(cmd::openPbemGame));
     stopIdleSteps();
@@ -413,12 +351,100 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
     gzip(endless, unterminated);
     seen.clear();
     passwords = {std::string(kTurnPasswordTextSize, 'k')};
-    fileAnswers({endless.string()});
+    chooseFiles({endless.string()});
     command(cmd::openPbemGame);
     EXPECT_EQ(promptsSeen(), 1) << seenText();
     EXPECT_EQ(programState, kStatePlay);
     EXPECT_EQ(currentSide, aSide);
     EXPECT_EQ(unitPlacesHash(), std::stoull(b.at("sentPlaces"))) << "B's turn is open";
+}
+
+// One turn of the game played by e-mail below, in a program of its own (skipped otherwise): the
+// random seed option -1, as the player sets it to replay a game; "start" (A starts the sample by
+// e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
+// start handed back; then the turn ended into OUT, when one is given.
+TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
+{
+    const std::string step = stepValue("STEP");
+    if (step.empty())
+        GTEST_SKIP() << "one turn of the compared e-mail game: started by the test below";
+    ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
+    setRandomSeedOption(-1);
+    std::map<std::string, std::string> result;
+    passwords = {stepValue("PASSWORD"), stepValue("PASSWORD")};
+    if (step == "start") {
+        const auto dice = startSample(kPlayByEmail);
+        result["startDice"] = std::to_string(dice.first) + " " + std::to_string(dice.second);
+    } else {
+        chooseFiles({stepValue("IN")});
+        closeAllDialogs();
+        command(cmd::openPbemGame);
+    }
+    ASSERT_EQ(programState, kStatePlay) << seenText();
+    result["side"] = std::to_string(currentSide);
+    result["turn"] = std::to_string(scenarioCalendar.currentTurn);
+    result["dice"] = std::to_string(rndState) + " " + std::to_string(rndAltState);
+    for (const auto& [table, hash] : comparableTables())
+        result[table] = hash;
+    if (!stepValue("OUT").empty()) {
+        chooseFiles({stepValue("OUT")});
+        answers = {1, 1, 1};
+        command(cmd::endTurn);
+        result["saved"] = fs::exists(stepValue("OUT")) ? "1" : "0";
+    }
+    writeResult(result);
+}
+
+// The same turns played by e-mail between two programs and hot-seat at one computer, with the
+// same dice at the start and the random seed option -1: at every side's start the game's tables
+// are the same (what the turn files carry differently by right left out), so a hand-over through
+// a file loses or adds nothing a side plays on.
+TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
+{
+    const fs::path mail = home_ / "mail";
+    fs::create_directories(mail);
+    const std::string passwordOf[2] = {"Amber7", "birch-22"};
+    constexpr int kSideStarts = 4;  // B's first, A's second, B's second, A's third
+
+    std::vector<std::map<std::string, std::string>> byEmail;
+    fs::path previous;
+    for (int turn = 0; turn <= kSideStarts; ++turn) {
+        const fs::path next = mail / ("Verrin_" + std::to_string(turn) + ".pbl");
+        const auto result = runProgram("PbemByEmailTest.OneTurnOfTheComparedGame", turn == 0 ? "start" : "open",
+                                       previous, turn == kSideStarts ? fs::path() : next,
+                                       {"PASSWORD=" + passwordOf[turn % 2]});
+        ASSERT_EQ(result.count("side"), 1u) << "turn file " << turn << " did not open";
+        if (turn < kSideStarts)
+            ASSERT_EQ(result.at("saved"), "1") << "turn " << turn;
+        byEmail.push_back(result);
+        previous = next;
+    }
+    const std::string dice = byEmail.front().at("startDice");
+    const std::pair<std::uint32_t, std::uint32_t> startDice{
+        static_cast<std::uint32_t>(std::stoul(dice.substr(0, dice.find(' ')))),
+        static_cast<std::uint32_t>(std::stoul(dice.substr(dice.find(' ') + 1)))};
+
+    // Hot-seat, the e-mail game's dice given to the new game (the option -1 keeps a file's dice;
+    // a new hot-seat game would take the clock's).
+    ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
+    setRandomSeedOption(-1);
+    startSample(kHotseat, startDice);
+    ASSERT_EQ(programState, kStatePlay) << seenText();
+    EXPECT_EQ(std::to_string(currentSide), byEmail[0].at("side"));
+    std::map<std::string, std::string> atStart = comparableTables();
+    EXPECT_EQ(differingTables(atStart, byEmail[0]), std::vector<std::string>{})
+        << "the first side's start";
+    for (int turn = 1; turn <= kSideStarts; ++turn) {
+        SCOPED_TRACE("side start " + std::to_string(turn));
+        answers = {1, 1, 1, 1};
+        command(cmd::endTurn);
+        ASSERT_EQ(programState, kStatePlay) << seenText();
+        EXPECT_EQ(std::to_string(currentSide), byEmail[turn].at("side"));
+        EXPECT_EQ(std::to_string(scenarioCalendar.currentTurn), byEmail[turn].at("turn"));
+        EXPECT_EQ(differingTables(comparableTables(), byEmail[turn]), std::vector<std::string>{})
+            << "dice hot-seat " << rndState << " " << rndAltState << ", by e-mail " << byEmail[turn].at("dice");
+    }
+    EXPECT_EQ(promptsSeen(), 0) << seenText();
 }
 
 TEST_F(PbemByEmailTest, HotSeat_TwoTurnsAtOneComputer_NoPasswordNoFile)

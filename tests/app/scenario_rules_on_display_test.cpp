@@ -5,6 +5,8 @@
 // real X display, with a picture of the window for each.
 #include "real_startup_fixture.h"
 
+#include "rule_preset_answers.h"
+
 #include "dialogs/information/environment_editor.h"
 #include "dialogs/options/game_option_dialog.h"
 #include "dialogs/options/rule_presets_dialog.h"
@@ -26,7 +28,7 @@ namespace {
 
 namespace cmd = command_id;
 
-constexpr int kVariableInitiative = 14;
+using rule_presets::kVariableInitiative;
 
 class ScenarioRulesOnDisplayTest : public RealStartupTest {
 protected:
@@ -36,45 +38,28 @@ protected:
         handlePending();
     }
     template <typename T>
-    static std::vector<T*> allIn(const BaseDialog& dialog)
-    {
-        std::vector<T*> found;
-        dialog.root->findComponent(dialog.root, [&](const ComponentPtr& c) -> ComponentPtr {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                found.push_back(t);
-            return nullptr;
-        });
-        return found;
-    }
-    template <typename T>
     static std::shared_ptr<T> top()
     {
         return std::dynamic_pointer_cast<T>(topDialog());
     }
 
     // The side start's modal dialogs answered with Escape; the presets dialogs are looked at first
-    // and, in the first player's, Variable Initiative overridden.
-    struct SideStartSeen {
-        std::vector<PresetDialogMode> presets;
-        std::vector<std::string> secondPlayerLines;
-    };
-    void answerSideStart(SideStartSeen& seen)
+    // (drawn inside the window) and, in the first player's, Variable Initiative overridden.
+    static rule_presets::SideStartPresets sideStartPresets()
+    {
+        rule_presets::SideStartPresets seen;
+        seen.overriddenByFirstPlayer = {kVariableInitiative};
+        seen.beforeAnswer = [](const DesignerGameOptionPresetDialog& presets) {
+            const bool first = presets.mode == PresetDialogMode::FirstPlayer;
+            expectDrawn(presets, first ? "rule-presets-first-player" : "rule-presets-second-player");
+            expectInsideTheWindow(presets, "the presets at the side start");
+        };
+        return seen;
+    }
+    void answerSideStart(rule_presets::SideStartPresets& seen)
     {
         if (const auto dialog = topDialog(); dialog != nullptr && dialog->modal) {
-            if (auto* presets = dynamic_cast<DesignerGameOptionPresetDialog*>(dialog.get())) {
-                seen.presets.push_back(presets->mode);
-                const bool first = presets->mode == PresetDialogMode::FirstPlayer;
-                expectDrawn(*presets, first ? "rule-presets-first-player" : "rule-presets-second-player");
-                expectInsideTheWindow(*presets, "the presets at the side start");
-                if (first) {
-                    for (CheckBoxComponent* box : allIn<CheckBoxComponent>(*presets))
-                        if (box->toolTipStatus == advancedRules[kVariableInitiative].checkBoxStatus.get())
-                            clickOn(*presets, *box);
-                } else {
-                    for (TextComponent* text : allIn<TextComponent>(*presets))
-                        seen.secondPlayerLines.push_back(text->text);
-                }
-            }
+            seen.look(*dialog);
             platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE);
         }
         whenIdle([this, &seen] { answerSideStart(seen); });
@@ -96,7 +81,7 @@ TEST_F(ScenarioRulesOnDisplayTest, EnvironmentGameOptionsAndPresetsInTheEditor)
         seen.push_back(editor.get());
         expectDrawn(*editor, "environment-editor");
         expectInsideTheWindow(*editor, "the environment editor");
-        clickOn(*editor, *allIn<WideTextButtonComponent>(*editor).front());
+        clickOn(*editor, *rule_presets::componentsOf<WideTextButtonComponent>(*editor).front());
         whenIdle([&] {
             const auto again = top<EnvironmentEditor>();
             if (again == nullptr)
@@ -122,7 +107,7 @@ TEST_F(ScenarioRulesOnDisplayTest, EnvironmentGameOptionsAndPresetsInTheEditor)
     expectInsideTheWindow(*options, "the game options");
     const std::int32_t fog = gameOptions.option[kOptionFogOfWar];
     // The Fog of War row's button: the third row.
-    clickOn(*options, *allIn<WideTextButtonComponent>(*options).at(2));
+    clickOn(*options, *rule_presets::componentsOf<WideTextButtonComponent>(*options).at(2));
     EXPECT_EQ(gameOptions.option[kOptionFogOfWar], fog == 0 ? 1 : 0);
     closeTop();
 
@@ -133,14 +118,12 @@ TEST_F(ScenarioRulesOnDisplayTest, EnvironmentGameOptionsAndPresetsInTheEditor)
     EXPECT_EQ(presets->mode, PresetDialogMode::Designer);
     expectDrawn(*presets, "rule-presets-designer");
     expectInsideTheWindow(*presets, "the designer's presets");
-    const std::vector<CheckBoxComponent*> boxes = allIn<CheckBoxComponent>(*presets);
-    ASSERT_EQ(boxes.size(), 48u);
-    clickOn(*presets, *boxes[kVariableInitiative * 3 + kPresetOn]);
+    ASSERT_NO_FATAL_FAILURE(rule_presets::choose(*presets, kVariableInitiative, kPresetOn));
     EXPECT_EQ(designerRulePresets.preset[kVariableInitiative], kPresetOn);
     shown("rule-presets-designer-clicked");
     presets = top<DesignerGameOptionPresetDialog>();
     ASSERT_NE(presets, nullptr);
-    EXPECT_TRUE(allIn<CheckBoxComponent>(*presets)[kVariableInitiative * 3 + kPresetOn]->isChecked);
+    EXPECT_TRUE(rule_presets::chosen(*presets, kVariableInitiative, kPresetOn));
     closeTop();
     EXPECT_EQ(top<DesignerGameOptionPresetDialog>(), nullptr);
 }
@@ -155,23 +138,23 @@ TEST_F(ScenarioRulesOnDisplayTest, PresetsAtTheFirstSideStartsOfAGame)
     currentSide = firstSide;
 
     // The first player overrides Variable Initiative; the presets are applied after the dialog.
-    SideStartSeen seen;
+    rule_presets::SideStartPresets seen = sideStartPresets();
     whenIdle([this, &seen] { answerSideStart(seen); });
     showNewSideDisplay();
     stopIdleSteps();
     handlePending();
-    EXPECT_EQ(seen.presets, std::vector<PresetDialogMode>{PresetDialogMode::FirstPlayer});
+    EXPECT_EQ(seen.modes, std::vector<PresetDialogMode>{PresetDialogMode::FirstPlayer});
     EXPECT_EQ(designerRulePresets.override_[kVariableInitiative], 1);
     EXPECT_EQ(gameOptions.option[kOptionVariableInitiative], 0);
 
     // The other side is told of it.
-    seen = SideStartSeen{};
+    seen = sideStartPresets();
     currentSide = 1 - firstSide;
     whenIdle([this, &seen] { answerSideStart(seen); });
     showNewSideDisplay();
     stopIdleSteps();
     handlePending();
-    EXPECT_EQ(seen.presets, std::vector<PresetDialogMode>{PresetDialogMode::SecondPlayer});
+    EXPECT_EQ(seen.modes, std::vector<PresetDialogMode>{PresetDialogMode::SecondPlayer});
     EXPECT_NE(std::find(seen.secondPlayerLines.begin(), seen.secondPlayerLines.end(),
                         "Variable Initiative was set ON and was overridden to OFF."),
               seen.secondPlayerLines.end());
