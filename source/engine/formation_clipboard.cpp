@@ -208,14 +208,20 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         *unit = *record;
         takeUnitOffMap(unit);
     }
+    // The slots, and the unit-to-formation index rebuilt from them in the same pass (written in
+    // the order resetFormationIndex writes it).
+    std::fill_n(&unitFormationIndex[base], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
     for (int f = 0; f < kFormationsPerForce; ++f) {
         // The slots of the records lie far apart: ask for those a few records on early.
         if (f + 8 < kFormationsPerForce) {
             __builtin_prefetch(formationTable[force][f + 8].units);
             __builtin_prefetch(formationTable[force][f + 8].units + 16);
         }
-        for (std::int32_t& slot : formationTable[force][f].units)
+        for (std::int32_t& slot : formationTable[force][f].units) {
             remapUnitRef(slot, force, refs);
+            if (slot >= 0 && slot < kUnitCount)
+                unitFormationIndex[slot] = static_cast<std::int16_t>(f);
+        }
     }
     remapHexHeads(force, refs);
     // Events that name a unit of the force by its index (disband, withdraw, unit triggers).

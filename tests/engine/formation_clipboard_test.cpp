@@ -243,6 +243,10 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
                 ASSERT_EQ(formationTable[0][f].units[k],
                           moved(slotsBefore[static_cast<std::size_t>(f * kUnitsPerFormation + k)]))
                     << "formation " << f << ", slot " << k;
+        // The index the move leaves is the one a rebuild from the moved slots gives.
+        const std::vector<std::int16_t> indexLeft(std::begin(unitFormationIndex), std::end(unitFormationIndex));
+        resetFormationIndex(0);
+        EXPECT_TRUE(std::equal(indexLeft.begin(), indexLeft.end(), std::begin(unitFormationIndex)));
     }
     std::copy(before.begin(), before.end(), unitTable);
     std::copy(headsBefore.begin(), headsBefore.end(), hexUnitHead);
