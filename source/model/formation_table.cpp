@@ -242,10 +242,23 @@ void removeUnitFromFormation(CUnitType* unit, int index)
 void pruneFormationUnits()
 {
     for (auto& force : formationTable)
-        for (FormationRecord& formation : force)
+        for (int f = 0; f < kFormationsPerForce; ++f) {
+            // Slots and unit records lie far apart: the next records' slots and this record's
+            // units are asked for before they are read, so that their waits overlap.
+            if (f + 8 < kFormationsPerForce) {
+                __builtin_prefetch(force[f + 8].units);
+                __builtin_prefetch(force[f + 8].units + 16);
+            }
+            FormationRecord& formation = force[f];
+            for (const std::int32_t slot : formation.units)
+                if (slot >= 0 && slot < kUnitCount) {
+                    __builtin_prefetch(&unitTable[slot].status);
+                    __builtin_prefetch(&unitTable[slot].slots[0]);
+                }
             for (std::int32_t& slot : formation.units)
                 if (!slotHoldsValidUnit(slot))
                     slot = kNoUnit;
+        }
 }
 
 void resetFormationIndex(int force)
