@@ -213,10 +213,10 @@ void shiftMap(int dx, int dy)
     for (auto& force : formationTable)
         for (FormationRecord& formation : force)
             for (auto& track : formation.objectives) {
-                bool any = false;
+                unsigned any = 0;  // not a bool: the look then runs as vector steps
                 for (const Objective& point : track)
-                    any |= point.column != kOffMap;
-                if (!any)
+                    any |= static_cast<unsigned>(point.column != kOffMap);
+                if (any == 0)
                     continue;
                 for (Objective& point : track)
                     if (point.column != kOffMap) {
