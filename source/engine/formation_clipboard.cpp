@@ -147,7 +147,7 @@ void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& fi
 // heads are looked over at once and only a block holding one is remapped head by head.
 void remapHexHeads(int force, const UnitMap& map)
 {
-    constexpr int kBlock = 16;  // a stack head in one block of 16 hexes in three on a full map
+    constexpr int kBlock = 16;  // on a full map about one block in three holds a head of the force
     static_assert(kHexCount % kBlock == 0);
     const int base = force * kUnitsPerForce;
     for (int first = 0; first < kHexCount; first += kBlock) {
