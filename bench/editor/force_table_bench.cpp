@@ -5,6 +5,8 @@
 // records by one place (the least a delete or insert at the head must do):
 //   delete of the force's first unit, copy of it behind itself      goal <= 3x the floor
 //   cut of the 32-unit formation and its paste back (two moves)     goal <= 3x two floors
+//     from the shuffled formations (the paste's sort moves nearly every formation record of
+//     both forces) and from formations in unit order, as the editor leaves them after a paste
 //   refreshMovementAllowances, sortFormationsByFirstUnit            reported
 #include <benchmark/benchmark.h>
 
@@ -111,11 +113,24 @@ Tables& fullForces()
     return tables;
 }
 
+// The same forces with their formations in the order of their first units.
+Tables& sortedForces()
+{
+    static Tables tables;
+    static bool built = false;
+    if (built)
+        return tables;
+    built = true;
+    fullForces().putBack();
+    sortFormationsByFirstUnit();
+    tables.take();
+    return tables;
+}
+
 // Each run starts from the built forces, put back outside the measured time.
 template <typename Operation>
-void measureFromFullForces(benchmark::State& state, Operation operation)
+void measureFrom(const Tables& tables, benchmark::State& state, Operation operation)
 {
-    const Tables& tables = fullForces();
     for (auto _ : state) {
         state.PauseTiming();
         tables.putBack();
@@ -124,6 +139,12 @@ void measureFromFullForces(benchmark::State& state, Operation operation)
         benchmark::ClobberMemory();
     }
     tables.putBack();
+}
+
+template <typename Operation>
+void measureFromFullForces(benchmark::State& state, Operation operation)
+{
+    measureFrom(fullForces(), state, operation);
 }
 
 // The floor: the force's records moved up by one place in the table, from the same start as
@@ -152,9 +173,11 @@ void BM_CopyFirstUnit(benchmark::State& state)
 BENCHMARK(BM_CopyFirstUnit)->Unit(benchmark::kMicrosecond);
 
 // Compare with two floors: the block goes out and comes back before the formation after it.
+// Argument 0: from the shuffled formations; 1: from formations in unit order.
 void BM_CutAndPasteBigFormation(benchmark::State& state)
 {
-    measureFromFullForces(state, [] {
+    const Tables& tables = state.range(0) == 0 ? fullForces() : sortedForces();
+    measureFrom(tables, state, [] {
         selectedUnit = unitAt(kSmallFormation);
         selectedFormation = &formationTable[0][1];
         cutCurrentFormation();
@@ -163,7 +186,7 @@ void BM_CutAndPasteBigFormation(benchmark::State& state)
         pasteFormation();
     });
 }
-BENCHMARK(BM_CutAndPasteBigFormation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutAndPasteBigFormation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshMovementAllowances(benchmark::State& state)
 {

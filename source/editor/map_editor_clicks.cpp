@@ -162,7 +162,7 @@ void drawFill(int column, int row)
     // One pass in the grid's order: the hexes of the region without the tile take it (a tile
     // writes its own hex only, so the order does not matter), and no hex stays marked.
     constexpr std::uint8_t kDrawn = 3;
-    const TileStamp stamp = tileStamp(tile);
+    const TileStampMasks stamp = stampMasks(tileStamp(tile));
     for (int i = 0; i < kHexCount; ++i) {
         TerrainTile& hex = terrainGrid[i];
         std::uint8_t& state = seen[static_cast<std::size_t>(i)];

@@ -26,6 +26,9 @@
 
 namespace {
 
+// From so many units on the map a shift counts the unit table's pages as written in one step.
+constexpr int kManyMovedUnits = 256;
+
 void notice(const char* text) { gameHost().showNotice("Notice", text, "Continue"); }
 
 bool outsideMap(int column, int row) { return column < 0 || row < 0 || column > mapMaxColumn || row > mapMaxRow; }
@@ -182,6 +185,19 @@ void shiftMap(int dx, int dy)
             place.column += dx;
             place.row += dy;
         }
+    // A full map moves most units: their pages count as written at once, not one fault each.
+    int firstMoved = kUnitCount;
+    int lastMoved = -1;
+    int moved = 0;
+    forEachEquippedUnit([&](int index, const CUnitType* unit) {
+        if (unit->column != kOffMap || unit->targetColumn != kOffMap) {
+            firstMoved = std::min(firstMoved, index);
+            lastMoved = index;
+            ++moved;
+        }
+    });
+    if (moved >= kManyMovedUnits)
+        announceWholeTableWrite(&unitTable[firstMoved], sizeof(CUnitType) * static_cast<std::size_t>(lastMoved + 1 - firstMoved));
     forEachEquippedUnit([dx, dy](int, CUnitType* unit) {
         if (unit->column != kOffMap) {
             unit->column += dx;
@@ -192,12 +208,22 @@ void shiftMap(int dx, int dy)
             unit->targetRow += dy;
         }
     });
-    forEachObjective([dx, dy](Objective& point) {
-        if (point.column != kOffMap) {
-            point.column += dx;
-            point.row += dy;
-        }
-    });
+    // Most tracks are empty: each is looked over first and written only when a point moves, so
+    // that the formation table's pages stay unwritten for the undo.
+    for (auto& force : formationTable)
+        for (FormationRecord& formation : force)
+            for (auto& track : formation.objectives) {
+                unsigned any = 0;  // not a bool: the look then runs as vector steps
+                for (const Objective& point : track)
+                    any |= static_cast<unsigned>(point.column != kOffMap);
+                if (any == 0)
+                    continue;
+                for (Objective& point : track)
+                    if (point.column != kOffMap) {
+                        point.column += dx;
+                        point.row += dy;
+                    }
+            }
     for (auto& force : supplyPoints)
         for (SupplyPoint& point : force)
             if (point.column != kOffMap) {

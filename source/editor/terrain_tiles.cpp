@@ -2,6 +2,7 @@
 #include "editor/terrain_tiles.h"
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 
 #include "model/hex_geometry.h"
@@ -120,6 +121,20 @@ TileStamp tileStamp(int tile)
     if (tile == kFeatureShallowWater || tile == kFeatureDeepWater)
         stamp.flagsKept = static_cast<std::uint8_t>(~kFlagsWaterRemoves);
     return stamp;
+}
+
+TileStampMasks stampMasks(const TileStamp& stamp)
+{
+    TerrainTile zeros;
+    TerrainTile ones;
+    std::memset(&zeros, 0, sizeof zeros);
+    std::memset(&ones, 0xFF, sizeof ones);
+    stamp.apply(zeros);
+    stamp.apply(ones);
+    TileStampMasks masks;
+    std::memcpy(masks.keep, &ones, sizeof masks.keep);
+    std::memcpy(masks.set, &zeros, sizeof masks.set);
+    return masks;
 }
 
 void eraseTileAt(int column, int row, int tile)

@@ -3,6 +3,7 @@
 // ground allows it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/terrain_tile.h"
@@ -35,6 +36,22 @@ struct TileStamp {
 };
 // The stamp of a tile 0..34; any other tile is open ground.
 TileStamp tileStamp(int tile);
+
+// A stamp as (byte & keep) | set over the record's bytes, for many hexes at once: each step of a
+// stamp is an AND or an OR with a constant, so stamping an all-zero and an all-one record gives
+// the two, and the record comes out as the stamp itself leaves it.
+struct TileStampMasks {
+    std::uint8_t keep[sizeof(TerrainTile)] = {};
+    std::uint8_t set[sizeof(TerrainTile)] = {};
+
+    void apply(TerrainTile& record) const
+    {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(&record);
+        for (std::size_t i = 0; i < sizeof(TerrainTile); ++i)
+            bytes[i] = static_cast<std::uint8_t>((bytes[i] & keep[i]) | set[i]);
+    }
+};
+TileStampMasks stampMasks(const TileStamp& stamp);
 
 // Puts the tile down in an on-map hex; tiles 35..37 and above 44 act as open ground. False when
 // a flag is refused by the ground (the hex is left as it was).

@@ -77,11 +77,17 @@ bool keepsOrder(const UnitMap& map)
 
 // In place, as memmove moves: records moving down go in ascending order, those moving up in
 // descending order, so each lands on a place already left (the order kept guarantees it). Runs
-// that move together move as one block.
-void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled)
+// that move together move as one block, a few records at a time, and `landed` sees each piece
+// while it is still in the cache; records that stay are seen where they are.
+template <typename Landed>
+void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled, Landed landed)
 {
+    constexpr int kPiece = 32;  // 16 KB of records
     const int n = kUnitsPerForce;
     auto to = [&map](int i) { return map[static_cast<std::size_t>(i)]; };
+    auto move = [units](int from, int dest, int count) {
+        std::memmove(static_cast<void*>(&units[dest]), &units[from], sizeof(CUnitType) * static_cast<std::size_t>(count));
+    };
     for (int i = 0; i < n;) {
         if (to(i) == kRemovedUnit || to(i) > i) {
             ++i;
@@ -90,9 +96,15 @@ void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled
         int end = i + 1;
         while (end < n && to(end) != kRemovedUnit && to(end) == to(end - 1) + 1)
             ++end;
-        if (to(i) != i)
-            std::memmove(static_cast<void*>(&units[to(i)]), &units[i], sizeof(CUnitType) * static_cast<std::size_t>(end - i));
-        std::fill(filled.begin() + to(i), filled.begin() + to(i) + (end - i), true);
+        const int dest = to(i);
+        // Ascending pieces: each lands below the pieces still to move.
+        for (int done = 0; done < end - i; done += kPiece) {
+            const int count = std::min(kPiece, end - i - done);
+            if (dest != i)
+                move(i + done, dest + done, count);
+            landed(dest + done, count);
+        }
+        std::fill(filled.begin() + dest, filled.begin() + dest + (end - i), true);
         i = end;
     }
     for (int i = n - 1; i >= 0;) {
@@ -103,8 +115,14 @@ void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled
         int start = i;
         while (start > 0 && to(start - 1) != kRemovedUnit && to(start - 1) > start - 1 && to(start - 1) == to(start) - 1)
             --start;
-        std::memmove(static_cast<void*>(&units[to(start)]), &units[start], sizeof(CUnitType) * static_cast<std::size_t>(i + 1 - start));
-        std::fill(filled.begin() + to(start), filled.begin() + to(i) + 1, true);
+        const int dest = to(start);
+        // Descending pieces: each lands above the pieces still to move.
+        for (int left = i + 1 - start; left > 0; left -= kPiece) {
+            const int count = std::min(kPiece, left);
+            move(start + left - count, dest + left - count, count);
+            landed(dest + left - count, count);
+        }
+        std::fill(filled.begin() + dest, filled.begin() + to(i) + 1, true);
         i = start - 1;
     }
 }
@@ -125,6 +143,26 @@ void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& fi
             units[i] = block[static_cast<std::size_t>(i)];
 }
 
+// The stack heads of the whole grid: most hexes hold none of the force's units, so blocks of
+// heads are looked over at once and only a block holding one is remapped head by head.
+void remapHexHeads(int force, const UnitMap& map)
+{
+    constexpr int kBlock = 16;  // on a full map about one block in three holds a head of the force
+    static_assert(kHexCount % kBlock == 0);
+    const int base = force * kUnitsPerForce;
+    for (int first = 0; first < kHexCount; first += kBlock) {
+        std::int16_t* heads = &hexUnitHead[first];
+        // In 16 bits, so that the look over a block runs as a few vector steps.
+        unsigned any = 0;
+        for (int k = 0; k < kBlock; ++k)
+            any |= static_cast<std::uint16_t>(heads[k] - base) < static_cast<unsigned>(kUnitsPerForce);
+        if (!any)
+            continue;
+        for (int k = 0; k < kBlock; ++k)
+            remapUnitRef(heads[k], force, map);
+    }
+}
+
 }  // namespace
 
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh)
@@ -133,10 +171,6 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     CUnitType* units = &unitTable[base];
     std::vector<bool> filled(kUnitsPerForce, false);
     const bool ordered = keepsOrder(map);
-    if (ordered)
-        moveInPlace(units, map, filled);
-    else
-        moveThroughCopy(units, map, filled);
     UnitMap safeMap = ordered ? UnitMap{} : map;
     if (!ordered) {
         safeMap.resize(kUnitsPerForce, kRemovedUnit);
@@ -144,18 +178,28 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
             to = to >= 0 && to < kUnitsPerForce ? to : kRemovedUnit;
     }
     const UnitMap& refs = ordered ? map : safeMap;
-    for (int i = 0; i < kUnitsPerForce; ++i) {
-        CUnitType& unit = units[i];
-        if (!filled[static_cast<std::size_t>(i)]) {
-            unit = CUnitType{};
-            resetUnitRecord(&unit, false);
-            continue;
+    const auto remapRecords = [units, force, &refs](int first, int count) {
+        for (CUnitType* unit = units + first; unit != units + first + count; ++unit) {
+            remapUnitRef(unit->parent, force, refs);
+            remapUnitRef(unit->next, force, refs);
+            std::uint32_t link = unit->cycleLink & 0x7FFFFFFFu;
+            remapUnitRef(link, force, refs);
+            unit->cycleLink = (unit->cycleLink & 0x80000000u) | link;
         }
-        remapUnitRef(unit.parent, force, refs);
-        remapUnitRef(unit.next, force, refs);
-        std::uint32_t link = unit.cycleLink & 0x7FFFFFFFu;
-        remapUnitRef(link, force, refs);
-        unit.cycleLink = (unit.cycleLink & 0x80000000u) | link;
+    };
+    if (ordered) {
+        moveInPlace(units, map, filled, remapRecords);
+    } else {
+        moveThroughCopy(units, map, filled);
+        for (int i = 0; i < kUnitsPerForce; ++i)
+            if (filled[static_cast<std::size_t>(i)])
+                remapRecords(i, 1);
+    }
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        if (filled[static_cast<std::size_t>(i)])
+            continue;
+        units[i] = CUnitType{};
+        resetUnitRecord(&units[i], false);
     }
     for (const auto& [position, record] : fresh) {
         if (position < 0 || position >= kUnitsPerForce)
@@ -164,11 +208,22 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         *unit = *record;
         takeUnitOffMap(unit);
     }
-    for (FormationRecord& formation : formationTable[force])
-        for (std::int32_t& slot : formation.units)
+    // The slots, and the unit-to-formation index rebuilt from them in the same pass (written in
+    // the order resetFormationIndex writes it).
+    std::fill_n(&unitFormationIndex[base], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
+    for (int f = 0; f < kFormationsPerForce; ++f) {
+        // The slots of the records lie far apart: ask for those a few records on early.
+        if (f + 8 < kFormationsPerForce) {
+            __builtin_prefetch(formationTable[force][f + 8].units);
+            __builtin_prefetch(formationTable[force][f + 8].units + 16);
+        }
+        for (std::int32_t& slot : formationTable[force][f].units) {
             remapUnitRef(slot, force, refs);
-    for (std::int16_t& head : hexUnitHead)
-        remapUnitRef(head, force, refs);
+            if (slot >= 0 && slot < kUnitCount)
+                unitFormationIndex[slot] = static_cast<std::int16_t>(f);
+        }
+    }
+    remapHexHeads(force, refs);
     // Events that name a unit of the force by its index (disband, withdraw, unit triggers).
     for (EventRecord& event : eventTable)
         if (event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15)

@@ -14,8 +14,9 @@ using UnitMap = std::vector<int>;
 constexpr int kRemovedUnit = -1;
 // Moves the force's records by the map in one pass over each kind of reference (formation slots,
 // PARENT, NEXT, hex heads, events naming units) and puts `fresh` records, taken off the map, where
-// given. Positions nothing moves into get blank records. The caller rebuilds the force's
-// unit-to-formation index once its own slot changes are done.
+// given. Positions nothing moves into get blank records. The force's unit-to-formation index is
+// left rebuilt from the slots as the move leaves them; a caller that changes slots afterwards
+// rebuilds it again.
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh);
 
 // False when some unit of the side to move with equipment is divided; with `show` the player is

@@ -171,9 +171,9 @@ bool deleteUnit(CUnitType* unit)
     }
     if (isUnitOnMap(unit))
         liftUnitFromHex(unit, false, true);
-    relocateForceUnits(force, shiftedFrom(local, -1), {});
+    relocateForceUnits(force, shiftedFrom(local, -1), {});  // the slots are done: it rebuilds the index
     followSelection(force, local, -1);
-    finishEdit(force);
+    gameHost().redraw(RedrawRequest::UnitPanels);
     return true;
 }
 

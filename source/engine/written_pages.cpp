@@ -52,8 +52,6 @@ struct PageScanArg {
 };
 
 constexpr unsigned long kPageMapScan = _IOWR('f', 16, PageScanArg);
-// Write-protect the pages found, so that scanning and marking clean are one step per page.
-constexpr std::uint64_t kScanMarkClean = 1u << 0;
 // Fail rather than report nothing for memory that is not watched in the asynchronous form.
 constexpr std::uint64_t kScanCheckWatched = 1u << 1;
 constexpr std::uint64_t kPageIsWritten = 1u << 1;
@@ -122,7 +120,7 @@ bool WrittenPages::start(const std::vector<MemoryRange>& ranges)
         *probe = value;
         const std::uintptr_t probePage = reinterpret_cast<std::uintptr_t>(r.begin) & ~(page - 1);
         std::vector<PageRun> seen;
-        if (!scan(probePage, probePage + page, false, &seen) || seen.empty())
+        if (!scan(probePage, probePage + page, &seen) || seen.empty())
             return fail("a test write was not seen");
     }
     std::vector<PageRun> ignored;
@@ -147,14 +145,14 @@ void WrittenPages::stop()
     watched_.clear();
 }
 
-bool WrittenPages::scan(std::uintptr_t begin, std::uintptr_t end, bool markClean, std::vector<PageRun>* runs)
+bool WrittenPages::scan(std::uintptr_t begin, std::uintptr_t end, std::vector<PageRun>* runs)
 {
     PageRegion regions[256];
     std::uintptr_t from = begin;
     while (from < end) {
         PageScanArg arg{};
         arg.size = sizeof arg;
-        arg.flags = kScanCheckWatched | (markClean ? kScanMarkClean : 0);
+        arg.flags = kScanCheckWatched;
         arg.start = from;
         arg.end = end;
         arg.vec = reinterpret_cast<std::uintptr_t>(regions);
@@ -184,10 +182,19 @@ bool WrittenPages::takeWritten(std::vector<PageRun>& runs)
     runs.clear();
     if (!active())
         return false;
-    for (const PageRun& r : watched_) {
-        if (!scan(r.begin, r.end, true, &runs)) {
+    // Found first, then protected run by run: the scan's own marking leaves the pages slow to
+    // lift again and slow to write after that (a whole-table write paid it on every page). The
+    // game is single-threaded, so nothing writes between the scan and the protection.
+    for (const PageRun& r : watched_)
+        if (!scan(r.begin, r.end, &runs))
             return fail("a scan of the written pages failed");
-        }
+    for (const PageRun& r : runs) {
+        uffdio_writeprotect protect{};
+        protect.range.start = r.begin;
+        protect.range.len = r.end - r.begin;
+        protect.mode = UFFDIO_WRITEPROTECT_MODE_WP;
+        if (ioctl(faultFd_, UFFDIO_WRITEPROTECT, &protect) != 0)
+            return fail("the written pages could not be marked clean");
     }
     return true;
 }

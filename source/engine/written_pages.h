@@ -34,9 +34,9 @@ public:
     void stop();
     bool active() const { return pagemapFd_ >= 0; }
 
-    // The pages written since start() or the last call, and marks them clean again in the same
-    // step, so a write made while it runs is either reported now or next time. False on any
-    // failure: then nothing is known about the writes and the watch is stopped.
+    // The pages written since start() or the last call, and marks them clean again. The look and
+    // the marking are two steps: the watched memory must have no writer on another thread. False
+    // on any failure: then nothing is known about the writes and the watch is stopped.
     bool takeWritten(std::vector<PageRun>& runs);
 
     // Counts the watched pages under the range written now, before a write over all of them: one
@@ -50,7 +50,7 @@ public:
 
 private:
     bool fail(const char* reason);
-    bool scan(std::uintptr_t begin, std::uintptr_t end, bool markClean, std::vector<PageRun>* runs);
+    bool scan(std::uintptr_t begin, std::uintptr_t end, std::vector<PageRun>* runs);
 
     int faultFd_ = -1;
     int pagemapFd_ = -1;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "model/play_state.h"
@@ -243,10 +242,23 @@ void removeUnitFromFormation(CUnitType* unit, int index)
 void pruneFormationUnits()
 {
     for (auto& force : formationTable)
-        for (FormationRecord& formation : force)
+        for (int f = 0; f < kFormationsPerForce; ++f) {
+            // Slots and unit records lie far apart: the next records' slots and this record's
+            // units are asked for before they are read, so that their waits overlap.
+            if (f + 8 < kFormationsPerForce) {
+                __builtin_prefetch(force[f + 8].units);
+                __builtin_prefetch(force[f + 8].units + 16);
+            }
+            FormationRecord& formation = force[f];
+            for (const std::int32_t slot : formation.units)
+                if (slot >= 0 && slot < kUnitCount) {
+                    __builtin_prefetch(&unitTable[slot].status);
+                    __builtin_prefetch(&unitTable[slot].slots[0]);
+                }
             for (std::int32_t& slot : formation.units)
                 if (!slotHoldsValidUnit(slot))
                     slot = kNoUnit;
+        }
 }
 
 void resetFormationIndex(int force)
@@ -259,7 +271,13 @@ void resetFormationIndex(int force, int formationsInUse)
     if (force < 0 || force > 1)
         return;
     std::fill_n(&unitFormationIndex[force * kUnitsPerForce], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
-    for (int i = 0; i < std::clamp(formationsInUse, 0, kFormationsPerForce); ++i) {
+    const int count = std::clamp(formationsInUse, 0, kFormationsPerForce);
+    for (int i = 0; i < count; ++i) {
+        // The slots of the records lie far apart: ask for those a few records on early.
+        if (i + 8 < count) {
+            __builtin_prefetch(formationTable[force][i + 8].units);
+            __builtin_prefetch(formationTable[force][i + 8].units + 16);
+        }
         for (std::int32_t slot : formationTable[force][i].units) {
             // A slot read from a file may name a unit of the other force or nothing at all.
             if (slot >= 0 && slot < kUnitCount && slot != kNoUnit)
@@ -276,20 +294,33 @@ void sortFormations()
 
 void sortFormations(std::vector<int> (&moved)[2])
 {
-    auto scratch = std::make_unique<FormationRecord[]>(kFormationsPerForce);
     std::vector<int> order(kFormationsPerForce);
     for (int f = 0; f < 2; ++f) {
         auto& force = formationTable[f];
         for (int i = 0; i < kFormationsPerForce; ++i)
-            order[i] = i;
+            order[static_cast<std::size_t>(i)] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&force](int a, int b) { return force[a].units[0] < force[b].units[0]; });
         moved[f].assign(kFormationsPerForce, 0);
-        for (int i = 0; i < kFormationsPerForce; ++i) {
-            scratch[i] = force[order[i]];
-            moved[f][static_cast<std::size_t>(order[i])] = i;
+        for (int i = 0; i < kFormationsPerForce; ++i)
+            moved[f][static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;
+        // The records go round the cycles of the order, each moved once; those in place stay.
+        // A table sorted but for a few records moves only those between their old and new places.
+        for (int start = 0; start < kFormationsPerForce; ++start) {
+            int from = order[static_cast<std::size_t>(start)];
+            if (from == start)
+                continue;
+            const FormationRecord held = force[start];
+            int at = start;
+            while (from != start) {
+                force[at] = force[from];
+                order[static_cast<std::size_t>(at)] = at;
+                at = from;
+                from = order[static_cast<std::size_t>(at)];
+            }
+            force[at] = held;
+            order[static_cast<std::size_t>(at)] = at;
         }
-        std::copy_n(scratch.get(), kFormationsPerForce, force);
     }
 }
 

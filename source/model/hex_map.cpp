@@ -465,10 +465,20 @@ void resetMapGrid()
 {
     // Only as far as anything was written: past that the tables are clear already.
     const MapExtent used = usedMapExtent();
-    for (int c = 0; c < used.columns; ++c) {
-        std::memset(&terrainGrid[hexIndex(c, 0)], 0, sizeof(TerrainTile) * static_cast<std::size_t>(used.rows));
-        for (auto& grid : forceSupplyGrid) {
-            std::memset(&grid[hexIndex(c, 0)], 0, sizeof(std::int32_t) * static_cast<std::size_t>(used.rows));
+    const int columns = std::clamp(used.columns, 0, kMapSize);
+    const int rows = std::clamp(used.rows, 0, kMapSize);
+    if (rows * 2 >= kMapSize) {
+        // One write over the columns, the clear rows under them included: a single large clear
+        // streams past the cache, where one per column reads every line before writing it.
+        const auto hexes = static_cast<std::size_t>(hexIndex(columns, 0));
+        std::memset(terrainGrid, 0, sizeof(TerrainTile) * hexes);
+        for (auto& grid : forceSupplyGrid)
+            std::memset(grid, 0, sizeof(std::int32_t) * hexes);
+    } else {
+        for (int c = 0; c < columns; ++c) {
+            std::memset(&terrainGrid[hexIndex(c, 0)], 0, sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+            for (auto& grid : forceSupplyGrid)
+                std::memset(&grid[hexIndex(c, 0)], 0, sizeof(std::int32_t) * static_cast<std::size_t>(rows));
         }
     }
     mapContent = {0, 0};

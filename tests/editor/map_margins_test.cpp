@@ -69,6 +69,9 @@ struct Stocked {
 TEST_F(MapMarginsTest, InsertingRowsOnTop_MovesTheMapAndEveryPosition)
 {
     Stocked s;
+    // A point at the end of another force's last track, behind empty points: a track is looked
+    // over whole, not up to its first empty point.
+    formationTable[1][kFormationsPerForce - 1].objectives[kObjectiveTracks - 1][kObjectivesPerTrack - 1] = {20, 30, 7};
     shiftMap(0, 10);
     EXPECT_EQ(mapMaxRow, 109);
     EXPECT_EQ(mapMaxColumn, 59);
@@ -87,6 +90,9 @@ TEST_F(MapMarginsTest, InsertingRowsOnTop_MovesTheMapAndEveryPosition)
         {"unit", s.unit->column, s.unit->row},
         {"target", s.unit->targetColumn - 1, s.unit->targetRow - 1},
         {"objective", formationTable[0][0].objectives[0][0].column, formationTable[0][0].objectives[0][0].row},
+        {"objective behind empty points",
+         formationTable[1][kFormationsPerForce - 1].objectives[kObjectiveTracks - 1][kObjectivesPerTrack - 1].column,
+         formationTable[1][kFormationsPerForce - 1].objectives[kObjectiveTracks - 1][kObjectivesPerTrack - 1].row},
         {"supply point", supplyPoints[1][0].column, supplyPoints[1][0].row},
         {"place", placeNames[3].column, placeNames[3].row},
         {"event", eventTable[5].column, eventTable[5].row},

@@ -103,6 +103,32 @@ TEST_F(TerrainTilesTest, FeatureTiles_WriteTheirByteAndClearWhatCannotShareTheHe
     }
 }
 
+// The fill stamps its hexes through the masks: every tile, on records of every kind of byte,
+// must come out as the stamp itself leaves them.
+TEST(TileStampMasks, GiveWhatTheStampGivesForEveryTile)
+{
+    std::vector<std::array<std::uint8_t, sizeof(TerrainTile)>> records(4);
+    for (std::size_t i = 0; i < sizeof(TerrainTile); ++i) {
+        records[0][i] = 0;
+        records[1][i] = 0xFF;
+        records[2][i] = static_cast<std::uint8_t>(i * 37 + 11);
+        records[3][i] = static_cast<std::uint8_t>(i % 2 == 0 ? 0x5A : 0xA5);
+    }
+    for (int tile = -1; tile <= kLastFlagTile + 1; ++tile) {
+        const TileStamp stamp = tileStamp(tile);
+        const TileStampMasks masks = stampMasks(stamp);
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            TerrainTile byStamp;
+            TerrainTile byMasks;
+            std::memcpy(&byStamp, records[k].data(), sizeof byStamp);
+            std::memcpy(&byMasks, records[k].data(), sizeof byMasks);
+            stamp.apply(byStamp);
+            masks.apply(byMasks);
+            EXPECT_EQ(std::memcmp(&byStamp, &byMasks, sizeof byStamp), 0) << "tile " << tile << ", record " << k;
+        }
+    }
+}
+
 TEST_F(TerrainTilesTest, UnusedTileNumbers_ActAsOpenGround)
 {
     for (const int tile : {35, 36, 37, 45, 47, 200, -1}) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/formation_table.h"
@@ -198,14 +200,54 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
         unitAt(i)->next = static_cast<decltype(unitAt(i)->next)>((i + 3) % 18);
         unitAt(i)->cycleLink = static_cast<std::uint32_t>((i + 1) % 18) | (i % 2 == 0 ? 0x80000000u : 0u);
     }
+    // Stack heads and formation slots naming the force's units, the other force's, none, and
+    // values no file should hold; heads alone in their part of the grid and side by side.
+    const std::vector<std::int16_t> headsBefore(hexUnitHead, hexUnitHead + kHexCount);
+    const std::pair<int, std::int16_t> heads[] = {
+        {0, 0},          {1, 3},           {15, 9999},      {16, 12},        {17, kUnitsPerForce},
+        {400, -1},       {401, 32767},     {402, -32768},   {403, 17},       {kHexCount - 1, 4},
+        {kHexCount - 17, 9998}, {kHexCount / 2, 5},
+    };
+    for (const auto& [hex, value] : heads)
+        hexUnitHead[hex] = value;
+    const std::vector<std::int16_t> headsWritten(hexUnitHead, hexUnitHead + kHexCount);
+    formationTable[0][1999].units[31] = 9999;
+    formationTable[0][1998].units[0] = kUnitsPerForce + 3;
+    formationTable[0][1997].units[5] = -7;
+    std::vector<std::int32_t> slotsBefore;
+    for (const FormationRecord& formation : formationTable[0])
+        slotsBefore.insert(slotsBefore.end(), std::begin(formation.units), std::end(formation.units));
     const std::vector<CUnitType> before(unitTable, unitTable + kUnitsPerForce);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto moved = [&c](std::int32_t index) -> std::int32_t {
+            if (index < 0 || index >= kUnitsPerForce)
+                return index;
+            const int to = c.map[static_cast<std::size_t>(index)];
+            return to < 0 || to >= kUnitsPerForce ? kNoUnit : to;
+        };
         const std::vector<CUnitType> expected = relocatedByHand(before, c.map);
         std::copy(before.begin(), before.end(), unitTable);
+        std::copy(headsWritten.begin(), headsWritten.end(), hexUnitHead);
+        for (int f = 0; f < kFormationsPerForce; ++f)
+            std::copy_n(&slotsBefore[static_cast<std::size_t>(f * kUnitsPerFormation)], kUnitsPerFormation,
+                        formationTable[0][f].units);
         relocateForceUnits(0, c.map, {});
         for (int i = 0; i < kUnitsPerForce; ++i)
             ASSERT_EQ(std::memcmp(&unitTable[i], &expected[static_cast<std::size_t>(i)], sizeof(CUnitType)), 0) << "record " << i;
+        for (int hex = 0; hex < kHexCount; ++hex)
+            ASSERT_EQ(hexUnitHead[hex], static_cast<std::int16_t>(moved(headsWritten[static_cast<std::size_t>(hex)])))
+                << "hex " << hex;
+        for (int f = 0; f < kFormationsPerForce; ++f)
+            for (int k = 0; k < kUnitsPerFormation; ++k)
+                ASSERT_EQ(formationTable[0][f].units[k],
+                          moved(slotsBefore[static_cast<std::size_t>(f * kUnitsPerFormation + k)]))
+                    << "formation " << f << ", slot " << k;
+        // The index the move leaves is the one a rebuild from the moved slots gives.
+        const std::vector<std::int16_t> indexLeft(std::begin(unitFormationIndex), std::end(unitFormationIndex));
+        resetFormationIndex(0);
+        EXPECT_TRUE(std::equal(indexLeft.begin(), indexLeft.end(), std::begin(unitFormationIndex)));
     }
     std::copy(before.begin(), before.end(), unitTable);
+    std::copy(headsBefore.begin(), headsBefore.end(), hexUnitHead);
 }

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <vector>
+
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -195,6 +202,75 @@ TEST(Formation, SortMovesUsedFormationsFirstInUnitOrder)
     EXPECT_EQ(formationName(formationAt(0, 0)), "10th Formation");
     EXPECT_EQ(formationName(formationAt(0, 1)), "Second");
     EXPECT_EQ(unitFormationIndex[getUnitIndex(first)], 0);
+}
+
+// The sort moves records round the cycles of the order; it must leave every byte of both forces,
+// and the record of where each formation went, as a plain stable sort into a copy does.
+TEST(Formation, SortGivesWhatAPlainStableSortGives)
+{
+    using Table = std::vector<FormationRecord>;
+    const auto plainSort = [](const Table& before, std::vector<int>& moved) {
+        std::vector<int> order(before.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&before](int a, int b) { return before[a].units[0] < before[b].units[0]; });
+        Table after(before.size());
+        moved.assign(before.size(), 0);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            after[i] = before[static_cast<std::size_t>(order[i])];
+            moved[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+        }
+        return after;
+    };
+    // The first slots of one force, formation by formation; the rest of the table is empty.
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> firstUnits;
+    };
+    std::vector<std::int32_t> shuffled(kFormationsPerForce);
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(74));
+    std::vector<std::int32_t> reversed(kFormationsPerForce);
+    for (int i = 0; i < kFormationsPerForce; ++i)
+        reversed[static_cast<std::size_t>(i)] = kFormationsPerForce - i;
+    const Case cases[] = {
+        {"sorted already", {0, 5, 9, 40}},
+        {"one record far out of place", {5, 9, 40, 41, 42, 43, 0}},
+        {"one record moved to the end", {50, 1, 2, 3, 4}},
+        {"two swapped", {0, 9, 5, 12}},
+        {"equal first units keep their order", {7, 3, 7, 3, kNoUnit, 3}},
+        {"a hostile first unit below every other", {4, -5, 2}},
+        {"reversed, every record", reversed},
+        {"shuffled, every record", shuffled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioBuilder builder;
+        for (int force = 0; force < 2; ++force)
+            for (int i = 0; i < kFormationsPerForce; ++i) {
+                FormationRecord& record = formationTable[force][i];
+                // Every record told apart by its bytes, so that a record lost or doubled shows.
+                std::snprintf(record.name, sizeof record.name, "F%d-%d", force, i);
+                record.proficiency = force * 10000 + i;
+                record.objectives[4][98].value = i * 3 + force;
+                const std::size_t at = static_cast<std::size_t>(i);
+                record.units[0] = force == 0 && at < c.firstUnits.size()   ? c.firstUnits[at]
+                                  : force == 1 && at < c.firstUnits.size() ? c.firstUnits[c.firstUnits.size() - 1 - at]
+                                                                           : kNoUnit;
+            }
+        const Table before[2] = {Table(formationTable[0], formationTable[0] + kFormationsPerForce),
+                                 Table(formationTable[1], formationTable[1] + kFormationsPerForce)};
+        std::vector<int> moved[2];
+        sortFormations(moved);
+        for (int force = 0; force < 2; ++force) {
+            std::vector<int> expectedMoved;
+            const Table expected = plainSort(before[force], expectedMoved);
+            EXPECT_EQ(moved[force], expectedMoved) << "force " << force;
+            for (int i = 0; i < kFormationsPerForce; ++i)
+                ASSERT_EQ(std::memcmp(&formationTable[force][i], &expected[static_cast<std::size_t>(i)], sizeof(FormationRecord)), 0)
+                    << "force " << force << ", record " << i;
+        }
+    }
 }
 
 }  // namespace
