@@ -1,5 +1,5 @@
 // The scenario browser on a folder of 100 and 1,000 scenario files: opening it (cold: every file
-// probed; warm: the probes remembered), a row click (the dialog made again on the same list) and one
+// probed; warm: the probes remembered), a row click (the row selected in place) and one
 // scroll step of the list, beside the floor measured in the same run: reading every file's header
 // once, and one header read. Goals: a warm open within 1.5 times the floor of all headers, a click
 // or a scroll step within 2 header reads.
@@ -126,12 +126,10 @@ void BM_BrowserRowClick(benchmark::State& state)
     const std::shared_ptr<GameSelectDialogNew> open = openBrowser(mode);
     int row = 0;
     for (auto _ : state) {
-        // What a click builds: the same list, the clicked row selected, one header read.
+        // What a click does: the row selected in place, one header read.
         row = (row + 1) % static_cast<int>(open->entries->size());
-        auto next = std::make_shared<GameSelectDialogNew>(mode, (*open->entries)[static_cast<std::size_t>(row)].path,
-                                                          false, 0, kBrowserNoPointerTarget, open->entries);
-        next->buildPanels();
-        benchmark::DoNotOptimize(next.get());
+        open->selectRow(row);
+        benchmark::DoNotOptimize(open.get());
     }
 }
 

@@ -76,6 +76,7 @@ GameFont::~GameFont()
 
 void GameFont::configure(const FontSettings& s)
 {
+    ++revision;
     Size = s.Size;
     Weight = s.Weight;
     Spacing = s.Spacing;
@@ -294,6 +295,7 @@ void GameFont::clearTextCache()
 
 void GameFont::releaseGdiFonts()
 {
+    ++revision;
     halfHeightFont = platform::Font();
     fullHeightFont = platform::Font();
     doubleHeightFont = platform::Font();

@@ -161,4 +161,6 @@ public:
     bool windowsFont = true;
     bool useAlternateTextColor = false;  // set by a text component around one drawing call
     TextExtentCache textExtentCache;
+    // Counts configurations and releases: a size measured before a change is stale after it.
+    std::uint32_t revision = 0;
 };

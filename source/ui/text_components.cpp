@@ -26,6 +26,25 @@ TextExtent dialogTextExtent(GameFont& font, const std::string& text, int length)
     return {size.width, size.height};
 }
 
+KeptTextExtent::FontStamp KeptTextExtent::stampOf(const GameFont& font)
+{
+    return {&font,          font.revision, font.isWindowsFont(), font.Spacing, font.HeightOverride,
+            font.charWidth, font.lineHeight};
+}
+
+TextExtent KeptTextExtent::get(GameFont& font, const std::string& text, int length)
+{
+    const FontStamp stamp = stampOf(font);
+    if (valid_ && stamp == stamp_ && length == length_ && text == text_)
+        return extent_;
+    extent_ = dialogTextExtent(font, text, length);
+    stamp_ = stamp;
+    length_ = length;
+    text_ = text;
+    valid_ = true;
+    return extent_;
+}
+
 int alignedOffset(int alignCode, int box, int size)
 {
     switch (alignCode) {
@@ -60,7 +79,7 @@ void TextComponent::updateTextSize(int newId, int newAlignment, int newWidth, in
 {
     if (maxLength >= 0)
         text = firstCharacters(text, static_cast<std::size_t>(maxLength));
-    const TextExtent extent = dialogTextExtent(*font, text, maxLength);
+    const TextExtent extent = sized_.get(*font, text, maxLength);
     id = newId;
     alignment = newAlignment;
     preferredX = -1;
@@ -87,7 +106,7 @@ void TextComponent::draw(int parentX, int parentY, int layer)
 {
     if (layer != drawLayer || !visible)
         return;
-    const TextExtent extent = dialogTextExtent(*font, text);
+    const TextExtent extent = maxLength < 0 ? sized_.get(*font, text, -1) : drawn_.get(*font, text, -1);
     const int dx = alignedOffset(textAlignX, effectiveWidth(), extent.width);
     const int dy = alignedOffset(textAlignY, effectiveHeight(), extent.height);
     if (useAltColour)
