@@ -22,15 +22,17 @@ struct TextExtent {
 TextExtent dialogTextExtent(GameFont& font, const std::string& text, int length = -1);
 
 // One extent kept with what it was measured from: asked again for the same text, length and
-// font (not reconfigured, same metrics), it answers without measuring.
+// font (not reconfigured, same metrics), it answers without measuring. A text measured lately by
+// any component (a rebuilt row, the column measure after it) is answered from a bounded memo.
 class KeptTextExtent {
 public:
     TextExtent get(GameFont& font, const std::string& text, int length);
+    // Forgets the memo shared by every component.
+    static void forgetRecentMeasures();
 
-private:
     struct FontStamp {
         const GameFont* font = nullptr;
-        std::uint32_t revision = 0;
+        std::uint64_t revision = 0;
         bool windowsFont = false;
         std::int32_t spacing = 0;
         std::int32_t heightOverride = 0;
@@ -38,6 +40,8 @@ private:
         double lineHeight = 0;
         friend bool operator==(const FontStamp&, const FontStamp&) = default;
     };
+
+private:
     static FontStamp stampOf(const GameFont& font);
 
     bool valid_ = false;

@@ -166,6 +166,9 @@ TEST_F(TextComponents, AKeptSizeFollowsTheTextTheFontAndItsConfiguration)
         EXPECT_EQ(text.preferredWidth, dialogTextExtent(*text.font, text.text).width) << c.what;
     }
     real.releaseGdiFonts();
+    // Measures are shared between components only for the same length limit too.
+    EXPECT_EQ(TextComponent(-1, 0, font, "Label", "abc").preferredWidth, 24);
+    EXPECT_EQ(TextComponent(10, 0, font, "Label", "abc").preferredWidth, 80);
 }
 
 TEST_F(TextComponents, NothingIsDrawnOnAnotherLayerOrWhenHidden)
