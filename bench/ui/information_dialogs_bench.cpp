@@ -13,6 +13,7 @@
 #include "support/bench_surface.h"
 #include "support/frame_floor.h"
 #include "ui/stack_panels.h"
+#include "ui/text_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,7 @@ void newsSummaryOpened(benchmark::State& state, bool cold)
         if (cold) {
             state.PauseTiming();
             DialogMediumFont.clearTextCache();
+            KeptTextExtent::forgetRecentMeasures();
             state.ResumeTiming();
         }
         NewsDialogNew dialog(true);

@@ -1,8 +1,9 @@
 // The scenario browser on a folder of 100 and 1,000 scenario files: opening it (cold: every file
-// probed; warm: the probes remembered), a row click (the dialog made again on the same list) and one
+// probed; warm: the probes remembered), a row click (the row selected in place) and one
 // scroll step of the list, beside the floor measured in the same run: reading every file's header
 // once, and one header read. Goals: a warm open within 1.5 times the floor of all headers, a click
-// or a scroll step within 2 header reads.
+// or a scroll step within 2 header reads. The files are copies of one: their descriptions measure
+// alike, so after the first selection the texts' measures are found kept.
 #include "dialogs/information/scenario_browser.h"
 #include "dialogs/information/scenario_list.h"
 #include "dialogs/information/scenario_text_dialogs.h"
@@ -15,6 +16,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/bench_screen.h"
+#include "ui/text_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,21 +121,28 @@ void BM_BrowserOpenWarm(benchmark::State& state)
         benchmark::DoNotOptimize(openBrowser(mode).get());
 }
 
-void BM_BrowserRowClick(benchmark::State& state)
+// `newTexts`: the texts' measures forgotten before each click, as for scenarios whose texts differ.
+void browserRowClick(benchmark::State& state, bool newTexts)
 {
     useFolder(static_cast<int>(state.range(0)));
     char mode = 'v';
     const std::shared_ptr<GameSelectDialogNew> open = openBrowser(mode);
     int row = 0;
     for (auto _ : state) {
-        // What a click builds: the same list, the clicked row selected, one header read.
+        if (newTexts) {
+            state.PauseTiming();
+            KeptTextExtent::forgetRecentMeasures();
+            state.ResumeTiming();
+        }
+        // What a click does: the row selected in place, one header read.
         row = (row + 1) % static_cast<int>(open->entries->size());
-        auto next = std::make_shared<GameSelectDialogNew>(mode, (*open->entries)[static_cast<std::size_t>(row)].path,
-                                                          false, 0, kBrowserNoPointerTarget, open->entries);
-        next->buildPanels();
-        benchmark::DoNotOptimize(next.get());
+        open->selectRow(row);
+        benchmark::DoNotOptimize(open.get());
     }
 }
+
+void BM_BrowserRowClick(benchmark::State& state) { browserRowClick(state, false); }
+void BM_BrowserRowClickNewTexts(benchmark::State& state) { browserRowClick(state, true); }
 
 void BM_BrowserScrollStep(benchmark::State& state)
 {
@@ -155,4 +164,5 @@ BENCHMARK(BM_BrowserOpenCold)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BrowserOpenWarm)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorOneHeaderRead)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrowserRowClick)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrowserRowClickNewTexts)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrowserScrollStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

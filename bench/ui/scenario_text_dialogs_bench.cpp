@@ -11,6 +11,7 @@
 #include "model/loaded_scenario.h"
 #include "support/bench_screen.h"
 #include "support/synthetic_map.h"
+#include "ui/text_components.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,12 +54,14 @@ void BM_BriefingOpened(benchmark::State& state)
     }
 }
 
-// Nothing kept from an earlier opening: the header read and the picture looked up again.
+// Nothing kept from an earlier opening: the header read, the picture looked up and the texts
+// measured again.
 void BM_BriefingOpenedCold(benchmark::State& state)
 {
     fullScenario();
     for (auto _ : state) {
         forgetKeptScenarioFiles();
+        KeptTextExtent::forgetRecentMeasures();
         GameDescription dialog(scenarioFile.header);
         dialog.buildPanels();
         benchmark::DoNotOptimize(dialog.root.get());

@@ -79,9 +79,13 @@ VictoryStanding victoryStanding()
     long long held[2] = {0, 0};
     for (int column = 0; column <= std::min(mapMaxColumn, kMapSize - 1); ++column) {
         for (int row = 0; row <= std::min(mapMaxRow, kMapSize - 1); ++row) {
+            // Most hexes hold no objective: the byte is read before the terrain tests.
+            const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+            if (tile.objectiveValue == 0)
+                continue;
             const HexRef hex = makeHexRef(column, row);
             if (hex.isDryLandHex())
-                held[hex.tile->ownerAndWeather & kHexOwnerForce2] += hex.tile->objectiveValue;
+                held[tile.ownerAndWeather & kHexOwnerForce2] += tile.objectiveValue;
         }
     }
     VictoryStanding s{};

@@ -9,6 +9,7 @@
 #include "base/text_conversion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -51,6 +52,12 @@ void reportSubstitution(const platform::Font& font)
 
 }  // namespace
 
+std::uint64_t nextFontRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 int pointsToPixels(int points)
 {
     // MulDiv(points, 96, 72): the exact quotient rounded half away from zero.
@@ -65,7 +72,7 @@ std::size_t GameFont::CacheKeyHash::operator()(const CacheKey& k) const
 }
 
 GameFont::GameFont()
-    : textExtentCache(kInitialCacheBuckets)
+    : textExtentCache(kInitialCacheBuckets), revision(nextFontRevision())
 {
 }
 
@@ -76,6 +83,7 @@ GameFont::~GameFont()
 
 void GameFont::configure(const FontSettings& s)
 {
+    revision = nextFontRevision();
     Size = s.Size;
     Weight = s.Weight;
     Spacing = s.Spacing;
@@ -294,6 +302,7 @@ void GameFont::clearTextCache()
 
 void GameFont::releaseGdiFonts()
 {
+    revision = nextFontRevision();
     halfHeightFont = platform::Font();
     fullHeightFont = platform::Font();
     doubleHeightFont = platform::Font();

@@ -57,6 +57,9 @@ struct FontSettings {
     std::optional<platform::ColorRef> AlternateTextColor;
 };
 
+// A font revision no font has had yet.
+std::uint64_t nextFontRevision();
+
 // Points to pixels at 96 dots per inch, rounded to the nearest as Windows' MulDiv rounds.
 int pointsToPixels(int points);
 
@@ -161,4 +164,7 @@ public:
     bool windowsFont = true;
     bool useAlternateTextColor = false;  // set by a text component around one drawing call
     TextExtentCache textExtentCache;
+    // New at every configuration and release, never used by another font: a size measured with
+    // an older revision is stale.
+    std::uint64_t revision = 0;
 };

@@ -4,6 +4,9 @@
 #include "fonts/game_font.h"
 #include "graphics/screen_text.h"
 
+#include <functional>
+#include <unordered_map>
+
 namespace {
 
 // The first `count` characters of a UTF-8 text (a character is a lead byte with its followers).
@@ -24,6 +27,70 @@ TextExtent dialogTextExtent(GameFont& font, const std::string& text, int length)
 {
     const platform::Size size = font.textExtent(text, length, kDialogTextVariant);
     return {size.width, size.height};
+}
+
+namespace {
+
+// Texts measured lately, whatever component asked. Bounded: layouts outside play (editors, the
+// entry screen) bring ever new texts.
+struct RecentMeasure {
+    KeptTextExtent::FontStamp stamp;
+    int length = 0;
+    std::string text;
+    friend bool operator==(const RecentMeasure&, const RecentMeasure&) = default;
+};
+
+struct RecentMeasureHash {
+    std::size_t operator()(const RecentMeasure& m) const
+    {
+        return std::hash<std::string>{}(m.text) ^ (std::hash<const void*>{}(m.stamp.font) * 31U) ^
+               (static_cast<std::size_t>(m.stamp.revision) << 8U) ^ static_cast<std::size_t>(m.length + 1);
+    }
+};
+
+constexpr std::size_t kRecentMeasureLimit = 2048;
+constexpr std::size_t kRecentTextLimit = 256;
+
+std::unordered_map<RecentMeasure, TextExtent, RecentMeasureHash>& recentMeasures()
+{
+    static std::unordered_map<RecentMeasure, TextExtent, RecentMeasureHash> recent;
+    return recent;
+}
+
+}  // namespace
+
+void KeptTextExtent::forgetRecentMeasures() { recentMeasures().clear(); }
+
+KeptTextExtent::FontStamp KeptTextExtent::stampOf(const GameFont& font)
+{
+    return {&font,          font.revision, font.isWindowsFont(), font.Spacing, font.HeightOverride,
+            font.charWidth, font.lineHeight};
+}
+
+TextExtent KeptTextExtent::get(GameFont& font, const std::string& text, int length)
+{
+    const FontStamp stamp = stampOf(font);
+    if (valid_ && stamp == stamp_ && length == length_ && text == text_)
+        return extent_;
+    if (text.size() < kRecentTextLimit) {
+        auto& recent = recentMeasures();
+        RecentMeasure key{stamp, length, text};
+        if (const auto found = recent.find(key); found != recent.end()) {
+            extent_ = found->second;
+        } else {
+            extent_ = dialogTextExtent(font, text, length);
+            if (recent.size() >= kRecentMeasureLimit)
+                recent.clear();
+            recent.emplace(std::move(key), extent_);
+        }
+    } else {
+        extent_ = dialogTextExtent(font, text, length);
+    }
+    stamp_ = stamp;
+    length_ = length;
+    text_ = text;
+    valid_ = true;
+    return extent_;
 }
 
 int alignedOffset(int alignCode, int box, int size)
@@ -60,7 +127,7 @@ void TextComponent::updateTextSize(int newId, int newAlignment, int newWidth, in
 {
     if (maxLength >= 0)
         text = firstCharacters(text, static_cast<std::size_t>(maxLength));
-    const TextExtent extent = dialogTextExtent(*font, text, maxLength);
+    const TextExtent extent = sized_.get(*font, text, maxLength);
     id = newId;
     alignment = newAlignment;
     preferredX = -1;
@@ -87,7 +154,7 @@ void TextComponent::draw(int parentX, int parentY, int layer)
 {
     if (layer != drawLayer || !visible)
         return;
-    const TextExtent extent = dialogTextExtent(*font, text);
+    const TextExtent extent = maxLength < 0 ? sized_.get(*font, text, -1) : drawn_.get(*font, text, -1);
     const int dx = alignedOffset(textAlignX, effectiveWidth(), extent.width);
     const int dy = alignedOffset(textAlignY, effectiveHeight(), extent.height);
     if (useAltColour)

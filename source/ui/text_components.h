@@ -4,6 +4,7 @@
 
 #include "ui/base_component.h"
 
+#include <cstdint>
 #include <string>
 
 class GameFont;
@@ -19,6 +20,36 @@ struct TextExtent {
     int height = 0;
 };
 TextExtent dialogTextExtent(GameFont& font, const std::string& text, int length = -1);
+
+// One extent kept with what it was measured from: asked again for the same text, length and
+// font (not reconfigured, same metrics), it answers without measuring. A text measured lately by
+// any component (a rebuilt row, the column measure after it) is answered from a bounded memo.
+class KeptTextExtent {
+public:
+    TextExtent get(GameFont& font, const std::string& text, int length);
+    // Forgets the memo shared by every component.
+    static void forgetRecentMeasures();
+
+    struct FontStamp {
+        const GameFont* font = nullptr;
+        std::uint64_t revision = 0;
+        bool windowsFont = false;
+        std::int32_t spacing = 0;
+        std::int32_t heightOverride = 0;
+        double charWidth = 0;
+        double lineHeight = 0;
+        friend bool operator==(const FontStamp&, const FontStamp&) = default;
+    };
+
+private:
+    static FontStamp stampOf(const GameFont& font);
+
+    bool valid_ = false;
+    FontStamp stamp_;
+    int length_ = 0;
+    std::string text_;
+    TextExtent extent_;
+};
 
 class TextComponent : public BaseComponent {
 public:
@@ -42,6 +73,12 @@ public:
     std::string text;
     int maxLength;  // -1 none
     bool useAltColour = false;
+
+private:
+    // The sizing extent (by maxLength) and the drawn one (always measured) differ only for a
+    // length limit; both are kept, so a redraw or a repeated sizing does not measure again.
+    KeptTextExtent sized_;
+    KeptTextExtent drawn_;
 };
 
 class TitleComponent : public TextComponent {

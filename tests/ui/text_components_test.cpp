@@ -127,6 +127,50 @@ TEST_F(TextComponents, AConfiguredFontSizesAndDrawsAtItsFullHeight)
     real.releaseGdiFonts();
 }
 
+// A component keeps its measured size, but never past a change of what it was measured from:
+// the text (set directly too), the font it points to, or that font's configuration.
+TEST_F(TextComponents, AKeptSizeFollowsTheTextTheFontAndItsConfiguration)
+{
+    FontSettings settings;
+    settings.typeface = "DejaVu Sans";
+    settings.Size = 20;
+    settings.Weight = 400;
+    GameFont real;
+    real.drawDc = currentDrawDc;
+    struct Case {
+        const char* what;
+        bool startOnReal;
+        void (*change)(TextComponent&, GameFont& real, const FontSettings& settings);
+    };
+    const Case cases[] = {
+        {"the text set directly", false, [](TextComponent& t, GameFont&, const FontSettings&) { t.text = "HHHHH"; }},
+        {"another font", false, [](TextComponent& t, GameFont& r, const FontSettings&) { t.font = &r; }},
+        {"its font reconfigured larger", true,
+         [](TextComponent&, GameFont& r, const FontSettings& s) {
+             FontSettings larger = s;
+             larger.Size = 40;
+             r.configure(larger);
+         }},
+        {"its font's spacing changed in place", true,
+         [](TextComponent&, GameFont& r, const FontSettings&) { r.Spacing += 3; }},
+    };
+    for (const Case& c : cases) {
+        real.configure(settings);
+        TextComponent text(0, c.startOnReal ? real : font, "Label", "HHH");
+        const int before = text.preferredWidth;
+        text.updateTextSize(text.id, text.alignment, -1, -1);
+        ASSERT_EQ(text.preferredWidth, before) << c.what;
+        c.change(text, real, settings);
+        text.updateTextSize(text.id, text.alignment, -1, -1);
+        EXPECT_NE(text.preferredWidth, before) << c.what;
+        EXPECT_EQ(text.preferredWidth, dialogTextExtent(*text.font, text.text).width) << c.what;
+    }
+    real.releaseGdiFonts();
+    // Measures are shared between components only for the same length limit too.
+    EXPECT_EQ(TextComponent(-1, 0, font, "Label", "abc").preferredWidth, 24);
+    EXPECT_EQ(TextComponent(10, 0, font, "Label", "abc").preferredWidth, 80);
+}
+
 TEST_F(TextComponents, NothingIsDrawnOnAnotherLayerOrWhenHidden)
 {
     giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));

@@ -114,18 +114,16 @@ void GameSelectStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
     button->captionColour = selected ? 2 : 0;
     button->altColour = selected;
     GameSelectDialogNew* owner = &dialog;
-    const std::string path = entry.path;
-    const bool challenge = challengeMode;
-    button->clickAction = [owner, path, challenge, this](int which, bool*) {
+    button->clickAction = [owner, row](int which, bool*) {
         if (which != 0)
             return true;
-        // The dialog is made again around the new selection, scrolled where it was.
+        // The rows are rebuilt under this button: nothing of it is used after the selection.
+        GameSelectDialogNew* const browser = owner;
         const int previous = programState;
         programState = kStateEntryScreen;
-        auto next = std::make_shared<GameSelectDialogNew>(owner->playMode, path, challenge, firstRow,
-                                                          kBrowserNoPointerTarget, owner->entries);
-        replaceTopDialog(next);
+        browser->selectRow(row);
         programState = previous;
+        refreshTopDialog();
         return true;
     };
 }
@@ -136,13 +134,29 @@ void GameSelectStackPanel::rebuildVisibleRows()
         return;
     if (const ScenarioEntry* entry = dialog.selectedEntry())
         dialog.loadSelectedScenario(entry->path);
-    BaseScrollingStackPanel::rebuildVisibleRows();
+    const bool changed = !dialog.described || dialog.loadedPath != dialog.describedPath;
+    dialog.described = true;
+    dialog.describedPath = dialog.loadedPath;
+    // The selection's parts first: the rows' rebuild below lays the dialog out with them.
     dialog.buildTitlePanel();
+    if (changed)
+        describeSelection();
+    BaseScrollingStackPanel::rebuildVisibleRows();
+}
+
+void GameSelectStackPanel::describeSelection()
+{
     dialog.updateDocumentsButton();
-    if (dialog.description != nullptr) {
-        dialog.description->rowCountCache = -1;
-        dialog.description->scrollTo(0);
-        dialog.description->rebuildVisibleRows();
+    dialog.updatePlayModeTip();
+    if (GameDescriptionStackPanel* description = dialog.description) {
+        // Another text: its rows are measured again at the next layout, as a new dialog's are.
+        description->columnsMeasured = false;
+        description->columnWidths = {};
+        description->columnHeights = {};
+        description->rowCountCache = -1;
+        description->firstRow = 0;
+        description->cursor = 0;
+        description->rebuildVisibleRows();
     }
 }
 
@@ -251,6 +265,16 @@ GameSelectDialogNew::GameSelectDialogNew(char& playMode, const std::string& init
         if (found != entries->end())
             selectedIndex = static_cast<int>(found - entries->begin());
     }
+}
+
+void GameSelectDialogNew::selectRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(entries->size()) || list == nullptr)
+        return;
+    selectedIndex = row;
+    chosenScenarioPath = (*entries)[static_cast<std::size_t>(row)].path;
+    list->ensureSelectionVisible();
+    list->rebuildVisibleRows();
 }
 
 const ScenarioEntry* GameSelectDialogNew::selectedEntry() const

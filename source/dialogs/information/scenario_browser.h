@@ -53,6 +53,10 @@ public:
 
     GameSelectDialogNew& dialog;
     bool challengeMode;
+
+private:
+    // The documents button, the side's tip and the description, for a newly selected scenario.
+    void describeSelection();
 };
 
 // The summary and description steps its cursor as the other text lists do.
@@ -83,6 +87,9 @@ public:
     int dialogId() const override { return kGameSelectDialogId; }
     void buildPanels() override;
 
+    // Selects `row` in place, as a click on it does: the list stays where it is; the title, the
+    // description, the picture, the side's tip and the documents button follow the selection.
+    void selectRow(int row);
     // Reads the header, summary, description lines and picture of `path`; a file that does not
     // read leaves them as they were.
     void loadSelectedScenario(const std::string& path);
@@ -104,6 +111,9 @@ public:
     char& playMode;
     bool challengeMode;
     std::string loadedPath;  // the file the header was read from
+    // The file the title, description and tips show, once they were first built.
+    bool described = false;
+    std::string describedPath;
 
     StaticStackPanel* titlePanel = nullptr;
     GameSelectStackPanel* list = nullptr;

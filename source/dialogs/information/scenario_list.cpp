@@ -185,29 +185,33 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text, int width, i
         DescriptionLine line{pos, 0};
         int next = -1;
         int mark = -1;
-        bool ended = false;
-        for (int j = 0; j < width; ++j) {
-            const int at = pos + j;
-            if (at >= size) {
-                line.length = j;
-                ended = true;
-                break;
-            }
-            if (text[static_cast<std::size_t>(at)] == '\r') {
+        // The part of the text this line can reach: running out of it ends the text.
+        const int span = std::min(width, size - pos);
+        const char* const at = text.data() + pos;
+        int j = 0;
+        for (; j < span; ++j) {
+            const char c = at[j];
+            // Most characters are neither a break nor a blank.
+            if (static_cast<unsigned char>(c) > ' ' && c != '|')
+                continue;
+            if (c == '\r') {
                 line.length = j;
                 // The return and the line feed after it; a lone return at the end stops there.
-                next = std::min(at + 2, size);
+                next = std::min(pos + j + 2, size);
                 break;
             }
             // A bar breaks the line, as in every other text of the game.
-            if (text[static_cast<std::size_t>(at)] == '|') {
+            if (c == '|') {
                 line.length = j;
-                next = at + 1;
+                next = pos + j + 1;
                 break;
             }
-            if (text[static_cast<std::size_t>(at)] == ' ' && j > 0 && text[static_cast<std::size_t>(at - 1)] != ' ')
+            if (c == ' ' && j > 0 && at[j - 1] != ' ')
                 mark = j;
         }
+        const bool ended = next < 0 && j == span && span < width;
+        if (ended)
+            line.length = span;
         if (!ended && next < 0) {
             line.length = mark > 0 ? mark : width;
             next = mark > 0 ? pos + mark + 1 : pos + width;

@@ -327,6 +327,11 @@ void ScenarioTextDialog::wrap()
 void ScenarioTextDialog::refreshText()
 {
     wrap();
+    showText();
+}
+
+void ScenarioTextDialog::showText()
+{
     for (ScenarioTextColumn* column : {leftColumn, rightColumn}) {
         if (column == nullptr)
             continue;
@@ -368,7 +373,6 @@ void ScenarioTextDialog::buildPanels()
         leftColumn->dataPanel->setBackground(&descriptionBackgroundBitmap, false);
     }
     leftColumn->buildScrollBar(false);
-    leftColumn->rebuildVisibleRows();
 
     if (descriptionLayout())
         addPanel(*outer, false, 0, 10, -1, 0, "descriptionPanel");
@@ -378,9 +382,8 @@ void ScenarioTextDialog::buildPanels()
     rightColumn = right.get();
     pictureOuter->addChildPanel(right);
     rightColumn->dataPanel = rightColumn->addChildPanel(rightColumn->createDataPanel()).get();
-    rightColumn->rebuildVisibleRows();
-
-    refreshText();
+    // The rows and the title once, from the text wrapped above.
+    showText();
     root->addChildPanel(new BottomFixedDividerComponent(1));
     buttonPanel = addPanel(*root, true, 1, -1, -1, 0, "buttonPanel", 4, 0);
     buildButtons(*buttonPanel);

@@ -112,6 +112,8 @@ protected:
 private:
     void readScenario();
     void wrap();
+    // Both columns' rows and the title from the lines already wrapped.
+    void showText();
 
     std::string text_;
     std::vector<DescriptionLine> lines_;

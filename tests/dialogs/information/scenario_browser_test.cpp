@@ -7,6 +7,7 @@
 #include "dialogs/information/play_modes.h"
 #include "dialogs/information/scenario_fixture.h"
 #include "dialogs/information/start_dialog.h"
+#include "graphics/standard_bitmaps.h"
 #include "model/program_state.h"
 #include "base/game_host.h"
 #include "platform/menu_model.h"
@@ -192,6 +193,112 @@ TEST_F(ScenarioBrowserTest, ARowClickKeepsTheListWhereItWasAndPressesTheRow)
     EXPECT_EQ(std::count(othersPressed.begin(), othersPressed.end(), true), 0);
     EXPECT_EQ(subtitle, clicked);
     EXPECT_EQ(answer, path(tree.installTutorials() / (clicked + ".SCE")));
+}
+
+// A click on a row or a step down the list changes the browser in place; what it then shows must
+// be what a browser opened afresh on that selection, scrolled alike, shows: pixel for pixel, every
+// part at the same place and size, and the side's tip naming the new forces. Neighbouring scenarios differ in everything the
+// selection drives: the forces, the description's length and its widest line.
+TEST_F(ScenarioBrowserTest, ASelectionChangedInPlaceShowsWhatAFreshBrowserShows)
+{
+    fs::remove_all(tree.installTutorials());
+    fs::remove_all(tree.userTutorials());
+    for (int i = 0; i < 20; ++i) {
+        ScenarioFileSpec spec;
+        spec.name = std::string("S") += std::to_string(10 + i);
+        spec.force1 = i % 2 == 0 ? "Northern" : "Eastern Alliance";
+        spec.force2 = i % 2 == 0 ? "Southern" : "Western";
+        for (int line = 0; line < (i % 2 == 0 ? 40 : 3); ++line)
+            spec.description += i % 2 == 0 ? "Short line.|" : "A much longer line of this description, nearly full.|";
+        tree.scenario(tree.installTutorials() / (spec.name + ".SCE"), spec, 40 + i);
+    }
+    giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));
+    const auto pointerAway = [] {
+        platform::setCursorPos(platform::clientToScreen(mainWindow, {0, 0}));
+        filterDialogMessage(platform::activeWindow(), platform::WM_MOUSEMOVE, 0, 0);
+    };
+    const auto pictureOf = [](const GameSelectDialogNew& b) {
+        std::vector<platform::ColorRef> pixels;
+        if (const platform::Surface* s = b.bitmap())
+            for (int y = 0; y < s->height(); ++y)
+                for (int x = 0; x < s->width(); ++x)
+                    pixels.push_back(s->colorAt(x, y));
+        return std::make_pair(b.bitmap() != nullptr ? b.bitmap()->width() : 0, pixels);
+    };
+    struct Case {
+        const char* what;
+        void (*change)(GameSelectDialogNew&);
+    };
+    const Case cases[] = {
+        {"a row click",
+         [](GameSelectDialogNew&) {
+             const std::vector<std::string> visible = rowCaptions();
+             ASSERT_GE(visible.size(), 3u);
+             leftClick(*buttonCaptioned(visible[2]));
+         }},
+        {"a step down the list",
+         [](GameSelectDialogNew& b) {
+             ASSERT_NE(b.list->downButton, nullptr);
+             leftClick(*b.list->downButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::pair<int, std::vector<platform::ColorRef>> inPlace;
+        std::pair<int, std::vector<platform::ColorRef>> fresh;
+        std::string inPlaceTip;
+        std::string freshTip;
+        std::string selected;
+        std::string tipBefore;
+        std::vector<std::string> inPlaceLayout;
+        std::vector<std::string> freshLayout;
+        script.add([&] {
+            GameSelectDialogNew* b = browser();
+            ASSERT_NE(b, nullptr);
+            // The old selection's text scrolled down, the list away from its top.
+            b->list->scrollBy(7);
+            b->description->scrollBy(30);
+            refreshTopDialog();
+            const std::string before = b->selectedEntry()->path;
+            tipBefore = b->sideButton->toolTipText;
+            c.change(*b);
+            b = browser();
+            ASSERT_NE(b, nullptr);
+            selected = b->selectedEntry()->path;
+            ASSERT_NE(selected, before);
+            pointerAway();
+            b->RefreshDialog();
+            inPlace = pictureOf(*b);
+            inPlaceLayout = dump(*b->root);
+            inPlaceTip = b->sideButton->toolTipText;
+            replaceTopDialog(std::make_shared<GameSelectDialogNew>(b->playMode, selected, false, b->list->firstRow));
+        });
+        script.add([&] {
+            GameSelectDialogNew* b = browser();
+            ASSERT_NE(b, nullptr);
+            pointerAway();
+            b->RefreshDialog();
+            fresh = pictureOf(*b);
+            freshLayout = dump(*b->root);
+            freshTip = b->sideButton->toolTipText;
+            ScriptedSteps::pressKey(platform::VK_ESCAPE);
+        });
+        chooseScenarioToPlay(false);
+        closeAllDialogs();
+        ASSERT_FALSE(fresh.second.empty());
+        EXPECT_EQ(inPlace.first, fresh.first) << "width";
+        ASSERT_EQ(inPlace.second.size(), fresh.second.size()) << "size";
+        std::size_t differing = 0;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < fresh.second.size(); ++i)
+            if (inPlace.second[i] != fresh.second[i] && differing++ == 0)
+                first = i;
+        EXPECT_EQ(differing, 0u) << "first at x " << first % static_cast<std::size_t>(fresh.first) << ", y "
+                                 << first / static_cast<std::size_t>(fresh.first);
+        EXPECT_EQ(inPlaceLayout, freshLayout);
+        EXPECT_EQ(inPlaceTip, freshTip);
+        EXPECT_NE(inPlaceTip, tipBefore) << "the new selection's forces differ";
+    }
 }
 
 TEST_F(ScenarioBrowserTest, SideStepsThePlayModes)
