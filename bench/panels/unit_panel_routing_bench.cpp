@@ -65,6 +65,7 @@ void BM_SelectionChange_AllUnitPanels(benchmark::State& state)
     for (auto _ : state) {
         next = 1 - next;
         updateUnitPanels(world.units[static_cast<std::size_t>(next)]);
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/program_startup.h"
 #include "editor/editor_handlers.h"
 #include "model/program_state.h"
+#include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "model/stand_in_calls.h"
@@ -57,4 +58,12 @@ inline void openDialogBenchScreen(int width, int height)
     setFontsIniFolder({});
     loadFontSettings();
     platform::setTestClock(true);
+}
+
+// The end of a step as the window's message loop sees it: a present the step asked for is shown
+// (the screen composed and copied to the window), then the other messages are dropped.
+inline void showPostedFrame()
+{
+    copyScreenToWindow(false);
+    platform::clearMessageQueue();
 }

@@ -93,7 +93,7 @@ void BM_AttackPlannerJoinClickOnATile(benchmark::State& state)
         }
         // Alternately joins and leaves: every click changes the order and rebuilds.
         t->click(0, counter.left + 10, counter.top + 10);
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
 }

@@ -98,7 +98,7 @@ void BM_NextFormation(benchmark::State& state)
         next->clickAction(0, nullptr);
         const BaseDialog& dialog = *dialogStack().back();
         presentRect(dialog.screenX, dialog.screenY, dialog.width, dialog.height, false);
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
     const BaseDialog& dialog = *dialogStack().back();
@@ -122,7 +122,7 @@ void BM_OpenSymbolPicker(benchmark::State& state)
         pickerWidth = dialog.width;
         pickerHeight = dialog.height;
         closeAllDialogs();
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
     state.counters["dialogPixels"] = static_cast<double>(pickerWidth) * pickerHeight;

@@ -76,7 +76,7 @@ void BM_InventoryScrollStep(benchmark::State& state)
         // What a click on the scroll arrow runs: the rows rebuilt, the dialog drawn and presented.
         list->scrollBy(direction);
         dialog.RefreshDialog();
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
     listWidth = dialog.width;

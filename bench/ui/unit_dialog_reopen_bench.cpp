@@ -74,7 +74,7 @@ void BM_UnitDialogReopenedAfterAnAction(benchmark::State& state)
         reopenUnitDialog(kNoPointerTarget);
         const BaseDialog& dialog = *dialogStack().back();
         presentRect(dialog.screenX, dialog.screenY, dialog.width, dialog.height, false);
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
     const BaseDialog& dialog = *dialogStack().back();
@@ -111,7 +111,7 @@ void BM_UnitDialogOpenedInTheMapEditor(benchmark::State& state)
         static_cast<UnitDialogNew&>(dialog).availableList->expandAllCategories();
         presentRect(dialog.screenX, dialog.screenY, dialog.width, dialog.height, false);
         closeAllDialogs();
-        platform::clearMessageQueue();
+        showPostedFrame();
         benchmark::ClobberMemory();
     }
     programState = kStatePlay;

@@ -64,7 +64,7 @@ void BM_AboutFrameOf999CreditLines(benchmark::State& state)
         if (about->frameCounter >= kLastAboutFrame)
             about->frameCounter = 1;
         about->drawFrame();
-        platform::clearMessageQueue();
+        showPostedFrame();
     }
     closeDialog(about, 0, 0);
 }

@@ -80,10 +80,15 @@ bool copyDrawingAroundMap(int x, int y, int width, int height)
 // for the whole buffer to be completed first.
 int rectCompositionDepth = 0;
 
+bool coversScreen(const platform::Rect& r)
+{
+    return r.left <= 0 && r.top <= 0 && r.right >= screenSize.width && r.bottom >= screenSize.height;
+}
+
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
-    compositionPending = 0;
+    compositionPending = kNothingWaits;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc);
     shell_hook::presentDialogPictures();
@@ -94,8 +99,12 @@ void composeMapAndDialogs()
 void composeMapAndDialogsWithin(const platform::Rect& r)
 {
     ++rectCompositionDepth;
-    // A rectangle that holds the whole screen leaves nothing waiting.
-    compositionPending = r.contains({0, 0}) && r.right >= screenSize.width && r.bottom >= screenSize.height ? 0 : 1;
+    // A rectangle that holds the whole screen leaves nothing waiting; a smaller one leaves waiting
+    // at least the map view and dialogs elsewhere, and all of it when the drawing was not copied.
+    if (coversScreen(r))
+        compositionPending = kNothingWaits;
+    else if (compositionPending == kNothingWaits)
+        compositionPending = kMapAndDialogsWait;
     if (isMapState() && screenBufferDc != nullptr)
         blitMapView(*screenBufferDc, r);
     shell_hook::presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
@@ -136,15 +145,16 @@ bool presentScreen(bool refreshDialogs, bool noPost)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    const bool copied = copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     if (refreshDialogs) {
         shell_hook::refreshNonModalDialogs(true);
         shell_hook::refreshTopDialog();
     }
-    composeMapAndDialogs();
+    // The whole composition waits until the buffer is shown or read: a step that presents several
+    // times composes the screen once.
+    compositionPending = kEverythingWaits;
     if (!noPost)
         requestPresent();
-    return copied;
+    return true;
 }
 
 bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
@@ -170,8 +180,10 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    const bool copied = whole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
-                              : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    // The whole composition follows, so a drawing copy still waiting is made whole as well.
+    const bool copyWhole = whole || compositionPending == kEverythingWaits;
+    const bool copied = copyWhole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
+                                  : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
     drawEdgeArrows(*screenBufferDc, 4);
     shell_hook::refreshNonModalDialogs(true);
     shell_hook::refreshTopDialog();
@@ -194,14 +206,26 @@ void completeComposition()
         return;
     if (screenReady == 0 || !screenBuffersExist())
         return;
+    if (compositionPending == kEverythingWaits)
+        copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     composeMapAndDialogs();
+}
+
+void composeScreenRect(int x, int y, int width, int height)
+{
+    if (compositionPending == kNothingWaits || rectCompositionDepth > 0)
+        return;
+    if (screenReady == 0 || !screenBuffersExist() || width <= 0 || height <= 0)
+        return;
+    copyDrawingAroundMap(x, y, width, height);
+    composeMapAndDialogsWithin(platform::Rect::fromSize(x, y, width, height));
 }
 
 void repaintAllPanels()
 {
     // While a rectangle's presentation left the rest waiting, the whole composition that comes
     // before the window copy draws the dialogs anyway.
-    if (compositionPending == 0)
+    if (compositionPending == kNothingWaits)
         shell_hook::presentDialogPictures();
     requestPresent();
 }

@@ -6,8 +6,8 @@
 #include "platform/geometry.h"
 
 // Composes the screen: drawing buffer, the map view (in map states), the non-modal and then the
-// modal dialogs; unless `noPost`, marks the screen dirty and asks the window to show it. False
-// while the buffers are not ready.
+// modal dialogs, once, when the buffer is next shown or read; unless `noPost`, marks the screen
+// dirty and asks the window to show it. False while the buffers are not ready.
 bool presentScreen(bool refreshDialogs, bool noPost);
 // The same for one rectangle, shown in the window at once; sets no flag and posts nothing.
 bool presentRect(int x, int y, int width, int height, bool refreshDialogs);
@@ -21,6 +21,9 @@ void repaintAllPanels();
 // the composition buffer, as anything that shows or reads the whole buffer expects. Does nothing
 // while a rectangle is being composed or when nothing waits.
 void completeComposition();
+// Makes the composition buffer right within one rectangle, for reading what lies there (a dialog
+// saving what it covers); the rest keeps waiting for the whole composition.
+void composeScreenRect(int x, int y, int width, int height);
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
 

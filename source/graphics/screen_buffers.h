@@ -24,8 +24,13 @@ extern LayoutSize backBufferSize;
 extern std::uint8_t screenReady;
 // The composition buffer holds something the window does not show yet.
 extern std::uint8_t screenDirty;
-// Only a rectangle of the composition buffer was composed last: elsewhere it may still lack the
-// map view and dialogs as they are now (presentation completes it before the buffer is used).
+// What the composition buffer still lacks outside the rectangles composed since the last whole
+// composition; presentation completes it before the whole buffer is shown or read.
+enum : std::uint8_t {
+    kNothingWaits = 0,
+    kMapAndDialogsWait = 1,  // the map view and the dialogs as they are now
+    kEverythingWaits = 2,    // the drawing buffer's copy as well
+};
 extern std::uint8_t compositionPending;
 // Depth of nested map drawing passes.
 extern int mapDrawNesting;

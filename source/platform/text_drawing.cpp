@@ -23,9 +23,11 @@ bool drawLine(DrawContext& dc, int x, int y, std::string_view utf8, const Rect* 
         p.setClipRect(QRect(clipBox->left, clipBox->top, clipBox->width(), clipBox->height()), Qt::IntersectClip);
     const QFont font = qtFontFor(dc.font(), dc.characterExtra());
     const QFontMetrics m(font);
-    const Size extent = dc.textExtent(utf8);
-    if (dc.backgroundMode() == BackgroundMode::Opaque)
+    // Only an opaque background needs the line's size; most text is drawn transparent.
+    if (dc.backgroundMode() == BackgroundMode::Opaque) {
+        const Size extent = dc.textExtent(utf8);
         p.fillRect(QRect(x, y, extent.width, extent.height), qtColor(dc.backgroundColor()));
+    }
     p.setFont(font);
     p.setPen(qtColor(dc.textColor()));
     p.drawText(QPoint(x, y + m.ascent()), qtText(utf8));

@@ -421,7 +421,8 @@ void BaseDialog::saveBackground()
     if (width > 0 && height > 0) {
         background = newPicture(width, height, screenBufferDc != nullptr);
         if (screenBufferDc != nullptr) {
-            completeComposition();
+            // Only what the dialog covers is read, so only that is composed.
+            composeScreenRect(screenX, screenY, width, height);
             DrawContext to(background.get());
             platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
         }
@@ -504,8 +505,8 @@ void BaseDialog::presentDialog()
 {
     if (dialogBitmap == nullptr || screenBufferDc == nullptr)
         return;
-    // Drawn over a buffer that is whole, not over what a rectangle's presentation left elsewhere.
-    completeComposition();
+    // Drawn over what lies beneath as it is now; the rest of the buffer waits for its composition.
+    composeScreenRect(screenX, screenY, width, height);
     const DrawContext from(dialogBitmap.get());
     const platform::Region saved = screenBufferDc->clipRegion();
     const bool hadClip = screenBufferDc->hasClip();
@@ -635,6 +636,7 @@ void BaseDialog::dragBy(int dx, int dy)
     computeRectangle();
     presentScreen(true, true);
     if (background != nullptr && screenBufferDc != nullptr) {
+        composeScreenRect(screenX, screenY, width, height);
         DrawContext to(background.get());
         platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
     }

@@ -7,6 +7,7 @@
 #include "graphics/flag_boxes.h"
 #include "graphics/screen_blits.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/unit_view_cells.h"
 #include "model/name_tables.h"
 #include "model/program_state.h"
 #include "ui/scaled_drawing.h"
@@ -274,17 +275,17 @@ void ProgressComponent::draw(int parentX, int parentY, int layer)
     for (int at = 0; at < preferredWidth; at += 40)
         drawPiece(dx + at, dy, 12, 12, boxesBitmap, 40, preferredHeight);
     constexpr int pitch = 13;
-    constexpr int pipX = 214;
-    constexpr int filledY = 54;
-    constexpr int emptyY = 14;
+    const int size = kUnitViewPipSize;
     if (singlePipMode) {
+        // The marker is the lit pip with its ring, so it stands out on the bare bar.
         if (singlePip != -1)
-            drawPiece(dx + singlePip * pitch, dy, 12, 12, unitViewNewBitmap, pipX, highlightRow * 40 + emptyY);
+            drawPiece(dx + singlePip * pitch, dy, size, size, unitViewNewBitmap, kUnitViewPipX, kUnitViewPipY[2]);
         return;
     }
     const PipCounts pips = progressPips(*this);
     for (int i = 0; i < pips.shown; ++i)
-        drawPiece(dx + i * pitch, dy, 12, 12, unitViewNewBitmap, pipX, i < pips.filled ? filledY : emptyY);
+        drawPiece(dx + i * pitch, dy, size, size, unitViewNewBitmap, kUnitViewPipX,
+                  kUnitViewPipY[i < pips.filled ? 1 : 0]);
 }
 
 void CustomDrawComponent::draw(int parentX, int parentY, int layer)

@@ -133,7 +133,6 @@ public:
     const char* typeName() const override { return "Progress"; }
     void draw(int parentX, int parentY, int layer) override;
 
-    int highlightRow = 0;
     int singlePip = -1;
     int filledPips = -1;
     int pipCount = -1;

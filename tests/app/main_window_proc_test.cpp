@@ -376,6 +376,8 @@ TEST_F(MainWindowProcTest, TheDelayedRedraw_ArmsOnceAndPresentsWithTheDialogsRef
     platform::dispatchMessage(m);
     EXPECT_EQ(panel->refreshes, 2) << "by the timer, then by the presentation";
     EXPECT_EQ(modal->refreshes, 1) << "the modal top dialog by the presentation";
+    EXPECT_EQ(modal->presentations, 0) << "pictures are drawn when the screen is shown or read";
+    completeComposition();
     EXPECT_EQ(modal->presentations, 1);
     closeAllDialogs();
     screenLayout.screenLayoutReady = layoutReady;

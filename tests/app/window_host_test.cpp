@@ -189,6 +189,7 @@ TEST_F(WindowHostTest, TheStatusLinesShowInTheClassicStatusArea)
     fill(drawTargetDc, platform::rgb(200, 0, 0));
     presentScreen(false, true);
     host.showStatusLine(1, "A");
+    completeComposition();
     const platform::Surface& screen = surfaceOf(screenBufferDc);
     EXPECT_EQ(screen.pixelAt(statusLineRect.x + 9, statusLineRect.y + kStatusLine1Offset),
               opaque(platform::rgb(24, 24, 24)));

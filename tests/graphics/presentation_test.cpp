@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -127,6 +128,9 @@ TEST_F(PresentationTest, PresentScreenWithNoPost_RefreshesDialogsButLeavesTheScr
     order.clear();
     dialogStack() = {panel, modal};
     EXPECT_TRUE(presentScreen(true, true));
+    EXPECT_EQ(order, (std::vector<std::string>{"refresh panel", "refresh modal"}));
+    // The pictures are drawn when the screen is read, the modal one last.
+    completeComposition();
     EXPECT_EQ(order, (std::vector<std::string>{"refresh panel", "refresh modal", "present panel", "present modal"}));
     closeAllDialogs();
 }
@@ -220,6 +224,187 @@ TEST_F(PresentationTest, APanelRefresh_ShowsItsOwnRectangle_AndLeavesTheRestOfTh
     copyScreenToWindow(true);
     EXPECT_EQ(windowPixel(map.left, map.bottom - 1), opaque(kNewMap));
     EXPECT_EQ(windowPixel(area.left + middleX, area.top + middleY), panel->bitmap()->pixelAt(middleX, middleY));
+    closeAllDialogs();
+}
+
+// A modal dialog of its own box in the middle of the screen, pushed on the stack and drawn, which
+// saves what lies beneath it.
+std::shared_ptr<zarvonne::test::TestDialog> openModalBox(int width, int height)
+{
+    auto dialog = std::make_shared<zarvonne::test::TestDialog>(24);
+    dialog->build = [width, height](zarvonne::test::TestDialog& d) {
+        d.root = std::make_shared<DialogStackPanel>(false, 0, -1, -1, -1, -1, 0, "Root");
+        d.root->addChildPanel(new BaseComponent("box"))->setPreferredSize(width, height);
+    };
+    dialog->buildPanels();
+    dialog->root->layoutTree();
+    dialogStack().push_back(dialog);
+    dialog->RefreshDialog();
+    return dialog;
+}
+
+// The first pixel of `r` where the window and the composition buffer differ, as text; "" when none.
+std::string firstDifference(const platform::Surface& buffer, const platform::Rect& r,
+                            const std::function<platform::Pixel(int, int)>& shown)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (shown(x, y) != buffer.pixelAt(x, y))
+                return std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+// Whatever a step presented, composed whole or in rectangles, the window shows what one whole
+// composition of the buffers as they are now gives, pixel for pixel.
+TEST_F(PresentationTest, TheDeferredComposition_ShowsWhatAWholeCompositionGives)
+{
+    constexpr platform::ColorRef kNewDrawing = platform::rgb(0, 230, 230);
+    constexpr platform::ColorRef kNewMap = platform::rgb(230, 230, 0);
+    struct Case {
+        const char* name;
+        std::function<void(zarvonne::test::TestDialog& panel)> step;
+    };
+    const Case cases[] = {
+        {"one present", [](auto&) { presentScreen(false, false); }},
+        {"several presents, the buffers changing between them",
+         [](auto&) {
+             presentScreen(true, false);
+             fill(drawTargetDc, kNewDrawing);
+             presentScreen(false, false);
+             fill(mapBackBufferDc, kNewMap);
+             presentScreen(true, true);
+         }},
+        {"the buffers change after the present",
+         [](auto&) {
+             presentScreen(false, false);
+             fill(drawTargetDc, kNewDrawing);
+             fill(mapBackBufferDc, kNewMap);
+         }},
+        {"a present, then the panel refreshed over a new map",
+         [](auto& panel) {
+             presentScreen(false, false);
+             fill(mapBackBufferDc, kNewMap);
+             panel.RefreshDialog();
+         }},
+        {"a rectangle presented while the whole waits",
+         [](auto&) {
+             presentScreen(false, false);
+             fill(drawTargetDc, kNewDrawing);
+             presentRect(10, 10, 50, 40, false);
+         }},
+        {"a rectangle presented, then the whole",
+         [](auto&) {
+             fill(drawTargetDc, kNewDrawing);
+             presentRect(mapAreaRect.x + 5, mapAreaRect.y + 5, 80, 60, false);
+             presentScreen(false, false);
+         }},
+        {"the panel drawn on its own while the whole waits",
+         [](auto& panel) {
+             presentScreen(false, false);
+             fill(mapBackBufferDc, kNewMap);
+             panel.presentDialog();
+         }},
+        {"a modal dialog opened over a new map",
+         [](auto&) {
+             presentScreen(false, false);
+             fill(mapBackBufferDc, kNewMap);
+             openModalBox(120, 70);
+             presentScreen(false, false);
+         }},
+        {"a modal dialog opened and closed",
+         [](auto&) {
+             const auto modal = openModalBox(120, 70);
+             presentScreen(false, false);
+             closeDialog(modal);
+             fill(drawTargetDc, kNewDrawing);
+             presentScreen(true, false);
+         }},
+        {"a zoomed map",
+         [](auto&) {
+             setZoomFactor(1.37f);
+             presentScreen(false, false);
+         }},
+        {"outside the map states",
+         [](auto&) {
+             programState = kStateForceEditor;
+             presentScreen(false, false);
+             fill(drawTargetDc, kNewDrawing);
+             presentRect(0, 0, 30, 30, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        computePanelLayout();
+        fill(drawTargetDc, kDrawingColour);
+        fill(mapBackBufferDc, kMapColour);
+        fill(screenBufferDc, kDialogColour);  // nothing of an earlier case may show through
+        const auto panel = mapPanel();
+        panel->RefreshDialog();
+        presentScreen(false, false);
+        copyScreenToWindow(false);
+
+        c.step(*panel);
+        copyScreenToWindow(false);
+        compositionPending = kEverythingWaits;
+        completeComposition();
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), platform::Rect::fromSize(0, 0, kClient.width, kClient.height),
+                                  windowPixel),
+                  "")
+            << c.name;
+        closeAllDialogs();
+        programState = kStatePlay;
+        setZoomFactor(1.0f);
+    }
+}
+
+TEST_F(PresentationTest, SeveralPresentsInOneStep_ComposeTheScreenOnce_WhenItIsShown)
+{
+    computePanelLayout();
+    const auto panel = mapPanel();
+    panel->RefreshDialog();
+    copyScreenToWindow(true);
+    const int before = panel->presentations;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(presentScreen(false, false));
+    EXPECT_EQ(panel->presentations, before) << "nothing is composed before the screen is shown";
+    copyScreenToWindow(false);
+    EXPECT_EQ(panel->presentations, before + 1);
+    copyScreenToWindow(true);
+    EXPECT_EQ(panel->presentations, before + 1) << "a composed screen is shown again as it is";
+    closeAllDialogs();
+}
+
+// A dialog opening reads only what it covers: that part is what the whole composition would show
+// there, and a panel elsewhere is not drawn for it.
+TEST_F(PresentationTest, ADialogSavesWhatLiesBeneath_ComposingOnlyItsOwnRectangle)
+{
+    computePanelLayout();
+    fill(drawTargetDc, kDrawingColour);
+    fill(mapBackBufferDc, kMapColour);
+    const auto panel = mapPanel();
+    panel->RefreshDialog();
+    panel->dragBy(-120, -90);  // out of the middle, where the dialog opens
+    copyScreenToWindow(true);
+    // The map and the drawing change and are presented, but not shown yet.
+    fill(mapBackBufferDc, platform::rgb(230, 230, 0));
+    fill(drawTargetDc, platform::rgb(0, 230, 230));
+    presentScreen(false, false);
+    const int panelDrawn = panel->presentations;
+
+    const auto modal = openModalBox(60, 40);
+    const platform::Rect area = platform::Rect::fromSize(modal->screenX, modal->screenY, modal->width, modal->height);
+    const platform::Rect panelArea = platform::Rect::fromSize(panel->screenX, panel->screenY, panel->width, panel->height);
+    ASSERT_FALSE(area.isEmpty());
+    ASSERT_TRUE(area.intersected(panelArea).isEmpty()) << "the panel lies away from the dialog";
+    EXPECT_EQ(panel->presentations, panelDrawn);
+    const platform::Surface* saved = modal->backgroundPicture();
+    ASSERT_NE(saved, nullptr);
+
+    modal->visible = false;
+    compositionPending = kEverythingWaits;
+    completeComposition();
+    EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), area,
+                              [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); }),
+              "");
     closeAllDialogs();
 }
 

@@ -68,6 +68,7 @@ protected:
     std::string sheetOnScreenOverMiniMap() const
     {
         presentScreen(true, true);
+        completeComposition();
         const Microview& e = microview->engine;
         const int x = microview->screenX + e.imageX + e.columns;
         const int y = microview->screenY + e.imageY + e.rows;

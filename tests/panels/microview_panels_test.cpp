@@ -123,6 +123,7 @@ TEST_F(MicroviewPanelTest, TheVisiblePartOfTheMapIsFramedInBlackOnTheScreen)
     panel->redrawMicroview();
     panel->redrawOverlay();
     presentScreen(true, true);
+    completeComposition();
     const Microview& e = panel->engine;
     ASSERT_EQ(e.viewRectShown, 1);
     const platform::ColorRef edge = surfaceOf(screenBufferDc).colorAt(panel->screenX + e.viewX, panel->screenY + e.viewY + 2);

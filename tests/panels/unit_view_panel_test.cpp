@@ -259,6 +259,10 @@ TEST_F(UnitViewTest, CombatProgressAcrossRebuildsAndPanels)
     panel->setProgressMode(1);
     panel->setProgressMode(1);
     EXPECT_EQ(panel->combatBar->singlePip, 1);
+    // The panel's picture shows the marker as the lit, ringed pip, not an empty socket.
+    const int markerX = panel->combatBar->left() + 13 + 6;
+    const int markerY = panel->combatBar->top() + 6;
+    EXPECT_EQ(dialogCellAt(*panel, markerX, markerY), sheetCell("unitviewNew", 5, 2));
     panel->refresh(false);  // a rebuild keeps the marker: only a combat step moves it
     EXPECT_EQ(panel->combatBar->singlePip, 1);
     panel->setProgressMode(3);  // both bars empty at once

@@ -51,7 +51,6 @@ TEST_F(Decorations, ProgressPipsFilledThenEmpty_13PixelsApart)
     surface_.fill(platform::pixelFromColor(kGround));
     progress.singlePipMode = true;
     progress.singlePip = 3;
-    progress.highlightRow = 2;
     progress.draw(0, 0, 0);
     EXPECT_EQ(sourceAt(10 + 39 + 6, 106), (SourcePlace{220, 80 + 20}));
     EXPECT_EQ(sourceAt(10 + 6, 106), std::nullopt);

@@ -104,6 +104,14 @@ std::pair<int, int> expectedLocationOf(const CUnitType* unit)
     return {unit->targetColumn, unit->targetRow};
 }
 
+std::string expectedLocationText(const CUnitType* unit)
+{
+    const auto [column, row] = expectedLocationOf(unit);
+    if (!isOnMap(column, row))
+        return OFF_MAP_STRING;
+    return std::to_string(column).append(",").append(std::to_string(row));
+}
+
 ExpectedSortKey expectedSortKey(const CUnitType* unit, int column)
 {
     ExpectedSortKey key;
@@ -169,8 +177,7 @@ void buildExpectedRow(BaseStackPanel& row, CUnitType* unit)
     const int turn = expectedTurnOf(unit);
     addUnitTextCell(row, unit, std::to_string(turn + 1), kCellMargin);
     addUnitTextCell(row, unit, currentDateText(scenarioCalendar, turn, false), kCellMargin);
-    const auto [column, hexRow] = expectedLocationOf(unit);
-    addUnitTextCell(row, unit, std::to_string(column).append(",").append(std::to_string(hexRow)), kCellMargin);
+    addUnitTextCell(row, unit, expectedLocationText(unit), kCellMargin);
     addUnitTextCell(row, unit, std::string(unitName(unit)), 0);
     addUnitTextCell(row, unit, getUnitFormationName(unit), 4);
     auto* status = row.addChildPanel(new StaticStackPanel(true, 7, -1, -1, -1, -1, 0, "status"));

@@ -44,6 +44,8 @@ bool isExpectedChange(CUnitType* unit);
 int expectedTurnOf(const CUnitType* unit);
 // The hex of the Location cell: the unit's own on the map, else where it arrives.
 std::pair<int, int> expectedLocationOf(const CUnitType* unit);
+// The Location cell's text: "column,row", or "Off map" for an arrival hex outside the map.
+std::string expectedLocationText(const CUnitType* unit);
 
 // What the comparators read of one listed unit, taken once per sort so that sorting reads (and
 // never writes) the units.

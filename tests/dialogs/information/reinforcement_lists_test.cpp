@@ -8,6 +8,7 @@
 #include "dialogs/units/list_dialog_fixture.h"
 
 #include "dialogs/units/unit_dialog.h"
+#include "model/hex_map.h"
 #include "model/player_prompts.h"
 #include "model/scenario_state.h"
 #include "platform/virtual_keys.h"
@@ -124,6 +125,35 @@ TEST_F(ReinforcementListsTest, Expected_ListsReinforcementsUpToTenTurnsPastTheLa
     EXPECT_EQ(expectedTurnOf(atEdge) + 1, 31);
     beyond->entry = 50000;
     EXPECT_EQ(expectedTurnOf(beyond) + 1, 1000);
+}
+
+TEST_F(ReinforcementListsTest, Expected_LocationReadsTheArrivalHex_OrOffMapOutsideTheMap)
+{
+    const std::string last = std::to_string(mapMaxColumn) + "," + std::to_string(mapMaxRow);
+    struct Case {
+        int column, row;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {7, 8, "7,8"},
+        {0, 0, "0,0"},
+        {mapMaxColumn, mapMaxRow, last},
+        {-1, -1, "Off map"},
+        {-1, 5, "Off map"},
+        {5, -1, "Off map"},
+        {mapMaxColumn + 1, 5, "Off map"},
+        {5, mapMaxRow + 1, "Off map"},
+        {30000, 30000, "Off map"},
+    };
+    for (const Case& c : cases) {
+        CUnitType* unit = reinforcement("Arriving", 5, c.column, c.row);
+        EXPECT_EQ(expectedLocationText(unit), c.shown) << c.column << "," << c.row;
+    }
+    // A unit standing on the map reads its own hex, not where it was to arrive.
+    CUnitType* standing = onMap("Standing", 4, 6);
+    standing->targetColumn = -1;
+    standing->targetRow = -1;
+    EXPECT_EQ(expectedLocationText(standing), "4,6");
 }
 
 TEST_F(ReinforcementListsTest, Expected_WithdrawalsByCertainLiveTurnEvents_TheEarlierTurnWrittenToEntry)
