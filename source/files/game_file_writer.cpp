@@ -156,10 +156,14 @@ bool ScenarioFile::writeInForm(ScenarioFileWriter& writer, int type, const FileT
 {
     const int version = form.version;
     const bool knownType = type == kFileScenario || type == kFileSavedGame || type == kFileTurn;
-    if (!knownType || !writer.isOpen() || magic.size() >= sizeof header.magic) {
+    const bool withGameTail = type == kFileSavedGame || type == kFileTurn;
+    // The header and unit records of the oldest forms, the shorter summary of 148 and the unit
+    // colours that a game of 141 keeps after its tail are read but never written.
+    const bool writable = version > 62 && version != 148 && !(version == 141 && withGameTail) &&
+                          version <= kCurrentFileVersion;
+    if (!knownType || !writable || !writer.isOpen() || magic.size() >= sizeof header.magic) {
         return false;
     }
-    const bool withGameTail = type == kFileSavedGame || type == kFileTurn;
     // A password still held as text (the default, or an older file's) leaves as its derived form.
     if (withGameTail && !deriveClearTurnPasswords(game)) {
         return false;

@@ -115,10 +115,10 @@ public:
     // callers report a failure. Texts in memory come back exactly as they were; turn passwords
     // still held as text are derived for good, with a new salt each.
     bool write(ScenarioFileWriter& writer, int type, std::string_view target = {});
-    // The same in any form the reader takes whose header is the current one (version 47 on, past
-    // 62), under `magic`, which must name the form's size class and unit layout: files of every
-    // form for tools that make sample files. A game tail in a form whose unit numbering is smaller
-    // than the game's holds only what that numbering reaches.
+    // The same in an older form the reader takes, under `magic`, which must name the form's size
+    // class and unit layout: sample files of many forms for tools. False for the forms this writer
+    // cannot make: versions before 63, version 148, a game of version 141. A game
+    // tail in a form whose unit numbering is smaller than the game's holds what that numbering reaches.
     bool writeInForm(ScenarioFileWriter& writer, int type, const FileTarget& form, std::string_view magic);
 
     // The game record of a new game: no play by e-mail, both turn passwords the default setting.

@@ -276,16 +276,41 @@ TEST_F(GameFileWriterTest, WriteInForm_SmallerForms_HaveTheirSizesAndLoadBack)
     }
 }
 
-TEST_F(GameFileWriterTest, WriteInForm_RefusesAnUnknownKindOrAMagicTooLongForTheHeader)
+// What it cannot write it refuses, before a byte is written: what it wrote would not load.
+TEST_F(GameFileWriterTest, WriteInForm_RefusesFormsItCannotMake)
 {
+    struct Case {
+        int type;
+        int version;
+        std::string_view magic;
+    };
     const auto path = folder_ / "refused.sce";
-    for (const auto& [type, magic] : {std::pair{2, std::string_view("ZRVC scenario")},
-                                      std::pair{static_cast<int>(kFileScenario), std::string_view("ZRVC scenario with a long tail")}}) {
+    for (const Case c : {Case{2, 151, "ZRVC scenario"}, Case{kFileScenario, 151, "ZRVC scenario with a long tail"},
+                         Case{kFileScenario, 46, "ZRV scenario"}, Case{kFileScenario, 50, "ZRV scenario"},
+                         Case{kFileScenario, 57, "ZRV scenario"},
+                         Case{kFileScenario, 62, "ZRV scenario"}, Case{kFileScenario, 148, "ZRVC scenario"},
+                         Case{kFileSavedGame, 141, "ZRVC scenario"}, Case{kFileScenario, 152, "ZRVC scenario"}}) {
         ScenarioFileWriter writer;
         ASSERT_TRUE(writer.open(path, false));
-        EXPECT_FALSE(scenarioFile.writeInForm(writer, type, FileTarget{151, 1, 1}, magic)) << magic;
+        EXPECT_FALSE(scenarioFile.writeInForm(writer, c.type, FileTarget{c.version, 1, 1}, c.magic))
+            << c.version << " " << c.magic;
         writer.discard();
         EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    // The forms next to them are written and load.
+    for (const Case c : {Case{kFileScenario, 63, "ZRV scenario"}, Case{kFileScenario, 141, "ZRVC scenario"},
+                         Case{kFileSavedGame, 147, "ZRVC scenario"}}) {
+        {
+            ScenarioFileWriter writer;
+            ASSERT_TRUE(writer.open(path, false));
+            EXPECT_TRUE(scenarioFile.writeInForm(writer, c.type, FileTarget{c.version, 1, 1}, c.magic)) << c.version;
+            EXPECT_TRUE(writer.close());
+        }
+        setRandomSeedOption(-1);
+        EXPECT_TRUE(loadScenarioFile(path.string(), c.type == kFileScenario ? kLoadOpenScenario : kLoadOpenSavedGame))
+            << c.version;
+        first_ = unitAt(0);
+        second_ = unitAt(kUnitsPerForce);
     }
 }
 
