@@ -24,11 +24,11 @@
 
 namespace {
 
-// Which files of a form are written: bits of kScenarioFile, kSavedGameFile and kTurnFile.
-constexpr unsigned kScenarioFile = 1;
-constexpr unsigned kSavedGameFile = 2;
-constexpr unsigned kTurnFileFile = 4;
-constexpr unsigned kAllKinds = kScenarioFile | kSavedGameFile | kTurnFileFile;
+// Which files of a form are written: a scenario, a saved game, a turn file.
+constexpr unsigned kScenarioBit = 1;
+constexpr unsigned kSavedGameBit = 2;
+constexpr unsigned kTurnFileBit = 4;
+constexpr unsigned kAllKinds = kScenarioBit | kSavedGameBit | kTurnFileBit;
 
 struct Form {
     const char* magic;
@@ -42,15 +42,15 @@ struct Form {
 // so these keep each run of the fuzz target short. Plain files implode each block on its own and
 // come out five times larger: two stand for that encoding.
 constexpr Form kSmallForms[] = {
-    {"ZRVP scenario", {80, 1, 1, true}, kAllKinds, kSavedGameFile},
-    {"ZRV scenario K", {100, 1, 1}, kScenarioFile, 0},
-    {"ZRVC scenario", {102, 1, 1}, kAllKinds, kScenarioFile},
-    {"ZRVC scenario", {110, 1, 1}, kScenarioFile, 0},
-    {"ZRVC scenario T", {121, 1, 1}, kScenarioFile, 0},
+    {"ZRVP scenario", {80, 1, 1, true}, kAllKinds, kSavedGameBit},
+    {"ZRV scenario K", {100, 1, 1}, kScenarioBit, 0},
+    {"ZRVC scenario", {102, 1, 1}, kAllKinds, kScenarioBit},
+    {"ZRVC scenario", {110, 1, 1}, kScenarioBit, 0},
+    {"ZRVC scenario T", {121, 1, 1}, kScenarioBit, 0},
     {"ZRVC scenario", {135, 1, 1}, kAllKinds, 0},
-    {"ZRVC scenario", {137, 1, 1}, kScenarioFile, 0},
-    {"ZRVC scenario T", {144, 1, 1}, kScenarioFile, 0},
-    {"ZRVC scenario K", {150, 1, 1}, kScenarioFile, 0},
+    {"ZRVC scenario", {137, 1, 1}, kScenarioBit, 0},
+    {"ZRVC scenario T", {144, 1, 1}, kScenarioBit, 0},
+    {"ZRVC scenario K", {150, 1, 1}, kScenarioBit, 0},
     {"ZRVC scenario", {151, 1, 1}, kAllKinds, 0},
 };
 
@@ -59,8 +59,8 @@ constexpr Form kSmallForms[] = {
 // they are written only on request, for longer runs by hand.
 constexpr Form kLargeForms[] = {
     {"ZRVC NM scenario", {151, 3, 4}, kAllKinds, kAllKinds},
-    {"ZRV huge scenario", {110, 2, 2}, kScenarioFile, kScenarioFile},
-    {"ZRV huge scenario", {121, 2, 2}, kScenarioFile, kScenarioFile},
+    {"ZRV huge scenario", {110, 2, 2}, kScenarioBit, kScenarioBit},
+    {"ZRV huge scenario", {121, 2, 2}, kScenarioBit, kScenarioBit},
 };
 
 struct Kind {
@@ -69,9 +69,9 @@ struct Kind {
     int loadMode;
     const char* extension;
 };
-constexpr Kind kScenario{kScenarioFile, kFileScenario, kLoadOpenScenario, "sce"};
-constexpr Kind kSavedGame{kSavedGameFile, kFileSavedGame, kLoadOpenSavedGame, "sal"};
-constexpr Kind kTurnFile{kTurnFileFile, kFileTurn, kLoadOpenTurnFile, "pbl"};
+constexpr Kind kScenario{kScenarioBit, kFileScenario, kLoadOpenScenario, "sce"};
+constexpr Kind kSavedGame{kSavedGameBit, kFileSavedGame, kLoadOpenSavedGame, "sal"};
+constexpr Kind kTurnFile{kTurnFileBit, kFileTurn, kLoadOpenTurnFile, "pbl"};
 
 bool reportAlerts(const std::string& step)
 {
