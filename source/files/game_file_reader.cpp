@@ -66,6 +66,9 @@ struct Load {
     std::vector<std::uint8_t>& scratch;
     // How far the units and formations read differ from blank ones: the checks stop there.
     UsedRecords used = kAllRecords;
+    // The last item the load began to read: the map tables are written from item 4 on, the units
+    // from 5 and the formations from 6, so a file refused before them leaves those as they were.
+    int itemReached = 0;
 };
 
 std::vector<std::uint8_t>& keptScratch()
@@ -185,6 +188,23 @@ MapExtent storedMapReach(const FileTarget& target)
     }
     const int side = std::min(storedMapSide(target) + 1, kMapSize);
     return {side, side};
+}
+
+// How far a refused load may have written the map tables and the records.
+MapExtent mapWrittenBy(const Load& load)
+{
+    return load.itemReached >= 4 ? storedMapReach(load.target) : MapExtent{0, 0};
+}
+
+UsedRecords recordsWrittenBy(const Load& load)
+{
+    const UsedRecords stored = storedRecordReach(load.target);
+    UsedRecords written = kNoUsedRecords;
+    for (int force = 0; force < 2; ++force) {
+        written.units[force] = load.itemReached >= 5 ? stored.units[force] : 0;
+        written.formations[force] = load.itemReached >= 6 ? stored.formations[force] : 0;
+    }
+    return written;
 }
 
 // After the last row of an item: what the item's reader does besides storing the bytes.
@@ -359,6 +379,7 @@ Outcome readGame(ScenarioFile& file, Load& load, const UsedRecords& recordsBefor
         if (field.item <= 2 || !fieldPresent(field, load.target)) {
             continue;
         }
+        load.itemReached = field.item;
         if (!readField(load, field)) {
             // What was read so far is thrown away: the open game comes back whole.
             refuseAt(field, "cannot read");
@@ -564,7 +585,7 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch()};
     const Outcome outcome = readGame(*this, load, backup->usedRecords());
     if (outcome != Outcome::loaded) {
-        backup->restore(storedMapReach(load.target), storedRecordReach(load.target));
+        backup->restore(mapWrittenBy(load), recordsWrittenBy(load));
         if (outcome != Outcome::notGameFile) {
             gameHost().showAlert(BIG_SCENARIO_TITLE, BIG_SCENARIO_PROMPT);
         }
@@ -590,7 +611,7 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
     }
     // A turn nobody could open with its password leaves the game that was open as it was.
     if (!checkPbemPasswordAtSideStart(game.pbemActive != 0 ? 3 : mode)) {
-        backup->restore(storedMapReach(load.target), storedRecordReach(load.target));
+        backup->restore(mapWrittenBy(load), recordsWrittenBy(load));
         playMode = playModeBefore;
         return false;
     }

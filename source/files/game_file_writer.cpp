@@ -144,13 +144,26 @@ bool writeFields(ScenarioFileWriter& writer, const FileTarget& target, bool with
 bool ScenarioFile::write(ScenarioFileWriter& writer, int type, std::string_view target)
 {
     const int version = versionOfTarget(target);
-    const bool knownType = type == kFileScenario || type == kFileSavedGame || type == kFileTurn;
     // The older versions are scenarios only: their unit numbering cannot hold a game in progress.
-    if (version == 0 || !knownType || (version != kCurrentFileVersion && type != kFileScenario) ||
-        !writer.isOpen()) {
+    if (version == 0 || (version != kCurrentFileVersion && type != kFileScenario)) {
         return false;
     }
+    return writeInForm(writer, type, targetForVersion(version),
+                       version == kCurrentFileVersion ? kCurrentMagic : kOldTargetMagic);
+}
+
+bool ScenarioFile::writeInForm(ScenarioFileWriter& writer, int type, const FileTarget& form, std::string_view magic)
+{
+    const int version = form.version;
+    const bool knownType = type == kFileScenario || type == kFileSavedGame || type == kFileTurn;
     const bool withGameTail = type == kFileSavedGame || type == kFileTurn;
+    // The header and unit records of the oldest forms, the shorter summary of 148 and the unit
+    // colours that a game of 141 keeps after its tail are read but never written.
+    const bool writable = version > 62 && version != 148 && !(version == 141 && withGameTail) &&
+                          version <= kCurrentFileVersion;
+    if (!knownType || !writable || !writer.isOpen() || magic.size() >= sizeof header.magic) {
+        return false;
+    }
     // A password still held as text (the default, or an older file's) leaves as its derived form.
     if (withGameTail && !deriveClearTurnPasswords(game)) {
         return false;
@@ -181,17 +194,17 @@ bool ScenarioFile::write(ScenarioFileWriter& writer, int type, std::string_view 
             ansi.emplace(header);
         }
         header.version = version;
-        setMagic(header, version == kCurrentFileVersion ? kCurrentMagic : kOldTargetMagic);
+        setMagic(header, magic);
         if (version == kCurrentFileVersion) {
             // Built from the texts as the file stores them.
             summary.reset();
             summary.build(type, writer.path().string(), header);
         }
-        written = writeFields(writer, targetForVersion(version), withGameTail);
+        written = writeFields(writer, form, withGameTail);
     }
 
-    // The file carries the older version; the game in memory stays a current one.
-    if (version != kCurrentFileVersion) {
+    // The file carries the older form; the game in memory stays a current one.
+    if (!isCurrentForm(form)) {
         header.version = storedVersion;
         setMagic(header, kCurrentMagic);
     }

@@ -11,6 +11,7 @@
 
 class ScenarioFileReader;
 class ScenarioFileWriter;
+struct FileTarget;
 
 inline constexpr int kCurrentFileVersion = 151;
 inline constexpr int kVersion32 = 110;  // target "3.2"
@@ -114,6 +115,11 @@ public:
     // callers report a failure. Texts in memory come back exactly as they were; turn passwords
     // still held as text are derived for good, with a new salt each.
     bool write(ScenarioFileWriter& writer, int type, std::string_view target = {});
+    // The same in an older form the reader takes, under `magic`, which must name the form's size
+    // class and unit layout: sample files of many forms for tools. False for the forms this writer
+    // cannot make: versions before 63, version 148, a game of version 141. A game
+    // tail in a form whose unit numbering is smaller than the game's holds what that numbering reaches.
+    bool writeInForm(ScenarioFileWriter& writer, int type, const FileTarget& form, std::string_view magic);
 
     // The game record of a new game: no play by e-mail, both turn passwords the default setting.
     // The rules and dialogs set and compare the passwords through files/turn_passwords.h.

@@ -20,3 +20,11 @@ if(TARGET zarvonne-check)
   add_dependencies(${target} zarvonne-check)
   target_compile_definitions(${target} PRIVATE ZARVONNE_CHECK_PROGRAM="$<TARGET_FILE:zarvonne-check>")
 endif()
+
+# The fuzz seeds' generator writes every form it lists and loads each back: a change of the file
+# format that leaves one of those forms unreadable fails here, before the seeds are made again.
+if(TARGET fuzzseeds)
+  add_test(NAME fuzzseeds_forms
+    COMMAND fuzzseeds "${ZARVONNE_DATA_DIR}/scenarios/Verrin Crossing.gam" "${CMAKE_BINARY_DIR}/fuzzseeds-check")
+  set_tests_properties(fuzzseeds_forms PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 600)
+endif()

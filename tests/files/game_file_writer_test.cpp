@@ -8,9 +8,12 @@
 
 #include "equipment/equipment_record.h"
 #include "equipment/checksums.h"
+#include "files/game_file_layout.h"
 #include "files/game_saves.h"
+#include "files/load_settings.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
+#include "files/scenario_loading.h"
 #include "files/turn_password_setting.h"
 #include "files/turn_passwords.h"
 #include "files_test_support.h"
@@ -24,6 +27,7 @@
 #include "model/scenario_state.h"
 #include "model/turn_reports.h"
 #include "model/unit_table.h"
+#include "old_file_builder.h"
 #include "support/scenario_builder.h"
 
 using namespace game_file_test;
@@ -225,6 +229,88 @@ TEST_F(GameFileWriterTest, OlderTargets_HaveTheirMagicSizesAndConversions)
         EXPECT_EQ(scenarioCalendar.startHour, 12);
         EXPECT_EQ(hexUnitHead[hexIndex(7, 7)], 10005);
         EXPECT_STREQ(scenarioFile.header.magic, "ZRVC NM scenario");
+    }
+}
+
+// Any form with the current header, under the magic given: the sizes the format describes for it,
+// and a file the loader takes back with the game's units where that form numbers them.
+TEST_F(GameFileWriterTest, WriteInForm_SmallerForms_HaveTheirSizesAndLoadBack)
+{
+    struct Case {
+        const char* magic;
+        FileTarget target;
+        int secondUnitRecord;  // where force 2 begins in the file's unit table
+    };
+    for (const Case c : {Case{"ZRVP scenario", {80, 1, 1, true}, 500}, Case{"ZRVC scenario", {102, 1, 1}, 500},
+                         Case{"ZRVC scenario T", {144, 1, 1}, 500}, Case{"ZRVC scenario", {151, 1, 1}, 500},
+                         Case{"ZRV huge scenario", {121, 2, 2}, 2000}}) {
+        const auto path = folder_ / ("form" + std::to_string(c.target.version) + ".sce");
+        {
+            ScenarioFileWriter writer;
+            ASSERT_TRUE(writer.open(path, false));
+            ASSERT_TRUE(scenarioFile.writeInForm(writer, kFileScenario, c.target, c.magic)) << c.magic;
+            ASSERT_TRUE(writer.close());
+        }
+        const auto bytes = gunzipFile(path);
+        const old_file::Form form{c.target.version, c.target.sizeClass, c.target.unitLayout, c.target.zrvpNumbering};
+        std::size_t described = 0;
+        std::size_t unitsAt = 0;
+        for (const auto& [item, size] : old_file::scenarioItems(form)) {
+            unitsAt = item < 5 ? described + size : unitsAt;
+            described += size;
+        }
+        ASSERT_EQ(bytes.size(), described) << c.magic << " " << c.target.version;
+        EXPECT_EQ(textAt(bytes, 0, 20), c.magic);
+        EXPECT_EQ(valueAt<std::int32_t>(bytes, 284), c.target.version);
+        EXPECT_EQ(textAt(bytes, unitsAt, 17), "First");
+        EXPECT_EQ(textAt(bytes, unitsAt + c.secondUnitRecord * 392, 17), "Second") << c.target.version;
+        // The game in memory stays a current one.
+        EXPECT_STREQ(scenarioFile.header.magic, "ZRVC NM scenario");
+
+        setRandomSeedOption(-1);
+        ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.target.version;
+        EXPECT_EQ(unitName(unitAt(0)), "First");
+        EXPECT_EQ(unitName(unitAt(kUnitsPerForce)), "Second");
+        first_ = unitAt(0);
+        second_ = unitAt(kUnitsPerForce);
+    }
+}
+
+// What it cannot write it refuses, before a byte is written: what it wrote would not load.
+TEST_F(GameFileWriterTest, WriteInForm_RefusesFormsItCannotMake)
+{
+    struct Case {
+        int type;
+        int version;
+        std::string_view magic;
+    };
+    const auto path = folder_ / "refused.sce";
+    for (const Case c : {Case{2, 151, "ZRVC scenario"}, Case{kFileScenario, 151, "ZRVC scenario with a long tail"},
+                         Case{kFileScenario, 46, "ZRV scenario"}, Case{kFileScenario, 50, "ZRV scenario"},
+                         Case{kFileScenario, 57, "ZRV scenario"},
+                         Case{kFileScenario, 62, "ZRV scenario"}, Case{kFileScenario, 148, "ZRVC scenario"},
+                         Case{kFileSavedGame, 141, "ZRVC scenario"}, Case{kFileScenario, 152, "ZRVC scenario"}}) {
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(path, false));
+        EXPECT_FALSE(scenarioFile.writeInForm(writer, c.type, FileTarget{c.version, 1, 1}, c.magic))
+            << c.version << " " << c.magic;
+        writer.discard();
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    // The forms next to them are written and load.
+    for (const Case c : {Case{kFileScenario, 63, "ZRV scenario"}, Case{kFileScenario, 141, "ZRVC scenario"},
+                         Case{kFileSavedGame, 147, "ZRVC scenario"}}) {
+        {
+            ScenarioFileWriter writer;
+            ASSERT_TRUE(writer.open(path, false));
+            EXPECT_TRUE(scenarioFile.writeInForm(writer, c.type, FileTarget{c.version, 1, 1}, c.magic)) << c.version;
+            EXPECT_TRUE(writer.close());
+        }
+        setRandomSeedOption(-1);
+        EXPECT_TRUE(loadScenarioFile(path.string(), c.type == kFileScenario ? kLoadOpenScenario : kLoadOpenSavedGame))
+            << c.version;
+        first_ = unitAt(0);
+        second_ = unitAt(kUnitsPerForce);
     }
 }
 

@@ -2,6 +2,7 @@
 // and copies stop there, so a record just inside or outside that count must never be missed.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -79,6 +80,39 @@ TEST(NewScenario, UsedRecords_EndAtTheLastChangedRecordOfEachForce)
         resetUnitAndFormationTables();
         EXPECT_TRUE(sameRecords(gameRecordTables(), blank)) << c.unit;
     }
+}
+
+// Blank records differ from one another only in a few bytes (a formation in its name); a change
+// in any byte of a record, in those or past them, makes it used.
+TEST(NewScenario, UsedRecords_SeeAChangeInAnyByteOfARecord)
+{
+    resetUnitAndFormationTables();
+    const std::size_t formationBytes[] = {0, sizeof(FormationRecord::name) - 1, sizeof(FormationRecord::name),
+                                          offsetof(FormationRecord, objectives), sizeof(FormationRecord) - 1};
+    for (const std::size_t at : formationBytes) {
+        for (const int index : {0, 63, 64, kFormationsPerForce - 1}) {
+            auto* bytes = reinterpret_cast<unsigned char*>(&formationTable[1][index]);
+            bytes[at] ^= 0x10;
+            const UsedRecords used = usedRecordsOf(gameRecordTables());
+            EXPECT_EQ(used.formations[1], index + 1) << "byte " << at << " of formation " << index;
+            EXPECT_EQ(used.formations[0], 0);
+            EXPECT_EQ(used.units[1], 0);
+            bytes[at] ^= 0x10;
+        }
+    }
+    const std::size_t unitBytes[] = {0, offsetof(CUnitType, slots), offsetof(CUnitType, proficiency), sizeof(CUnitType) - 1};
+    for (const std::size_t at : unitBytes) {
+        for (const int index : {0, 64, kUnitsPerForce - 1}) {
+            auto* bytes = reinterpret_cast<unsigned char*>(&unitTable[index]);
+            bytes[at] ^= 0x10;
+            const UsedRecords used = usedRecordsOf(gameRecordTables());
+            EXPECT_EQ(used.units[0], index + 1) << "byte " << at << " of unit " << index;
+            EXPECT_EQ(used.formations[1], 0);
+            bytes[at] ^= 0x10;
+        }
+    }
+    const UsedRecords none = usedRecordsOf(gameRecordTables());
+    EXPECT_EQ(std::memcmp(&none, &kNoUsedRecords, sizeof none), 0);
 }
 
 TEST(NewScenario, CopyUsedRecords_MakesTheCopyEqualWhateverEitherUsed)
