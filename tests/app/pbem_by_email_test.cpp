@@ -414,8 +414,9 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
                                        previous, turn == kSideStarts ? fs::path() : next,
                                        {"PASSWORD=" + passwordOf[turn % 2]});
         ASSERT_EQ(result.count("side"), 1u) << "turn file " << turn << " did not open";
-        if (turn < kSideStarts)
+        if (turn < kSideStarts) {
             ASSERT_EQ(result.at("saved"), "1") << "turn " << turn;
+        }
         byEmail.push_back(result);
         previous = next;
     }

@@ -852,11 +852,13 @@ TEST_F(OnlineDialogsTest, HomeDialogCellsUnderTheirTitlesAndTheFrameInPlace)
         for (const auto& c : home->bottomButtonPanel->children) {
             // The divider draws a line 2 pixels high, 4 below its top.
             EXPECT_LE(dividers[0]->top() + 4 + 2, c->top()) << "the divider's line above the button";
-            if (previous != nullptr)
+            if (previous != nullptr) {
                 EXPECT_LE(right(*previous), left(*c)) << "buttons side by side";
+            }
             // A caption wider than its button draws a frame that runs under the next one.
-            if (auto* b = dynamic_cast<const WideTextButtonComponent*>(c.get()))
+            if (auto* b = dynamic_cast<const WideTextButtonComponent*>(c.get())) {
                 EXPECT_LE(dialogTextExtent(TextButtonFont, b->caption).width + 6, b->effectiveWidth()) << b->caption;
+            }
             previous = c.get();
         }
     }
