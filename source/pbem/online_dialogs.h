@@ -20,6 +20,28 @@ inline constexpr int kLoginInputChars = 20;
 inline constexpr int kAccountInputChars = 40;
 inline constexpr int kLoginCommentChars = 40;
 
+// Calls `shown` with each character a dialog shows of `text`, at most `characters` of them:
+// whole UTF-8 characters only, control characters and stray bytes left out.
+template <typename Shown>
+void forEachShownCharacter(std::string_view text, std::size_t characters, Shown&& shown)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < characters;) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole || (length == 1 && (byte < 0x20 || byte == 0x7F))) {
+            ++i;
+            continue;
+        }
+        shown(text.substr(i, length));
+        ++count;
+        i += length;
+    }
+}
+
 // The text as a dialog shows it: control characters out, at most `characters` whole characters.
 std::string shownOnlineText(std::string_view text, std::size_t characters);
 

@@ -123,21 +123,9 @@ public:
     int ofShown(std::string_view text, std::size_t characters)
     {
         int sum = 0;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < text.size() && count < characters;) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
-            bool whole = length != 0 && i + length <= text.size();
-            for (std::size_t k = 1; whole && k < length; ++k)
-                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            if (!whole || (length == 1 && (byte < 0x20 || byte == 0x7F))) {
-                ++i;
-                continue;
-            }
-            sum += length == 1 ? asciiWidth(byte) : otherWidth(text.substr(i, length));
-            ++count;
-            i += length;
-        }
+        forEachShownCharacter(text, characters, [&](std::string_view c) {
+            sum += c.size() == 1 ? asciiWidth(static_cast<unsigned char>(c[0])) : otherWidth(c);
+        });
         return sum;
     }
 
