@@ -69,6 +69,10 @@ struct Load {
     // The last item the load began to read: the map tables are written from item 4 on, the units
     // from 5 and the formations from 6, so a file refused before them leaves those as they were.
     int itemReached = 0;
+    // The copy of the open game: its units and formations are copied and made blank only when
+    // the load reaches them.
+    GameStateBackup& backup;
+    bool recordsBlank = false;
 };
 
 std::vector<std::uint8_t>& keptScratch()
@@ -339,9 +343,9 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
 }
 
 // Steps 1 to 26 of a load: reset, header, items. The tables hold the result, good or bad.
-Outcome readGame(ScenarioFile& file, Load& load, const UsedRecords& recordsBefore)
+Outcome readGame(ScenarioFile& file, Load& load)
 {
-    newScenario(NewScenarioUse::BeforeLoad, recordsBefore);
+    newScenario(NewScenarioUse::BeforeLoadLeavingRecords);
     resetEquipmentTables();
     const int version = readScenarioHeader(file, file.header, file.summary, load.reader);
     const std::string_view magic = headerMagic(file.header);
@@ -375,6 +379,11 @@ Outcome readGame(ScenarioFile& file, Load& load, const UsedRecords& recordsBefor
         if (field.item != previousItem) {
             afterItem(load, previousItem);
             previousItem = field.item;
+        }
+        if (field.item >= 5 && !load.recordsBlank) {
+            // What a new scenario holds, as the units are read over it.
+            resetUnitAndFormationTables(load.backup.takeRecords());
+            load.recordsBlank = true;
         }
         if (field.item <= 2 || !fieldPresent(field, load.target)) {
             continue;
@@ -582,8 +591,8 @@ bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& r
         }
     }
     auto backup = std::make_unique<GameStateBackup>();
-    Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch()};
-    const Outcome outcome = readGame(*this, load, backup->usedRecords());
+    Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch(), kAllRecords, 0, *backup};
+    const Outcome outcome = readGame(*this, load);
     if (outcome != Outcome::loaded) {
         backup->restore(mapWrittenBy(load), recordsWrittenBy(load));
         if (outcome != Outcome::notGameFile) {

@@ -66,15 +66,16 @@ std::uint8_t* columnOf(const MapTable& table, int column)
 
 // The corner within `used` past which every map table is clear now. A new empty map has bounds of
 // 700 x 700 but holds nothing: looking is far cheaper than copying its 27 MB, and pages never
-// written are only read, so they cost no memory.
+// written are only read, so they cost no memory. Past `used` the tables are clear already, so a
+// small map is looked at only as far as it reaches.
 MapExtent heldMapExtent(MapExtent used)
 {
     MapExtent held{0, 0};
     for (const MapTable& table : mapTables()) {
-        const MapExtent content = tableContentExtent(table.base, table.cellSize);
+        const MapExtent content = tableContentExtent(table.base, table.cellSize, used);
         held = {std::max(held.columns, content.columns), std::max(held.rows, content.rows)};
     }
-    return {std::min(held.columns, used.columns), std::min(held.rows, used.rows)};
+    return held;
 }
 
 // The unit and formation tables as the program starts, all zero bytes: before the first game the
@@ -99,16 +100,39 @@ bool recordTablesNeverWritten()
     return true;
 }
 
-// One buffer kept from load to load: a fresh one of this size costs more in page faults than the
+// The buffers kept from load to load: a fresh one of this size costs more in page faults than the
 // copy itself.
-std::unique_ptr<std::uint8_t[]> keptBytes;
-std::size_t keptCapacity = 0;
+struct KeptBuffer {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t capacity = 0;
+};
+KeptBuffer keptBytes;
+KeptBuffer keptRecordBytes;
+
+// At least `size` bytes in `bytes`, and always some (copies of no bytes still name a place), not
+// zeroed: every byte is copied over next.
+void reserveBytes(std::unique_ptr<std::uint8_t[]>& bytes, std::size_t& capacity, std::size_t size)
+{
+    if (capacity < size || bytes == nullptr) {
+        capacity = std::max<std::size_t>(size, 1);
+        bytes.reset(new std::uint8_t[capacity]);
+    }
+}
+
+void keepBuffer(KeptBuffer& kept, std::unique_ptr<std::uint8_t[]>& bytes, std::size_t capacity)
+{
+    if (capacity > kept.capacity) {
+        kept.bytes = std::move(bytes);
+        kept.capacity = capacity;
+    }
+}
 
 }  // namespace
 
 GameStateBackup::GameStateBackup()
-    : map_(usedMapExtent()), copied_(heldMapExtent(map_)), recordsNeverWritten_(recordTablesNeverWritten()),
-      records_(recordsNeverWritten_ ? kNoUsedRecords : usedRecordsOf(gameRecordTables())), bytes_(std::exchange(keptBytes, nullptr)), capacity_(std::exchange(keptCapacity, 0))
+    : map_(usedMapExtent()), copied_(heldMapExtent(map_)), bytes_(std::exchange(keptBytes.bytes, nullptr)),
+      capacity_(std::exchange(keptBytes.capacity, 0)), recordBytes_(std::exchange(keptRecordBytes.bytes, nullptr)),
+      recordCapacity_(std::exchange(keptRecordBytes.capacity, 0))
 {
     for (const GameFileField& field : gameFileFields()) {
         if (field.memory != nullptr && !isCopiedAsUsed(field.memory())) {
@@ -134,11 +158,7 @@ GameStateBackup::GameStateBackup()
     for (const MapTable& table : mapTables()) {
         total += static_cast<std::size_t>(copied_.columns) * static_cast<std::size_t>(copied_.rows) * table.cellSize;
     }
-    forEachUsedRecordRun(records_, [&total](std::uint8_t*, std::size_t bytes) { total += bytes; });
-    if (capacity_ < total) {
-        bytes_.reset(new std::uint8_t[total]);  // no zeroing: every byte is copied over next
-        capacity_ = total;
-    }
+    reserveBytes(bytes_, capacity_, total);
     std::uint8_t* at = bytes_.get();
     for (const auto& region : regions_) {
         std::memcpy(at, region.data(), region.size());
@@ -151,10 +171,6 @@ GameStateBackup::GameStateBackup()
             at += columnBytes;
         }
     }
-    forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
-        std::memcpy(at, records, bytes);
-        at += bytes;
-    });
     // The reports are moved, not copied: the load empties the lists first in any case.
     for (int list = 0; list < kTurnReportLists; ++list) {
         reports_[list] = std::move(turnReportLists[list]);
@@ -167,10 +183,24 @@ GameStateBackup::GameStateBackup()
 
 GameStateBackup::~GameStateBackup()
 {
-    if (capacity_ > keptCapacity) {
-        keptBytes = std::move(bytes_);
-        keptCapacity = capacity_;
-    }
+    keepBuffer(keptBytes, bytes_, capacity_);
+    keepBuffer(keptRecordBytes, recordBytes_, recordCapacity_);
+}
+
+UsedRecords GameStateBackup::takeRecords()
+{
+    recordsTaken_ = true;
+    recordsNeverWritten_ = recordTablesNeverWritten();
+    records_ = recordsNeverWritten_ ? kNoUsedRecords : usedRecordsOf(gameRecordTables());
+    std::size_t total = 0;
+    forEachUsedRecordRun(records_, [&total](std::uint8_t*, std::size_t bytes) { total += bytes; });
+    reserveBytes(recordBytes_, recordCapacity_, total);
+    std::uint8_t* at = recordBytes_.get();
+    forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
+        std::memcpy(at, records, bytes);
+        at += bytes;
+    });
+    return records_;
 }
 
 void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
@@ -197,12 +227,13 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
         }
     }
     setMapContentExtent(map_);
-    if (recordsNeverWritten_) {
+    // A load that stopped before the units and formations left them as they were.
+    if (recordsTaken_ && recordsNeverWritten_) {
         // The load made every record blank: back to the bytes of a program that never held a game.
         for (const std::span<std::uint8_t> table : recordTableBytes()) {
             std::memset(table.data(), 0, table.size());
         }
-    } else {
+    } else if (recordsTaken_) {
         // Past the records the game used the tables were blank; the load wrote no record past those
         // and the ones its file stores.
         UsedRecords reach = recordsWritten;
@@ -211,9 +242,10 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
             reach.formations[force] = std::max(reach.formations[force], records_.formations[force]);
         }
         const UsedRecords written = usedRecordsWithin(gameRecordTables(), reach);
-        forEachUsedRecordRun(records_, [&at](std::uint8_t* records, std::size_t bytes) {
-            std::memcpy(records, at, bytes);
-            at += bytes;
+        const std::uint8_t* from = recordBytes_.get();
+        forEachUsedRecordRun(records_, [&from](std::uint8_t* records, std::size_t bytes) {
+            std::memcpy(records, from, bytes);
+            from += bytes;
         });
         blankRecordsBetween(gameRecordTables(), records_, written);
     }

@@ -15,9 +15,9 @@
 
 class GameStateBackup {
 public:
-    // Copies every table a load writes; the turn reports are taken over (the lists are left empty).
-    // Of the map tables, the units and the formations only what the game uses is copied: the
-    // rest is clear or blank, and stays so unless the load writes it.
+    // Copies every table a load writes but the units and formations (takeRecords); the turn
+    // reports are taken over (the lists are left empty). Of the map tables only what the game
+    // uses is copied: the rest is clear, and stays so unless the load writes it.
     GameStateBackup();
     ~GameStateBackup();
     GameStateBackup(const GameStateBackup&) = delete;
@@ -29,17 +29,22 @@ public:
     // here, and the records the file stores, every record was blank and is blank again).
     void restore(MapExtent mapWritten, UsedRecords recordsWritten);
 
-    // How far the units and formations of the game copied differ from blank ones.
-    const UsedRecords& usedRecords() const { return records_; }
+    // Copies the units and formations as far as they differ from blank ones, and returns how far
+    // that is: called once, before the load first writes them. Finding that out looks at every
+    // record, so a load refused before it reaches them does without.
+    UsedRecords takeRecords();
 
 private:
     std::vector<std::span<std::uint8_t>> regions_;
     MapExtent map_;     // how far the game's map tables reached
     MapExtent copied_;  // how far they held anything: only this much is copied
-    bool recordsNeverWritten_;  // the unit and formation tables as the program starts
-    UsedRecords records_;
+    bool recordsTaken_ = false;
+    bool recordsNeverWritten_ = false;  // the unit and formation tables as the program starts
+    UsedRecords records_ = kNoUsedRecords;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t capacity_ = 0;
+    std::unique_ptr<std::uint8_t[]> recordBytes_;  // the units and formations taken
+    std::size_t recordCapacity_ = 0;
     std::array<std::vector<TurnReport>, kTurnReportLists> reports_;
     void* pointers_[3];
 };

@@ -305,14 +305,19 @@ void setNewScenarioWindowSteps(NewScenarioWindowSteps steps)
     windowSteps() = std::move(steps);
 }
 
-void resetForcesForNewScenario(const std::optional<UsedRecords>& recordsInUse)
+namespace {
+
+// The forces; their units and formations only with `records`.
+void resetForces(bool records, const std::optional<UsedRecords>& recordsInUse)
 {
     // Flags of the two sides of a new scenario.
     constexpr int kNewForceFlags[2] = {113, 111};
     selectedUnit = nullUnit;
     currentSide = 0;
     selectedFormation = nullptr;
-    resetUnitAndFormationTables(recordsInUse);
+    if (records) {
+        resetUnitAndFormationTables(recordsInUse);
+    }
     for (int force = 0; force < 2; ++force) {
         char ordinal[32];
         ordinalText(ordinal, sizeof ordinal, force + 1);
@@ -325,6 +330,13 @@ void resetForcesForNewScenario(const std::optional<UsedRecords>& recordsInUse)
     }
     // No unit is left to stand on the map.
     clearStackHeads();
+}
+
+}  // namespace
+
+void resetForcesForNewScenario(const std::optional<UsedRecords>& recordsInUse)
+{
+    resetForces(true, recordsInUse);
 }
 
 void resetReplacementPools()
@@ -343,13 +355,13 @@ void newScenario(NewScenarioUse use, const std::optional<UsedRecords>& recordsIn
     // The map reset clears as far as the open game's map reached and then sets the largest bounds
     // itself: setting them first would make it clear the whole 700 x 700 grid.
     resetMapGrid();
-    resetForcesForNewScenario(recordsInUse);
+    resetForces(use != NewScenarioUse::BeforeLoadLeavingRecords, recordsInUse);
     scenarioFile.resetHeader();
     resetCalendarStep();
     resetWeatherEventsAndPoolsStep();
     // A load takes the forces' records and the events from the file as they were saved: a record
     // the file leaves out stays cleared, not a new scenario's default.
-    if (use == NewScenarioUse::BeforeLoad) {
+    if (use != NewScenarioUse::Fresh) {
         std::memset(forceNames, 0, sizeof forceNames);
         for (EventRecord& event : eventTable)
             clearEventRecord(event);

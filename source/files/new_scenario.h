@@ -9,8 +9,10 @@
 
 // A fresh scenario (the editor's, the new-scenario command's) also names the window and sets up
 // its graphics; a load does both itself once it has read the file's header, and so does a test
-// that only wants the tables of an empty scenario.
-enum class NewScenarioUse { Fresh, BeforeLoad };
+// that only wants the tables of an empty scenario. A load may leave the units and formations as
+// they are and make them blank itself (resetUnitAndFormationTables) once it reaches them, so that
+// a file refused before them costs nothing there.
+enum class NewScenarioUse { Fresh, BeforeLoad, BeforeLoadLeavingRecords };
 
 // How far each force's units and formations may differ from those of a new scenario: past these
 // counts the tables hold blank records, so that resets and copies of a small game stay small.

@@ -138,19 +138,27 @@ void widenMapContentExtent(MapExtent extent)
 
 MapExtent tableContentExtent(const void* table, std::size_t cellSize)
 {
+    return tableContentExtent(table, cellSize, {kMapSize, kMapSize});
+}
+
+MapExtent tableContentExtent(const void* table, std::size_t cellSize, MapExtent within)
+{
     // Cleared cells are zero bytes; whole empty columns are passed over in one comparison.
     static const std::uint8_t kClearColumn[kMapSize * sizeof(TerrainTile)]{};
     const std::size_t columnBytes = kMapSize * cellSize;
     if (columnBytes > sizeof kClearColumn) {
         return {kMapSize, kMapSize};
     }
+    const int columns = clampedSide(within.columns);
+    const int rows = clampedSide(within.rows);
+    const std::size_t lookedAtBytes = static_cast<std::size_t>(rows) * cellSize;
     MapExtent extent{0, 0};
-    for (int c = 0; c < kMapSize; ++c) {
+    for (int c = 0; c < columns; ++c) {
         const auto* column = static_cast<const std::uint8_t*>(table) + static_cast<std::size_t>(c) * columnBytes;
-        if (std::memcmp(column, kClearColumn, columnBytes) == 0) {
+        if (std::memcmp(column, kClearColumn, lookedAtBytes) == 0) {
             continue;
         }
-        int last = kMapSize - 1;
+        int last = rows - 1;
         while (std::memcmp(column + static_cast<std::size_t>(last) * cellSize, kClearColumn, cellSize) == 0) {
             --last;
         }

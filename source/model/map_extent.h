@@ -19,3 +19,6 @@ void widenMapContentExtent(MapExtent extent);
 // The extent a table indexed like the map reaches, found by looking at it (for a grid read whole
 // from a file); cellSize bytes a hex, at most a tile's.
 MapExtent tableContentExtent(const void* table, std::size_t cellSize);
+// The same looking only at the hexes inside `within`: where the rest is known to be clear, a small
+// map costs only its own hexes.
+MapExtent tableContentExtent(const void* table, std::size_t cellSize, MapExtent within);

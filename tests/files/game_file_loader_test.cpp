@@ -265,7 +265,8 @@ TEST_F(GameFileLoaderTest, EquipmentCheck_FollowsTheTablesOfEachLoad)
 
 // A refused file leaves every byte of the open game as it was: the hexes and supply left outside a
 // map the editor shrank too, and hexes the file's grid wrote past the open game's map are cleared
-// again, whatever size of grid the file stores.
+// again, whatever size of grid the file stores, wherever the file ends: in its map, before the
+// units and formations are touched, in the units, in the formations or in its last item.
 TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
 {
     struct Case {
@@ -286,21 +287,24 @@ TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
         image.bytes[image.fieldOffset.at("terrainGrid") +
                     (static_cast<std::size_t>(c.column) * side + c.row) * tileSize + 3] = 9;
         const auto path = folder_ / "cut.sce";
-        ASSERT_TRUE(writeGzip(path, image.bytes, image.bytes.size() - 2));  // cut inside its last item
+        for (const std::size_t cut : {image.fieldOffset.at("terrainGrid") + 10, image.fieldOffset.at("unitTable") + 10,
+                                      image.fieldOffset.at("formationTable") + 10, image.bytes.size() - 2}) {
+            ASSERT_TRUE(writeGzip(path, image.bytes, cut));
 
-        buildGame();
-        terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
-        forceSupplyGrid[1][hexIndex(95, 55)] = 77;
-        setMapBounds(39, 29);
-        // The last records of a force: the backup copies units and formations only as far as used.
-        unitAt(kUnitsPerForce - 1)->proficiency = 55;
-        formationTable[1][kFormationsPerForce - 1].name[0] = 'L';
-        const Snapshot before = Snapshot::take();
-        EXPECT_FALSE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.magic;
-        for (const GameFileField& field : gameFileFields()) {
-            if (field.memory != nullptr) {
-                EXPECT_TRUE(before.sameAs(field)) << c.magic << ": " << field.name << " at "
-                                                  << before.firstDifference(field);
+            buildGame();
+            terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
+            forceSupplyGrid[1][hexIndex(95, 55)] = 77;
+            setMapBounds(39, 29);
+            // The last records of a force: the backup copies units and formations only as far as used.
+            unitAt(kUnitsPerForce - 1)->proficiency = 55;
+            formationTable[1][kFormationsPerForce - 1].name[0] = 'L';
+            const Snapshot before = Snapshot::take();
+            EXPECT_FALSE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.magic << ", cut at " << cut;
+            for (const GameFileField& field : gameFileFields()) {
+                if (field.memory != nullptr) {
+                    EXPECT_TRUE(before.sameAs(field)) << c.magic << ", cut at " << cut << ": " << field.name << " at "
+                                                      << before.firstDifference(field);
+                }
             }
         }
     }

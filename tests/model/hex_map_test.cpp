@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/core_hooks.h"
+#include "model/map_extent.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -316,6 +319,56 @@ TEST_F(HexWorkSounds, SilentWhileTheComputerPlaysTheSideToMove)
     }
     computerTakeover = 0;
     programState = kStatePlay;
+}
+
+}  // namespace
+
+namespace {
+
+// A table of int32 cells laid out as the map, holding a value in each listed hex.
+std::vector<std::int32_t> gridHolding(const std::vector<std::pair<int, int>>& hexes)
+{
+    std::vector<std::int32_t> grid(static_cast<std::size_t>(kMapSize) * kMapSize, 0);
+    for (const auto& [c, r] : hexes) {
+        grid[static_cast<std::size_t>(hexIndex(c, r))] = 1;
+    }
+    return grid;
+}
+
+TEST(TableContentExtent, LookingInsideACornerEqualsLookingAtTheWholeTableClearedOutsideIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> hexes;
+        MapExtent within;
+    };
+    const Case cases[] = {
+        {"empty", {}, {22, 22}},
+        {"first hex", {{0, 0}}, {22, 22}},
+        {"last hex inside", {{21, 21}}, {22, 22}},
+        {"one row past the corner", {{5, 22}}, {22, 22}},
+        {"one column past the corner", {{22, 5}}, {22, 22}},
+        {"inside and far out", {{3, 7}, {650, 690}}, {22, 22}},
+        {"deepest row in an earlier column", {{2, 18}, {9, 4}}, {22, 22}},
+        {"the whole map", {{699, 699}, {0, 698}}, {kMapSize, kMapSize}},
+        {"a corner past the map", {{699, 0}}, {800, 900}},
+        {"no corner", {{0, 0}}, {0, 0}},
+        {"a column only", {{0, 12}, {1, 3}}, {1, kMapSize}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::int32_t> grid = gridHolding(c.hexes);
+        std::vector<std::pair<int, int>> inside;
+        for (const auto& [col, row] : c.hexes) {
+            if (col < c.within.columns && row < c.within.rows) {
+                inside.emplace_back(col, row);
+            }
+        }
+        const std::vector<std::int32_t> cleared = gridHolding(inside);
+        const MapExtent looked = tableContentExtent(grid.data(), sizeof grid[0], c.within);
+        const MapExtent whole = tableContentExtent(cleared.data(), sizeof cleared[0]);
+        EXPECT_EQ(looked.columns, whole.columns) << c.what;
+        EXPECT_EQ(looked.rows, whole.rows) << c.what;
+    }
 }
 
 }  // namespace
