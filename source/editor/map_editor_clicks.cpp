@@ -161,7 +161,7 @@ void drawFill(int column, int row)
         walkFillRegion(column, row, 0, 0, seen, keepOrder);
     // One pass in the grid's order: the hexes of the region without the tile take it (a tile
     // writes its own hex only, so the order does not matter), no hex stays marked, and the labels
-    // note each hex of the bounds as the fill leaves it.
+    // note each column of the bounds as the fill leaves it.
     constexpr std::uint8_t kReached = 1;
     constexpr std::uint8_t kDrawn = 3;
     const TileStampMasks stamp = stampMasks(tileStamp(tile));
@@ -186,9 +186,9 @@ void drawFill(int column, int row)
             }
             if (hex.workMark != 0)
                 hex.workMark = 0;
-            if (c < columns && r < rows && labels.incremental())
-                labels.noteHex(c, r);
         }
+        if (c < columns)
+            labels.noteColumn(c, rows);
     }
     labels.finish();
     // The contours once every hex holds its tile, in the order the fill reached the hexes; the

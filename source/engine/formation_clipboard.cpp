@@ -268,12 +268,22 @@ void sortFormationsByFirstUnit()
     const int selectedIndex = formationIndex(selectedFormation);
     std::vector<int> moved[2];
     sortFormations(moved);
-    // Events that give orders to a formation name it as force * 2000 + index.
-    for (EventRecord& event : eventTable) {
-        if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
-            continue;
-        const int force = event.value / kFormationsPerForce;
-        event.value = force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+    const auto stays = [](const std::vector<int>& to) {
+        for (std::size_t i = 0; i < to.size(); ++i)
+            if (to[i] != static_cast<int>(i))
+                return false;
+        return true;
+    };
+    // Events that give orders to a formation name it as force * 2000 + index; when no formation
+    // moved they name the same ones.
+    if (!stays(moved[0]) || !stays(moved[1])) {
+        for (EventRecord& event : eventTable) {
+            if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
+                continue;
+            const int force = event.value / kFormationsPerForce;
+            event.value =
+                force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+        }
     }
     if (selectedForce < 2)
         selectedFormation = &formationTable[selectedForce][moved[selectedForce][static_cast<std::size_t>(selectedIndex)]];

@@ -411,16 +411,19 @@ std::vector<int>& RegionLabelUpdate::changedHexes()
     return changed;
 }
 
-void RegionLabelUpdate::noteHex(int column, int row)
+void RegionLabelUpdate::noteColumn(int column, int rows)
 {
-    if (!incremental_)
+    if (!incremental_ || column < 0 || column >= kMapSize)
         return;
-    const int i = hexIndex(column, row);
-    const std::uint8_t k = classOf(column, row, weather_);
-    if (k != labelledClasses[i]) {
-        differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
-        labelledClasses[i] = k;
-        changedHexes().push_back(i);
+    rows = std::clamp(rows, 0, kMapSize);
+    for (int r = 0; r < rows; ++r) {
+        const int i = hexIndex(column, r);
+        const std::uint8_t k = classOf(column, r, weather_);
+        if (k != labelledClasses[i]) {
+            differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
+            labelledClasses[i] = k;
+            changedHexes().push_back(i);
+        }
     }
 }
 
@@ -467,8 +470,7 @@ void updateRegionLabels()
     if (update.incremental()) {
         const Extent e = boundsExtent();
         for (int c = 0; c < e.columns; ++c)
-            for (int r = 0; r < e.rows; ++r)
-                update.noteHex(c, r);
+            update.noteColumn(c, e.rows);
     }
     update.finish();
 }

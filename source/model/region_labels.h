@@ -47,15 +47,15 @@ private:
     std::vector<bool> noted_;
 };
 
-// The same update for a caller that reads the map's hexes itself, as a fill does while it walks
-// them: each hex of the bounds is noted once, after its last change, then finish() relabels. When
-// the labels cannot be updated (see updateRegionLabels) notes are not needed, and finish() labels
-// the whole map.
+// The same update for a caller that rewrites the map column by column, as a fill does: each
+// column of the bounds is noted once (its rows 0..rows - 1), after its last change and while it is
+// still in the cache, then finish() relabels. When the labels cannot be updated (see
+// updateRegionLabels) notes are not needed, and finish() labels the whole map.
 class RegionLabelUpdate {
 public:
     RegionLabelUpdate();
     bool incremental() const { return incremental_; }
-    void noteHex(int column, int row);
+    void noteColumn(int column, int rows);
     void finish();
 
 private:
