@@ -160,26 +160,37 @@ void drawFill(int column, int row)
     else
         walkFillRegion(column, row, 0, 0, seen, keepOrder);
     // One pass in the grid's order: the hexes of the region without the tile take it (a tile
-    // writes its own hex only, so the order does not matter), and no hex stays marked.
+    // writes its own hex only, so the order does not matter), no hex stays marked, and the labels
+    // note each column of the bounds as the fill leaves it.
+    constexpr std::uint8_t kReached = 1;
     constexpr std::uint8_t kDrawn = 3;
     const TileStampMasks stamp = stampMasks(tileStamp(tile));
-    for (int i = 0; i < kHexCount; ++i) {
-        TerrainTile& hex = terrainGrid[i];
-        std::uint8_t& state = seen[static_cast<std::size_t>(i)];
-        if (state == 1) {
-            const bool empty = flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
-            if (empty) {
-                if (flag)
-                    placeTile(i / kMapSize, i % kMapSize, tile);
-                else
-                    stamp.apply(hex);
-                state = kDrawn;
+    RegionLabelUpdate labels;
+    const int columns = std::clamp(mapMaxColumn, -1, kLargestMapIndex) + 1;
+    const int rows = std::clamp(mapMaxRow, -1, kLargestMapIndex) + 1;
+    for (int c = 0; c < kMapSize; ++c) {
+        const int base = hexIndex(c, 0);
+        for (int r = 0; r < kMapSize; ++r) {
+            TerrainTile& hex = terrainGrid[base + r];
+            std::uint8_t& state = seen[static_cast<std::size_t>(base + r)];
+            if (state == kReached) {
+                const bool empty =
+                    flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
+                if (empty) {
+                    if (flag)
+                        placeTile(c, r, tile);
+                    else
+                        stamp.apply(hex);
+                    state = kDrawn;
+                }
             }
+            if (hex.workMark != 0)
+                hex.workMark = 0;
         }
-        if (hex.workMark != 0)
-            hex.workMark = 0;
+        if (c < columns)
+            labels.noteColumn(c, rows);
     }
-    updateRegionLabels();
+    labels.finish();
     // The contours once every hex holds its tile, in the order the fill reached the hexes; the
     // whole map is drawn again below.
     for (const int i : reached)

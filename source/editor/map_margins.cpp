@@ -146,7 +146,9 @@ void shiftMap(int dx, int dy)
     const int columnStep = dx <= 0 ? 1 : -1;
     announceWholeTableWrite(terrainGrid, sizeof terrainGrid);
     announceWholeTableWrite(hexUnitHead, sizeof hexUnitHead);
-    for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
+    // The labels read each column as soon as it holds its last bytes, while it is in the cache.
+    RegionLabelling labelling;
+    const auto moveColumn = [&](int c) {
         const int sc = c - dx;
         const bool sourceColumn = sc >= 0 && sc < kMapSize;
         TerrainTile* tiles = &terrainGrid[hexIndex(c, 0)];
@@ -154,11 +156,11 @@ void shiftMap(int dx, int dy)
         if (clipping) {
             // Only the hexes of the map take the content; beyond the bounds they keep theirs.
             if (!sourceColumn || c > lastColumn)
-                continue;
+                return;
             const std::size_t rows = rowBytes(std::min(lastRow + 1, kMapSize + dy));
             std::memmove(tiles, &terrainGrid[hexIndex(sc, -dy)], sizeof(TerrainTile) * rows);
             std::memmove(heads, &hexUnitHead[hexIndex(sc, -dy)], sizeof(std::int16_t) * rows);
-            continue;
+            return;
         }
         // Rows first..last come from the source column's rows of the map; the others are cleared.
         int first = 0;
@@ -179,6 +181,10 @@ void shiftMap(int dx, int dy)
         std::memset(tiles + last + 1, 0, sizeof(TerrainTile) * rowBytes(kLargestMapIndex - last));
         std::fill(heads, heads + first, static_cast<std::int16_t>(kNoUnit));
         std::fill(heads + last + 1, heads + kMapSize, static_cast<std::int16_t>(kNoUnit));
+    };
+    for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
+        moveColumn(c);
+        labelling.noteColumn(c);
     }
     for (PlaceRecord& place : placeNames)
         if (place.column != kOffMap) {
@@ -237,7 +243,7 @@ void shiftMap(int dx, int dy)
             event.column += dx;
             event.row += dy;
         }
-    labelRegions();
+    labelling.finish();
 }
 
 void undeployOffMapUnits()

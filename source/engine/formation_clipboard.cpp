@@ -165,7 +165,8 @@ void remapHexHeads(int force, const UnitMap& map)
 
 }  // namespace
 
-void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh)
+void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh,
+                        int leaving)
 {
     const int base = force * kUnitsPerForce;
     CUnitType* units = &unitTable[base];
@@ -211,17 +212,33 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     // The slots, and the unit-to-formation index rebuilt from them in the same pass (written in
     // the order resetFormationIndex writes it).
     std::fill_n(&unitFormationIndex[base], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
+    // The leaving unit's first slot in the last formation listing it. Closing up a formation after
+    // its slots were moved gives what closing it up before gives: the leaving slot reads none then,
+    // and the index holds the same formation for every unit the formation still lists.
+    int leftFormation = kNoFormation;
+    int leftSlot = 0;
     for (int f = 0; f < kFormationsPerForce; ++f) {
         // The slots of the records lie far apart: ask for those a few records on early.
         if (f + 8 < kFormationsPerForce) {
             __builtin_prefetch(formationTable[force][f + 8].units);
             __builtin_prefetch(formationTable[force][f + 8].units + 16);
         }
-        for (std::int32_t& slot : formationTable[force][f].units) {
+        std::int32_t* slots = formationTable[force][f].units;
+        for (int k = 0; k < kUnitsPerFormation; ++k) {
+            std::int32_t& slot = slots[k];
+            if (slot == leaving && leftFormation != f) {
+                leftFormation = f;
+                leftSlot = k;
+            }
             remapUnitRef(slot, force, refs);
             if (slot >= 0 && slot < kUnitCount)
                 unitFormationIndex[slot] = static_cast<std::int16_t>(f);
         }
+    }
+    if (leaving != kNoUnit && leftFormation != kNoFormation) {
+        std::int32_t* slots = formationTable[force][leftFormation].units;
+        std::move(slots + leftSlot + 1, slots + kUnitsPerFormation, slots + leftSlot);
+        slots[kUnitsPerFormation - 1] = kNoUnit;
     }
     remapHexHeads(force, refs);
     // Events that name a unit of the force by its index (disband, withdraw, unit triggers).
@@ -251,12 +268,22 @@ void sortFormationsByFirstUnit()
     const int selectedIndex = formationIndex(selectedFormation);
     std::vector<int> moved[2];
     sortFormations(moved);
-    // Events that give orders to a formation name it as force * 2000 + index.
-    for (EventRecord& event : eventTable) {
-        if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
-            continue;
-        const int force = event.value / kFormationsPerForce;
-        event.value = force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+    const auto stays = [](const std::vector<int>& to) {
+        for (std::size_t i = 0; i < to.size(); ++i)
+            if (to[i] != static_cast<int>(i))
+                return false;
+        return true;
+    };
+    // Events that give orders to a formation name it as force * 2000 + index; when no formation
+    // moved they name the same ones.
+    if (!stays(moved[0]) || !stays(moved[1])) {
+        for (EventRecord& event : eventTable) {
+            if (event.effect != 51 || event.value < 0 || event.value >= 2 * kFormationsPerForce)
+                continue;
+            const int force = event.value / kFormationsPerForce;
+            event.value =
+                force * kFormationsPerForce + moved[force][static_cast<std::size_t>(event.value % kFormationsPerForce)];
+        }
     }
     if (selectedForce < 2)
         selectedFormation = &formationTable[selectedForce][moved[selectedForce][static_cast<std::size_t>(selectedIndex)]];
@@ -329,8 +356,7 @@ void cutCurrentFormation()
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
         map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemovedUnit : i - count;
-    relocateForceUnits(force, map, {});
-    resetFormationIndex(force);
+    relocateForceUnits(force, map, {});  // it leaves the index rebuilt
     // The selection: the unit may have gone; else its formation and first unit.
     if (!isValidUnit(selectedUnit)) {
         selectUnit(unitAt(force * kUnitsPerForce));
@@ -382,8 +408,7 @@ void pasteFormation()
         target.units[k] = force * kUnitsPerForce + insert + k;
         markUnitCopy(unitAt(target.units[k]));
     }
-    resetFormationIndex(force);
-    sortFormationsByFirstUnit();
+    sortFormationsByFirstUnit();  // it rebuilds the index of both forces
     pasteTarget = kNoFormation;
     refreshEditor();
 }
@@ -410,8 +435,7 @@ void copyCurrentFormation()
     std::vector<std::pair<int, const CUnitType*>> fresh;
     for (int k = 0; k < count; ++k)
         fresh.emplace_back(first + count + k, &copies[static_cast<std::size_t>(k)]);
-    relocateForceUnits(force, map, fresh);
-    resetFormationIndex(force);
+    relocateForceUnits(force, map, fresh);  // it leaves the index rebuilt
     gatherIntoNewFormation(unitAt(force * kUnitsPerForce + first + count));
     sortFormationsByFirstUnit();
     refreshEditor();

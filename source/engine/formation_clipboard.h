@@ -16,8 +16,11 @@ constexpr int kRemovedUnit = -1;
 // PARENT, NEXT, hex heads, events naming units) and puts `fresh` records, taken off the map, where
 // given. Positions nothing moves into get blank records. The force's unit-to-formation index is
 // left rebuilt from the slots as the move leaves them; a caller that changes slots afterwards
-// rebuilds it again.
-void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh);
+// rebuilds it again. With `leaving` (the global index of a unit the map removes), its slot in the
+// last formation that lists it is taken out as well, the later slots closing up, as a delete of
+// the unit does before the move; the same pass over the slots finds it.
+void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh,
+                        int leaving = kNoUnit);
 
 // False when some unit of the side to move with equipment is divided; with `show` the player is
 // told ("DIVIDED UNITS").

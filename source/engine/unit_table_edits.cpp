@@ -163,15 +163,13 @@ bool deleteUnit(CUnitType* unit)
 {
     if (!isUnitInTable(unit))
         return false;
-    const auto [force, index, local, formation, slot] = placeOf(unit);
-    if (slot < kUnitsPerFormation) {
-        FormationRecord& record = formationTable[force][formation];
-        std::move(std::begin(record.units) + slot + 1, std::end(record.units), std::begin(record.units) + slot);
-        record.units[kUnitsPerFormation - 1] = kNoUnit;
-    }
+    const int force = unitForce(unit);
+    const int index = getUnitIndex(unit);
+    const int local = index - force * kUnitsPerForce;
     if (isUnitOnMap(unit))
         liftUnitFromHex(unit, false, true);
-    relocateForceUnits(force, shiftedFrom(local, -1), {});  // the slots are done: it rebuilds the index
+    // The move takes the unit's slot out of its formation and leaves the index rebuilt.
+    relocateForceUnits(force, shiftedFrom(local, -1), {}, index);
     followSelection(force, local, -1);
     gameHost().redraw(RedrawRequest::UnitPanels);
     return true;
@@ -190,11 +188,20 @@ bool copyUnit()
         return false;
     const CUnitType copy = *unit;
     relocateForceUnits(force, shiftedFrom(local + 1, 1), {{local + 1, &copy}});
-    if (slot < kUnitsPerFormation - 1)
-        insertSlot(formationTable[force][formation], slot + 1, index + 1);
+    if (slot < kUnitsPerFormation - 1) {
+        FormationRecord& record = formationTable[force][formation];
+        const std::int32_t dropped = record.units[kUnitsPerFormation - 1];
+        insertSlot(record, slot + 1, index + 1);
+        // The move left the index rebuilt and no slot naming the new record, so the copy's entry
+        // is the one to write; a unit pushed out of the formation's last slot needs them all.
+        if (dropped >= 0 && dropped < kUnitCount && dropped != kNoUnit)
+            resetFormationIndex(force);
+        else
+            unitFormationIndex[index + 1] = static_cast<std::int16_t>(formation);
+    }
     selectedUnit = unitAt(index + 1);
     markUnitCopy(selectedUnit);
-    finishEdit(force);
+    gameHost().redraw(RedrawRequest::UnitPanels);
     return true;
 }
 

@@ -295,12 +295,19 @@ void sortFormations()
 void sortFormations(std::vector<int> (&moved)[2])
 {
     std::vector<int> order(kFormationsPerForce);
+    std::vector<std::int32_t> key(kFormationsPerForce);
     for (int f = 0; f < 2; ++f) {
         auto& force = formationTable[f];
-        for (int i = 0; i < kFormationsPerForce; ++i)
+        // The first slots read once, side by side, so that the sort does not go back to the
+        // records far apart.
+        for (int i = 0; i < kFormationsPerForce; ++i) {
             order[static_cast<std::size_t>(i)] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&force](int a, int b) { return force[a].units[0] < force[b].units[0]; });
+            key[static_cast<std::size_t>(i)] = force[i].units[0];
+        }
+        if (!std::is_sorted(key.begin(), key.end()))
+            std::stable_sort(order.begin(), order.end(), [&key](int a, int b) {
+                return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
+            });
         moved[f].assign(kFormationsPerForce, 0);
         for (int i = 0; i < kFormationsPerForce; ++i)
             moved[f][static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;

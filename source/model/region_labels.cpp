@@ -89,14 +89,6 @@ Extent boundsExtent()
     return {sideOf(mapMaxColumn), sideOf(mapMaxRow)};
 }
 
-void computeClasses(Extent e, std::uint8_t* out)
-{
-    const bool weather = weatherRulesApply();
-    for (int c = 0; c < e.columns; ++c)
-        for (int r = 0; r < e.rows; ++r)
-            out[hexIndex(c, r)] = classOf(c, r, weather);
-}
-
 struct Run {
     int first;  // hex index of its first row
     int last;   // hex index of its last row
@@ -353,11 +345,42 @@ int shoreCodeOf(int column, int row)
     return code;
 }
 
-void labelRegions()
+RegionLabelling::RegionLabelling()
 {
-    clearRegionLabels();
+    // Every label inside the bounds is written again, so only those outside them left by the last
+    // labelling are cleared.
     const Extent e = boundsExtent();
-    computeClasses(e, labelledClasses);
+    const int columns = std::max(labelledColumns, e.columns);
+    const int rows = std::max(labelledRows, e.rows);
+    for (auto& layer : regionLabels)
+        for (int c = 0; c < columns; ++c) {
+            const int from = c < e.columns ? e.rows : 0;
+            if (from < rows)
+                std::memset(&layer[hexIndex(c, from)], 0, sizeof layer[0] * static_cast<std::size_t>(rows - from));
+        }
+    labelledColumns = e.columns;
+    labelledRows = e.rows;
+    labelledClassesValid = false;
+    columns_ = e.columns;
+    rows_ = e.rows;
+    weather_ = weatherRulesApply();
+    noted_.assign(static_cast<std::size_t>(columns_), false);
+}
+
+void RegionLabelling::noteColumn(int column)
+{
+    if (column < 0 || column >= columns_ || noted_[static_cast<std::size_t>(column)])
+        return;
+    noted_[static_cast<std::size_t>(column)] = true;
+    for (int r = 0; r < rows_; ++r)
+        labelledClasses[hexIndex(column, r)] = classOf(column, r, weather_);
+}
+
+void RegionLabelling::finish()
+{
+    for (int c = 0; c < columns_; ++c)
+        noteColumn(c);
+    const Extent e{columns_, rows_};
     labelNonPlayable(e, labelledClasses);
     labelLand(e, labelledClasses);
     labelSeas(e, labelledClasses);
@@ -368,35 +391,57 @@ void labelRegions()
     labelledClassRows = e.rows;
 }
 
-void updateRegionLabels()
+void labelRegions()
+{
+    RegionLabelling labelling;
+    labelling.finish();
+}
+
+RegionLabelUpdate::RegionLabelUpdate()
 {
     const Extent e = boundsExtent();
-    if (!labelledClassesValid || e.columns != labelledClassColumns || e.rows != labelledClassRows) {
+    incremental_ = labelledClassesValid && e.columns == labelledClassColumns && e.rows == labelledClassRows;
+    weather_ = weatherRulesApply();
+    changedHexes().clear();
+}
+
+std::vector<int>& RegionLabelUpdate::changedHexes()
+{
+    static std::vector<int> changed;
+    return changed;
+}
+
+void RegionLabelUpdate::noteColumn(int column, int rows)
+{
+    if (!incremental_ || column < 0 || column >= kMapSize)
+        return;
+    rows = std::clamp(rows, 0, kMapSize);
+    for (int r = 0; r < rows; ++r) {
+        const int i = hexIndex(column, r);
+        const std::uint8_t k = classOf(column, r, weather_);
+        if (k != labelledClasses[i]) {
+            differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
+            labelledClasses[i] = k;
+            changedHexes().push_back(i);
+        }
+    }
+}
+
+void RegionLabelUpdate::finish()
+{
+    if (!incremental_) {
         labelRegions();
         return;
     }
-    // The hexes whose class changed since the labels were built, and how.
-    static std::vector<int> changed;
-    changed.clear();
-    std::uint8_t differing = 0;
-    const bool weather = weatherRulesApply();
-    for (int c = 0; c < e.columns; ++c)
-        for (int r = 0; r < e.rows; ++r) {
-            const int i = hexIndex(c, r);
-            const std::uint8_t k = classOf(c, r, weather);
-            if (k != labelledClasses[i]) {
-                differing |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
-                labelledClasses[i] = k;
-                changed.push_back(i);
-            }
-        }
+    const std::vector<int>& changed = changedHexes();
     if (changed.empty())
         return;
+    const Extent e = boundsExtent();
     // Each layer is built again only when what it reads changed: sea seeds read the non-playable
     // hexes, lake seeds the seas.
-    const bool nonPlayable = (differing & kClassNonPlayable) != 0;
-    const bool land = (differing & (kClassLand | kClassExcluded)) != 0;
-    const bool seas = nonPlayable || (differing & (kClassWater | kClassExcluded)) != 0;
+    const bool nonPlayable = (differing_ & kClassNonPlayable) != 0;
+    const bool land = (differing_ & (kClassLand | kClassExcluded)) != 0;
+    const bool seas = nonPlayable || (differing_ & (kClassWater | kClassExcluded)) != 0;
     if (nonPlayable)
         labelNonPlayable(e, labelledClasses);
     if (land)
@@ -417,4 +462,15 @@ void updateRegionLabels()
             return false;
         });
     }
+}
+
+void updateRegionLabels()
+{
+    RegionLabelUpdate update;
+    if (update.incremental()) {
+        const Extent e = boundsExtent();
+        for (int c = 0; c < e.columns; ++c)
+            update.noteColumn(c, e.rows);
+    }
+    update.finish();
 }

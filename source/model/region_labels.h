@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "model/hex_map.h"
 
@@ -29,6 +30,40 @@ void labelRegions();
 // change of bounds it labels the whole map.
 void updateRegionLabels();
 void clearRegionLabels();
+
+// The whole labelling for a caller that rewrites the map column by column (a shift of the map):
+// each column noted once it holds its last bytes is read while still in the cache; finish() reads
+// the columns not noted and labels. The bounds are those when it starts.
+class RegionLabelling {
+public:
+    RegionLabelling();
+    void noteColumn(int column);
+    void finish();
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    bool weather_ = false;
+    std::vector<bool> noted_;
+};
+
+// The same update for a caller that rewrites the map column by column, as a fill does: each
+// column of the bounds is noted once (its rows 0..rows - 1), after its last change and while it is
+// still in the cache, then finish() relabels. When the labels cannot be updated (see
+// updateRegionLabels) notes are not needed, and finish() labels the whole map.
+class RegionLabelUpdate {
+public:
+    RegionLabelUpdate();
+    bool incremental() const { return incremental_; }
+    void noteColumn(int column, int rows);
+    void finish();
+
+private:
+    static std::vector<int>& changedHexes();
+    bool incremental_ = false;
+    bool weather_ = false;
+    std::uint8_t differing_ = 0;
+};
 
 using HexTest = std::function<bool(int column, int row)>;
 using HexLabelGet = std::function<int(int column, int row)>;

@@ -463,6 +463,19 @@ void randomFillMap(FillDice& dice, int forestShare)
         }
 }
 
+// As a hostile file leaves a map: some hexes with every byte at random (any feature bits, flags,
+// exclusion zones, marks).
+void scrambleSomeHexes(FillDice& dice)
+{
+    for (int c = 0; c <= 45; ++c)
+        for (int r = 0; r <= 35; ++r)
+            if (dice.below(8) == 0) {
+                auto* bytes = reinterpret_cast<std::uint8_t*>(&terrainGrid[hexIndex(c, r)]);
+                for (std::size_t b = 0; b < sizeof(TerrainTile); ++b)
+                    bytes[b] = static_cast<std::uint8_t>(dice.below(256));
+            }
+}
+
 }  // namespace
 
 TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
@@ -472,6 +485,7 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
         int tile;
         bool contours;
         int forestShare;  // in 100 hexes
+        bool hostile = false;
     };
     const Case cases[] = {
         {"forest, bounded by forest", kFeatureForest, true, 25},
@@ -484,12 +498,18 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
         {"airfield flag, bounded by airfields", 39, true, 25},
         {"snow flag", 44, false, 25},
         {"a tile the palette never offers", 37, true, 25},
+        {"forest on a hostile map", kFeatureForest, true, 25, true},
+        {"deep water on a hostile map", kFeatureDeepWater, true, 25, true},
+        {"non-playable flag on a hostile map", 42, true, 25, true},
     };
     // Every byte the fill can reach: the map's columns (and those beyond it that hold content).
     const auto firstColumns = [] {
         const auto* first = reinterpret_cast<const unsigned char*>(terrainGrid);
         return std::vector<unsigned char>(first, first + sizeof(TerrainTile) * hexIndex(48, 0));
     };
+    // The labels before the fill: of the map as it stands (the editor's case), or of another map
+    // (left by the oracle), which the fill must find and mend.
+    for (const bool labelledBefore : {false, true})
     for (const Case& c : cases)
         for (std::uint32_t seed = 1; seed <= 2; ++seed) {
             builder = std::make_unique<zarvonne::test::ScenarioBuilder>(39, 29);
@@ -497,6 +517,8 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
             autoContouring = c.contours;
             FillDice dice{seed * 31u + static_cast<std::uint32_t>(c.tile)};
             randomFillMap(dice, c.forestShare);
+            if (c.hostile)
+                scrambleSomeHexes(dice);
             currentTerrainItem = c.tile;
             int column = dice.below(40);
             int row = dice.below(30);
@@ -505,15 +527,17 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
             const std::vector<unsigned char> expected = firstColumns();
             std::vector<std::uint16_t> expectedLabels(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
             std::memcpy(terrainGrid, before.data(), before.size());
+            if (labelledBefore)
+                labelRegions();
             drawHexInMode(column, row, kDrawFill);
             const std::vector<unsigned char> filled = firstColumns();
             std::size_t firstDifference = 0;
             while (firstDifference < filled.size() && filled[firstDifference] == expected[firstDifference])
                 ++firstDifference;
             EXPECT_EQ(firstDifference, filled.size())
-                << c.what << ", seed " << seed << ": hex " << firstDifference / sizeof(TerrainTile) << " byte "
-                << firstDifference % sizeof(TerrainTile);
+                << c.what << ", seed " << seed << (labelledBefore ? ", labelled before" : "") << ": hex "
+                << firstDifference / sizeof(TerrainTile) << " byte " << firstDifference % sizeof(TerrainTile);
             EXPECT_TRUE(std::equal(expectedLabels.begin(), expectedLabels.end(), &regionLabels[0][0]))
-                << c.what << ", seed " << seed;
+                << c.what << ", seed " << seed << (labelledBefore ? ", labelled before" : "");
         }
 }

@@ -5,6 +5,7 @@
 #include "base/game_host.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/region_labels.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -276,10 +277,16 @@ TEST_F(MapMarginsTest, ShiftMap_MovesEveryHexAsTheHexByHexWalkDoes)
         std::vector<std::int16_t> expectedHeads;
         referenceShift(tiles, heads, c.dx, c.dy, std::clamp(c.maxColumn + c.dx, 19, 699),
                        std::clamp(c.maxRow + c.dy, 19, 699), expectedTiles, expectedHeads);
+        labelRegions();  // the labels of the map before the shift, which it must replace
         shiftMap(c.dx, c.dy);
         const std::string what = std::to_string(c.dx) + ", " + std::to_string(c.dy) + " on " +
                                  std::to_string(c.maxColumn) + " x " + std::to_string(c.maxRow);
         EXPECT_EQ(std::memcmp(terrainGrid, expectedTiles.data(), sizeof terrainGrid), 0) << what;
         EXPECT_EQ(std::memcmp(hexUnitHead, expectedHeads.data(), sizeof hexUnitHead), 0) << what;
+        // The labels as a labelling from cleared layers gives them for the shifted map.
+        const std::vector<std::uint16_t> shifted(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
+        std::memset(regionLabels, 0, sizeof regionLabels);
+        labelRegions();
+        EXPECT_EQ(std::memcmp(shifted.data(), regionLabels, sizeof regionLabels), 0) << what << ": labels";
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -200,6 +201,133 @@ TEST_F(UnitTableEdits, CopyIsRefusedForAFullFormationAndTheLastRecord)
     selectedUnit = unitAt(kUnitsPerForce - 1);
     EXPECT_FALSE(copyUnit());
     EXPECT_EQ(unitsInPlay(0), before);
+}
+
+// The operations update the unit-to-formation index where they change it; on slots as a file may
+// leave them (holes, a unit listed twice, the other force's units, values no file should hold)
+// every table and the index come out as the plain rebuild from the slots gives them.
+TEST_F(UnitTableEdits, OperationsOnHostileSlotsLeaveTheIndexARebuildGives)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> act;
+        bool bothForces = false;
+    };
+    const auto copyOf = [](int index) {
+        return [index] {
+            selectedUnit = unitAt(index);
+            copyUnit();
+        };
+    };
+    const auto deleteOf = [](int index) { return [index] { deleteUnit(unitAt(index)); }; };
+    const auto none = [] {};
+    // Formation 1 listing units in every slot after a hole, so that a copy pushes its last one out.
+    const auto fullAfterAHole = [this] {
+        formationTable[0][1].units[5] = kNoUnit;
+        for (int k = 6; k < kUnitsPerFormation; ++k) {
+            CUnitType* unit = builder->addUnitOffMap(0);
+            formationTable[0][1].units[k] = getUnitIndex(unit);
+        }
+    };
+    const auto listedTwice = [] {
+        formationTable[0][2].units[4] = 1;   // unit 1 also in a later formation
+        formationTable[0][0].units[3] = 9;   // unit 9 also in an earlier one
+    };
+    const auto strangeValues = [] {
+        formationTable[0][2].units[5] = kUnitsPerForce + 1;  // the other force's unit
+        formationTable[0][2].units[6] = -3;
+        formationTable[0][2].units[7] = 32767;
+    };
+    const Case cases[] = {
+        {"copy of the first of three", none, copyOf(0)},
+        {"copy of the last of a formation", none, copyOf(7)},
+        {"copy pushing a unit out of the last slot", fullAfterAHole, copyOf(3)},
+        {"copy of a unit listed twice", listedTwice, copyOf(1)},
+        {"copy beside a unit listed twice", listedTwice, copyOf(8)},
+        {"copy beside strange slot values", strangeValues, copyOf(8)},
+        {"delete of the first", none, deleteOf(0)},
+        {"delete of a unit listed twice", listedTwice, deleteOf(1)},
+        {"delete of a unit listed in an earlier formation too", listedTwice, deleteOf(9)},
+        {"delete beside strange slot values", strangeValues, deleteOf(9)},
+        {"delete in a formation full after a hole", fullAfterAHole, deleteOf(4)},
+        {"cut a formation and paste it before the first", listedTwice,
+         [] {
+             selectedFormation = &formationTable[0][1];
+             cutCurrentFormation();
+             selectedFormation = &formationTable[0][0];
+             pasteFormation();
+         },
+         true},
+        {"copy a formation", strangeValues,
+         [] {
+             selectedFormation = &formationTable[0][1];
+             copyCurrentFormation();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.spoil();
+        c.act();
+        const std::vector<std::int16_t> left(std::begin(unitFormationIndex), std::end(unitFormationIndex));
+        // The plain rebuild of the edited force; a formation's paste or copy sorts both forces'
+        // formations, which rebuilds both in force order.
+        resetFormationIndex(0);
+        if (c.bothForces)
+            resetFormationIndex(1);
+        EXPECT_TRUE(std::equal(left.begin(), left.end(), std::begin(unitFormationIndex)));
+    }
+}
+
+// What a delete leaves, byte for byte, against the plain steps: the unit's slot taken out of the
+// last formation listing it, then every record moved down by one.
+TEST_F(UnitTableEdits, DeleteMatchesThePlainSteps)
+{
+    struct Case {
+        const char* name;
+        int index;
+        bool listedTwice;
+    };
+    const Case cases[] = {
+        {"the first unit", 0, false},
+        {"the last of a formation", 7, false},
+        {"a unit without a formation", 12, false},
+        {"a unit listed in two formations", 1, true},
+        {"a unit listed twice in one formation", 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        builder->addUnitOffMap(0);  // unit 12, in no formation
+        if (c.listedTwice) {
+            formationTable[0][2].units[4] = 1;
+            formationTable[0][2].units[5] = 9;
+        }
+        // The plain steps on a copy of the tables.
+        std::vector<std::int32_t> slots;
+        resetFormationIndex(0);
+        const int formation = unitFormationIndex[c.index];
+        for (int f = 0; f < kFormationsPerForce; ++f) {
+            std::int32_t units[kUnitsPerFormation];
+            std::copy(std::begin(formationTable[0][f].units), std::end(formationTable[0][f].units), units);
+            if (f == formation) {
+                auto* at = std::find(std::begin(units), std::end(units), c.index);
+                std::move(at + 1, std::end(units), at);
+                units[kUnitsPerFormation - 1] = kNoUnit;
+            }
+            for (std::int32_t& slot : units)
+                if (slot >= 0 && slot < kUnitsPerForce)
+                    slot = slot == c.index ? kNoUnit : slot > c.index ? slot - 1 : slot;
+            slots.insert(slots.end(), std::begin(units), std::end(units));
+        }
+        ASSERT_TRUE(deleteUnit(unitAt(c.index)));
+        for (int f = 0; f < kFormationsPerForce; ++f)
+            for (int k = 0; k < kUnitsPerFormation; ++k)
+                ASSERT_EQ(formationTable[0][f].units[k], slots[static_cast<std::size_t>(f * kUnitsPerFormation + k)])
+                    << "formation " << f << ", slot " << k;
+    }
 }
 
 TEST_F(UnitTableEdits, SortingFormationsCarriesTheSelectionAlong)
