@@ -273,7 +273,9 @@ int sideAirValue(int force)
 
 void buildAirPicture(const std::vector<CUnitType*> (&airLists)[2], std::vector<AirPictureHex>& picture)
 {
-    picture.assign(kHexCount, AirPictureHex{});
+    // Up to the map's last hex: the grid's columns past the map are never looked at.
+    picture.assign(static_cast<std::size_t>(hexIndex(std::max(0, mapMaxColumn), std::max(0, mapMaxRow))) + 1,
+                   AirPictureHex{});
     for (int force = 0; force < 2; ++force) {
         const std::vector<CUnitType*>& list = airLists[force];
         const std::size_t count = list.size();

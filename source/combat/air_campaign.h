@@ -31,8 +31,8 @@ struct AirPictureHex {
 // The air units and attack helicopters of a force, in a freshly shuffled order.
 std::vector<CUnitType*> collectAirList(int force);
 
-// Both forces' air attack and defence at every playable hex (indexed as the map grid), with every
-// hex's interdiction level cleared. The draws are those of summing each force's air list over
-// each playable hex in turn; hexes an aircraft cannot reach are skipped by jumping the generator
-// over the draws their tests would have made.
+// Both forces' air attack and defence at every playable hex (indexed as the map grid, up to the
+// map's last hex), with every hex's interdiction level cleared. The draws are those of summing
+// each force's air list over each playable hex in turn; hexes an aircraft cannot reach are
+// skipped by jumping the generator over the draws their tests would have made.
 void buildAirPicture(const std::vector<CUnitType*> (&airLists)[2], std::vector<AirPictureHex>& picture);

@@ -9,13 +9,6 @@
 void SupplyOpenBuckets::reset(Order order)
 {
     order_ = order;
-    if (next_.empty()) {
-        next_.assign(kHexCount, -1);
-        previous_.assign(kHexCount, -1);
-        key_.assign(kHexCount, 0);
-        lane_.assign(kHexCount, -1);
-        tier_.assign(kHexCount, 0);
-    }
     for (Lane& lane : lanes_) {
         for (Bucket& bucket : lane.dense) {
             for (int hex = bucket.head; hex != -1; hex = next_[static_cast<std::size_t>(hex)])
@@ -30,6 +23,20 @@ void SupplyOpenBuckets::reset(Order order)
         lane.count = 0;
     }
     count_ = 0;
+}
+
+void SupplyOpenBuckets::growFor(int hex)
+{
+    const std::size_t h = static_cast<std::size_t>(hex);
+    if (h < lane_.size())
+        return;
+    // Whole columns up to the hex's: a small map's floods never touch the rest of the grid.
+    const std::size_t size = (h / kMapSize + 1) * kMapSize;
+    next_.resize(size, -1);
+    previous_.resize(size, -1);
+    key_.resize(size, 0);
+    lane_.resize(size, -1);
+    tier_.resize(size, 0);
 }
 
 int SupplyOpenBuckets::laneOf(int tier) const
@@ -62,6 +69,7 @@ void SupplyOpenBuckets::insert(int hex, int tier, std::int64_t key)
 {
     if (hex < 0 || hex >= kHexCount)
         return;
+    growFor(hex);
     if (contains(hex))
         remove(hex);
     const int laneIndex = laneOf(tier);

@@ -6,7 +6,8 @@
 #include <map>
 #include <vector>
 
-// Entries are hex indexes of the 700 x 700 grid; a hex is in the list at most once.
+// Entries are hex indexes of the 700 x 700 grid; a hex is in the list at most once. Its per-hex
+// arrays cover only the columns up to the furthest hex inserted.
 class SupplyOpenBuckets {
 public:
     enum class Order {
@@ -40,6 +41,8 @@ private:
     static constexpr int kTiers = 8;
     static constexpr std::int64_t kDenseKeys = 1 << 20;
 
+    // The per-hex arrays reach the hex (they grow as the floods reach further columns).
+    void growFor(int hex);
     Bucket& bucketFor(Lane& lane, std::int64_t key);
     void unlink(int hex);
     bool takeFrom(Bucket& bucket, int& hex);

@@ -2,6 +2,7 @@
 #include "files/new_scenario.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -45,12 +46,17 @@ void resetGameBlock(GameBlock& block)
 }
 
 // The blank units and formations of a new scenario. Making them record by record formats 24,000
-// names, more than the rest of a load of a small scenario costs; they are made once and copied.
-// Their names follow the ordinals of the language in force, so a change of language makes them anew.
+// names, more than the rest of a load of a small scenario costs; they are made once and kept. Blank
+// records differ from one another only in their names (and a unit in its parent, its own index), so
+// one record of each kind is kept with the names, not whole tables. The names follow the ordinals
+// of the language in force, so a change of language makes them anew.
 struct BlankRecords {
     std::string ordinals;
-    std::vector<CUnitType> units;
-    std::vector<FormationRecord> formations;
+    CUnitType unit{};      // the blank unit but for its name and parent
+    CUnitType nullUnit{};
+    FormationRecord formation{};  // the blank formation but for its name
+    std::vector<std::array<char, sizeof CUnitType::name>> unitNames;  // by index within a force
+    std::vector<std::array<char, sizeof FormationRecord::name>> formationNames;
 };
 
 // Ordinals that differ wherever any ordinal form could.
@@ -68,7 +74,7 @@ std::string ordinalSample()
 // Whether the blank records are made for the ordinals of the language in force.
 bool blankRecordsCurrent(const BlankRecords& blank)
 {
-    return !blank.units.empty() && blank.ordinals == ordinalSample();
+    return !blank.unitNames.empty() && blank.ordinals == ordinalSample();
 }
 
 BlankRecords& keptBlankRecords()
@@ -92,37 +98,54 @@ const BlankRecords& blankRecords()
                 resetFormation(force, i);
             }
         }
-        blank.units.assign(std::begin(unitTable), std::end(unitTable));
-        blank.formations.assign(&formationTable[0][0], &formationTable[0][0] + 2 * kFormationsPerForce);
+        blank.unit = unitTable[0];
+        blank.nullUnit = unitTable[kNoUnit];
+        blank.formation = formationTable[0][0];
+        blank.unitNames.resize(kUnitsPerForce);
+        for (int i = 0; i < kUnitsPerForce; ++i) {
+            std::memcpy(blank.unitNames[static_cast<std::size_t>(i)].data(), unitTable[i].name, sizeof unitTable[i].name);
+        }
+        blank.formationNames.resize(kFormationsPerForce);
+        for (int i = 0; i < kFormationsPerForce; ++i) {
+            std::memcpy(blank.formationNames[static_cast<std::size_t>(i)].data(), formationTable[0][i].name,
+                        sizeof formationTable[0][i].name);
+        }
         blank.ordinals = ordinalSample();
     }
     return blank;
 }
 
-RecordTables blankTables(const BlankRecords& blank)
+// The blank record at an index of the unit table (0 .. kUnitCount - 1) or of a force's formations.
+void makeBlank(const BlankRecords& blank, int index, CUnitType& unit)
 {
-    return {const_cast<CUnitType*>(blank.units.data()),
-            reinterpret_cast<FormationRecord(*)[kFormationsPerForce]>(const_cast<FormationRecord*>(blank.formations.data()))};
+    unit = blank.unit;
+    std::memcpy(unit.name, blank.unitNames[static_cast<std::size_t>(index % kUnitsPerForce)].data(), sizeof unit.name);
+    unit.parent = index;
 }
 
-// Records before the returned count may differ; from there to `count` they are the same. Compared
-// a run of records at a time from the end, where a small game's tables are blank.
-template <typename T>
-int recordsUsed(const T* records, const T* blank, int count)
+void makeBlank(const BlankRecords& blank, int index, FormationRecord& formation)
 {
-    constexpr int kRun = 64;
+    formation = blank.formation;
+    std::memcpy(formation.name, blank.formationNames[static_cast<std::size_t>(index)].data(), sizeof formation.name);
+}
+
+// Records before the returned count may differ from blank ones; from there to `count` they are
+// blank. Compared from the end, where a small game's tables are blank. `first`: the index of
+// records[0] in its table.
+template <typename T>
+int recordsUsed(const BlankRecords& blank, const T* records, int first, int count)
+{
+    // One record made at a time stays in the processor's cache; only the game's records are read.
+    T made;
     int used = count;
     while (used > 0) {
-        const int run = std::min(used, kRun);
-        if (std::memcmp(records + used - run, blank + used - run, sizeof(T) * static_cast<std::size_t>(run)) != 0) {
-            while (std::memcmp(records + used - 1, blank + used - 1, sizeof(T)) == 0) {
-                --used;
-            }
-            return used;
+        makeBlank(blank, first + used - 1, made);
+        if (std::memcmp(&records[used - 1], &made, sizeof(T)) != 0) {
+            break;
         }
-        used -= run;
+        --used;
     }
-    return 0;
+    return used;
 }
 
 template <typename T>
@@ -130,6 +153,15 @@ void copyRecords(T* to, const T* from, int first, int end)
 {
     if (end > first) {
         std::memcpy(to + first, from + first, sizeof(T) * static_cast<std::size_t>(end - first));
+    }
+}
+
+// Records [begin, end) of `records` made blank; `first`: the index of records[0] in its table.
+template <typename T>
+void blankRange(const BlankRecords& blank, T* records, int first, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        makeBlank(blank, first + i, records[i]);
     }
 }
 
@@ -151,13 +183,12 @@ UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach)
     if (!blankRecordsCurrent(blank)) {
         return kAllRecords;
     }
-    const RecordTables blanks = blankTables(blank);
     UsedRecords used{};
     for (int force = 0; force < 2; ++force) {
         const int first = force * kUnitsPerForce;
-        used.units[force] = recordsUsed(tables.units + first, blanks.units + first,
+        used.units[force] = recordsUsed(blank, tables.units + first, first,
                                         std::clamp(reach.units[force], 0, kUnitsPerForce));
-        used.formations[force] = recordsUsed(tables.formations[force], blanks.formations[force],
+        used.formations[force] = recordsUsed(blank, tables.formations[force], 0,
                                              std::clamp(reach.formations[force], 0, kFormationsPerForce));
     }
     return used;
@@ -166,14 +197,13 @@ UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach)
 void blankRecordsBetween(RecordTables tables, UsedRecords from, UsedRecords to)
 {
     const BlankRecords& blank = keptBlankRecords();
-    if (blank.units.empty()) {
+    if (blank.unitNames.empty()) {
         return;  // no record was counted against blank ones: every record was taken as used
     }
-    const RecordTables blanks = blankTables(blank);
     for (int force = 0; force < 2; ++force) {
         const int first = force * kUnitsPerForce;
-        copyRecords(tables.units + first, blanks.units + first, from.units[force], to.units[force]);
-        copyRecords(tables.formations[force], blanks.formations[force], from.formations[force], to.formations[force]);
+        blankRange(blank, tables.units + first, first, from.units[force], to.units[force]);
+        blankRange(blank, tables.formations[force], 0, from.formations[force], to.formations[force]);
     }
 }
 
@@ -194,7 +224,7 @@ void resetUnitAndFormationTables(const std::optional<UsedRecords>& recordsInUse)
     const UsedRecords used = recordsInUse ? *recordsInUse : usedRecordsOf(gameRecordTables());
     const BlankRecords& blank = blankRecords();
     blankRecordsBetween(gameRecordTables(), kNoUsedRecords, used);
-    unitTable[kNoUnit] = blank.units[kNoUnit];
+    unitTable[kNoUnit] = blank.nullUnit;
     // Blank formations name no unit.
     for (int force = 0; force < 2; ++force) {
         resetFormationIndex(force, 0);

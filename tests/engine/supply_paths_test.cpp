@@ -19,10 +19,16 @@
 
 using namespace zarvonne::test;
 
-// The buckets must hand out hexes in exactly the order of the one sorted supply list.
+// The buckets must hand out hexes in exactly the order of the one sorted supply list: hexes of
+// the first column, and hexes strewn over the grid (the per-hex arrays grow while hexes are in).
 TEST(SupplyOpenBuckets, PopInTheOrderOfTheSortedSupplyList)
 {
-    for (const bool falling : {false, true}) {
+    const struct {
+        int spacing;  // between the hexes drawn
+        bool falling;
+    } cases[] = {{1, false}, {1, true}, {1601, false}, {1601, true}};
+    for (const auto& [spacing, falling] : cases) {
+        SCOPED_TRACE(spacing);
         std::mt19937 random(falling ? 7 : 3);
         SupplyOpenList list;
         list.reset();
@@ -32,7 +38,7 @@ TEST(SupplyOpenBuckets, PopInTheOrderOfTheSortedSupplyList)
         for (int step = 0; step < 4000; ++step) {
             const int what = static_cast<int>(random() % 10);
             if (what < 6) {
-                const int hex = static_cast<int>(random() % 300);
+                const int hex = static_cast<int>(random() % 300) * spacing;
                 const int tier = 2 + static_cast<int>(random() % 5);
                 const int key = 1 + static_cast<int>(random() % 40);
                 const auto column = static_cast<std::int16_t>(hex / kMapSize);
@@ -45,7 +51,7 @@ TEST(SupplyOpenBuckets, PopInTheOrderOfTheSortedSupplyList)
                     list.insert(entry);
                 buckets.insert(hex, tier, key);
             } else if (what < 8) {
-                const int hex = static_cast<int>(random() % 300);
+                const int hex = static_cast<int>(random() % 300) * spacing;
                 list.remove(hex / kMapSize, hex % kMapSize);
                 buckets.remove(hex);
             } else {

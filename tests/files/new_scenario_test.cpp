@@ -115,6 +115,43 @@ TEST(NewScenario, UsedRecords_SeeAChangeInAnyByteOfARecord)
     EXPECT_EQ(std::memcmp(&none, &kNoUsedRecords, sizeof none), 0);
 }
 
+// The index of the first record that differs; -1 when none does.
+template <typename T>
+int firstDifferentRecord(const T* records, const T* others, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (std::memcmp(&records[i], &others[i], sizeof(T)) != 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The blank records are kept as one record of each kind and the names; every record a reset makes
+// from them must equal the record made in place, one at a time, by the table's own reset.
+TEST(NewScenario, Reset_GivesEveryRecordAsItsOwnResetMakesIt)
+{
+    resetUnitAndFormationTables();
+    const RecordCopy fromKept = copyOf(gameRecordTables());
+    const CUnitType nullFromKept = unitTable[kNoUnit];
+    for (int i = 0; i <= kUnitCount; ++i) {
+        unitTable[i] = CUnitType{};
+        resetUnitRecord(&unitTable[i], false);
+    }
+    for (int force = 0; force < 2; ++force) {
+        for (int i = 0; i < kFormationsPerForce; ++i) {
+            formationTable[force][i] = FormationRecord{};
+            resetFormation(force, i);
+        }
+    }
+    EXPECT_EQ(firstDifferentRecord(unitTable, fromKept.units.data(), kUnitCount), -1) << "unit";
+    EXPECT_EQ(std::memcmp(&unitTable[kNoUnit], &nullFromKept, sizeof(CUnitType)), 0) << "the null unit";
+    EXPECT_EQ(firstDifferentRecord(&formationTable[0][0], fromKept.formations.data(), 2 * kFormationsPerForce), -1)
+        << "formation";
+    const UsedRecords none = usedRecordsOf(gameRecordTables());
+    EXPECT_EQ(std::memcmp(&none, &kNoUsedRecords, sizeof none), 0);
+}
+
 TEST(NewScenario, CopyUsedRecords_MakesTheCopyEqualWhateverEitherUsed)
 {
     resetUnitAndFormationTables();
