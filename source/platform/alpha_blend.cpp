@@ -142,4 +142,15 @@ bool alphaBlend(DrawContext& dst, int x, int y, int width, int height, const Dra
     return true;
 }
 
+bool layOverWithToolkit(DrawContext& dst, int x, int y, const Surface& src)
+{
+    if (src.isNull() || src.format() != SurfaceFormat::Argb32)
+        return false;
+    QPainter p;
+    if (!beginPainter(dst, p))
+        return false;
+    p.drawImage(QPoint(x, y), src.impl()->image);
+    return true;
+}
+
 }  // namespace platform

@@ -49,4 +49,11 @@ struct BlendFunction {
 bool alphaBlend(DrawContext& dst, int x, int y, int width, int height, const DrawContext& src, int sx, int sy,
                 int sourceWidth, int sourceHeight, BlendFunction blend = {});
 
+// A premultiplied colour surface laid over the context at (x, y) at its size, through the
+// toolkit's own source-over: the arithmetic the toolkit also blends its grey-shaded text with,
+// so text drawn once on a clear surface and laid with this can match drawing it there again
+// (alphaBlend above rounds exactly and may differ from it by one). False when nothing could
+// be drawn (not a colour surface, no clip left).
+bool layOverWithToolkit(DrawContext& dst, int x, int y, const Surface& src);
+
 }  // namespace platform

@@ -115,3 +115,60 @@ TEST(AlphaBlend, OverlapWithinOneSurfaceReadsTheOriginal)
     EXPECT_EQ(s.pixelAt(1, 0), 0xFFFF0000u);
     EXPECT_EQ(s.pixelAt(2, 0), 0xFF00FF00u);
 }
+
+// Text drawn on a clear surface and laid with the toolkit's own blending gives the pixels of the
+// same text drawn there, over every background (letters apart from one another: each pixel of
+// the text blended once).
+TEST(LayOverWithToolkit, TextFromAClearSurfaceEqualsTheTextDrawnThere)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        ColorRef color;
+        Pixel background;  // 0: a gradient through every byte value
+    };
+    const Case cases[] = {
+        {"gold on a gradient", "Credits 1234", rgb(0xEF, 0xD8, 0x14), 0},
+        {"white on black", "gjqy Ag", rgb(255, 255, 255), 0xFF000000u},
+        {"dark red on grey", "Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m", rgb(0x80, 0, 0), 0xFF7F7F7Fu},
+        {"grey on a gradient", "a.b,c;d", rgb(0x7F, 0x7F, 0x7F), 0},
+    };
+    const Font font = Font::create(FontSpec{"", -13, 700, false});
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 24;
+    for (const Case& c : cases) {
+        Surface drawn(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                drawn.setPixelAt(x, y, c.background != 0 ? c.background
+                                                         : 0xFF000000u | static_cast<Pixel>(x) << 16 |
+                                                               static_cast<Pixel>((x + 7 * y) & 0xFF) << 8 |
+                                                               static_cast<Pixel>(255 - x));
+        Surface laid = drawn.clone();
+        Surface text(kWidth, kHeight);
+        text.fill(0);
+        for (Surface* s : {&drawn, &text}) {
+            DrawContext dc(s);
+            dc.selectFont(font);
+            dc.setTextColor(c.color);
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            ASSERT_TRUE(dc.textOut(3, 4, c.text)) << c.name;
+        }
+        DrawContext laidDc(&laid);
+        ASSERT_TRUE(layOverWithToolkit(laidDc, 0, 0, text)) << c.name;
+        int differing = 0;
+        int changed = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                differing += drawn.pixelAt(x, y) != laid.pixelAt(x, y) ? 1 : 0;
+                changed += text.pixelAt(x, y) != 0 ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_GT(changed, 0) << c.name << ": no letters drawn";
+    }
+    // Nothing to lay from a mask, nor where the clip leaves nothing.
+    Surface mask(4, 4, SurfaceFormat::Gray8);
+    Surface target(4, 4);
+    DrawContext dc(&target);
+    EXPECT_FALSE(layOverWithToolkit(dc, 0, 0, mask));
+}

@@ -11,6 +11,7 @@
 #include "graphics/screen_text.h"
 #include "graphics/uber_bitmap.h"
 #include "panels/status_line.h"
+#include "platform/blits.h"
 #include "platform/main_window.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,13 @@ std::vector<std::string> fitToWidth(const std::string& line, int width)
     if (!rest.empty() || pieces.empty())
         pieces.emplace_back(rest);
     return pieces;
+}
+
+// A leading "*" or "%" picks the text style and is not shown.
+std::pair<int, std::string_view> styledCreditText(std::string_view line)
+{
+    const int style = line.empty() ? 0 : line[0] == '*' ? 2 : line[0] == '%' ? 1 : 0;
+    return {style, style == 0 ? line : line.substr(1)};
 }
 
 void playTrack(const std::string& track)
@@ -224,6 +233,7 @@ void AboutDialog::stop()
     for (unsigned id : {kAboutScrollTimer, kAboutPauseTimer, kAboutStartTimer})
         platform::killTimer(mainWindow, id);
     creditLines.clear();
+    linePictures_.clear();
     backdrop_ = platform::Surface();
     backdropTarget_ = nullptr;
     aboutBoxDrawn = 0;
@@ -301,7 +311,8 @@ void AboutDialog::drawAboutFrame(int x, int y)
     const int height = area->effectiveHeight();
     const platform::Rect rect = platform::Rect::fromSize(left, top, width, height);
     platform::Surface* target = dc->target();
-    if (reuseBackdrop_ && rect == backdropRect_ && target == backdropTarget_) {
+    const bool step = reuseBackdrop_ && rect == backdropRect_ && target == backdropTarget_;
+    if (step) {
         for (int row = 0; row < rect.height(); ++row)
             std::memcpy(target->row(rect.top + row) + rect.left, backdrop_.row(row),
                         static_cast<std::size_t>(rect.width()) * sizeof(platform::Pixel));
@@ -312,8 +323,9 @@ void AboutDialog::drawAboutFrame(int x, int y)
         keepBackdrop(*dc, rect);
         drawnX_ = x;
         drawnY_ = y;
+        lineHeight_ = measureText("Wp", MediumFont).height + 1;
     }
-    const int lineHeight = measureText("Wp", MediumFont).height + 1;
+    const int lineHeight = lineHeight_;
     const int centreX = left + width / 2;
     const int base = top + height / 3;
     if (frameCounter == 0) {
@@ -324,13 +336,156 @@ void AboutDialog::drawAboutFrame(int x, int y)
                 drawCentred(piece, 0, centreX, base + row++ * lineHeight);
         return;
     }
-    for (const CreditRow& row : visibleCreditRows(top, height, base, lineHeight, frameCounter,
-                                                  static_cast<int>(creditLines.size()))) {
-        const std::string& line = creditLines[static_cast<std::size_t>(row.line)];
-        // A leading "*" or "%" picks the text style and is not shown.
-        const int style = line.empty() ? 0 : line[0] == '*' ? 2 : line[0] == '%' ? 1 : 0;
-        drawCentred(style == 0 ? std::string_view(line) : std::string_view(line).substr(1), style, centreX, row.y);
+    const std::vector<CreditRow> rows =
+        visibleCreditRows(top, height, base, lineHeight, frameCounter, static_cast<int>(creditLines.size()));
+    if (step) {
+        layCreditLines(*dc, rows, centreX);
+        return;
     }
+    for (const CreditRow& row : rows)
+        drawCreditLine(creditLines[static_cast<std::size_t>(row.line)], centreX, row.y);
+}
+
+void AboutDialog::drawCreditLine(const std::string& line, int centreX, int y)
+{
+    const auto [style, text] = styledCreditText(line);
+    drawCentred(text, style, centreX, y);
+}
+
+void AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX)
+{
+    for (const CreditRow& row : rows) {
+        bool onTarget = false;
+        const LinePicture& kept = linePicture(static_cast<std::size_t>(row.line), dc, centreX, row.y, onTarget);
+        if (onTarget)
+            continue;
+        if (kept.drawn)
+            drawCreditLine(kept.text, centreX, row.y);
+        else if (!kept.picture.isNull())
+            platform::layOverWithToolkit(dc, centreX + kept.dx, row.y + kept.dy, kept.picture);
+    }
+}
+
+int AboutDialog::laidLineCount() const
+{
+    return static_cast<int>(std::count_if(linePictures_.begin(), linePictures_.end(), [](const LinePicture& p) {
+        return p.made && !p.drawn && !p.picture.isNull();
+    }));
+}
+
+int AboutDialog::drawnLineCount() const
+{
+    return static_cast<int>(
+        std::count_if(linePictures_.begin(), linePictures_.end(), [](const LinePicture& p) { return p.drawn; }));
+}
+
+namespace {
+
+// The pixels of `rect` (inside the surface) as a surface of their own.
+platform::Surface copyOf(const platform::Surface& from, const platform::Rect& rect)
+{
+    platform::Surface copy(rect.width(), rect.height());
+    if (copy.isNull())
+        return copy;
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(copy.row(row), from.row(rect.top + row) + rect.left,
+                    static_cast<std::size_t>(rect.width()) * sizeof(platform::Pixel));
+    return copy;
+}
+
+bool samePixels(const platform::Surface& a, const platform::Surface& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int row = 0; row < a.height(); ++row)
+        if (std::memcmp(a.row(row), b.row(row), static_cast<std::size_t>(a.width()) * sizeof(platform::Pixel)) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+const AboutDialog::LinePicture& AboutDialog::linePicture(std::size_t index, platform::DrawContext& dc, int centreX,
+                                                         int y, bool& onTarget)
+{
+    onTarget = false;
+    if (linePictures_.size() != creditLines.size()) {
+        linePictures_.clear();
+        linePictures_.resize(creditLines.size());
+    }
+    LinePicture& kept = linePictures_[index];
+    const std::string& line = creditLines[index];
+    if (kept.made && kept.text == line)
+        return kept;
+    kept = LinePicture{};
+    kept.made = true;
+    kept.text = line;
+    const auto [style, text] = styledCreditText(line);
+    if (text.empty())
+        return kept;
+    kept.drawn = true;  // until the picture proves equal
+    const platform::Size size = measureText(text, DocumentFont);
+    // Room on every side for letters that reach past the measured box.
+    const int pad = std::max(size.height, 8);
+    platform::Surface canvas(size.width + 2 * pad, size.height + 2 * pad);
+    if (canvas.isNull())
+        return kept;
+    for (int row = 0; row < canvas.height(); ++row)
+        std::memset(canvas.row(row), 0, static_cast<std::size_t>(canvas.width()) * sizeof(platform::Pixel));
+    DrawContext* const saved = dialogDrawDc();
+    platform::DrawContext canvasDc(&canvas);
+    dialogDrawDc() = &canvasDc;
+    renderText(style, text, pad, pad, DocumentFont);
+    dialogDrawDc() = saved;
+    // Cut to the pixels the letters touched.
+    const int canvasWidth = canvas.width();
+    const int canvasHeight = canvas.height();
+    platform::Rect drawn{canvasWidth, canvasHeight, 0, 0};
+    for (int row = 0; row < canvasHeight; ++row) {
+        const platform::Pixel* pixels = canvas.row(row);
+        int first = 0;
+        while (first < canvasWidth && pixels[first] == 0)
+            ++first;
+        if (first == canvasWidth)
+            continue;
+        int last = canvasWidth;
+        while (pixels[last - 1] == 0)
+            --last;
+        drawn.left = std::min(drawn.left, first);
+        drawn.right = std::max(drawn.right, last);
+        drawn.top = std::min(drawn.top, row);
+        drawn.bottom = row + 1;
+    }
+    if (drawn.isEmpty()) {
+        kept.drawn = false;  // nothing to draw either way
+        return kept;
+    }
+    kept.picture = copyOf(canvas, drawn);
+    if (kept.picture.isNull())
+        return kept;
+    // Placed as drawCentred places the text: its left at the centre less half its width.
+    kept.dx = drawn.left - pad - size.width / 2;
+    kept.dy = drawn.top - pad;
+    // Tried over what lies under the line in this step: laid on a copy, drawn as text on the
+    // context itself (as a step without pictures would), then compared.
+    platform::Surface* target = dc.target();
+    if (target == nullptr || !dc.transform().isIdentity())
+        return kept;
+    platform::Rect under = platform::Rect::fromSize(centreX - size.width / 2 - pad, y - pad, canvasWidth, canvasHeight)
+                               .intersected(target->bounds());
+    if (dc.hasClip())
+        under = under.intersected(dc.clipRegion().boundingRect());
+    if (under.isEmpty())
+        return kept;
+    platform::Surface laid = copyOf(*target, under);
+    if (laid.isNull())
+        return kept;
+    platform::DrawContext laidDc(&laid);
+    platform::layOverWithToolkit(laidDc, centreX + kept.dx - under.left, y + kept.dy - under.top, kept.picture);
+    drawCreditLine(line, centreX, y);
+    onTarget = true;
+    kept.drawn = !samePixels(copyOf(*target, under), laid);
+    return kept;
 }
 
 void openAboutDialog() { pushDialog(std::make_shared<AboutDialog>()); }

@@ -71,7 +71,30 @@ public:
     std::vector<std::string> creditLines;
     CustomDrawComponent* area = nullptr;
 
+    // The scroll steps lay each credit line from a picture made the first time a step shows it,
+    // instead of shaping its text again. That step draws the line both ways over what lies under
+    // it; a line whose pixels differ (letters laid over one another blend twice when drawn) is
+    // drawn as text from then on. How many lines have a picture, and how many are drawn.
+    int laidLineCount() const;
+    int drawnLineCount() const;
+
 private:
+    // A credit line drawn once on a clear surface, cut to its drawn pixels, and where that stands
+    // from the line's centre and top.
+    struct LinePicture {
+        bool made = false;
+        bool drawn = false;
+        std::string text;
+        platform::Surface picture;
+        int dx = 0;
+        int dy = 0;
+    };
+    // The picture of a line, made when it has none and tried over the context at its row; the
+    // trial leaves the line drawn there (`onTarget`).
+    const LinePicture& linePicture(std::size_t index, platform::DrawContext& dc, int centreX, int y, bool& onTarget);
+    void drawCreditLine(const std::string& line, int centreX, int y);
+    // The rows from their pictures, or as text where a picture would differ.
+    void layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX);
     bool drawAreaOnly();
     void keepBackdrop(platform::DrawContext& dc, const platform::Rect& rect);
     void stop();
@@ -82,7 +105,9 @@ private:
     platform::Surface* backdropTarget_ = nullptr;
     int drawnX_ = 0;
     int drawnY_ = 0;
+    int lineHeight_ = 0;
     bool reuseBackdrop_ = false;
+    std::vector<LinePicture> linePictures_;
 };
 
 // The menu command: pushed; the command then waits in the modal loop until it closes.

@@ -276,10 +276,12 @@ EquipmentAvailableStackPanel::EquipmentAvailableStackPanel(UnitDialogNew* ownerD
     for (int record = 0; record < kEquipmentTypeCount; ++record) {
         if (isHeader(equipmentTable[record])) {
             categories.push_back({record, false});
+            headingAt_.push_back(tableOrder_.size());
             ++category;
         }
-        entries.push_back({category, record});
+        tableOrder_.push_back({category, record});
     }
+    partitionEntries();
     dataPanel = addChildPanel(createDataPanel()).get();
     buildScrollBar(true);
     rebuildVisibleRows();
@@ -300,12 +302,20 @@ bool EquipmentAvailableStackPanel::isShown(const Entry& e) const
     return c.expanded || c.record == e.record;
 }
 
+std::size_t EquipmentAvailableStackPanel::groupBegin(std::size_t category) const
+{
+    return category < headingAt_.size() ? headingAt_[category] : tableOrder_.size();
+}
+
+std::size_t EquipmentAvailableStackPanel::groupEnd(std::size_t category) const { return groupBegin(category + 1); }
+
 int EquipmentAvailableStackPanel::rowCount() const
 {
-    int shown = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        shown += isShown(i) ? 1 : 0;
-    return shown;
+    // The types before the first heading, then each group whole or its heading alone.
+    std::size_t shown = groupBegin(0);
+    for (std::size_t c = 0; c < categories.size() && c < headingAt_.size(); ++c)
+        shown += categories[c].expanded ? groupEnd(c) - groupBegin(c) : 1;
+    return static_cast<int>(shown);
 }
 
 bool EquipmentAvailableStackPanel::comesBefore(const Entry& a, const Entry& b) const
@@ -319,6 +329,27 @@ bool EquipmentAvailableStackPanel::comesBefore(const Entry& a, const Entry& b) c
     return a.record < b.record;
 }
 
+void EquipmentAvailableStackPanel::partitionEntries()
+{
+    // Groups follow one another in the table, each from its heading: the table order filtered is
+    // already the order comesBefore sorts into, with no sort.
+    entries.clear();
+    hidden_.clear();
+    const auto from = [this](std::size_t index) { return tableOrder_.begin() + static_cast<std::ptrdiff_t>(index); };
+    entries.insert(entries.end(), tableOrder_.begin(), from(groupBegin(0)));
+    for (std::size_t c = 0; c < headingAt_.size(); ++c) {
+        const std::size_t begin = groupBegin(c);
+        const std::size_t end = groupEnd(c);
+        if (c < categories.size() && categories[c].expanded) {
+            entries.insert(entries.end(), from(begin), from(end));
+            continue;
+        }
+        entries.push_back(tableOrder_[begin]);
+        hidden_.insert(hidden_.end(), from(begin + 1), from(end));
+    }
+    entries.insert(entries.end(), hidden_.begin(), hidden_.end());
+}
+
 CUnitType* EquipmentAvailableStackPanel::receivingUnit() const
 {
     return owner != nullptr ? owner->unit : selectedUnit;
@@ -327,9 +358,9 @@ CUnitType* EquipmentAvailableStackPanel::receivingUnit() const
 void EquipmentAvailableStackPanel::refold(int row, int category)
 {
     rowCountCache = -1;
-    // A sort, not a partition of the current order: a group opened after a later one was must
-    // still stand under its own heading.
-    std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) { return comesBefore(a, b); });
+    // From the table order, not a partition of the current order: a group opened after a later
+    // one was must still stand under its own heading.
+    partitionEntries();
     if (category >= 0) {
         const int heading = categories[static_cast<std::size_t>(category)].record;
         const auto at = std::find_if(entries.begin(), entries.end(), [heading](const Entry& e) { return e.record == heading; });
@@ -369,12 +400,12 @@ void EquipmentAvailableStackPanel::rebuildVisibleRows()
         return;
     dataPanel->children.clear();
     releaseInputFocus();
-    int shownRow = 0;
-    int added = 0;
-    for (std::size_t i = 0; i < entries.size() && added < kEquipmentListRows; ++i) {
-        if (!isShown(i) || shownRow++ < firstRow)
-            continue;
-        ++added;
+    // The shown entries stand first, in the order of the rows.
+    const std::size_t shown = std::min(entries.size(), static_cast<std::size_t>(rowCount()));
+    const std::size_t first = static_cast<std::size_t>(std::max(0, firstRow));
+    for (std::size_t i = first; i < shown && i < first + kEquipmentListRows; ++i) {
+        if (!isShown(i))
+            break;
         const Entry entry = entries[i];
         const EquipmentRecord* record = &equipmentTable[entry.record];
         BaseStackPanel* row = addRowPanel(*dataPanel);

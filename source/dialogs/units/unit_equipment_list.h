@@ -101,4 +101,14 @@ private:
     // Shown entries first, each group in its order; then the first row (-1: the heading of
     // `category`).
     void refold(int row, int category = -1);
+    // The entries again from the table order: whole open groups, the headings of shut ones, the
+    // rest after them.
+    void partitionEntries();
+    // Where each group's entries run in the table order: from its heading to the next one.
+    std::size_t groupBegin(std::size_t category) const;
+    std::size_t groupEnd(std::size_t category) const;
+
+    std::vector<Entry> tableOrder_;
+    std::vector<std::size_t> headingAt_;
+    std::vector<Entry> hidden_;
 };

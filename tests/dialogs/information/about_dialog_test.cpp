@@ -3,6 +3,8 @@
 #include "dialogs/information/about_dialog.h"
 
 #include "files/program_folders.h"
+#include "fonts/font_table.h"
+#include "fonts/fonts_ini.h"
 #include "panels/status_line.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
@@ -181,6 +183,69 @@ TEST_F(AboutDialogTest, EscapeClosesIt_NoTimerIsLeftForTheGoneDialog)
         ASSERT_FALSE(sounds.empty());
         EXPECT_EQ(sounds.back(), "music ") << delay;
     }
+}
+
+// A scroll step lays each line from the picture kept of it, or draws it as text when the picture
+// would differ; whatever the lines hold, the step's pixels are those of the frame drawn whole, as
+// it scrolls lines in and out of the area and round to the start of the credits again.
+TEST_F(AboutDialogTest, ScrollStepsFromKeptLinesEqualTheFramesDrawnWhole)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int firstFrame;
+        bool everyLineLaid;  // no letters over one another
+    };
+    const std::vector<std::string> styles = {"*Design and programming", "A. Person", "", "%Maps and art",
+                                             "B. Someone Else", "   ", "*", "%Testing"};
+    std::vector<std::string> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back(i % 7 == 0 ? "*Group " + std::to_string(i) : "Name of the credited " + std::to_string(i));
+    const Case cases[] = {
+        {"styles, blank and mark-only lines", styles, 1, true},
+        {"letters outside ASCII", {"Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m", "*Fran\xc3\xa7ois", "\xe2\x82\xac 100 gjqy"}, 1, true},
+        {"overlapping letters", fitCreditLines({std::string(200, 'W')}, 384), 1, false},
+        {"one line wrapping round", {"*Only one"}, 60, true},
+        {"many lines, past the first round", many, 60 * 17 - 30, true},
+    };
+    // The program's own fonts, whose letters the toolkit shades as on the screen.
+    setFontsIniFolder({});
+    loadFontSettings();  // no settings file: every font at its defaults
+    ASSERT_TRUE(DocumentFont.isWindowsFont());
+    for (const Case& c : cases) {
+        auto about = std::make_shared<AboutDialog>();
+        pushDialog(about);
+        about->creditLines = c.lines;
+        about->frameCounter = c.firstFrame;
+        about->drawFrame();  // the first credits frame is drawn whole
+        int differing = 0;
+        int changed = 0;
+        platform::Surface previous = about->bitmap()->clone();
+        for (int k = 0; k < 40; ++k) {
+            const int frame = about->frameCounter;
+            about->drawFrame();
+            const platform::Surface quick = about->bitmap()->clone();
+            about->frameCounter = frame;
+            about->RefreshDialog();
+            ++about->frameCounter;
+            const platform::Surface& whole = *about->bitmap();
+            ASSERT_EQ(quick.size(), whole.size()) << c.what;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    differing += quick.row(y)[x] != whole.row(y)[x] ? 1 : 0;
+                    changed += previous.row(y)[x] != whole.row(y)[x] ? 1 : 0;
+                }
+            previous = whole.clone();
+        }
+        EXPECT_EQ(differing, 0) << c.what << ": pixels of the quick steps unlike the frames drawn whole";
+        EXPECT_GT(changed, 0) << c.what << ": the letters moved";
+        EXPECT_GT(about->laidLineCount() + about->drawnLineCount(), 0) << c.what;
+        if (c.everyLineLaid) {
+            EXPECT_EQ(about->drawnLineCount(), 0) << c.what;
+        }
+        closeDialog(about, 0, 0);
+    }
+    releaseFonts();
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "dialogs/units/unit_dialog_actions.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
+#include "ui/text_components.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace zarvonne::test {
@@ -157,6 +160,96 @@ TEST_F(UnitEquipmentListTest, AnOpenedGroupStandsUnderItsOwnHeadingAtTheTop)
     list.toggleCategory(1);
     EXPECT_EQ(shownRecords(), (std::vector<int>{0, 4, 5, 6, 7, 8, 40}));
     EXPECT_EQ(list.firstRow, 0) << "seven rows: no scrolling";
+}
+
+// What a fold leaves, checked against the rule itself: every type once, the shown ones first in
+// the order a stable sort by comesBefore gives, and the rows built from the first shown row on.
+TEST_F(UnitEquipmentListTest, EveryFoldSequenceListsWhatTheOrderRuleSorts)
+{
+    enum Step { Toggle, ExpandAll, CollapseAll };
+    struct Case {
+        const char* name;
+        std::vector<int> headings;
+        std::vector<std::pair<Step, int>> steps;
+    };
+    const Case cases[] = {
+        {"groups opened back to front", {0, 4, 8, 40}, {{Toggle, 3}, {Toggle, 2}, {Toggle, 0}, {Toggle, 1}}},
+        {"opened and shut again", {0, 4, 8, 40}, {{Toggle, 1}, {Toggle, 1}, {Toggle, 2}, {Toggle, 0}, {Toggle, 2}}},
+        {"all open, one shut, all shut", {0, 4, 8, 40}, {{ExpandAll, 0}, {Toggle, 2}, {Toggle, 0}, {CollapseAll, 0}, {Toggle, 3}}},
+        {"types before the first heading", {5, 6, 30}, {{Toggle, 1}, {Toggle, 0}, {ExpandAll, 0}, {Toggle, 1}}},
+        {"a heading on the last type", {0, kEquipmentTypeCount - 1}, {{Toggle, 1}, {Toggle, 0}, {Toggle, 1}}},
+        {"headings side by side", {0, 1, 2, 3}, {{Toggle, 2}, {Toggle, 1}, {ExpandAll, 0}, {Toggle, 3}}},
+    };
+    for (const Case& c : cases) {
+        for (EquipmentRecord& record : equipmentTable)
+            setEquipmentFlag(record, EquipmentFlag::Invalid, false);
+        for (int heading : c.headings)
+            setEquipmentFlag(equipmentTable[heading], EquipmentFlag::Invalid, true);
+        EquipmentAvailableStackPanel list(nullptr);
+        // The entries in table order, as the list first collected them.
+        std::vector<EquipmentAvailableStackPanel::Entry> table = list.entries;
+        std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.record < b.record; });
+        int step = 0;
+        for (const auto& [kind, category] : c.steps) {
+            if (kind == Toggle)
+                list.toggleCategory(category);
+            else if (kind == ExpandAll)
+                list.expandAllCategories();
+            else
+                list.collapseAllCategories();
+            const std::string where = std::string(c.name) + ", step " + std::to_string(step++);
+            std::vector<EquipmentAvailableStackPanel::Entry> sorted = table;
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&list](const auto& a, const auto& b) { return list.comesBefore(a, b); });
+            const int shown = list.rowCount();
+            ASSERT_EQ(list.entries.size(), table.size()) << where;
+            int expectedShown = 0;
+            for (const auto& e : table)
+                expectedShown += list.isShown(e) ? 1 : 0;
+            ASSERT_EQ(shown, expectedShown) << where;
+            std::vector<int> records;
+            std::vector<int> expected;
+            for (int i = 0; i < shown; ++i) {
+                records.push_back(list.entries[static_cast<std::size_t>(i)].record);
+                expected.push_back(sorted[static_cast<std::size_t>(i)].record);
+            }
+            EXPECT_EQ(records, expected) << where;
+            // Every type once, the hidden ones after the shown.
+            std::vector<int> all;
+            for (std::size_t i = 0; i < list.entries.size(); ++i) {
+                all.push_back(list.entries[i].record);
+                EXPECT_EQ(list.isShown(i), static_cast<int>(i) < shown) << where << ", entry " << i;
+            }
+            std::sort(all.begin(), all.end());
+            EXPECT_TRUE(std::adjacent_find(all.begin(), all.end()) == all.end()) << where;
+            // The rows from the first shown row: headings by their text, types by their record.
+            std::vector<int> rows;
+            const auto firstChild = [](const ComponentPtr& c) -> BaseComponent* {
+                const auto* panel = dynamic_cast<const BaseStackPanel*>(c.get());
+                return panel != nullptr && !panel->children.empty() ? panel->children.front().get() : nullptr;
+            };
+            for (const ComponentPtr& row : list.dataPanel->children) {
+                BaseComponent* cell = firstChild(row);
+                ASSERT_NE(cell, nullptr) << where;
+                if (auto* icon = dynamic_cast<EquipmentIconButtonComponent*>(cell)) {
+                    rows.push_back(static_cast<int>(icon->record - equipmentTable));
+                    continue;
+                }
+                const auto* inner = dynamic_cast<const BaseStackPanel*>(cell);
+                ASSERT_TRUE(inner != nullptr && !inner->children.empty()) << where;
+                auto* text = dynamic_cast<TextComponent*>(inner->children.front().get());
+                ASSERT_NE(text, nullptr) << where;
+                // A heading's text carries its group as its id.
+                ASSERT_GE(text->id, 0) << where;
+                ASSERT_LT(text->id, static_cast<int>(list.categories.size())) << where;
+                rows.push_back(list.categories[static_cast<std::size_t>(text->id)].record);
+            }
+            std::vector<int> expectedRows;
+            for (int i = list.firstRow; i < std::min(shown, list.firstRow + kEquipmentListRows); ++i)
+                expectedRows.push_back(expected[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(rows, expectedRows) << where;
+        }
+    }
 }
 
 }  // namespace
