@@ -109,6 +109,13 @@ TextComponent::TextComponent(int maxLength, int colourMode, GameFont& font, cons
     updateTextSize(id, alignment, preferredWidth, preferredHeight);
 }
 
+TextComponent::TextComponent(SizeAtLayout, int colourMode, GameFont& font, const char* name, const std::string& text)
+    : BaseComponent(name), font(&font), colourMode(colourMode), text(text), maxLength(-1)
+{
+    alignment = 1;
+    sizePending_ = true;
+}
+
 TitleComponent::TitleComponent(int colourMode, GameFont& font, const char* name, const std::string& text)
     : TextComponent(colourMode, font, name, text)
 {
@@ -125,6 +132,7 @@ SubtitleComponent::SubtitleComponent(int colourMode, GameFont& font, const char*
 
 void TextComponent::updateTextSize(int newId, int newAlignment, int newWidth, int newHeight)
 {
+    sizePending_ = false;
     if (maxLength >= 0)
         text = firstCharacters(text, static_cast<std::size_t>(maxLength));
     const TextExtent extent = sized_.get(*font, text, maxLength);
@@ -134,6 +142,44 @@ void TextComponent::updateTextSize(int newId, int newAlignment, int newWidth, in
     preferredY = -1;
     preferredWidth = newWidth >= 0 ? newWidth : extent.width;
     preferredHeight = newHeight >= 0 ? newHeight : extent.height;
+}
+
+void TextComponent::updateTextSizeAtLayout(int newId, int newAlignment)
+{
+    id = newId;
+    alignment = newAlignment;
+    preferredX = -1;
+    preferredY = -1;
+    preferredWidth = kSizeFromContent;
+    preferredHeight = kSizeFromContent;
+    sizePending_ = true;
+}
+
+void TextComponent::settleTextSize()
+{
+    if (!sizePending_)
+        return;
+    sizePending_ = false;
+    if (maxLength >= 0)
+        text = firstCharacters(text, static_cast<std::size_t>(maxLength));
+    // A size the builder set after asking keeps its place, as it would over a measured one.
+    const TextExtent extent = sized_.get(*font, text, maxLength);
+    if (preferredWidth == kSizeFromContent)
+        preferredWidth = extent.width;
+    if (preferredHeight == kSizeFromContent)
+        preferredHeight = extent.height;
+}
+
+void TextComponent::resetLayout(bool keepComputedSize)
+{
+    settleTextSize();
+    BaseComponent::resetLayout(keepComputedSize);
+}
+
+void TextComponent::measurePass()
+{
+    settleTextSize();
+    BaseComponent::measurePass();
 }
 
 void TextComponent::setText(const std::string& newText)

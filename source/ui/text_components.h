@@ -51,9 +51,15 @@ private:
     TextExtent extent_;
 };
 
+// Asks a text component to take its size at the first layout rather than when built: rows that a
+// click or a scroll step rebuilds cost no measuring until a layout asks for their size.
+struct SizeAtLayout {};
+
 class TextComponent : public BaseComponent {
 public:
     TextComponent(int maxLength, int colourMode, GameFont& font, const char* name, const std::string& text);
+    // Built with its size left for the layout (see updateTextSizeAtLayout).
+    TextComponent(SizeAtLayout, int colourMode, GameFont& font, const char* name, const std::string& text);
     TextComponent(int colourMode, GameFont& font, const char* name, const std::string& text)
         : TextComponent(-1, colourMode, font, name, text)
     {
@@ -65,6 +71,14 @@ public:
     // Cuts the text to `maxLength`, then takes the preferred size from the text unless `width`
     // or `height` is 0 or more.
     virtual void updateTextSize(int newId, int newAlignment, int width, int height);
+    // updateTextSize(newId, newAlignment, -1, -1), with the measuring left until a layout starts:
+    // the same sizes, taken when they are first needed. A preferred size set in between stays.
+    void updateTextSizeAtLayout(int newId, int newAlignment);
+    // Takes the size left for the layout now; nothing when there is none waiting.
+    void settleTextSize();
+    bool textSizePending() const { return sizePending_; }
+    void resetLayout(bool keepComputedSize) override;
+    void measurePass() override;
     virtual void setText(const std::string& text);
     virtual void setMaxLength(int length) { maxLength = length; }
 
@@ -79,6 +93,7 @@ private:
     // length limit; both are kept, so a redraw or a repeated sizing does not measure again.
     KeptTextExtent sized_;
     KeptTextExtent drawn_;
+    bool sizePending_ = false;
 };
 
 class TitleComponent : public TextComponent {
@@ -100,6 +115,10 @@ public:
     }
     TextListComponent(const std::string& text, int maxLength, int colourMode, GameFont& font, const char* name)
         : TextComponent(maxLength, colourMode, font, name, text)
+    {
+    }
+    TextListComponent(SizeAtLayout later, const std::string& text, int colourMode, GameFont& font, const char* name)
+        : TextComponent(later, colourMode, font, name, text)
     {
     }
     const char* typeName() const override { return "ListString"; }

@@ -171,6 +171,66 @@ TEST_F(TextComponents, AKeptSizeFollowsTheTextTheFontAndItsConfiguration)
     EXPECT_EQ(TextComponent(10, 0, font, "Label", "abc").preferredWidth, 80);
 }
 
+// Rows rebuilt on every click take their text's size at the first layout. Laid out, such a text
+// stands exactly where one measured when built does, a size set between building and layout
+// included; until then nothing was measured.
+TEST_F(TextComponents, ATextSizedAtTheLayoutIsLaidOutAsOneSizedWhenBuilt)
+{
+    FontSettings settings;
+    settings.typeface = "DejaVu Sans";
+    settings.Size = 14;
+    settings.Weight = 400;
+    GameFont real;
+    real.drawDc = currentDrawDc;
+    real.configure(settings);
+    constexpr int kNone = -3;
+    struct Case {
+        const char* what;
+        bool onReal;
+        const char* text;
+        int alignment;
+        int widthSetAfter;  // kNone: the measured width stays
+    };
+    const Case cases[] = {
+        {"characters of 8 x 8", false, "A line of the description", 7, kNone},
+        {"a configured font", true, "A line of the description", 7, kNone},
+        {"a stretched width set after asking", true, "Wide", 8, kSizeStretch},
+        {"a fixed width set after asking", false, "abc", 1, 120},
+        {"an empty line", true, "", 7, kNone},
+    };
+    for (const Case& c : cases) {
+        GameFont& used = c.onReal ? real : font;
+        auto layOut = [&](bool atLayout) {
+            auto root = makeRoot();
+            addBox(*root, 300, 10);
+            auto* row = root->addChildPanel(new StaticStackPanel(true, 0, -1, -1, -1, -1, 0, "row"));
+            addBox(*row, 20, 5);
+            auto* cell = row->addChildPanel(new StaticStackPanel(true, 1, -1, -1, kSizeStretch, -1, 0, "cell"));
+            TextListComponent* text = nullptr;
+            if (atLayout) {
+                text = cell->addChildPanel(new TextListComponent(SizeAtLayout{}, c.text, 0, used, "TextList"));
+                text->updateTextSizeAtLayout(4, c.alignment);
+            } else {
+                text = cell->addChildPanel(new TextListComponent(c.text, 0, used, "TextList"));
+                text->updateTextSize(4, c.alignment, -1, -1);
+            }
+            if (c.widthSetAfter != kNone)
+                text->preferredWidth = c.widthSetAfter;
+            text->marginY = 2;
+            EXPECT_EQ(text->textSizePending(), atLayout) << c.what;
+            root->layoutTree();
+            EXPECT_FALSE(text->textSizePending()) << c.what;
+            EXPECT_EQ(text->id, 4) << c.what;
+            std::vector<std::string> lines = dump(*root);
+            lines.push_back("preferred " + std::to_string(text->preferredWidth) + " x " +
+                            std::to_string(text->preferredHeight));
+            return lines;
+        };
+        EXPECT_EQ(layOut(true), layOut(false)) << c.what;
+    }
+    real.releaseGdiFonts();
+}
+
 TEST_F(TextComponents, NothingIsDrawnOnAnotherLayerOrWhenHidden)
 {
     giveSolid(zrvFontBitmap, 316, 73, platform::rgb(10, 20, 30));

@@ -215,8 +215,10 @@ std::string GameDescriptionStackPanel::lineText(int row) const
 void GameDescriptionStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
 {
     auto* cell = addPanel(rowPanel, true, 0, kSizeStretch, kSizeStretch, 0, nullptr);
-    auto* component = cell->addChildPanel(new TextListComponent(rowText(row), 0, DocumentFont, "TextList"));
-    component->updateTextSize(row, 7, -1, -1);
+    // Measured when the dialog is laid out: a click that only selects builds the rows unmeasured.
+    auto* component =
+        cell->addChildPanel(new TextListComponent(SizeAtLayout{}, rowText(row), 0, DocumentFont, "TextList"));
+    component->updateTextSizeAtLayout(row, 7);
     component->marginX = 0;
     component->marginY = DocumentFont.Spacing;
 }

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <unordered_map>
@@ -182,44 +183,32 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text, int width, i
     std::vector<DescriptionLine> lines;
     int pos = 0;
     for (;;) {
-        DescriptionLine line{pos, 0};
-        int next = -1;
-        int mark = -1;
         // The part of the text this line can reach: running out of it ends the text.
         const int span = std::min(width, size - pos);
         const char* const at = text.data() + pos;
-        int j = 0;
-        for (; j < span; ++j) {
-            const char c = at[j];
-            // Most characters are neither a break nor a blank.
-            if (static_cast<unsigned char>(c) > ' ' && c != '|')
-                continue;
-            if (c == '\r') {
-                line.length = j;
-                // The return and the line feed after it; a lone return at the end stops there.
-                next = std::min(pos + j + 2, size);
-                break;
-            }
-            // A bar breaks the line, as in every other text of the game.
-            if (c == '|') {
-                line.length = j;
-                next = pos + j + 1;
-                break;
-            }
-            if (c == ' ' && j > 0 && at[j - 1] != ' ')
-                mark = j;
+        // The first return or bar within reach breaks the line there; a bar breaks it as in every
+        // other text of the game.
+        int stop = span;
+        if (const void* found = std::memchr(at, '\r', static_cast<std::size_t>(stop)))
+            stop = static_cast<int>(static_cast<const char*>(found) - at);
+        if (const void* found = std::memchr(at, '|', static_cast<std::size_t>(stop)))
+            stop = static_cast<int>(static_cast<const char*>(found) - at);
+        if (stop < span) {
+            lines.push_back({pos, stop});
+            // The return and the line feed after it; a lone return at the end stops there.
+            pos = at[stop] == '\r' ? std::min(pos + stop + 2, size) : pos + stop + 1;
+            continue;
         }
-        const bool ended = next < 0 && j == span && span < width;
-        if (ended)
-            line.length = span;
-        if (!ended && next < 0) {
-            line.length = mark > 0 ? mark : width;
-            next = mark > 0 ? pos + mark + 1 : pos + width;
-        }
-        lines.push_back(line);
-        if (ended)
+        if (span < width) {
+            lines.push_back({pos, span});
             break;
-        pos = next;
+        }
+        // A full line breaks after its last word: at the last blank that follows a non-blank.
+        int mark = span - 1;
+        while (mark > 0 && (at[mark] != ' ' || at[mark - 1] == ' '))
+            --mark;
+        lines.push_back({pos, mark > 0 ? mark : width});
+        pos += mark > 0 ? mark + 1 : width;
     }
     while (lines.size() < static_cast<std::size_t>(std::max(minLines, 1)))
         lines.push_back(DescriptionLine{0, 0});

@@ -67,21 +67,24 @@ std::string describedScenarioPath()
     return (std::filesystem::path(getActiveScenarioFolder()) / path).string();
 }
 
-bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summaryOut)
+namespace {
+
+// The header of the game file at `path`, every text terminated; null when the file does not open
+// or is no readable game file.
+std::unique_ptr<ScenarioHeader> readTerminatedHeader(std::string_view path, ScenarioSummary& summary)
 {
     if (path.empty())
-        return false;
+        return nullptr;
     ScenarioFileReader reader;
     if (!reader.open(std::filesystem::path(std::string(path))))
-        return false;
+        return nullptr;
     // Scratch buffers: the game in memory is not touched, whatever the file holds.
     auto scratch = std::make_unique<ScenarioFile>();
     auto read = std::make_unique<ScenarioHeader>();
-    ScenarioSummary summary{};
     const int version = readScenarioHeader(*scratch, *read, summary, reader);
     reader.close();
     if (version == 0)
-        return false;
+        return nullptr;
     terminateField(read->name);
     terminateField(read->description);
     terminateField(read->outcomesWin);
@@ -89,6 +92,17 @@ bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSum
     terminateField(read->outcomesDraw);
     terminateField(read->forceName1);
     terminateField(read->forceName2);
+    return read;
+}
+
+}  // namespace
+
+bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summaryOut)
+{
+    ScenarioSummary summary{};
+    const std::unique_ptr<ScenarioHeader> read = readTerminatedHeader(path, summary);
+    if (read == nullptr)
+        return false;
     header = *read;
     if (summaryOut != nullptr)
         *summaryOut = summary;
@@ -141,8 +155,10 @@ bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, Scenari
             *summary = found->second.summary;
         return true;
     }
-    KeptHeader read{size, written, std::make_unique<ScenarioHeader>(), {}};
-    if (!readHeaderOfFile(path, *read.header, &read.summary))
+    // Read straight into the kept entry: the caller's copy is the only one made.
+    KeptHeader read{size, written, nullptr, {}};
+    read.header = readTerminatedHeader(path, read.summary);
+    if (read.header == nullptr)
         return false;
     header = *read.header;
     if (summary != nullptr)
@@ -253,8 +269,8 @@ void ScenarioTextColumn::buildRowCells(BaseStackPanel& rowPanel, int row)
     auto* cell = rowPanel.addChildPanel(
         new StaticStackPanel(true, 1, -1, -1, kSizeStretch, pictureSide ? kSizeStretch : -1, 0,
                              pictureSide ? nullptr : "addOneLinePanel"));
-    auto* text = cell->addChildPanel(new TextListComponent(lineText(row), 0, font, "TextList"));
-    text->updateTextSize(row, 8, -1, -1);
+    auto* text = cell->addChildPanel(new TextListComponent(SizeAtLayout{}, lineText(row), 0, font, "TextList"));
+    text->updateTextSizeAtLayout(row, 8);
     text->preferredWidth = kSizeStretch;
     text->marginX = 0;
     text->marginY = font.Spacing;

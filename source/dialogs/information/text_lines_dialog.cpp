@@ -61,8 +61,10 @@ void TextLinesListPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
     // above the list gives a stretched line a width, so one would collapse to nothing in the
     // list's middle. The widest line sets the list's width.
     auto* cell = rowPanel.addChildPanel(new StaticStackPanel(true, 1, -1, -1, -1, -1, 0, nullptr));
-    auto* text = cell->addChildPanel(new TextListComponent(shortenText(lineText(row), kTextListLineChars), 0, font, "TextList"));
-    text->updateTextSize(row, 7, -1, -1);
+    // Measured when a layout asks: the column measure builds every row, the window only a few.
+    auto* text = cell->addChildPanel(
+        new TextListComponent(SizeAtLayout{}, shortenText(lineText(row), kTextListLineChars), 0, font, "TextList"));
+    text->updateTextSizeAtLayout(row, 7);
     text->marginX = 0;
     text->marginY = font.Spacing;
 }
