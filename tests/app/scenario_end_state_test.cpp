@@ -514,9 +514,10 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
         // A line passes every column and every row between its ends.
         EXPECT_GE(hexesWith(line.item) - before,
                   1 + std::max(std::abs(line.to.column - line.from.column), std::abs(line.to.row - line.from.row)));
-        if (line.from.column == line.to.column)
+        if (line.from.column == line.to.column) {
             for (int row = std::min(line.from.row, line.to.row); row <= std::max(line.from.row, line.to.row); ++row)
                 EXPECT_NE(terrainGrid[hexIndex(line.from.column, row)].byteAt(line.item), 0) << line.from.column << "," << row;
+        }
     }
 
     // ---- A fill: a forest blob, its middle erased and filled again; the fill stops at the forest ----
