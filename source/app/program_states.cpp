@@ -27,6 +27,7 @@
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/play_state.h"
+#include "mapview/interaction_modes.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -258,6 +259,8 @@ void enterDeploymentEditor()
 {
     previousProgramState = programState;
     programState = kStateDeploymentEditor;
+    // Every visit starts placing units, whatever mode the last one left.
+    interactionMode = kModePlaceUnit;
     installStateMenu("DEPLOYMENT_MENU");
     redrawScreen();
 }

@@ -42,11 +42,15 @@ constexpr int kControlButtons = 4;
 constexpr int kControlButtonSize = 25;
 constexpr int kPaletteItemRows = 14;  // 42 items of three: the palette never shows 42..44
 
+}  // namespace
+
 // The control panel's buttons stand in a row under the mini-map.
 LayoutRect controlButtonRect(int i)
 {
     return {controlPanelLeft + 13 + 37 * i, controlPanelTop + 92, kControlButtonSize, kControlButtonSize};
 }
+
+namespace {
 
 int controlButtonAt(LayoutPoint p)
 {

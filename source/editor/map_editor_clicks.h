@@ -2,6 +2,8 @@
 // control panel's four buttons (undo, palette back and forward, draw mode).
 #pragma once
 
+#include "graphics/screen_layout.h"
+
 #include <memory>
 #include <string>
 
@@ -41,6 +43,8 @@ int editorPopupMenu(int column, int row);
 
 // The next draw mode (past the highest back to 5), shown on its button and in the status line.
 void cycleDrawMode();
+// The control panel's button i (0 undo, 1 and 2 the palette's scroll, 3 the draw mode).
+LayoutRect controlButtonRect(int i);
 // The highest mode the cycle offers: 11 while in-hex rivers are on the map and the scenario has no
 // rivers along hexsides, else 13.
 int highestDrawMode();

@@ -7,6 +7,7 @@
 #include "ui/dialog_stack.h"
 #include "files/scenario_file.h"
 #include "files/scenario_file_stream.h"
+#include "mapview/interaction_modes.h"
 #include "options/player_options.h"
 #include "ui/base_dialog.h"
 #include "model/formation_table.h"
@@ -49,6 +50,18 @@ TEST_F(ProgramStatesTest, EnteringTheForceEditor_StartsAtForceOnesFirstUnit)
     const auto menu = platform::windowMenu(mainWindow);
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->findItem(cmd::forceProficiencyAdd) != nullptr);
+}
+
+TEST_F(ProgramStatesTest, EnteringTheDeploymentEditor_PlacesUnitsWhateverModeTheLastVisitLeft)
+{
+    for (int left = 0; left < kInteractionModes; ++left) {
+        programState = kStateMapEditor;
+        interactionMode = left;
+        enterDeploymentEditor();
+        EXPECT_EQ(programState, kStateDeploymentEditor);
+        EXPECT_EQ(previousProgramState, kStateMapEditor);
+        EXPECT_EQ(interactionMode, kModePlaceUnit) << "left in mode " << left;
+    }
 }
 
 TEST_F(ProgramStatesTest, GoToGame_CancelledReturnsToTheStateItCameFrom)

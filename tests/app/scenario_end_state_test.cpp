@@ -1,11 +1,14 @@
 // A scenario made in the window from an empty new one, with scripted input only: the editor
 // entered from the entry screen and New Scenario chosen, the map's bounds set through their
-// prompts and terrain painted by clicks on the palette and the map, the forces read from an
-// order-of-battle file and deployed by right clicks, then the event script, environment, options
-// and rule presets by clicks, saved with "Save As". A fresh program (a process of its own) loads it: its tables come back
-// equal and a second save is the same file byte for byte. The saved scenario is then played
-// hot-seat for two turns (the presets applied at the first side start) and handed over by e-mail
-// once between two more programs.
+// prompts, terrain painted by clicks on the palette and the map, lines, a fill, a border, an edge
+// river and a place name drawn through the draw-mode button and the map's popup menu, the forces
+// read from an order-of-battle file and deployed by right clicks with a supply point each, then the
+// event script (a turn event with news, a chained event, a supply-point effect, a formation-orders
+// effect and a unit withdrawal), environment with two weather zones, options, the four briefings
+// and rule presets by clicks, saved with "Save As". A fresh program (a process of its own) loads
+// it: its tables come back equal and a second save is the same file byte for byte. The saved
+// scenario is then played hot-seat for two turns (the presets applied at the first side start) and
+// handed over by e-mail once between two more programs.
 #include "two_program_fixture.h"
 
 #include "rule_preset_answers.h"
@@ -18,6 +21,7 @@
 #include "dialogs/information/play_modes.h"
 #include "dialogs/options/game_option_dialog.h"
 #include "editor/force_editor.h"
+#include "editor/map_editor_clicks.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
@@ -26,20 +30,28 @@
 #include "model/advanced_rules.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
+#include "model/hex_marks.h"
+#include "model/hex_texts.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
 #include "model/unit_table.h"
 #include "panels/terrain_palette.h"
+#include "platform/menu_model.h"
+#include "platform/text_editor_dialog.h"
+#include "platform/window_menus.h"
 #include "text/menu_commands.h"
 #include "ui/button_components.h"
 #include "ui/dialog_services.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +75,7 @@ std::vector<Table> scenarioTables()
 {
     return {{"events", eventTable, sizeof eventTable},
             {"environment", &scenarioEnvironment, sizeof scenarioEnvironment},
+            {"weather zones", zoneWeather, sizeof zoneWeather},
             {"options", &gameOptions, sizeof gameOptions},
             {"presets", &designerRulePresets, sizeof designerRulePresets},
             {"units", unitTable, sizeof unitTable},
@@ -81,6 +94,17 @@ std::map<std::string, std::string> tableHashes()
         h[t.name] = std::to_string(hashBytes(t.data, t.size));
     return h;
 }
+// The four scenario texts a designer writes (the description and the three outcome briefings),
+// hashed.
+std::map<std::string, std::string> briefingHashes()
+{
+    const ScenarioHeader& h = scenarioFile.header;
+    const char* texts[] = {h.description, h.outcomesWin, h.outcomesLose, h.outcomesDraw};
+    std::map<std::string, std::string> result;
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        result["briefing " + std::to_string(i)] = std::to_string(hashBytes(texts[i], strnlen(texts[i], kDescriptionSize)));
+    return result;
+}
 // Each table's bytes kept beside `path`, for the test to say where two programs' tables differ.
 void keepTables(const fs::path& path)
 {
@@ -91,13 +115,20 @@ void keepTables(const fs::path& path)
 }
 
 // What the load works out again from the rest, left out of the comparison with the editing
-// session: the hex's "captured" mark that deploying sets (cleared at every side start), and the
-// deployed units' characteristics and unit cycle (the session keeps what the order-of-battle file
-// and the deployment left there, the load its own).
+// session: the hex's "captured" mark that deploying sets (cleared at every side start), the supply
+// levels worked out from the supply points, and the deployed units' characteristics and unit
+// cycle (the session keeps what the order-of-battle file and the deployment left there, the load
+// its own).
 unsigned char workedOutByTheLoad(const std::string& table, std::size_t at)
 {
     if (table == "terrain" && at % sizeof(TerrainTile) == offsetof(TerrainTile, turnState))
         return kHexCapturedShown;
+    // The supply pass the load runs from the supply points: each hex's supply levels and the
+    // forces' flags beside them.
+    if (table == "terrain" && at % sizeof(TerrainTile) == offsetof(TerrainTile, supplyLevels))
+        return 0xFF;
+    if (table == "terrain" && at % sizeof(TerrainTile) == offsetof(TerrainTile, sideMarks))
+        return 0x30;
     const std::size_t field = at % sizeof(CUnitType);
     const auto within = [field](std::size_t offset, std::size_t size) { return field >= offset && field < offset + size; };
     if (table == "units" && (within(offsetof(CUnitType, characteristics), sizeof(CUnitType::characteristics)) ||
@@ -125,6 +156,9 @@ int unitsOnMap()
                                           [](const CUnitType& u) { return isValidUnit(&u) && isUnitOnMap(&u); }));
 }
 
+// The buttons of an event row in their order.
+enum class EventButton { trigger, effect, triggeringEvent, turn, range, probability, mapX, mapY, value };
+
 class ScenarioEndStateTest : public TwoProgramTest {
 protected:
     void SetUp() override
@@ -143,12 +177,173 @@ protected:
         send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
         handlePending();
     }
+    void TearDown() override
+    {
+        platform::setPopupMenuScript(nullptr);
+        platform::setLongTextScript(nullptr);
+        TwoProgramTest::TearDown();
+    }
     static void clickAt(int x, int y)
     {
         moveMouseTo(x, y);
         send(platform::WM_LBUTTONDOWN, 1, platform::makeLParam(x, y));
         send(platform::WM_LBUTTONUP, 0, platform::makeLParam(x, y));
         handlePending();
+    }
+    static void clickOnRect(const LayoutRect& r) { clickAt(r.x + r.width / 2, r.y + r.height / 2); }
+    static void rightClickAt(int x, int y)
+    {
+        moveMouseTo(x, y);
+        send(platform::WM_RBUTTONDOWN, 2, platform::makeLParam(x, y));
+        send(platform::WM_RBUTTONUP, 0, platform::makeLParam(x, y));
+        handlePending();
+    }
+    // A left (or right) click on a hex of the map; false when the hex is not on the screen.
+    static bool clickHex(const MapHex& hex, bool right = false)
+    {
+        const auto point = screenPointOf(hex.column, hex.row);
+        if (!point)
+            return false;
+        if (right)
+            rightClickAt(point->x, point->y);
+        else
+            clickAt(point->x, point->y);
+        return true;
+    }
+    // A right click on a hex whose popup menu is answered with `item` (nothing when the item is
+    // greyed), the boxes it opens answered meanwhile.
+    void popupOnHex(const MapHex& hex, int item)
+    {
+        platform::setPopupMenuScript([item](const platform::Menu& menu, platform::WindowPoint) {
+            return menu.isEnabled(item) ? item : 0;
+        });
+        bool shown = false;
+        answering([&] { shown = clickHex(hex, true); });
+        platform::setPopupMenuScript(nullptr);
+        EXPECT_TRUE(shown) << hex.column << "," << hex.row << " is not on the screen";
+    }
+    // A palette tile chosen by a click on it, the palette scrolled by its buttons to show it.
+    static void pickTile(int item)
+    {
+        int x = 0;
+        int y = 0;
+        for (int i = 0; i < 20 && paletteScroll > 0; ++i)
+            clickOnRect(controlButtonRect(1));
+        for (int i = 0; i < 20 && !paletteTileOrigin(terrainPaletteArea(), item, x, y); ++i)
+            clickOnRect(controlButtonRect(2));
+        ASSERT_TRUE(paletteTileOrigin(terrainPaletteArea(), item, x, y)) << "tile " << item << " never shows";
+        clickAt(x + kPaletteTileWidth / 2, y + kPaletteTileHeight / 2);
+        ASSERT_EQ(currentTerrainItem, storedTerrainItem(item));
+    }
+    // The draw mode stepped by clicks on its button until it is `mode`.
+    static void drawModeByClicks(int mode)
+    {
+        for (int i = 0; i < 12 && drawMode != mode; ++i)
+            clickOnRect(controlButtonRect(3));
+        ASSERT_EQ(drawMode, mode);
+    }
+    static int hexesWith(int item)
+    {
+        int count = 0;
+        for (int c = 0; c <= mapMaxColumn; ++c)
+            for (int r = 0; r <= mapMaxRow; ++r)
+                count += terrainGrid[hexIndex(c, r)].byteAt(item) != 0 ? 1 : 0;
+        return count;
+    }
+
+    // The row of the event editor that shows event `number` (counted from 1), brought into the
+    // list by typing the number into the search box and deleting it again; null when none shows it.
+    static BaseStackPanel* eventRow(int number)
+    {
+        const std::string digits = std::to_string(number);
+        // A prompt took the keys: a click gives them back to the search box.
+        if (const auto events = top<EventsDialogNew>(); events != nullptr && events->searchInput != nullptr)
+            window_clicks::click(*events->searchInput);
+        for (char c : digits)
+            send(platform::WM_CHAR, static_cast<unsigned char>(c));
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            send(platform::WM_CHAR, 8);
+        handlePending();
+        const std::string label = "Event " + digits;
+        BaseStackPanel* row = nullptr;
+        window_clicks::find<TextComponent>([&](const TextComponent& t) {
+            if (t.text == label && t.parent != nullptr && t.parent->name != nullptr &&
+                std::string(t.parent->name) == "panel0")
+                row = t.parent->parent;
+            return row != nullptr;
+        });
+        return row;
+    }
+    // The event numbers of the rows shown, for a failure's message.
+    static std::string eventRowsShown()
+    {
+        std::string shown = "rows shown:";
+        window_clicks::find<TextComponent>([&](const TextComponent& t) {
+            if (t.parent != nullptr && t.parent->name != nullptr && std::string(t.parent->name) == "panel0")
+                shown += " " + t.text;
+            return false;
+        });
+        return shown + "; search \"" + currentSearchText() + "\"";
+    }
+    static std::string currentSearchText()
+    {
+        const auto events = top<EventsDialogNew>();
+        return events != nullptr ? events->searchText : "(no event editor)";
+    }
+    // The prompts `action` opens answered while it runs, the event editor below them left open.
+    void answeringPrompts(const std::function<void()>& action)
+    {
+        bool on = true;
+        std::function<void()> step = [&] {
+            if (!on)
+                return;
+            if (top<EventsDialogNew>() == nullptr)
+                boxes.answer(topDialog());
+            whenIdle(step);
+        };
+        whenIdle(step);
+        action();
+        handlePending();
+        on = false;
+        stopIdleSteps();
+    }
+    // A row's component of type T, the n-th in the row (hidden ones counted).
+    template <typename T>
+    static T* inRow(const BaseStackPanel* row, std::size_t n, const char* panel = nullptr)
+    {
+        std::size_t seenInRow = 0;
+        return window_clicks::find<T>([&](const T& t) {
+            bool under = false;
+            for (const BaseComponent* p = &t; p != nullptr && !under; p = p->parent)
+                under = p == row;
+            if (!under || (panel != nullptr && (t.parent->name == nullptr || std::string(t.parent->name) != panel)))
+                return false;
+            return seenInRow++ == n;
+        });
+    }
+    // A click on a button of event `number`'s row (left, or right with the popup answered with
+    // `code`), the prompts it opens answered with `answers`.
+    void clickEventButton(int number, EventButton which, std::vector<std::string> answers = {}, int popupCode = -1)
+    {
+        BaseStackPanel* row = eventRow(number);
+        ASSERT_NE(row, nullptr) << "no row shows event " << number << "; " << eventRowsShown();
+        WideTextButtonComponent* button = inRow<WideTextButtonComponent>(row, static_cast<std::size_t>(which));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->visible) << "event " << number << " button " << static_cast<int>(which);
+        typed = std::deque<std::string>(answers.begin(), answers.end());
+        const bool right = popupCode >= 0;
+        if (right)
+            platform::setPopupMenuScript([popupCode](const platform::Menu& menu, platform::WindowPoint) {
+                EXPECT_TRUE(menu.isEnabled(popupCode + 1)) << "code " << popupCode << " is offered greyed";
+                return popupCode + 1;
+            });
+        answeringPrompts([button, right] {
+            window_clicks::at(*button, {platform::WM_MOUSEMOVE,
+                                        right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN,
+                                        right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP});
+        });
+        platform::setPopupMenuScript(nullptr);
+        EXPECT_TRUE(typed.empty()) << "event " << number << ": a prompt was never asked";
     }
 
     // The saved scenario opened for editing from the entry screen, as a player opens it.
@@ -202,6 +397,7 @@ TEST_F(ScenarioEndStateTest, OneProgram)
     } else if (step == "load") {
         ASSERT_NO_FATAL_FAILURE(openForEditing(in));
         result = tableHashes();
+        result.merge(briefingHashes());
         keepTables(out);
         chooseFiles({out.string()});
         command(cmd::saveAs);
@@ -285,6 +481,68 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
         }
     }
 
+    const int c = middle.column;
+    const int r = middle.row;
+
+    // ---- Lines: a point at the start, then a right click at the end drawing the line from it ----
+    struct Line {
+        int item;
+        MapHex from, to;
+    };
+    const Line lines[] = {
+        {kFeatureRoad, {c - 1, r - 3}, {c - 1, r + 2}},
+        {kFeatureRail, {c + 1, r - 3}, {c + 1, r - 1}},
+        {kFeatureRiver, {c - 3, r + 3}, {c + 3, r + 3}},
+    };
+    // The edge river first: in-hex rivers on a map without edge rivers leave it out of the modes.
+    // Its mode is stepped to by the draw-mode button; a left click puts it along a side of the hex.
+    const MapHex riverSide{c, r - 1};
+    ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawRiver));
+    ASSERT_TRUE(clickHex(riverSide));
+    EXPECT_NE(terrainGrid[hexIndex(riverSide.column, riverSide.row)].byteAt(kFeatureRiver), 0);
+    EXPECT_EQ(scenarioVariables.riversAlongEdges, 1);
+    ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawPoint));
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.item);
+        ASSERT_NO_FATAL_FAILURE(pickTile(line.item));
+        const int before = hexesWith(line.item);
+        ASSERT_TRUE(clickHex(line.from)) << line.from.column << "," << line.from.row << " is not on the screen";
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(line.to, 3));  // "Draw a line"
+        EXPECT_EQ(drawMode, kDrawPoint) << "the popup's mode is for its click only";
+        for (const MapHex& end : {line.from, line.to})
+            EXPECT_NE(terrainGrid[hexIndex(end.column, end.row)].byteAt(line.item), 0) << end.column << "," << end.row;
+        // A line passes every column and every row between its ends.
+        EXPECT_GE(hexesWith(line.item) - before,
+                  1 + std::max(std::abs(line.to.column - line.from.column), std::abs(line.to.row - line.from.row)));
+        if (line.from.column == line.to.column) {
+            for (int row = std::min(line.from.row, line.to.row); row <= std::max(line.from.row, line.to.row); ++row)
+                EXPECT_NE(terrainGrid[hexIndex(line.from.column, row)].byteAt(line.item), 0) << line.from.column << "," << row;
+        }
+    }
+
+    // ---- A fill: a forest blob, its middle erased and filled again; the fill stops at the forest ----
+    const MapHex wood{c + 3, r - 3};
+    ASSERT_NO_FATAL_FAILURE(pickTile(kFeatureForest));
+    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 2));  // "Draw a blob"
+    const int blob = hexesWith(kFeatureForest);
+    EXPECT_GE(blob, 5);
+    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 5));  // "Erase"
+    EXPECT_EQ(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
+    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 4));  // "Fill to border"
+    EXPECT_NE(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
+    EXPECT_EQ(hexesWith(kFeatureForest), blob) << "the fill ran past the forest around it";
+
+    // ---- A border along a side of a hex, and a place name ----
+    const MapHex borderHex{c, r - 3};
+    ASSERT_NO_FATAL_FAILURE(popupOnHex(borderHex, 11));  // "Place a border"
+    EXPECT_NE(terrainGrid[hexIndex(borderHex.column, borderHex.row)].byteAt(43), 0);
+    const MapHex town{c + 1, r};
+    typed = {"Harlow Mill"};
+    ASSERT_NO_FATAL_FAILURE(popupOnHex(town, 6));  // "Draw place name"
+    const int place = findPlaceName(town.column, town.row);
+    ASSERT_LT(place, kPlaceCount) << seenText();
+    EXPECT_STREQ(placeNames[place].name, "Harlow Mill");
+
     // ---- The forces: the order of battle read from its file ----
     chooseFiles({forces.string()});
     command(cmd::openOob);
@@ -327,51 +585,135 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
             EXPECT_EQ(unit->row, hex.row);
             ++placed;
         }
+        // A supply point of the force: the mode stepped by left clicks on an empty hex, then a
+        // right click with its strength typed.
+        const auto empty = screenPointOf(c, r - 2);
+        ASSERT_TRUE(empty.has_value());
+        for (int i = 0; i < kInteractionModes && interactionMode != kModePlaceSupply; ++i)
+            clickAt(empty->x, empty->y);
+        ASSERT_EQ(interactionMode, kModePlaceSupply);
+        const MapHex depot{force == 0 ? c - 1 : c + 1, r + 1};
+        const int strength = force == 0 ? 40 : 75;
+        typed = {std::to_string(strength)};
+        bool shown = false;
+        answering([&] { shown = clickHex(depot, true); });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(supplyPointStrength(depot.column, depot.row, force), strength) << seenText();
     }
     EXPECT_EQ(placed, definedUnits());
     EXPECT_EQ(unitsOnMap(), definedUnits());
 
-    // ---- The event script: two new events put before the standing ones ----
+    // ---- The event script: five new events put before the standing ones, each made one kind
+    // by clicks on its row ----
     send(platform::WM_COMMAND, cmd::events);
     handlePending();
-    auto events = top<EventsDialogNew>();
-    ASSERT_NE(events, nullptr);
+    ASSERT_NE(top<EventsDialogNew>(), nullptr);
     const auto insertNew = [] {
         return window_clicks::find<StandardLargeButtonComponent>(
             [](const StandardLargeButtonComponent& b) { return b.imageIndex == 1112 && b.visible; });
     };
-    ASSERT_NE(insertNew(), nullptr);
-    window_clicks::click(*insertNew());
-    handlePending();
-    window_clicks::click(*insertNew());
-    handlePending();
-    ASSERT_TRUE(eventIsDefined(eventTable[0]));
-    ASSERT_TRUE(eventIsDefined(eventTable[1]));
-    // The first row's effect stepped once by a left click, to the next effect valid for its trigger.
-    events = top<EventsDialogNew>();
-    ASSERT_NE(events, nullptr);
-    const std::vector<WideTextButtonComponent*> rowButtons = visibleComponentsOf<WideTextButtonComponent>(*events);
-    ASSERT_GE(rowButtons.size(), 2u);
-    const std::int32_t nextEffect = nextValidEffect(eventTable[0]);
-    ASSERT_NE(nextEffect, eventTable[0].effect);
-    window_clicks::click(*rowButtons[1]);
-    handlePending();
-    EXPECT_EQ(eventTable[0].effect, nextEffect);
+    constexpr int kNewEvents = 5;
+    for (int i = 0; i < kNewEvents; ++i) {
+        ASSERT_NE(insertNew(), nullptr);
+        window_clicks::click(*insertNew());
+        handlePending();
+    }
+    for (int i = 0; i < kNewEvents; ++i) {
+        ASSERT_TRUE(eventIsDefined(eventTable[i])) << i;
+        ASSERT_EQ(eventTable[i].trigger, 3) << "a new event waits for a turn";
+        ASSERT_EQ(eventTable[i].effect, 11) << "a new event brings news";
+    }
+    // Event 1: news at turn 3, its turn typed and its news written.
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(1, EventButton::turn, {"3"}));
+    EXPECT_EQ(eventTable[0].turn, 2);
+    {
+        BaseStackPanel* row = eventRow(1);
+        ASSERT_NE(row, nullptr) << eventRowsShown();
+        TextComponent* news = inRow<TextComponent>(row, 0, "panel4");
+        ASSERT_NE(news, nullptr);
+        typed = {"Rain over the Harlow"};
+        answeringPrompts([news] { window_clicks::click(*news); });
+        EXPECT_EQ(eventNews(eventTable[0]), "Rain over the Harlow") << seenText();
+    }
+    // Event 2: chained to event 1, its trigger chosen in the popup and the event typed.
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::trigger, {}, 6));  // "Event activated"
+    EXPECT_EQ(eventTable[1].trigger, 6);
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::triggeringEvent, {"1"}));
+    EXPECT_EQ(eventTable[1].contingency, 0);
+    // Event 3: force 1's supply point, its place and strength typed.
+    const MapHex eventDepot{c, r + 2};
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::effect, {}, 49));  // "Supply Point 1"
+    EXPECT_EQ(eventTable[2].effect, 49);
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapX, {std::to_string(eventDepot.column)}));
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapY, {std::to_string(eventDepot.row)}));
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::value, {"60"}));
+    EXPECT_EQ(eventTable[2].column, eventDepot.column);
+    EXPECT_EQ(eventTable[2].row, eventDepot.row);
+    EXPECT_EQ(eventTable[2].value, 60);
+    // Event 4: orders for force 2's first formation, named in the prompts; the orders and the
+    // emphasis stepped by clicks.
+    const std::string formation(formationName(formationAt(1, 0)));
+    ASSERT_FALSE(formation.empty());
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::effect, {}, 51));  // "Form'n orders"
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::value, {"2", formation}));
+    const std::int32_t orders = eventTable[3].column;
+    const std::int32_t emphasis = eventTable[3].row;
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapX));
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapY));
+    EXPECT_EQ(eventTable[3].effect, 51);
+    EXPECT_EQ(eventTable[3].value, kFormationsPerForce + findFormationByName(1, formation));
+    EXPECT_NE(eventTable[3].column, orders);
+    EXPECT_NE(eventTable[3].row, emphasis);
+    // Event 5: a unit of force 1 withdrawn, named in the prompt.
+    const std::string leaving(unitName(&unitTable[0]));
+    ASSERT_FALSE(leaving.empty());
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::effect, {}, 12));  // "Withdraw unit"
+    ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::value, {leaving}));
+    EXPECT_EQ(eventTable[4].effect, 12);
+    ASSERT_TRUE(isValidUnit(unitAt(eventTable[4].value)));
+    EXPECT_EQ(unitName(unitAt(eventTable[4].value)), leaving);
     closeTop();
     EXPECT_EQ(top<EventsDialogNew>(), nullptr);
-    EXPECT_NE(eventTable[0].state, 0) << "Done arms the events";
+    for (int i = 0; i < kNewEvents; ++i)
+        EXPECT_NE(eventTable[i].state, 0) << "Done arms the events";
 
-    // ---- Environment: the scale stepped once ----
-    const std::int32_t scale = scenarioEnvironment.scale;
-    whenIdle([this] {
-        if (const auto editor = top<EnvironmentEditor>()) {
-            clickOn(*editor, *visibleComponentsOf<WideTextButtonComponent>(*editor).front());
-            whenIdle([] { platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE); });
+    // ---- Environment: the scale stepped until the map has more than one weather zone (a 30-row
+    // map has one or three), then the first two zones' weather stepped apart ----
+    int scaleSteps = 0;
+    bool twoZones = false;
+    std::function<void()> environmentStep;
+    environmentStep = [&] {
+        const auto editor = top<EnvironmentEditor>();
+        if (editor == nullptr)
+            return;
+        const std::vector<WideTextButtonComponent*> buttons = visibleComponentsOf<WideTextButtonComponent>(*editor);
+        twoZones = isWeatherZoneUsed(1);
+        if (!twoZones && scaleSteps < 12) {
+            ++scaleSteps;
+            clickOn(*editor, *buttons.front());
+            whenIdle(environmentStep);
+            return;
         }
-    });
+        // The scenario's four rows, then three for each zone in use: zone 1's precipitation
+        // once, zone 2's temperature twice.
+        if (twoZones && buttons.size() >= 4 + 3 * 2) {
+            clickOn(*editor, *buttons[4]);
+            for (int i = 0; i < 2; ++i) {
+                const auto again = top<EnvironmentEditor>();
+                clickOn(*again, *visibleComponentsOf<WideTextButtonComponent>(*again)[8]);
+            }
+        }
+        whenIdle([] { platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE); });
+    };
+    whenIdle(environmentStep);
+    const ZoneWeather zonesBefore[2] = {zoneWeather[0], zoneWeather[1]};
     send(platform::WM_COMMAND, cmd::environment);
     handlePending();
-    EXPECT_EQ(scenarioEnvironment.scale, nextMapScale(scale));
+    ASSERT_TRUE(twoZones) << weatherZoneHeading(0) << "; " << weatherZoneHeading(1) << "; " << weatherZoneHeading(2);
+    EXPECT_EQ(top<EnvironmentEditor>(), nullptr);
+    EXPECT_NE(zoneWeather[0].precipitation, zonesBefore[0].precipitation);
+    EXPECT_EQ(zoneWeather[0].temperature, zonesBefore[0].temperature);
+    EXPECT_EQ(zoneWeather[1].temperature, (zonesBefore[1].temperature + 2) % 8);
 
     // ---- Game options: Fog of War switched ----
     send(platform::WM_COMMAND, cmd::gameOptions);
@@ -393,6 +735,32 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
     EXPECT_EQ(designerRulePresets.preset[kVariableInitiative], kPresetOn);
     closeTop();
 
+    // ---- The four briefings, each written in its editor ----
+    struct Briefing {
+        int command;
+        const char* title;
+        const char* text;
+        const char* stored;
+    };
+    const ScenarioHeader& header = scenarioFile.header;
+    const Briefing briefings[] = {
+        {cmd::editScenarioBriefing, "Scenario Description", "Hold the Harlow crossings.\nTwo days.", header.description},
+        {cmd::editForce1Briefing, "Player 1 Victory", "The crossings held.", header.outcomesWin},
+        {cmd::editForce2Briefing, "Player 2 Victory", "The line broken at Harlow Mill.", header.outcomesLose},
+        {cmd::editDrawBriefing, "No Victory", "Both sides spent.", header.outcomesDraw},
+    };
+    for (const Briefing& briefing : briefings) {
+        std::string asked;
+        platform::setLongTextScript([&](const platform::LongTextRequest& request) -> std::optional<std::string> {
+            asked = request.title;
+            return std::string(briefing.text);
+        });
+        command(briefing.command);
+        platform::setLongTextScript(nullptr);
+        EXPECT_EQ(asked, briefing.title);
+        EXPECT_EQ(platform::normalizeEditedText(briefing.text, 0), briefing.stored) << briefing.title;
+    }
+
     // ---- Save As, then a fresh program loads it and saves it again ----
     const fs::path saved = folder / "Made Here.sce";
     chooseFiles({saved.string()});
@@ -407,6 +775,7 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
                             [](char c) { return c == '\0'; }))
         << "the sample's title shows behind the new one: " << std::string(title, sizeof(ScenarioHeader::name));
     const std::map<std::string, std::string> made = tableHashes();
+    const std::map<std::string, std::string> madeBriefings = briefingHashes();
     std::map<std::string, std::vector<char>> madeBytes;
     for (const Table& t : scenarioTables())
         madeBytes[t.name].assign(static_cast<const char*>(t.data), static_cast<const char*>(t.data) + t.size);
@@ -433,6 +802,8 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
         }
         EXPECT_EQ(differing, 0) << table << " differ after the load, first at" << where << " of " << here.size();
     }
+    for (const auto& [briefing, hash] : madeBriefings)
+        EXPECT_EQ(loaded.at(briefing), hash) << briefing << " differs after the load";
     // Loaded and saved again: the same tables, and the same file, byte for byte.
     const fs::path copy = folder / "copy" / again.filename();
     fs::create_directories(copy.parent_path());
