@@ -9,12 +9,17 @@
 
 #include "app/program_states.h"
 #include "dialogs/information/play_modes.h"
+#include "engine/move_path.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "files/turn_passwords.h"
 #include "files/load_settings.h"
+#include "mapview/map_redraws.h"
+#include "mapview/order_popup_menu.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
+#include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
@@ -176,6 +181,56 @@ protected:
         std::vector<std::string> names = two_programs::differingTables(a, b);
         std::erase_if(names, [](const std::string& n) { return byRight.count(n) != 0; });
         return names;
+    }
+
+    // A unit of the side to move moved as the player moves one: a left click on a unit that
+    // stands alone (so no order menu asks single or group), then a right click on the farthest
+    // free hex within three that it may still reach this turn. What moved, from where to where it
+    // stopped ("unit 12 from 30,41 to 32,40"); empty when no unit of the side could move.
+    std::string moveAUnitByClicks()
+    {
+        for (int i = 0; i < kUnitCount; ++i) {
+            CUnitType* unit = unitAt(i);
+            if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || unit->movementLeft <= 0 ||
+                !formationAllowsMove(unit) || hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit ||
+                countStackMovers(unit) > 1)
+                continue;
+            const MapHex from{unit->column, unit->row};
+            std::optional<MapHex> to;
+            for (int radius = 3; radius >= 1 && !to; --radius)
+                walkHexRing(from.column, from.row, radius, [&](int column, int row, int) {
+                    bool empty = true;
+                    forEachUnitInHex(column, row, [&](CUnitType*) { empty = false; });
+                    if (empty && checkUnitEntry(unit, column, row, false))
+                        to = MapHex{column, row};
+                    return to.has_value();
+                });
+            if (!to)
+                continue;
+            centerMapOnHex(from.column, from.row);
+            handlePending();
+            const auto press = screenPointOf(from.column, from.row);
+            const auto drop = screenPointOf(to->column, to->row);
+            if (!press || !drop) {
+                ADD_FAILURE() << "unit " << i << "'s hexes are not both on the screen";
+                return "";
+            }
+            // A box the move may open (a question, news of the move) is answered as the player would.
+            answering([&] { click(*press, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::WM_LBUTTONUP); });
+            EXPECT_EQ(selectedUnit, unit) << "the left click selected another unit";
+            answering([&] { click(*drop, platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, platform::WM_RBUTTONUP); });
+            EXPECT_NE((MapHex{unit->column, unit->row}), from) << "unit " << i << " did not move";
+            return "unit " + std::to_string(i) + " from " + std::to_string(from.column) + "," +
+                   std::to_string(from.row) + " to " + std::to_string(unit->column) + "," + std::to_string(unit->row);
+        }
+        return "";
+    }
+    static void click(platform::WindowPoint at, std::uint32_t down, std::uintptr_t button, std::uint32_t up)
+    {
+        moveMouseTo(at.x, at.y);
+        send(down, button, platform::makeLParam(at.x, at.y));
+        send(up, 0, platform::makeLParam(at.x, at.y));
+        handlePending();
     }
 
     // One side's program as a process of its own: this test program run again for the side's step.
@@ -362,7 +417,7 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
 // One turn of the game played by e-mail below, in a program of its own (skipped otherwise): the
 // random seed option -1, as the player sets it to replay a game; "start" (A starts the sample by
 // e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
-// start handed back; then the turn ended into OUT, when one is given.
+// start handed back; then, when OUT is given, a unit moved by clicks and the turn ended into OUT.
 TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
 {
     const std::string step = stepValue("STEP");
@@ -387,6 +442,7 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     for (const auto& [table, hash] : comparableTables())
         result[table] = hash;
     if (!stepValue("OUT").empty()) {
+        result["moved"] = moveAUnitByClicks();
         chooseFiles({stepValue("OUT")});
         answers = {1, 1, 1};
         command(cmd::endTurn);
@@ -396,9 +452,10 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
 }
 
 // The same turns played by e-mail between two programs and hot-seat at one computer, with the
-// same dice at the start and the random seed option -1: at every side's start the game's tables
-// are the same (what the turn files carry differently by right left out), so a hand-over through
-// a file loses or adds nothing a side plays on.
+// same dice at the start and the random seed option -1, each side moving a unit by clicks before
+// it ends: at every side's start the game's tables are the same (what the turn files carry
+// differently by right left out), so a hand-over through a file loses or adds nothing a side
+// plays on, its moves included.
 TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
 {
     const fs::path mail = home_ / "mail";
@@ -416,6 +473,7 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
         ASSERT_EQ(result.count("side"), 1u) << "turn file " << turn << " did not open";
         if (turn < kSideStarts) {
             ASSERT_EQ(result.at("saved"), "1") << "turn " << turn;
+            ASSERT_NE(result.at("moved"), "") << "no unit moved in turn " << turn;
         }
         byEmail.push_back(result);
         previous = next;
@@ -437,6 +495,8 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
         << "the first side's start";
     for (int turn = 1; turn <= kSideStarts; ++turn) {
         SCOPED_TRACE("side start " + std::to_string(turn));
+        // The unit moved by e-mail before this side start, moved here by the same clicks.
+        EXPECT_EQ(moveAUnitByClicks(), byEmail[turn - 1].at("moved"));
         answers = {1, 1, 1, 1};
         command(cmd::endTurn);
         ASSERT_EQ(programState, kStatePlay) << seenText();
