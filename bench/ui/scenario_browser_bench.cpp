@@ -16,6 +16,7 @@
 #include "model/program_state.h"
 #include "model/scenario_state.h"
 #include "support/bench_screen.h"
+#include "ui/stack_panels.h"
 #include "ui/text_components.h"
 
 #include <benchmark/benchmark.h>
@@ -122,7 +123,9 @@ void BM_BrowserOpenWarm(benchmark::State& state)
 }
 
 // `newTexts`: the texts' measures forgotten before each click, as for scenarios whose texts differ.
-void browserRowClick(benchmark::State& state, bool newTexts)
+// `withLayout`: the click followed by the layout of the refresh it asks for, where rows sized at
+// layout take their measures.
+void browserRowClick(benchmark::State& state, bool newTexts, bool withLayout = false)
 {
     useFolder(static_cast<int>(state.range(0)));
     char mode = 'v';
@@ -137,12 +140,16 @@ void browserRowClick(benchmark::State& state, bool newTexts)
         // What a click does: the row selected in place, one header read.
         row = (row + 1) % static_cast<int>(open->entries->size());
         open->selectRow(row);
+        if (withLayout)
+            open->root->layoutTree();
         benchmark::DoNotOptimize(open.get());
     }
 }
 
 void BM_BrowserRowClick(benchmark::State& state) { browserRowClick(state, false); }
 void BM_BrowserRowClickNewTexts(benchmark::State& state) { browserRowClick(state, true); }
+void BM_BrowserRowClickAndLayout(benchmark::State& state) { browserRowClick(state, false, true); }
+void BM_BrowserRowClickNewTextsAndLayout(benchmark::State& state) { browserRowClick(state, true, true); }
 
 void BM_BrowserScrollStep(benchmark::State& state)
 {
@@ -165,4 +172,6 @@ BENCHMARK(BM_BrowserOpenWarm)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FloorOneHeaderRead)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrowserRowClick)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrowserRowClickNewTexts)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrowserRowClickAndLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrowserRowClickNewTextsAndLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrowserScrollStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -266,13 +266,7 @@ void resetCalendarStep()
 
 void resetWeatherEventsAndPoolsStep()
 {
-    scenarioEnvironment = ScenarioEnvironment{};
-    for (int zone = 0; zone < 3; ++zone) {
-        zoneWeather[zone] = ZoneWeather{};
-        zoneWind[zone] = ZoneWind{};
-        zoneWindBefore[zone] = ZoneWind{};
-        zoneNextClouds[zone] = 0;
-    }
+    resetWeatherDefaults();
     resetEventsToDefaults();
     resetEventSettings();
     clearSupplyPoints();

@@ -71,6 +71,17 @@ bool isSupplyPointHex(int column, int row)
     return false;
 }
 
+void resetWeatherDefaults()
+{
+    scenarioEnvironment = ScenarioEnvironment{};
+    for (int zone = 0; zone < 3; ++zone) {
+        zoneWeather[zone] = ZoneWeather{};
+        zoneWind[zone] = ZoneWind{};
+        zoneWindBefore[zone] = ZoneWind{};
+        zoneNextClouds[zone] = 0;
+    }
+}
+
 void clearSupplyPoints()
 {
     for (auto& force : supplyPoints)

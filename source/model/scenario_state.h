@@ -20,6 +20,8 @@ extern ZoneWeather zoneWeather[3];
 extern ZoneWind zoneWind[3];
 extern ZoneWind zoneWindBefore[3];
 extern std::int32_t zoneNextClouds[3];
+// The environment and the three zones' weather, wind and clouds of an empty scenario.
+void resetWeatherDefaults();
 extern ScenarioVariables scenarioVariables;
 extern GameOptions gameOptions;
 // Mirror of game option 12 that the rule code tests: non-zero = Advanced Rules off.

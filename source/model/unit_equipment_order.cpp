@@ -12,15 +12,6 @@
 
 namespace {
 
-// Icon types of the tank kinds, whose armoured items weigh more in the slot order.
-constexpr int kTankIconTypes[] = {3, 5, 23, 35, 49, 58, 94, 98};
-
-bool isTankKind(const CUnitType* unit)
-{
-    auto tank = [](int icon) { return std::find(std::begin(kTankIconTypes), std::end(kTankIconTypes), iconTypeOf(icon)) != std::end(kTankIconTypes); };
-    return tank(unit->iconId) || (unit->secondaryIconId >= 0 && tank(unit->secondaryIconId));
-}
-
 // In 64 bits: counts and strengths from a file can be anything.
 std::int64_t slotWeight(const EquipmentSlot& slot, bool tankKind, bool bombardment)
 {
@@ -55,7 +46,8 @@ bool compareEquipmentSlots(const CUnitType* unit, const EquipmentSlot& a, const 
 {
     if ((a.type == 0) != (b.type == 0))
         return b.type == 0;
-    const bool tank = isTankKind(unit);
+    // Tank kinds weigh their armoured items more in the slot order.
+    const bool tank = isArmoredIconUnit(unit);
     const bool bombardment = isBombardmentUnit(unit);
     const std::int64_t wa = slotWeight(a, tank, bombardment);
     const std::int64_t wb = slotWeight(b, tank, bombardment);

@@ -3,6 +3,7 @@
 // a player uses it, its effect on the game checked and its picture read in the window. Run again
 // under Xvfb on a real X display, with a picture of the window for each.
 #include "real_startup_fixture.h"
+#include "support/about_credit_steps.h"
 
 #include "dialogs/information/about_dialog.h"
 #include "dialogs/information/calendar_dialog.h"
@@ -212,7 +213,6 @@ TEST_F(GameInfoOnDisplayTest, AboutShowsTheVersionPageThenTheCreditsAndEscapeClo
     std::uint8_t drawn = 0;
     int quickDiffers = 0;
     int moved = 0;
-    platform::Surface previous;
     // Polled from the box's own loop: the version page, then a frame well into the scroll.
     std::function<void()> watch = [&] {
         auto about = std::dynamic_pointer_cast<AboutDialog>(topDialog());
@@ -228,21 +228,9 @@ TEST_F(GameInfoOnDisplayTest, AboutShowsTheVersionPageThenTheCreditsAndEscapeClo
         }
         if (about->frameCounter >= 60) {
             // Each quick step (the area over the kept picture) equals the frame drawn whole.
-            for (int k = 0; k < 20; ++k) {
-                const int frame = about->frameCounter;
-                about->drawFrame();
-                const platform::Surface quick = about->bitmap()->clone();
-                about->frameCounter = frame;
-                about->RefreshDialog();
-                ++about->frameCounter;
-                const platform::Surface& whole = *about->bitmap();
-                for (int y = 0; y < whole.height(); ++y)
-                    for (int x = 0; x < whole.width(); ++x)
-                        quickDiffers += quick.pixelAt(x, y) != whole.pixelAt(x, y) ? 1 : 0;
-                if (k > 0)
-                    moved += sameShare(whole, previous, platform::Rect::fromSize(0, 0, whole.width(), whole.height())) < 1.0;
-                previous = whole.clone();
-            }
+            const zarvonne::test::CreditSteps steps = zarvonne::test::stepCreditsAgainstWholeFrames(*about, 20);
+            quickDiffers = steps.differingPixels;
+            moved = steps.movedSteps;
             copyScreenToWindow(true, true);
             credits = windowPicture("about-credits");
             platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE);

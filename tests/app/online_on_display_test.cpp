@@ -54,12 +54,7 @@ protected:
     {
         ASSERT_TRUE(server_->running());
         server_->reset();
-        ASSERT_TRUE(startWithoutFile());
-        for (int i = 0; i < 20 && dynamic_cast<StartDialog*>(topDialog().get()) == nullptr; ++i)
-            handlePending();
-        ASSERT_EQ(programState, kStateEntryScreen);
-        if (platform::activeWindow() != mainWindow)
-            platform::setActiveWindow(mainWindow);
+        ASSERT_NO_FATAL_FAILURE(RealStartupTest::startAtEntryScreen());
         OnlineClient& c = onlineClient();
         c.settings.serviceUrl = server_->baseUrl();
         c.loginState = 0;

@@ -117,16 +117,6 @@ protected:
         RealStartupTest::TearDown();
     }
 
-    // The program at its entry screen, the window active. Call through ASSERT_NO_FATAL_FAILURE.
-    void startAtEntryScreen()
-    {
-        ASSERT_TRUE(startWithoutFile());
-        for (int i = 0; i < 20 && dynamic_cast<StartDialog*>(topDialog().get()) == nullptr; ++i)
-            handlePending();
-        ASSERT_EQ(programState, kStateEntryScreen);
-        activateWindow();
-    }
-
     // Every modal box answered as a player would while `action` runs, and while what it left
     // queued is handled (a box that comes up last, like the end of the game's, is answered too).
     void answering(const std::function<void()>& action)

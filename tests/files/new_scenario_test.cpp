@@ -204,6 +204,11 @@ void scribbleGameState()
     scenarioFile.game.pbemPasswordSet[1] = 1;
     eventTable[300].trigger = 5;
     unitTable[3].column = 3;
+    scenarioEnvironment.boundary2 = 40;
+    zoneWeather[2].visibility = 3;
+    zoneWind[1].direction = 5;
+    zoneWindBefore[0].deltaT = -2;
+    zoneNextClouds[2] = 7;
 }
 
 }  // namespace
@@ -262,6 +267,11 @@ TEST(NewScenario, Fresh_GivesTheDefaultsOfAnEmptyScenario_AndSetsUpTheWindowAndG
         {"event 300", eventTable[300].trigger, 0},
         {"default event", eventTable[1].effect, 11},
         {"unit on map", unitTable[3].column, 999},
+        {"weather zone boundary", scenarioEnvironment.boundary2, 0},
+        {"zone visibility", zoneWeather[2].visibility, 0},
+        {"zone wind", zoneWind[1].direction, 0},
+        {"zone wind before", zoneWindBefore[0].deltaT, 0},
+        {"zone clouds", zoneNextClouds[2], 0},
         {"force 1 flag", forceNames[0].flag, 113},
         {"force 2 flag", forceNames[1].flag, 111},
         {"highlight cleared", highlights, 1},

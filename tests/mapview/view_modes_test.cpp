@@ -1,5 +1,6 @@
 // Tests of the view modes' picture sets: the mode and its metrics, the map sets loaded and freed,
 // the screen layout by program state; and the view-mode switch.
+#include "support/restored_globals.h"
 #include "support/test_dialog.h"
 #include "graphics/icon_sets.h"
 #include "mapview/view_modes.h"
@@ -35,10 +36,7 @@ protected:
     void SetUp() override
     {
         PictureTest::SetUp();
-        savedState = programState;
-        savedView = currentViewMode;
-        savedLayout = screenLayout;
-        savedBackBuffer = backBufferSize;
+        restored.keep(programState, currentViewMode, screenLayout, backBufferSize);
         backBufferSize = LayoutSize{1280, 1024};
         resetMapGrid();
         currentViewMode = 0;
@@ -53,10 +51,7 @@ protected:
         // The layout opens the map-side panels; the next test starts without them.
         closeAllDialogs();
         closeMapPanels();
-        programState = savedState;
-        currentViewMode = savedView;
-        screenLayout = savedLayout;
-        backBufferSize = savedBackBuffer;
+        restored.restore();
         screenSize = {};
         resetMapGrid();
         PictureTest::TearDown();
@@ -72,10 +67,7 @@ protected:
     }
 
     std::vector<std::string> calls;
-    int savedState = 0;
-    int savedView = 0;
-    ScreenLayout savedLayout;
-    LayoutSize savedBackBuffer;
+    zarvonne::test::RestoredGlobals restored;
 };
 
 TEST_F(IconSetTest, AModeOutsideTheViews_Is2dLarge_WithoutTheHugeSet)

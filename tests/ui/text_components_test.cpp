@@ -13,6 +13,15 @@ using zarvonne::test::UiTreeTest;
 
 class TextComponents : public UiTreeTest {
 protected:
+    // A typeface from the machine at a size, for the measures a font's settings change.
+    static FontSettings dejaVu(int size)
+    {
+        FontSettings settings;
+        settings.typeface = "DejaVu Sans";
+        settings.Size = size;
+        settings.Weight = 400;
+        return settings;
+    }
     // The leftmost drawn column in the rows y0..y0 + 8, or -1.
     int firstDrawnColumn(int y0) const
     {
@@ -99,10 +108,7 @@ TEST_F(TextComponents, TextIsPlacedByItsAlignment_CentredTextWiderThanItsBoxStar
 TEST_F(TextComponents, AConfiguredFontSizesAndDrawsAtItsFullHeight)
 {
     GameFont real;
-    FontSettings settings;
-    settings.typeface = "DejaVu Sans";
-    settings.Size = 20;
-    settings.Weight = 400;
+    FontSettings settings = dejaVu(20);
     settings.GoldColor = platform::rgb(0, 0, 0);
     real.drawDc = currentDrawDc;
     real.configure(settings);
@@ -131,10 +137,7 @@ TEST_F(TextComponents, AConfiguredFontSizesAndDrawsAtItsFullHeight)
 // the text (set directly too), the font it points to, or that font's configuration.
 TEST_F(TextComponents, AKeptSizeFollowsTheTextTheFontAndItsConfiguration)
 {
-    FontSettings settings;
-    settings.typeface = "DejaVu Sans";
-    settings.Size = 20;
-    settings.Weight = 400;
+    FontSettings settings = dejaVu(20);
     GameFont real;
     real.drawDc = currentDrawDc;
     struct Case {
@@ -176,10 +179,7 @@ TEST_F(TextComponents, AKeptSizeFollowsTheTextTheFontAndItsConfiguration)
 // included; until then nothing was measured.
 TEST_F(TextComponents, ATextSizedAtTheLayoutIsLaidOutAsOneSizedWhenBuilt)
 {
-    FontSettings settings;
-    settings.typeface = "DejaVu Sans";
-    settings.Size = 14;
-    settings.Weight = 400;
+    FontSettings settings = dejaVu(14);
     GameFont real;
     real.drawDc = currentDrawDc;
     real.configure(settings);

@@ -8,6 +8,7 @@
 #include "panels/status_line.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "support/about_credit_steps.h"
 #include "support/modal_dialog_fixture.h"
 #include "support/temp_folder.h"
 #include "text/game_text.h"
@@ -218,27 +219,9 @@ TEST_F(AboutDialogTest, ScrollStepsFromKeptLinesEqualTheFramesDrawnWhole)
         about->creditLines = c.lines;
         about->frameCounter = c.firstFrame;
         about->drawFrame();  // the first credits frame is drawn whole
-        int differing = 0;
-        int changed = 0;
-        platform::Surface previous = about->bitmap()->clone();
-        for (int k = 0; k < 40; ++k) {
-            const int frame = about->frameCounter;
-            about->drawFrame();
-            const platform::Surface quick = about->bitmap()->clone();
-            about->frameCounter = frame;
-            about->RefreshDialog();
-            ++about->frameCounter;
-            const platform::Surface& whole = *about->bitmap();
-            ASSERT_EQ(quick.size(), whole.size()) << c.what;
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x) {
-                    differing += quick.row(y)[x] != whole.row(y)[x] ? 1 : 0;
-                    changed += previous.row(y)[x] != whole.row(y)[x] ? 1 : 0;
-                }
-            previous = whole.clone();
-        }
-        EXPECT_EQ(differing, 0) << c.what << ": pixels of the quick steps unlike the frames drawn whole";
-        EXPECT_GT(changed, 0) << c.what << ": the letters moved";
+        const CreditSteps steps = stepCreditsAgainstWholeFrames(*about, 40);
+        EXPECT_EQ(steps.differingPixels, 0) << c.what << ": pixels of the quick steps unlike the frames drawn whole";
+        EXPECT_GT(steps.movedSteps, 0) << c.what << ": the letters moved";
         EXPECT_GT(about->laidLineCount() + about->drawnLineCount(), 0) << c.what;
         if (c.everyLineLaid) {
             EXPECT_EQ(about->drawnLineCount(), 0) << c.what;

@@ -15,6 +15,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_menus.h"
 #include "support/modal_dialog_fixture.h"
+#include "support/restored_globals.h"
 #include "text/game_text.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
@@ -54,9 +55,7 @@ protected:
     void SetUp() override
     {
         ModalDialogTest::SetUp();
-        savedMode_ = playMode;
-        savedSides_ = computerSides;
-        savedState_ = programState;
+        restored_.keep(playMode, computerSides, programState);
         programState = kStateEntryScreen;
         playMode = kComputerForce2;
         chosenScenarioPath.clear();
@@ -72,9 +71,7 @@ protected:
         platform::setWindowMenu(mainWindow, nullptr);
         chosenScenarioPath.clear();
         chosenFolderPath.clear();
-        playMode = savedMode_;
-        computerSides = savedSides_;
-        programState = savedState_;
+        restored_.restore();
         ModalDialogTest::TearDown();
     }
 
@@ -94,9 +91,7 @@ protected:
     ScenarioTree tree;
 
 private:
-    char savedMode_ = 0;
-    int savedSides_ = 0;
-    int savedState_ = 0;
+    RestoredGlobals restored_;
 };
 
 TEST_F(ScenarioBrowserTest, EscapeAnswersNothing_EnterTheSelectedScenarioInTheChosenMode)

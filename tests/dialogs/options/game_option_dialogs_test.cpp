@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         OptionEditorTest::SetUp();
-        savedOptions_ = gameOptions;
-        savedPresets_ = designerRulePresets;
-        savedState_ = programState;
-        savedMode_ = playMode;
+        restoredHere_.keep(gameOptions, designerRulePresets, programState, playMode);
         gameOptions = GameOptions{};
         clearDesignerRulePresets();
         programState = kStatePlay;
@@ -38,10 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        gameOptions = savedOptions_;
-        designerRulePresets = savedPresets_;
-        programState = savedState_;
-        playMode = savedMode_;
+        restoredHere_.restore();
         OptionEditorTest::TearDown();
     }
     static std::string label(int rule) { return advancedRules[rule].label.get(); }
@@ -60,10 +54,7 @@ protected:
     }
 
 private:
-    GameOptions savedOptions_{};
-    DesignerRulePresets savedPresets_{};
-    int savedState_ = 0;
-    char savedMode_ = 'n';
+    RestoredGlobals restoredHere_;
 };
 
 using GameOptionDialogTest = RuleDialogsTest;

@@ -15,6 +15,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_menus.h"
 #include "support/modal_dialog_fixture.h"
+#include "support/restored_globals.h"
 #include "ui/alert_dialog.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
@@ -29,18 +30,14 @@ protected:
     void SetUp() override
     {
         ModalDialogTest::SetUp();
-        savedPlayer_ = playerOptions;
-        savedShell_ = shellFileOptions;
-        savedShellOptions_ = shellOptions;
-        savedPictures_ = pictureOptions;
+        restored_.keep(playerOptions, shellFileOptions, shellOptions, pictureOptions, onlineClient().onlinePassword,
+                       onlineClient().onlineLoginName);
         savedSeed_ = randomSeedOption();
         for (int page = 1; page <= 2; ++page)
             for (int section = 0; section < 2; ++section)
                 for (const PlayerOptionRow& row : playerOptionRows(page, section))
                     if (row.get)
                         savedRows_.push_back(row.get());
-        savedOnline_ = onlineClient().onlinePassword;
-        savedLogin_ = onlineClient().onlineLoginName;
     }
     void TearDown() override
     {
@@ -52,13 +49,8 @@ protected:
                 for (const PlayerOptionRow& row : playerOptionRows(page, section))
                     if (row.get && row.set)
                         row.set(savedRows_[i++]);
-        playerOptions = savedPlayer_;
-        shellFileOptions = savedShell_;
-        shellOptions = savedShellOptions_;
-        pictureOptions = savedPictures_;
+        restored_.restore();
         setRandomSeedOption(savedSeed_);
-        onlineClient().onlinePassword = savedOnline_;
-        onlineClient().onlineLoginName = savedLogin_;
         ModalDialogTest::TearDown();
     }
     // The button of the row whose label is `label`, in the top dialog.
@@ -134,14 +126,9 @@ protected:
     }
 
 private:
-    PlayerOptions savedPlayer_;
-    ShellFileOptions savedShell_;
-    ShellOptions savedShellOptions_;
-    PictureOptions savedPictures_;
+    RestoredGlobals restored_;
     int savedSeed_ = 0;
     std::vector<int> savedRows_;
-    std::string savedOnline_;
-    std::string savedLogin_;
 };
 
 }  // namespace zarvonne::test
