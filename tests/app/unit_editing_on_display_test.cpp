@@ -58,7 +58,7 @@ TEST_F(UnitEditingOnDisplayTest, InTheMapEditorAUnitIsRenamedAndGivenAnotherSize
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->list, nullptr);
     ASSERT_GT(list->list->rowCount(), 0);
-    expectTextsShown(shown("editor-order-of-battle"), *list, "order of battle in the map editor");
+    expectTextsShownWhereItFits(shown("editor-order-of-battle"), *list, "order of battle in the map editor");
 
     // The first name shown; a right click opens that unit's dialog.
     WideTextButtonComponent* name = nullptr;
