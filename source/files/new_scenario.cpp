@@ -115,18 +115,35 @@ const BlankRecords& blankRecords()
     return blank;
 }
 
-// The blank record at an index of the unit table (0 .. kUnitCount - 1) or of a force's formations.
-void makeBlank(const BlankRecords& blank, int index, CUnitType& unit)
+// The parts a blank record has of its own index: its name, and a unit's parent (itself). The index
+// is of the unit table (0 .. kUnitCount - 1) or of a force's formations.
+void setOwnParts(const BlankRecords& blank, int index, CUnitType& unit)
 {
-    unit = blank.unit;
     std::memcpy(unit.name, blank.unitNames[static_cast<std::size_t>(index % kUnitsPerForce)].data(), sizeof unit.name);
     unit.parent = index;
 }
 
-void makeBlank(const BlankRecords& blank, int index, FormationRecord& formation)
+void setOwnParts(const BlankRecords& blank, int index, FormationRecord& formation)
 {
-    formation = blank.formation;
     std::memcpy(formation.name, blank.formationNames[static_cast<std::size_t>(index)].data(), sizeof formation.name);
+}
+
+const CUnitType& sharedParts(const BlankRecords& blank, const CUnitType*)
+{
+    return blank.unit;
+}
+
+const FormationRecord& sharedParts(const BlankRecords& blank, const FormationRecord*)
+{
+    return blank.formation;
+}
+
+// The blank record at an index.
+template <typename T>
+void makeBlank(const BlankRecords& blank, int index, T& record)
+{
+    record = sharedParts(blank, &record);
+    setOwnParts(blank, index, record);
 }
 
 // Records before the returned count may differ from blank ones; from there to `count` they are
@@ -135,11 +152,12 @@ void makeBlank(const BlankRecords& blank, int index, FormationRecord& formation)
 template <typename T>
 int recordsUsed(const BlankRecords& blank, const T* records, int first, int count)
 {
-    // One record made at a time stays in the processor's cache; only the game's records are read.
-    T made;
+    // One blank record, kept in the processor's cache, takes each index's own parts in turn: each
+    // record is compared whole, and only the game's records are read from memory.
+    T made = sharedParts(blank, records);
     int used = count;
     while (used > 0) {
-        makeBlank(blank, first + used - 1, made);
+        setOwnParts(blank, first + used - 1, made);
         if (std::memcmp(&records[used - 1], &made, sizeof(T)) != 0) {
             break;
         }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/load_settings.h"
@@ -113,6 +114,106 @@ TEST(NewScenario, UsedRecords_SeeAChangeInAnyByteOfARecord)
     }
     const UsedRecords none = usedRecordsOf(gameRecordTables());
     EXPECT_EQ(std::memcmp(&none, &kNoUsedRecords, sizeof none), 0);
+}
+
+// How far each force's records differ from the blank tables in `blank`, found the plain way: each
+// whole record compared with its blank copy, from the end.
+UsedRecords plainUsedRecords(RecordTables tables, const RecordCopy& blank)
+{
+    UsedRecords used{};
+    for (int force = 0; force < 2; ++force) {
+        int units = kUnitsPerForce;
+        while (units > 0 && std::memcmp(&tables.units[force * kUnitsPerForce + units - 1],
+                                        &blank.units[static_cast<std::size_t>(force * kUnitsPerForce + units - 1)],
+                                        sizeof(CUnitType)) == 0) {
+            --units;
+        }
+        int formations = kFormationsPerForce;
+        while (formations > 0 &&
+               std::memcmp(&tables.formations[force][formations - 1],
+                           &blank.formations[static_cast<std::size_t>(force * kFormationsPerForce + formations - 1)],
+                           sizeof(FormationRecord)) == 0) {
+            --formations;
+        }
+        used.units[force] = units;
+        used.formations[force] = formations;
+    }
+    return used;
+}
+
+// A byte of one record changed: a unit by its index in the table, or a formation of a force.
+struct ByteChange {
+    bool unit;
+    int force;  // formations only
+    int index;
+    std::size_t at;
+};
+
+// The count compares each record in parts (the bytes blank records share, the name, a unit's
+// parent): the first and last byte of each part, in the first and last records of each force.
+const ByteChange kByteChanges[] = {
+    {true, 0, 0, 0},
+    {true, 0, 0, sizeof(CUnitType::name) - 1},
+    {true, 0, 1, sizeof(CUnitType::name)},
+    {true, 0, kUnitsPerForce - 1, offsetof(CUnitType, padding) + 2},
+    {true, 0, kUnitsPerForce, offsetof(CUnitType, slots)},
+    {true, 0, kUnitsPerForce + 1, offsetof(CUnitType, parent) - 1},
+    {true, 0, 7, offsetof(CUnitType, parent)},
+    {true, 0, kUnitCount - 1, offsetof(CUnitType, parent) + 3},
+    {true, 0, 4096, offsetof(CUnitType, parent) + 4},
+    {true, 0, kUnitCount - 2, sizeof(CUnitType) - 1},
+    {false, 0, 0, 0},
+    {false, 1, 0, sizeof(FormationRecord::name) - 1},
+    {false, 0, kFormationsPerForce - 1, sizeof(FormationRecord::name)},
+    {false, 1, kFormationsPerForce - 1, offsetof(FormationRecord, units)},
+    {false, 1, 1, offsetof(FormationRecord, objectives)},
+    {false, 0, 999, sizeof(FormationRecord) - 1},
+};
+
+unsigned char* byteOf(const ByteChange& c)
+{
+    return c.unit ? reinterpret_cast<unsigned char*>(&unitTable[c.index]) + c.at
+                  : reinterpret_cast<unsigned char*>(&formationTable[c.force][c.index]) + c.at;
+}
+
+// The count in parts must say what comparing whole records says, change by change and with the
+// changes together; a blank record in another record's place (its name and parent of another index)
+// is used.
+TEST(NewScenario, UsedRecords_EqualThePlainComparisonOfWholeRecords)
+{
+    resetUnitAndFormationTables();
+    const RecordCopy blank = copyOf(gameRecordTables());
+    const auto expectPlain = [&blank](const std::string& what) {
+        const UsedRecords used = usedRecordsOf(gameRecordTables());
+        const UsedRecords plain = plainUsedRecords(gameRecordTables(), blank);
+        for (int force = 0; force < 2; ++force) {
+            EXPECT_EQ(used.units[force], plain.units[force]) << what << ", units of force " << force;
+            EXPECT_EQ(used.formations[force], plain.formations[force]) << what << ", formations of force " << force;
+        }
+    };
+    for (const ByteChange& c : kByteChanges) {
+        const std::string what = (c.unit ? "unit " : "formation ") + std::to_string(c.index) + " byte " + std::to_string(c.at);
+        *byteOf(c) ^= 0x01;
+        expectPlain(what);
+        *byteOf(c) ^= 0x01;
+    }
+    for (const ByteChange& c : kByteChanges) {
+        *byteOf(c) ^= 0x80;
+    }
+    expectPlain("every change at once");
+    resetUnitAndFormationTables();
+    const std::pair<int, int> moves[] = {{0, 1}, {kUnitsPerForce, 0}, {kUnitCount - 1, kUnitsPerForce - 1}};
+    for (const auto& [to, from] : moves) {
+        unitTable[to] = unitTable[from];
+        expectPlain("unit " + std::to_string(from) + " in place of " + std::to_string(to));
+        resetUnitAndFormationTables();
+    }
+    formationTable[1][kFormationsPerForce - 1] = formationTable[0][kFormationsPerForce - 2];
+    expectPlain("a formation in place of another");
+    formationTable[0][5] = formationTable[1][5];  // the other force's blank formation of the same index
+    expectPlain("the other force's formation");
+    resetUnitAndFormationTables();
+    expectPlain("blank");
 }
 
 // The index of the first record that differs; -1 when none does.
