@@ -763,15 +763,21 @@ unsigned exchangePartsIn(pugi::xml_node game)
 
 void finishExchangeRead(const ExchangeTables& tables)
 {
+    UsedRecords used = tables.recordsUsed;
     for (const auto& [index, status] : tables.statuses) {
         setUnitStatus(unitAt(index), status);
+        // A unit given a status is used, even one the file gave as blank.
+        if (index >= 0 && index < kUnitCount) {
+            int& units = used.units[index / kUnitsPerForce];
+            units = std::max(units, index % kUnitsPerForce + 1);
+        }
     }
     labelRegions();
     if (tables.forcesRead > 0) {
         // Formation slots that name no unit of the order of battle are emptied, as after a game
         // file; the stacks are rebuilt from the units' locations.
-        checkLoadedFormations();
-        repairUnitLocations();
+        checkLoadedFormations(used);
+        repairUnitLocations(used.units);
         selectedFormation = nullptr;
         for (FormationRecord& formation : formationTable[0]) {
             if (formationHasLiveUnits(&formation, true)) {
@@ -799,6 +805,9 @@ void finishExchangeRead(const ExchangeTables& tables)
 
 bool holdToStoredRanges(ExchangeRead& read)
 {
+    if ((read.tables.parts & kExchangeForces) != 0) {
+        read.tables.recordsUsed = usedRecordsOf({read.tables.units, read.tables.formations});
+    }
     std::string refusal;
     return checkStoredNumbers("Start    :", exchangeStoredTables(read.tables), &refusal) || read.fail(refusal);
 }

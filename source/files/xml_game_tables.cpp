@@ -56,6 +56,7 @@ void ExchangeTablesKeeper::operator()(ExchangeTables* t) const
     t->conflictingEvents.clear();
     t->droppedElements.clear();
     t->forcesRead = 0;
+    t->recordsUsed = kAllRecords;
     keptTables = t;
 }
 
@@ -120,7 +121,7 @@ void commitGameTables(const ExchangeTables& t)
         copyArray(forceNames, t.forces);
         // The null unit at index 20,000 stays as it is.
         const RecordTables read{const_cast<CUnitType*>(t.units), const_cast<FormationRecord(*)[kFormationsPerForce]>(t.formations)};
-        copyUsedRecords(gameRecordTables(), read, usedRecordsOf(read));
+        copyUsedRecords(gameRecordTables(), read, t.recordsUsed);
     }
     if ((t.parts & kExchangeEvents) != 0) {
         copyArray(eventTable, t.events);
@@ -139,6 +140,7 @@ StoredTables exchangeStoredTables(ExchangeTables& t)
     stored.environment = &t.environment;
     if ((t.parts & kExchangeForces) != 0) {
         stored.units = t.units;
+        stored.unitsUsed = t.recordsUsed;
         stored.forces = t.forces;
     }
     stored.forceVariables = &t.forceVariables;

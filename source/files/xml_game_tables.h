@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "model/formation_record.h"
 #include "model/hex_map.h"
@@ -59,6 +60,9 @@ struct ExchangeTables {
     // summary alert after the read name.
     std::vector<std::string> droppedElements;
     int forcesRead = 0;
+    // How far the copy's units and formations may differ from blank ones: counted once the reader
+    // has written them, so that the range checks, the commit and the repairs pass over the rest.
+    UsedRecords recordsUsed = kAllRecords;
 
     unsigned parts = kExchangeAll;
     // The corner of the grid that may differ from a clear map: what the game uses, widened by the

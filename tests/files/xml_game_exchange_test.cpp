@@ -12,9 +12,11 @@
 #include "equipment/equipment_record.h"
 #include "equipment/equipment_texts.h"
 #include "files/equipment_setup.h"
+#include "files/loaded_game_checks.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "files/side_text_files.h"
+#include "files/stored_number_ranges.h"
 #include "files/xml_game_reader.h"
 #include "files/xml_game_writer.h"
 #include "files_test_support.h"
@@ -22,6 +24,7 @@
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
+#include "model/stack_repair.h"
 #include "model/scenario_state.h"
 #include "base/text_helpers.h"
 #include "model/unit_table.h"
@@ -384,6 +387,55 @@ TEST(XmlGameExchange, HostileFiles_AreReportedAndChangeNothing)
 // The numbers of an exchange file are held to the ranges the game-file loader holds a saved game
 // to: what would refuse a saved game refuses the file (so nothing imported is refused when saved
 // and opened again), what it would bring into range is brought into range.
+// The range checks, the formation check and the stack repair of a read pass over the records past
+// those the read copy uses. Every record written is read back, and the checks and the repair run again
+// over whole tables after the read find nothing left to change: records at the end of each force,
+// hostile ones among them, are not passed over.
+TEST(XmlGameExchange, Read_ChecksAndRepairsEveryRecordItWrote)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"as built", [] {}},
+        {"units at the end of each force, one in another's hex",
+         [] {
+             unitTable[kUnitsPerForce - 1] = unitTable[0];
+             unitTable[kUnitCount - 1] = unitTable[kUnitsPerForce];
+             unitTable[kUnitCount - 1].proficiency = 500;
+             unitTable[kUnitCount - 1].slots[0].number = -4;
+         }},
+        {"a formation at the end naming the other force's units",
+         [] { formationTable[1][kFormationsPerForce - 1] = formationTable[0][0]; }},
+        {"an eliminated unit at the end", [] {
+             unitTable[kUnitCount - 1] = unitTable[kUnitsPerForce + 1];
+             setUnitStatus(&unitTable[kUnitCount - 1], kStatusEliminated);
+         }},
+    };
+    TempFolder folder;
+    const auto path = (folder / "records.gam").string();
+    for (const Case& c : cases) {
+        buildExchangeScenario();
+        c.change();
+        const UsedRecords written = usedRecordsOf(gameRecordTables());
+        ASSERT_TRUE(writeGameExchangeFile(path)) << c.name;
+        newScenario();
+        ASSERT_TRUE(readGameExchangeFile(path)) << c.name;
+        // Every record written is taken, the last of each force too.
+        const UsedRecords taken = usedRecordsOf(gameRecordTables());
+        for (int force = 0; force < 2; ++force) {
+            EXPECT_EQ(taken.units[force], written.units[force]) << c.name << ", force " << force;
+            EXPECT_EQ(taken.formations[force], written.formations[force]) << c.name << ", force " << force;
+        }
+        const std::vector<std::size_t> read = tableHashes(unitTable, formationTable, hexUnitHead);
+        checkStoredNumbers("Start    :", gameStoredTables());
+        checkLoadedFormations();
+        repairUnitLocations();
+        EXPECT_TRUE(tableHashes(unitTable, formationTable, hexUnitHead) == read) << c.name;
+    }
+}
+
 TEST(XmlGameExchange, Numbers_AreHeldToTheGameFileLoadersRanges)
 {
     struct Refused {
