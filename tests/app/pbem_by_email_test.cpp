@@ -209,9 +209,9 @@ protected:
     // A unit of the side to move moved towards the enemy as the player moves one: a left click on
     // a unit that stands alone (so no order menu asks single or group), then a right click on a
     // free hex within three that it may still reach this turn, the one nearest an enemy unit
-    // first. A move can stop before it starts (an enemy the side has not seen on the way): the
-    // next nearest is tried then. What moved, from where to where it stopped ("unit 12 from 30,41
-    // to 32,40"); empty when no unit of the side could move.
+    // first. A move may end where it started (its first step refused): the next nearest is tried
+    // then. What moved, from where to where it stopped ("unit 12 from 30,41 to 32,40"); empty
+    // when no unit of the side could move.
     std::string moveAUnitByClicks()
     {
         const auto nearestEnemy = [](int column, int row) {
