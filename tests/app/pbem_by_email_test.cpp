@@ -9,6 +9,7 @@
 
 #include "app/program_states.h"
 #include "dialogs/information/play_modes.h"
+#include "engine/assault_checks.h"
 #include "engine/move_path.h"
 #include "files/game_file_layout.h"
 #include "files/scenario_file.h"
@@ -17,14 +18,18 @@
 #include "files/load_settings.h"
 #include "mapview/map_redraws.h"
 #include "mapview/order_popup_menu.h"
+#include "model/attack_orders.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/random_numbers.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
+#include "model/turn_reports.h"
 #include "model/unit_table.h"
 #include "pbem/pbem_alert_dialog.h"
+#include "platform/menu_model.h"
+#include "platform/window_menus.h"
 #include "text/menu_commands.h"
 #include "ui/dialog_services.h"
 
@@ -32,11 +37,13 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
 
@@ -162,6 +169,10 @@ protected:
                 std::memset(record.pbemPasswords, 0, sizeof record.pbemPasswords);
                 std::memset(record.pbemPasswordSet, 0, sizeof record.pbemPasswordSet);
                 std::memcpy(bytes.data(), &record, sizeof record);
+            } else if (name == "turnReportCounts") {
+                // The lists' sizes, staged there only as a file is written: the lists are
+                // compared themselves (turnReportsHash).
+                std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
             } else if (name == "scenarioFile.block" && bytes.size() == sizeof(GameBlock)) {
                 GameBlock block;
                 std::memcpy(&block, bytes.data(), sizeof block);
@@ -169,6 +180,18 @@ protected:
                 std::memcpy(bytes.data(), &block, sizeof block);
             }
         });
+    }
+    // The four lists of turn reports, each report whole, and their sizes.
+    static std::string turnReportsHash()
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const std::vector<TurnReport>& list : turnReportLists) {
+            const std::uint64_t size = list.size();
+            h = hashBytes(&size, sizeof size, h);
+            if (!list.empty())
+                h = hashBytes(list.data(), list.size() * sizeof(TurnReport), h);
+        }
+        return std::to_string(h);
     }
     // The tables that differ, less those two plays hold differently by right: the summary a save
     // rewrites from the tables, the player's selection, and the hand-over's own playback marks.
@@ -183,48 +206,142 @@ protected:
         return names;
     }
 
-    // A unit of the side to move moved as the player moves one: a left click on a unit that
-    // stands alone (so no order menu asks single or group), then a right click on the farthest
-    // free hex within three that it may still reach this turn. What moved, from where to where it
-    // stopped ("unit 12 from 30,41 to 32,40"); empty when no unit of the side could move.
+    // A unit of the side to move moved towards the enemy as the player moves one: a left click on
+    // a unit that stands alone (so no order menu asks single or group), then a right click on a
+    // free hex within three that it may still reach this turn, the one nearest an enemy unit
+    // first. A move may end where it started (its first step refused): the next nearest is tried
+    // then. What moved, from where to where it stopped ("unit 12 from 30,41 to 32,40"); empty
+    // when no unit of the side could move.
     std::string moveAUnitByClicks()
     {
+        const auto nearestEnemy = [](int column, int row) {
+            int nearest = 1 << 20;
+            forEachEnemyOnMap([&](const CUnitType* enemy) {
+                nearest = std::min(nearest, hexDistance(column, row, enemy->column, enemy->row));
+            });
+            return nearest;
+        };
+        struct Move {
+            int distance;
+            int unit;
+            MapHex to;
+        };
+        std::vector<Move> moves;
         for (int i = 0; i < kUnitCount; ++i) {
             CUnitType* unit = unitAt(i);
             if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || unit->movementLeft <= 0 ||
-                !formationAllowsMove(unit) || hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit ||
-                countStackMovers(unit) > 1)
+                hasAttackOrder(unit) || !formationAllowsMove(unit) ||
+                hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit || countStackMovers(unit) > 1)
                 continue;
-            const MapHex from{unit->column, unit->row};
-            std::optional<MapHex> to;
-            for (int radius = 3; radius >= 1 && !to; --radius)
-                walkHexRing(from.column, from.row, radius, [&](int column, int row, int) {
+            for (int radius = 1; radius <= 3; ++radius)
+                walkHexRing(unit->column, unit->row, radius, [&](int column, int row, int) {
                     bool empty = true;
                     forEachUnitInHex(column, row, [&](CUnitType*) { empty = false; });
                     if (empty && checkUnitEntry(unit, column, row, false))
-                        to = MapHex{column, row};
-                    return to.has_value();
+                        moves.push_back({nearestEnemy(column, row), i, {column, row}});
+                    return false;
                 });
-            if (!to)
+        }
+        std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.distance < b.distance; });
+        constexpr std::size_t kMostTries = 6;
+        for (std::size_t k = 0; k < moves.size() && k < kMostTries; ++k) {
+            CUnitType* unit = unitAt(moves[k].unit);
+            const MapHex from{unit->column, unit->row};
+            if (unit->movementLeft <= 0 || !checkUnitEntry(unit, moves[k].to.column, moves[k].to.row, false))
                 continue;
-            centerMapOnHex(from.column, from.row);
-            handlePending();
-            const auto press = screenPointOf(from.column, from.row);
-            const auto drop = screenPointOf(to->column, to->row);
-            if (!press || !drop) {
-                ADD_FAILURE() << "unit " << i << "'s hexes are not both on the screen";
+            if (!clickUnitThenHex(unit, moves[k].to, {}))
                 return "";
-            }
-            // A box the move may open (a question, news of the move) is answered as the player would.
-            answering([&] { click(*press, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::WM_LBUTTONUP); });
-            EXPECT_EQ(selectedUnit, unit) << "the left click selected another unit";
-            answering([&] { click(*drop, platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, platform::WM_RBUTTONUP); });
-            EXPECT_NE((MapHex{unit->column, unit->row}), from) << "unit " << i << " did not move";
-            return "unit " + std::to_string(i) + " from " + std::to_string(from.column) + "," +
-                   std::to_string(from.row) + " to " + std::to_string(unit->column) + "," + std::to_string(unit->row);
+            if ((MapHex{unit->column, unit->row}) != from)
+                return "unit " + std::to_string(moves[k].unit) + " from " + std::to_string(from.column) + "," +
+                       std::to_string(from.row) + " to " + std::to_string(unit->column) + "," + std::to_string(unit->row);
         }
         return "";
     }
+
+    // An attack ordered as the player orders one: a left click on a unit of the side to move
+    // that stands alone and may assault an enemy hex, then a right click on that hex, its order
+    // menu answered "attack alone, limit losses". What was ordered ("unit 3 ordered to attack 21,12
+    // with emphasis 1", or "unit 3 overran 21,12" when the defender was overrun at once); empty
+    // when no unit of the side could attack.
+    std::string attackByClicks()
+    {
+        for (int i = 0; i < kUnitCount; ++i) {
+            CUnitType* unit = unitAt(i);
+            if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || hasAttackOrder(unit) ||
+                hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit || countStackMovers(unit) > 1)
+                continue;
+            std::optional<MapHex> target;
+            forEachEnemyOnMap([&](const CUnitType* enemy) {
+                if (!target && canAssaultHex(unit, enemy->column, enemy->row, false))
+                    target = MapHex{enemy->column, enemy->row};
+            });
+            if (!target)
+                continue;
+            const int menusBefore = menusShown_;
+            if (!clickUnitThenHex(unit, *target, kAttackAloneLimitLosses))
+                return "";
+            const std::string where = std::to_string(target->column) + "," + std::to_string(target->row);
+            // A weak enough defender is overrun at once: the unit stands in its hex.
+            if (unit->column == target->column && unit->row == target->row)
+                return "unit " + std::to_string(i) + " overran " + where;
+            EXPECT_TRUE(hasAttackOrder(unit)) << "unit " << i << " was given no attack on " << where << "; it stands on "
+                                              << unit->column << "," << unit->row << "; " << seenText();
+            EXPECT_EQ(menusShown_, menusBefore + 1) << "the order menu was not shown";
+            EXPECT_EQ(unit->targetColumn, target->column);
+            EXPECT_EQ(unit->targetRow, target->row);
+            return "unit " + std::to_string(i) + " ordered to attack " + where + " with emphasis " +
+                   std::to_string(unit->emphasis);
+        }
+        return "";
+    }
+    int menusShown_ = 0;
+    // The order menu's "attack alone, limit losses".
+    static constexpr int kAttackAloneLimitLosses = 20;
+
+    template <typename Visit>
+    static void forEachEnemyOnMap(Visit visit)
+    {
+        for (int i = 0; i < kUnitCount; ++i)
+            if (const CUnitType* enemy = unitAt(i); unitForce(enemy) != currentSide && isActiveOnMap(enemy))
+                visit(enemy);
+    }
+
+    // The map centred on the unit, a left click on it and a right click on `to`, an order menu
+    // answered with `menuItem` (none when not given) and any box answered as the player would;
+    // false when the two hexes are not both on the screen.
+    bool clickUnitThenHex(CUnitType* unit, MapHex to, std::optional<int> menuItem)
+    {
+        centerMapOnHex(unit->column, unit->row);
+        handlePending();
+        const auto press = screenPointOf(unit->column, unit->row);
+        const auto drop = screenPointOf(to.column, to.row);
+        if (!press || !drop) {
+            ADD_FAILURE() << "unit " << getUnitIndex(unit) << "'s hex and " << to.column << "," << to.row
+                          << " are not both on the screen";
+            return false;
+        }
+        answering([&] { click(*press, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::WM_LBUTTONUP); });
+        EXPECT_EQ(selectedUnit, unit) << "the left click selected another unit";
+        if (menuItem)
+            platform::setPopupMenuScript([this, item = *menuItem](const platform::Menu& menu, platform::WindowPoint) {
+                ++menusShown_;
+                EXPECT_TRUE(menu.isEnabled(item)) << "the order menu offers no item " << item;
+                return item;
+            });
+        answering([&] { click(*drop, platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, platform::WM_RBUTTONUP); });
+        platform::setPopupMenuScript(nullptr);
+        return true;
+    }
+    // The side's turn ended as the player ends it: attacks ordered are fought first, the side
+    // then plays on with the time left and ends again. `done` tells when the side has ended.
+    void endSide(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 3 && !done() && programState == kStatePlay; ++i) {
+            answers = {1, 1, 1, 1};
+            command(cmd::endTurn);
+        }
+    }
+
     static void click(platform::WindowPoint at, std::uint32_t down, std::uintptr_t button, std::uint32_t up)
     {
         moveMouseTo(at.x, at.y);
@@ -441,19 +558,21 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     result["dice"] = std::to_string(rndState) + " " + std::to_string(rndAltState);
     for (const auto& [table, hash] : comparableTables())
         result[table] = hash;
+    result["reports"] = turnReportsHash();
     if (!stepValue("OUT").empty()) {
         result["moved"] = moveAUnitByClicks();
-        chooseFiles({stepValue("OUT")});
-        answers = {1, 1, 1};
-        command(cmd::endTurn);
-        result["saved"] = fs::exists(stepValue("OUT")) ? "1" : "0";
+        result["attacked"] = attackByClicks();
+        const fs::path out = stepValue("OUT");
+        chooseFiles({out.string()});
+        endSide([&] { return fs::exists(out); });
+        result["saved"] = fs::exists(out) ? "1" : "0";
     }
     writeResult(result);
 }
 
 // The same turns played by e-mail between two programs and hot-seat at one computer, with the
-// same dice at the start and the random seed option -1, each side moving a unit by clicks before
-// it ends: at every side's start the game's tables are the same (what the turn files carry
+// same dice at the start and the random seed option -1, each side moving a unit towards the enemy
+// by clicks and ordering an attack by clicks once a unit can, the attack fought before it ends: at every side's start the game's tables are the same (what the turn files carry
 // differently by right left out), so a hand-over through a file loses or adds nothing a side
 // plays on, its moves included.
 TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
@@ -478,6 +597,10 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
         byEmail.push_back(result);
         previous = next;
     }
+    // The forces close on each other: an attack is ordered and fought in the compared turns.
+    EXPECT_TRUE(std::any_of(byEmail.begin(), byEmail.end() - 1,
+                            [](const auto& r) { return r.at("attacked").find("ordered to attack") != std::string::npos; }))
+        << "no attack was ordered";
     const std::string dice = byEmail.front().at("startDice");
     const std::pair<std::uint32_t, std::uint32_t> startDice{
         static_cast<std::uint32_t>(std::stoul(dice.substr(0, dice.find(' ')))),
@@ -493,17 +616,20 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
     std::map<std::string, std::string> atStart = comparableTables();
     EXPECT_EQ(differingTables(atStart, byEmail[0]), std::vector<std::string>{})
         << "the first side's start";
+    EXPECT_EQ(turnReportsHash(), byEmail[0].at("reports")) << "the first side's start";
     for (int turn = 1; turn <= kSideStarts; ++turn) {
         SCOPED_TRACE("side start " + std::to_string(turn));
         // The unit moved by e-mail before this side start, moved here by the same clicks.
         EXPECT_EQ(moveAUnitByClicks(), byEmail[turn - 1].at("moved"));
-        answers = {1, 1, 1, 1};
-        command(cmd::endTurn);
+        EXPECT_EQ(attackByClicks(), byEmail[turn - 1].at("attacked"));
+        const int side = currentSide;
+        endSide([side] { return currentSide != side; });
         ASSERT_EQ(programState, kStatePlay) << seenText();
         EXPECT_EQ(std::to_string(currentSide), byEmail[turn].at("side"));
         EXPECT_EQ(std::to_string(scenarioCalendar.currentTurn), byEmail[turn].at("turn"));
         EXPECT_EQ(differingTables(comparableTables(), byEmail[turn]), std::vector<std::string>{})
             << "dice hot-seat " << rndState << " " << rndAltState << ", by e-mail " << byEmail[turn].at("dice");
+        EXPECT_EQ(turnReportsHash(), byEmail[turn].at("reports")) << "the turn reports differ";
     }
     EXPECT_EQ(promptsSeen(), 0) << seenText();
 }

@@ -2,7 +2,8 @@
 // entered from the entry screen and New Scenario chosen, the map's bounds set through their
 // prompts, terrain painted by clicks on the palette and the map, lines, a fill, a border, an edge
 // river and a place name drawn through the draw-mode button and the map's popup menu, the forces
-// read from an order-of-battle file and deployed by right clicks with a supply point each, then the
+// read from an order-of-battle file with a formation of two equipped units added in the force
+// editor by clicks and keys, all deployed by right clicks with a supply point each, then the
 // event script (a turn event with news, a chained event, a supply-point effect, a formation-orders
 // effect and a unit withdrawal), environment with two weather zones, options, the four briefings
 // and rule presets by clicks, saved with "Save As". A fresh program (a process of its own) loads
@@ -22,6 +23,7 @@
 #include "dialogs/options/game_option_dialog.h"
 #include "editor/force_editor.h"
 #include "editor/map_editor_clicks.h"
+#include "engine/unit_table_edits.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
@@ -31,10 +33,12 @@
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
+#include "model/hex_stacks.h"
 #include "model/hex_texts.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
+#include "model/unit_equipment_order.h"
 #include "model/unit_table.h"
 #include "panels/terrain_palette.h"
 #include "platform/menu_model.h"
@@ -346,6 +350,106 @@ protected:
         EXPECT_TRUE(typed.empty()) << "event " << number << ": a prompt was never asked";
     }
 
+    // The first force's next empty records made two units named `names` by clicks and keys in the
+    // force editor: the first equipped from the weapons list with two kinds, its equipment copied
+    // to the second by the copy and paste keys; then the two made a new formation named
+    // `formation` from the force list. Leaves the editor by Done.
+    void buildFormationByClicks(const std::string (&names)[2], const std::string& formation)
+    {
+        command(cmd::forceEditor);
+        ASSERT_EQ(programState, kStateForceEditor);
+        ASSERT_EQ(oobScreen, kOobForce);
+        ASSERT_EQ(unitForce(selectedUnit), 0);
+        // "Next unit" stops at the first empty record after the force's last unit.
+        for (int i = 0; i < kUnitsPerForce && isValidUnit(selectedUnit); ++i)
+            clickOnRect(oobUnitButtonRect(1));
+        ASSERT_FALSE(isValidUnit(selectedUnit));
+        const int first = getUnitIndex(selectedUnit);
+        ASSERT_GT(first, 0) << "the file's force comes first";
+        CUnitType* const units[2] = {unitAt(first), unitAt(first + 1)};
+
+        // Equipment: each kind a click on its row of the weapons list, its count typed.
+        clickOnRect(oobScreenButtonRect(3));
+        ASSERT_EQ(oobScreen, kOobWeapons);
+        struct Kind {
+            int type;
+            int count;
+        };
+        std::vector<Kind> kinds;
+        for (int row = 0; row < kOobWeaponsRows && kinds.size() < 2; ++row) {
+            const int type = oobWeaponsRowType(row);
+            if (type <= 0)
+                continue;
+            const int count = kinds.empty() ? 12 : 4;
+            typed = {std::to_string(count)};
+            answering([row] { clickOnRect(oobWeaponsRowRect(row)); });
+            // A kind the unit cannot take is refused with a notice; the next row is tried.
+            if (findEquipmentSlot(units[0], type) >= 0)
+                kinds.push_back({type, count});
+        }
+        ASSERT_EQ(kinds.size(), 2u) << seenText();
+        ASSERT_TRUE(isValidUnit(units[0])) << "the empty record became a unit";
+        for (const Kind& kind : kinds) {
+            const int slot = findEquipmentSlot(units[0], kind.type);
+            EXPECT_EQ(units[0]->slots[slot].number, kind.count) << kind.type;
+            EXPECT_EQ(units[0]->slots[slot].max, kind.count) << kind.type;
+        }
+        typed = {names[0]};
+        answering([] { clickOnRect(oobUnitNameRect()); });
+        // G copies the unit's equipment, A pastes it on the next empty record.
+        answering([] { send(platform::WM_KEYDOWN, 'G'); });
+        clickOnRect(oobUnitButtonRect(1));
+        ASSERT_EQ(selectedUnit, units[1]);
+        answering([] { send(platform::WM_KEYDOWN, 'A'); });
+        ASSERT_TRUE(isValidUnit(units[1])) << seenText();
+        EXPECT_EQ(std::memcmp(units[0]->slots, units[1]->slots, sizeof units[0]->slots), 0);
+        typed = {names[1]};
+        answering([] { clickOnRect(oobUnitNameRect()); });
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(unitName(units[i]), names[i]);
+
+        // The formation: a click on the first unit's formation column, "New formation" chosen.
+        clickOnRect(oobScreenButtonRect(2));
+        ASSERT_EQ(oobScreen, kOobForce);
+        const auto rowOf = [](const CUnitType* unit) {
+            for (int row = 0; row < kOobForceRows; ++row)
+                if (oobForceRowUnit(row) == unit)
+                    return row;
+            return -1;
+        };
+        const int row = rowOf(units[0]);
+        ASSERT_GE(row, 0) << "the new unit is not in the force list";
+        EXPECT_EQ(formationOfUnit(units[0]), kNoFormation);
+        keys = {2};
+        answering([row] { clickOnRect(oobUnitRowFormationRect(row)); });
+        const int made = formationOfUnit(units[0]);
+        ASSERT_NE(made, kNoFormation) << seenText();
+        EXPECT_EQ(formationOfUnit(units[1]), made);
+        EXPECT_EQ(formationUnitCount(0, made), 2);
+        EXPECT_NE(made, formationOfUnit(unitAt(first - 1))) << "joined the file's last formation";
+        // Named on the formation screen, reached with the first unit selected.
+        clickOnRect(oobUnitRowNameRect(row));
+        ASSERT_EQ(selectedUnit, units[0]);
+        clickOnRect(oobScreenButtonRect(4));
+        ASSERT_EQ(oobScreen, kOobFormation);
+        ASSERT_EQ(oobCurrentFormation(), &formationTable[0][made]);
+        typed = {formation};
+        answering([] { clickOnRect(oobScreenNameRect()); });
+        EXPECT_EQ(formationName(&formationTable[0][made]), formation);
+        // Back to the force list, where the next visit starts, and Done.
+        clickOnRect(oobScreenButtonRect(2));
+        ASSERT_EQ(oobScreen, kOobForce);
+        clickOnRect(oobScreenButtonRect(oobScreenButtonCount() - 1));
+        handlePending();
+        EXPECT_NE(programState, kStateForceEditor);
+        // Done sorts the formations: the two still share one, under its name.
+        const FormationRecord* after = getUnitFormation(units[0]);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after, getUnitFormation(units[1]));
+        EXPECT_EQ(formationName(after), formation);
+        EXPECT_TRUE(typed.empty() && keys.empty()) << seenText();
+    }
+
     // The saved scenario opened for editing from the entry screen, as a player opens it.
     void openForEditing(const fs::path& scenario)
     {
@@ -398,6 +502,12 @@ TEST_F(ScenarioEndStateTest, OneProgram)
         ASSERT_NO_FATAL_FAILURE(openForEditing(in));
         result = tableHashes();
         result.merge(briefingHashes());
+        for (const char* name : {"Harlow Pioneers", "Harlow Sappers"}) {
+            const CUnitType* unit = findUnitByName(name);
+            result[name] = isValidUnit(unit) && getUnitFormation(unit) != nullptr
+                               ? std::string(formationName(getUnitFormation(unit)))
+                               : "missing";
+        }
         keepTables(out);
         chooseFiles({out.string()});
         command(cmd::saveAs);
@@ -548,6 +658,12 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
     command(cmd::openOob);
     EXPECT_EQ(std::to_string(definedUnits()), brought.at("units")) << seenText();
     EXPECT_EQ(unitsOnMap(), 0) << "the file's forces wait to be deployed";
+
+    // ---- A formation of two units built in the force editor after the file's first force ----
+    const std::string builtUnits[2] = {"Harlow Pioneers", "Harlow Sappers"};
+    const char* const builtFormation = "Harlow Group";
+    ASSERT_NO_FATAL_FAILURE(buildFormationByClicks(builtUnits, builtFormation));
+    EXPECT_EQ(std::to_string(definedUnits() - 2), brought.at("units"));
 
     // ---- Deployment: each force's units placed by right clicks, one hex each, the first force
     // left of the middle and the second right of it; the force editor switches the force ----
@@ -804,6 +920,8 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
     }
     for (const auto& [briefing, hash] : madeBriefings)
         EXPECT_EQ(loaded.at(briefing), hash) << briefing << " differs after the load";
+    for (const std::string& unit : builtUnits)
+        EXPECT_EQ(loaded.at(unit), builtFormation) << unit << " after the load";
     // Loaded and saved again: the same tables, and the same file, byte for byte.
     const fs::path copy = folder / "copy" / again.filename();
     fs::create_directories(copy.parent_path());
