@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -143,23 +145,30 @@ void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& fi
             units[i] = block[static_cast<std::size_t>(i)];
 }
 
-// The stack heads of the whole grid: most hexes hold none of the force's units, so blocks of
-// heads are looked over at once and only a block holding one is remapped head by head.
+// The stack heads of the whole grid: most hexes hold none of the force's units, so the heads are
+// looked over eight at a time as one 128-bit vector (every x86-64 has them; left to itself the
+// compiler reads the heads one by one), and only the heads the look finds are remapped.
 void remapHexHeads(int force, const UnitMap& map)
 {
-    constexpr int kBlock = 16;  // on a full map about one block in three holds a head of the force
-    static_assert(kHexCount % kBlock == 0);
-    const int base = force * kUnitsPerForce;
-    for (int first = 0; first < kHexCount; first += kBlock) {
+    using Lanes = std::int16_t __attribute__((vector_size(16)));
+    constexpr int kLanes = sizeof(Lanes) / sizeof(std::int16_t);
+    static_assert(kHexCount % kLanes == 0);
+    static_assert(2 * kUnitsPerForce <= INT16_MAX);
+    const auto low = static_cast<std::int16_t>(force * kUnitsPerForce);
+    const auto high = static_cast<std::int16_t>((force + 1) * kUnitsPerForce);
+    for (int first = 0; first < kHexCount; first += kLanes) {
         std::int16_t* heads = &hexUnitHead[first];
-        // In 16 bits, so that the look over a block runs as a few vector steps.
-        unsigned any = 0;
-        for (int k = 0; k < kBlock; ++k)
-            any |= static_cast<std::uint16_t>(heads[k] - base) < static_cast<unsigned>(kUnitsPerForce);
-        if (!any)
-            continue;
-        for (int k = 0; k < kBlock; ++k)
-            remapUnitRef(heads[k], force, map);
+        Lanes lanes;
+        std::memcpy(&lanes, heads, sizeof lanes);
+        const Lanes inForce = (lanes >= low) & (lanes < high);
+        std::uint64_t words[2];
+        std::memcpy(words, &inForce, sizeof words);
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t bits = words[w]; bits != 0;) {
+                const int shift = std::countr_zero(bits) / 16 * 16;  // each lane is 16 set bits
+                remapUnitRef(heads[w * 4 + shift / 16], force, map);
+                bits &= ~(std::uint64_t{0xFFFF} << shift);
+            }
     }
 }
 

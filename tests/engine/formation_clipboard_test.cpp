@@ -207,7 +207,7 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
     const std::pair<int, std::int16_t> heads[] = {
         {0, 0},          {1, 3},           {15, 9999},      {16, 12},        {17, kUnitsPerForce},
         {400, -1},       {401, 32767},     {402, -32768},   {403, 17},       {kHexCount - 1, 4},
-        {kHexCount - 17, 9998}, {kHexCount / 2, 5},
+        {kHexCount - 17, 9998}, {kHexCount / 2, 5},   {404, 2 * kUnitsPerForce - 1}, {405, kNoUnit},
     };
     for (const auto& [hex, value] : heads)
         hexUnitHead[hex] = value;
