@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -143,34 +145,47 @@ void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& fi
             units[i] = block[static_cast<std::size_t>(i)];
 }
 
-// The stack heads of the whole grid: most hexes hold none of the force's units, so blocks of
-// heads are looked over at once and only a block holding one is remapped head by head.
+// The stack heads of the whole grid: most hexes hold none of the force's units, so the heads are
+// looked over eight at a time as one 128-bit vector (every x86-64 has them; left to itself the
+// compiler reads the heads one by one), and only the heads the look finds are remapped.
 void remapHexHeads(int force, const UnitMap& map)
 {
-    constexpr int kBlock = 16;  // on a full map about one block in three holds a head of the force
-    static_assert(kHexCount % kBlock == 0);
-    const int base = force * kUnitsPerForce;
-    for (int first = 0; first < kHexCount; first += kBlock) {
+    using Lanes = std::int16_t __attribute__((vector_size(16)));
+    constexpr int kLanes = sizeof(Lanes) / sizeof(std::int16_t);
+    static_assert(kHexCount % kLanes == 0);
+    static_assert(2 * kUnitsPerForce <= INT16_MAX);
+    const auto low = static_cast<std::int16_t>(force * kUnitsPerForce);
+    const auto high = static_cast<std::int16_t>((force + 1) * kUnitsPerForce);
+    for (int first = 0; first < kHexCount; first += kLanes) {
         std::int16_t* heads = &hexUnitHead[first];
-        // In 16 bits, so that the look over a block runs as a few vector steps.
-        unsigned any = 0;
-        for (int k = 0; k < kBlock; ++k)
-            any |= static_cast<std::uint16_t>(heads[k] - base) < static_cast<unsigned>(kUnitsPerForce);
-        if (!any)
-            continue;
-        for (int k = 0; k < kBlock; ++k)
-            remapUnitRef(heads[k], force, map);
+        Lanes lanes;
+        std::memcpy(&lanes, heads, sizeof lanes);
+        const Lanes inForce = (lanes >= low) & (lanes < high);
+        std::uint64_t words[2];
+        std::memcpy(words, &inForce, sizeof words);
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t bits = words[w]; bits != 0;) {
+                const int shift = std::countr_zero(bits) / 16 * 16;  // each lane is 16 set bits
+                remapUnitRef(heads[w * 4 + shift / 16], force, map);
+                bits &= ~(std::uint64_t{0xFFFF} << shift);
+            }
     }
 }
 
 }  // namespace
 
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh,
-                        int leaving)
+                        int leaving, bool prune)
 {
     const int base = force * kUnitsPerForce;
     CUnitType* units = &unitTable[base];
     std::vector<bool> filled(kUnitsPerForce, false);
+    // With the prune, whether each record is in use is noted where the move sees it, so that the
+    // slots are checked without going back to the records; a leaving unit not in use would have
+    // lost its slots to the prune before the move.
+    std::vector<bool> inUse(prune ? kUnitsPerForce : 0, false);
+    if (prune && !slotHoldsValidUnit(leaving))
+        leaving = kNoUnit;
     const bool ordered = keepsOrder(map);
     UnitMap safeMap = ordered ? UnitMap{} : map;
     if (!ordered) {
@@ -179,8 +194,10 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
             to = to >= 0 && to < kUnitsPerForce ? to : kRemovedUnit;
     }
     const UnitMap& refs = ordered ? map : safeMap;
-    const auto remapRecords = [units, force, &refs](int first, int count) {
+    const auto remapRecords = [units, force, &refs, prune, &inUse](int first, int count) {
         for (CUnitType* unit = units + first; unit != units + first + count; ++unit) {
+            if (prune)
+                inUse[static_cast<std::size_t>(unit - units)] = isValidUnit(unit);
             remapUnitRef(unit->parent, force, refs);
             remapUnitRef(unit->next, force, refs);
             std::uint32_t link = unit->cycleLink & 0x7FFFFFFFu;
@@ -201,6 +218,8 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
             continue;
         units[i] = CUnitType{};
         resetUnitRecord(&units[i], false);
+        if (prune)
+            inUse[static_cast<std::size_t>(i)] = isValidUnit(&units[i]);
     }
     for (const auto& [position, record] : fresh) {
         if (position < 0 || position >= kUnitsPerForce)
@@ -208,6 +227,8 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         CUnitType* unit = &unitTable[base + position];
         *unit = *record;
         takeUnitOffMap(unit);
+        if (prune)
+            inUse[static_cast<std::size_t>(position)] = isValidUnit(unit);
     }
     // The slots, and the unit-to-formation index rebuilt from them in the same pass (written in
     // the order resetFormationIndex writes it).
@@ -231,6 +252,13 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
                 leftSlot = k;
             }
             remapUnitRef(slot, force, refs);
+            if (prune) {
+                const int local = slot - base;
+                const bool kept = local >= 0 && local < kUnitsPerForce ? inUse[static_cast<std::size_t>(local)]
+                                                                       : slotHoldsValidUnit(slot);
+                if (!kept)
+                    slot = kNoUnit;
+            }
             if (slot >= 0 && slot < kUnitCount)
                 unitFormationIndex[slot] = static_cast<std::int16_t>(f);
         }
@@ -333,11 +361,18 @@ void cutCurrentFormation()
     const int formation = currentFormationIndex();
     if (!hasEquipmentUnits(force, formation) || !formationHasNoDividedUnit() || !checkDividedUnits(true))
         return;
-    pruneFormationUnits();
+    // The prune: the other force's slots and the cut formation's now, the force's other slots in
+    // the move's own pass over them.
+    pruneFormationUnits(1 - force);
+    for (std::int32_t& slot : formationTable[force][formation].units)
+        if (!slotHoldsValidUnit(slot))
+            slot = kNoUnit;
     const int first = blockStart(force, formation);
     const int count = std::min(formationUnitCount(force, formation), kClipboardRoom);
-    if (first < 0 || count <= 0 || first + count > kUnitsPerForce)
+    if (first < 0 || count <= 0 || first + count > kUnitsPerForce) {
+        pruneFormationUnits(force);
         return;
+    }
     pasteTarget = formation;
     clipboardCount = count;
     FormationRecord& cut = formationTable[force][formation];
@@ -356,7 +391,7 @@ void cutCurrentFormation()
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
         map[static_cast<std::size_t>(i)] = i < first ? i : i < first + count ? kRemovedUnit : i - count;
-    relocateForceUnits(force, map, {});  // it leaves the index rebuilt
+    relocateForceUnits(force, map, {}, kNoUnit, true);  // it leaves the index rebuilt
     // The selection: the unit may have gone; else its formation and first unit.
     if (!isValidUnit(selectedUnit)) {
         selectUnit(unitAt(force * kUnitsPerForce));
@@ -395,14 +430,14 @@ void pasteFormation()
         pasteTarget = kNoFormation;
         return;
     }
-    pruneFormationUnits();
+    pruneFormationUnits(1 - force);  // the force's own slots in the move's pass
     UnitMap map(kUnitsPerForce);
     for (int i = 0; i < kUnitsPerForce; ++i)
         map[static_cast<std::size_t>(i)] = i < insert ? i : (i + count < kUnitsPerForce ? i + count : kRemovedUnit);
     std::vector<std::pair<int, const CUnitType*>> fresh;
     for (int k = 0; k < count; ++k)
         fresh.emplace_back(insert + k, &clipboard()[static_cast<std::size_t>(k)]);
-    relocateForceUnits(force, map, fresh);
+    relocateForceUnits(force, map, fresh, kNoUnit, true);
     FormationRecord& target = formationTable[force][pasteTarget];
     for (int k = 0; k < count; ++k) {
         target.units[k] = force * kUnitsPerForce + insert + k;

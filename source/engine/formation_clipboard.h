@@ -18,9 +18,11 @@ constexpr int kRemovedUnit = -1;
 // left rebuilt from the slots as the move leaves them; a caller that changes slots afterwards
 // rebuilds it again. With `leaving` (the global index of a unit the map removes), its slot in the
 // last formation that lists it is taken out as well, the later slots closing up, as a delete of
-// the unit does before the move; the same pass over the slots finds it.
+// the unit does before the move; the same pass over the slots finds it. With `prune`, the force's
+// slots come out as pruneFormationUnits before the move leaves them (the other force's slots are
+// the caller's to prune, before the move).
 void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pair<int, const CUnitType*>>& fresh,
-                        int leaving = kNoUnit);
+                        int leaving = kNoUnit, bool prune = false);
 
 // False when some unit of the side to move with equipment is divided; with `show` the player is
 // told ("DIVIDED UNITS").

@@ -16,6 +16,11 @@
 FormationRecord formationTable[2][kFormationsPerForce];
 std::int16_t unitFormationIndex[kUnitCount];
 
+bool slotHoldsValidUnit(std::int32_t index)
+{
+    return index >= 0 && index < kUnitCount && isValidUnit(unitAt(index));
+}
+
 namespace {
 
 bool inTable(const FormationRecord* formation)
@@ -26,10 +31,6 @@ bool inTable(const FormationRecord* formation)
     return address >= first && address < end && (address - first) % sizeof(FormationRecord) == 0;
 }
 
-bool slotHoldsValidUnit(std::int32_t index)
-{
-    return index >= 0 && index < kUnitCount && isValidUnit(unitAt(index));
-}
 
 bool isInactiveCode(int orders)
 {
@@ -241,24 +242,32 @@ void removeUnitFromFormation(CUnitType* unit, int index)
 
 void pruneFormationUnits()
 {
-    for (auto& force : formationTable)
-        for (int f = 0; f < kFormationsPerForce; ++f) {
-            // Slots and unit records lie far apart: the next records' slots and this record's
-            // units are asked for before they are read, so that their waits overlap.
-            if (f + 8 < kFormationsPerForce) {
-                __builtin_prefetch(force[f + 8].units);
-                __builtin_prefetch(force[f + 8].units + 16);
-            }
-            FormationRecord& formation = force[f];
-            for (const std::int32_t slot : formation.units)
-                if (slot >= 0 && slot < kUnitCount) {
-                    __builtin_prefetch(&unitTable[slot].status);
-                    __builtin_prefetch(&unitTable[slot].slots[0]);
-                }
-            for (std::int32_t& slot : formation.units)
-                if (!slotHoldsValidUnit(slot))
-                    slot = kNoUnit;
+    pruneFormationUnits(0);
+    pruneFormationUnits(1);
+}
+
+void pruneFormationUnits(int side)
+{
+    if (side < 0 || side > 1)
+        return;
+    auto& force = formationTable[side];
+    for (int f = 0; f < kFormationsPerForce; ++f) {
+        // Slots and unit records lie far apart: the next records' slots and this record's
+        // units are asked for before they are read, so that their waits overlap.
+        if (f + 8 < kFormationsPerForce) {
+            __builtin_prefetch(force[f + 8].units);
+            __builtin_prefetch(force[f + 8].units + 16);
         }
+        FormationRecord& formation = force[f];
+        for (const std::int32_t slot : formation.units)
+            if (slot >= 0 && slot < kUnitCount) {
+                __builtin_prefetch(&unitTable[slot].status);
+                __builtin_prefetch(&unitTable[slot].slots[0]);
+            }
+        for (std::int32_t& slot : formation.units)
+            if (!slotHoldsValidUnit(slot))
+                slot = kNoUnit;
+    }
 }
 
 void resetFormationIndex(int force)

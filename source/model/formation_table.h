@@ -41,7 +41,12 @@ CUnitType* formationUnitBefore(const FormationRecord* formation, const CUnitType
 int findFormationByName(int force, std::string_view name);
 void assignUnitToFormation(CUnitType* unit, int index);
 void removeUnitFromFormation(CUnitType* unit, int index);
+// A slot that a prune keeps: it names a unit of either force that is in use.
+bool slotHoldsValidUnit(std::int32_t index);
+// Empties every slot that does not hold a unit in use.
 void pruneFormationUnits();
+// The same for one force's formations only.
+void pruneFormationUnits(int force);
 void resetFormationIndex(int force);
 // The same where the force's formations past its first `formationsInUse` are blank (name no unit).
 void resetFormationIndex(int force, int formationsInUse);

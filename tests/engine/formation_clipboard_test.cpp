@@ -13,6 +13,7 @@
 #include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
+#include "model/scenario_records.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
@@ -206,7 +207,7 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
     const std::pair<int, std::int16_t> heads[] = {
         {0, 0},          {1, 3},           {15, 9999},      {16, 12},        {17, kUnitsPerForce},
         {400, -1},       {401, 32767},     {402, -32768},   {403, 17},       {kHexCount - 1, 4},
-        {kHexCount - 17, 9998}, {kHexCount / 2, 5},
+        {kHexCount - 17, 9998}, {kHexCount / 2, 5},   {404, 2 * kUnitsPerForce - 1}, {405, kNoUnit},
     };
     for (const auto& [hex, value] : heads)
         hexUnitHead[hex] = value;
@@ -250,4 +251,113 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
     }
     std::copy(before.begin(), before.end(), unitTable);
     std::copy(headsBefore.begin(), headsBefore.end(), hexUnitHead);
+}
+
+// Cut and paste prune the moved force's slots in the move's own pass, from what the move sees of
+// each record. Every slot, record, head, event and index entry must come out as pruning all the
+// slots first and moving after gives them, whichever force moves, with slots naming records out
+// of use, the other force's units, the block that leaves, and values no file should hold.
+TEST_F(FormationClipboard, PruningInTheMoveMatchesPruningFirst)
+{
+    // Force 1: two formations of four units, the third unit without equipment.
+    for (int f = 0; f < 2; ++f) {
+        builder.formation(1, f, 0, 0, 0);
+        for (int u = 0; u < 4; ++u) {
+            CUnitType* unit = builder.addUnit(1, 5 + u, 10 + f);
+            if (u == 2)
+                ScenarioBuilder::giveSlots(unit, {});
+            builder.inFormation(unit, f);
+        }
+    }
+    ScenarioBuilder::giveSlots(unitAt(12), {});  // out of use, still listed by formation 1
+    const int otherBase = kUnitsPerForce;
+    // Slots of force 0 naming force 1 units in and out of use, nothing, and odd values.
+    formationTable[0][2].units[3] = otherBase + 1;
+    formationTable[0][2].units[4] = otherBase + 2;
+    formationTable[0][2].units[5] = -7;
+    formationTable[0][3].units[0] = 40000;
+    formationTable[0][3].units[1] = 12;  // listed twice, a unit in use after it
+    formationTable[0][3].units[2] = 5;
+    formationTable[0][1999].units[31] = 9999;
+    // Slots of force 1 naming force 0 units (in use, out of use, in the block that leaves).
+    formationTable[1][1].units[4] = 16;
+    formationTable[1][1].units[5] = 12;
+    formationTable[1][1].units[6] = 11;
+    formationTable[1][5].units[0] = otherBase + 9000;
+    eventTable[2].effect = 12;
+    eventTable[2].value = 16;
+    eventTable[3].trigger = 15;
+    eventTable[3].value = otherBase + 3;
+    resetFormationIndex(0);
+    resetFormationIndex(1);
+
+    auto shift = [](int first, int delta, int removedCount) {
+        UnitMap map(kUnitsPerForce);
+        for (int i = 0; i < kUnitsPerForce; ++i) {
+            const int to = i < first ? i : i < first + removedCount ? kRemovedUnit : i + delta;
+            map[static_cast<std::size_t>(i)] = to >= kUnitsPerForce || to < 0 ? kRemovedUnit : to;
+        }
+        return map;
+    };
+    UnitMap swapped = shift(0, 0, 0);
+    std::swap(swapped[3], swapped[12]);
+    CUnitType pasted = *unitAt(3);
+    CUnitType pastedOutOfUse = pasted;
+    ScenarioBuilder::giveSlots(&pastedOutOfUse, {});
+    struct Case {
+        const char* name;
+        int force;
+        UnitMap map;
+        std::vector<std::pair<int, const CUnitType*>> fresh;
+        int leaving;
+    };
+    const Case cases[] = {
+        {"cut formation 1 of force 0", 0, shift(10, -5, 5), {}, kNoUnit},
+        {"paste two at the head of force 0", 0, shift(0, 2, 0), {{0, &pasted}, {1, &pastedOutOfUse}}, kNoUnit},
+        {"delete a listed unit in use", 0, shift(11, -1, 1), {}, 11},
+        {"delete a listed unit out of use", 0, shift(12, -1, 1), {}, 12},
+        {"two records swapped", 0, swapped, {}, kNoUnit},
+        {"cut two of force 1", 1, shift(1, -2, 2), {}, kNoUnit},
+        {"paste one into force 1", 1, shift(4, 1, 0), {{4, &pastedOutOfUse}}, kNoUnit},
+    };
+    struct Tables {
+        std::vector<CUnitType> units{unitTable, unitTable + kUnitCount};
+        std::vector<FormationRecord> formations{&formationTable[0][0], &formationTable[0][0] + 2 * kFormationsPerForce};
+        std::vector<std::int16_t> heads{hexUnitHead, hexUnitHead + kHexCount};
+        std::vector<EventRecord> events{eventTable, eventTable + kEventCount};
+        std::vector<std::int16_t> index{std::begin(unitFormationIndex), std::end(unitFormationIndex)};
+        void putBack() const
+        {
+            std::copy(units.begin(), units.end(), unitTable);
+            std::copy(formations.begin(), formations.end(), &formationTable[0][0]);
+            std::copy(heads.begin(), heads.end(), hexUnitHead);
+            std::copy(events.begin(), events.end(), eventTable);
+            std::copy(index.begin(), index.end(), std::begin(unitFormationIndex));
+        }
+    };
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) == 0;
+    };
+    const Tables start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start.putBack();
+        pruneFormationUnits();
+        relocateForceUnits(c.force, c.map, c.fresh, c.leaving);
+        const Tables plain;
+        start.putBack();
+        pruneFormationUnits(1 - c.force);
+        relocateForceUnits(c.force, c.map, c.fresh, c.leaving, true);
+        const Tables merged;
+        EXPECT_TRUE(sameBytes(merged.units, plain.units));
+        EXPECT_TRUE(sameBytes(merged.heads, plain.heads));
+        EXPECT_TRUE(sameBytes(merged.events, plain.events));
+        EXPECT_TRUE(sameBytes(merged.index, plain.index));
+        for (int f = 0; f < 2 * kFormationsPerForce; ++f)
+            ASSERT_EQ(std::memcmp(&merged.formations[static_cast<std::size_t>(f)],
+                                  &plain.formations[static_cast<std::size_t>(f)], sizeof(FormationRecord)),
+                      0)
+                << "formation " << f % kFormationsPerForce << " of force " << f / kFormationsPerForce;
+    }
+    start.putBack();
 }
