@@ -132,6 +132,20 @@ void GameSelectStackPanel::rebuildVisibleRows()
 {
     if (rowCount() == 0)
         return;
+    followSelection();
+    BaseScrollingStackPanel::rebuildVisibleRows();
+}
+
+void GameSelectStackPanel::refillForSelection()
+{
+    if (rowCount() == 0)
+        return;
+    followSelection();
+    refillVisibleRows();
+}
+
+void GameSelectStackPanel::followSelection()
+{
     if (const ScenarioEntry* entry = dialog.selectedEntry())
         dialog.loadSelectedScenario(entry->path);
     const bool changed = !dialog.described || dialog.loadedPath != dialog.describedPath;
@@ -141,7 +155,6 @@ void GameSelectStackPanel::rebuildVisibleRows()
     dialog.buildTitlePanel();
     if (changed)
         describeSelection();
-    BaseScrollingStackPanel::rebuildVisibleRows();
 }
 
 void GameSelectStackPanel::describeSelection()
@@ -276,7 +289,8 @@ void GameSelectDialogNew::selectRow(int row)
     selectedIndex = row;
     chosenScenarioPath = (*entries)[static_cast<std::size_t>(row)].path;
     list->ensureSelectionVisible();
-    list->rebuildVisibleRows();
+    // The caller's refresh lays the dialog out once, with the new rows and texts.
+    list->refillForSelection();
 }
 
 const ScenarioEntry* GameSelectDialogNew::selectedEntry() const
