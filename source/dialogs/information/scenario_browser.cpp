@@ -307,11 +307,10 @@ void GameSelectDialogNew::loadSelectedScenario(const std::string& path)
     // One read per selection: a scroll step rebuilds the rows, not the selection.
     if (path == loadedPath)
         return;
-    auto read = std::make_unique<ScenarioHeader>();
+    // Straight into the dialog's header: a read that fails writes nothing.
     ScenarioSummary readSummary{};
-    if (!readKeptHeaderOfFile(path, *read, &readSummary))
+    if (!readKeptHeaderOfFile(path, *header, &readSummary))
         return;
-    header = std::move(read);
     summary = readSummary;
     loadedPath = path;
     const std::string folder = std::filesystem::path(path).parent_path().filename().string();
