@@ -123,8 +123,8 @@ void BM_BrowserOpenWarm(benchmark::State& state)
 }
 
 // `newTexts`: the texts' measures forgotten before each click, as for scenarios whose texts differ.
-// `withLayout`: the click followed by the layout of the refresh it asks for, where rows sized at
-// layout take their measures.
+// `withLayout`: the click followed by the layout of the refresh it asks for, the one layout a click
+// gets, where rows sized at layout take their measures. Without it only the selection's rebuild.
 void browserRowClick(benchmark::State& state, bool newTexts, bool withLayout = false)
 {
     useFolder(static_cast<int>(state.range(0)));

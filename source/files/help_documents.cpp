@@ -45,6 +45,11 @@ bool findHelpDocument(const std::filesystem::path& folder, std::string_view titl
             return true;
         }
     }
+    // A title without a version names the same files again: a first search ends here.
+    if (previous < 0 && shortTitle == title) {
+        position = -1;
+        return false;
+    }
     for (int k = 0; k < kExtensionCount; ++k) {
         const int candidate = kShortTitleBase + k;
         if (previous < candidate && previous != k && helpFileExists(path, folder, shortTitle, kExtensions[k])) {

@@ -86,7 +86,7 @@ void BaseScrollingStackPanel::buildHeaderRow(BaseStackPanel& panel)
     }
 }
 
-void BaseScrollingStackPanel::rebuildVisibleRows()
+void BaseScrollingStackPanel::refillVisibleRows()
 {
     if (dataPanel == nullptr)
         return;
@@ -96,6 +96,13 @@ void BaseScrollingStackPanel::rebuildVisibleRows()
     const int end = std::min(cachedRowCount(), firstRow + visibleRows);
     for (int row = firstRow; row < end; ++row)
         buildRowCells(*addRowPanel(*dataPanel), row);
+}
+
+void BaseScrollingStackPanel::rebuildVisibleRows()
+{
+    if (dataPanel == nullptr)
+        return;
+    refillVisibleRows();
     // The fresh rows get their places at once, not at the next redraw: a click under a still
     // pointer is hit-tested against them before then. Only a tree laid out before: while its
     // dialog is being built, the columns are not measured yet.

@@ -40,8 +40,11 @@ public:
     virtual ClickFunction sortHandler(int /*column*/) { return {}; }
     virtual int maxFirstRow() { return std::max(0, cachedRowCount() - visibleRows); }
     virtual std::shared_ptr<BaseStackPanel> createDataPanel() = 0;
-    // Refills the data panel: the header, then the rows from firstRow on.
+    // Refills the data panel: the header, then the rows from firstRow on, and lays the dialog out
+    // again when it was laid out before.
     virtual void rebuildVisibleRows();
+    // The refill alone, for a caller that lays the dialog out itself right after.
+    void refillVisibleRows();
     // The cells of one row into its row panel (used by rebuildVisibleRows and buildAllRows).
     virtual void buildRowCells(BaseStackPanel& /*rowPanel*/, int /*row*/) {}
 

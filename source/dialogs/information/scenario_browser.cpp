@@ -132,6 +132,20 @@ void GameSelectStackPanel::rebuildVisibleRows()
 {
     if (rowCount() == 0)
         return;
+    followSelection();
+    BaseScrollingStackPanel::rebuildVisibleRows();
+}
+
+void GameSelectStackPanel::refillForSelection()
+{
+    if (rowCount() == 0)
+        return;
+    followSelection();
+    refillVisibleRows();
+}
+
+void GameSelectStackPanel::followSelection()
+{
     if (const ScenarioEntry* entry = dialog.selectedEntry())
         dialog.loadSelectedScenario(entry->path);
     const bool changed = !dialog.described || dialog.loadedPath != dialog.describedPath;
@@ -141,7 +155,6 @@ void GameSelectStackPanel::rebuildVisibleRows()
     dialog.buildTitlePanel();
     if (changed)
         describeSelection();
-    BaseScrollingStackPanel::rebuildVisibleRows();
 }
 
 void GameSelectStackPanel::describeSelection()
@@ -276,7 +289,8 @@ void GameSelectDialogNew::selectRow(int row)
     selectedIndex = row;
     chosenScenarioPath = (*entries)[static_cast<std::size_t>(row)].path;
     list->ensureSelectionVisible();
-    list->rebuildVisibleRows();
+    // The caller's refresh lays the dialog out once, with the new rows and texts.
+    list->refillForSelection();
 }
 
 const ScenarioEntry* GameSelectDialogNew::selectedEntry() const
@@ -293,11 +307,10 @@ void GameSelectDialogNew::loadSelectedScenario(const std::string& path)
     // One read per selection: a scroll step rebuilds the rows, not the selection.
     if (path == loadedPath)
         return;
-    auto read = std::make_unique<ScenarioHeader>();
+    // Straight into the dialog's header: a read that fails writes nothing.
     ScenarioSummary readSummary{};
-    if (!readKeptHeaderOfFile(path, *read, &readSummary))
+    if (!readKeptHeaderOfFile(path, *header, &readSummary))
         return;
-    header = std::move(read);
     summary = readSummary;
     loadedPath = path;
     const std::string folder = std::filesystem::path(path).parent_path().filename().string();

@@ -50,11 +50,15 @@ public:
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void rebuildVisibleRows() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
+    // The rows and the selection's parts rebuilt without laying the dialog out.
+    void refillForSelection();
 
     GameSelectDialogNew& dialog;
     bool challengeMode;
 
 private:
+    // The title, and for a newly selected scenario its description and tips, before the rows.
+    void followSelection();
     // The documents button, the side's tip and the description, for a newly selected scenario.
     void describeSelection();
 };
@@ -89,6 +93,7 @@ public:
 
     // Selects `row` in place, as a click on it does: the list stays where it is; the title, the
     // description, the picture, the side's tip and the documents button follow the selection.
+    // The caller lays the dialog out (a click's refresh does).
     void selectRow(int row);
     // Reads the header, summary, description lines and picture of `path`; a file that does not
     // read leaves them as they were.
