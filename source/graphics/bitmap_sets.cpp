@@ -284,7 +284,7 @@ bool loadScreenBitmaps()
 
 const UberBitmap& screenPictureInUse(UberBitmap& bitmap)
 {
-    if (bitmap.name() != kReadOnFirstUse)
+    if (bitmap.hasImage() || bitmap.name() != kReadOnFirstUse)
         return bitmap;
     bitmap.current = UberBitmapImage{};
     const auto plaque = std::find(std::begin(kFullScreenPlaques), std::end(kFullScreenPlaques), &bitmap);
