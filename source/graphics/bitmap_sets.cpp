@@ -95,6 +95,48 @@ void loadPlaque(UberBitmap& plaque, int alpha)
     plaque.current.name = std::string(kPlaceholderName);
 }
 
+// Screen-set pictures left to be read when first drawn carry this name until then. The button
+// faces are drawn in most states only once the player presses or points at a button; the
+// full-screen pictures here are read by the dialogs that show them.
+constexpr std::string_view kReadOnFirstUse = "read on first use";
+UberBitmap* const kFirstUsePictures[] = {
+    &zrvn4MainBackgroundBitmap,
+    &zrvn4LogoBitmap,
+    &tolmarLogoBitmap,
+    &groupPlaqueBitmap,
+    &standardButtonsBitmap,
+    &standardButtons25pxNormalBitmap,
+    &standardButtons25pxDownBitmap,
+    &standardButtons25pxHoverBitmap,
+    &standardButtons25pxDownHoverBitmap,
+    &standardButtonsSmallerNormalBitmap,
+    &standardButtonsSmallerDownBitmap,
+    &standardButtonsSmallerHoverBitmap,
+    &standardButtonsSmallerDownHoverBitmap,
+    &standardButtonsNormalBitmap,
+    &standardButtonsDownBitmap,
+    &standardButtonsHoverBitmap,
+    &standardButtonsDownHoverBitmap,
+};
+
+bool readOnFirstUse(const UberBitmap& bitmap)
+{
+    return std::find(std::begin(kFirstUsePictures), std::end(kFirstUsePictures), &bitmap) !=
+           std::end(kFirstUsePictures);
+}
+
+// The plaques drawn across the whole screen, stretched to the back buffer when it is larger than
+// the smallest one.
+UberBitmap* const kFullScreenPlaques[] = {&outerPlaqueBitmap, &innerPlaqueBitmap, &groupPlaqueBitmap};
+
+void leaveForFirstUse(UberBitmap& bitmap)
+{
+    bitmap.current = UberBitmapImage{};
+    bitmap.current.name = std::string(kReadOnFirstUse);
+    // Registered, so emptying every picture empties the mark with them.
+    registerBitmap(bitmap);
+}
+
 // The map-set pictures drawn only where a hex has one of their terrain features (in play).
 struct ConditionalSheet {
     const UberBitmap* bitmap;
@@ -190,20 +232,23 @@ bool loadScreenBitmaps()
                                                     : std::max(metrics.screenWidth, metrics.virtualScreenWidth);
     const int maxY = pictureOptions.maxScreenY != 0 ? pictureOptions.maxScreenY
                                                     : std::max(metrics.screenHeight, metrics.virtualScreenHeight);
-    // Backgrounds and logos, then the plaques with their opacity.
-    for (const StandardBitmapEntry& e : screenEntries(0, 3))
-        e.bitmap->Make(e.bitmap->baseName(), "");
+    for (UberBitmap* bitmap : kFirstUsePictures)
+        leaveForFirstUse(*bitmap);
+    // The plaques with their opacity, stretched to the back buffer.
     for (const StandardBitmapEntry& e : screenEntries(3, 11))
-        loadPlaque(*e.bitmap, alphaOption(e.alphaOption));
+        if (!readOnFirstUse(*e.bitmap))
+            loadPlaque(*e.bitmap, alphaOption(e.alphaOption));
     chooseBackBufferSize(maxX, maxY, [](int width, int height) {
         bool all = true;
-        for (UberBitmap* plaque : {&outerPlaqueBitmap, &innerPlaqueBitmap, &groupPlaqueBitmap})
-            all = plaque->resizeBitmap(width, height) && all;
+        for (UberBitmap* plaque : kFullScreenPlaques)
+            if (!readOnFirstUse(*plaque))
+                all = plaque->resizeBitmap(width, height) && all;
         return all;
     });
     loadFrame();
     for (const StandardBitmapEntry& e : screenEntries(11, 31))
-        e.bitmap->Make(e.bitmap->baseName(), "");
+        if (!readOnFirstUse(*e.bitmap))
+            e.bitmap->Make(e.bitmap->baseName(), "");
     // The flags in three sizes and the roundels in two; the 2d Large variants end current.
     for (std::string_view prefix : {"h_", "", "s_"}) {
         flagsBitmap.Restore(prefixToViewMode(prefix), true);
@@ -235,6 +280,24 @@ bool loadScreenBitmaps()
     popupSaveUnder = platform::Surface(kPopupMaxWidth, kPopupMaxHeight);
     captureSurface = platform::Surface(kCaptureSide, kCaptureSide);
     return outerPlaqueBitmap.hasImage();
+}
+
+const UberBitmap& screenPictureInUse(UberBitmap& bitmap)
+{
+    if (bitmap.hasImage() || bitmap.name() != kReadOnFirstUse)
+        return bitmap;
+    bitmap.current = UberBitmapImage{};
+    const auto plaque = std::find(std::begin(kFullScreenPlaques), std::end(kFullScreenPlaques), &bitmap);
+    if (plaque == std::end(kFullScreenPlaques)) {
+        bitmap.Make(bitmap.baseName(), "");
+        return bitmap;
+    }
+    for (const StandardBitmapEntry& e : screenBitmapTable)
+        if (e.bitmap == &bitmap)
+            loadPlaque(bitmap, alphaOption(e.alphaOption));
+    if (backBufferSize != kMinimumBackBufferSize)
+        bitmap.resizeBitmap(backBufferSize.width, backBufferSize.height);
+    return bitmap;
 }
 
 void releaseMapBitmaps()

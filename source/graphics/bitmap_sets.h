@@ -27,6 +27,9 @@ extern const std::array<UberBitmap*, kMicrotileFeatureCount> microtileSheets;
 // The screen set; false when "outerPlaque" has no picture (the screen cannot be drawn).
 bool loadScreenBitmaps();
 bool releaseScreenBitmaps();
+// A picture of the screen set as drawing needs it: the set leaves some to be read here, when they
+// are first drawn, with the pixels the set's own load gives. Any other picture is returned as it is.
+const UberBitmap& screenPictureInUse(UberBitmap& bitmap);
 // The box frame picture by text contrast: the black one at maximum contrast.
 void loadFrame();
 void loadMicrotiles();

@@ -5,6 +5,7 @@
 
 #include "fonts/font_table.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/bitmap_sets.h"
 #include "platform/draw_target.h"
 #include "options/picture_options.h"
 #include "graphics/presentation.h"
@@ -88,10 +89,10 @@ void piece(platform::DrawContext& dc, const UberBitmap& sheet, int x, int y, int
 const UberBitmap& smallButtonSheet(int state)
 {
     switch (state) {
-    case 1: return standardButtons25pxDownBitmap;
-    case 2: return standardButtons25pxHoverBitmap;
-    case 3: return standardButtons25pxDownHoverBitmap;
-    default: return standardButtons25pxNormalBitmap;
+    case 1: return screenPictureInUse(standardButtons25pxDownBitmap);
+    case 2: return screenPictureInUse(standardButtons25pxHoverBitmap);
+    case 3: return screenPictureInUse(standardButtons25pxDownHoverBitmap);
+    default: return screenPictureInUse(standardButtons25pxNormalBitmap);
     }
 }
 
@@ -191,7 +192,7 @@ void drawVerticalStretchButton(int x, int y, int width, int height, int icon)
     icon = std::max(icon, 0);
     const int column = (icon / 100) * 50;
     const int row = (icon % 100) * 50 + 50;
-    const UberBitmap& sheet = standardButtonsNormalBitmap;
+    const UberBitmap& sheet = screenPictureInUse(standardButtonsNormalBitmap);
     piece(*dc, sheet, x, y, width, 8, column, row);
     for (int at = y + 8; at < y + height - 8; at += 6)
         piece(*dc, sheet, x, at, width, std::min(6, y + height - 8 - at), column, row + 21);

@@ -4,6 +4,7 @@
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
 #include "graphics/bitmap_drawing.h"
+#include "graphics/bitmap_sets.h"
 #include "graphics/boxes.h"
 #include "mapview/input_helpers.h"
 #include "graphics/screen_text.h"
@@ -135,20 +136,20 @@ void drawPiece(int x, int y, int width, int height, const UberBitmap& sheet, int
 const UberBitmap& smallerSheet(int state)
 {
     switch (state) {
-    case 1: return standardButtonsSmallerDownBitmap;
-    case 2: return standardButtonsSmallerHoverBitmap;
-    case 3: return standardButtonsSmallerDownHoverBitmap;
-    default: return standardButtonsSmallerNormalBitmap;
+    case 1: return screenPictureInUse(standardButtonsSmallerDownBitmap);
+    case 2: return screenPictureInUse(standardButtonsSmallerHoverBitmap);
+    case 3: return screenPictureInUse(standardButtonsSmallerDownHoverBitmap);
+    default: return screenPictureInUse(standardButtonsSmallerNormalBitmap);
     }
 }
 
 const UberBitmap& largeSheet(int state)
 {
     switch (state) {
-    case 1: return standardButtonsDownBitmap;
-    case 2: return standardButtonsHoverBitmap;
-    case 3: return standardButtonsDownHoverBitmap;
-    default: return standardButtonsNormalBitmap;
+    case 1: return screenPictureInUse(standardButtonsDownBitmap);
+    case 2: return screenPictureInUse(standardButtonsHoverBitmap);
+    case 3: return screenPictureInUse(standardButtonsDownHoverBitmap);
+    default: return screenPictureInUse(standardButtonsNormalBitmap);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/counter_sheets.h"
 #include "graphics/icon_sets.h"
 #include "graphics/map_geometry.h"
+#include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
 #include "graphics/view_metrics.h"
@@ -283,6 +284,73 @@ TEST_F(PictureSetTest, MapSetReadOnFirstUse_GivesThePixelsOfTheEagerLoad_InEvery
         for (std::size_t i = 0; i < std::size(mapBitmapTable); ++i)
             EXPECT_TRUE(drawnForm(*mapBitmapTable[i].bitmap) == eager[i]) << mapBitmapTable[i].bitmap->baseName();
     }
+}
+
+// The screen set leaves the button faces of every state and size, the main background, the logos
+// and the group plaque to their first draw. Nothing of them is read with the set. The first use
+// gives what the set reads for a picture of its own from the same file: a button sheet as a
+// fresh picture reads it, the group plaque as the inner plaque read from the same file with the
+// same opacity (stretched with it on a back buffer larger than the smallest). A second use reads
+// nothing; after the set is released or every picture emptied, a use reads nothing either.
+TEST_F(PictureSetTest, ScreenPicturesReadOnFirstUse_GiveThePicturesTheSetReads)
+{
+    UberBitmap* const firstUse[] = {
+        &zrvn4MainBackgroundBitmap,           &zrvn4LogoBitmap,
+        &tolmarLogoBitmap,                    &standardButtonsBitmap,
+        &standardButtonsNormalBitmap,         &standardButtonsDownBitmap,
+        &standardButtonsHoverBitmap,          &standardButtonsDownHoverBitmap,
+        &standardButtonsSmallerNormalBitmap,  &standardButtonsSmallerDownBitmap,
+        &standardButtonsSmallerHoverBitmap,   &standardButtonsSmallerDownHoverBitmap,
+        &standardButtons25pxNormalBitmap,     &standardButtons25pxDownBitmap,
+        &standardButtons25pxHoverBitmap,      &standardButtons25pxDownHoverBitmap,
+    };
+    const platform::Surface plaque = buildPlaceholderSheet("groupPlaque", 0);
+    writePicture(plaque, "groupPlaque.png");
+    writePicture(plaque, "innerPlaque.png");
+    writeSheet("Standardbuttons256-DOWN", 0, "Standardbuttons256-DOWN.png");
+    writeSheet("Standardbuttons256-smaller-HOVER", 0, "Standardbuttons256-smaller-HOVER.png");
+    const LayoutSize savedBackBuffer = backBufferSize;
+    struct Case {
+        int maxScreenX;
+        int maxScreenY;
+        LayoutSize plaqueSize;
+    };
+    const Case cases[] = {{0, 0, {1920, 1200}}, {1280, 960, {1280, 960}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxScreenX);
+        disposeAllBitmaps();
+        pictureOptions.maxScreenX = c.maxScreenX;
+        pictureOptions.maxScreenY = c.maxScreenY;
+        pictureOptions.innerBackgroundAlpha = 170;
+        pictureOptions.groupBackgroundAlpha = 170;
+        ASSERT_TRUE(loadScreenBitmaps());
+        for (const UberBitmap* b : firstUse)
+            EXPECT_FALSE(b->hasImage()) << b->baseName();
+        EXPECT_FALSE(groupPlaqueBitmap.hasImage());
+
+        for (UberBitmap* b : firstUse) {
+            UberBitmap reference(b->baseName());
+            reference.Make(reference.baseName(), "");
+            EXPECT_TRUE(drawnForm(screenPictureInUse(*b)) == drawnForm(reference)) << b->baseName();
+            EXPECT_TRUE(b->hasImage()) << b->baseName();
+        }
+        EXPECT_EQ(innerPlaqueBitmap.width(), c.plaqueSize.width);
+        EXPECT_EQ(innerPlaqueBitmap.height(), c.plaqueSize.height);
+        EXPECT_TRUE(drawnForm(screenPictureInUse(groupPlaqueBitmap)) == drawnForm(innerPlaqueBitmap));
+
+        const long long decodes = decodedPictureFileCount();
+        const BitmapHandle down = standardButtonsDownBitmap.current.image;
+        EXPECT_EQ(screenPictureInUse(standardButtonsDownBitmap).current.image, down);
+        screenPictureInUse(groupPlaqueBitmap);
+        EXPECT_EQ(decodedPictureFileCount(), decodes);
+    }
+    for (const auto release : {+[] { releaseScreenBitmaps(); }, +[] { disposeAllBitmaps(); }}) {
+        ASSERT_TRUE(loadScreenBitmaps());
+        release();
+        EXPECT_FALSE(screenPictureInUse(standardButtonsDownBitmap).hasImage());
+        EXPECT_FALSE(screenPictureInUse(groupPlaqueBitmap).hasImage());
+    }
+    backBufferSize = savedBackBuffer;
 }
 
 // A scenario set up again decodes no PNG the set-up before read: it shares it, with the same
