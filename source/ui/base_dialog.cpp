@@ -15,6 +15,7 @@
 #include "graphics/map_zoom.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/blits.h"
@@ -661,8 +662,9 @@ void BaseDialog::keepAnchorVisible()
 {
     if (!freshShow || anchorColumn == kAnchorNone || root == nullptr)
         return;
-    if (!isHexWhollyVisible(anchorColumn, anchorRow))
-        centerMapOnHex(anchorColumn, anchorRow);
+    const MapHex origin = mapScrollOrigin;
+    if (!isHexWhollyVisible(anchorColumn, anchorRow) && isOnMap(anchorColumn, anchorRow))
+        centerMapOn(anchorColumn, anchorRow);
     const ScreenBounds c = screenBounds();
     const int p = hexPitch();
     // A hex in the left half of the view pushes the dialog (or the map) to the right.
@@ -686,7 +688,16 @@ void BaseDialog::keepAnchorVisible()
     }
     computeRectangle();
     rememberPosition();
-    redrawMap();
+    if (mapScrollOrigin == origin) {
+        redrawMap();
+        return;
+    }
+    // A moved view is drawn once, and the screen composed when it is shown. This dialog is drawn
+    // whole right after, so the refresh of the dialogs over the new map leaves it out.
+    const bool wasVisible = visible;
+    visible = false;
+    redrawMovedMap(false);
+    visible = wasVisible;
 }
 
 void addTitlePanel(BaseStackPanel& panel, int force, const std::string& title, const std::string& subtitle)
