@@ -543,7 +543,8 @@ void BaseDialog::RefreshDialog(bool)
     root->drawTree(true);
     endDialogDraw();
     afterShow();
-    presentRect(screenX, screenY, width, height, false);
+    if (!modal)  // a modal dialog's afterShow has shown its rectangle
+        presentRect(screenX, screenY, width, height, false);
     --dialogRefreshDepth;
 }
 
@@ -552,7 +553,9 @@ void BaseDialog::afterShow()
     if (modal) {
         updateDialogHover();
         updateHoverStatus();
-        presentScreen(false, false);
+        // Only the dialog's rectangle changed; the status line shows its own new text. Whatever
+        // else waits for composition is still composed when the next frame is shown.
+        presentRect(screenX, screenY, width, height, false);
     }
     restoreSavedGameCursor();
     if (auto input = std::dynamic_pointer_cast<InputComponent>(rememberedComponents().focused.lock()))
