@@ -87,8 +87,8 @@ void refreshPanelIfDirty(MapPanelStatusLine& panel)
 {
     if (!panel.dirty)
         return;
-    // The refresh shows the panel's own rectangle; nothing else changed with its text.
     panel.RefreshDialog();
+    repaintAllPanels();
 }
 
 // The panel update of a setter: `line1` and `line2` when given, then the refresh.
