@@ -235,14 +235,19 @@ void centerMapOnHex(int column, int row)
 {
     if (!isOnMap(column, row))
         return;
-    BusyCursorScope busy;
     centerMapOn(column, row);
+    redrawMovedMap(true);
+}
+
+void redrawMovedMap(bool showNow)
+{
+    BusyCursorScope busy;
     drawMapView(kRedrawAll);
     if (screenLayout.screenLayoutReady != 0)
         redrawMicroviewViewRect();
     shell_hook::refreshNonModalDialogs(false);
     presentScreen(true, false);
-    if (screenReady != 0)
+    if (showNow && screenReady != 0)
         copyScreenToWindow(true, true);
 }
 

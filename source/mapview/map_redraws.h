@@ -43,6 +43,10 @@ void redrawHex(int column, int row, bool noPresent = false, bool with3dCounters 
 void setCursorHex(int column, int row, bool redraw);
 // Centres the view on an on-map hex and shows the whole screen.
 void centerMapOnHex(int column, int row);
+// After the view's origin moved: the map, the microview's frame and the dialogs over the map drawn
+// once and the screen presented; `showNow` copies it to the window at once, else it is composed
+// when it is shown.
+void redrawMovedMap(bool showNow);
 // Six frames of a named effect over the hex with its sound; nothing off the map.
 void playHexAnimation(int column, int row, const char* soundName);
 // The same as the rules ask for it through the core's hooks: a short named animation with its

@@ -15,6 +15,7 @@
 #include "graphics/map_zoom.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
 #include "platform/blits.h"
@@ -542,7 +543,8 @@ void BaseDialog::RefreshDialog(bool)
     root->drawTree(true);
     endDialogDraw();
     afterShow();
-    presentRect(screenX, screenY, width, height, false);
+    if (!modal)  // a modal dialog's afterShow has shown its rectangle
+        presentRect(screenX, screenY, width, height, false);
     --dialogRefreshDepth;
 }
 
@@ -551,7 +553,9 @@ void BaseDialog::afterShow()
     if (modal) {
         updateDialogHover();
         updateHoverStatus();
-        presentScreen(false, false);
+        // Only the dialog's rectangle changed; the status line shows its own new text. Whatever
+        // else waits for composition is still composed when the next frame is shown.
+        presentRect(screenX, screenY, width, height, false);
     }
     restoreSavedGameCursor();
     if (auto input = std::dynamic_pointer_cast<InputComponent>(rememberedComponents().focused.lock()))
@@ -661,8 +665,9 @@ void BaseDialog::keepAnchorVisible()
 {
     if (!freshShow || anchorColumn == kAnchorNone || root == nullptr)
         return;
-    if (!isHexWhollyVisible(anchorColumn, anchorRow))
-        centerMapOnHex(anchorColumn, anchorRow);
+    const MapHex origin = mapScrollOrigin;
+    if (!isHexWhollyVisible(anchorColumn, anchorRow) && isOnMap(anchorColumn, anchorRow))
+        centerMapOn(anchorColumn, anchorRow);
     const ScreenBounds c = screenBounds();
     const int p = hexPitch();
     // A hex in the left half of the view pushes the dialog (or the map) to the right.
@@ -686,7 +691,16 @@ void BaseDialog::keepAnchorVisible()
     }
     computeRectangle();
     rememberPosition();
-    redrawMap();
+    if (mapScrollOrigin == origin) {
+        redrawMap();
+        return;
+    }
+    // A moved view is drawn once, and the screen composed when it is shown. This dialog is drawn
+    // whole right after, so the refresh of the dialogs over the new map leaves it out.
+    const bool wasVisible = visible;
+    visible = false;
+    redrawMovedMap(false);
+    visible = wasVisible;
 }
 
 void addTitlePanel(BaseStackPanel& panel, int force, const std::string& title, const std::string& subtitle)

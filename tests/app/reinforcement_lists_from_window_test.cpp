@@ -4,6 +4,7 @@
 #include "support/sample_game_fixture.h"
 
 #include "window_dialog_clicks.h"
+#include "window_frames.h"
 
 #include "dialogs/information/expected_reinforcements.h"
 #include "dialogs/information/recent_reinforcements.h"
@@ -95,6 +96,29 @@ TEST_F(ReinforcementListsFromWindowTest, InTheMapEditorTheInventorySwitchesSides
     EXPECT_EQ(dialogCount(), before + 1) << "the new list took the old one's place";
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), before);
+}
+
+
+// The inventory is a modal list: opening it and redrawing it after a title click show only its own
+// rectangle in the window, and that frame must be what the screen composed whole shows.
+TEST_F(ReinforcementListsFromWindowTest, TheInventoryOpenedAndSortedShowsWhatTheWholeScreenComposedShows)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    window_frames::plainRedraw();
+    command(cmd::replacements);
+    ASSERT_EQ(topId(), kReplacementsDialogId);
+    EXPECT_EQ(window_frames::differingPixels(window_frames::shownFrame(), window_frames::wholeComposition()), 0)
+        << "opened";
+    // A column twice (both directions), then another.
+    for (const int column : {1, 1, 2}) {
+        const char* heading = inventoryColumnTitle(column, true);
+        ASSERT_NE(title(heading), nullptr) << heading;
+        click(*title(heading));
+        ASSERT_EQ(topId(), kReplacementsDialogId);
+        EXPECT_EQ(window_frames::differingPixels(window_frames::shownFrame(), window_frames::wholeComposition()), 0)
+            << "sorted by " << heading;
+    }
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // over the map, and its buttons are used as the player uses them, through the window procedure.
 #include "support/sample_game_fixture.h"
 
+#include "window_frames.h"
+
 #include "app/command_handlers.h"
 #include "app/dialog_prompts.h"
 #include "app/program_startup.h"
@@ -10,6 +12,7 @@
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/formation_dialog.h"
+#include "dialogs/units/select_dialogs.h"
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
 #include "dialogs/units/unit_equipment_list.h"
@@ -386,6 +389,56 @@ TEST_F(UnitDialogFromWindowTest, MapEditorAssignsAnEquipmentTypeThroughTheAvaila
               nullptr);
     send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
     EXPECT_EQ(dialogCount(), panels);
+}
+
+// "Next formation" that moves the view draws the map once and leaves the window copy to the frame
+// the loop shows next: that frame must be what a plain redraw of the map and every dialog shows.
+TEST_F(UnitDialogFromWindowTest, NextFormationShowsWhatAPlainRedrawShows)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    // By their keys: a click on the bar would leave its button drawn as pressed until the bar is
+    // drawn again, which is no part of this step.
+    send(platform::WM_KEYDOWN, 'U');
+    ASSERT_NE(unitDialog(), nullptr);
+    send(platform::WM_KEYDOWN, 'F');
+    ASSERT_NE(topAs<FormationDialogNew>(), nullptr);
+    window_frames::plainRedraw();
+
+    int moves = 0;
+    for (int step = 0; step < 12; ++step) {
+        auto* formationDialog = topAs<FormationDialogNew>();
+        ASSERT_NE(formationDialog, nullptr) << step;
+        StandardLargeButtonComponent* next = picture(*formationDialog, kNextFormationPicture);
+        ASSERT_NE(next, nullptr) << step;
+        // The view scrolled to a far corner first, so that the next formation lies outside it
+        // and the step has to move the view.
+        mapScrollOrigin = step % 2 == 0 ? MapHex{0, 0} : mapScrollRange;
+        window_frames::plainRedraw();
+        const MapHex origin = mapScrollOrigin;
+        click(*formationDialog, *next);
+        moves += mapScrollOrigin == origin ? 0 : 1;
+        const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+        EXPECT_EQ(window_frames::differingPixels(shown, window_frames::plainRedraw()), 0)
+            << "step " << step << (mapScrollOrigin == origin ? "" : ", the view moved");
+    }
+    EXPECT_GT(moves, 0) << "some step moved the view, so the single drawing was taken";
+}
+
+// A modal dialog opening shows only its own rectangle in the window: the frame must be what the
+// screen composed whole shows. The symbol picker over the unit dialog in the map editor.
+TEST_F(UnitDialogFromWindowTest, TheSymbolPickerShowsWhatTheWholeScreenComposedShows)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    programState = kStateMapEditor;
+    ASSERT_TRUE(openFromBar());
+    window_frames::plainRedraw();
+    auto answer = std::make_shared<int>(kSelectClosed);
+    ASSERT_TRUE(pushDialog(std::make_shared<TypeIconSelectDialog>(answer, unitDialog()->unit->iconId, true)));
+    ASSERT_NE(topAs<TypeIconSelectDialog>(), nullptr);
+    const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+    EXPECT_EQ(window_frames::differingPixels(shown, window_frames::wholeComposition()), 0);
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(*answer, kSelectClosed);
 }
 
 }  // namespace

@@ -118,8 +118,14 @@ void appendAlphanumSortKey(std::string_view text, std::string& key)
 
 std::string alphanumSortKey(std::string_view text)
 {
+    // A name's key is written on the stack and copied once at its own length: most keys then fit
+    // in the string itself and a list of thousands of names allocates nothing for them.
+    constexpr std::size_t kShortText = 40;
+    if (text.size() <= kShortText) {
+        char buffer[alphanumSortKeyBound(kShortText)];
+        return std::string(buffer, writeAlphanumSortKey(text, buffer));
+    }
     std::string key;
-    key.reserve(text.size() + 8);
     appendAlphanumSortKey(text, key);
     return key;
 }

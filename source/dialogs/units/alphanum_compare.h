@@ -20,4 +20,4 @@ void appendAlphanumSortKey(std::string_view text, std::string& key);
 // answers its length.
 std::size_t writeAlphanumSortKey(std::string_view text, char* key);
 // At most three bytes a character and six a run more.
-inline std::size_t alphanumSortKeyBound(std::size_t textSize) { return 3 * textSize + 6; }
+constexpr std::size_t alphanumSortKeyBound(std::size_t textSize) { return 3 * textSize + 6; }
