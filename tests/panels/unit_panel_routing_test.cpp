@@ -6,10 +6,14 @@
 #include "model/stand_in_calls.h"
 #include "panels/classic_unit_box.h"
 #include "panels/unit_stack_panel.h"
+#include "panels/unit_view_panel.h"
+#include "graphics/presentation.h"
+#include "platform/main_window.h"
 #include "unit_panel_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace zarvonne::test {
@@ -116,6 +120,78 @@ TEST_F(RoutingTest, TheClassicLayoutDrawsTheUnitBoxOfAUnitWithEquipment)
         EXPECT_EQ(displayedUnit, c.unit);
     }
     screenLayout.frameworkPanelsOn = 1;
+}
+
+// The window's pixels, row by row.
+std::vector<std::uint32_t> shownPixels()
+{
+    const platform::WindowPixels w = platform::windowPixels(mainWindow);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height));
+    for (int y = 0; y < w.height; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w.width),
+                    reinterpret_cast<const char*>(w.pixels) + static_cast<std::ptrdiff_t>(y) * w.strideBytes,
+                    static_cast<std::size_t>(w.width) * sizeof(std::uint32_t));
+    return pixels;
+}
+
+// Each step presents only the panels' own rectangles (and where a panel stood before it shrank or
+// moved); what the window then shows must equal every panel drawn again over a whole composition.
+TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
+{
+    open<OldMapPanelUnitView>(true);
+    open<MapPanelUnitViewNew>(true);
+    open<MapPanelStackPanel>(true);
+    open<MapPanelUnitInfo>(true);
+    copyScreenToWindow(true);
+    struct Step {
+        const char* what;
+        void (*route)(CUnitType*);
+        CUnitType* unit;
+    };
+    const Step steps[] = {
+        {"three own units", updateUnitPanels, own_[2]},
+        {"one enemy unit", updateUnitPanels, enemy_[0]},
+        {"shown from the map", showUnitInPanels, own_[0]},
+        {"the selected unit again", [](CUnitType*) { refreshSelectedUnitPanels(); }, nullptr},
+        {"a combat step", [](CUnitType*) { refreshUnitPanels(1); }, nullptr},
+        {"another combat step", [](CUnitType*) { refreshUnitPanels(1); }, nullptr},
+        {"the bars emptied", [](CUnitType*) { refreshUnitPanels(0); }, nullptr},
+        {"the enemy again", updateUnitPanels, enemy_[0]},
+    };
+    bool aPanelMoved = false;
+    for (const Step& step : steps) {
+        std::vector<platform::Rect> before;
+        for (const auto& d : dialogStack())
+            before.push_back(platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height));
+        step.route(step.unit);
+        copyScreenToWindow(false);  // the present the step asked for, as the message loop makes it
+        platform::clearMessageQueue();
+        const std::vector<std::uint32_t> shown = shownPixels();
+        for (std::size_t i = 0; i < before.size() && i < dialogStack().size(); ++i) {
+            const auto& d = dialogStack()[i];
+            aPanelMoved = aPanelMoved || before[i] != platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height);
+        }
+
+        for (const auto& d : dialogStack())
+            d->RefreshDialog(true);
+        presentScreen(false, false);
+        copyScreenToWindow(true);
+        platform::clearMessageQueue();
+        const std::vector<std::uint32_t> whole = shownPixels();
+        ASSERT_EQ(shown.size(), whole.size()) << step.what;
+        std::size_t differing = 0;
+        std::size_t first = shown.size();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != whole[i]) {
+                ++differing;
+                first = std::min(first, i);
+            }
+        const int width = platform::windowPixels(mainWindow).width;
+        EXPECT_EQ(differing, 0u) << step.what << ": first at (" << (width > 0 ? static_cast<int>(first) % width : 0)
+                                 << ", " << (width > 0 ? static_cast<int>(first) / width : 0) << ")";
+    }
+    // The steps must take a panel out of a place it covered, or the test proves nothing of that.
+    EXPECT_TRUE(aPanelMoved);
 }
 
 }  // namespace
