@@ -5,6 +5,7 @@
 #include "panels/unit_view_panels.h"
 #include "model/stand_in_calls.h"
 #include "panels/classic_unit_box.h"
+#include "panels/map_panel_manager.h"
 #include "panels/unit_stack_panel.h"
 #include "panels/unit_view_panel.h"
 #include "graphics/presentation.h"
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace zarvonne::test {
 namespace {
@@ -134,8 +137,8 @@ std::vector<std::uint32_t> shownPixels()
     return pixels;
 }
 
-// Each step presents only the panels' own rectangles (and where a panel stood before it shrank or
-// moved); what the window then shows must equal every panel drawn again over a whole composition.
+// Each step presents only the panels' own rectangles and leaves the rest to the one present it
+// asks for; what the window then shows must equal every panel drawn again over a whole composition.
 TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
 {
     open<OldMapPanelUnitView>(true);
@@ -157,20 +160,46 @@ TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
         {"another combat step", [](CUnitType*) { refreshUnitPanels(1); }, nullptr},
         {"the bars emptied", [](CUnitType*) { refreshUnitPanels(0); }, nullptr},
         {"the enemy again", updateUnitPanels, enemy_[0]},
+        // The panels below the older one move up into its place on their next refresh.
+        {"the older panel closed",
+         [](CUnitType* unit) {
+             for (const auto& d : dialogStack())
+                 if (std::dynamic_pointer_cast<OldMapPanelUnitView>(d) != nullptr) {
+                     closeMapPanelDialog(d);
+                     break;
+                 }
+             updateUnitPanels(unit);
+         },
+         own_[1]},
+        {"a unit after the move", updateUnitPanels, own_[2]},
     };
-    bool aPanelMoved = false;
+    const int width = platform::windowPixels(mainWindow).width;
+    // Pixels of `a` that differ from `b` (inside `within` when given); the first one's place.
+    const auto compare = [width](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                                 const std::vector<platform::Rect>* within) {
+        std::size_t differing = 0;
+        std::string first;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            const platform::Point p{static_cast<int>(i) % width, static_cast<int>(i) / width};
+            if (within != nullptr &&
+                std::none_of(within->begin(), within->end(), [p](const platform::Rect& r) { return r.contains(p); }))
+                continue;
+            if (a[i] != b[i] && differing++ == 0)
+                first = std::to_string(p.x) + ", " + std::to_string(p.y);
+        }
+        return std::make_pair(differing, first);
+    };
     for (const Step& step : steps) {
-        std::vector<platform::Rect> before;
-        for (const auto& d : dialogStack())
-            before.push_back(platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height));
         step.route(step.unit);
+        // The panels are on the window at once, before the message loop takes the present.
+        const std::vector<std::uint32_t> atOnce = shownPixels();
         copyScreenToWindow(false);  // the present the step asked for, as the message loop makes it
         platform::clearMessageQueue();
         const std::vector<std::uint32_t> shown = shownPixels();
-        for (std::size_t i = 0; i < before.size() && i < dialogStack().size(); ++i) {
-            const auto& d = dialogStack()[i];
-            aPanelMoved = aPanelMoved || before[i] != platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height);
-        }
+        std::vector<platform::Rect> panels;
+        for (const auto& d : dialogStack())
+            if (d->visible)
+                panels.push_back(platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height));
 
         for (const auto& d : dialogStack())
             d->RefreshDialog(true);
@@ -179,19 +208,11 @@ TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
         platform::clearMessageQueue();
         const std::vector<std::uint32_t> whole = shownPixels();
         ASSERT_EQ(shown.size(), whole.size()) << step.what;
-        std::size_t differing = 0;
-        std::size_t first = shown.size();
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            if (shown[i] != whole[i]) {
-                ++differing;
-                first = std::min(first, i);
-            }
-        const int width = platform::windowPixels(mainWindow).width;
-        EXPECT_EQ(differing, 0u) << step.what << ": first at (" << (width > 0 ? static_cast<int>(first) % width : 0)
-                                 << ", " << (width > 0 ? static_cast<int>(first) / width : 0) << ")";
+        const auto [differing, first] = compare(shown, whole, nullptr);
+        EXPECT_EQ(differing, 0u) << step.what << ": first at (" << first << ")";
+        const auto [differingAtOnce, firstAtOnce] = compare(atOnce, whole, &panels);
+        EXPECT_EQ(differingAtOnce, 0u) << step.what << ", at once: first at (" << firstAtOnce << ")";
     }
-    // The steps must take a panel out of a place it covered, or the test proves nothing of that.
-    EXPECT_TRUE(aPanelMoved);
 }
 
 }  // namespace
