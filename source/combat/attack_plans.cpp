@@ -347,15 +347,22 @@ int AttackPlan::successOdds() const { return assaultOddsPercent(column, row); }
 
 int AttackPlan::cooperationLevel() const { return attackerCooperationLevel(column, row); }
 
-int AttackPlan::cooperationClass() const
+namespace {
+
+int cooperationClassOf(int level)
 {
-    const int level = cooperationLevel();
     return level == kCooperationFree ? 0 : level == kCooperationLimited ? 1 : 2;
 }
 
-std::string AttackPlan::cooperationText() const
+}  // namespace
+
+int AttackPlan::cooperationClass() const { return cooperationClassOf(cooperationLevel()); }
+
+std::string AttackPlan::cooperationText() const { return cooperationTextOf(cooperationLevel()); }
+
+std::string AttackPlan::cooperationTextOf(int level)
 {
-    switch (cooperationClass()) {
+    switch (cooperationClassOf(level)) {
     case 0: return FREE_COOPERATION_STRING;
     case 1: return LIMITED_COOPERATION_STRING;
     default: return NO_COOPERATION_STRING;

@@ -45,6 +45,8 @@ public:
     int cooperationLevel() const;
     int cooperationClass() const;
     std::string cooperationText() const;
+    // The same text for a level already counted (cooperationLevel reads every unit's orders).
+    static std::string cooperationTextOf(int level);
     // 1..10.
     int startRound() const;
     int otherAttacksTime() const;

@@ -221,7 +221,24 @@ bool addUnitToBattle(CUnitType* unit, int status)
     return true;
 }
 
-int battleStartRound(int force, int column, int row)
+namespace {
+
+struct KeptStartRound {
+    int force;
+    int column;
+    int row;
+    int round;
+};
+
+int startRoundScopes = 0;
+
+std::vector<KeptStartRound>& keptStartRounds()
+{
+    static std::vector<KeptStartRound> kept;
+    return kept;
+}
+
+int countBattleStartRound(int force, int column, int row)
 {
     const bool onMap = isOnMap(column, row);
     long long largest = -1;
@@ -237,6 +254,32 @@ int battleStartRound(int force, int column, int row)
         largest = std::max(largest, attackerTurnShareUsed(unit, onMap));
     }
     return startRoundFromLargestShare(largest);
+}
+
+}  // namespace
+
+int battleStartRound(int force, int column, int row)
+{
+    if (startRoundScopes == 0)
+        return countBattleStartRound(force, column, row);
+    auto& kept = keptStartRounds();
+    for (const KeptStartRound& k : kept)
+        if (k.force == force && k.column == column && k.row == row)
+            return k.round;
+    const int round = countBattleStartRound(force, column, row);
+    kept.push_back({force, column, row, round});
+    return round;
+}
+
+BattleStartRoundsKept::BattleStartRoundsKept()
+{
+    ++startRoundScopes;
+}
+
+BattleStartRoundsKept::~BattleStartRoundsKept()
+{
+    if (--startRoundScopes == 0)
+        keptStartRounds().clear();
 }
 
 long long attackerTurnShareUsed(const CUnitType* unit, bool hexOnMap)

@@ -86,6 +86,16 @@ bool addUnitToBattle(CUnitType* unit, int status);
 
 // The round at which the force's attack on the hex can begin (at least turnRoundsUsed).
 int battleStartRound(int force, int column, int row);
+// While one lives, battleStartRound counts each force and hex once: it reads every unit's orders,
+// and a pass over the unit panels, which changes none, asks the same in every panel it builds and
+// draws. Scopes nest.
+class BattleStartRoundsKept {
+public:
+    BattleStartRoundsKept();
+    ~BattleStartRoundsKept();
+    BattleStartRoundsKept(const BattleStartRoundsKept&) = delete;
+    BattleStartRoundsKept& operator=(const BattleStartRoundsKept&) = delete;
+};
 // One attacker's part of that: the tenths of its turn it has used (its usable movement counted
 // when the hex is on the map), -1 without an allowance.
 long long attackerTurnShareUsed(const CUnitType* unit, bool hexOnMap);

@@ -2,6 +2,7 @@
 #include "panels/unit_panel_routing.h"
 
 #include "panels/unit_view_panels.h"
+#include "combat/battle_table.h"
 #include "mapview/map_redraws.h"
 #include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
@@ -50,6 +51,7 @@ void showInFrameworkPanels(CUnitType* unit, bool repaintAfterOldView)
 
 void refreshSelected(bool presentBox)
 {
+    const BattleStartRoundsKept planned;
     showInFrameworkPanels(selectedUnit, false);
     if (classicScreen()) {
         drawClassicUnitBox(selectedUnit, presentBox);
@@ -76,6 +78,7 @@ void refreshUnitPanelsForPanel()
 
 void showUnitInPanels(CUnitType* unit)
 {
+    const BattleStartRoundsKept planned;
     showInFrameworkPanels(unit, true);
     if (classicScreen())
         drawClassicUnitBox(unit, false);
@@ -85,6 +88,7 @@ void showUnitInPanels(CUnitType* unit)
 
 void updateUnitPanels(CUnitType* unit)
 {
+    const BattleStartRoundsKept planned;
     showInFrameworkPanels(unit, false);
     if (classicScreen())
         drawClassicUnitBox(isValidUnit(unit) && unitHasEquipment(unit) ? unit : selectedUnit, true);

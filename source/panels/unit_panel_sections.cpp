@@ -150,21 +150,25 @@ void rebuildUnitPanel(BaseDialog& panel, bool copyToWindow)
 {
     if (panel.root == nullptr || !panel.visible)
         return;
+    const platform::Rect before = platform::Rect::fromSize(panel.screenX, panel.screenY, panel.width, panel.height);
     panel.buildPanels();
+    // The refresh composes and shows the panel's own rectangle; a panel that shrank or moved
+    // shows what lies beneath where it was. The rest of the screen did not change here, so it is
+    // left to the next whole presentation rather than composed once per panel.
     panel.BaseDialog::RefreshDialog(true);
-    presentScreen(false, false);
-    if (copyToWindow)
-        copyScreenToWindow(false);
+    const platform::Rect after = platform::Rect::fromSize(panel.screenX, panel.screenY, panel.width, panel.height);
+    if (copyToWindow && after != before && !before.isEmpty())
+        presentRect(before.left, before.top, before.width(), before.height(), false);
+    requestPresent();
 }
 
 void redrawUnitPanelBars(BaseDialog& panel)
 {
     if (!panel.dirty || panel.root == nullptr || !panel.visible)
         return;
+    // The refresh composes the panel's rectangle and copies it to the window.
     panel.BaseDialog::RefreshDialog(true);
     panel.dirty = false;
-    panel.presentDialog();
-    copyScreenToWindow(true);
 }
 
 bool unitPanelClick(CUnitType* unit, int button, bool mayOpenDialog)

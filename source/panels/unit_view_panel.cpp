@@ -6,6 +6,7 @@
 #include "panels/panel_hooks.h"
 #include "engine/unit_selection.h"
 #include "fonts/font_table.h"
+#include "combat/battle_table.h"
 #include "mapview/map_redraws.h"
 #include "graphics/presentation.h"
 #include "model/name_tables.h"
@@ -377,6 +378,7 @@ bool MapPanelUnitViewNew::transportClick(int row)
 
 void refreshUnitPanels(int mode)
 {
+    const BattleStartRoundsKept planned;
     if (auto view = visibleMapPanel<MapPanelUnitViewNew>()) {
         view->setProgressMode(mode);
         if (view->dirty) {

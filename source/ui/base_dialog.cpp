@@ -502,23 +502,43 @@ void BaseDialog::runBlocking()
     root.reset();
 }
 
+void BaseDialog::presentDialogWithin(const platform::Rect& r)
+{
+    presentLimit_ = r;
+    presentDialog();
+    presentLimit_.reset();
+}
+
 void BaseDialog::presentDialog()
 {
     if (dialogBitmap == nullptr || screenBufferDc == nullptr)
         return;
+    const platform::Rect whole = platform::Rect::fromSize(screenX, screenY, width, height);
+    const platform::Rect area = presentLimit_ ? whole.intersected(*presentLimit_) : whole;
+    if (area.isEmpty())
+        return;
     // Drawn over what lies beneath as it is now; the rest of the buffer waits for its composition.
-    composeScreenRect(screenX, screenY, width, height);
+    composeScreenRect(area.left, area.top, area.width(), area.height());
     const DrawContext from(dialogBitmap.get());
     const platform::Region saved = screenBufferDc->clipRegion();
     const bool hadClip = screenBufferDc->hasClip();
     // The corners outside the rounded outline keep what lies beneath.
-    screenBufferDc->setClipRegion(platform::Region::roundRect(
-        platform::Rect::fromSize(screenX, screenY, width, height), kCornerEllipse, kCornerEllipse));
-    platform::bitBlt(*screenBufferDc, screenX, screenY, width, height, from, 0, 0, platform::RasterOp::SrcCopy);
+    screenBufferDc->setClipRegion(outlineFor(whole));
+    platform::bitBlt(*screenBufferDc, area.left, area.top, area.width(), area.height(), from, area.left - screenX,
+                     area.top - screenY, platform::RasterOp::SrcCopy);
     if (hadClip)
         screenBufferDc->setClipRegion(saved);
     else
         screenBufferDc->clearClip();
+}
+
+const platform::Region& BaseDialog::outlineFor(const platform::Rect& r)
+{
+    if (r != outlineRect_ || outline_.isEmpty()) {
+        outline_ = platform::Region::roundRect(r, kCornerEllipse, kCornerEllipse);
+        outlineRect_ = r;
+    }
+    return outline_;
 }
 
 void BaseDialog::RefreshDialog(bool)

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "platform/draw_target.h"
+#include "platform/geometry.h"
+#include "platform/region.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BaseStackPanel;
@@ -67,6 +70,8 @@ public:
     virtual void placeBesideOthers();
     virtual void RefreshDialog(bool unused = false);
     virtual void presentDialog();
+    // The same, cut to `r`: a composition of one rectangle leaves the rest of the screen as it is.
+    void presentDialogWithin(const platform::Rect& r);
     virtual void onShow() {}
     virtual void onHide() {}
     // Builds `root` and its tree; returns at once when the root exists already.
@@ -160,6 +165,12 @@ private:
     std::unique_ptr<platform::Surface> background;
     std::unique_ptr<DrawContext> drawDc;
     DrawContext* savedDrawDc = nullptr;
+    // The rounded outline of the last rectangle presented: panels present at the same place again
+    // and again, and the region is costly to build.
+    std::optional<platform::Rect> presentLimit_;
+    platform::Rect outlineRect_{};
+    platform::Region outline_;
+    const platform::Region& outlineFor(const platform::Rect& r);
 };
 
 // Where every component draws: the drawing target, pointed at a dialog's picture while it draws.

@@ -415,5 +415,5 @@ void presentDialogPicturesWithin(int x, int y, int width, int height)
     for (const bool modal : {false, true})
         for (const auto& d : snapshot)
             if (d != nullptr && d->modal == modal && d->visible && meets(*d))
-                d->presentDialog();
+                d->presentDialogWithin(platform::Rect::fromSize(x, y, width, height));
 }

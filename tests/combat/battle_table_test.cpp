@@ -136,6 +136,40 @@ TEST(BattleTable, StartRoundIsTheFurthestMovedAttackerOrTheRoundsUsed)
     EXPECT_EQ(battleStartRound(2, 10, 5), 4);
 }
 
+// Inside a kept scope each force and hex keeps its own answer, the first one counted; once the
+// last scope ends, changed orders count again.
+TEST(BattleTable, KeptStartRoundsAnswerPerForceAndHexUntilTheLastScopeEnds)
+{
+    BattleFront front;
+    front.unit(1, 10, 5);
+    CUnitType* a = front.unit(0, 9, 5);
+    CUnitType* elsewhere = front.unit(0, 3, 3);
+    BattleFront::attack(a, 10, 5, kStatusAttack, 7);
+    BattleFront::attack(elsewhere, 4, 4, kStatusAttack, 3);
+    turnRoundsUsed = 1;
+    struct Ask {
+        int force;
+        int column;
+        int row;
+    };
+    const Ask asks[] = {{0, 10, 5}, {0, 4, 4}, {1, 10, 5}, {0, 999, 999}, {2, 10, 5}};
+    std::vector<int> plain;
+    for (const Ask& q : asks)
+        plain.push_back(battleStartRound(q.force, q.column, q.row));
+    {
+        const BattleStartRoundsKept outer;
+        for (std::size_t i = 0; i < std::size(asks); ++i)
+            EXPECT_EQ(battleStartRound(asks[i].force, asks[i].column, asks[i].row), plain[i]) << i;
+        BattleFront::attack(a, 10, 5, kStatusAttack, 2);
+        {
+            const BattleStartRoundsKept inner;
+        }
+        EXPECT_EQ(battleStartRound(0, 10, 5), plain[0]);  // still kept: the outer scope lives
+    }
+    EXPECT_EQ(battleStartRound(0, 10, 5), 2);
+    EXPECT_NE(plain[0], 2);
+}
+
 TEST(BattleTable, PreparationGrowsWithMovementUsedAndStaysWithinBounds)
 {
     BattleFront front;

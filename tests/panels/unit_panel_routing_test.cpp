@@ -5,12 +5,19 @@
 #include "panels/unit_view_panels.h"
 #include "model/stand_in_calls.h"
 #include "panels/classic_unit_box.h"
+#include "panels/map_panel_manager.h"
 #include "panels/unit_stack_panel.h"
+#include "panels/unit_view_panel.h"
+#include "graphics/presentation.h"
+#include "platform/main_window.h"
 #include "unit_panel_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace zarvonne::test {
 namespace {
@@ -116,6 +123,96 @@ TEST_F(RoutingTest, TheClassicLayoutDrawsTheUnitBoxOfAUnitWithEquipment)
         EXPECT_EQ(displayedUnit, c.unit);
     }
     screenLayout.frameworkPanelsOn = 1;
+}
+
+// The window's pixels, row by row.
+std::vector<std::uint32_t> shownPixels()
+{
+    const platform::WindowPixels w = platform::windowPixels(mainWindow);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w.width) * static_cast<std::size_t>(w.height));
+    for (int y = 0; y < w.height; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w.width),
+                    reinterpret_cast<const char*>(w.pixels) + static_cast<std::ptrdiff_t>(y) * w.strideBytes,
+                    static_cast<std::size_t>(w.width) * sizeof(std::uint32_t));
+    return pixels;
+}
+
+// Each step presents only the panels' own rectangles and leaves the rest to the one present it
+// asks for; what the window then shows must equal every panel drawn again over a whole composition.
+TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
+{
+    open<OldMapPanelUnitView>(true);
+    open<MapPanelUnitViewNew>(true);
+    open<MapPanelStackPanel>(true);
+    open<MapPanelUnitInfo>(true);
+    copyScreenToWindow(true);
+    struct Step {
+        const char* what;
+        void (*route)(CUnitType*);
+        CUnitType* unit;
+    };
+    const Step steps[] = {
+        {"three own units", updateUnitPanels, own_[2]},
+        {"one enemy unit", updateUnitPanels, enemy_[0]},
+        {"shown from the map", showUnitInPanels, own_[0]},
+        {"the selected unit again", [](CUnitType*) { refreshSelectedUnitPanels(); }, nullptr},
+        {"a combat step", [](CUnitType*) { refreshUnitPanels(1); }, nullptr},
+        {"another combat step", [](CUnitType*) { refreshUnitPanels(1); }, nullptr},
+        {"the bars emptied", [](CUnitType*) { refreshUnitPanels(0); }, nullptr},
+        {"the enemy again", updateUnitPanels, enemy_[0]},
+        // The panels below the older one move up into its place on their next refresh.
+        {"the older panel closed",
+         [](CUnitType* unit) {
+             for (const auto& d : dialogStack())
+                 if (std::dynamic_pointer_cast<OldMapPanelUnitView>(d) != nullptr) {
+                     closeMapPanelDialog(d);
+                     break;
+                 }
+             updateUnitPanels(unit);
+         },
+         own_[1]},
+        {"a unit after the move", updateUnitPanels, own_[2]},
+    };
+    const int width = platform::windowPixels(mainWindow).width;
+    // Pixels of `a` that differ from `b` (inside `within` when given); the first one's place.
+    const auto compare = [width](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                                 const std::vector<platform::Rect>* within) {
+        std::size_t differing = 0;
+        std::string first;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            const platform::Point p{static_cast<int>(i) % width, static_cast<int>(i) / width};
+            if (within != nullptr &&
+                std::none_of(within->begin(), within->end(), [p](const platform::Rect& r) { return r.contains(p); }))
+                continue;
+            if (a[i] != b[i] && differing++ == 0)
+                first = std::to_string(p.x) + ", " + std::to_string(p.y);
+        }
+        return std::make_pair(differing, first);
+    };
+    for (const Step& step : steps) {
+        step.route(step.unit);
+        // The panels are on the window at once, before the message loop takes the present.
+        const std::vector<std::uint32_t> atOnce = shownPixels();
+        copyScreenToWindow(false);  // the present the step asked for, as the message loop makes it
+        platform::clearMessageQueue();
+        const std::vector<std::uint32_t> shown = shownPixels();
+        std::vector<platform::Rect> panels;
+        for (const auto& d : dialogStack())
+            if (d->visible)
+                panels.push_back(platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height));
+
+        for (const auto& d : dialogStack())
+            d->RefreshDialog(true);
+        presentScreen(false, false);
+        copyScreenToWindow(true);
+        platform::clearMessageQueue();
+        const std::vector<std::uint32_t> whole = shownPixels();
+        ASSERT_EQ(shown.size(), whole.size()) << step.what;
+        const auto [differing, first] = compare(shown, whole, nullptr);
+        EXPECT_EQ(differing, 0u) << step.what << ": first at (" << first << ")";
+        const auto [differingAtOnce, firstAtOnce] = compare(atOnce, whole, &panels);
+        EXPECT_EQ(differingAtOnce, 0u) << step.what << ", at once: first at (" << firstAtOnce << ")";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The attack planning dialog: opening it on a hex, its sections, and its buttons.
 #include "dialogs/combat/attack_planning_dialog.h"
 
+#include "combat/battle_table.h"
 #include "dialogs/combat/attack_plan_components.h"
 #include "dialogs/units/planned_combats_list.h"
 #include "engine/movement_costs.h"
@@ -192,6 +193,8 @@ void CombatDialogNew::fillContent()
 
 void CombatDialogNew::contentChanged()
 {
+    // The content and its drawing ask the start round of the same plan several times.
+    const BattleStartRoundsKept startRounds;
     fillContent();
     refreshTopDialog();
 }
@@ -221,10 +224,10 @@ void CombatDialogNew::buildHexDiagram(BaseStackPanel& panel)
     {
         StaticStackPanel* cooperation = addPanel(*left, false, 0, "CooperationPanel");
         cooperation->marginX = cooperation->marginY = 4;
-        const std::string text = plan.cooperationText();
+        const int level = plan.cooperationLevel();
+        const std::string text = AttackPlan::cooperationTextOf(level);
         setTips(*cooperation, " ", text);
         addTippedText(*cooperation, DialogMediumFont, COOPERATION_STRING, " ", text);
-        const int level = plan.cooperationLevel();
         const int state = level == 100 ? 0 : level == 83 ? 1 : 2;
         auto* marker = cooperation->addChildPanel(new CooperationComponent(1, state));
         setTips(*marker, " ", text);
