@@ -341,7 +341,8 @@ void BaseDialog::beginDialogDraw(bool copyMap)
     savedDrawDc = dialogDrawDc();
     drawDc = std::make_unique<DrawContext>(dialogBitmap.get());
     if (dialogBitmap != nullptr) {
-        if (copyMap && mapBackBufferDc != nullptr)
+        // A modal dialog starts from its whole background, which hides the map copied first.
+        if (copyMap && mapBackBufferDc != nullptr && !backgroundCoversPicture())
             platform::bitBlt(*drawDc, 0, 0, width, height, *mapBackBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
         if (modal && background != nullptr) {
             const DrawContext from(background.get());
@@ -429,8 +430,18 @@ void BaseDialog::saveBackground()
     }
     rememberPosition();
     keepPicture(std::move(dialogBitmap));
-    if (width > 0 && height > 0)
-        dialogBitmap = newPicture(width, height, false);
+    if (width > 0 && height > 0) {
+        // The background was just read whole, so a modal dialog's next draw starts by copying
+        // it over every pixel of the picture (unless that draw is nested in one under way).
+        dialogBitmap = newPicture(width, height, modal && screenBufferDc != nullptr && drawNesting == 0);
+    }
+}
+
+bool BaseDialog::backgroundCoversPicture() const
+{
+    return modal && dialogBitmap != nullptr && background != nullptr && !background->isNull() &&
+           background->width() >= dialogBitmap->width() && background->height() >= dialogBitmap->height() &&
+           width >= dialogBitmap->width() && height >= dialogBitmap->height();
 }
 
 void BaseDialog::deleteBitmaps()
@@ -501,19 +512,81 @@ void BaseDialog::runBlocking()
     root.reset();
 }
 
-void BaseDialog::presentDialog()
+namespace {
+
+// The squares at the corners of `whole` that the rounded outline trims.
+std::array<platform::Rect, 4> cornerSquares(const platform::Rect& whole)
+{
+    return {
+        platform::Rect::fromSize(whole.left, whole.top, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.right - kCornerEllipse, whole.top, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.left, whole.bottom - kCornerEllipse, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.right - kCornerEllipse, whole.bottom - kCornerEllipse, kCornerEllipse,
+                                 kCornerEllipse),
+    };
+}
+
+bool meetsCorner(const platform::Rect& whole, const platform::Rect& cut)
+{
+    for (const platform::Rect& corner : cornerSquares(whole))
+        if (!corner.intersected(cut).isEmpty())
+            return true;
+    return false;
+}
+
+// The part of `cut` inside the dialog's rounded outline; the plain rectangle when the cut stays
+// clear of the corners, which spares building the outline for a small area.
+platform::Region outlineWithin(const platform::Rect& whole, const platform::Rect& cut)
+{
+    if (meetsCorner(whole, cut))
+        return platform::Region::roundRect(whole, kCornerEllipse, kCornerEllipse).intersected(cut);
+    return platform::Region(cut);
+}
+
+}  // namespace
+
+void BaseDialog::presentDialog() { presentDialogWithin(platform::Rect::fromSize(screenX, screenY, width, height)); }
+
+bool BaseDialog::pictureCoversBesideCorners(const platform::Rect& area) const
+{
+    if (area.isEmpty() || dialogBitmap == nullptr || dialogBitmap->isNull() || screenBufferDc == nullptr ||
+        dialogBitmap->width() != width || dialogBitmap->height() != height)
+        return false;
+    return platform::Rect::fromSize(screenX, screenY, width, height).intersected(area) == area;
+}
+
+bool BaseDialog::pictureCovers(const platform::Rect& area) const
+{
+    return pictureCoversBesideCorners(area) &&
+           !meetsCorner(platform::Rect::fromSize(screenX, screenY, width, height), area);
+}
+
+std::vector<platform::Rect> BaseDialog::cornersWithin(const platform::Rect& area) const
+{
+    std::vector<platform::Rect> parts;
+    for (const platform::Rect& corner : cornerSquares(platform::Rect::fromSize(screenX, screenY, width, height)))
+        if (const platform::Rect part = corner.intersected(area); !part.isEmpty())
+            parts.push_back(part);
+    return parts;
+}
+
+void BaseDialog::presentDialogWithin(const platform::Rect& area)
 {
     if (dialogBitmap == nullptr || screenBufferDc == nullptr)
         return;
+    const platform::Rect whole = platform::Rect::fromSize(screenX, screenY, width, height);
+    const platform::Rect cut = whole.intersected(area);
+    if (cut.isEmpty())
+        return;
     // Drawn over what lies beneath as it is now; the rest of the buffer waits for its composition.
-    composeScreenRect(screenX, screenY, width, height);
+    composeScreenRect(cut.left, cut.top, cut.width(), cut.height());
     const DrawContext from(dialogBitmap.get());
     const platform::Region saved = screenBufferDc->clipRegion();
     const bool hadClip = screenBufferDc->hasClip();
     // The corners outside the rounded outline keep what lies beneath.
-    screenBufferDc->setClipRegion(platform::Region::roundRect(
-        platform::Rect::fromSize(screenX, screenY, width, height), kCornerEllipse, kCornerEllipse));
-    platform::bitBlt(*screenBufferDc, screenX, screenY, width, height, from, 0, 0, platform::RasterOp::SrcCopy);
+    screenBufferDc->setClipRegion(outlineWithin(whole, cut));
+    platform::bitBlt(*screenBufferDc, cut.left, cut.top, cut.width(), cut.height(), from, cut.left - screenX,
+                     cut.top - screenY, platform::RasterOp::SrcCopy);
     if (hadClip)
         screenBufferDc->setClipRegion(saved);
     else
