@@ -429,6 +429,7 @@ void registerShellHooks()
     hooks.refreshTopDialog = refreshTopDialog;
     hooks.presentDialogPictures = presentDialogPictures;
     hooks.presentDialogPicturesWithin = presentDialogPicturesWithin;
+    hooks.uncoveredParts = uncoveredParts;
     hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
     setOrderOfBattleScenarioOffer(offerScenarioForOrderOfBattle);
     // A soft timer (the tooltip's delays) wakes the main window once it is due, so that a pointer

@@ -105,8 +105,10 @@ void composeMapAndDialogsWithin(const platform::Rect& r)
         compositionPending = kNothingWaits;
     else if (compositionPending == kNothingWaits)
         compositionPending = kMapAndDialogsWait;
+    // Under a dialog's picture the map view would only be painted over.
     if (isMapState() && screenBufferDc != nullptr)
-        blitMapView(*screenBufferDc, r);
+        for (const platform::Rect& part : shell_hook::uncoveredParts(r))
+            blitMapView(*screenBufferDc, part);
     shell_hook::presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
     --rectCompositionDepth;
 }

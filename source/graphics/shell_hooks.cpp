@@ -62,6 +62,13 @@ void presentDialogPicturesWithin(int x, int y, int width, int height)
         shellHooks().presentDialogPicturesWithin(x, y, width, height);
 }
 
+std::vector<platform::Rect> uncoveredParts(const platform::Rect& r)
+{
+    if (shellHooks().uncoveredParts)
+        return shellHooks().uncoveredParts(r);
+    return {r};
+}
+
 void fitMapPanelsToLayout()
 {
     if (shellHooks().fitMapPanelsToLayout)

@@ -4,8 +4,11 @@
 // they do. A hook nobody registered does nothing.
 #pragma once
 
+#include "platform/geometry.h"
+
 #include <functional>
 #include <string_view>
+#include <vector>
 
 struct ShellHooks {
     // The two status lines (panels/status_line.h): line 1 the lower, line 2 the upper.
@@ -24,6 +27,9 @@ struct ShellHooks {
     std::function<void()> refreshTopDialog;
     std::function<void()> presentDialogPictures;
     std::function<void(int x, int y, int width, int height)> presentDialogPicturesWithin;
+    // The parts of the rectangle where what lies beneath the dialogs still shows: all of it,
+    // or only the rounded corners of a dialog whose picture covers the rest.
+    std::function<std::vector<platform::Rect>(const platform::Rect& r)> uncoveredParts;
     // After a picture set laid the screen out: the map-side panels fitted to it.
     std::function<void()> fitMapPanelsToLayout;
 };
@@ -42,5 +48,6 @@ void refreshNonModalDialogs(bool onlyDirty);
 void refreshTopDialog();
 void presentDialogPictures();
 void presentDialogPicturesWithin(int x, int y, int width, int height);
+std::vector<platform::Rect> uncoveredParts(const platform::Rect& r);
 void fitMapPanelsToLayout();
 }  // namespace shell_hook

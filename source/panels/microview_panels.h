@@ -30,6 +30,8 @@ public:
     int dialogId() const override { return kDialogId; }
     bool handleKey(int key) override;
     void presentDialog() override;
+    // The frame drawn over the picture spans the view: presented whole.
+    void presentDialogWithin(const platform::Rect&) override { presentDialog(); }
     void buildPanels() override;
 
     // Bring the panel's picture up to date after the map view or the mini-map changed; each posts

@@ -153,4 +153,19 @@ bool layOverWithToolkit(DrawContext& dst, int x, int y, const Surface& src)
     return true;
 }
 
+bool layOverWithToolkit(DrawContext& dst, std::span<const SurfacePlacement> placements)
+{
+    QPainter p;
+    if (placements.empty() || !beginPainter(dst, p))
+        return false;
+    bool laid = false;
+    for (const SurfacePlacement& placed : placements) {
+        if (placed.surface == nullptr || placed.surface->isNull() || placed.surface->format() != SurfaceFormat::Argb32)
+            continue;
+        p.drawImage(QPoint(placed.x, placed.y), placed.surface->impl()->image);
+        laid = true;
+    }
+    return laid;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/raster_ops.h"
 
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -55,5 +56,13 @@ bool alphaBlend(DrawContext& dst, int x, int y, int width, int height, const Dra
 // (alphaBlend above rounds exactly and may differ from it by one). False when nothing could
 // be drawn (not a colour surface, no clip left).
 bool layOverWithToolkit(DrawContext& dst, int x, int y, const Surface& src);
+
+// Several surfaces laid so, in order, through one painter: many small pictures cost one set-up.
+struct SurfacePlacement {
+    int x = 0;
+    int y = 0;
+    const Surface* surface = nullptr;
+};
+bool layOverWithToolkit(DrawContext& dst, std::span<const SurfacePlacement> placements);
 
 }  // namespace platform

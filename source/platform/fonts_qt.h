@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <cstddef>
+
 namespace platform {
 
 struct Font::Impl {
@@ -18,5 +20,11 @@ struct Font::Impl {
 // The toolkit font of a font with the character extra applied, for drawing.
 QFont qtFontFor(const Font& font, int charExtra);
 QString qtText(std::string_view utf8);
+
+// text_drawing.cpp: whether lines drawn by textOut keep their shaped glyphs for the next draw
+// of the same text (on by default). Turning it off drops every kept line.
+void setShapedTextKept(bool keep);
+std::size_t shapedLinesKept();
+std::size_t shapedLineLimit();
 
 }  // namespace platform

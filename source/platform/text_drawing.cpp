@@ -6,10 +6,157 @@
 #include "platform/platform_app.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+// Lines shaped once and kept, so that drawing the same text again only rasterises its glyphs.
+// Shaping (the glyphs and their places) costs far more than drawing them, and dialogs draw the
+// same labels on every refresh. A line is kept by its font, letter spacing and text; the entry
+// holds a copy of the font, so its identity cannot pass to another font while the entry lives.
+struct ShapedLine {
+    Font font;
+    int charExtra = 0;
+    std::string text;
+    int ascent = 0;
+    QList<QGlyphRun> runs;  // glyph places relative to the line's base line at x = 0
+    bool extentKnown = false;
+    Size extent;
+};
+
+struct ShapedLineKey {
+    const Font::Impl* font = nullptr;
+    int charExtra = 0;
+    std::string_view text;
+    bool operator==(const ShapedLineKey&) const = default;
+};
+
+struct ShapedLineKeyHash {
+    std::size_t operator()(const ShapedLineKey& k) const noexcept
+    {
+        std::size_t h = std::hash<std::string_view>{}(k.text);
+        h ^= std::hash<const void*>{}(k.font) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<int>{}(k.charExtra) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+constexpr std::size_t kShapedLineLimit = 2048;
+constexpr std::size_t kLongestShapedText = 512;
+
+// Glyph caches and font engines belong to a thread in the toolkit, so the kept lines do too.
+struct ShapedLineCache {
+    std::list<ShapedLine> lines;  // most recently drawn first
+    std::unordered_map<ShapedLineKey, std::list<ShapedLine>::iterator, ShapedLineKeyHash> index;
+    bool enabled = true;
+};
+
+ShapedLineCache& shapedLines()
+{
+    thread_local ShapedLineCache cache;
+    return cache;
+}
+
+// Whether a line comes out the same from kept glyphs as from a fresh drawing: only text in
+// one left-to-right run without control characters (tabs, line breaks, direction marks, and
+// letters of right-to-left scripts are laid out by the whole-string path).
+bool keepableText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+        case QChar::DirB:
+        case QChar::DirS:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+ShapedLine shapeLine(const Font& font, int charExtra, std::string_view utf8, const QString& text)
+{
+    ShapedLine line;
+    line.font = font;
+    line.charExtra = charExtra;
+    line.text = std::string(utf8);
+    const QFont qfont = qtFontFor(font, charExtra);
+    line.ascent = QFontMetrics(qfont).ascent();
+    QTextLayout layout(text, qfont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    // Left without a width, the line takes the whole text.
+    QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    if (!textLine.isValid())
+        return line;
+    const qreal baseline = textLine.y() + textLine.ascent();
+    line.runs = textLine.glyphRuns();
+    for (QGlyphRun& run : line.runs) {
+        QList<QPointF> places = run.positions();
+        for (QPointF& place : places)
+            place.ry() -= baseline;
+        run.setPositions(places);
+    }
+    return line;
+}
+
+// The kept line for the text in the context's font, shaped now when it is not kept yet; null
+// when the text is not one that may be kept.
+ShapedLine* keptLine(const DrawContext& dc, std::string_view utf8, const QString& text)
+{
+    ShapedLineCache& cache = shapedLines();
+    if (!cache.enabled || utf8.size() > kLongestShapedText)
+        return nullptr;
+    // Under a turn or a scale the toolkit may draw the letters as outlines: drawn afresh.
+    const Transform t = dc.transform();
+    if (t.m11 != 1 || t.m22 != 1 || t.m12 != 0 || t.m21 != 0 || t.dx != static_cast<int>(t.dx) || t.dy != static_cast<int>(t.dy))
+        return nullptr;
+    Font font = dc.font();
+    if (font.isNull())
+        font = defaultFont();
+    const ShapedLineKey key{font.impl(), dc.characterExtra(), utf8};
+    if (auto it = cache.index.find(key); it != cache.index.end()) {
+        cache.lines.splice(cache.lines.begin(), cache.lines, it->second);
+        return &*it->second;
+    }
+    if (!keepableText(text))
+        return nullptr;
+    cache.lines.push_front(shapeLine(font, key.charExtra, utf8, text));
+    const ShapedLine& kept = cache.lines.front();
+    cache.index.emplace(ShapedLineKey{kept.font.impl(), kept.charExtra, kept.text}, cache.lines.begin());
+    if (cache.lines.size() > kShapedLineLimit) {
+        const ShapedLine& oldest = cache.lines.back();
+        cache.index.erase(ShapedLineKey{oldest.font.impl(), oldest.charExtra, oldest.text});
+        cache.lines.pop_back();
+    }
+    return &cache.lines.front();
+}
 
 bool drawLine(DrawContext& dc, int x, int y, std::string_view utf8, const Rect* clipBox)
 {
@@ -21,20 +168,49 @@ bool drawLine(DrawContext& dc, int x, int y, std::string_view utf8, const Rect* 
         return dc.target() != nullptr && dc.target()->format() == SurfaceFormat::Argb32;
     if (clipBox != nullptr)
         p.setClipRect(QRect(clipBox->left, clipBox->top, clipBox->width(), clipBox->height()), Qt::IntersectClip);
-    const QFont font = qtFontFor(dc.font(), dc.characterExtra());
-    const QFontMetrics m(font);
+    const QString text = qtText(utf8);
+    ShapedLine* kept = keptLine(dc, utf8, text);
     // Only an opaque background needs the line's size; most text is drawn transparent.
     if (dc.backgroundMode() == BackgroundMode::Opaque) {
-        const Size extent = dc.textExtent(utf8);
+        Size extent;
+        if (kept != nullptr) {
+            if (!kept->extentKnown) {
+                kept->extent = dc.textExtent(utf8);
+                kept->extentKnown = true;
+            }
+            extent = kept->extent;
+        } else {
+            extent = dc.textExtent(utf8);
+        }
         p.fillRect(QRect(x, y, extent.width, extent.height), qtColor(dc.backgroundColor()));
     }
-    p.setFont(font);
     p.setPen(qtColor(dc.textColor()));
-    p.drawText(QPoint(x, y + m.ascent()), qtText(utf8));
+    if (kept != nullptr) {
+        const QPointF origin(x, y + kept->ascent);
+        for (const QGlyphRun& run : kept->runs)
+            p.drawGlyphRun(origin, run);
+        return true;
+    }
+    const QFont font = qtFontFor(dc.font(), dc.characterExtra());
+    p.setFont(font);
+    p.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
     return true;
 }
 
 }  // namespace
+
+void setShapedTextKept(bool keep)
+{
+    ShapedLineCache& cache = shapedLines();
+    cache.enabled = keep;
+    if (!keep) {
+        cache.index.clear();
+        cache.lines.clear();
+    }
+}
+
+std::size_t shapedLinesKept() { return shapedLines().lines.size(); }
+std::size_t shapedLineLimit() { return kShapedLineLimit; }
 
 bool DrawContext::textOut(int x, int y, std::string_view utf8) { return drawLine(*this, x, y, utf8, nullptr); }
 

@@ -342,7 +342,8 @@ void BaseDialog::beginDialogDraw(bool copyMap)
     savedDrawDc = dialogDrawDc();
     drawDc = std::make_unique<DrawContext>(dialogBitmap.get());
     if (dialogBitmap != nullptr) {
-        if (copyMap && mapBackBufferDc != nullptr)
+        // A modal dialog starts from its whole background, which hides the map copied first.
+        if (copyMap && mapBackBufferDc != nullptr && !backgroundCoversPicture())
             platform::bitBlt(*drawDc, 0, 0, width, height, *mapBackBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
         if (modal && background != nullptr) {
             const DrawContext from(background.get());
@@ -430,8 +431,18 @@ void BaseDialog::saveBackground()
     }
     rememberPosition();
     keepPicture(std::move(dialogBitmap));
-    if (width > 0 && height > 0)
-        dialogBitmap = newPicture(width, height, false);
+    if (width > 0 && height > 0) {
+        // The background was just read whole, so a modal dialog's next draw starts by copying
+        // it over every pixel of the picture (unless that draw is nested in one under way).
+        dialogBitmap = newPicture(width, height, modal && screenBufferDc != nullptr && drawNesting == 0);
+    }
+}
+
+bool BaseDialog::backgroundCoversPicture() const
+{
+    return modal && dialogBitmap != nullptr && background != nullptr && !background->isNull() &&
+           background->width() >= dialogBitmap->width() && background->height() >= dialogBitmap->height() &&
+           width >= dialogBitmap->width() && height >= dialogBitmap->height();
 }
 
 void BaseDialog::deleteBitmaps()
@@ -502,30 +513,76 @@ void BaseDialog::runBlocking()
     root.reset();
 }
 
-void BaseDialog::presentDialogWithin(const platform::Rect& r)
+namespace {
+
+// The squares at the corners of `whole` that the rounded outline trims.
+std::array<platform::Rect, 4> cornerSquares(const platform::Rect& whole)
 {
-    presentLimit_ = r;
-    presentDialog();
-    presentLimit_.reset();
+    return {
+        platform::Rect::fromSize(whole.left, whole.top, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.right - kCornerEllipse, whole.top, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.left, whole.bottom - kCornerEllipse, kCornerEllipse, kCornerEllipse),
+        platform::Rect::fromSize(whole.right - kCornerEllipse, whole.bottom - kCornerEllipse, kCornerEllipse,
+                                 kCornerEllipse),
+    };
 }
 
-void BaseDialog::presentDialog()
+bool meetsCorner(const platform::Rect& whole, const platform::Rect& cut)
+{
+    for (const platform::Rect& corner : cornerSquares(whole))
+        if (!corner.intersected(cut).isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void BaseDialog::presentDialog() { presentDialogWithin(platform::Rect::fromSize(screenX, screenY, width, height)); }
+
+bool BaseDialog::pictureCoversBesideCorners(const platform::Rect& area) const
+{
+    if (area.isEmpty() || dialogBitmap == nullptr || dialogBitmap->isNull() || screenBufferDc == nullptr ||
+        dialogBitmap->width() != width || dialogBitmap->height() != height)
+        return false;
+    return platform::Rect::fromSize(screenX, screenY, width, height).intersected(area) == area;
+}
+
+bool BaseDialog::pictureCovers(const platform::Rect& area) const
+{
+    return pictureCoversBesideCorners(area) &&
+           !meetsCorner(platform::Rect::fromSize(screenX, screenY, width, height), area);
+}
+
+std::vector<platform::Rect> BaseDialog::cornersWithin(const platform::Rect& area) const
+{
+    std::vector<platform::Rect> parts;
+    for (const platform::Rect& corner : cornerSquares(platform::Rect::fromSize(screenX, screenY, width, height)))
+        if (const platform::Rect part = corner.intersected(area); !part.isEmpty())
+            parts.push_back(part);
+    return parts;
+}
+
+void BaseDialog::presentDialogWithin(const platform::Rect& area)
 {
     if (dialogBitmap == nullptr || screenBufferDc == nullptr)
         return;
     const platform::Rect whole = platform::Rect::fromSize(screenX, screenY, width, height);
-    const platform::Rect area = presentLimit_ ? whole.intersected(*presentLimit_) : whole;
-    if (area.isEmpty())
+    const platform::Rect cut = whole.intersected(area);
+    if (cut.isEmpty())
         return;
     // Drawn over what lies beneath as it is now; the rest of the buffer waits for its composition.
-    composeScreenRect(area.left, area.top, area.width(), area.height());
+    composeScreenRect(cut.left, cut.top, cut.width(), cut.height());
     const DrawContext from(dialogBitmap.get());
     const platform::Region saved = screenBufferDc->clipRegion();
     const bool hadClip = screenBufferDc->hasClip();
-    // The corners outside the rounded outline keep what lies beneath.
-    screenBufferDc->setClipRegion(outlineFor(whole));
-    platform::bitBlt(*screenBufferDc, area.left, area.top, area.width(), area.height(), from, area.left - screenX,
-                     area.top - screenY, platform::RasterOp::SrcCopy);
+    // The corners outside the rounded outline keep what lies beneath; a cut clear of them needs
+    // no outline.
+    if (meetsCorner(whole, cut))
+        screenBufferDc->setClipRegion(outlineFor(whole));
+    else
+        screenBufferDc->setClipRegion(platform::Region(cut));
+    platform::bitBlt(*screenBufferDc, cut.left, cut.top, cut.width(), cut.height(), from, cut.left - screenX,
+                     cut.top - screenY, platform::RasterOp::SrcCopy);
     if (hadClip)
         screenBufferDc->setClipRegion(saved);
     else

@@ -70,8 +70,14 @@ public:
     virtual void placeBesideOthers();
     virtual void RefreshDialog(bool unused = false);
     virtual void presentDialog();
-    // The same, cut to `r`: a composition of one rectangle leaves the rest of the screen as it is.
-    void presentDialogWithin(const platform::Rect& r);
+    // The part of the dialog's picture inside `area` (screen pixels) onto the screen buffer.
+    virtual void presentDialogWithin(const platform::Rect& area);
+    // Whether presenting the picture writes every pixel of `area`: inside the dialog, clear of
+    // its rounded corners, with a picture of the dialog's size.
+    bool pictureCovers(const platform::Rect& area) const;
+    // The same, leaving aside the squares of the rounded corners; and those squares within `area`.
+    bool pictureCoversBesideCorners(const platform::Rect& area) const;
+    std::vector<platform::Rect> cornersWithin(const platform::Rect& area) const;
     virtual void onShow() {}
     virtual void onHide() {}
     // Builds `root` and its tree; returns at once when the root exists already.
@@ -107,6 +113,8 @@ public:
     void beginDirectDraw();
     void endDirectDraw();
     void saveBackground();
+    // Whether a modal dialog's background, copied at the start of a draw, fills its whole picture.
+    bool backgroundCoversPicture() const;
     void releaseBitmaps();
     void deleteBitmaps();
     void toggleVisible();
@@ -167,7 +175,6 @@ private:
     DrawContext* savedDrawDc = nullptr;
     // The rounded outline of the last rectangle presented: panels present at the same place again
     // and again, and the region is costly to build.
-    std::optional<platform::Rect> presentLimit_;
     platform::Rect outlineRect_{};
     platform::Region outline_;
     const platform::Region& outlineFor(const platform::Rect& r);

@@ -2,9 +2,11 @@
 // stack of open dialogs, refreshing them and drawing them over the screen.
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/window_types.h"
 
 #include <cstdint>
+#include <vector>
 
 // Offers a message to the open dialogs, top first; true when one of them consumed it.
 bool offerMessageToDialogs(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -23,6 +25,9 @@ void presentDialogPictures();
 // The same for the dialogs whose picture meets the rectangle (and those without a size, whose
 // drawing cannot be placed), map-side panels first.
 void presentDialogPicturesWithin(int x, int y, int width, int height);
+// The parts of `r` where what lies beneath the dialogs shows: `r` itself, or only the corners
+// (within `r`) of a visible dialog whose picture covers the rest of it.
+std::vector<platform::Rect> uncoveredParts(const platform::Rect& r);
 // Closes every open dialog, the top one first.
 void closeAllDialogs();
 // The top dialog of the stack is modal.

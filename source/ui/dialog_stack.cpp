@@ -405,15 +405,34 @@ void presentDialogPictures()
     presentModalDialogs();
 }
 
+std::vector<platform::Rect> uncoveredParts(const platform::Rect& r)
+{
+    for (const auto& d : stackSnapshot())
+        if (d != nullptr && d->visible && d->pictureCoversBesideCorners(r))
+            return d->cornersWithin(r);
+    return {r};
+}
+
 void presentDialogPicturesWithin(int x, int y, int width, int height)
 {
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
     const auto meets = [&](const BaseDialog& d) {
         return d.width <= 0 || d.height <= 0 ||
                (d.screenX < x + width && x < d.screenX + d.width && d.screenY < y + height && y < d.screenY + d.height);
     };
     const auto snapshot = stackSnapshot();
+    // In the order they are laid, the last dialog covering the area whole hides those before it.
+    std::vector<BaseDialog*> laid;
     for (const bool modal : {false, true})
         for (const auto& d : snapshot)
             if (d != nullptr && d->modal == modal && d->visible && meets(*d))
-                d->presentDialogWithin(platform::Rect::fromSize(x, y, width, height));
+                laid.push_back(d.get());
+    std::size_t first = 0;
+    for (std::size_t i = laid.size(); i-- > 0;)
+        if (laid[i]->pictureCovers(area)) {
+            first = i;
+            break;
+        }
+    for (std::size_t i = first; i < laid.size(); ++i)
+        laid[i]->presentDialogWithin(area);
 }

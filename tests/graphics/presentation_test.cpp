@@ -356,6 +356,52 @@ TEST_F(PresentationTest, TheDeferredComposition_ShowsWhatAWholeCompositionGives)
     }
 }
 
+// A rectangle presented over dialogs shows at once what a whole composition gives there: inside a
+// modal dialog (the map beneath left out), across its rounded corners and edges, and beside it.
+TEST_F(PresentationTest, APresentedRectangle_ShowsWhatAWholeCompositionGivesThere)
+{
+    constexpr platform::ColorRef kNewMap = platform::rgb(230, 230, 0);
+    struct Case {
+        const char* name;
+        int dx, dy, width, height;  // from the modal dialog's top left
+    };
+    const Case cases[] = {
+        {"inside", 20, 20, 40, 20},
+        {"the whole dialog", 0, 0, -1, -1},
+        {"across the top left corner", -6, -6, 30, 30},
+        {"across the bottom right corner", -1, -1, 0, 0},
+        {"a corner's square alone", 0, 0, 16, 16},
+        {"across the left edge, clear of the corners", -10, 25, 30, 10},
+        {"beside the dialog", -40, 0, 20, 20},
+        {"over the dialog and the panel beneath", -200, -200, 400, 300},
+    };
+    for (const Case& c : cases) {
+        computePanelLayout();
+        fill(drawTargetDc, kDrawingColour);
+        fill(mapBackBufferDc, kMapColour);
+        fill(screenBufferDc, kDialogColour);
+        const auto panel = mapPanel();
+        panel->RefreshDialog();
+        const auto modal = openModalBox(120, 70);
+        presentScreen(false, false);
+        copyScreenToWindow(false);
+
+        // The map changes under both; only the rectangle is presented.
+        fill(mapBackBufferDc, kNewMap);
+        platform::Rect r = platform::Rect::fromSize(modal->screenX + c.dx, modal->screenY + c.dy, c.width, c.height);
+        if (c.width == -1)
+            r = platform::Rect::fromSize(modal->screenX, modal->screenY, modal->width, modal->height);
+        if (c.width == 0)
+            r = platform::Rect::fromSize(modal->screenX + modal->width - 10, modal->screenY + modal->height - 10, 30, 30);
+        presentRect(r.left, r.top, r.width(), r.height(), false);
+        const platform::Rect shown = r.intersected(platform::Rect::fromSize(0, 0, kClient.width, kClient.height));
+        compositionPending = kEverythingWaits;
+        completeComposition();
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), shown, windowPixel), "") << c.name;
+        closeAllDialogs();
+    }
+}
+
 TEST_F(PresentationTest, SeveralPresentsInOneStep_ComposeTheScreenOnce_WhenItIsShown)
 {
     computePanelLayout();

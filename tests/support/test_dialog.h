@@ -32,10 +32,11 @@ public:
         ++refreshes;
         BaseDialog::RefreshDialog(unused);
     }
-    void presentDialog() override
+    // Counts whole presentations and those of a part alike.
+    void presentDialogWithin(const platform::Rect& area) override
     {
         ++presentations;
-        BaseDialog::presentDialog();
+        BaseDialog::presentDialogWithin(area);
     }
 
     std::function<void(TestDialog&)> build;

@@ -354,16 +354,28 @@ void AboutDialog::drawCreditLine(const std::string& line, int centreX, int y)
 
 void AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX)
 {
+    // Pictures in a row are laid together; a line drawn as text lays those before it first.
+    std::vector<platform::SurfacePlacement> waiting;
+    const auto layWaiting = [&] {
+        platform::layOverWithToolkit(dc, waiting);
+        waiting.clear();
+    };
     for (const CreditRow& row : rows) {
+        // Making a picture reads and draws the target, so what waits goes down before.
+        if (!linePictureKept(static_cast<std::size_t>(row.line)))
+            layWaiting();
         bool onTarget = false;
         const LinePicture& kept = linePicture(static_cast<std::size_t>(row.line), dc, centreX, row.y, onTarget);
         if (onTarget)
             continue;
-        if (kept.drawn)
+        if (kept.drawn) {
+            layWaiting();
             drawCreditLine(kept.text, centreX, row.y);
-        else if (!kept.picture.isNull())
-            platform::layOverWithToolkit(dc, centreX + kept.dx, row.y + kept.dy, kept.picture);
+        } else if (!kept.picture.isNull()) {
+            waiting.push_back({centreX + kept.dx, row.y + kept.dy, &kept.picture});
+        }
     }
+    layWaiting();
 }
 
 int AboutDialog::laidLineCount() const
@@ -405,18 +417,24 @@ bool samePixels(const platform::Surface& a, const platform::Surface& b)
 
 }  // namespace
 
+bool AboutDialog::linePictureKept(std::size_t index) const
+{
+    return linePictures_.size() == creditLines.size() && index < linePictures_.size() &&
+           linePictures_[index].made && linePictures_[index].text == creditLines[index];
+}
+
 const AboutDialog::LinePicture& AboutDialog::linePicture(std::size_t index, platform::DrawContext& dc, int centreX,
                                                          int y, bool& onTarget)
 {
     onTarget = false;
+    if (linePictureKept(index))
+        return linePictures_[index];
     if (linePictures_.size() != creditLines.size()) {
         linePictures_.clear();
         linePictures_.resize(creditLines.size());
     }
     LinePicture& kept = linePictures_[index];
     const std::string& line = creditLines[index];
-    if (kept.made && kept.text == line)
-        return kept;
     kept = LinePicture{};
     kept.made = true;
     kept.text = line;

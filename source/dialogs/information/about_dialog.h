@@ -89,6 +89,8 @@ private:
         int dx = 0;
         int dy = 0;
     };
+    // Whether the line's picture is made and still of its text.
+    bool linePictureKept(std::size_t index) const;
     // The picture of a line, made when it has none and tried over the context at its row; the
     // trial leaves the line drawn there (`onTarget`).
     const LinePicture& linePicture(std::size_t index, platform::DrawContext& dc, int centreX, int y, bool& onTarget);
