@@ -259,9 +259,10 @@ bool MapPanelMicroview::handleKey(int key)
     return true;
 }
 
-void MapPanelMicroview::presentDialog()
+void MapPanelMicroview::presentDialogWithin(const platform::Rect&)
 {
-    BaseDialog::presentDialog();
+    // The frame drawn over the picture spans the view, so the picture is presented whole.
+    BaseDialog::presentDialogWithin(platform::Rect::fromSize(screenX, screenY, width, height));
     if (engine.viewRectShown == 0 || screenBufferDc == nullptr)
         return;
     // The part of the map the view shows, framed on the screen over the picture.

@@ -29,9 +29,8 @@ public:
     ~MapPanelMicroview() override;
     int dialogId() const override { return kDialogId; }
     bool handleKey(int key) override;
-    void presentDialog() override;
     // The frame drawn over the picture spans the view: presented whole.
-    void presentDialogWithin(const platform::Rect&) override { presentDialog(); }
+    void presentDialogWithin(const platform::Rect&) override;
     void buildPanels() override;
 
     // Bring the panel's picture up to date after the map view or the mini-map changed; each posts
