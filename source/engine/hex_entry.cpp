@@ -25,6 +25,7 @@
 #include "engine/turn_state.h"
 #include "engine/unit_facing.h"
 #include "engine/unit_interdiction.h"
+#include "engine/unit_paths.h"
 #include "engine/unit_selection.h"
 #include "engine/weather.h"
 #include "model/core_hooks.h"
@@ -165,6 +166,8 @@ std::uint8_t resolveHexEntry(MoveProgress& progress, CUnitType* unit, int column
         return 0;
     if (cost > unit->movementLeft && mode != kEntryRetreat && mode != kEntryAfterOverrun)
         return 0;
+    // From here the unit spends, moves or meets the enemy: routes planned before may no longer hold.
+    dropRememberedUnitRoutes();
 
     if (shown)
         host.centreMapOn(column, row);

@@ -112,9 +112,9 @@ bool sameRemembered(const RememberedPathSearch& r, int startColumn, int startRow
 }
 
 // The common steps of the two unit entry points. The remembered search is reused for any goal it
-// closed while the start, unit, class, enemy test and kind are the same. It is never forgotten
-// when units move or hexes change hands in between, so a reused route can run through a hex that
-// has since filled up; the movement itself prices every step again as it enters it.
+// closed while the start, unit, class, enemy test and kind are the same. Every hex entry drops it
+// (the entry check's yes must hold for the move); a change of the map made otherwise, such as
+// terrain edited, is not noticed.
 bool unitPathTo(CQRPath& path, int startColumn, int startRow, int goalColumn, int goalRow, int force,
                 const CUnitType* unit, bool enemyTest, int pathKind, bool withRecon)
 {
@@ -353,6 +353,13 @@ void forgetRememberedPaths()
     navalUnitPath().forget();
     landConnectionPath().forget();
     seaConnectionPath().forget();
+}
+
+void dropRememberedUnitRoutes()
+{
+    for (int kind : {0, 3, 4, 5})
+        landUnitPathForKind(kind).remembered.valid = 0;
+    navalUnitPath().remembered.valid = 0;
 }
 
 void setPathOpenQueueKind(OpenQueueKind kind)

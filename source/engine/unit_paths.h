@@ -51,5 +51,8 @@ int navalMoveCost(int fromColumn, int fromRow, int toColumn, int toRow, const CU
 
 // Drops the remembered searches of every unit and connection path object (a new scenario).
 void forgetRememberedPaths();
+// Makes every unit path object search afresh at its next question: a unit has entered a hex, and
+// a route remembered from before may run through ground that has since changed hands or filled.
+void dropRememberedUnitRoutes();
 // The open list every unit and connection path object searches with.
 void setPathOpenQueueKind(OpenQueueKind kind);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/hex_entry.h"
 #include "engine/move_path.h"
 #include "engine/movement_costs.h"
 #include "engine/path_step_list.h"
@@ -14,6 +15,7 @@
 #include "model/formation_table.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
+#include "model/hex_stack_queries.h"
 #include "model/lift_log.h"
 #include "model/playback_records.h"
 #include "model/program_state.h"
@@ -252,6 +254,34 @@ TEST(CheckUnitEntry, WhetherTheUnitGetsThereThisTurn)
         k.setup(c);
         EXPECT_EQ(checkUnitEntry(c.units[0], k.column, k.row, k.ownHexAnswer), k.expected) << k.name;
     }
+}
+
+// A route planned before another unit moved is not the one the move pays: an enemy passing
+// through its first hex takes it, and entering enemy ground costs more. A yes from the entry
+// check must still mean the unit gets there.
+TEST(CheckUnitEntry, AnAllowedMoveIsCarriedOutAfterAnotherUnitMoved)
+{
+    Column c;
+    CUnitType* unit = c.units[0];
+    unit->characteristics = 0x4;  // has moved: no first-step cap
+    ASSERT_TRUE(checkUnitEntry(unit, 4, 5, false));
+    const PathStep first = pathStepList.entry[1];
+    const int planned = sumPathCost(false);
+
+    CUnitType* enemy = c.builder.addUnit(1, first.column, first.row - 1);
+    enemy->fullMovement = enemy->movementLeft = 40;
+    enemy->characteristics = 0x4;
+    MoveProgress progress;
+    resolveHexEntry(progress, enemy, first.column, first.row, kEntryMoving, false, false, 0);
+    resolveHexEntry(progress, enemy, first.column, first.row - 1, kEntryMoving, true, false, 0);
+    ASSERT_EQ(hexOwner(first.column, first.row), 1);
+
+    unit->movementLeft = planned;
+    const bool allowed = checkUnitEntry(unit, 4, 5, false);
+    if (allowed)
+        moveSelectedUnitTo(4, 5, false, kMoveSingle);
+    EXPECT_EQ(at(unit, 4, 5), allowed) << "allowed " << allowed << ", stands at " << unit->column << "," << unit->row
+                                       << " with " << unit->movementLeft << " of " << planned << " left";
 }
 
 // Writes a route of (column, row, cost) entries after the start (3, 3).
