@@ -5,6 +5,7 @@
 #include "support/dialog_fixture.h"
 #include "support/scripted_steps.h"
 
+#include "graphics/main_window_messages.h"
 #include "graphics/screen_buffers.h"
 #include "platform/main_window.h"
 #include "platform/message_queue.h"
@@ -13,6 +14,7 @@
 #include "support/active_window.h"
 #include "ui/button_components.h"
 #include "ui/text_components.h"
+#include "ui/tooltip_services.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +35,13 @@ protected:
         options.title = "dialog test";
         options.clientSize = {800, 600};
         options.proc = [this](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
+            // The tooltips' wake-up is one shot, as in the program's window: left running, it
+            // would be due for ever under the test clock and no modal loop would ever go idle.
+            if (m == platform::WM_TIMER && wp == kTimerSoftTimerWake) {
+                platform::killTimer(w, kTimerSoftTimerWake);
+                pollTooltipTimers();
+                return std::intptr_t{0};
+            }
             if (script.take(m) || filterDialogMessage(w, m, wp, lp))
                 return std::intptr_t{0};
             return platform::defWindowProc(w, m, wp, lp);
