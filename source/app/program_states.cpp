@@ -298,6 +298,7 @@ void goToGameWith(const std::function<int()>& choose)
         programState = kStatePlay;
         computeMapOnlyLayout();
         resetMapPanels(true);
+        forgetKeptCombatBars();
         redrawScreen();
         showGameMenu(false);
         startScenarioPlay();

@@ -15,6 +15,7 @@
 #include "panels/microview_panels.h"
 #include "panels/status_line.h"
 #include "panels/unit_stack_panel.h"
+#include "panels/unit_view_panel.h"
 #include "panels/warfare_panels.h"
 #include "ui/dialog_catalogue.h"
 #include "ui/dialog_services.h"
@@ -234,6 +235,21 @@ void resetMapPanels(bool includeElements)
         setShown(mapPanelSlots.elementsMain, false);
     }
     hideLayoutPanels();
+}
+
+void forgetKeptCombatBars()
+{
+    savedUnitViewBars = SavedCombatBars{};
+    savedStackPanelPips = SavedCombatBars{};
+    // A panel built already keeps its bars through its rebuilds: they start empty as well.
+    if (const auto& view = mapPanelSlots.unitViewNew)
+        for (ProgressComponent* bar : {view->turnBar, view->combatBar})
+            if (bar != nullptr)
+                emptyBar(*bar);
+    if (const auto& stack = mapPanelSlots.stackPanel)
+        for (ProgressComponent* bar : {stack->turnPips, stack->roundPips})
+            if (bar != nullptr)
+                emptyBar(*bar);
 }
 
 bool mapPanelsIncomplete() { return dialogCount() != kMapPanelCount; }

@@ -117,6 +117,8 @@ void closeMapPanels();
 void refreshMapPanels(bool includeMainElements);
 // Hides every panel (the two elements panels only with `includeElements`).
 void resetMapPanels(bool includeElements);
+// A game starts: the combat bars the unit panels keep while hidden belong to the game before.
+void forgetKeptCombatBars();
 // True unless the dialog stack holds exactly the ten panels (so also while any dialog is open).
 bool mapPanelsIncomplete();
 // New pictures and corner places for every dialog after the client area changed size.

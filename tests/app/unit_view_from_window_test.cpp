@@ -9,6 +9,7 @@
 #include "model/unit_table.h"
 #include "panels/map_panel_manager.h"
 #include "panels/unit_stack_panel.h"
+#include "panels/unit_view_panel.h"
 #include "panels/unit_view_panels.h"
 #include "platform/main_window.h"
 #include "ui/base_component.h"
@@ -59,6 +60,10 @@ protected:
 
 TEST_F(UnitViewFromWindowTest, FollowsTheSelectionSwapsWithTheStackPanelAndMovesItsMarker)
 {
+    // A game before this one left its panels hidden in the middle of a battle: the new game's
+    // marker starts afresh.
+    savedUnitViewBars.marker = 9;
+    savedStackPanelPips.marker = 9;
     ASSERT_NO_FATAL_FAILURE(playSampleScenario());
     std::shared_ptr<MapPanelUnitViewNew> view = mapPanelSlots.unitViewNew;
     std::shared_ptr<MapPanelStackPanel> stackPanel = mapPanelSlots.stackPanel;

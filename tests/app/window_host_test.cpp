@@ -25,6 +25,8 @@
 #include "ui/tooltip_services.h"
 #include "graphics/game_cursors.h"
 
+#include <algorithm>
+
 namespace {
 
 class WindowHostTest : public ScreenTest {
@@ -76,7 +78,10 @@ TEST_F(WindowHostTest, AskYesNo_IsAnsweredInTheProgramsOwnMessageBox)
         });
         EXPECT_EQ(host.askYesNo("Title", "Really?"), c.yes);
         EXPECT_EQ(title, "AlertDialog");
-        EXPECT_TRUE(dialogStack().empty());
+        // The box is gone; the map-side panels the shell may open again meanwhile are not its.
+        const auto& stack = dialogStack();
+        EXPECT_TRUE(std::none_of(stack.begin(), stack.end(), [](const auto& d) { return d != nullptr && d->modal; }))
+            << "the question's box is still open";
     }
 }
 
