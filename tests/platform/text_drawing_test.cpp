@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,11 @@ std::string firstDifference(const Surface& a, const Surface& b)
 {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (a.pixelAt(x, y) != b.pixelAt(x, y))
-                return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+            if (a.pixelAt(x, y) != b.pixelAt(x, y)) {
+                std::ostringstream where;
+                where << '(' << x << ',' << y << ')';
+                return where.str();
+            }
     return {};
 }
 
