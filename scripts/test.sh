@@ -7,15 +7,17 @@ bash scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_SANITIZE=ON "${launcher[@]}" >/dev/null
+# No benchmarks here: linked with the sanitizers and full debug information each one is a quarter
+# of a gigabyte, which fills a CI machine's disk; they are built in the Release build below.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_SANITIZE=ON -DZARVONNE_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
 
 # Release build: every test again on optimised code, which shows faults the Debug build hides;
 # warnings are errors here so Release stays warning-free at -Wall -Wextra.
-# The benchmarks are built once, in the test build above.
-cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF -DZARVONNE_BENCH=OFF \
+# The benchmarks are built here, optimised as they are measured, and run by hand.
+cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF -DZARVONNE_BENCH=ON \
   -DCMAKE_CXX_FLAGS="-Werror" "${launcher[@]}" >/dev/null
 cmake --build build-release-test -j "$jobs"
 ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
