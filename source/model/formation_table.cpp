@@ -2,6 +2,7 @@
 #include "model/formation_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +49,53 @@ void storeOrders(FormationRecord* formation, int orders)
 bool unitQualifies(const CUnitType* unit, bool onMapOnly)
 {
     return unitHasEquipment(unit) && (!onMapOnly || isUnitOnMap(unit));
+}
+
+constexpr std::size_t kRecordHead = offsetof(FormationRecord, objectives);
+constexpr std::size_t kRecordTail = sizeof(FormationRecord) - kRecordHead;
+
+const unsigned char* recordBytes(const FormationRecord& record)
+{
+    return reinterpret_cast<const unsigned char*>(&record);
+}
+
+// The objective tracks and reserved words, as a reset leaves them.
+void blankFormationTail(FormationRecord& formation)
+{
+    for (auto& track : formation.objectives)
+        for (Objective& objective : track)
+            objective = {kOffMap, kOffMap, 0};
+    std::fill(std::begin(formation.reserved), std::end(formation.reserved), 0);
+}
+
+bool hasBlankTail(const FormationRecord& record)
+{
+    static const FormationRecord blank = [] {
+        FormationRecord formation{};
+        blankFormationTail(formation);
+        return formation;
+    }();
+    return std::memcmp(recordBytes(record) + kRecordHead, recordBytes(blank) + kRecordHead, kRecordTail) == 0;
+}
+
+// The head holds the name, slots and values; the whole record only where its tail is read.
+void prefetchRecord(const FormationRecord& record, bool whole)
+{
+    const std::size_t end = whole ? sizeof record : kRecordHead;
+    for (std::size_t line = 0; line < end; line += 64)
+        __builtin_prefetch(recordBytes(record) + line);
+}
+
+// Most of a record is its objective tracks and reserved words, and in most forces those are blank
+// from record to record: that part is written only where it differs from what it replaces, so
+// that a sort writes little more than the heads of the records it moves. `tailsAlike`: both are
+// known to be blank.
+void moveFormationRecord(FormationRecord& to, const FormationRecord& from, bool tailsAlike)
+{
+    auto* target = reinterpret_cast<unsigned char*>(&to);
+    std::memcpy(target, recordBytes(from), kRecordHead);
+    if (!tailsAlike && std::memcmp(target + kRecordHead, recordBytes(from) + kRecordHead, kRecordTail) != 0)
+        std::memcpy(target + kRecordHead, recordBytes(from) + kRecordHead, kRecordTail);
 }
 
 }  // namespace
@@ -98,10 +146,7 @@ void resetFormation(int force, int index)
     formation->state = 0;
     formation->orders = ((formation->orders & 0xFFFF) << 16) | kOrdersAttack;
     formation->emphasis = 1;
-    for (auto& track : formation->objectives)
-        for (Objective& objective : track)
-            objective = {kOffMap, kOffMap, 0};
-    std::fill(std::begin(formation->reserved), std::end(formation->reserved), 0);
+    blankFormationTail(*formation);
 }
 
 int formationUnitCount(int force, int index)
@@ -305,11 +350,14 @@ void sortFormations(std::vector<int> (&moved)[2])
 {
     std::vector<int> order(kFormationsPerForce);
     std::vector<std::int32_t> key(kFormationsPerForce);
+    std::vector<char> blank(kFormationsPerForce);
     for (int f = 0; f < 2; ++f) {
         auto& force = formationTable[f];
         // The first slots read once, side by side, so that the sort does not go back to the
         // records far apart.
         for (int i = 0; i < kFormationsPerForce; ++i) {
+            if (i + 8 < kFormationsPerForce)
+                __builtin_prefetch(force[i + 8].units);
             order[static_cast<std::size_t>(i)] = i;
             key[static_cast<std::size_t>(i)] = force[i].units[0];
         }
@@ -320,6 +368,13 @@ void sortFormations(std::vector<int> (&moved)[2])
         moved[f].assign(kFormationsPerForce, 0);
         for (int i = 0; i < kFormationsPerForce; ++i)
             moved[f][static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;
+        // Which of the records that move have blank tails, read in the order they lie (the walk
+        // below jumps about the table).
+        for (int i = 0; i < kFormationsPerForce; ++i)
+            blank[static_cast<std::size_t>(i)] = order[static_cast<std::size_t>(i)] != i && hasBlankTail(force[i]);
+        const auto alike = [&blank](int a, int b) {
+            return blank[static_cast<std::size_t>(a)] && blank[static_cast<std::size_t>(b)];
+        };
         // The records go round the cycles of the order, each moved once; those in place stay.
         // A table sorted but for a few records moves only those between their old and new places.
         for (int start = 0; start < kFormationsPerForce; ++start) {
@@ -329,12 +384,16 @@ void sortFormations(std::vector<int> (&moved)[2])
             const FormationRecord held = force[start];
             int at = start;
             while (from != start) {
-                force[at] = force[from];
+                // The next record is asked for while this one moves.
+                const int after = order[static_cast<std::size_t>(from)];
+                if (after != start)
+                    prefetchRecord(force[after], !alike(from, after));
+                moveFormationRecord(force[at], force[from], alike(at, from));
                 order[static_cast<std::size_t>(at)] = at;
                 at = from;
                 from = order[static_cast<std::size_t>(at)];
             }
-            force[at] = held;
+            moveFormationRecord(force[at], held, alike(at, start));
             order[static_cast<std::size_t>(at)] = at;
         }
     }

@@ -204,7 +204,8 @@ TEST(Formation, SortMovesUsedFormationsFirstInUnitOrder)
     EXPECT_EQ(unitFormationIndex[getUnitIndex(first)], 0);
 }
 
-// The sort moves records round the cycles of the order; it must leave every byte of both forces,
+// The sort moves records round the cycles of the order, writing a record's objectives and reserved
+// words only where they differ from those they replace; it must leave every byte of both forces,
 // and the record of where each formation went, as a plain stable sort into a copy does.
 TEST(Formation, SortGivesWhatAPlainStableSortGives)
 {
@@ -243,34 +244,55 @@ TEST(Formation, SortGivesWhatAPlainStableSortGives)
         {"reversed, every record", reversed},
         {"shuffled, every record", shuffled},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScenarioBuilder builder;
-        for (int force = 0; force < 2; ++force)
-            for (int i = 0; i < kFormationsPerForce; ++i) {
-                FormationRecord& record = formationTable[force][i];
-                // Every record told apart by its bytes, so that a record lost or doubled shows.
-                std::snprintf(record.name, sizeof record.name, "F%d-%d", force, i);
-                record.proficiency = force * 10000 + i;
-                record.objectives[4][98].value = i * 3 + force;
-                const std::size_t at = static_cast<std::size_t>(i);
-                record.units[0] = force == 0 && at < c.firstUnits.size()   ? c.firstUnits[at]
-                                  : force == 1 && at < c.firstUnits.size() ? c.firstUnits[c.firstUnits.size() - 1 - at]
-                                                                           : kNoUnit;
+    // The objectives and reserved words of record i of a force: each its own; all blank, as a
+    // reset leaves them; or blank but for some records that differ in the first or the last word
+    // only, so that they move onto blank ones and blank ones onto them.
+    struct Tails {
+        const char* what;
+        void (*mark)(FormationRecord& record, int force, int i);
+    };
+    const Tails tailKinds[] = {
+        {"every tail its own",
+         [](FormationRecord& record, int force, int i) { record.objectives[4][98].value = i * 3 + force; }},
+        {"blank tails", [](FormationRecord&, int, int) {}},
+        {"blank tails but some first or last words",
+         [](FormationRecord& record, int force, int i) {
+             if (i % 3 == 0)
+                 record.objectives[0][0].column = i + force;
+             else if (i % 3 == 1)
+                 record.reserved[5] = i + force;
+         }},
+    };
+    for (const Tails& tails : tailKinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(tails.what);
+            ScenarioBuilder builder;
+            for (int force = 0; force < 2; ++force)
+                for (int i = 0; i < kFormationsPerForce; ++i) {
+                    FormationRecord& record = formationTable[force][i];
+                    // Every record told apart by its bytes, so that a record lost or doubled shows.
+                    std::snprintf(record.name, sizeof record.name, "F%d-%d", force, i);
+                    record.proficiency = force * 10000 + i;
+                    tails.mark(record, force, i);
+                    const std::size_t at = static_cast<std::size_t>(i);
+                    record.units[0] = force == 0 && at < c.firstUnits.size()   ? c.firstUnits[at]
+                                      : force == 1 && at < c.firstUnits.size() ? c.firstUnits[c.firstUnits.size() - 1 - at]
+                                                                               : kNoUnit;
+                }
+            const Table before[2] = {Table(formationTable[0], formationTable[0] + kFormationsPerForce),
+                                     Table(formationTable[1], formationTable[1] + kFormationsPerForce)};
+            std::vector<int> moved[2];
+            sortFormations(moved);
+            for (int force = 0; force < 2; ++force) {
+                std::vector<int> expectedMoved;
+                const Table expected = plainSort(before[force], expectedMoved);
+                EXPECT_EQ(moved[force], expectedMoved) << "force " << force;
+                for (int i = 0; i < kFormationsPerForce; ++i)
+                    ASSERT_EQ(std::memcmp(&formationTable[force][i], &expected[static_cast<std::size_t>(i)], sizeof(FormationRecord)), 0)
+                        << "force " << force << ", record " << i;
             }
-        const Table before[2] = {Table(formationTable[0], formationTable[0] + kFormationsPerForce),
-                                 Table(formationTable[1], formationTable[1] + kFormationsPerForce)};
-        std::vector<int> moved[2];
-        sortFormations(moved);
-        for (int force = 0; force < 2; ++force) {
-            std::vector<int> expectedMoved;
-            const Table expected = plainSort(before[force], expectedMoved);
-            EXPECT_EQ(moved[force], expectedMoved) << "force " << force;
-            for (int i = 0; i < kFormationsPerForce; ++i)
-                ASSERT_EQ(std::memcmp(&formationTable[force][i], &expected[static_cast<std::size_t>(i)], sizeof(FormationRecord)), 0)
-                    << "force " << force << ", record " << i;
         }
-    }
 }
 
 }  // namespace
