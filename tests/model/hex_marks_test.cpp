@@ -15,7 +15,6 @@
 #include <deque>
 #include <functional>
 #include <sstream>
-#include <string>
 #include <vector>
 
 #include "model/fill_region.h"
@@ -240,16 +239,16 @@ TEST_F(HexMarks, FillRegion_IsWhatABreadthFirstFloodReaches_OnOpenMazeSpiralAndC
             std::vector<int> visited;
             // Every column of the grid is read once, before any hex of it is visited.
             std::vector<int> reads(kMapSize, 0);
-            std::string readLate;
+            std::ostringstream readLate;
             walkFillRegion(
                 column, row, kFeatureHills, 0xFF, seen,
                 [&](int i) {
                     if (reads[static_cast<std::size_t>(i / kMapSize)] != 1)
-                        readLate += " " + std::to_string(i);
+                        readLate << ' ' << i;
                     visited.push_back(i);
                 },
                 [&](int c) { ++reads[static_cast<std::size_t>(c)]; });
-            EXPECT_EQ(readLate, "") << k.what << ", seed " << seed;
+            EXPECT_EQ(readLate.str(), "") << k.what << ", seed " << seed;
             EXPECT_EQ(std::count(reads.begin(), reads.end(), 1), kMapSize) << k.what << ", seed " << seed;
             std::vector<int> marked;
             markFillRegion(column, row, kFeatureHills, 0xFF, marked);
