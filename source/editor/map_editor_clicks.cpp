@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "base/game_host.h"
@@ -148,51 +149,91 @@ void drawFill(int column, int row)
     const bool flag = isFlagTile(tile);
     const bool feature = tile >= 1 && tile <= kLastTerrainFeature;
     const bool contours = feature && terrainContouringActive();
+    constexpr std::uint8_t kDrawn = 3;
+    constexpr std::uint8_t kLater = 4;
     // Kept between fills so a large region does not grow them again.
     static std::vector<std::uint8_t> seen;
     static std::vector<int> reached;
     reached.clear();
-    const auto keepOrder = [&](int i) {
-        if (contours)
-            reached.push_back(i);
-    };
-    // A flag tile's region ends at the hexes already carrying that flag.
-    if (flag)
-        walkFillRegion(column, row, 38, flagTileBit(tile), seen, keepOrder);
-    else if (tile >= 0 && tile <= kLastTerrainFeature)
-        walkFillRegion(column, row, tile, 0xFF, seen, keepOrder);
-    else
-        walkFillRegion(column, row, 0, 0, seen, keepOrder);
-    // One pass in the grid's order: the hexes of the region without the tile take it (a tile
-    // writes its own hex only, so the order does not matter), no hex stays marked, and the labels
-    // note each column of the bounds as the fill leaves it.
-    constexpr std::uint8_t kReached = 1;
-    constexpr std::uint8_t kDrawn = 3;
     const TileStampMasks stamp = stampMasks(tileStamp(tile));
     RegionLabelUpdate labels;
     const int columns = std::clamp(mapMaxColumn, -1, kLargestMapIndex) + 1;
     const int rows = std::clamp(mapMaxRow, -1, kLargestMapIndex) + 1;
-    for (int c = 0; c < kMapSize; ++c) {
-        const int base = hexIndex(c, 0);
-        for (int r = 0; r < kMapSize; ++r) {
-            TerrainTile& hex = terrainGrid[base + r];
-            std::uint8_t& state = seen[static_cast<std::size_t>(base + r)];
-            if (state == kReached) {
-                const bool empty =
-                    flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
-                if (empty) {
-                    if (flag)
-                        placeTile(c, r, tile);
-                    else
-                        stamp.apply(hex);
-                    state = kDrawn;
-                }
-            }
-            if (hex.workMark != 0)
-                hex.workMark = 0;
-        }
+    // The columns read last stay in the cache: the hexes the flood reaches there are drawn at
+    // once. A column is finished (no hex left marked, its classes noted for the labels) as it
+    // leaves them; a hex reached after that is drawn once the flood is over, in the grid's order.
+    constexpr std::size_t kColumnsInCache = 8;
+    std::array<int, kColumnsInCache> recent{};
+    std::size_t recentCount = 0;
+    static std::vector<std::uint8_t> finished;
+    finished.assign(kMapSize, 0);
+    const auto finishColumn = [&](int c) {
+        TerrainTile* const hexes = &terrainGrid[hexIndex(c, 0)];
+        for (int r = 0; r < kMapSize; ++r)
+            if (hexes[r].workMark != 0)
+                hexes[r].workMark = 0;
         if (c < columns)
             labels.noteColumn(c, rows);
+        finished[static_cast<std::size_t>(c)] = 1;
+    };
+    const auto readColumn = [&](int c) {
+        if (recentCount == kColumnsInCache) {
+            finishColumn(recent[0]);
+            std::copy(recent.begin() + 1, recent.end(), recent.begin());
+            --recentCount;
+        }
+        recent[recentCount++] = c;
+    };
+    // A hex of the region without the tile takes it; a tile writes its own hex only.
+    const auto drawHex = [&](int i) {
+        TerrainTile& hex = terrainGrid[i];
+        const bool empty = flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
+        if (!empty)
+            return false;
+        if (flag)
+            placeTile(i / kMapSize, i % kMapSize, tile);
+        else
+            stamp.apply(hex);
+        hex.workMark = 0;
+        seen[static_cast<std::size_t>(i)] = kDrawn;
+        return true;
+    };
+    const auto visit = [&](int c, int first, int last) {
+        const int base = hexIndex(c, 0);
+        if (contours)
+            for (int r = first; r <= last; ++r)
+                reached.push_back(base + r);
+        if (finished[static_cast<std::size_t>(c)] != 0) {
+            for (int r = first; r <= last; ++r)
+                seen[static_cast<std::size_t>(base + r)] = kLater;
+            return;
+        }
+        for (int r = first; r <= last; ++r)
+            drawHex(base + r);
+    };
+    // A flag tile's region ends at the hexes already carrying that flag.
+    if (flag)
+        walkFillRegion(column, row, 38, flagTileBit(tile), seen, visit, readColumn);
+    else if (tile >= 0 && tile <= kLastTerrainFeature)
+        walkFillRegion(column, row, tile, 0xFF, seen, visit, readColumn);
+    else
+        walkFillRegion(column, row, 0, 0, seen, visit, readColumn);
+    for (std::size_t k = 0; k < recentCount; ++k)
+        finishColumn(recent[k]);
+    for (int c = 0; c < columns; ++c) {
+        const int base = hexIndex(c, 0);
+        std::uint8_t* const state = &seen[static_cast<std::size_t>(base)];
+        const void* later = std::memchr(state, kLater, static_cast<std::size_t>(rows));
+        if (later == nullptr)
+            continue;
+        for (int r = static_cast<int>(static_cast<const std::uint8_t*>(later) - state); r < rows; ++r) {
+            if (state[r] != kLater)
+                continue;
+            if (drawHex(base + r))
+                labels.noteHex(c, r);
+            else
+                state[r] = 1;
+        }
     }
     labels.finish();
     // The contours once every hex holds its tile, in the order the fill reached the hexes; the

@@ -416,14 +416,26 @@ void RegionLabelUpdate::noteColumn(int column, int rows)
     if (!incremental_ || column < 0 || column >= kMapSize)
         return;
     rows = std::clamp(rows, 0, kMapSize);
-    for (int r = 0; r < rows; ++r) {
-        const int i = hexIndex(column, r);
-        const std::uint8_t k = classOf(column, r, weather_);
-        if (k != labelledClasses[i]) {
-            differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
-            labelledClasses[i] = k;
-            changedHexes().push_back(i);
-        }
+    for (int r = 0; r < rows; ++r)
+        noteClass(column, r);
+}
+
+void RegionLabelUpdate::noteHex(int column, int row)
+{
+    if (incremental_ && column >= 0 && column < kMapSize && row >= 0 && row < kMapSize)
+        noteClass(column, row);
+}
+
+// A hex noted twice adds the bits of both changes: a layer may be built again that did not need
+// it, which gives the same labels.
+void RegionLabelUpdate::noteClass(int column, int row)
+{
+    const int i = hexIndex(column, row);
+    const std::uint8_t k = classOf(column, row, weather_);
+    if (k != labelledClasses[i]) {
+        differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
+        labelledClasses[i] = k;
+        changedHexes().push_back(i);
     }
 }
 

@@ -49,17 +49,21 @@ private:
 
 // The same update for a caller that rewrites the map column by column, as a fill does: each
 // column of the bounds is noted once (its rows 0..rows - 1), after its last change and while it is
-// still in the cache, then finish() relabels. When the labels cannot be updated (see
+// still in the cache (a hex changed after its column was noted is noted again with noteHex), then
+// finish() relabels. When the labels cannot be updated (see
 // updateRegionLabels) notes are not needed, and finish() labels the whole map.
 class RegionLabelUpdate {
 public:
     RegionLabelUpdate();
     bool incremental() const { return incremental_; }
     void noteColumn(int column, int rows);
+    // One hex of the bounds that changed after its column was noted; it may be noted again.
+    void noteHex(int column, int row);
     void finish();
 
 private:
     static std::vector<int>& changedHexes();
+    void noteClass(int column, int row);
     bool incremental_ = false;
     bool weather_ = false;
     std::uint8_t differing_ = 0;

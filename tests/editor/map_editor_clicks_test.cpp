@@ -27,6 +27,8 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -476,6 +478,33 @@ void scrambleSomeHexes(FillDice& dice)
             }
 }
 
+// Fills from (column, row) and from the same map by the oracle: every byte of the columns the
+// fill can reach and every label must be equal. `labelledBefore`: the labels are those of the map
+// as it stands (the editor's case), else of the map the oracle left, which the fill must mend.
+void expectFillMatchesSweep(const std::string& what, int column, int row, bool labelledBefore)
+{
+    // Every byte the fill can reach: the map's columns (and those beyond it that hold content).
+    const auto firstColumns = [] {
+        const auto* first = reinterpret_cast<const unsigned char*>(terrainGrid);
+        return std::vector<unsigned char>(first, first + sizeof(TerrainTile) * hexIndex(52, 0));
+    };
+    const std::vector<unsigned char> before = firstColumns();
+    sweepFill(column, row);
+    const std::vector<unsigned char> expected = firstColumns();
+    std::vector<std::uint16_t> expectedLabels(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
+    std::memcpy(terrainGrid, before.data(), before.size());
+    if (labelledBefore)
+        labelRegions();
+    drawHexInMode(column, row, kDrawFill);
+    const std::vector<unsigned char> filled = firstColumns();
+    std::size_t firstDifference = 0;
+    while (firstDifference < filled.size() && filled[firstDifference] == expected[firstDifference])
+        ++firstDifference;
+    EXPECT_EQ(firstDifference, filled.size()) << what << ": hex " << firstDifference / sizeof(TerrainTile) << " byte "
+                                              << firstDifference % sizeof(TerrainTile);
+    EXPECT_TRUE(std::equal(expectedLabels.begin(), expectedLabels.end(), &regionLabels[0][0])) << what;
+}
+
 }  // namespace
 
 TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
@@ -502,11 +531,6 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
         {"deep water on a hostile map", kFeatureDeepWater, true, 25, true},
         {"non-playable flag on a hostile map", 42, true, 25, true},
     };
-    // Every byte the fill can reach: the map's columns (and those beyond it that hold content).
-    const auto firstColumns = [] {
-        const auto* first = reinterpret_cast<const unsigned char*>(terrainGrid);
-        return std::vector<unsigned char>(first, first + sizeof(TerrainTile) * hexIndex(48, 0));
-    };
     // The labels before the fill: of the map as it stands (the editor's case), or of another map
     // (left by the oracle), which the fill must find and mend.
     for (const bool labelledBefore : {false, true})
@@ -522,22 +546,62 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnRandomMaps)
             currentTerrainItem = c.tile;
             int column = dice.below(40);
             int row = dice.below(30);
-            const std::vector<unsigned char> before = firstColumns();
-            sweepFill(column, row);
-            const std::vector<unsigned char> expected = firstColumns();
-            std::vector<std::uint16_t> expectedLabels(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
-            std::memcpy(terrainGrid, before.data(), before.size());
-            if (labelledBefore)
-                labelRegions();
-            drawHexInMode(column, row, kDrawFill);
-            const std::vector<unsigned char> filled = firstColumns();
-            std::size_t firstDifference = 0;
-            while (firstDifference < filled.size() && filled[firstDifference] == expected[firstDifference])
-                ++firstDifference;
-            EXPECT_EQ(firstDifference, filled.size())
-                << c.what << ", seed " << seed << (labelledBefore ? ", labelled before" : "") << ": hex "
-                << firstDifference / sizeof(TerrainTile) << " byte " << firstDifference % sizeof(TerrainTile);
-            EXPECT_TRUE(std::equal(expectedLabels.begin(), expectedLabels.end(), &regionLabels[0][0]))
-                << c.what << ", seed " << seed << (labelledBefore ? ", labelled before" : "");
+            std::ostringstream what;
+            what << c.what << ", seed " << seed << (labelledBefore ? ", labelled before" : "");
+            expectFillMatchesSweep(what.str(), column, row, labelledBefore);
         }
+}
+
+// Mazes whose flood comes back to columns it read long before (a spiral, a comb) or walks the
+// whole map (open ground, a zigzag), with tiles that change the hexes' classes and tiles that do not.
+TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_InMazes)
+{
+    struct Maze {
+        const char* what;
+        bool (*wall)(int c, int r);
+    };
+    const Maze mazes[] = {
+        {"open ground", [](int, int) { return false; }},
+        // Square rings two hexes apart, each opened once: the flood runs round and round.
+        {"spiral",
+         [](int c, int r) {
+             const int ring = std::min({c, r, 45 - c, 35 - r});
+             if (ring % 2 == 0 || ring > 15)
+                 return false;
+             const bool gap = (ring % 4 == 1) ? (c == ring && r == 17) : (c == 45 - ring && r == 18);
+             return !gap;
+         }},
+        // Teeth hanging from the top: the flood goes down and up each gap.
+        {"comb", [](int c, int r) { return c % 3 == 1 && r < 30; }},
+        {"checkerboard", [](int c, int r) { return (c + r) % 2 == 1; }},
+    };
+    struct Tile {
+        const char* what;
+        int tile;
+    };
+    const Tile tiles[] = {
+        {"deep water", kFeatureDeepWater},
+        {"hills", kFeatureHills},
+        {"non-playable flag", 42},
+        {"open ground", 0},
+    };
+    for (const bool labelledBefore : {false, true})
+        for (const Maze& m : mazes)
+            for (const Tile& t : tiles) {
+                builder = std::make_unique<zarvonne::test::ScenarioBuilder>(45, 35);
+                programState = kStateMapEditor;
+                autoContouring = true;
+                for (int c = 0; c <= 45; ++c)
+                    for (int r = 0; r <= 35; ++r)
+                        if (m.wall(c, r))
+                            terrainGrid[hexIndex(c, r)].byteAt(t.tile == 42 ? 38 : t.tile) =
+                                t.tile == 42 ? flagTileBit(42) : 0x40;
+                // Some land the water fill changes, a stale mark beyond the map.
+                terrainGrid[hexIndex(44, 34)].byteAt(kFeatureShallowWater) = 0x3f;
+                terrainGrid[hexIndex(50, 3)].workMark = 1;
+                currentTerrainItem = t.tile;
+                std::ostringstream what;
+                what << m.what << ", " << t.what << (labelledBefore ? ", labelled before" : "");
+                expectFillMatchesSweep(what.str(), 0, 0, labelledBefore);
+            }
 }

@@ -11,10 +11,10 @@
 #include "support/scenario_builder.h"
 #include "support/seeded_dice.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <sstream>
-#include <string>
 #include <vector>
 
 #include "model/fill_region.h"
@@ -237,7 +237,19 @@ TEST_F(HexMarks, FillRegion_IsWhatABreadthFirstFloodReaches_OnOpenMazeSpiralAndC
             const std::vector<bool> expected = floodedRegion(column, row, kFeatureHills, 0xFF);
             std::vector<std::uint8_t> seen;
             std::vector<int> visited;
-            walkFillRegion(column, row, kFeatureHills, 0xFF, seen, [&](int i) { visited.push_back(i); });
+            // Every column of the grid is read once, before any hex of it is visited.
+            std::vector<int> reads(kMapSize, 0);
+            std::ostringstream readLate;
+            walkFillRegion(
+                column, row, kFeatureHills, 0xFF, seen,
+                [&](int i) {
+                    if (reads[static_cast<std::size_t>(i / kMapSize)] != 1)
+                        readLate << ' ' << i;
+                    visited.push_back(i);
+                },
+                [&](int c) { ++reads[static_cast<std::size_t>(c)]; });
+            EXPECT_EQ(readLate.str(), "") << k.what << ", seed " << seed;
+            EXPECT_EQ(std::count(reads.begin(), reads.end(), 1), kMapSize) << k.what << ", seed " << seed;
             std::vector<int> marked;
             markFillRegion(column, row, kFeatureHills, 0xFF, marked);
             EXPECT_EQ(marked, visited) << k.what << ", seed " << seed;
