@@ -8,6 +8,7 @@
 #include "model/hex_map.h"
 #include "model/turn_reports.h"
 #include "model/program_state.h"
+#include "platform/fonts.h"
 #include "fonts/font_table.h"
 #include "base/text_helpers.h"
 #include "support/bench_surface.h"
@@ -62,8 +63,8 @@ void BM_OnePassOverTheVictoryBytes(benchmark::State& state)
 }
 
 // The news opens only in play, where the fonts keep the measures of short texts: the first
-// opening measures every line (`cold`: the measures dropped before each opening), a later one
-// finds them kept.
+// opening measures every line (`cold`: the measures and the piece widths lines are composed of
+// dropped before each opening), a later one finds them kept.
 void newsSummaryOpened(benchmark::State& state, bool cold)
 {
     BenchSurface screen(kWidth, kHeight);
@@ -79,6 +80,7 @@ void newsSummaryOpened(benchmark::State& state, bool cold)
             state.PauseTiming();
             DialogMediumFont.clearTextCache();
             KeptTextExtent::forgetRecentMeasures();
+            platform::forgetMeasuredPieces();
             state.ResumeTiming();
         }
         NewsDialogNew dialog(true);

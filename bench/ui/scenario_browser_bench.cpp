@@ -122,7 +122,8 @@ void BM_BrowserOpenWarm(benchmark::State& state)
         benchmark::DoNotOptimize(openBrowser(mode).get());
 }
 
-// `newTexts`: the texts' measures forgotten before each click, as for scenarios whose texts differ.
+// `newTexts`: the texts' measures forgotten before each click, as for scenarios whose texts differ
+// (the widths of the characters their lines are composed of stay kept, as in the program).
 // `withLayout`: the click followed by the layout of the refresh it asks for, the one layout a click
 // gets, where rows sized at layout take their measures. Without it only the selection's rebuild.
 void browserRowClick(benchmark::State& state, bool newTexts, bool withLayout = false)

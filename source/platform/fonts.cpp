@@ -195,10 +195,10 @@ TextMetrics Font::metrics() const
 Size Font::textExtent(std::string_view utf8, int charExtra) const
 {
     const Font& f = isNull() ? defaultFont() : *this;
-    const QString text = qtText(utf8);
     const QFontMetrics m(f.d_->font);
     // GDI adds the extra after every character, the last one included.
-    const int width = text.isEmpty() ? 0 : m.horizontalAdvance(text) + charExtra * static_cast<int>(text.size());
+    const int extra = charExtra == 0 ? 0 : charExtra * static_cast<int>(qtText(utf8).size());
+    const int width = utf8.empty() ? 0 : lineAdvance(f, utf8) + extra;
     return {std::max(0, width), m.ascent() + m.descent()};
 }
 

@@ -59,6 +59,10 @@ private:
     std::shared_ptr<const Impl> d_;
 };
 
+// Drops the widths of characters and kerned pieces that line measures are composed from (they
+// are measured again on use).
+void forgetMeasuredPieces();
+
 // The default font of a context that has none selected.
 Font defaultFont();
 

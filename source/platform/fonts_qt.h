@@ -27,4 +27,10 @@ void setShapedTextKept(bool keep);
 std::size_t shapedLinesKept();
 std::size_t shapedLineLimit();
 
+// text_drawing.cpp: the width of one line in the font (no character extra), composed from kept
+// widths of its pieces where that gives the same pixels; whether piece widths are kept (on by
+// default; turning it off, or on again, drops them).
+int lineAdvance(const Font& font, std::string_view utf8);
+void setPieceWidthsKept(bool keep);
+
 }  // namespace platform

@@ -9,7 +9,12 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -158,6 +163,114 @@ ShapedLine* keptLine(const DrawContext& dc, std::string_view utf8, const QString
     return &cache.lines.front();
 }
 
+// Widths of lines built from the widths of their pieces. Shaping a line costs far more than
+// adding numbers, and a long list measures hundreds of lines made of the same few characters.
+// The toolkit sums glyph advances in 1/64 pixel and rounds once at the end, so the sum of the
+// pieces' widths rounded the same way is the line's width, as long as nothing joins two
+// pieces. Each pair of neighbouring characters is checked once per font: a pair that shapes
+// wider or narrower than its two characters apart (kerning, a ligature) is kept in one piece,
+// measured whole. Only printable ASCII is composed this way; any other text may be shaped over
+// longer stretches (marks, scripts, direction) and is measured whole.
+using Fixed64 = std::int64_t;  // the toolkit's fixed-point unit, 1/64 pixel
+
+constexpr int kAsciiSlots = 128;
+
+struct PieceWidths {
+    Font font;  // a copy, so the font's identity cannot pass to another font while kept
+    std::array<Fixed64, kAsciiSlots> characters{};
+    std::array<bool, kAsciiSlots> characterKnown{};
+    // Per pair of characters: 0 not checked yet, 1 adds up, -1 joins.
+    std::array<std::int8_t, kAsciiSlots * kAsciiSlots> pairs{};
+    std::unordered_map<std::string, Fixed64> joinedPieces;
+};
+
+constexpr std::size_t kPieceFontLimit = 32;
+constexpr std::size_t kJoinedPieceLimit = 4096;
+constexpr std::size_t kLongestComposedText = 512;
+
+struct PieceWidthCache {
+    std::unordered_map<const Font::Impl*, std::unique_ptr<PieceWidths>> fonts;
+    bool enabled = true;
+};
+
+PieceWidthCache& pieceWidths()
+{
+    thread_local PieceWidthCache cache;
+    return cache;
+}
+
+Fixed64 shapedAdvance(const QFont& font, std::string_view ascii)
+{
+    const qreal w = QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())));
+    return static_cast<Fixed64>(std::llround(w * 64));
+}
+
+Fixed64 characterAdvance(PieceWidths& table, char c)
+{
+    const auto slot = static_cast<std::size_t>(c);
+    if (!table.characterKnown[slot]) {
+        table.characters[slot] = shapedAdvance(table.font.impl()->font, std::string_view(&c, 1));
+        table.characterKnown[slot] = true;
+    }
+    return table.characters[slot];
+}
+
+Fixed64 pieceAdvance(PieceWidths& table, std::string_view piece)
+{
+    if (piece.size() == 1)
+        return characterAdvance(table, piece[0]);
+    std::string key(piece);
+    if (auto it = table.joinedPieces.find(key); it != table.joinedPieces.end())
+        return it->second;
+    if (table.joinedPieces.size() >= kJoinedPieceLimit)
+        table.joinedPieces.clear();
+    const Fixed64 w = shapedAdvance(table.font.impl()->font, piece);
+    table.joinedPieces.emplace(std::move(key), w);
+    return w;
+}
+
+bool addsUp(PieceWidths& table, char a, char b)
+{
+    std::int8_t& known = table.pairs[static_cast<std::size_t>(a) * kAsciiSlots + static_cast<std::size_t>(b)];
+    if (known == 0) {
+        const char pair[2] = {a, b};
+        const Fixed64 joined = shapedAdvance(table.font.impl()->font, std::string_view(pair, 2));
+        known = joined == characterAdvance(table, a) + characterAdvance(table, b) ? 1 : -1;
+    }
+    return known > 0;
+}
+
+// The width in pixels when the line can be composed from kept pieces; none otherwise.
+std::optional<int> composedWidth(const Font& font, std::string_view text)
+{
+    PieceWidthCache& cache = pieceWidths();
+    if (!cache.enabled || text.size() > kLongestComposedText)
+        return std::nullopt;
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E)
+            return std::nullopt;
+    auto it = cache.fonts.find(font.impl());
+    if (it == cache.fonts.end()) {
+        if (cache.fonts.size() >= kPieceFontLimit)
+            cache.fonts.clear();
+        auto table = std::make_unique<PieceWidths>();
+        table->font = font;
+        it = cache.fonts.emplace(font.impl(), std::move(table)).first;
+    }
+    PieceWidths& table = *it->second;
+    Fixed64 sum = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!addsUp(table, text[i - 1], text[i]))
+            continue;
+        sum += pieceAdvance(table, text.substr(start, i - start));
+        start = i;
+    }
+    sum += pieceAdvance(table, text.substr(start));
+    // Rounded as the toolkit rounds its fixed-point widths: halves up.
+    return static_cast<int>((sum + 32) >> 6);
+}
+
 bool drawLine(DrawContext& dc, int x, int y, std::string_view utf8, const Rect* clipBox)
 {
     ensureToolkit();
@@ -210,6 +323,24 @@ void setShapedTextKept(bool keep)
 }
 
 std::size_t shapedLinesKept() { return shapedLines().lines.size(); }
+
+void setPieceWidthsKept(bool keep)
+{
+    PieceWidthCache& cache = pieceWidths();
+    cache.enabled = keep;
+    cache.fonts.clear();
+}
+
+void forgetMeasuredPieces() { pieceWidths().fonts.clear(); }
+
+int lineAdvance(const Font& font, std::string_view utf8)
+{
+    if (utf8.empty())
+        return 0;
+    if (const std::optional<int> w = composedWidth(font, utf8))
+        return *w;
+    return QFontMetrics(font.impl()->font).horizontalAdvance(qtText(utf8));
+}
 std::size_t shapedLineLimit() { return kShapedLineLimit; }
 
 bool DrawContext::textOut(int x, int y, std::string_view utf8) { return drawLine(*this, x, y, utf8, nullptr); }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -201,4 +203,80 @@ TEST_F(TextDrawing, KeptLinesAreBoundedAndFollowTheirOwnFont)
     setShapedTextKept(false);
     const Surface fresh = drawLineCase(c, large);
     EXPECT_EQ(firstDifference(fresh, kept), "");
+}
+
+namespace {
+
+// A line's width measured whole by the toolkit, as the plain path does.
+int shapedWidth(const Font& font, const std::string& text)
+{
+    return text.empty() ? 0 : QFontMetrics(qtFontFor(font, 0)).horizontalAdvance(qtText(text));
+}
+
+// The faces the program ships: sans and serif faces with kerning pairs, some of them with a space.
+std::vector<Font> shippedFaces()
+{
+    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSerif-Bold.ttf", "Caladea-Italic.ttf"}) {
+        const std::string path = bundledFontFile(file);
+        EXPECT_FALSE(path.empty()) << file;
+        if (!path.empty())
+            addPrivateFont(path);
+    }
+    return {
+        Font::create({"DejaVu Sans", -12, 400, false}),
+        Font::create({"DejaVu Sans", -17, 700, false}),
+        Font::create({"Liberation Sans", -13, 400, false}),
+        Font::create({"Liberation Serif", 19, 700, false}),
+        Font::create({"Caladea", -11, 400, true}),
+    };
+}
+
+}  // namespace
+
+TEST_F(TextDrawing, LineWidthsComposedFromPiecesMatchTheLineShapedWhole)
+{
+    setPieceWidthsKept(true);
+    const std::vector<std::string> lines = {
+        "News line 12: a unit of the other force was seen near the river.",
+        "AVAST Ye, To War! Try \"Typo\" 'Ya' V. W. Y.",
+        "  two leading spaces and two  inside and trailing  ",
+        " ",
+        "x",
+        "Te ", " Te", "r. y, f. \"A\" (T) [V] {W}",
+        "LT AV Yo Wa PA 1/2 11 77 0.5 -- ... <= -> !=",
+        // Ligatures of two and three letters.
+        "fi fl ff ffi ffl fff fj ft Th st ct",
+        "Tab\there", "Caf\xC3\xA9 au lait", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D world", "a\x01" "b",
+    };
+    for (const Font& font : shippedFaces()) {
+        SCOPED_TRACE(font.actualFace() + " " + std::to_string(font.spec().height));
+        // Twice: the second answer comes from the kept pieces.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const std::string& line : lines)
+                EXPECT_EQ(font.textExtent(line).width, shapedWidth(font, line)) << '"' << line << '"';
+        EXPECT_EQ(font.textExtent("Te Te", 3).width, shapedWidth(font, "Te Te") + 5 * 3);
+    }
+    // Off, lines are measured whole: the same widths.
+    setPieceWidthsKept(false);
+    const Font font = Font::create({"Liberation Sans", -13, 400, false});
+    EXPECT_EQ(font.textExtent(lines[1]).width, shapedWidth(font, lines[1]));
+    setPieceWidthsKept(true);
+}
+
+// Every pair of printable characters, so that a face kerning or joining any of them shows up:
+// such a pair must be measured as one piece.
+TEST_F(TextDrawing, EveryPairOfCharactersMeasuresAsTheWholeLine)
+{
+    setPieceWidthsKept(true);
+    for (const Font& font : shippedFaces()) {
+        SCOPED_TRACE(font.actualFace());
+        int wrong = 0;
+        for (char a = 0x20; a < 0x7F; ++a)
+            for (char b = 0x20; b < 0x7F; ++b) {
+                const std::string line = std::string("x") + a + b + "o";
+                if (font.textExtent(line).width != shapedWidth(font, line) && ++wrong <= 5)
+                    ADD_FAILURE() << '"' << line << '"';
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }

@@ -236,6 +236,33 @@ void GameDescriptionStackPanel::buildRowCells(BaseStackPanel& rowPanel, int row)
     component->marginY = DocumentFont.Spacing;
 }
 
+void GameDescriptionStackPanel::buildAllRows(BaseStackPanel& panel)
+{
+    // The rows differ only in their text, so the widest text and the tallest set the column's
+    // size: only those two are built for the measure, not every wrapped line. The extents land
+    // in the shared memo, where the visible rows find them at the layout.
+    KeptTextExtent measure;
+    int widest = -1;
+    int tallest = -1;
+    TextExtent most{-1, -1};
+    for (int row = 0, n = cachedRowCount(); row < n; ++row) {
+        const TextExtent extent = measure.get(DocumentFont, rowText(row), -1);
+        if (extent.width > most.width) {
+            most.width = extent.width;
+            widest = row;
+        }
+        if (extent.height > most.height) {
+            most.height = extent.height;
+            tallest = row;
+        }
+    }
+    if (widest < 0)
+        return;
+    buildRowCells(*addRowPanel(panel), std::min(widest, tallest));
+    if (widest != tallest)
+        buildRowCells(*addRowPanel(panel), std::max(widest, tallest));
+}
+
 void GameDescriptionStackPanel::rebuildVisibleRows()
 {
     if (dataPanel == nullptr)

@@ -73,6 +73,7 @@ public:
     int rowCount() const override;
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void rebuildVisibleRows() override;
+    void buildAllRows(BaseStackPanel& panel) override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
     // The text of row `row`: the summary lines, then the wrapped description.
     std::string lineText(int row) const override;

@@ -437,6 +437,66 @@ TEST_F(ScenarioBrowserTest, DescriptionRowsAreTheSummaryThenTheWrappedText)
     EXPECT_EQ(texts[7], "Third line");
 }
 
+namespace {
+
+// The description panel measuring its column from every row built, as lists without a shorter
+// measure do.
+class EveryRowMeasured : public GameDescriptionStackPanel {
+public:
+    using GameDescriptionStackPanel::GameDescriptionStackPanel;
+    void buildAllRows(BaseStackPanel& panel) override { BaseScrollingStackPanel::buildAllRows(panel); }
+};
+
+}  // namespace
+
+// The description's column is measured from its widest and tallest rows alone; the sizes must be
+// those every row built gives, wherever the widest line is and whatever the file type.
+TEST_F(ScenarioBrowserTest, TheDescriptionColumnMeasuresAsWithEveryRowBuilt)
+{
+    struct Case {
+        const char* what;
+        ScenarioFileSpec spec;
+    };
+    const std::string wide = "A much longer line of this description, nearly full.";
+    std::string late;
+    for (int i = 0; i < 30; ++i)
+        late += "Short line.\r\n";
+    const Case cases[] = {
+        {"the widest line far down", {"D", 2, late + wide + "\r\nEnd.", "North", "South"}},
+        {"empty lines between", {"D", 2, "\r\n\r\nWMW WMW\r\n\r\n" + wide, "North", "South"}},
+        {"the title widest", {"A title longer than any line of its own text", 2, "x", "North", "South"}},
+        {"no text", {"D", 2, "", "North", "South"}},
+        {"an incomplete scenario", {"D", 1, wide + "\r\n" + late, "North", "South"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(tree.installTutorials());
+        fs::remove_all(tree.userTutorials());
+        tree.scenario(tree.installTutorials() / "D.SCE", c.spec, 5);
+        using Table = decltype(GameDescriptionStackPanel::columnWidths);
+        Table widths{}, heights{}, everyWidths{}, everyHeights{};
+        bool measured = false;
+        script.add([&] {
+            GameSelectDialogNew* b = browser();
+            ASSERT_NE(b, nullptr);
+            refreshTopDialog();
+            measured = b->description->columnsMeasured;
+            widths = b->description->columnWidths;
+            heights = b->description->columnHeights;
+            EveryRowMeasured every(*b);
+            every.measurePass();
+            everyWidths = every.columnWidths;
+            everyHeights = every.columnHeights;
+            ScriptedSteps::pressKey(platform::VK_ESCAPE);
+        });
+        chooseScenarioToPlay(false);
+        EXPECT_TRUE(measured);
+        EXPECT_EQ(widths, everyWidths);
+        EXPECT_EQ(heights, everyHeights);
+        EXPECT_GT(widths[1][0], 0);
+    }
+}
+
 TEST_F(ScenarioBrowserTest, LaidOutAsItReads_ThumbAtTheTopCaptionsApart)
 {
     // A description longer than its window: the bar shows, and while the text shows its first
