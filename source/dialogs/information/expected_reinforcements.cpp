@@ -52,6 +52,7 @@ bool standsWithEquipment(const CUnitType* unit) { return isOnMap(unit->column, u
 WithdrawalTurns indexWithdrawalEvents()
 {
     WithdrawalTurns turns;
+    turns.byUnit.assign(kUnitCount, WithdrawalTurns::kNone);
     constexpr int kReadAhead = 8;
     for (int e = 0; e < kEventCount; ++e) {
         // The army events name units all over the table: ask for a named unit's status, slots and
@@ -66,7 +67,11 @@ WithdrawalTurns indexWithdrawalEvents()
         if (!isLiveCertainTurnEvent(event))
             continue;
         if (event.effect == kWithdrawUnitEffect || event.effect == kDisbandUnitEffect) {
-            keepEarliest(turns.byUnit, event.value, event.turn);
+            // A value outside the table names no unit.
+            if (event.value >= 0 && event.value < kUnitCount) {
+                std::int64_t& turn = turns.byUnit[static_cast<std::size_t>(event.value)];
+                turn = std::min<std::int64_t>(turn, event.turn);
+            }
         } else if (event.effect == kWithdrawArmyEffect) {
             // unitAt answers the null unit for a value outside the table, which is never valid.
             const CUnitType* named = unitAt(event.value);
@@ -88,16 +93,18 @@ bool isExpectedChange(CUnitType* unit, const WithdrawalTurns& withdrawals)
     }
     if (!standsWithEquipment(unit))
         return false;
-    const auto own = withdrawals.byUnit.find(getUnitIndex(unit));
+    const auto index = static_cast<std::size_t>(getUnitIndex(unit));
+    const std::int64_t ownTurn = index < withdrawals.byUnit.size() ? withdrawals.byUnit[index] : WithdrawalTurns::kNone;
     const auto army = withdrawals.byColourGroup.find(colourGroupOf(unit));
-    const bool hasOwn = own != withdrawals.byUnit.end();
+    const bool hasOwn = ownTurn != WithdrawalTurns::kNone;
+    const int own = hasOwn ? static_cast<int>(ownTurn) : 0;
     const bool hasArmy = army != withdrawals.byColourGroup.end();
     if (!hasOwn && !hasArmy)
         return false;
     if (hasOwn && hasArmy)
-        unit->entry = army->second <= own->second ? army->second : own->second;
+        unit->entry = army->second <= own ? army->second : own;
     else
-        unit->entry = hasOwn ? own->second : army->second;
+        unit->entry = hasOwn ? own : army->second;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,9 @@ enum ExpectedColumn : int {
 // index) and of those that withdraw an army (by the colour group of the unit they name). Built
 // once per collection, so that each unit looks its events up instead of scanning the table.
 struct WithdrawalTurns {
-    std::unordered_map<int, int> byUnit;
+    // One turn per unit of the table, kNone (beyond every turn) where no event names the unit.
+    static constexpr std::int64_t kNone = INT64_MAX;
+    std::vector<std::int64_t> byUnit;
     std::unordered_map<int, int> byColourGroup;
 };
 WithdrawalTurns indexWithdrawalEvents();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,8 @@ TEST_F(ReinforcementListsTest, Expected_WithdrawalsByCertainLiveTurnEvents_TheEa
     // Events a file may bring that name nothing or lie outside their ranges: read, never listed.
     turnEvent(5, kWithdrawArmy, 2, 999999);
     turnEvent(6, kWithdrawUnit, 2, -1);
+    turnEvent(11, kWithdrawUnit, 2, kUnitCount);
+    turnEvent(12, kDisbandUnit, 2, INT32_MAX);
     turnEvent(7, kWithdrawUnit, 1, getUnitIndex(otherGroup));
     eventTable[7].state = 1;  // not yet armed
     turnEvent(8, 74, 1, getUnitIndex(otherGroup));
