@@ -54,10 +54,12 @@ void BM_ExpectedCollectAndSort(benchmark::State& state)
     for (auto _ : state) {
         std::vector<CUnitType*> units = collectExpectedUnits(0);
         for (const int column : {kExpectedTurnColumn, kExpectedUnitColumn}) {
-            stableSortByKeys(units, [column](CUnitType* u) { return expectedSortKey(u, column); },
-                             [column](const ExpectedSortKey& a, const ExpectedSortKey& b) {
-                                 return expectedOrdersBefore(column, true, a, b);
-                             });
+            stableSortByLeads(
+                units, [column](CUnitType* u) { return expectedSortKey(u, column); },
+                [column](const ExpectedSortKey& k) { return expectedSortLead(column, true, k); },
+                [column](const ExpectedSortKey& a, const ExpectedSortKey& b) {
+                    return expectedOrdersBefore(column, true, a, b);
+                });
         }
         benchmark::DoNotOptimize(units.data());
     }

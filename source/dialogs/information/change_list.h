@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,27 +100,96 @@ protected:
     int sortableColumns;
 };
 
+inline constexpr std::size_t kKeyReadAhead = 8;
+
+// The keys of `entries`, read once per entry by `keyOf(entry)`.
+template <class Entry, class KeyOf>
+auto readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf)
+{
+    std::vector<decltype(keyOf(entries.front()))> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Entries that point into a table are read out of order once sorted: asking for a record a
+        // few entries ahead lets those reads overlap instead of waiting for memory one by one.
+        if constexpr (std::is_pointer_v<Entry>)
+            if (i + kKeyReadAhead < entries.size())
+                __builtin_prefetch(entries[i + kKeyReadAhead]);
+        keys.push_back(keyOf(entries[i]));
+    }
+    return keys;
+}
+
+// The entries in the order `order` gives by position.
+template <class Entry, class Positions, class PositionOf>
+void reorderEntries(std::vector<Entry>& entries, const Positions& order, PositionOf positionOf)
+{
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& p : order)
+        sorted.push_back(std::move(entries[positionOf(p)]));
+    entries = std::move(sorted);
+}
+
 // A stable sort of `entries` by keys read once per entry: `keyOf(entry)` makes the key, and
 // `before(a, b)` orders two keys (listed keys before unlisted ones is the caller's rule).
 template <class Entry, class KeyOf, class Before>
 void stableSortByKeys(std::vector<Entry>& entries, KeyOf keyOf, Before before)
 {
-    using Key = decltype(keyOf(entries.front()));
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (const Entry& entry : entries)
-        keys.push_back(keyOf(entry));
+    if (entries.empty())
+        return;
+    const auto keys = readSortKeys(entries, keyOf);
     // The merge moves small indices; the keys (names among them) stay where they were built.
     std::vector<std::uint32_t> order(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return before(keys[a], keys[b]); });
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const std::uint32_t i : order)
-        sorted.push_back(std::move(entries[i]));
-    entries = std::move(sorted);
+    reorderEntries(entries, order, [](std::uint32_t i) { return i; });
+}
+
+// The leading words of a key in one column and direction, compared as (group, first, second): a
+// smaller lead orders first, and only equal leads go on to the keys' own comparison, unless both
+// are `whole` (the lead is all the column compares of the key). A lead must never order two keys
+// against that comparison.
+struct SortLead {
+    std::uint32_t group = 0;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool whole = true;
+};
+
+// The same sort, with most comparisons settled on the leads that `leadOf(key)` makes: the merge
+// then moves small records in order instead of reading keys all over memory at every step.
+template <class Entry, class KeyOf, class LeadOf, class Before>
+void stableSortByLeads(std::vector<Entry>& entries, KeyOf keyOf, LeadOf leadOf, Before before)
+{
+    if (entries.empty())
+        return;
+    const auto keys = readSortKeys(entries, keyOf);
+    struct Record {
+        std::uint64_t first;
+        std::uint64_t second;
+        std::uint32_t group;
+        std::uint32_t position;  // top bit: the lead is not the whole key
+    };
+    constexpr std::uint32_t kPart = 0x80000000u;
+    std::vector<Record> records(entries.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const SortLead lead = leadOf(keys[i]);
+        records[i] = {lead.first, lead.second, lead.group, static_cast<std::uint32_t>(i) | (lead.whole ? 0 : kPart)};
+    }
+    std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second != b.second)
+            return a.second < b.second;
+        if (((a.position | b.position) & kPart) == 0)
+            return false;
+        return before(keys[a.position & ~kPart], keys[b.position & ~kPart]);
+    });
+    reorderEntries(entries, records, [](const Record& r) { return r.position & ~kPart; });
 }
 
 // A reinforcement list over the side's units: collected in table order by its test, sorted by
@@ -133,6 +203,8 @@ public:
         Key (*keyOf)(const CUnitType* unit, int column);
         bool (*ordersBefore)(int column, bool ascending, const Key& a, const Key& b);
         void (*buildRow)(BaseStackPanel& row, CUnitType* unit);
+        // The leading words of a key (stableSortByLeads), when the list has them.
+        SortLead (*leadOf)(int column, bool ascending, const Key& key) = nullptr;
     };
     UnitChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns, const Rules& rules)
         : ChangeListPanel(visibleRows, std::move(titles), sortableColumns), rules(rules)
@@ -156,9 +228,12 @@ private:
         const bool ascending = isSortAscending();
         const auto ordersBefore = rules.ordersBefore;
         const auto keyOf = rules.keyOf;
-        stableSortByKeys(
-            entries, [&](CUnitType* unit) { return keyOf(unit, column); },
-            [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); });
+        const auto key = [&](CUnitType* unit) { return keyOf(unit, column); };
+        const auto before = [&](const Key& a, const Key& b) { return ordersBefore(column, ascending, a, b); };
+        if (const auto leadOf = rules.leadOf)
+            stableSortByLeads(entries, key, [&](const Key& k) { return leadOf(column, ascending, k); }, before);
+        else
+            stableSortByKeys(entries, key, before);
         rowCountCache = -1;
     }
 

@@ -2,6 +2,7 @@
 #include "dialogs/information/expected_reinforcements.h"
 
 #include "dialogs/units/alphanum_compare.h"
+#include "dialogs/units/list_sort_keys.h"
 #include "model/attack_orders.h"
 #include "model/calendar_dates.h"
 #include "model/hex_map.h"
@@ -51,11 +52,26 @@ bool standsWithEquipment(const CUnitType* unit) { return isOnMap(unit->column, u
 WithdrawalTurns indexWithdrawalEvents()
 {
     WithdrawalTurns turns;
-    for (const EventRecord& event : eventTable) {
+    turns.byUnit.assign(kUnitCount, WithdrawalTurns::kNone);
+    constexpr int kReadAhead = 8;
+    for (int e = 0; e < kEventCount; ++e) {
+        // The army events name units all over the table: ask for a named unit's status, slots and
+        // colour a few events ahead, so that those reads overlap.
+        if (e + kReadAhead < kEventCount && eventTable[e + kReadAhead].effect == kWithdrawArmyEffect) {
+            const CUnitType* ahead = unitAt(eventTable[e + kReadAhead].value);
+            __builtin_prefetch(&ahead->slots[0]);
+            __builtin_prefetch(&ahead->iconId);
+            __builtin_prefetch(&ahead->status);
+        }
+        const EventRecord& event = eventTable[e];
         if (!isLiveCertainTurnEvent(event))
             continue;
         if (event.effect == kWithdrawUnitEffect || event.effect == kDisbandUnitEffect) {
-            keepEarliest(turns.byUnit, event.value, event.turn);
+            // A value outside the table names no unit.
+            if (event.value >= 0 && event.value < kUnitCount) {
+                std::int64_t& turn = turns.byUnit[static_cast<std::size_t>(event.value)];
+                turn = std::min<std::int64_t>(turn, event.turn);
+            }
         } else if (event.effect == kWithdrawArmyEffect) {
             // unitAt answers the null unit for a value outside the table, which is never valid.
             const CUnitType* named = unitAt(event.value);
@@ -77,16 +93,18 @@ bool isExpectedChange(CUnitType* unit, const WithdrawalTurns& withdrawals)
     }
     if (!standsWithEquipment(unit))
         return false;
-    const auto own = withdrawals.byUnit.find(getUnitIndex(unit));
+    const auto index = static_cast<std::size_t>(getUnitIndex(unit));
+    const std::int64_t ownTurn = index < withdrawals.byUnit.size() ? withdrawals.byUnit[index] : WithdrawalTurns::kNone;
     const auto army = withdrawals.byColourGroup.find(colourGroupOf(unit));
-    const bool hasOwn = own != withdrawals.byUnit.end();
+    const bool hasOwn = ownTurn != WithdrawalTurns::kNone;
+    const int own = hasOwn ? static_cast<int>(ownTurn) : 0;
     const bool hasArmy = army != withdrawals.byColourGroup.end();
     if (!hasOwn && !hasArmy)
         return false;
     if (hasOwn && hasArmy)
-        unit->entry = army->second <= own->second ? army->second : own->second;
+        unit->entry = army->second <= own ? army->second : own;
     else
-        unit->entry = hasOwn ? own->second : army->second;
+        unit->entry = hasOwn ? own : army->second;
     return true;
 }
 
@@ -120,16 +138,16 @@ ExpectedSortKey expectedSortKey(const CUnitType* unit, int column)
         return key;
     switch (column) {
     case kExpectedTurnColumn:
-    case kExpectedDateColumn: key.entry = unit->entry; break;
-    case kExpectedLocationColumn: std::tie(key.column, key.row) = expectedLocationOf(unit); break;
-    case kExpectedUnitColumn: key.name = alphanumSortKey(unitName(unit)); break;
-    case kExpectedFormationColumn: key.formation = alphanumSortKey(getUnitFormationName(unit)); break;
+    case kExpectedDateColumn: key.first = unit->entry; break;
+    case kExpectedLocationColumn: std::tie(key.first, key.second) = expectedLocationOf(unit); break;
+    case kExpectedUnitColumn: key.text = NaturalKey(unitName(unit)); break;
+    case kExpectedFormationColumn: key.text = NaturalKey(getUnitFormationName(unit)); break;
     case kExpectedIconTypeColumn:
         key.air = isAirUnit(unit);
         if (key.air) {
             // The "Strength" figure of the Unit Info text.
-            key.strength = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
-            key.fireRange = unitFireRange(unit);
+            key.first = getUnitDisplayStrength(unit, 13) + getUnitDisplayStrength(unit, 4);
+            key.second = unitFireRange(unit);
         }
         break;
     default: break;
@@ -145,19 +163,49 @@ bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, 
         return true;
     switch (column) {
     case kExpectedTurnColumn:
-    case kExpectedDateColumn: return inDirection(ascending, a.entry, b.entry);
+    case kExpectedDateColumn: return inDirection(ascending, a.first, b.first);
     case kExpectedLocationColumn:
-        return hexOrdersBefore(ascending, a.column, a.row, b.column, b.row);
-    case kExpectedUnitColumn: return inDirection(ascending, a.name, b.name);
-    case kExpectedFormationColumn: return inDirection(ascending, a.formation, b.formation);
+        return hexOrdersBefore(ascending, a.first, a.second, b.first, b.second);
+    case kExpectedUnitColumn:
+    case kExpectedFormationColumn: return inDirection(ascending, a.text, b.text);
     case kExpectedIconTypeColumn:
         if (a.air != b.air)
             return a.air;
         if (!a.air)
             return false;
-        return ascending ? a.strength < b.strength : a.fireRange < b.fireRange;
+        return ascending ? a.first < b.first : a.second < b.second;
     default: return false;
     }
+}
+
+SortLead expectedSortLead(int column, bool ascending, const ExpectedSortKey& key)
+{
+    SortLead lead;
+    if (!key.listed) {
+        lead.group = 1;
+        return lead;
+    }
+    switch (column) {
+    case kExpectedTurnColumn:
+    case kExpectedDateColumn: lead.first = directed(key.first, ascending); break;
+    case kExpectedLocationColumn:
+        lead.first = ascending ? packPair(key.first, key.second) : packPair(key.second, key.first);
+        break;
+    case kExpectedUnitColumn:
+    case kExpectedFormationColumn:
+        lead.first = ascending ? key.text.high : ~key.text.high;
+        lead.second = ascending ? key.text.low : ~key.text.low;
+        lead.whole = key.text.rest == nullptr;
+        break;
+    case kExpectedIconTypeColumn:
+        // Air units first; the others all equal.
+        lead.first = key.air ? 0 : 1;
+        if (key.air)
+            lead.second = directed(ascending ? key.first : key.second, true);
+        break;
+    default: break;
+    }
+    return lead;
 }
 
 std::vector<CUnitType*> collectExpectedUnits(int force)
@@ -198,7 +246,7 @@ ReinforcementsExpectedStackPanel::ReinforcementsExpectedStackPanel()
                            FORMATION_STRING, ICON_NAME_STRING, UNIT_INFO_STRING},
                           kExpectedUnitInfoColumn,
                           {isCollectedExpectedUnit, collectExpectedUnits, expectedSortKey, expectedOrdersBefore,
-                           buildExpectedRow})
+                           buildExpectedRow, expectedSortLead})
 {
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "dialogs/information/change_list.h"
+#include "dialogs/units/alphanum_compare.h"
 #include "model/unit_record.h"
 #include "model/unit_table.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +32,9 @@ enum ExpectedColumn : int {
 // index) and of those that withdraw an army (by the colour group of the unit they name). Built
 // once per collection, so that each unit looks its events up instead of scanning the table.
 struct WithdrawalTurns {
-    std::unordered_map<int, int> byUnit;
+    // One turn per unit of the table, kNone (beyond every turn) where no event names the unit.
+    static constexpr std::int64_t kNone = INT64_MAX;
+    std::vector<std::int64_t> byUnit;
     std::unordered_map<int, int> byColourGroup;
 };
 WithdrawalTurns indexWithdrawalEvents();
@@ -51,20 +55,20 @@ std::string expectedLocationText(const CUnitType* unit);
 // never writes) the units.
 struct ExpectedSortKey {
     bool listed = false;
-    int entry = 0;
-    int column = 0;
-    int row = 0;
-    std::string name;       // natural-order key
-    std::string formation;  // natural-order key
     bool air = false;
-    int strength = 0;
-    int fireRange = 0;
+    int first = 0;    // ENTRY, the hex's column, or an air unit's strength
+    int second = 0;   // the hex's row or an air unit's fire range
+    NaturalKey text;  // the unit's name or its formation's
 };
 // Only what `column` compares is filled in.
 ExpectedSortKey expectedSortKey(const CUnitType* unit, int column);
 // True when `a` orders strictly before `b` in the column and direction; unlisted keys after
 // listed ones whichever the direction; "Unit Info" has no order.
 bool expectedOrdersBefore(int column, bool ascending, const ExpectedSortKey& a, const ExpectedSortKey& b);
+
+// The leading words of a key: they never order two keys against expectedOrdersBefore, and most
+// comparisons end on them.
+SortLead expectedSortLead(int column, bool ascending, const ExpectedSortKey& key);
 
 // The units of `force` that pass the test, in table order (ENTRY written as the test writes it).
 std::vector<CUnitType*> collectExpectedUnits(int force);

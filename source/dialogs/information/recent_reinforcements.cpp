@@ -48,7 +48,7 @@ RecentSortKey recentSortKey(const CUnitType* unit, int column)
     if (!key.listed)
         return key;
     switch (column) {
-    case kRecentUnitColumn: key.name = alphanumSortKey(unitName(unit)); break;
+    case kRecentUnitColumn: key.name = NaturalKey(unitName(unit)); break;
     case kRecentMissionColumn: key.status = getUnitStatusText(unit); break;
     case kRecentLocationColumn:
         key.column = unit->column;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/information/change_list.h"
+#include "dialogs/units/alphanum_compare.h"
 #include "model/unit_record.h"
 
 #include <string>
@@ -30,7 +31,7 @@ bool hasArrived(const CUnitType* unit);
 
 struct RecentSortKey {
     bool listed = false;
-    std::string name;  // natural-order key
+    NaturalKey name;
     std::string status;
     int column = 0;
     int row = 0;

@@ -2,7 +2,9 @@
 #include "dialogs/units/alphanum_compare.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -128,4 +130,35 @@ std::string alphanumSortKey(std::string_view text)
     std::string key;
     appendAlphanumSortKey(text, key);
     return key;
+}
+
+NaturalKey::NaturalKey(std::string_view text)
+{
+    constexpr std::size_t kWordBytes = 16;
+    constexpr std::size_t kShortText = 40;
+    // A key shorter than the two words reads zeros past its end; a key never ends in a 0 byte, so
+    // two keys whose words and rests are equal are the same key.
+    char buffer[alphanumSortKeyBound(kShortText) + kWordBytes] = {};
+    std::string longKey;
+    const char* key = buffer;
+    std::size_t size = 0;
+    if (text.size() <= kShortText) {
+        size = writeAlphanumSortKey(text, buffer);
+    } else {
+        appendAlphanumSortKey(text, longKey);
+        longKey.resize(std::max(longKey.size(), kWordBytes), '\0');
+        size = longKey.size();
+        key = longKey.data();
+    }
+    const auto word = [](const char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        if constexpr (std::endian::native == std::endian::little)
+            w = __builtin_bswap64(w);
+        return w;
+    };
+    high = word(key);
+    low = word(key + 8);
+    if (size > kWordBytes)
+        rest = std::make_unique<const std::string>(key + kWordBytes, size - kWordBytes);
 }

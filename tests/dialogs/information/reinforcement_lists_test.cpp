@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace zarvonne::test {
 namespace {
 
@@ -173,6 +178,8 @@ TEST_F(ReinforcementListsTest, Expected_WithdrawalsByCertainLiveTurnEvents_TheEa
     // Events a file may bring that name nothing or lie outside their ranges: read, never listed.
     turnEvent(5, kWithdrawArmy, 2, 999999);
     turnEvent(6, kWithdrawUnit, 2, -1);
+    turnEvent(11, kWithdrawUnit, 2, kUnitCount);
+    turnEvent(12, kDisbandUnit, 2, INT32_MAX);
     turnEvent(7, kWithdrawUnit, 1, getUnitIndex(otherGroup));
     eventTable[7].state = 1;  // not yet armed
     turnEvent(8, 74, 1, getUnitIndex(otherGroup));
@@ -228,10 +235,16 @@ TEST_F(ReinforcementListsTest, Expected_ComparatorsBothWays_SortingTwiceLeavesEv
     const auto sorted = [&](int column, bool ascending) {
         std::vector<CUnitType*> units = collected;
         units.push_back(nullptr);
-        stableSortByKeys(units, [&](CUnitType* u) { return expectedSortKey(u, column); },
-                         [&](const ExpectedSortKey& a, const ExpectedSortKey& b) {
-                             return expectedOrdersBefore(column, ascending, a, b);
-                         });
+        const auto key = [&](CUnitType* u) { return expectedSortKey(u, column); };
+        const auto before = [&](const ExpectedSortKey& a, const ExpectedSortKey& b) {
+            return expectedOrdersBefore(column, ascending, a, b);
+        };
+        std::vector<CUnitType*> plain = units;
+        stableSortByKeys(plain, key, before);
+        // The list sorts on the keys' leading words: the same order.
+        stableSortByLeads(units, key, [&](const ExpectedSortKey& k) { return expectedSortLead(column, ascending, k); },
+                          before);
+        EXPECT_EQ(units, plain) << column << " " << ascending;
         EXPECT_EQ(units.back(), nullptr) << "empty entries stay last";
         units.pop_back();
         return namesOf(units);
@@ -260,14 +273,65 @@ TEST_F(ReinforcementListsTest, Expected_ComparatorsBothWays_SortingTwiceLeavesEv
     EXPECT_EQ((std::vector<int>{unit9->entry, unit10->entry, third->entry, withdrawn->entry}), entries);
 }
 
+// The list sorts on the leading words of its keys and asks the comparator only when those are
+// equal: every column both ways must give the comparator's own stable order, over keys with ties,
+// negative values, air and ground units, unlisted entries, and names that agree in their first 16
+// key bytes and differ after them.
+TEST(ExpectedSortLeads, OrderAsTheComparatorDoesInEveryColumnBothWays)
+{
+    struct Made {
+        bool listed;
+        bool air;
+        int first;
+        int second;
+        std::string name;
+    };
+    const std::vector<std::string> names = {"Unit 9", "Unit 10", "Unit 010", "unit 9", "Alpha", "",
+                                            "Reconnaissance Squadron", "Reconnaissance Squadron 7",
+                                            "Reconnaissance Squadron 12", "Reconnaissance Squadrons",
+                                            "Battalion Groups", "Battalion Groupt", "\xc3\xa9clair",
+                                            std::string(60, 'x') + "1", std::string(60, 'x') + "01",
+                                            std::string(60, 'x') + "2"};
+    std::mt19937 random(11);
+    std::vector<Made> made;
+    for (int i = 0; i < 300; ++i)
+        made.push_back({random() % 9 != 0, random() % 3 == 0, static_cast<int>(random() % 7) - 3,
+                        static_cast<int>(random() % 5) - 2, names[random() % names.size()]});
+    std::vector<int> entries(made.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = static_cast<int>(i);
+    const auto key = [&](int i) {
+        ExpectedSortKey k;
+        const Made& m = made[static_cast<std::size_t>(i)];
+        k.listed = m.listed;
+        k.air = m.air;
+        k.first = m.first;
+        k.second = m.second;
+        k.text = NaturalKey(m.name);
+        return k;
+    };
+    for (int column = 0; column < kExpectedColumnCount; ++column)
+        for (const bool ascending : {true, false}) {
+            const auto before = [&](const ExpectedSortKey& a, const ExpectedSortKey& b) {
+                return expectedOrdersBefore(column, ascending, a, b);
+            };
+            std::vector<int> plain = entries;
+            stableSortByKeys(plain, key, before);
+            std::vector<int> led = entries;
+            stableSortByLeads(led, key, [&](const ExpectedSortKey& k) { return expectedSortLead(column, ascending, k); },
+                              before);
+            EXPECT_EQ(led, plain) << "column " << column << (ascending ? " ascending" : " descending");
+        }
+}
+
 TEST_F(ReinforcementListsTest, Expected_AirUnitsFirst_ByStrengthOneWay_ByFireRangeTheOther)
 {
     const auto key = [](bool air, int strength, int fireRange) {
         ExpectedSortKey k;
         k.listed = true;
         k.air = air;
-        k.strength = strength;
-        k.fireRange = fireRange;
+        k.first = strength;
+        k.second = fireRange;
         return k;
     };
     const ExpectedSortKey ground = key(false, 0, 0);
@@ -418,8 +482,8 @@ TEST_F(ReinforcementListsTest, Recent_TheMissionButtonRenewsOnlyAChangedStatus_N
 
 TEST_F(ReinforcementListsTest, Recent_ComparatorsBothWays)
 {
-    RecentSortKey a{.listed = true, .name = "a", .status = "Defending", .column = 3, .row = 9, .strength = 5, .moves = 2};
-    RecentSortKey b{.listed = true, .name = "b", .status = "Attack", .column = 9, .row = 3, .strength = 9, .moves = 1};
+    RecentSortKey a{.listed = true, .name = NaturalKey("a"), .status = "Defending", .column = 3, .row = 9, .strength = 5, .moves = 2};
+    RecentSortKey b{.listed = true, .name = NaturalKey("b"), .status = "Attack", .column = 9, .row = 3, .strength = 9, .moves = 1};
     struct Case {
         int column;
         bool ascending;

@@ -1,5 +1,5 @@
 // Natural-order comparison and its sort keys: the table of orders a player sees in the lists, and the consistency a
-// sort relies on (antisymmetry and transitivity over generated names).
+// sort relies on (antisymmetry and transitivity over generated names); the two-word keys a list keeps order the same.
 #include "dialogs/units/alphanum_compare.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +38,22 @@ TEST(AlphanumCompare, OrdersNamesAsAPlayerReadsThem)
         {"a", "b", -1},
         {"B", "a", -1},                    // bytes, not letters: capitals first
         {"\xc3\xa9", "e", -1},             // a lead byte orders as a negative byte
+        // Keys of 16 bytes and more: the two leading words equal, the order settled past them.
+        {"Battalion Groups", "Battalion Groupt", -1},            // exactly the two words
+        {"Battalion Groups", "Battalion Groups A", -1},          // 16 bytes against 18
+        {"Battalion Group 12 A", "Battalion Group 12 B", -1},    // differ after the words
+        {"Battalion Group 012 B", "Battalion Group 12 B", 0},
+        {"Battalion Group 9 Z", "Battalion Group 10 A", -1},     // the run's length inside the words
+        {"Reconnaissance Squadron 7", "Reconnaissance Squadron", 1},
+        {"Reconnaissance Squadron", "Reconnaissance Squadron", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sign(alphanumCompare(c.left, c.right)), c.order) << c.left << " | " << c.right;
         EXPECT_EQ(sign(alphanumSortKey(c.left).compare(alphanumSortKey(c.right))), c.order)
             << "key: " << c.left << " | " << c.right;
+        EXPECT_EQ(sign(NaturalKey(c.left).compare(NaturalKey(c.right))), c.order)
+            << "words: " << c.left << " | " << c.right;
+        EXPECT_EQ(NaturalKey(c.left) < NaturalKey(c.right), c.order < 0) << c.left << " | " << c.right;
     }
 }
 
@@ -67,6 +78,7 @@ TEST(AlphanumCompare, IsAConsistentOrderOverGeneratedNames)
         const int ab = sign(alphanumCompare(a, b));
         // The sort keys order exactly as the comparison does.
         ASSERT_EQ(sign(alphanumSortKey(a).compare(alphanumSortKey(b))), ab) << a << " | " << b;
+        ASSERT_EQ(sign(NaturalKey(a).compare(NaturalKey(b))), ab) << "words: " << a << " | " << b;
         const int bc = sign(alphanumCompare(b, c));
         const int ac = sign(alphanumCompare(a, c));
         ASSERT_EQ(ab, -sign(alphanumCompare(b, a))) << a << " | " << b;
