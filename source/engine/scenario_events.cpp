@@ -21,6 +21,7 @@
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
+#include "model/map_extent.h"
 #include "model/name_table_lookup.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
@@ -341,8 +342,14 @@ bool executeEvent(int index)
 void runScenarioEvents()
 {
     handledThisTurn.reset();
-    for (int i = 0; i < kHexCount; ++i)
-        terrainGrid[i].sideMarks &= static_cast<std::uint8_t>(~(kRefugeeMark[0] | kRefugeeMark[1]));
+    // Past the used extent no hex holds a mark, and a hex is written only where one is: a store to
+    // every hex of the grid made all its pages the program's own, a small map's too.
+    const std::uint8_t refugees = kRefugeeMark[0] | kRefugeeMark[1];
+    const MapExtent used = usedMapExtent();
+    for (int c = 0; c < used.columns; ++c)
+        for (int r = 0; r < used.rows; ++r)
+            if (TerrainTile& tile = terrainGrid[hexIndex(c, r)]; (tile.sideMarks & refugees) != 0)
+                tile.sideMarks &= static_cast<std::uint8_t>(~refugees);
     for (EventRecord& event : eventTable)
         if (event.state == kEventFiresNow)
             event.state = kEventExecuted;

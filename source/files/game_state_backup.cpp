@@ -64,20 +64,6 @@ std::uint8_t* columnOf(const MapTable& table, int column)
     return table.base + static_cast<std::size_t>(hexIndex(column, 0)) * table.cellSize;
 }
 
-// The corner within `used` past which every map table is clear now. A new empty map has bounds of
-// 700 x 700 but holds nothing: looking is far cheaper than copying its 27 MB, and pages never
-// written are only read, so they cost no memory. Past `used` the tables are clear already, so a
-// small map is looked at only as far as it reaches.
-MapExtent heldMapExtent(MapExtent used)
-{
-    MapExtent held{0, 0};
-    for (const MapTable& table : mapTables()) {
-        const MapExtent content = tableContentExtent(table.base, table.cellSize, used);
-        held = {std::max(held.columns, content.columns), std::max(held.rows, content.rows)};
-    }
-    return held;
-}
-
 // The unit and formation tables as the program starts, all zero bytes: before the first game the
 // blank records are not made yet, so nothing tells a used record from a blank one, but none is used.
 std::array<std::span<std::uint8_t>, 2> recordTableBytes()

@@ -192,6 +192,33 @@ struct GzipInput {
         }
         return true;
     }
+
+    // A large read (the map grids, mostly clear) goes through a piece of its own, and a piece is
+    // written only where it differs from what is there: a clear page left unwritten costs no memory.
+    static constexpr std::size_t kComparedPiece = 16384;
+    std::unique_ptr<std::uint8_t[]> piece;
+
+    bool inflateWhereChanged(PlainFile& file, std::uint8_t* out, std::size_t n)
+    {
+        if (n < 4 * kComparedPiece) {
+            return inflateInto(file, out, n);
+        }
+        if (piece == nullptr) {
+            piece = std::make_unique<std::uint8_t[]>(kComparedPiece);
+        }
+        while (n > 0) {
+            const std::size_t size = std::min(n, kComparedPiece);
+            if (!inflateInto(file, piece.get(), size)) {
+                return false;
+            }
+            if (std::memcmp(out, piece.get(), size) != 0) {
+                std::memcpy(out, piece.get(), size);
+            }
+            out += size;
+            n -= size;
+        }
+        return true;
+    }
 };
 
 ScenarioFileReader::ScenarioFileReader() = default;
@@ -236,7 +263,7 @@ bool ScenarioFileReader::open(const std::filesystem::path& path, bool forcePlain
 bool ScenarioFileReader::read(void* bytes, std::size_t n)
 {
     if (gzip_ != nullptr) {
-        return gzip_->inflateInto(plain_, static_cast<std::uint8_t*>(bytes), n);
+        return gzip_->inflateWhereChanged(plain_, static_cast<std::uint8_t*>(bytes), n);
     }
     return plain_.readExact(bytes, n);
 }

@@ -103,16 +103,19 @@ void compose(UberBitmap& sheet, int slot, const UberBitmap& units, const Counter
 
 }  // namespace
 
-bool colourSchemeInUse(int scheme)
+std::vector<bool> colourSchemesInUse()
 {
+    std::vector<bool> inUse(kCounterColourCount, false);
     if (programState == kStateEntryScreen)
-        return false;
+        return inUse;
     for (int i = 0; i < kUnitCount; ++i) {
         const CUnitType* unit = &unitTable[i];
-        if (isValidUnit(unit) && unit->iconId / 128 == scheme)
-            return true;
+        // A scheme past the sheets (a hostile file's icon) names no sheet.
+        const int scheme = unit->iconId / 128;
+        if (scheme >= 0 && scheme < kCounterColourCount && !inUse[static_cast<std::size_t>(scheme)] && isValidUnit(unit))
+            inUse[static_cast<std::size_t>(scheme)] = true;
     }
-    return false;
+    return inUse;
 }
 
 void colourizeCounterLayer(platform::Surface& destination, const platform::Surface& mask,
@@ -332,10 +335,13 @@ void buildCounterSheets(bool allSchemes)
         sheet.Restore(slot, true);
         compose(sheet, slot, units, prepared ? &*prepared : nullptr, scheme, std::move(old));
     };
+    std::vector<bool> built(kCounterColourCount, true);
+    if (!allSchemes)
+        built = colourSchemesInUse();
     const std::optional<CounterSheetMasters> huge = prepare(kHugeSlot);
     const std::optional<CounterSheetMasters> large = prepare(kLargeSlot);
     for (int s = 0; s < kCounterColourCount; ++s) {
-        if (!allSchemes && !colourSchemeInUse(s))
+        if (!built[static_cast<std::size_t>(s)])
             continue;
         UberBitmap& sheet = counterSheets[s];
         std::shared_ptr<platform::Surface> oldHuge = sheet.saved[kHugeSlot].image;
@@ -346,7 +352,7 @@ void buildCounterSheets(bool allSchemes)
     }
     const std::optional<CounterSheetMasters> small = prepare(kSmallSlot);
     for (int s = 0; s < kCounterColourCount; ++s) {
-        if (!allSchemes && !colourSchemeInUse(s))
+        if (!built[static_cast<std::size_t>(s)])
             continue;
         UberBitmap& sheet = smallCounterSheets[s];
         std::shared_ptr<platform::Surface> old = sheet.saved[kSmallSlot].image;

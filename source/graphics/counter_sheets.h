@@ -17,8 +17,9 @@ struct UnitColorSet;
 // The numbers sheet: a band per colour scheme; its variants by view slot 5, 0 and 1.
 extern UberBitmap counterNumbers;
 
-// True when a unit of either force has the scheme (never on the entry screen).
-bool colourSchemeInUse(int scheme);
+// For each colour scheme, whether a unit of either force has it (none on the entry screen). One pass
+// over the units serves every scheme: a pass per scheme was a sixth of the start-up.
+std::vector<bool> colourSchemesInUse();
 
 // Masters smaller than the sheet are read with their coordinates taken modulo their own size.
 // Where the mask's red byte is set: the background's colour overlay-blended with `rrggbb`.

@@ -167,6 +167,16 @@ MapExtent tableContentExtent(const void* table, std::size_t cellSize, MapExtent 
     return extent;
 }
 
+MapExtent heldMapExtent(MapExtent within)
+{
+    MapExtent held = tableContentExtent(terrainGrid, sizeof(TerrainTile), within);
+    for (const auto& grid : forceSupplyGrid) {
+        const MapExtent content = tableContentExtent(grid, sizeof grid[0], within);
+        held = {std::max(held.columns, content.columns), std::max(held.rows, content.rows)};
+    }
+    return held;
+}
+
 void setMapBounds(int maxColumn, int maxRow)
 {
     // The readers bring a file's bounds into range themselves; a value outside here is a fault.
@@ -471,10 +481,11 @@ void clearStackHeads(int columns, int rows)
 
 void resetMapGrid()
 {
-    // Only as far as anything was written: past that the tables are clear already.
-    const MapExtent used = usedMapExtent();
-    const int columns = std::clamp(used.columns, 0, kMapSize);
-    const int rows = std::clamp(used.rows, 0, kMapSize);
+    // Only as far as anything is held: past that the tables are clear already. The bounds of a new
+    // map (and of the program's start) are the largest, so what they cover is looked at first.
+    const MapExtent held = heldMapExtent(usedMapExtent());
+    const int columns = std::clamp(held.columns, 0, kMapSize);
+    const int rows = std::clamp(held.rows, 0, kMapSize);
     if (rows * 2 >= kMapSize) {
         // One write over the columns, the clear rows under them included: a single large clear
         // streams past the cache, where one per column reads every line before writing it.

@@ -22,3 +22,7 @@ MapExtent tableContentExtent(const void* table, std::size_t cellSize);
 // The same looking only at the hexes inside `within`: where the rest is known to be clear, a small
 // map costs only its own hexes.
 MapExtent tableContentExtent(const void* table, std::size_t cellSize, MapExtent within);
+// How far the map tables (terrainGrid and both forceSupplyGrid) hold anything within `within`, found by
+// looking. A new empty map has bounds of 700 x 700 but holds nothing: looking writes nothing, so
+// pages never written cost no memory, where clearing or copying them would.
+MapExtent heldMapExtent(MapExtent within);

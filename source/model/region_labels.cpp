@@ -41,9 +41,11 @@ std::uint16_t& label(int layer, int c, int r)
 }
 
 // Columns and rows the last labelling reached: labels are written only inside the bounds, so the
-// rest of each layer is still clear and a small map is cleared in proportion to its size.
-int labelledColumns = kMapSize;
-int labelledRows = kMapSize;
+// rest of each layer is still clear and a small map is cleared in proportion to its size. None
+// before the first labelling: the layers start clear, and clearing pages never written would
+// cost their memory.
+int labelledColumns = 0;
+int labelledRows = 0;
 
 int sideOf(int bound)
 {

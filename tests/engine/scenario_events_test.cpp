@@ -154,6 +154,35 @@ TEST(ScenarioEvents, MapEffects_MarkOwnAndClearHexes)
     EXPECT_EQ(terrainGrid[hexIndex(12, 4)].sideMarks & 0x80, 0);
 }
 
+// Last turn's refugee marks go at the next turn start wherever they are: inside the bounds, on a map
+// of the largest bounds, and past the bounds of a map made smaller; the hex's other marks stay.
+TEST(ScenarioEvents, MapEffects_RefugeeMarksGoWhereverTheMapHoldsThem)
+{
+    struct Case {
+        const char* what;
+        int lastColumn;
+        int lastRow;
+        int column;
+        int row;
+        int shrinkTo;  // bounds made smaller after marking, or -1
+    };
+    const Case cases[] = {
+        {"inside a small map", 19, 19, 19, 19, -1},
+        {"largest bounds, far corner", 699, 699, 699, 699, -1},
+        {"wide map, last row", 699, 30, 600, 30, -1},
+        {"past a map made smaller", 60, 60, 55, 58, 20},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(c.lastColumn, c.lastRow);
+        terrainGrid[hexIndex(c.column, c.row)].sideMarks = 0xC5;
+        if (c.shrinkTo >= 0)
+            setMapBounds(c.shrinkTo, c.shrinkTo);
+        scenarioCalendar.currentTurn = 1;
+        runScenarioEvents();
+        EXPECT_EQ(terrainGrid[hexIndex(c.column, c.row)].sideMarks, 0x05) << c.what;
+    }
+}
+
 TEST(ScenarioEvents, Triggers_FireOnTheirCondition)
 {
     struct Case {

@@ -222,6 +222,46 @@ TEST(ScenarioFileStream, BlockOfZeroBytesNeverReadsBack)
     EXPECT_FALSE(readBlockAfterMagic(path, out, 0));
 }
 
+// A large block is written only where it differs from what the table held: whatever the table held
+// before, it reads back as the file's bytes.
+TEST(ScenarioFileStream, LargeGzipBlockReadsBackWhateverTheTableHeld)
+{
+    TempFolder folder;
+    const Content c;
+    const auto path = folder / "gzip.sce";
+    ASSERT_TRUE(writeContent(path, false, c));
+    const auto changedEvery = [&](std::size_t step) {
+        Bytes b = c.map;
+        for (std::size_t i = 0; i < b.size(); i += step)
+            b[i] ^= 0x21;
+        b.back() ^= 0x21;
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes held;
+    } cases[] = {
+        {"clear", Bytes(c.map.size(), 0)},
+        {"the same bytes", c.map},
+        {"one byte changed in each piece", changedEvery(16384)},
+        {"a byte changed here and there", changedEvery(40009)},
+        {"other bytes everywhere", randomBytes(c.map.size())},
+    };
+    for (Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScenarioFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        std::string magic(kMagic.size(), '\0');
+        std::uint32_t count = 0;
+        ASSERT_TRUE(reader.read(magic.data(), magic.size()) && reader.read(&count, sizeof count));
+        ASSERT_TRUE(reader.readBlock(k.held.data(), k.held.size()));
+        EXPECT_TRUE(k.held == c.map);
+        Bytes units(c.units.size());
+        ASSERT_TRUE(reader.readBlock(units.data(), units.size()));
+        EXPECT_TRUE(units == c.units);
+    }
+}
+
 TEST(ScenarioFileStream, DamagedGzipDataFailsTheRead)
 {
     TempFolder folder;

@@ -158,6 +158,9 @@ TEST_F(PictureTest, CounterSheets_ForTheSchemesInUseInPlay_AllInTheEditor)
     ScenarioBuilder world;
     world.addUnit(0, 2, 2)->iconId = 10 + 128 * 3;
     world.addUnit(1, 5, 5)->iconId = 12 + 128 * 17;
+    // Neither names a sheet: a unit without equipment, and an icon past the last scheme.
+    world.addUnit(0, 3, 3, 10, 0)->iconId = 10 + 128 * 4;
+    world.addUnit(1, 6, 6)->iconId = 5 + 128 * kCounterColourCount;
     unitColorSets[3].foreground = 0x00123456;  // opaque symbols take the units colour whole
     for (const char* master : {"CounterBackground", "CounterInsideColorMask", "CounterOutsideColorMask", "CounterUnits"})
         writePicture(flat(62, 62, 0xFFFF8080u), std::string(master) + ".png");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/map_extent.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
+#include "model/supply_levels.h"
 #include "model/unit_table.h"
 #include "support/scenario_builder.h"
 
@@ -248,6 +250,54 @@ TEST(ResetMapGrid, ClearsMapStacksAndPlaceNames)
     EXPECT_EQ(placeNames[5].column, 999);
     EXPECT_EQ(placeNames[5].row, 4);
     EXPECT_EQ(placeName(placeNames[5]), "");
+}
+
+bool bytesClear(const void* table, std::size_t size)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(table);
+    return std::all_of(bytes, bytes + size, [](std::uint8_t b) { return b == 0; });
+}
+
+// The reset clears only as far as the tables hold anything; what it leaves must read back as a
+// clear of the whole grids would leave it, wherever the map was and whatever lies past its bounds.
+TEST(ResetMapGrid, LeavesTheGridsAsAWholeClearWouldForEveryMapShape)
+{
+    struct Written {
+        int table;  // 0 terrain, 1 and 2 the forces' supply
+        int column;
+        int row;
+    };
+    struct Case {
+        const char* what;
+        int lastColumn;
+        int lastRow;
+        std::vector<Written> hexes;
+        int shrinkTo = -1;  // bounds made smaller after writing, leaving the hexes past them
+    };
+    const Case cases[] = {
+        {"small map", 9, 9, {{0, 0, 0}, {0, 9, 9}, {1, 3, 4}}},
+        {"wide and short", 699, 30, {{0, 699, 30}, {2, 0, 30}}},
+        {"narrow and tall", 30, 699, {{0, 30, 699}, {1, 30, 0}}},
+        {"largest bounds, one hex far out", 699, 699, {{0, 600, 650}}},
+        {"largest bounds, supply only", 699, 699, {{2, 699, 699}}},
+        {"a shrunken map's hexes past its bounds", 80, 80, {{0, 80, 80}, {1, 70, 5}}, 20},
+        {"nothing written", 50, 50, {}},
+    };
+    for (const Case& c : cases) {
+        ScenarioBuilder builder(c.lastColumn, c.lastRow);
+        for (const Written& w : c.hexes) {
+            if (w.table == 0)
+                terrainGrid[hexIndex(w.column, w.row)].byteAt(kFeatureRoad) = 9;
+            else
+                forceSupplyGrid[w.table - 1][hexIndex(w.column, w.row)] = 7;
+        }
+        if (c.shrinkTo >= 0)
+            setMapBounds(c.shrinkTo, c.shrinkTo);
+        resetMapGrid();
+        EXPECT_TRUE(bytesClear(terrainGrid, sizeof terrainGrid)) << c.what;
+        EXPECT_TRUE(bytesClear(forceSupplyGrid, sizeof forceSupplyGrid)) << c.what;
+        EXPECT_EQ(mapMaxColumn, kLargestMapIndex) << c.what;
+    }
 }
 
 // The sounds of the bridge and rail works, as the registered hook hears them.
