@@ -202,9 +202,8 @@ CUnitType* stepAttackableHex(CUnitType* unit, int& outColumn, int& outRow, int m
 
 }  // namespace
 
-void initAttackPlan(AttackPlan& plan, int tag, int column, int row)
+void setPlanNeighbours(AttackPlan& plan, int column, int row)
 {
-    plan.tag = tag;
     plan.column = column;
     plan.row = row;
     for (int d = 0; d < kPlanDirections; ++d) {
@@ -232,7 +231,12 @@ void initAttackPlan(AttackPlan& plan, int tag, int column, int row)
             }
         }
     }
+}
 
+void initAttackPlan(AttackPlan& plan, int tag, int column, int row)
+{
+    plan.tag = tag;
+    setPlanNeighbours(plan, column, row);
     std::fill(std::begin(plan.others), std::end(plan.others), kPlanNoOther);
     plan.otherCount = 0;
     if (currentSide != 0 && currentSide != 1)

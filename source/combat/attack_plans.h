@@ -62,6 +62,9 @@ private:
     int othersStrength() const;
 };
 
+// The target, its six neighbours and the stacks on them; initAttackPlan adds the side's other
+// units that could join, which takes a scan of the whole side.
+void setPlanNeighbours(AttackPlan& plan, int column, int row);
 void initAttackPlan(AttackPlan& plan, int tag, int column, int row);
 
 // The loss prediction from the assault ratio and the strength mix (with " (AR=n)" unless the

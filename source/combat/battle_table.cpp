@@ -96,7 +96,7 @@ std::vector<const CUnitType*> hexAttackers(int column, int row)
     std::vector<const CUnitType*> units;
     for (int i = 0; i < kUnitCount; ++i) {
         const CUnitType* unit = unitAt(i);
-        if (isHexAttacker(unit) && targets(unit, column, row))
+        if (targets(unit, column, row) && isHexAttacker(unit))  // the cheap test first: few units aim here
             units.push_back(unit);
     }
     return units;
@@ -247,9 +247,7 @@ int countBattleStartRound(int force, int column, int row)
         return turnRoundsUsed;
     for (int i = first; i < first + kUnitsPerForce; ++i) {
         const CUnitType* unit = unitAt(i);
-        if (!hasAttackOrder(unit))
-            continue;
-        if (onMap && !targets(unit, column, row))
+        if ((onMap && !targets(unit, column, row)) || !hasAttackOrder(unit))
             continue;
         largest = std::max(largest, attackerTurnShareUsed(unit, onMap));
     }

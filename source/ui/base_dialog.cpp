@@ -379,8 +379,16 @@ namespace {
 
 // The pictures of closed dialogs, kept for the next dialog of their size: a dialog replaced by one
 // of its size (another tab of a tabbed dialog) draws into memory already in use rather than into
-// fresh pages. Two: one dialog's background and its own picture.
-constexpr std::size_t kSparePictures = 2;
+// fresh pages. Four: the background and picture of a dialog that switches between two sizes (a
+// planner whose rows come and go with each click) are both found again. The pixels are capped at
+// two whole large screens, so large pictures are not kept four deep.
+constexpr std::size_t kSparePictures = 4;
+constexpr long long kSparePixels = 2LL * 1920 * 1080;
+
+long long pixelsOf(const platform::Surface& picture)
+{
+    return static_cast<long long>(picture.width()) * picture.height();
+}
 
 std::vector<std::unique_ptr<platform::Surface>>& sparePictures()
 {
@@ -409,8 +417,14 @@ void keepPicture(std::unique_ptr<platform::Surface> picture)
     if (picture == nullptr || picture->isNull() || picture->isMask())
         return;
     auto& spares = sparePictures();
-    if (spares.size() >= kSparePictures)
+    long long pixels = pixelsOf(*picture);
+    for (const auto& spare : spares)
+        pixels += pixelsOf(*spare);
+    // The oldest go first.
+    while (!spares.empty() && (spares.size() >= kSparePictures || pixels > kSparePixels)) {
+        pixels -= pixelsOf(*spares.front());
         spares.erase(spares.begin());
+    }
     spares.push_back(std::move(picture));
 }
 

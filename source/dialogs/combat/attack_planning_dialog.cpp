@@ -108,7 +108,7 @@ float netOdds(const OddsFigures& f)
 EscarpmentLines escarpmentLines(int column, int row)
 {
     AttackPlan plan;
-    initAttackPlan(plan, 0, column, row);
+    setPlanNeighbours(plan, column, row);
     std::string triple;
     std::string twofold;
     for (int d = 0; d < kPlanDirections; ++d) {
@@ -186,7 +186,7 @@ void CombatDialogNew::fillContent()
     odds->setPreferredSize(kSizeStretch, kSizeFromContent);
     buildOddsTable(*odds);
     contentPanel->addChildPanel(new BottomFixedDividerComponent(1))->marginY = 4;
-    buildProphecyRow(*addPanel(*contentPanel, true, 0, "ProphecyPanel"));
+    buildProphecyRow(*addPanel(*contentPanel, true, 0, "ProphecyPanel"), success, loss);
     contentPanel->addChildPanel(new BottomFixedDividerComponent(1))->marginY = 4;
     buildButtonRow(*addPanel(*contentPanel, true, 0, "ButtonPanel"));
 }
@@ -375,7 +375,7 @@ void CombatDialogNew::buildEnemyStrengths(BaseStackPanel& panel)
     addTippedText(panel, DialogMediumFont, defence, DEFENDER_STRENGTHS_INFO_STRING, DEFENDER_STRENGTHS_PROMPT_STRING);
 }
 
-void CombatDialogNew::buildProphecyRow(BaseStackPanel& panel)
+void CombatDialogNew::buildProphecyRow(BaseStackPanel& panel, const std::string& success, const std::string& loss)
 {
     releaseInputFocus();
     panel.children.clear();
@@ -383,9 +383,9 @@ void CombatDialogNew::buildProphecyRow(BaseStackPanel& panel)
     StaticStackPanel* prophecy = addPictured(panel, combatBackground3Bitmap, "ProphecyPanel");
     prophecy->paddingLeft = prophecy->paddingRight = 8;
     setTips(*prophecy, PROPHECY_INFO_STRING, PROPHECY_PROMPT_STRING);
-    addTippedText(*prophecy, DialogMediumFont, plan.lossEstimateText(), PROPHECY_INFO_STRING, PROPHECY_PROMPT_STRING,
+    addTippedText(*prophecy, DialogMediumFont, loss, PROPHECY_INFO_STRING, PROPHECY_PROMPT_STRING,
                   plan.lossTextWidth());
-    addTippedText(*prophecy, DialogMediumFont, plan.successEstimateText(), PROPHECY_INFO_STRING,
+    addTippedText(*prophecy, DialogMediumFont, success, PROPHECY_INFO_STRING,
                   PROPHECY_PROMPT_STRING, plan.successTextWidth());
     buildEnemyStrengths(*addPanel(panel, false, 0, "EnemyStrengths"));
 }

@@ -72,7 +72,8 @@ public:
     void buildHexDiagram(BaseStackPanel& panel);
     void buildSupportSection(BaseStackPanel& panel);
     void buildOddsTable(BaseStackPanel& panel);
-    void buildProphecyRow(BaseStackPanel& panel);
+    // The estimates are the content's own, worked out once for its tooltips and this row.
+    void buildProphecyRow(BaseStackPanel& panel, const std::string& success, const std::string& loss);
     void buildOwnStrengths(BaseStackPanel& panel);
     void buildEnemyStrengths(BaseStackPanel& panel);
     void buildButtonRow(BaseStackPanel& panel);

@@ -4,6 +4,7 @@
 #include "dialogs/combat/attack_planning_dialog.h"
 
 #include "panels/panel_window_fixture.h"
+#include "app/window_frames.h"
 #include "support/planner_front.h"
 
 #include "dialogs/combat/attack_plan_components.h"
@@ -510,6 +511,25 @@ TEST_F(AttackPlanningDialogTest, KeysThatRebuildTheContentUnderTheirComponentLea
     EXPECT_EQ(topAs<CombatDialogNew>(), dialog);
     EXPECT_EQ(all<MacroTerrainWithUnit>().size(), 6u);
     mapOptions.unitIconKind = mode;
+}
+
+// A click rebuilds the content in place, draws it into the pictures of the dialog's size (kept
+// from before when the size comes back) and shows only the dialog's rectangle; the window must
+// then equal the map and every dialog drawn again and composed whole.
+TEST_F(AttackPlanningDialogTest, EachClickShowsWhatAWholeRedrawShows)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    unit(0, kWestColumn, kTargetRow - 1);
+    std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* step : {"joined", "left", "joined again", "left again"}) {
+        const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+        ASSERT_NE(tile, nullptr) << step;
+        clickAt(clientOf(*dialog, *tile, 23, 22));
+        ASSERT_EQ(topAs<CombatDialogNew>(), dialog) << step;
+        const std::vector<platform::Pixel> clicked = window_frames::shownFrame();
+        EXPECT_EQ(window_frames::differingPixels(clicked, window_frames::plainRedraw()), 0) << step;
+    }
 }
 
 TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)
