@@ -375,10 +375,10 @@ protected:
         EXPECT_TRUE(typed.empty()) << "event " << number << ": a prompt was never asked";
     }
 
-    // The force's next empty records made two units by clicks and keys in the force editor: the
+    // An empty force's first two records made units by clicks and keys in the force editor: the
     // first equipped from the weapons list with two kinds, its equipment copied to the second by
-    // the copy and paste keys; then the two made a new formation from the force list, each named
-    // as `built` says. The second force is reached by the switch button. Leaves the editor by Done;
+    // the copy and paste keys; then the two made a formation from the force list, each named as
+    // `built` says. The second force is reached by the switch button. Leaves the editor by Done;
     // the first kind taken is kept in equippedType_.
     void buildFormationByClicks(int force, const BuiltForce& built)
     {
@@ -387,13 +387,11 @@ protected:
         ASSERT_EQ(oobScreen, kOobForce);
         if (force == 1)
             clickOnRect(oobScreenButtonRect(5));
+        // The editor shows the force's first record, empty yet.
         ASSERT_EQ(unitForce(selectedUnit), force);
-        // "Next unit" stops at the first empty record after the force's last unit.
-        for (int i = 0; i < kUnitsPerForce && isValidUnit(selectedUnit); ++i)
-            clickOnRect(oobUnitButtonRect(1));
         ASSERT_FALSE(isValidUnit(selectedUnit));
         const int first = getUnitIndex(selectedUnit);
-        ASSERT_EQ(unitForce(selectedUnit), force);
+        ASSERT_EQ(first, force * kUnitsPerForce);
         CUnitType* const units[2] = {unitAt(first), unitAt(first + 1)};
 
         // Equipment: each kind a click on its row of the weapons list, its count typed.
@@ -437,8 +435,8 @@ protected:
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(unitName(units[i]), built.units[i]);
 
-        // The formation: a click on the first unit's formation column; after a unit of a
-        // formation the editor asks, and "New formation" is chosen.
+        // The formation: a click on the first unit's formation column (the force's first unit,
+        // so nothing is asked).
         clickOnRect(oobScreenButtonRect(2));
         ASSERT_EQ(oobScreen, kOobForce);
         const auto rowOf = [](const CUnitType* unit) {
@@ -450,16 +448,11 @@ protected:
         const int row = rowOf(units[0]);
         ASSERT_GE(row, 0) << "the new unit is not in the force list";
         EXPECT_EQ(formationOfUnit(units[0]), kNoFormation);
-        const bool afterAnother = first > force * kUnitsPerForce && formationOfUnit(unitAt(first - 1)) != kNoFormation;
-        if (afterAnother)
-            keys = {2};
         answering([row] { clickOnRect(oobUnitRowFormationRect(row)); });
         const int made = formationOfUnit(units[0]);
         ASSERT_NE(made, kNoFormation) << seenText();
         EXPECT_EQ(formationOfUnit(units[1]), made);
         EXPECT_EQ(formationUnitCount(force, made), 2);
-        if (afterAnother)
-            EXPECT_NE(made, formationOfUnit(unitAt(first - 1))) << "joined the force's last formation";
         // Named on the formation screen, reached with the first unit selected.
         clickOnRect(oobUnitRowNameRect(row));
         ASSERT_EQ(selectedUnit, units[0]);
