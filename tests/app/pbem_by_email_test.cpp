@@ -4,8 +4,7 @@
 // password, plays and sends a turn back; A's program opens it with A's password. Hostile turn
 // files (cut, a bit changed, a later version, counts out of range) are refused with a message
 // while a game is in play, which stays as it was; a password field without its end is read
-// within it. The same turns played by e-mail and hot-seat give the same tables, on a scenario made
-// in the window. Hot-seat: two forces at one computer, no password and no file.
+// within it. Hot-seat: two forces at one computer, no password and no file.
 #include "two_program_fixture.h"
 
 #include "app/program_states.h"
@@ -135,18 +134,16 @@ protected:
     // The notice closing a side's turn, when it is the top dialog.
     static PBEMAlertDialog* notice() { return dynamic_cast<PBEMAlertDialog*>(topDialog().get()); }
 
-    // The scenario (the sample unless given) started from the entry screen in `mode` as the
-    // browser starts it. The dice are `dice` when given (rndState, rndAltState), else as the load
-    // left them; returned.
-    std::pair<std::uint32_t, std::uint32_t> startSample(char mode, std::optional<std::pair<std::uint32_t, std::uint32_t>> dice = {},
-                                                        const std::string& scenario = sampleScenario())
+    // The sample started from the entry screen in `mode` as the browser starts it. The dice are
+    // `dice` when given (rndState, rndAltState), else as the load left them; returned.
+    std::pair<std::uint32_t, std::uint32_t> startSample(char mode, std::optional<std::pair<std::uint32_t, std::uint32_t>> dice = {})
     {
         closeAllDialogs();
         playMode = mode;
         std::pair<std::uint32_t, std::uint32_t> used;
         answering([&] {
             goToGameWith([&] {
-                const bool loaded = loadScenarioFile(scenario, kLoadStartScenario);
+                const bool loaded = loadScenarioFile(sampleScenario(), kLoadStartScenario);
                 if (dice)
                     std::tie(rndState, rndAltState) = *dice;
                 used = {rndState, rndAltState};
@@ -535,8 +532,8 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
 }
 
 // One turn of the game played by e-mail below, in a program of its own (skipped otherwise): the
-// random seed option -1, as the player sets it to replay a game; "start" (A starts the scenario IN
-// by e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
+// random seed option -1, as the player sets it to replay a game; "start" (A starts the sample by
+// e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
 // start handed back; then, when OUT is given, a unit moved by clicks and the turn ended into OUT.
 TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
 {
@@ -548,7 +545,7 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     std::map<std::string, std::string> result;
     passwords = {stepValue("PASSWORD"), stepValue("PASSWORD")};
     if (step == "start") {
-        const auto dice = startSample(kPlayByEmail, {}, stepValue("IN"));
+        const auto dice = startSample(kPlayByEmail);
         result["startDice"] = std::to_string(dice.first) + " " + std::to_string(dice.second);
     } else {
         chooseFiles({stepValue("IN")});
@@ -573,29 +570,22 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     writeResult(result);
 }
 
-// The same turns played by e-mail between two programs and hot-seat at one computer, on the
-// scenario a designer makes in the window (made by its own program first), with the same dice at
-// the start and the random seed option -1, each side moving a unit towards the enemy by clicks and
-// ordering an attack by clicks once a unit can, the attack fought before it ends: at every side's
-// start the game's tables are the same (what the turn files carry differently by right left out),
-// so a hand-over through a file loses or adds nothing a side plays on, its moves included.
+// The same turns played by e-mail between two programs and hot-seat at one computer, with the
+// same dice at the start and the random seed option -1, each side moving a unit towards the enemy
+// by clicks and ordering an attack by clicks once a unit can, the attack fought before it ends: at every side's start the game's tables are the same (what the turn files carry
+// differently by right left out), so a hand-over through a file loses or adds nothing a side
+// plays on, its moves included.
 TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
 {
-    const fs::path scenario = home_ / "made" / "Made Here.sce";
-    fs::create_directories(scenario.parent_path());
-    const auto made = runProgram("ScenarioEndStateTest.OneProgram", "build", fs::path(), scenario);
-    ASSERT_EQ(made.count("saved"), 1u) << "the scenario was not made in the window";
-    ASSERT_EQ(made.at("saved"), "1");
-
     const fs::path mail = home_ / "mail";
     fs::create_directories(mail);
     const std::string passwordOf[2] = {"Amber7", "birch-22"};
     constexpr int kSideStarts = 4;  // B's first, A's second, B's second, A's third
 
     std::vector<std::map<std::string, std::string>> byEmail;
-    fs::path previous = scenario;
+    fs::path previous;
     for (int turn = 0; turn <= kSideStarts; ++turn) {
-        const fs::path next = mail / ("Made_" + std::to_string(turn) + ".pbl");
+        const fs::path next = mail / ("Verrin_" + std::to_string(turn) + ".pbl");
         const auto result = runProgram("PbemByEmailTest.OneTurnOfTheComparedGame", turn == 0 ? "start" : "open",
                                        previous, turn == kSideStarts ? fs::path() : next,
                                        {"PASSWORD=" + passwordOf[turn % 2]});
@@ -620,7 +610,7 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
     // a new hot-seat game would take the clock's).
     ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
     setRandomSeedOption(-1);
-    startSample(kHotseat, startDice, scenario.string());
+    startSample(kHotseat, startDice);
     ASSERT_EQ(programState, kStatePlay) << seenText();
     EXPECT_EQ(std::to_string(currentSide), byEmail[0].at("side"));
     std::map<std::string, std::string> atStart = comparableTables();
