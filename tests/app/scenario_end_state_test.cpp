@@ -529,8 +529,8 @@ protected:
     }
 
     // A scenario made in the window from an empty new one by scripted input only, and saved as
-    // `saved` (the equipment exported beside it): the road the test below walks, also run on its
-    // own for the games that play the scenario made here.
+    // `saved` (the equipment exported beside it): the road the test below walks; the "build" step
+    // runs it in a program of its own, for a game to be played on the scenario made here.
     void makeScenarioByClicks(const fs::path& saved)
     {
         // ---- The editor entered from the entry screen, then New Scenario: nothing in it ----
