@@ -1,30 +1,38 @@
 // A scenario made in the window from an empty new one, with scripted input only: the editor
 // entered from the entry screen and New Scenario chosen, the map's bounds set through their
 // prompts, terrain painted by clicks on the palette and the map, lines, a fill, a border, an edge
-// river and a place name drawn through the draw-mode button and the map's popup menu, the forces
-// read from an order-of-battle file with a formation of two equipped units added in the force
-// editor by clicks and keys, all deployed by right clicks with a supply point each, then the
-// event script (a turn event with news, a chained event, a supply-point effect, a formation-orders
-// effect and a unit withdrawal), environment with two weather zones, options, the four briefings
-// and rule presets by clicks, saved with "Save As". A fresh program (a process of its own) loads
-// it: its tables come back equal and a second save is the same file byte for byte. The saved
-// scenario is then played hot-seat for two turns (the presets applied at the first side start) and
-// handed over by e-mail once between two more programs.
+// river and a place name drawn through the draw-mode button and the map's popup menu, both forces
+// built in the force editor by clicks and keys (a formation of two equipped units each), one of
+// their equipment types renamed in its editor and the equipment exported, all deployed by right
+// clicks with a supply point each, then the event script (a turn event with news, a chained event,
+// a supply-point effect, orders for the built formation and the withdrawal of a built unit),
+// environment with two weather zones, options, the four briefings and rule presets by clicks,
+// saved with "Save As". A fresh program (a process of its own) loads it: its tables come back
+// equal, the export gives the new name, and a second save is the same file byte for byte. The
+// saved scenario is then played hot-seat for two turns (the presets applied at the first side
+// start) and handed over by e-mail once between two more programs.
 #include "two_program_fixture.h"
 
 #include "rule_preset_answers.h"
+#include "support/window_client_size.h"
 #include "window_dialog_clicks.h"
 
 #include "app/program_states.h"
+#include "base/text_helpers.h"
 #include "dialogs/events/event_editor.h"
 #include "dialogs/events/event_rows.h"
 #include "dialogs/information/environment_editor.h"
 #include "dialogs/information/play_modes.h"
 #include "dialogs/options/game_option_dialog.h"
+#include "dialogs/units/equipment_dialog.h"
+#include "dialogs/units/equipment_editor_dialog.h"
 #include "editor/force_editor.h"
 #include "editor/map_editor_clicks.h"
+#include "engine/formation_navigation.h"
 #include "engine/unit_table_edits.h"
 #include "equipment/equipment_record.h"
+#include "equipment/equipment_reset.h"
+#include "equipment/units_database_xml.h"
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "graphics/map_geometry.h"
@@ -163,6 +171,22 @@ int unitsOnMap()
 // The buttons of an event row in their order.
 enum class EventButton { trigger, effect, triggeringEvent, turn, range, probability, mapX, mapY, value };
 
+// The forces the designer builds in the force editor: two units in one formation for each side.
+struct BuiltForce {
+    const char* units[2];
+    const char* formation;
+};
+constexpr BuiltForce kBuiltForces[2] = {{{"Harlow Pioneers", "Harlow Sappers"}, "Harlow Group"},
+                                        {{"Verrin Rifles", "Verrin Mortars"}, "Verrin Column"}};
+// The new name of the equipment type renamed in its editor.
+constexpr const char* kRenamedType = "Harlow Pattern 2";
+
+// Where the equipment is exported, beside the scenario.
+fs::path exportedEquipment(const fs::path& scenario)
+{
+    return fs::path(scenario).replace_extension(".eqp");
+}
+
 class ScenarioEndStateTest : public TwoProgramTest {
 protected:
     void SetUp() override
@@ -294,14 +318,15 @@ protected:
         const auto events = top<EventsDialogNew>();
         return events != nullptr ? events->searchText : "(no event editor)";
     }
-    // The prompts `action` opens answered while it runs, the event editor below them left open.
+    // The prompts `action` opens answered while it runs, the editor below them (an Open) left open.
+    template <typename Open = EventsDialogNew>
     void answeringPrompts(const std::function<void()>& action)
     {
         bool on = true;
         std::function<void()> step = [&] {
             if (!on)
                 return;
-            if (top<EventsDialogNew>() == nullptr)
+            if (top<Open>() == nullptr)
                 boxes.answer(topDialog());
             whenIdle(step);
         };
@@ -350,22 +375,23 @@ protected:
         EXPECT_TRUE(typed.empty()) << "event " << number << ": a prompt was never asked";
     }
 
-    // The first force's next empty records made two units named `names` by clicks and keys in the
-    // force editor: the first equipped from the weapons list with two kinds, its equipment copied
-    // to the second by the copy and paste keys; then the two made a new formation named
-    // `formation` from the force list. Leaves the editor by Done.
-    void buildFormationByClicks(const std::string (&names)[2], const std::string& formation)
+    // An empty force's first two records made units by clicks and keys in the force editor: the
+    // first equipped from the weapons list with two kinds, its equipment copied to the second by
+    // the copy and paste keys; then the two made a formation from the force list, each named as
+    // `built` says. The second force is reached by the switch button. Leaves the editor by Done;
+    // the first kind taken is kept in equippedType_.
+    void buildFormationByClicks(int force, const BuiltForce& built)
     {
         command(cmd::forceEditor);
         ASSERT_EQ(programState, kStateForceEditor);
         ASSERT_EQ(oobScreen, kOobForce);
-        ASSERT_EQ(unitForce(selectedUnit), 0);
-        // "Next unit" stops at the first empty record after the force's last unit.
-        for (int i = 0; i < kUnitsPerForce && isValidUnit(selectedUnit); ++i)
-            clickOnRect(oobUnitButtonRect(1));
+        if (force == 1)
+            clickOnRect(oobScreenButtonRect(5));
+        // The editor shows the force's first record, empty yet.
+        ASSERT_EQ(unitForce(selectedUnit), force);
         ASSERT_FALSE(isValidUnit(selectedUnit));
         const int first = getUnitIndex(selectedUnit);
-        ASSERT_GT(first, 0) << "the file's force comes first";
+        ASSERT_EQ(first, force * kUnitsPerForce);
         CUnitType* const units[2] = {unitAt(first), unitAt(first + 1)};
 
         // Equipment: each kind a click on its row of the weapons list, its count typed.
@@ -394,7 +420,8 @@ protected:
             EXPECT_EQ(units[0]->slots[slot].number, kind.count) << kind.type;
             EXPECT_EQ(units[0]->slots[slot].max, kind.count) << kind.type;
         }
-        typed = {names[0]};
+        equippedType_[force] = kinds.front().type;
+        typed = {built.units[0]};
         answering([] { clickOnRect(oobUnitNameRect()); });
         // G copies the unit's equipment, A pastes it on the next empty record.
         answering([] { send(platform::WM_KEYDOWN, 'G'); });
@@ -403,12 +430,13 @@ protected:
         answering([] { send(platform::WM_KEYDOWN, 'A'); });
         ASSERT_TRUE(isValidUnit(units[1])) << seenText();
         EXPECT_EQ(std::memcmp(units[0]->slots, units[1]->slots, sizeof units[0]->slots), 0);
-        typed = {names[1]};
+        typed = {built.units[1]};
         answering([] { clickOnRect(oobUnitNameRect()); });
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(unitName(units[i]), names[i]);
+            EXPECT_EQ(unitName(units[i]), built.units[i]);
 
-        // The formation: a click on the first unit's formation column, "New formation" chosen.
+        // The formation: a click on the first unit's formation column (the force's first unit,
+        // so nothing is asked).
         clickOnRect(oobScreenButtonRect(2));
         ASSERT_EQ(oobScreen, kOobForce);
         const auto rowOf = [](const CUnitType* unit) {
@@ -420,22 +448,20 @@ protected:
         const int row = rowOf(units[0]);
         ASSERT_GE(row, 0) << "the new unit is not in the force list";
         EXPECT_EQ(formationOfUnit(units[0]), kNoFormation);
-        keys = {2};
         answering([row] { clickOnRect(oobUnitRowFormationRect(row)); });
         const int made = formationOfUnit(units[0]);
         ASSERT_NE(made, kNoFormation) << seenText();
         EXPECT_EQ(formationOfUnit(units[1]), made);
-        EXPECT_EQ(formationUnitCount(0, made), 2);
-        EXPECT_NE(made, formationOfUnit(unitAt(first - 1))) << "joined the file's last formation";
+        EXPECT_EQ(formationUnitCount(force, made), 2);
         // Named on the formation screen, reached with the first unit selected.
         clickOnRect(oobUnitRowNameRect(row));
         ASSERT_EQ(selectedUnit, units[0]);
         clickOnRect(oobScreenButtonRect(4));
         ASSERT_EQ(oobScreen, kOobFormation);
-        ASSERT_EQ(oobCurrentFormation(), &formationTable[0][made]);
-        typed = {formation};
+        ASSERT_EQ(oobCurrentFormation(), &formationTable[force][made]);
+        typed = {built.formation};
         answering([] { clickOnRect(oobScreenNameRect()); });
-        EXPECT_EQ(formationName(&formationTable[0][made]), formation);
+        EXPECT_EQ(formationName(&formationTable[force][made]), built.formation);
         // Back to the force list, where the next visit starts, and Done.
         clickOnRect(oobScreenButtonRect(2));
         ASSERT_EQ(oobScreen, kOobForce);
@@ -446,8 +472,416 @@ protected:
         const FormationRecord* after = getUnitFormation(units[0]);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after, getUnitFormation(units[1]));
-        EXPECT_EQ(formationName(after), formation);
+        EXPECT_EQ(formationName(after), built.formation);
         EXPECT_TRUE(typed.empty() && keys.empty()) << seenText();
+    }
+
+    // Equipment type `type` renamed in its editor, reached from the force editor's weapons list
+    // by a right click on its row and the card's "Edit Equipment", then saved there. The window
+    // is as large as the display run's while the editor shows, so each of its buttons is in it.
+    void renameEquipmentByClicks(int type, const std::string& name)
+    {
+        const platform::WindowSize size = platform::clientSize(mainWindow);
+        ASSERT_NO_FATAL_FAILURE(resizeMainWindowClient(platform::WindowSize{1280, 1024}));
+        handlePending();
+        command(cmd::forceEditor);
+        ASSERT_EQ(programState, kStateForceEditor);
+        clickOnRect(oobScreenButtonRect(3));
+        ASSERT_EQ(oobScreen, kOobWeapons);
+        int row = 0;
+        while (row < kOobWeaponsRows && oobWeaponsRowType(row) != type)
+            ++row;
+        ASSERT_LT(row, kOobWeaponsRows) << "type " << type << " is not on the list's first page";
+        const LayoutRect r = oobWeaponsRowRect(row);
+        rightClickAt(r.x + r.width / 2, r.y + r.height / 2);
+        ASSERT_NE(top<EquipmentDialog>(), nullptr) << "the right click opens the type's card";
+        auto* edit = window_clicks::find<WideTextButtonComponent>(
+            [](const WideTextButtonComponent& b) { return b.caption == "Edit Equipment"; });
+        ASSERT_NE(edit, nullptr);
+        window_clicks::click(*edit);
+        handlePending();
+        ASSERT_NE(top<EquipmentEditorDialog>(), nullptr) << "the editor in the card's place";
+        const EquipmentRecord before = equipmentTable[type];
+        auto* nameButton = window_clicks::find<WideTextButtonComponent>(
+            [](const WideTextButtonComponent& b) { return b.name != nullptr && std::string(b.name) == "Name button"; });
+        ASSERT_NE(nameButton, nullptr);
+        typed = {name};
+        answeringPrompts<EquipmentEditorDialog>([nameButton] { window_clicks::click(*nameButton); });
+        auto* save = window_clicks::find<StandardLargeButtonComponent>(
+            [](const StandardLargeButtonComponent& b) { return b.imageIndex == 1203 && b.visible; });
+        ASSERT_NE(save, nullptr);
+        window_clicks::click(*save);
+        handlePending();
+        closeTop();
+        EXPECT_EQ(top<EquipmentEditorDialog>(), nullptr);
+        EXPECT_EQ(std::string(boundedText(equipmentTable[type].NAME, sizeof before.NAME)), name) << seenText();
+        EquipmentRecord expected = before;
+        std::memcpy(expected.NAME, equipmentTable[type].NAME, sizeof expected.NAME);
+        EXPECT_EQ(std::memcmp(&expected, &equipmentTable[type], sizeof expected), 0) << "only the name changed";
+        // Back to the force list, where the next visit starts, and Done.
+        clickOnRect(oobScreenButtonRect(2));
+        ASSERT_EQ(oobScreen, kOobForce);
+        clickOnRect(oobScreenButtonRect(oobScreenButtonCount() - 1));
+        handlePending();
+        EXPECT_NE(programState, kStateForceEditor);
+        ASSERT_NO_FATAL_FAILURE(resizeMainWindowClient(size));
+        handlePending();
+    }
+
+    // A scenario made in the window from an empty new one by scripted input only, and saved as
+    // `saved` (the equipment exported beside it): the road the test below walks; the "build" step
+    // runs it in a program of its own, for a game to be played on the scenario made here.
+    void makeScenarioByClicks(const fs::path& saved)
+    {
+        // ---- The editor entered from the entry screen, then New Scenario: nothing in it ----
+        ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
+        command(cmd::enterScenarioEditor);
+        ASSERT_EQ(programState, kStateMapEditor) << seenText();
+        command(cmd::newScenario);
+        ASSERT_EQ(programState, kStateMapEditor) << seenText();
+        EXPECT_EQ(definedUnits(), 0);
+        // Only the first turn's standing events a new scenario offers the designer, after a free first slot.
+        EXPECT_FALSE(eventIsDefined(eventTable[0]));
+        EXPECT_EQ(std::count_if(std::begin(eventTable), std::end(eventTable), eventIsDefined), 7);
+        EXPECT_EQ(placeNames[0].name[0], '\0');
+
+        // ---- The map: its bounds through their prompts, terrain painted by clicks ----
+        constexpr int kColumns = 40;
+        constexpr int kRows = 30;
+        keys = {1, 2, 3};
+        typed = {std::to_string(kColumns), std::to_string(kRows)};
+        command(cmd::mapBoundaries);
+        EXPECT_EQ(mapMaxColumn + 1, kColumns) << seenText();
+        EXPECT_EQ(mapMaxRow + 1, kRows);
+        // A palette tile chosen, then hexes about the middle of the map area clicked: each gets the
+        // feature.
+        const MapHex middle =
+            hexUnderScreenPoint(mapAreaRect.x + mapAreaRect.width / 2, mapAreaRect.y + mapAreaRect.height / 2);
+        ASSERT_TRUE(isOnMap(middle.column, middle.row));
+        struct Paint {
+            int item;
+            std::vector<MapHex> hexes;
+        };
+        const Paint paints[] = {
+            {kFeatureUrban, {middle, {middle.column + 1, middle.row}}},
+            {kFeatureRocky, {{middle.column - 2, middle.row + 1}}},
+        };
+        for (const Paint& paint : paints) {
+            SCOPED_TRACE(paint.item);
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(paletteTileOrigin(terrainPaletteArea(), paint.item, x, y));
+            clickAt(x + kPaletteTileWidth / 2, y + kPaletteTileHeight / 2);
+            ASSERT_EQ(currentTerrainItem, storedTerrainItem(paint.item));
+            for (const MapHex& hex : paint.hexes) {
+                EXPECT_EQ(terrainGrid[hexIndex(hex.column, hex.row)].byteAt(paint.item), 0);
+                const auto point = screenPointOf(hex.column, hex.row);
+                ASSERT_TRUE(point.has_value()) << hex.column << "," << hex.row << " is not on the screen";
+                clickAt(point->x, point->y);
+                EXPECT_NE(terrainGrid[hexIndex(hex.column, hex.row)].byteAt(paint.item), 0) << hex.column << "," << hex.row;
+            }
+        }
+
+        const int c = middle.column;
+        const int r = middle.row;
+
+        // ---- Lines: a point at the start, then a right click at the end drawing the line from it ----
+        struct Line {
+            int item;
+            MapHex from, to;
+        };
+        const Line lines[] = {
+            {kFeatureRoad, {c - 1, r - 3}, {c - 1, r + 2}},
+            {kFeatureRail, {c + 1, r - 3}, {c + 1, r - 1}},
+            {kFeatureRiver, {c - 3, r + 3}, {c + 3, r + 3}},
+        };
+        // The edge river first: in-hex rivers on a map without edge rivers leave it out of the modes.
+        // Its mode is stepped to by the draw-mode button; a left click puts it along a side of the hex.
+        const MapHex riverSide{c, r - 1};
+        ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawRiver));
+        ASSERT_TRUE(clickHex(riverSide));
+        EXPECT_NE(terrainGrid[hexIndex(riverSide.column, riverSide.row)].byteAt(kFeatureRiver), 0);
+        EXPECT_EQ(scenarioVariables.riversAlongEdges, 1);
+        ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawPoint));
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.item);
+            ASSERT_NO_FATAL_FAILURE(pickTile(line.item));
+            const int before = hexesWith(line.item);
+            ASSERT_TRUE(clickHex(line.from)) << line.from.column << "," << line.from.row << " is not on the screen";
+            ASSERT_NO_FATAL_FAILURE(popupOnHex(line.to, 3));  // "Draw a line"
+            EXPECT_EQ(drawMode, kDrawPoint) << "the popup's mode is for its click only";
+            for (const MapHex& end : {line.from, line.to})
+                EXPECT_NE(terrainGrid[hexIndex(end.column, end.row)].byteAt(line.item), 0) << end.column << "," << end.row;
+            // A line passes every column and every row between its ends.
+            EXPECT_GE(hexesWith(line.item) - before,
+                      1 + std::max(std::abs(line.to.column - line.from.column), std::abs(line.to.row - line.from.row)));
+            if (line.from.column == line.to.column) {
+                for (int row = std::min(line.from.row, line.to.row); row <= std::max(line.from.row, line.to.row); ++row)
+                    EXPECT_NE(terrainGrid[hexIndex(line.from.column, row)].byteAt(line.item), 0) << line.from.column << "," << row;
+            }
+        }
+
+        // ---- A fill: a forest blob, its middle erased and filled again; the fill stops at the forest ----
+        const MapHex wood{c + 3, r - 3};
+        ASSERT_NO_FATAL_FAILURE(pickTile(kFeatureForest));
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 2));  // "Draw a blob"
+        const int blob = hexesWith(kFeatureForest);
+        EXPECT_GE(blob, 5);
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 5));  // "Erase"
+        EXPECT_EQ(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 4));  // "Fill to border"
+        EXPECT_NE(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
+        EXPECT_EQ(hexesWith(kFeatureForest), blob) << "the fill ran past the forest around it";
+
+        // ---- A border along a side of a hex, and a place name ----
+        const MapHex borderHex{c, r - 3};
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(borderHex, 11));  // "Place a border"
+        EXPECT_NE(terrainGrid[hexIndex(borderHex.column, borderHex.row)].byteAt(43), 0);
+        const MapHex town{c + 1, r};
+        typed = {"Harlow Mill"};
+        ASSERT_NO_FATAL_FAILURE(popupOnHex(town, 6));  // "Draw place name"
+        const int place = findPlaceName(town.column, town.row);
+        ASSERT_LT(place, kPlaceCount) << seenText();
+        EXPECT_STREQ(placeNames[place].name, "Harlow Mill");
+
+        // ---- The forces: two units in one formation for each side built in the force editor, the
+        // first kind the first force took renamed in its editor, the equipment exported ----
+        for (int force = 0; force < 2; ++force) {
+            SCOPED_TRACE(force);
+            ASSERT_NO_FATAL_FAILURE(buildFormationByClicks(force, kBuiltForces[force]));
+        }
+        EXPECT_EQ(definedUnits(), 4);
+        EXPECT_TRUE(orderOfBattleIsComplete()) << "each force has a formation";
+        ASSERT_NO_FATAL_FAILURE(renameEquipmentByClicks(equippedType_[0], kRenamedType));
+        chooseFiles({exportedEquipment(saved).string()});
+        command(cmd::saveEquipmentXml);
+        ASSERT_TRUE(fs::exists(exportedEquipment(saved))) << seenText();
+
+        // ---- Deployment: each force's units placed by right clicks, one hex each, the first force
+        // left of the middle and the second right of it; the force editor switches the force ----
+        int placed = 0;
+        for (int force = 0; force < 2; ++force) {
+            SCOPED_TRACE(force);
+            // The force editor opens at the first force's first unit; its switch button goes to the
+            // other force's; Done leaves it with that unit selected.
+            command(cmd::forceEditor);
+            ASSERT_EQ(programState, kStateForceEditor);
+            ASSERT_EQ(oobScreen, kOobForce);
+            if (force == 1) {
+                const LayoutRect switchForces = oobScreenButtonRect(5);
+                clickAt(switchForces.x + switchForces.width / 2, switchForces.y + switchForces.height / 2);
+            }
+            ASSERT_EQ(unitForce(selectedUnit), force);
+            const LayoutRect done = oobScreenButtonRect(oobScreenButtonCount() - 1);
+            clickAt(done.x + done.width / 2, done.y + done.height / 2);
+            handlePending();
+            command(cmd::deploymentEditor);
+            ASSERT_EQ(programState, kStateDeploymentEditor) << seenText();
+            ASSERT_EQ(interactionMode, kModePlaceUnit);
+            ASSERT_EQ(unitForce(selectedUnit), force);
+            for (int k = 0; k < kUnitsPerForce && isUnitInTable(selectedUnit) && !isUnitOnMap(selectedUnit); ++k) {
+                const MapHex hex{middle.column + (force == 0 ? -2 - k / 4 : 2 + k / 4), middle.row - 2 + k % 4};
+                const auto point = screenPointOf(hex.column, hex.row);
+                ASSERT_TRUE(point.has_value()) << hex.column << "," << hex.row << " is not on the screen";
+                const CUnitType* unit = selectedUnit;
+                moveMouseTo(point->x, point->y);
+                send(platform::WM_RBUTTONDOWN, 2, platform::makeLParam(point->x, point->y));
+                send(platform::WM_RBUTTONUP, 0, platform::makeLParam(point->x, point->y));
+                handlePending();
+                ASSERT_TRUE(isUnitOnMap(unit));
+                EXPECT_EQ(unit->column, hex.column);
+                EXPECT_EQ(unit->row, hex.row);
+                ++placed;
+            }
+            // A supply point of the force: the mode stepped by left clicks on an empty hex, then a
+            // right click with its strength typed.
+            const auto empty = screenPointOf(c, r - 2);
+            ASSERT_TRUE(empty.has_value());
+            for (int i = 0; i < kInteractionModes && interactionMode != kModePlaceSupply; ++i)
+                clickAt(empty->x, empty->y);
+            ASSERT_EQ(interactionMode, kModePlaceSupply);
+            const MapHex depot{force == 0 ? c - 1 : c + 1, r + 1};
+            const int strength = force == 0 ? 40 : 75;
+            typed = {std::to_string(strength)};
+            bool shown = false;
+            answering([&] { shown = clickHex(depot, true); });
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(supplyPointStrength(depot.column, depot.row, force), strength) << seenText();
+        }
+        EXPECT_EQ(placed, definedUnits());
+        EXPECT_EQ(unitsOnMap(), definedUnits());
+
+        // ---- The event script: five new events put before the standing ones, each made one kind
+        // by clicks on its row ----
+        send(platform::WM_COMMAND, cmd::events);
+        handlePending();
+        ASSERT_NE(top<EventsDialogNew>(), nullptr);
+        const auto insertNew = [] {
+            return window_clicks::find<StandardLargeButtonComponent>(
+                [](const StandardLargeButtonComponent& b) { return b.imageIndex == 1112 && b.visible; });
+        };
+        constexpr int kNewEvents = 5;
+        for (int i = 0; i < kNewEvents; ++i) {
+            ASSERT_NE(insertNew(), nullptr);
+            window_clicks::click(*insertNew());
+            handlePending();
+        }
+        for (int i = 0; i < kNewEvents; ++i) {
+            ASSERT_TRUE(eventIsDefined(eventTable[i])) << i;
+            ASSERT_EQ(eventTable[i].trigger, 3) << "a new event waits for a turn";
+            ASSERT_EQ(eventTable[i].effect, 11) << "a new event brings news";
+        }
+        // Event 1: news at turn 3, its turn typed and its news written.
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(1, EventButton::turn, {"3"}));
+        EXPECT_EQ(eventTable[0].turn, 2);
+        {
+            BaseStackPanel* row = eventRow(1);
+            ASSERT_NE(row, nullptr) << eventRowsShown();
+            TextComponent* news = inRow<TextComponent>(row, 0, "panel4");
+            ASSERT_NE(news, nullptr);
+            typed = {"Rain over the Harlow"};
+            answeringPrompts([news] { window_clicks::click(*news); });
+            EXPECT_EQ(eventNews(eventTable[0]), "Rain over the Harlow") << seenText();
+        }
+        // Event 2: chained to event 1, its trigger chosen in the popup and the event typed.
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::trigger, {}, 6));  // "Event activated"
+        EXPECT_EQ(eventTable[1].trigger, 6);
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::triggeringEvent, {"1"}));
+        EXPECT_EQ(eventTable[1].contingency, 0);
+        // Event 3: force 1's supply point, its place and strength typed.
+        const MapHex eventDepot{c, r + 2};
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::effect, {}, 49));  // "Supply Point 1"
+        EXPECT_EQ(eventTable[2].effect, 49);
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapX, {std::to_string(eventDepot.column)}));
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapY, {std::to_string(eventDepot.row)}));
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::value, {"60"}));
+        EXPECT_EQ(eventTable[2].column, eventDepot.column);
+        EXPECT_EQ(eventTable[2].row, eventDepot.row);
+        EXPECT_EQ(eventTable[2].value, 60);
+        // Event 4: orders for force 2's first formation, named in the prompts; the orders and the
+        // emphasis stepped by clicks.
+        const std::string formation(formationName(formationAt(1, 0)));
+        ASSERT_EQ(formation, kBuiltForces[1].formation);
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::effect, {}, 51));  // "Form'n orders"
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::value, {"2", formation}));
+        const std::int32_t orders = eventTable[3].column;
+        const std::int32_t emphasis = eventTable[3].row;
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapX));
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapY));
+        EXPECT_EQ(eventTable[3].effect, 51);
+        EXPECT_EQ(eventTable[3].value, kFormationsPerForce + findFormationByName(1, formation));
+        EXPECT_NE(eventTable[3].column, orders);
+        EXPECT_NE(eventTable[3].row, emphasis);
+        // Event 5: a unit of force 1 withdrawn, named in the prompt.
+        const std::string leaving(unitName(&unitTable[0]));
+        ASSERT_EQ(leaving, kBuiltForces[0].units[0]);
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::effect, {}, 12));  // "Withdraw unit"
+        ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::value, {leaving}));
+        EXPECT_EQ(eventTable[4].effect, 12);
+        ASSERT_TRUE(isValidUnit(unitAt(eventTable[4].value)));
+        EXPECT_EQ(unitName(unitAt(eventTable[4].value)), leaving);
+        closeTop();
+        EXPECT_EQ(top<EventsDialogNew>(), nullptr);
+        for (int i = 0; i < kNewEvents; ++i)
+            EXPECT_NE(eventTable[i].state, 0) << "Done arms the events";
+
+        // ---- Environment: the scale stepped until the map has more than one weather zone (a 30-row
+        // map has one or three), then the first two zones' weather stepped apart ----
+        int scaleSteps = 0;
+        bool twoZones = false;
+        std::function<void()> environmentStep;
+        environmentStep = [&] {
+            const auto editor = top<EnvironmentEditor>();
+            if (editor == nullptr)
+                return;
+            const std::vector<WideTextButtonComponent*> buttons = visibleComponentsOf<WideTextButtonComponent>(*editor);
+            twoZones = isWeatherZoneUsed(1);
+            if (!twoZones && scaleSteps < 12) {
+                ++scaleSteps;
+                clickOn(*editor, *buttons.front());
+                whenIdle(environmentStep);
+                return;
+            }
+            // The scenario's four rows, then three for each zone in use: zone 1's precipitation
+            // once, zone 2's temperature twice.
+            if (twoZones && buttons.size() >= 4 + 3 * 2) {
+                clickOn(*editor, *buttons[4]);
+                for (int i = 0; i < 2; ++i) {
+                    const auto again = top<EnvironmentEditor>();
+                    clickOn(*again, *visibleComponentsOf<WideTextButtonComponent>(*again)[8]);
+                }
+            }
+            whenIdle([] { platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE); });
+        };
+        whenIdle(environmentStep);
+        const ZoneWeather zonesBefore[2] = {zoneWeather[0], zoneWeather[1]};
+        send(platform::WM_COMMAND, cmd::environment);
+        handlePending();
+        ASSERT_TRUE(twoZones) << weatherZoneHeading(0) << "; " << weatherZoneHeading(1) << "; " << weatherZoneHeading(2);
+        EXPECT_EQ(top<EnvironmentEditor>(), nullptr);
+        EXPECT_NE(zoneWeather[0].precipitation, zonesBefore[0].precipitation);
+        EXPECT_EQ(zoneWeather[0].temperature, zonesBefore[0].temperature);
+        EXPECT_EQ(zoneWeather[1].temperature, (zonesBefore[1].temperature + 2) % 8);
+
+        // ---- Game options: Fog of War switched ----
+        send(platform::WM_COMMAND, cmd::gameOptions);
+        handlePending();
+        auto options = top<GameOptionDialog>();
+        ASSERT_NE(options, nullptr);
+        const std::int32_t fog = gameOptions.option[kOptionFogOfWar];
+        clickOn(*options, *visibleComponentsOf<WideTextButtonComponent>(*options).at(2));
+        EXPECT_EQ(gameOptions.option[kOptionFogOfWar], fog == 0 ? 1 : 0);
+        closeTop();
+
+        // ---- Rule presets: Variable Initiative preset ON ----
+        send(platform::WM_COMMAND, cmd::advancedRulesPreset);
+        handlePending();
+        const auto presets = top<DesignerGameOptionPresetDialog>();
+        ASSERT_NE(presets, nullptr);
+        EXPECT_FALSE(hasDesignerRulePresets()) << "a new scenario presets nothing";
+        ASSERT_NO_FATAL_FAILURE(rule_presets::choose(*presets, kVariableInitiative, kPresetOn));
+        EXPECT_EQ(designerRulePresets.preset[kVariableInitiative], kPresetOn);
+        closeTop();
+
+        // ---- The four briefings, each written in its editor ----
+        struct Briefing {
+            int command;
+            const char* title;
+            const char* text;
+            const char* stored;
+        };
+        const ScenarioHeader& header = scenarioFile.header;
+        const Briefing briefings[] = {
+            {cmd::editScenarioBriefing, "Scenario Description", "Hold the Harlow crossings.\nTwo days.", header.description},
+            {cmd::editForce1Briefing, "Player 1 Victory", "The crossings held.", header.outcomesWin},
+            {cmd::editForce2Briefing, "Player 2 Victory", "The line broken at Harlow Mill.", header.outcomesLose},
+            {cmd::editDrawBriefing, "No Victory", "Both sides spent.", header.outcomesDraw},
+        };
+        for (const Briefing& briefing : briefings) {
+            std::string asked;
+            platform::setLongTextScript([&](const platform::LongTextRequest& request) -> std::optional<std::string> {
+                asked = request.title;
+                return std::string(briefing.text);
+            });
+            command(briefing.command);
+            platform::setLongTextScript(nullptr);
+            EXPECT_EQ(asked, briefing.title);
+            EXPECT_EQ(platform::normalizeEditedText(briefing.text, 0), briefing.stored) << briefing.title;
+        }
+
+        // ---- Save As ----
+        chooseFiles({saved.string()});
+        command(cmd::saveAs);
+        ASSERT_TRUE(fs::exists(saved)) << seenText();
+        // Titled after the file, with nothing of the sample's longer title left behind it.
+        const std::vector<char> firstSave = two_programs::gunzip(saved);
+        ASSERT_GE(firstSave.size(), sizeof(ScenarioHeader));
+        const char* title = firstSave.data() + offsetof(ScenarioHeader, name);
+        const std::string name = saved.stem().string();
+        EXPECT_EQ(std::string(title), name);
+        EXPECT_TRUE(std::all_of(title + std::min(name.size(), sizeof(ScenarioHeader::name)), title + sizeof(ScenarioHeader::name),
+                                [](char c) { return c == '\0'; }))
+            << "an older title shows behind the new one: " << std::string(title, sizeof(ScenarioHeader::name));
     }
 
     // The saved scenario opened for editing from the entry screen, as a player opens it.
@@ -469,19 +903,21 @@ protected:
         ASSERT_EQ(programState, kStatePlay) << seenText();
     }
 
-    std::map<std::string, std::string> runStep(const std::string& step, const fs::path& in, const fs::path& out)
+    std::map<std::string, std::string> runStep(const std::string& step, const fs::path& in, const fs::path& out,
+                                               const std::vector<std::string>& more = {})
     {
-        return runProgram("ScenarioEndStateTest.OneProgram", step, in, out);
+        return runProgram("ScenarioEndStateTest.OneProgram", step, in, out, more);
     }
 
     rule_presets::SideStartPresets sideStartPresets;
+    int equippedType_[2] = {-1, -1};  // the first kind each force's built units took
 };
 
-// One program of the run below, as a process of its own (skipped otherwise). Steps: "oob" (the
-// scenario IN opened for editing, its order of battle saved as OUT), "load" (the
-// scenario IN opened for editing, its tables hashed, saved again as OUT), "email-start" (IN started
-// by e-mail, the first turn ended into OUT), "email-reply" (the turn file IN opened by the other
-// side, who plays and ends its turn into OUT).
+// One program of the run below, as a process of its own (skipped otherwise). Steps: "build" (the
+// scenario made in the window and saved as OUT), "load" (the scenario IN opened for editing, its
+// tables hashed, saved again as OUT; then the equipment file EXPORTED read, for the name it gives
+// type TYPE), "email-start" (IN started by e-mail, the first turn ended into OUT), "email-reply"
+// (the turn file IN opened by the other side, who plays and ends its turn into OUT).
 TEST_F(ScenarioEndStateTest, OneProgram)
 {
     const std::string step = stepValue("STEP");
@@ -490,28 +926,33 @@ TEST_F(ScenarioEndStateTest, OneProgram)
     const fs::path in = stepValue("IN");
     const fs::path out = stepValue("OUT");
     std::map<std::string, std::string> result;
-    if (step == "oob") {
-        ASSERT_NO_FATAL_FAILURE(openForEditing(in));
-        chooseFiles({out.string()});
-        command(cmd::saveOob);
+    if (step == "build") {
+        ASSERT_NO_FATAL_FAILURE(makeScenarioByClicks(out));
         result["saved"] = fs::exists(out) ? "1" : "0";
-        result["units"] = std::to_string(definedUnits());
-        result["columns"] = std::to_string(mapMaxColumn + 1);
-        result["rows"] = std::to_string(mapMaxRow + 1);
     } else if (step == "load") {
         ASSERT_NO_FATAL_FAILURE(openForEditing(in));
         result = tableHashes();
         result.merge(briefingHashes());
-        for (const char* name : {"Harlow Pioneers", "Harlow Sappers"}) {
-            const CUnitType* unit = findUnitByName(name);
-            result[name] = isValidUnit(unit) && getUnitFormation(unit) != nullptr
-                               ? std::string(formationName(getUnitFormation(unit)))
-                               : "missing";
-        }
+        for (const BuiltForce& force : kBuiltForces)
+            for (const char* name : force.units) {
+                const CUnitType* unit = findUnitByName(name);
+                result[name] = isValidUnit(unit) && getUnitFormation(unit) != nullptr
+                                   ? std::string(formationName(getUnitFormation(unit)))
+                                   : "missing";
+            }
         keepTables(out);
         chooseFiles({out.string()});
         command(cmd::saveAs);
         result["saved"] = fs::exists(out) ? "1" : "0";
+        const int type = std::stoi(stepValue("TYPE"));
+        const auto nameOf = [type] {
+            return equipmentIndexIsValid(type) ? boundedText(equipmentTable[type].NAME, sizeof equipmentTable[type].NAME)
+                                               : std::string("no such type");
+        };
+        result["type in the scenario"] = nameOf();
+        resetEquipmentTable();
+        std::string error;
+        result["type in the export"] = readUnitsDatabaseXml(stepValue("EXPORTED"), error) ? nameOf() : error;
     } else if (step == "email-start") {
         typed = {"Amber7", "Amber7"};
         ASSERT_NO_FATAL_FAILURE(startGame(in, kPlayByEmail));
@@ -535,361 +976,13 @@ TEST_F(ScenarioEndStateTest, OneProgram)
 
 TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeatAndByEmail)
 {
-    // The order of battle the designer brings: the sample's forces written to a file by a program
-    // of their own.
     const fs::path folder = home_ / "made";
     fs::create_directories(folder);
-    const fs::path forces = folder / "Forces.ool";
-    const auto brought = runStep("oob", sampleScenario(), forces);
-    ASSERT_EQ(brought.at("saved"), "1");
-
-    // ---- The editor entered from the entry screen, then New Scenario: nothing in it ----
-    ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
-    command(cmd::enterScenarioEditor);
-    ASSERT_EQ(programState, kStateMapEditor) << seenText();
-    command(cmd::newScenario);
-    ASSERT_EQ(programState, kStateMapEditor) << seenText();
-    EXPECT_EQ(definedUnits(), 0);
-    // Only the first turn's standing events a new scenario offers the designer, after a free first slot.
-    EXPECT_FALSE(eventIsDefined(eventTable[0]));
-    EXPECT_EQ(std::count_if(std::begin(eventTable), std::end(eventTable), eventIsDefined), 7);
-    EXPECT_EQ(placeNames[0].name[0], '\0');
-
-    // ---- The map: its bounds through their prompts (the size the forces were placed on),
-    // terrain painted by clicks ----
-    keys = {1, 2, 3};
-    typed = {brought.at("columns"), brought.at("rows")};
-    command(cmd::mapBoundaries);
-    EXPECT_EQ(std::to_string(mapMaxColumn + 1), brought.at("columns")) << seenText();
-    EXPECT_EQ(std::to_string(mapMaxRow + 1), brought.at("rows"));
-    // A palette tile chosen, then hexes about the middle of the map area clicked: each gets the
-    // feature.
-    const MapHex middle =
-        hexUnderScreenPoint(mapAreaRect.x + mapAreaRect.width / 2, mapAreaRect.y + mapAreaRect.height / 2);
-    ASSERT_TRUE(isOnMap(middle.column, middle.row));
-    struct Paint {
-        int item;
-        std::vector<MapHex> hexes;
-    };
-    const Paint paints[] = {
-        {kFeatureUrban, {middle, {middle.column + 1, middle.row}}},
-        {kFeatureRocky, {{middle.column - 2, middle.row + 1}}},
-    };
-    for (const Paint& paint : paints) {
-        SCOPED_TRACE(paint.item);
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(paletteTileOrigin(terrainPaletteArea(), paint.item, x, y));
-        clickAt(x + kPaletteTileWidth / 2, y + kPaletteTileHeight / 2);
-        ASSERT_EQ(currentTerrainItem, storedTerrainItem(paint.item));
-        for (const MapHex& hex : paint.hexes) {
-            EXPECT_EQ(terrainGrid[hexIndex(hex.column, hex.row)].byteAt(paint.item), 0);
-            const auto point = screenPointOf(hex.column, hex.row);
-            ASSERT_TRUE(point.has_value()) << hex.column << "," << hex.row << " is not on the screen";
-            clickAt(point->x, point->y);
-            EXPECT_NE(terrainGrid[hexIndex(hex.column, hex.row)].byteAt(paint.item), 0) << hex.column << "," << hex.row;
-        }
-    }
-
-    const int c = middle.column;
-    const int r = middle.row;
-
-    // ---- Lines: a point at the start, then a right click at the end drawing the line from it ----
-    struct Line {
-        int item;
-        MapHex from, to;
-    };
-    const Line lines[] = {
-        {kFeatureRoad, {c - 1, r - 3}, {c - 1, r + 2}},
-        {kFeatureRail, {c + 1, r - 3}, {c + 1, r - 1}},
-        {kFeatureRiver, {c - 3, r + 3}, {c + 3, r + 3}},
-    };
-    // The edge river first: in-hex rivers on a map without edge rivers leave it out of the modes.
-    // Its mode is stepped to by the draw-mode button; a left click puts it along a side of the hex.
-    const MapHex riverSide{c, r - 1};
-    ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawRiver));
-    ASSERT_TRUE(clickHex(riverSide));
-    EXPECT_NE(terrainGrid[hexIndex(riverSide.column, riverSide.row)].byteAt(kFeatureRiver), 0);
-    EXPECT_EQ(scenarioVariables.riversAlongEdges, 1);
-    ASSERT_NO_FATAL_FAILURE(drawModeByClicks(kDrawPoint));
-    for (const Line& line : lines) {
-        SCOPED_TRACE(line.item);
-        ASSERT_NO_FATAL_FAILURE(pickTile(line.item));
-        const int before = hexesWith(line.item);
-        ASSERT_TRUE(clickHex(line.from)) << line.from.column << "," << line.from.row << " is not on the screen";
-        ASSERT_NO_FATAL_FAILURE(popupOnHex(line.to, 3));  // "Draw a line"
-        EXPECT_EQ(drawMode, kDrawPoint) << "the popup's mode is for its click only";
-        for (const MapHex& end : {line.from, line.to})
-            EXPECT_NE(terrainGrid[hexIndex(end.column, end.row)].byteAt(line.item), 0) << end.column << "," << end.row;
-        // A line passes every column and every row between its ends.
-        EXPECT_GE(hexesWith(line.item) - before,
-                  1 + std::max(std::abs(line.to.column - line.from.column), std::abs(line.to.row - line.from.row)));
-        if (line.from.column == line.to.column) {
-            for (int row = std::min(line.from.row, line.to.row); row <= std::max(line.from.row, line.to.row); ++row)
-                EXPECT_NE(terrainGrid[hexIndex(line.from.column, row)].byteAt(line.item), 0) << line.from.column << "," << row;
-        }
-    }
-
-    // ---- A fill: a forest blob, its middle erased and filled again; the fill stops at the forest ----
-    const MapHex wood{c + 3, r - 3};
-    ASSERT_NO_FATAL_FAILURE(pickTile(kFeatureForest));
-    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 2));  // "Draw a blob"
-    const int blob = hexesWith(kFeatureForest);
-    EXPECT_GE(blob, 5);
-    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 5));  // "Erase"
-    EXPECT_EQ(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
-    ASSERT_NO_FATAL_FAILURE(popupOnHex(wood, 4));  // "Fill to border"
-    EXPECT_NE(terrainGrid[hexIndex(wood.column, wood.row)].byteAt(kFeatureForest), 0);
-    EXPECT_EQ(hexesWith(kFeatureForest), blob) << "the fill ran past the forest around it";
-
-    // ---- A border along a side of a hex, and a place name ----
-    const MapHex borderHex{c, r - 3};
-    ASSERT_NO_FATAL_FAILURE(popupOnHex(borderHex, 11));  // "Place a border"
-    EXPECT_NE(terrainGrid[hexIndex(borderHex.column, borderHex.row)].byteAt(43), 0);
-    const MapHex town{c + 1, r};
-    typed = {"Harlow Mill"};
-    ASSERT_NO_FATAL_FAILURE(popupOnHex(town, 6));  // "Draw place name"
-    const int place = findPlaceName(town.column, town.row);
-    ASSERT_LT(place, kPlaceCount) << seenText();
-    EXPECT_STREQ(placeNames[place].name, "Harlow Mill");
-
-    // ---- The forces: the order of battle read from its file ----
-    chooseFiles({forces.string()});
-    command(cmd::openOob);
-    EXPECT_EQ(std::to_string(definedUnits()), brought.at("units")) << seenText();
-    EXPECT_EQ(unitsOnMap(), 0) << "the file's forces wait to be deployed";
-
-    // ---- A formation of two units built in the force editor after the file's first force ----
-    const std::string builtUnits[2] = {"Harlow Pioneers", "Harlow Sappers"};
-    const char* const builtFormation = "Harlow Group";
-    ASSERT_NO_FATAL_FAILURE(buildFormationByClicks(builtUnits, builtFormation));
-    EXPECT_EQ(std::to_string(definedUnits() - 2), brought.at("units"));
-
-    // ---- Deployment: each force's units placed by right clicks, one hex each, the first force
-    // left of the middle and the second right of it; the force editor switches the force ----
-    int placed = 0;
-    for (int force = 0; force < 2; ++force) {
-        SCOPED_TRACE(force);
-        // The force editor opens at the first force's first unit; its switch button goes to the
-        // other force's; Done leaves it with that unit selected.
-        command(cmd::forceEditor);
-        ASSERT_EQ(programState, kStateForceEditor);
-        ASSERT_EQ(oobScreen, kOobForce);
-        if (force == 1) {
-            const LayoutRect switchForces = oobScreenButtonRect(5);
-            clickAt(switchForces.x + switchForces.width / 2, switchForces.y + switchForces.height / 2);
-        }
-        ASSERT_EQ(unitForce(selectedUnit), force);
-        const LayoutRect done = oobScreenButtonRect(oobScreenButtonCount() - 1);
-        clickAt(done.x + done.width / 2, done.y + done.height / 2);
-        handlePending();
-        command(cmd::deploymentEditor);
-        ASSERT_EQ(programState, kStateDeploymentEditor) << seenText();
-        ASSERT_EQ(interactionMode, kModePlaceUnit);
-        ASSERT_EQ(unitForce(selectedUnit), force);
-        for (int k = 0; k < kUnitsPerForce && isUnitInTable(selectedUnit) && !isUnitOnMap(selectedUnit); ++k) {
-            const MapHex hex{middle.column + (force == 0 ? -2 - k / 4 : 2 + k / 4), middle.row - 2 + k % 4};
-            const auto point = screenPointOf(hex.column, hex.row);
-            ASSERT_TRUE(point.has_value()) << hex.column << "," << hex.row << " is not on the screen";
-            const CUnitType* unit = selectedUnit;
-            moveMouseTo(point->x, point->y);
-            send(platform::WM_RBUTTONDOWN, 2, platform::makeLParam(point->x, point->y));
-            send(platform::WM_RBUTTONUP, 0, platform::makeLParam(point->x, point->y));
-            handlePending();
-            ASSERT_TRUE(isUnitOnMap(unit));
-            EXPECT_EQ(unit->column, hex.column);
-            EXPECT_EQ(unit->row, hex.row);
-            ++placed;
-        }
-        // A supply point of the force: the mode stepped by left clicks on an empty hex, then a
-        // right click with its strength typed.
-        const auto empty = screenPointOf(c, r - 2);
-        ASSERT_TRUE(empty.has_value());
-        for (int i = 0; i < kInteractionModes && interactionMode != kModePlaceSupply; ++i)
-            clickAt(empty->x, empty->y);
-        ASSERT_EQ(interactionMode, kModePlaceSupply);
-        const MapHex depot{force == 0 ? c - 1 : c + 1, r + 1};
-        const int strength = force == 0 ? 40 : 75;
-        typed = {std::to_string(strength)};
-        bool shown = false;
-        answering([&] { shown = clickHex(depot, true); });
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(supplyPointStrength(depot.column, depot.row, force), strength) << seenText();
-    }
-    EXPECT_EQ(placed, definedUnits());
-    EXPECT_EQ(unitsOnMap(), definedUnits());
-
-    // ---- The event script: five new events put before the standing ones, each made one kind
-    // by clicks on its row ----
-    send(platform::WM_COMMAND, cmd::events);
-    handlePending();
-    ASSERT_NE(top<EventsDialogNew>(), nullptr);
-    const auto insertNew = [] {
-        return window_clicks::find<StandardLargeButtonComponent>(
-            [](const StandardLargeButtonComponent& b) { return b.imageIndex == 1112 && b.visible; });
-    };
-    constexpr int kNewEvents = 5;
-    for (int i = 0; i < kNewEvents; ++i) {
-        ASSERT_NE(insertNew(), nullptr);
-        window_clicks::click(*insertNew());
-        handlePending();
-    }
-    for (int i = 0; i < kNewEvents; ++i) {
-        ASSERT_TRUE(eventIsDefined(eventTable[i])) << i;
-        ASSERT_EQ(eventTable[i].trigger, 3) << "a new event waits for a turn";
-        ASSERT_EQ(eventTable[i].effect, 11) << "a new event brings news";
-    }
-    // Event 1: news at turn 3, its turn typed and its news written.
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(1, EventButton::turn, {"3"}));
-    EXPECT_EQ(eventTable[0].turn, 2);
-    {
-        BaseStackPanel* row = eventRow(1);
-        ASSERT_NE(row, nullptr) << eventRowsShown();
-        TextComponent* news = inRow<TextComponent>(row, 0, "panel4");
-        ASSERT_NE(news, nullptr);
-        typed = {"Rain over the Harlow"};
-        answeringPrompts([news] { window_clicks::click(*news); });
-        EXPECT_EQ(eventNews(eventTable[0]), "Rain over the Harlow") << seenText();
-    }
-    // Event 2: chained to event 1, its trigger chosen in the popup and the event typed.
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::trigger, {}, 6));  // "Event activated"
-    EXPECT_EQ(eventTable[1].trigger, 6);
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(2, EventButton::triggeringEvent, {"1"}));
-    EXPECT_EQ(eventTable[1].contingency, 0);
-    // Event 3: force 1's supply point, its place and strength typed.
-    const MapHex eventDepot{c, r + 2};
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::effect, {}, 49));  // "Supply Point 1"
-    EXPECT_EQ(eventTable[2].effect, 49);
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapX, {std::to_string(eventDepot.column)}));
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::mapY, {std::to_string(eventDepot.row)}));
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(3, EventButton::value, {"60"}));
-    EXPECT_EQ(eventTable[2].column, eventDepot.column);
-    EXPECT_EQ(eventTable[2].row, eventDepot.row);
-    EXPECT_EQ(eventTable[2].value, 60);
-    // Event 4: orders for force 2's first formation, named in the prompts; the orders and the
-    // emphasis stepped by clicks.
-    const std::string formation(formationName(formationAt(1, 0)));
-    ASSERT_FALSE(formation.empty());
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::effect, {}, 51));  // "Form'n orders"
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::value, {"2", formation}));
-    const std::int32_t orders = eventTable[3].column;
-    const std::int32_t emphasis = eventTable[3].row;
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapX));
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(4, EventButton::mapY));
-    EXPECT_EQ(eventTable[3].effect, 51);
-    EXPECT_EQ(eventTable[3].value, kFormationsPerForce + findFormationByName(1, formation));
-    EXPECT_NE(eventTable[3].column, orders);
-    EXPECT_NE(eventTable[3].row, emphasis);
-    // Event 5: a unit of force 1 withdrawn, named in the prompt.
-    const std::string leaving(unitName(&unitTable[0]));
-    ASSERT_FALSE(leaving.empty());
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::effect, {}, 12));  // "Withdraw unit"
-    ASSERT_NO_FATAL_FAILURE(clickEventButton(5, EventButton::value, {leaving}));
-    EXPECT_EQ(eventTable[4].effect, 12);
-    ASSERT_TRUE(isValidUnit(unitAt(eventTable[4].value)));
-    EXPECT_EQ(unitName(unitAt(eventTable[4].value)), leaving);
-    closeTop();
-    EXPECT_EQ(top<EventsDialogNew>(), nullptr);
-    for (int i = 0; i < kNewEvents; ++i)
-        EXPECT_NE(eventTable[i].state, 0) << "Done arms the events";
-
-    // ---- Environment: the scale stepped until the map has more than one weather zone (a 30-row
-    // map has one or three), then the first two zones' weather stepped apart ----
-    int scaleSteps = 0;
-    bool twoZones = false;
-    std::function<void()> environmentStep;
-    environmentStep = [&] {
-        const auto editor = top<EnvironmentEditor>();
-        if (editor == nullptr)
-            return;
-        const std::vector<WideTextButtonComponent*> buttons = visibleComponentsOf<WideTextButtonComponent>(*editor);
-        twoZones = isWeatherZoneUsed(1);
-        if (!twoZones && scaleSteps < 12) {
-            ++scaleSteps;
-            clickOn(*editor, *buttons.front());
-            whenIdle(environmentStep);
-            return;
-        }
-        // The scenario's four rows, then three for each zone in use: zone 1's precipitation
-        // once, zone 2's temperature twice.
-        if (twoZones && buttons.size() >= 4 + 3 * 2) {
-            clickOn(*editor, *buttons[4]);
-            for (int i = 0; i < 2; ++i) {
-                const auto again = top<EnvironmentEditor>();
-                clickOn(*again, *visibleComponentsOf<WideTextButtonComponent>(*again)[8]);
-            }
-        }
-        whenIdle([] { platform::postMessage(mainWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE); });
-    };
-    whenIdle(environmentStep);
-    const ZoneWeather zonesBefore[2] = {zoneWeather[0], zoneWeather[1]};
-    send(platform::WM_COMMAND, cmd::environment);
-    handlePending();
-    ASSERT_TRUE(twoZones) << weatherZoneHeading(0) << "; " << weatherZoneHeading(1) << "; " << weatherZoneHeading(2);
-    EXPECT_EQ(top<EnvironmentEditor>(), nullptr);
-    EXPECT_NE(zoneWeather[0].precipitation, zonesBefore[0].precipitation);
-    EXPECT_EQ(zoneWeather[0].temperature, zonesBefore[0].temperature);
-    EXPECT_EQ(zoneWeather[1].temperature, (zonesBefore[1].temperature + 2) % 8);
-
-    // ---- Game options: Fog of War switched ----
-    send(platform::WM_COMMAND, cmd::gameOptions);
-    handlePending();
-    auto options = top<GameOptionDialog>();
-    ASSERT_NE(options, nullptr);
-    const std::int32_t fog = gameOptions.option[kOptionFogOfWar];
-    clickOn(*options, *visibleComponentsOf<WideTextButtonComponent>(*options).at(2));
-    EXPECT_EQ(gameOptions.option[kOptionFogOfWar], fog == 0 ? 1 : 0);
-    closeTop();
-
-    // ---- Rule presets: Variable Initiative preset ON ----
-    send(platform::WM_COMMAND, cmd::advancedRulesPreset);
-    handlePending();
-    const auto presets = top<DesignerGameOptionPresetDialog>();
-    ASSERT_NE(presets, nullptr);
-    EXPECT_FALSE(hasDesignerRulePresets()) << "a new scenario presets nothing";
-    ASSERT_NO_FATAL_FAILURE(rule_presets::choose(*presets, kVariableInitiative, kPresetOn));
-    EXPECT_EQ(designerRulePresets.preset[kVariableInitiative], kPresetOn);
-    closeTop();
-
-    // ---- The four briefings, each written in its editor ----
-    struct Briefing {
-        int command;
-        const char* title;
-        const char* text;
-        const char* stored;
-    };
-    const ScenarioHeader& header = scenarioFile.header;
-    const Briefing briefings[] = {
-        {cmd::editScenarioBriefing, "Scenario Description", "Hold the Harlow crossings.\nTwo days.", header.description},
-        {cmd::editForce1Briefing, "Player 1 Victory", "The crossings held.", header.outcomesWin},
-        {cmd::editForce2Briefing, "Player 2 Victory", "The line broken at Harlow Mill.", header.outcomesLose},
-        {cmd::editDrawBriefing, "No Victory", "Both sides spent.", header.outcomesDraw},
-    };
-    for (const Briefing& briefing : briefings) {
-        std::string asked;
-        platform::setLongTextScript([&](const platform::LongTextRequest& request) -> std::optional<std::string> {
-            asked = request.title;
-            return std::string(briefing.text);
-        });
-        command(briefing.command);
-        platform::setLongTextScript(nullptr);
-        EXPECT_EQ(asked, briefing.title);
-        EXPECT_EQ(platform::normalizeEditedText(briefing.text, 0), briefing.stored) << briefing.title;
-    }
-
-    // ---- Save As, then a fresh program loads it and saves it again ----
     const fs::path saved = folder / "Made Here.sce";
-    chooseFiles({saved.string()});
-    command(cmd::saveAs);
-    ASSERT_TRUE(fs::exists(saved)) << seenText();
-    // Titled after the file, with nothing of the sample's longer title left behind it.
-    const std::vector<char> firstSave = two_programs::gunzip(saved);
-    ASSERT_GE(firstSave.size(), sizeof(ScenarioHeader));
-    const char* title = firstSave.data() + offsetof(ScenarioHeader, name);
-    EXPECT_STREQ(title, "Made Here");
-    EXPECT_TRUE(std::all_of(title + std::strlen("Made Here"), title + sizeof(ScenarioHeader::name),
-                            [](char c) { return c == '\0'; }))
-        << "the sample's title shows behind the new one: " << std::string(title, sizeof(ScenarioHeader::name));
+    ASSERT_NO_FATAL_FAILURE(makeScenarioByClicks(saved));
+    // ---- A fresh program loads it and saves it again ----
+    const std::vector<std::string> equipmentStep = {"EXPORTED=" + exportedEquipment(saved).string(),
+                                                    "TYPE=" + std::to_string(equippedType_[0])};
     const std::map<std::string, std::string> made = tableHashes();
     const std::map<std::string, std::string> madeBriefings = briefingHashes();
     std::map<std::string, std::vector<char>> madeBytes;
@@ -900,7 +993,7 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
     // The options switched in the editor are the player's, not the scenario's: the file carries
     // them but a load keeps the options' reset values (the designer's say is the presets).
     const fs::path again = folder / "Made Here again.sce";
-    const std::map<std::string, std::string> loaded = runStep("load", saved, again);
+    const std::map<std::string, std::string> loaded = runStep("load", saved, again, equipmentStep);
     EXPECT_EQ(loaded.at("saved"), "1");
     for (const auto& [table, hash] : made) {
         if (table == "options" || loaded.at(table) == hash)
@@ -920,12 +1013,16 @@ TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeat
     }
     for (const auto& [briefing, hash] : madeBriefings)
         EXPECT_EQ(loaded.at(briefing), hash) << briefing << " differs after the load";
-    for (const std::string& unit : builtUnits)
-        EXPECT_EQ(loaded.at(unit), builtFormation) << unit << " after the load";
+    for (const BuiltForce& force : kBuiltForces)
+        for (const char* unit : force.units)
+            EXPECT_EQ(loaded.at(unit), force.formation) << unit << " after the load";
+    // The renamed type: in the scenario, and in the equipment exported.
+    EXPECT_EQ(loaded.at("type in the scenario"), kRenamedType);
+    EXPECT_EQ(loaded.at("type in the export"), kRenamedType);
     // Loaded and saved again: the same tables, and the same file, byte for byte.
     const fs::path copy = folder / "copy" / again.filename();
     fs::create_directories(copy.parent_path());
-    const std::map<std::string, std::string> reloaded = runStep("load", again, copy);
+    const std::map<std::string, std::string> reloaded = runStep("load", again, copy, equipmentStep);
     EXPECT_EQ(reloaded.at("saved"), "1");
     for (const auto& [table, hash] : loaded)
         EXPECT_EQ(reloaded.at(table), hash) << table;
