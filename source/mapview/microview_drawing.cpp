@@ -367,7 +367,8 @@ void drawUnitCell(Cell& cell, int column, int row, const TerrainTile& tile)
 {
     if (mapOptions.unitVisibility == 0)
         return;
-    const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
+    // The caller has the hex on the map: its stack's head is read directly.
+    const CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
     if (!isUnitInTable(top) || !inPlay(top) || !unitShown(tile, top))
         return;
     misc(cell, MiscPiece{kUnitPieceX, forceUnitDotRow(unitForce(top))});
@@ -510,11 +511,13 @@ void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imag
     part.imageY = imageY;
     if (platform::DrawContext* dc = microviewDc(view)) {
         CellCanvas canvas(*dc);
-        for (int i = 0; i < columns; ++i)
-            for (int j = 0; j < rows; ++j) {
-                const MicroviewCell cell = microviewCell(part, i, j);
-                drawHexCell(canvas, cell.column, cell.row, cell.x, cell.y);
-            }
+        // Column by column, as the map keeps its hexes; down a column the row grows by one and
+        // the cell by two pixels.
+        for (int i = 0; i < columns; ++i) {
+            const MicroviewCell top = microviewCell(part, i, 0);
+            for (int j = 0; j < rows; ++j)
+                drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
+        }
     }
     drawMicroviewObjectiveSlots(view);
 }
