@@ -83,6 +83,8 @@ private:
     DrawContext* saved_;
 };
 
+bool weatherShown() { return gameOptions.option[kOptionEnvironment] != 0 && shellPreferences.simpleRules == 0; }
+
 // What a hex's ground picture depends on: the feature bytes, the condition flags and, when drawn
 // under the units, the precipitation bits.
 struct GroundKey {
@@ -109,12 +111,19 @@ class CellCanvas {
 public:
     explicit CellCanvas(platform::DrawContext& dc) : dc_(dc)
     {
+        const bool weather = weatherShown();
+        weatherUnderUnits = weather && mapOptions.weather == 1;
+        weatherOverUnits = weather && mapOptions.weather == 2;
         surface_ = dc.target();
         if (surface_ == nullptr || surface_->isMask() || surface_->isNull() || dc.hasClip() ||
             !dc.transform().isIdentity())
             surface_ = nullptr;
         refresh();
     }
+
+    // The layers drawn besides the ground, read once for a run of cells.
+    bool weatherUnderUnits = false;
+    bool weatherOverUnits = false;
 
     platform::DrawContext& dc() const { return dc_; }
     bool direct() const { return pixels_ != nullptr; }
@@ -127,6 +136,16 @@ public:
     {
         if (inside(x, y))
             pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = p;
+    }
+    // A cell's four pixels (top row, then bottom) when all of it lies on the target; false otherwise.
+    bool writeWhole(int x, int y, const platform::Pixel (&p)[4])
+    {
+        if (x < 0 || y < 0 || x + 1 >= width_ || y + 1 >= height_)
+            return false;
+        platform::Pixel* top = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + x;
+        std::memcpy(top, p, 2 * sizeof(platform::Pixel));
+        std::memcpy(top + stride_, p + 2, 2 * sizeof(platform::Pixel));
+        return true;
     }
 
     // The sheet's pixels, or nullptr when it cannot be read directly.
@@ -194,18 +213,10 @@ private:
 // One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written once.
 class Cell {
 public:
-    Cell(CellCanvas& canvas, int x, int y) : canvas_(canvas), x_(x), y_(y)
-    {
-        if (canvas.direct())
-            for (int d = 0; d < 4; ++d)
-                pixels_[d] = canvas.read(x + d % 2, y + d / 2);
-    }
-    ~Cell()
-    {
-        if (canvas_.direct())
-            for (int d = 0; d < 4; ++d)
-                canvas_.write(x_ + d % 2, y_ + d / 2, pixels_[d]);
-    }
+    // The target's pixels are read only under a piece that lets them show through: most grounds
+    // are opaque, and a read of a pixel not yet in cache costs more than the blend.
+    Cell(CellCanvas& canvas, int x, int y) : canvas_(canvas), x_(x), y_(y) {}
+    ~Cell() { flush(); }
     Cell(const Cell&) = delete;
     Cell& operator=(const Cell&) = delete;
 
@@ -214,6 +225,7 @@ public:
         const CellCanvas::Sheet& source = canvas_.sheet(sheetIndex);
         if (!canvas_.direct() || source.pixels == nullptr || piece.x < 0 || piece.y < 0 ||
             piece.x + 2 > source.width || piece.y + 2 > source.height) {
+            flush();  // the picture goes over what was blended so far
             alphaBlendTwoByTwo(canvas_.dc(), x_, y_, *microtileSheets[sheetIndex], piece.x, piece.y);
             canvas_.refresh();
             drawnAsPicture_ = true;
@@ -235,6 +247,7 @@ public:
         if (!ground.valid || !(ground.key == key))
             return false;
         std::copy(std::begin(ground.pixels), std::end(ground.pixels), pixels_);
+        std::fill(std::begin(known_), std::end(known_), true);
         return true;
     }
     void keepGround(const GroundKey& key)
@@ -248,11 +261,35 @@ public:
     }
 
 private:
+    void flush()
+    {
+        if (!canvas_.direct())
+            return;
+        if (known_[0] && known_[1] && known_[2] && known_[3] && canvas_.writeWhole(x_, y_, pixels_)) {
+            std::fill(std::begin(known_), std::end(known_), false);
+            return;
+        }
+        for (int d = 0; d < 4; ++d)
+                if (known_[d]) {
+                    canvas_.write(x_ + d % 2, y_ + d / 2, pixels_[d]);
+                    known_[d] = false;
+                }
+    }
     void blend(int d, platform::Pixel top)
     {
-        pixels_[d] = over(top, pixels_[d]);
-        if ((top >> 24) == 0xFFu)
+        if (top == 0)
+            return;
+        if ((top >> 24) == 0xFFu) {
+            pixels_[d] = top;
             opaque_[d] = true;
+            known_[d] = true;
+            return;
+        }
+        if (!known_[d]) {
+            pixels_[d] = canvas_.read(x_ + d % 2, y_ + d / 2);
+            known_[d] = true;
+        }
+        pixels_[d] = over(top, pixels_[d]);
     }
 
     static platform::Pixel over(platform::Pixel top, platform::Pixel under)
@@ -276,6 +313,7 @@ private:
     int y_;
     platform::Pixel pixels_[4] = {};
     bool opaque_[4] = {};
+    bool known_[4] = {};  // pixels_[d] holds what the target has there, or what covers it
     bool drawnAsPicture_ = false;
 };
 
@@ -297,8 +335,6 @@ int firstPresent(const TerrainTile& tile, int from, int to)
             return f;
     return 0;
 }
-
-bool weatherShown() { return gameOptions.option[kOptionEnvironment] != 0 && shellPreferences.simpleRules == 0; }
 
 void drawWeather(Cell& cell, const TerrainTile& tile)
 {
@@ -331,7 +367,8 @@ void drawUnitCell(Cell& cell, int column, int row, const TerrainTile& tile)
 {
     if (mapOptions.unitVisibility == 0)
         return;
-    const CUnitType* top = hexOccupant(makeHexStackRef(column, row));
+    // The caller has the hex on the map: its stack's head is read directly.
+    const CUnitType* top = unitAt(hexUnitHead[hexIndex(column, row)]);
     if (!isUnitInTable(top) || !inPlay(top) || !unitShown(tile, top))
         return;
     misc(cell, MiscPiece{kUnitPieceX, forceUnitDotRow(unitForce(top))});
@@ -444,15 +481,13 @@ void drawHexCell(CellCanvas& canvas, int column, int row, int x, int y)
         return;
     }
     const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
-    const bool weather = weatherShown();
-    const bool weatherUnderUnits = weather && mapOptions.weather == 1;
-    const GroundKey key = groundKey(tile, weatherUnderUnits);
+    const GroundKey key = groundKey(tile, canvas.weatherUnderUnits);
     if (!cell.takeGround(key)) {
-        drawGround(cell, tile, weatherUnderUnits);
+        drawGround(cell, tile, canvas.weatherUnderUnits);
         cell.keepGround(key);
     }
     drawUnitCell(cell, column, row, tile);
-    if (weather && mapOptions.weather == 2)
+    if (canvas.weatherOverUnits)
         drawWeather(cell, tile);
 }
 
@@ -476,11 +511,13 @@ void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imag
     part.imageY = imageY;
     if (platform::DrawContext* dc = microviewDc(view)) {
         CellCanvas canvas(*dc);
-        for (int i = 0; i < columns; ++i)
-            for (int j = 0; j < rows; ++j) {
-                const MicroviewCell cell = microviewCell(part, i, j);
-                drawHexCell(canvas, cell.column, cell.row, cell.x, cell.y);
-            }
+        // Column by column, as the map keeps its hexes; down a column the row grows by one and
+        // the cell by two pixels.
+        for (int i = 0; i < columns; ++i) {
+            const MicroviewCell top = microviewCell(part, i, 0);
+            for (int j = 0; j < rows; ++j)
+                drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
+        }
     }
     drawMicroviewObjectiveSlots(view);
 }

@@ -317,13 +317,19 @@ TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
             if (pick(9) == 0)
                 builder->addUnit(pick(2), column, row);
         }
-    const auto drawn = [&](bool clipped) {
+    // Where the part is drawn: inside the picture, from an odd column reaching past the top-left
+    // corner, and past the bottom-right corner (cells cut by the edge).
+    struct Placement {
+        int firstColumn, firstRow, x, y;
+    };
+    const Placement placements[] = {{0, 0, 10, 10}, {3, 5, -7, -3}, {1, 0, 161, 163}};
+    const auto drawn = [&](bool clipped, const Placement& at) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 picture.setColorAt(x, y, platform::rgb(x, y, (x * y) & 0xFF));
         if (clipped)
             dc->setClipRect(picture.bounds());
-        drawMicroviewCells(view, 0, 0, 10, 10, 40, 40);
+        drawMicroviewCells(view, at.firstColumn, at.firstRow, at.x, at.y, 40, 40);
         dc->clearClip();
         return picture.clone();
     };
@@ -338,16 +344,19 @@ TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
                 }
         mapOptions.weather = c.weather;
         mapOptions.unitVisibility = c.unitVisibility;
-        const platform::Surface direct = drawn(false);
-        const platform::Surface pieces = drawn(true);
-        int differing = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (direct.pixelAt(x, y) != pieces.pixelAt(x, y) && differing++ == 0) {
-                    ADD_FAILURE() << "first difference at (" << x << ", " << y << "): " << std::hex
-                                  << direct.pixelAt(x, y) << " instead of " << pieces.pixelAt(x, y);
-                }
-        EXPECT_EQ(differing, 0);
+        for (const Placement& at : placements) {
+            SCOPED_TRACE("at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+            const platform::Surface direct = drawn(false, at);
+            const platform::Surface pieces = drawn(true, at);
+            int differing = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (direct.pixelAt(x, y) != pieces.pixelAt(x, y) && differing++ == 0) {
+                        ADD_FAILURE() << "first difference at (" << x << ", " << y << "): " << std::hex
+                                      << direct.pixelAt(x, y) << " instead of " << pieces.pixelAt(x, y);
+                    }
+            EXPECT_EQ(differing, 0);
+        }
     }
     misc = keptMisc.clone();
     mapOptions = MapOptions{};

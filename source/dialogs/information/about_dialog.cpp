@@ -31,6 +31,16 @@
 
 namespace {
 
+// The smallest rectangle holding both (an empty one adds nothing).
+platform::Rect spanning(const platform::Rect& a, const platform::Rect& b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 constexpr int kAreaWidth = 400;
 constexpr int kAreaHeight = 278;
 // Text keeps this far inside the picture's sides.
@@ -295,8 +305,9 @@ bool AboutDialog::drawAreaOnly()
     drawAboutFrame(drawnX_, drawnY_);
     reuseBackdrop_ = false;
     dialogDrawDc() = saved;
-    presentRect(screenX + backdropRect_.left, screenY + backdropRect_.top, backdropRect_.width(),
-                backdropRect_.height(), false);
+    if (!stepChanged_.isEmpty())
+        presentRect(screenX + stepChanged_.left, screenY + stepChanged_.top, stepChanged_.width(),
+                    stepChanged_.height(), false);
     return true;
 }
 
@@ -313,9 +324,11 @@ void AboutDialog::drawAboutFrame(int x, int y)
     platform::Surface* target = dc->target();
     const bool step = reuseBackdrop_ && rect == backdropRect_ && target == backdropTarget_;
     if (step) {
-        for (int row = 0; row < rect.height(); ++row)
-            std::memcpy(target->row(rect.top + row) + rect.left, backdrop_.row(row),
-                        static_cast<std::size_t>(rect.width()) * sizeof(platform::Pixel));
+        // Outside the inked part the area still holds the backdrop.
+        const platform::Rect back = inked_.intersected(rect);
+        for (int row = back.top; row < back.bottom; ++row)
+            std::memcpy(target->row(row) + back.left, backdrop_.row(row - rect.top) + (back.left - rect.left),
+                        static_cast<std::size_t>(back.width()) * sizeof(platform::Pixel));
     } else {
         UberBitmap& picture = aboutPicture();
         if (picture.hasImage())
@@ -324,6 +337,7 @@ void AboutDialog::drawAboutFrame(int x, int y)
         drawnX_ = x;
         drawnY_ = y;
         lineHeight_ = measureText("Wp", MediumFont).height + 1;
+        inked_ = rect;
     }
     const int lineHeight = lineHeight_;
     const int centreX = left + width / 2;
@@ -339,7 +353,9 @@ void AboutDialog::drawAboutFrame(int x, int y)
     const std::vector<CreditRow> rows =
         visibleCreditRows(top, height, base, lineHeight, frameCounter, static_cast<int>(creditLines.size()));
     if (step) {
-        layCreditLines(*dc, rows, centreX);
+        const platform::Rect laid = layCreditLines(*dc, rows, centreX).intersected(rect);
+        stepChanged_ = spanning(inked_, laid);
+        inked_ = laid;
         return;
     }
     for (const CreditRow& row : rows)
@@ -352,8 +368,11 @@ void AboutDialog::drawCreditLine(const std::string& line, int centreX, int y)
     drawCentred(text, style, centreX, y);
 }
 
-void AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX)
+platform::Rect AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows,
+                                           int centreX)
 {
+    platform::Rect inked{};
+    const platform::Rect whole = dc.hasClip() ? dc.clipRegion().boundingRect() : dc.target()->bounds();
     // Pictures in a row are laid together; a line drawn as text lays those before it first.
     std::vector<platform::SurfacePlacement> waiting;
     const auto layWaiting = [&] {
@@ -366,6 +385,8 @@ void AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<Cr
             layWaiting();
         bool onTarget = false;
         const LinePicture& kept = linePicture(static_cast<std::size_t>(row.line), dc, centreX, row.y, onTarget);
+        if (onTarget || kept.drawn)
+            inked = whole;
         if (onTarget)
             continue;
         if (kept.drawn) {
@@ -373,9 +394,12 @@ void AboutDialog::layCreditLines(platform::DrawContext& dc, const std::vector<Cr
             drawCreditLine(kept.text, centreX, row.y);
         } else if (!kept.picture.isNull()) {
             waiting.push_back({centreX + kept.dx, row.y + kept.dy, &kept.picture});
+            inked = spanning(inked, platform::Rect::fromSize(centreX + kept.dx, row.y + kept.dy, kept.picture.width(),
+                                                            kept.picture.height()));
         }
     }
     layWaiting();
+    return inked;
 }
 
 int AboutDialog::laidLineCount() const

@@ -95,8 +95,9 @@ private:
     // trial leaves the line drawn there (`onTarget`).
     const LinePicture& linePicture(std::size_t index, platform::DrawContext& dc, int centreX, int y, bool& onTarget);
     void drawCreditLine(const std::string& line, int centreX, int y);
-    // The rows from their pictures, or as text where a picture would differ.
-    void layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX);
+    // The rows from their pictures, or as text where a picture would differ; the columns it may
+    // have drawn on (the whole area when a line went down as text).
+    platform::Rect layCreditLines(platform::DrawContext& dc, const std::vector<CreditRow>& rows, int centreX);
     bool drawAreaOnly();
     void keepBackdrop(platform::DrawContext& dc, const platform::Rect& rect);
     void stop();
@@ -109,6 +110,10 @@ private:
     int drawnY_ = 0;
     int lineHeight_ = 0;
     bool reuseBackdrop_ = false;
+    // The part of the area that may differ from the backdrop (what a step puts back), and what
+    // the last step changed (what it shows).
+    platform::Rect inked_{};
+    platform::Rect stepChanged_{};
     std::vector<LinePicture> linePictures_;
 };
 

@@ -231,5 +231,42 @@ TEST_F(AboutDialogTest, ScrollStepsFromKeptLinesEqualTheFramesDrawnWhole)
     releaseFonts();
 }
 
+// Steps one after another put back only the part of the area the lines drew on: after a run of
+// them the box holds the frame drawn whole. Lines of very different widths leave and enter the
+// area during the run.
+TEST_F(AboutDialogTest, ARunOfScrollStepsLeavesTheBoxAsTheFrameDrawnWhole)
+{
+    setFontsIniFolder({});
+    loadFontSettings();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back(i % 5 == 0 ? "*Group " + std::to_string(i) + std::string((i * 7) % 30, 'o')
+                                   : "Name " + std::string((i * 11) % 40, 'n'));
+    for (const int run : {1, 7, 30}) {
+        SCOPED_TRACE("steps in a run: " + std::to_string(run));
+        auto about = std::make_shared<AboutDialog>();
+        pushDialog(about);
+        about->creditLines = lines;
+        about->frameCounter = 5;
+        about->drawFrame();  // drawn whole
+        for (int k = 0; k < run; ++k)
+            about->drawFrame();
+        const platform::Surface quick = about->bitmap()->clone();
+        --about->frameCounter;
+        about->RefreshDialog();
+        const platform::Surface& whole = *about->bitmap();
+        ASSERT_EQ(quick.size(), whole.size());
+        int unlikeWhole = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                unlikeWhole += quick.row(y)[x] != whole.row(y)[x] ? 1 : 0;
+        EXPECT_EQ(unlikeWhole, 0) << "box pixels unlike the frame drawn whole";
+        EXPECT_GT(about->laidLineCount(), 0);
+        EXPECT_EQ(about->drawnLineCount(), 0) << "a line drawn as text makes the step put back the whole area";
+        closeDialog(about, 0, 0);
+    }
+    releaseFonts();
+}
+
 }  // namespace
 }  // namespace zarvonne::test
