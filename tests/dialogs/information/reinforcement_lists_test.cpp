@@ -289,7 +289,7 @@ TEST(ExpectedSortLeads, OrderAsTheComparatorDoesInEveryColumnBothWays)
     const std::vector<std::string> names = {"Unit 9", "Unit 10", "Unit 010", "unit 9", "Alpha", "",
                                             "Reconnaissance Squadron", "Reconnaissance Squadron 7",
                                             "Reconnaissance Squadron 12", "Reconnaissance Squadrons",
-                                            "Battalion Groups", "Battalion Groupt", "\xc3\xa9clair",
+                                            "Battalion Groups", "Battalion Groupt", "\xc3\xa9" "clair",
                                             std::string(60, 'x') + "1", std::string(60, 'x') + "01",
                                             std::string(60, 'x') + "2"};
     std::mt19937 random(11);
