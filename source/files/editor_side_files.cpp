@@ -245,7 +245,7 @@ bool readOobSideFile(const std::filesystem::path& path)
     // blank ones.
     const RecordTables read{tables->units, tables->formations};
     const UsedRecords used = usedRecordsOf(read);
-    copyUsedRecords(gameRecordTables(), read, used);
+    copyUsedRecords(gameRecordTables(), read, used, kAllRecords);
     std::memcpy(forceNames, tables->forces, sizeof tables->forces);
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();

@@ -51,6 +51,7 @@ void resetGameBlock(GameBlock& block)
 // one record of each kind is kept with the names, not whole tables. The names follow the ordinals
 // of the language in force, so a change of language makes them anew.
 struct BlankRecords {
+    int made = 0;  // how many times they were made
     std::string ordinals;
     CUnitType unit{};      // the blank unit but for its name and parent
     CUnitType nullUnit{};
@@ -111,6 +112,7 @@ const BlankRecords& blankRecords()
                         sizeof formationTable[0][i].name);
         }
         blank.ordinals = ordinalSample();
+        ++blank.made;
     }
     return blank;
 }
@@ -185,6 +187,11 @@ void blankRange(const BlankRecords& blank, T* records, int first, int begin, int
 
 }  // namespace
 
+int blankRecordsMade()
+{
+    return keptBlankRecords().made;
+}
+
 RecordTables gameRecordTables()
 {
     return {unitTable, formationTable};
@@ -225,9 +232,9 @@ void blankRecordsBetween(RecordTables tables, UsedRecords from, UsedRecords to)
     }
 }
 
-void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed)
+void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed, UsedRecords toReach)
 {
-    const UsedRecords toUsed = usedRecordsOf(to);
+    const UsedRecords toUsed = usedRecordsWithin(to, toReach);
     for (int force = 0; force < 2; ++force) {
         const int first = force * kUnitsPerForce;
         copyRecords(to.units + first, from.units + first, 0, fromUsed.units[force]);

@@ -62,7 +62,11 @@ UsedRecords usedRecordsOf(RecordTables tables);
 // written): only the records within it are compared.
 UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach);
 // Makes `to` hold what `from` holds, where `from` differs from blank records only within
-// fromUsed: the used records are copied, and those `to` used past them made blank.
-void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed);
+// fromUsed and `to` within toReach: the used records are copied, and those of `to` past them made
+// blank as far as toReach.
+void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed, UsedRecords toReach);
+// Counts anew each time the blank records are made (at the first reset, and after a change of
+// language): records blank for one count are not blank for the next.
+int blankRecordsMade();
 // The records of each force from `from` up to `to` made blank.
 void blankRecordsBetween(RecordTables tables, UsedRecords from, UsedRecords to);

@@ -441,7 +441,7 @@ bool readUnitElement(ExchangeRead& read, int unitIndex, pugi::xml_node e)
     if (!e || name.empty()) {
         return true;
     }
-    CUnitType& unit = read.tables.units[unitIndex];
+    CUnitType& unit = unitToWrite(read.tables, unitIndex);
     const int force = unitIndex / kUnitsPerForce;
     const std::string where = "UNIT " + std::to_string(unitIndex % kUnitsPerForce + 1) + " of FORCE " +
                               std::to_string(force + 1);
@@ -564,7 +564,7 @@ namespace {
 // One FORMATION element into formation `index` of the force.
 bool readFormation(ExchangeRead& read, pugi::xml_node e, int force, int index)
 {
-    FormationRecord& formation = read.tables.formations[force][index];
+    FormationRecord& formation = formationToWrite(read.tables, force, index);
     const std::string where = label("FORMATION", index + 1) + " of FORCE " + std::to_string(force + 1);
     storeText(formation.name, sizeof formation.name, getStringAttribute(e, "NAME", ""), 16);
     formation.proficiency = getIntAttribute(e, "PROFICIENCY", 100);
@@ -806,7 +806,7 @@ void finishExchangeRead(const ExchangeTables& tables)
 bool holdToStoredRanges(ExchangeRead& read)
 {
     if ((read.tables.parts & kExchangeForces) != 0) {
-        read.tables.recordsUsed = usedRecordsOf({read.tables.units, read.tables.formations});
+        read.tables.recordsUsed = copiedRecordsUsed(read.tables);
     }
     std::string refusal;
     return checkStoredNumbers("Start    :", exchangeStoredTables(read.tables), &refusal) || read.fail(refusal);

@@ -86,7 +86,11 @@ ExchangeTablesCopy copyGameTables(unsigned parts)
     if ((parts & kExchangeForces) != 0) {
         copyArray(t->forces, forceNames);
         // Past the records the game uses both tables are blank.
-        copyUsedRecords({t->units, t->formations}, gameRecordTables(), usedRecordsOf(gameRecordTables()));
+        t->gameRecordsUsed = usedRecordsOf(gameRecordTables());
+        const UsedRecords reach = t->reachBlanks == blankRecordsMade() ? t->recordsReach : kAllRecords;
+        copyUsedRecords({t->units, t->formations}, gameRecordTables(), t->gameRecordsUsed, reach);
+        t->recordsReach = t->gameRecordsUsed;
+        t->reachBlanks = blankRecordsMade();
     }
     if ((parts & kExchangeEvents) != 0) {
         copyArray(t->events, eventTable);
@@ -121,7 +125,7 @@ void commitGameTables(const ExchangeTables& t)
         copyArray(forceNames, t.forces);
         // The null unit at index 20,000 stays as it is.
         const RecordTables read{const_cast<CUnitType*>(t.units), const_cast<FormationRecord(*)[kFormationsPerForce]>(t.formations)};
-        copyUsedRecords(gameRecordTables(), read, t.recordsUsed);
+        copyUsedRecords(gameRecordTables(), read, t.recordsUsed, t.gameRecordsUsed);
     }
     if ((t.parts & kExchangeEvents) != 0) {
         copyArray(eventTable, t.events);
@@ -130,6 +134,26 @@ void commitGameTables(const ExchangeTables& t)
         copyArray(supplyPoints, t.supplyPoints);
         copyArray(replacementPools, t.replacementPools);
     }
+}
+
+CUnitType& unitToWrite(ExchangeTables& t, int unitIndex)
+{
+    int& reach = t.recordsReach.units[unitIndex / kUnitsPerForce];
+    reach = std::max(reach, unitIndex % kUnitsPerForce + 1);
+    return t.units[unitIndex];
+}
+
+FormationRecord& formationToWrite(ExchangeTables& t, int force, int index)
+{
+    int& reach = t.recordsReach.formations[force];
+    reach = std::max(reach, index + 1);
+    return t.formations[force][index];
+}
+
+UsedRecords copiedRecordsUsed(const ExchangeTables& t)
+{
+    const RecordTables copy{const_cast<CUnitType*>(t.units), const_cast<FormationRecord(*)[kFormationsPerForce]>(t.formations)};
+    return usedRecordsWithin(copy, t.reachBlanks == blankRecordsMade() ? t.recordsReach : kAllRecords);
 }
 
 StoredTables exchangeStoredTables(ExchangeTables& t)

@@ -63,6 +63,14 @@ struct ExchangeTables {
     // How far the copy's units and formations may differ from blank ones: counted once the reader
     // has written them, so that the range checks, the commit and the repairs pass over the rest.
     UsedRecords recordsUsed = kAllRecords;
+    // How far the copy's units and formations may differ from blank ones made as blankRecordsMade
+    // counted `reachBlanks` (the copy is kept from read to read, so a small game's copy stays
+    // small): every writer of a record widens it (unitToWrite, formationToWrite).
+    UsedRecords recordsReach = kAllRecords;
+    int reachBlanks = -1;
+    // How far the game's own records differed from blank ones when they were copied: the commit
+    // blanks the game's records only that far. Nothing but the reader writes between the two.
+    UsedRecords gameRecordsUsed = kAllRecords;
 
     unsigned parts = kExchangeAll;
     // The corner of the grid that may differ from a clear map: what the game uses, widened by the
@@ -82,5 +90,10 @@ ExchangeTablesCopy copyGameTables(unsigned parts = kExchangeAll);
 // Copies the tables of the copy's parts back into the game. The statuses, alerts and repairs are
 // the reader's.
 void commitGameTables(const ExchangeTables& tables);
+// The copy's record a reader writes, the reach widened to take it in.
+CUnitType& unitToWrite(ExchangeTables& tables, int unitIndex);
+FormationRecord& formationToWrite(ExchangeTables& tables, int force, int index);
+// How far the copy's records differ from blank ones, counted within the reach.
+UsedRecords copiedRecordsUsed(const ExchangeTables& tables);
 // The copy's tables the stored ranges apply to, of the parts it copied (the rest are null).
 StoredTables exchangeStoredTables(ExchangeTables& tables);

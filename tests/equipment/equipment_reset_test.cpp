@@ -1,6 +1,12 @@
 // Tests of rebuilding the working equipment table from the built-in catalogue.
 #include "equipment/equipment_reset.h"
 
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "equipment/effective_values.h"
 #include "equipment/equipment_texts.h"
 #include "equipment_test_support.h"
 
@@ -73,6 +79,64 @@ TEST_F(ResetEquipmentTable, TakesTheTextsOfTheCurrentLanguageAtTheNextReset) {
     resetEquipmentTable();
     EXPECT_EQ(name(1928), std::string(35, 'x'));
     EXPECT_EQ(country(1928), std::string(34, 'y'));
+}
+
+// What a reset stands for, computed step by step: the catalogue, its texts, the derived words.
+std::vector<EquipmentRecord> plainReset() {
+    std::memset(equipmentTable, 0, sizeof equipmentTable);
+    std::memcpy(equipmentTable, defaultEquipmentTable, sizeof defaultEquipmentTable);
+    fillEquipmentTexts();
+    for (int i = 0; i < kEquipmentTypeCount; ++i) {
+        deriveEffectiveValues(i);
+    }
+    return {std::begin(equipmentTable), std::end(equipmentTable)};
+}
+
+std::string keyOf(TextSlotRef slot) {
+    return std::string(GameTextKeys[slot]);
+}
+
+// A reset copies a table it made before while the texts it took are the ones in force; each
+// change of text, and of the working table, between resets gives the table of the plain steps.
+TEST_F(ResetEquipmentTable, EqualsThePlainStepsAsTextsAndTheTableChange) {
+    const std::string firstName = name(1);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"built-in texts", [] {}},
+        {"the working table written over", [] {
+             equipmentTable[5].AT = 99;
+             equipmentTable[3000].DF = 7;
+         }},
+        {"a type's name", [] { ASSERT_TRUE(setGameText(keyOf(defaultEquipmentTable[1].nameText), "Gewehr")); }},
+        {"the same text again", [] { ASSERT_TRUE(setGameText(keyOf(defaultEquipmentTable[1].nameText), "Gewehr")); }},
+        {"a group text", [] { ASSERT_TRUE(setGameText(keyOf(defaultEquipmentTable[1].groupText), "Gruppe")); }},
+        {"a name cut at the field", [] {
+             ASSERT_TRUE(setGameText(keyOf(defaultEquipmentTable[2].nameText), std::string(40, 'x')));
+         }},
+        {"the spare name", [] { ASSERT_TRUE(setGameText("STR_SPARE_EQUIPMENT", "Ersatz")); }},
+        {"a name one letter shorter", [&firstName] {
+             ASSERT_TRUE(setGameText(keyOf(defaultEquipmentTable[1].nameText), firstName.substr(0, firstName.size() - 1)));
+         }},
+        {"built-in texts back", [] { restoreBuiltInTexts(); }},
+        {"the last type's name", [] {
+             TextSlotRef last = kNoTextSlot;
+             for (const EquipmentRecord& row : defaultEquipmentTable) {
+                 last = row.nameText != kNoTextSlot ? row.nameText : last;
+             }
+             ASSERT_TRUE(setGameText(keyOf(last), "Zuletzt"));
+         }},
+    };
+    resetEquipmentTable();
+    for (const Case& c : cases) {
+        c.change();
+        resetEquipmentTable();
+        const std::vector<EquipmentRecord> reset(std::begin(equipmentTable), std::end(equipmentTable));
+        const std::vector<EquipmentRecord> plain = plainReset();
+        EXPECT_EQ(std::memcmp(reset.data(), plain.data(), sizeof equipmentTable), 0) << c.name;
+    }
 }
 
 TEST_F(ResetEquipmentTable, WritesNoFileWithTheExportsOffButDerivesAll) {

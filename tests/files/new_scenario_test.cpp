@@ -259,7 +259,7 @@ TEST(NewScenario, CopyUsedRecords_MakesTheCopyEqualWhateverEitherUsed)
     auto units = std::make_unique<CUnitType[]>(kUnitCount);
     auto formations = std::make_unique<FormationRecord[][kFormationsPerForce]>(2);
     const RecordTables copy{units.get(), formations.get()};
-    copyUsedRecords(copy, gameRecordTables(), kAllRecords);  // blank to begin with
+    copyUsedRecords(copy, gameRecordTables(), kAllRecords, kAllRecords);  // blank to begin with
     // Each change in the game over the leftover of the next one in the copy.
     constexpr std::size_t kCount = std::size(kChanges);
     for (std::size_t i = 0; i < kCount; ++i) {
@@ -269,10 +269,10 @@ TEST(NewScenario, CopyUsedRecords_MakesTheCopyEqualWhateverEitherUsed)
             units[inCopy.unit].supply ^= 2;
             formations[inCopy.force][inCopy.formation].name[1] ^= 1;
             change(inGame);
-            copyUsedRecords(copy, gameRecordTables(), usedRecordsOf(gameRecordTables()));
+            copyUsedRecords(copy, gameRecordTables(), usedRecordsOf(gameRecordTables()), kAllRecords);
             EXPECT_TRUE(sameRecords(copy, copyOf(gameRecordTables()))) << inGame.unit << " over " << inCopy.unit;
             resetUnitAndFormationTables();
-            copyUsedRecords(copy, gameRecordTables(), usedRecordsOf(gameRecordTables()));
+            copyUsedRecords(copy, gameRecordTables(), usedRecordsOf(gameRecordTables()), kAllRecords);
             EXPECT_TRUE(sameRecords(copy, copyOf(gameRecordTables()))) << inGame.unit << " back to blank";
         }
     }

@@ -18,6 +18,7 @@
 #include "files/side_text_files.h"
 #include "files/stored_number_ranges.h"
 #include "files/xml_game_reader.h"
+#include "files/xml_game_tables.h"
 #include "files/xml_game_writer.h"
 #include "files_test_support.h"
 #include "model/formation_table.h"
@@ -433,6 +434,57 @@ TEST(XmlGameExchange, Read_ChecksAndRepairsEveryRecordItWrote)
         checkLoadedFormations();
         repairUnitLocations();
         EXPECT_TRUE(tableHashes(unitTable, formationTable, hexUnitHead) == read) << c.name;
+    }
+}
+
+// The reader keeps its copy of the tables from read to read and clears in it only the records an
+// earlier read could have written. Each file read after another, over open games whose records
+// reach different lengths, leaves the game as a read into a fresh copy does.
+TEST(XmlGameExchange, KeptCopy_LeavesTheGameAsAFreshCopyDoes)
+{
+    const std::function<void()> lengths[] = {
+        [] {},
+        [] {
+            unitTable[kUnitsPerForce - 1] = unitTable[0];
+            unitTable[kUnitCount - 1] = unitTable[kUnitsPerForce];
+            formationTable[0][kFormationsPerForce - 1] = formationTable[0][0];
+            formationTable[1][kFormationsPerForce - 1] = formationTable[0][0];
+        },
+        [] { resetUnitAndFormationTables(); },
+    };
+    constexpr std::size_t kLengths = std::size(lengths);
+    TempFolder folder;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < kLengths; ++i) {
+        buildExchangeScenario();
+        lengths[i]();
+        files.push_back((folder / ("game" + std::to_string(i) + ".gam")).string());
+        ASSERT_TRUE(writeGameExchangeFile(files.back()));
+    }
+    // The longest file, refused after its forces were read into the copy.
+    std::string refused = fileText(files[1]);
+    const std::size_t events = refused.find("<EVENTS");
+    ASSERT_NE(events, std::string::npos);
+    refused.insert(events, "<EVENTS><EVENT ID=\"1\" TRIGGER=\"Turn\" EFFECT=\"Withdraw unit\" VALUE=\"20001\"/></EVENTS>");
+    files.push_back((folder / "refused.gam").string());
+    writeWholeFile(files.back(), refused);
+
+    // Files in an order that passes from each length to the others and from the refused file to
+    // each; the copy kept from one step holds what the file before it left there.
+    const std::size_t order[] = {1, 0, 1, 2, 3, 0, 3, 2, 1};
+    for (std::size_t step = 0; step < std::size(order); ++step) {
+        const std::string& file = files[order[step]];
+        const std::function<void()>& open = lengths[step % kLengths];
+        buildExchangeScenario();
+        open();
+        const bool kept = readGameExchangeFile(file);
+        const std::vector<std::size_t> fromKept = stateFingerprint();
+        buildExchangeScenario();
+        open();
+        // While a copy is held, the read makes a fresh one, and keeps it for the next step.
+        const ExchangeTablesCopy held = copyGameTables(kExchangeForces);
+        EXPECT_EQ(readGameExchangeFile(file), kept) << file;
+        EXPECT_TRUE(stateFingerprint() == fromKept) << "step " << step << ": " << file;
     }
 }
 
