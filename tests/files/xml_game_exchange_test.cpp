@@ -486,6 +486,22 @@ TEST(XmlGameExchange, KeptCopy_LeavesTheGameAsAFreshCopyDoes)
         EXPECT_EQ(readGameExchangeFile(file), kept) << file;
         EXPECT_TRUE(stateFingerprint() == fromKept) << "step " << step << ": " << file;
     }
+    // The records a read wrote into the copy are counted as a count over the whole copy counts
+    // them, whatever the open game held.
+    for (std::size_t file = 0; file < kLengths; ++file) {
+        for (const std::function<void()>& open : lengths) {
+            buildExchangeScenario();
+            open();
+            pugi::xml_document document;
+            ASSERT_TRUE(document.load_file(files[file].c_str()));
+            const ExchangeTablesCopy copy = copyGameTables(kExchangeForces);
+            ExchangeRead read{*copy, {}, {}};
+            ASSERT_TRUE(readOobElement(read, document.child("GAME"), true)) << read.error;
+            const UsedRecords whole = usedRecordsOf({copy->units, copy->formations});
+            const UsedRecords counted = copiedRecordsUsed(*copy);
+            EXPECT_EQ(std::memcmp(&whole, &counted, sizeof whole), 0) << files[file];
+        }
+    }
 }
 
 TEST(XmlGameExchange, Numbers_AreHeldToTheGameFileLoadersRanges)
