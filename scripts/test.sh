@@ -3,7 +3,14 @@
 # each; then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each step's time in the log, to see where a slow run went.
+step_started=$(date +%s)
+step_done() {
+  echo "step done: $1 ($(( $(date +%s) - step_started )) s)"
+  step_started=$(date +%s)
+}
 bash scripts/install-deps.sh
+step_done "install"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
@@ -11,8 +18,10 @@ jobs=$(nproc)
 # of a gigabyte, which fills a CI machine's disk; they are built in the Release build below.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_SANITIZE=ON -DZARVONNE_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-test -j "$jobs"
+step_done "sanitizer build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+step_done "sanitizer tests"
 
 # Release build: every test again on optimised code, which shows faults the Debug build hides;
 # warnings are errors here so Release stays warning-free at -Wall -Wextra.
@@ -20,7 +29,9 @@ ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
 cmake -S . -B build-release-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVONNE_SANITIZE=OFF -DZARVONNE_BENCH=ON \
   -DCMAKE_CXX_FLAGS="-Werror" "${launcher[@]}" >/dev/null
 cmake --build build-release-test -j "$jobs"
+step_done "Release build"
 ctest --test-dir build-release-test --output-on-failure -j "$jobs" --timeout 600
+step_done "Release tests"
 
 # The README's play command itself on an Xvfb display, exactly as a player runs it, on the Release build
 # just tested (ZARVONNE_BUILD_DIR, so nothing is compiled again): plays a few steps through the window
@@ -34,16 +45,19 @@ if [ "$play_status" -eq 77 ]; then
 elif [ "$play_status" -ne 0 ]; then
   exit "$play_status"
 fi
+step_started=$(date +%s)
 
 # Fuzz targets: built with clang's libFuzzer in their own tree, each run for a short bounded time.
 if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARVONNE_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" >/dev/null
   cmake --build build-fuzz -j "$jobs" --target zarvonne_fuzzers
-  for f in build-fuzz/fuzz/*_fuzz; do
+  step_done "fuzz build"
+  fuzz_one() {
+    local f=$1 name corpus largest
     name=$(basename "$f")
     corpus="fuzz/corpus/$name"
-    options=()
+    local options=()
     # Inputs as long as the largest seed, so that a whole file can be mutated; the format's words.
     if [ -d "$corpus" ]; then
       largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
@@ -54,7 +68,24 @@ if command -v clang++ >/dev/null && ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     echo "fuzzing $name"
     "$f" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "${options[@]}" "build-fuzz/corpus-$name" \
       $( [ -d "$corpus" ] && echo "$corpus" ) >/dev/null 2>"build-fuzz/$name.log" \
-      || { tail -40 "build-fuzz/$name.log"; exit 1; }
+      || { echo "fuzz target $name failed:"; tail -40 "build-fuzz/$name.log"; return 1; }
+  }
+  # One target per processor at a time: each is a single process fuzzing for a fixed time.
+  fuzz_failed=0
+  running=0
+  for f in build-fuzz/fuzz/*_fuzz; do
+    fuzz_one "$f" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || fuzz_failed=1
+      running=$((running - 1))
+    fi
   done
+  while [ "$running" -gt 0 ]; do
+    wait -n || fuzz_failed=1
+    running=$((running - 1))
+  done
+  [ "$fuzz_failed" -eq 0 ] || exit 1
 fi
+step_done "fuzzing"
 echo "all tests passed"

@@ -11,14 +11,14 @@ if(ZARVONNE_SANITIZE)
     COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/xvfb_play.py" $<TARGET_FILE:${target}>
             "${CMAKE_BINARY_DIR}/screenshots" "PlayFromWindowTest.*:DialogsOnDisplayTest.*")
   # Beside the other sanitized shards the computer's turn alone can take minutes.
-  set_tests_properties(app_xvfb_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800
+  set_tests_properties(app_xvfb_play PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800 COST 700
                        ENVIRONMENT "ZARVONNE_XVFB_PLAY_LIMIT=1700")
 else()
   foreach(part RANGE 3)
     add_test(NAME app_xvfb_play.${part}
       COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/xvfb_play.py" $<TARGET_FILE:${target}>
               "${CMAKE_BINARY_DIR}/screenshots" "PlayFromWindowTest.*:*OnDisplayTest.*" ${part} 4)
-    set_tests_properties(app_xvfb_play.${part} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+    set_tests_properties(app_xvfb_play.${part} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 COST 300)
   endforeach()
 endif()
 if(TARGET sample_scenarios)
@@ -34,7 +34,7 @@ endif()
 add_test(NAME app_signal_exit
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/signal_exit_test.py" $<TARGET_FILE:zarvonne>
           "${CMAKE_BINARY_DIR}/source/Scenarios/Tutorials/Verrin Crossing.sce")
-set_tests_properties(app_signal_exit PROPERTIES TIMEOUT 900)
+set_tests_properties(app_signal_exit PROPERTIES TIMEOUT 900 COST 200)
 # cmake --install into a temporary PREFIX, the desktop files validated, the installed program run.
 add_test(NAME app_install
   COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/app/install_test.py" "${CMAKE_BINARY_DIR}")

@@ -40,6 +40,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -211,11 +212,11 @@ protected:
     {
         const platform::WindowPixels w = platform::windowPixels(mainWindow);
         platform::Surface picture(w.width, w.height);
+        // Row by row: the window is a few million pixels and most display tests take several pictures.
         for (int y = 0; y < w.height; ++y)
-            for (int x = 0; x < w.width; ++x)
-                picture.setPixelAt(x, y, reinterpret_cast<const std::uint32_t*>(
-                                             reinterpret_cast<const char*>(w.pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * w.strideBytes)[x]);
+            std::memcpy(picture.row(y),
+                        reinterpret_cast<const char*>(w.pixels) + static_cast<std::ptrdiff_t>(y) * w.strideBytes,
+                        static_cast<std::size_t>(w.width) * sizeof(platform::Pixel));
         if (const char* folder = std::getenv("ZARVONNE_SCREENSHOT_DIR"); folder != nullptr && *folder != '\0') {
             std::filesystem::create_directories(folder);
             platform::savePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());

@@ -9,3 +9,10 @@ if(TARGET art)
   add_dependencies(${target} art)
   target_compile_definitions(${target} PRIVATE ZARVONNE_SOUND_DIR="${ZARVONNE_SOUND_DIR}")
 endif()
+# The computer-versus-computer games are played once per process and shared by the suite's tests;
+# spread over the shards, every shard played them again. The suite runs whole in a test of its own.
+set(separate_cases "ComputerGame.*")
+# Each plays the large scenario's first turn twice; in tests of their own they start first and run
+# beside the rest instead of lengthening one shard.
+list(APPEND separate_cases "SearchCaches.FirstTurnOfTheLargeScenarioIsTheSameWithCachesOnAndOff"
+                           "SearchCaches.LargeScenarioTurnIsTheSameInTwoProcesses")
