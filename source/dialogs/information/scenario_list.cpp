@@ -181,18 +181,28 @@ std::vector<DescriptionLine> wrapDescription(std::string_view text, int width, i
         text = text.substr(0, end);
     const int size = static_cast<int>(text.size());
     std::vector<DescriptionLine> lines;
+    // Prose fills most of each line: room for lines three quarters full, so the list seldom grows.
+    lines.reserve(static_cast<std::size_t>(size / std::max(1, width * 3 / 4) + 1));
+    // The next return and the next bar at or after `pos`, found once and kept until passed:
+    // searching each line's reach again would read most of the text twice over.
+    const auto nextOf = [&](char c, int from) {
+        const void* found = std::memchr(text.data() + from, c, static_cast<std::size_t>(size - from));
+        return found == nullptr ? size : static_cast<int>(static_cast<const char*>(found) - text.data());
+    };
+    int nextReturn = -1;
+    int nextBar = -1;
     int pos = 0;
     for (;;) {
         // The part of the text this line can reach: running out of it ends the text.
         const int span = std::min(width, size - pos);
         const char* const at = text.data() + pos;
+        if (nextReturn < pos)
+            nextReturn = nextOf('\r', pos);
+        if (nextBar < pos)
+            nextBar = nextOf('|', pos);
         // The first return or bar within reach breaks the line there; a bar breaks it as in every
         // other text of the game.
-        int stop = span;
-        if (const void* found = std::memchr(at, '\r', static_cast<std::size_t>(stop)))
-            stop = static_cast<int>(static_cast<const char*>(found) - at);
-        if (const void* found = std::memchr(at, '|', static_cast<std::size_t>(stop)))
-            stop = static_cast<int>(static_cast<const char*>(found) - at);
+        const int stop = std::min(span, std::min(nextReturn, nextBar) - pos);
         if (stop < span) {
             lines.push_back({pos, stop});
             // The return and the line feed after it; a lone return at the end stops there.

@@ -117,7 +117,7 @@ constexpr int kPictureColumnHeight = 300;
 struct KeptHeader {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written;
-    std::unique_ptr<ScenarioHeader> header;
+    std::shared_ptr<const ScenarioHeader> header;
     ScenarioSummary summary{};
 };
 
@@ -136,7 +136,7 @@ std::map<std::string, std::shared_ptr<UberBitmap>, std::less<>>& keptPictures()
 
 }  // namespace
 
-bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary)
+std::shared_ptr<const ScenarioHeader> keptHeaderOfFile(std::string_view path, ScenarioSummary* summary)
 {
     // A header is 64 KiB: a few dozen rows are kept, not a whole folder of thousands.
     constexpr std::size_t kKeptHeaders = 48;
@@ -145,27 +145,39 @@ bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, Scenari
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     const std::filesystem::file_time_type written = error ? std::filesystem::file_time_type{}
                                                           : std::filesystem::last_write_time(file, error);
-    if (error)
-        return readHeaderOfFile(path, header, summary);
+    if (error) {
+        ScenarioSummary read{};
+        std::shared_ptr<const ScenarioHeader> header = readTerminatedHeader(path, read);
+        if (header != nullptr && summary != nullptr)
+            *summary = read;
+        return header;
+    }
     auto& kept = keptHeaders();
     if (const auto found = kept.find(path);
         found != kept.end() && found->second.size == size && found->second.written == written) {
-        header = *found->second.header;
         if (summary != nullptr)
             *summary = found->second.summary;
-        return true;
+        return found->second.header;
     }
-    // Read straight into the kept entry: the caller's copy is the only one made.
     KeptHeader read{size, written, nullptr, {}};
     read.header = readTerminatedHeader(path, read.summary);
     if (read.header == nullptr)
-        return false;
-    header = *read.header;
+        return nullptr;
     if (summary != nullptr)
         *summary = read.summary;
     if (kept.size() >= kKeptHeaders)
         kept.clear();
+    std::shared_ptr<const ScenarioHeader> header = read.header;
     kept.insert_or_assign(std::string(path), std::move(read));
+    return header;
+}
+
+bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary)
+{
+    const std::shared_ptr<const ScenarioHeader> kept = keptHeaderOfFile(path, summary);
+    if (kept == nullptr)
+        return false;
+    header = *kept;
     return true;
 }
 
@@ -308,9 +320,15 @@ void ScenarioTextColumn::rebuildVisibleRows()
 
 ScenarioTextDialog::ScenarioTextDialog(const ScenarioHeader& given)
     : BaseDialog({.restorePointerOnClose = true, .pointerTargetId = 0}),
-      header(std::make_unique<ScenarioHeader>(given))
+      header(keptHeaderOfFile(describedScenarioPath()))
 {
     showCloseBox = false;
+    // Read once, into a header of the dialog's own: the live game's header stays as it is.
+    fileRead = header != nullptr;
+    if (!fileRead) {
+        gameHost().logLine("Dialog:", "The scenario's text comes from the game in memory: its file was not read");
+        header = std::make_shared<const ScenarioHeader>(given);
+    }
 }
 
 std::string ScenarioTextDialog::lineText(int row) const
@@ -321,22 +339,18 @@ std::string ScenarioTextDialog::lineText(int row) const
     if (line.start < 0 || static_cast<std::size_t>(line.start) >= text_.size())
         return {};
     const auto length = static_cast<std::size_t>(std::clamp(line.length, 0, kScenarioTextLineLimit));
-    return text_.substr(static_cast<std::size_t>(line.start), length);
+    return std::string(text_.substr(static_cast<std::size_t>(line.start), length));
 }
 
-void ScenarioTextDialog::readScenario()
+void ScenarioTextDialog::findPicture()
 {
-    // Into the dialog's own copy: the live game's header stays as it is.
-    fileRead = readKeptHeaderOfFile(describedScenarioPath(), *header);
-    if (!fileRead)
-        gameHost().logLine("Dialog:", "The scenario's text comes from the game in memory: its file was not read");
     selectGraphicsFolder(boundedText(header->name, sizeof header->name), "");
     picture = scenarioPicture(boundedText(header->name, sizeof header->name), "");
 }
 
 void ScenarioTextDialog::wrap()
 {
-    text_ = std::string(shownText());
+    text_ = shownText();
     lines_ = wrapDescription(text_, kNarrowDescriptionWidth, 1);
 }
 
@@ -370,8 +384,7 @@ void ScenarioTextDialog::buildPanels()
     titlePanel = addPanel(*root, descriptionLayout() ? false : true, 1, -1, -1, 0, "titlePanel");
     root->addChildPanel(new TopFixedDividerComponent());
     auto* outer = addPanel(*root, true, 0, -1, kSizeStretch, 2, "outerPanel", 4, 4);
-    // Read once: the refresh below works from this copy.
-    readScenario();
+    findPicture();
     wrap();
 
     auto* main = addPanel(*outer, true, 0, -1, kSizeStretch, 0, "mainPanel");

@@ -36,6 +36,8 @@ bool readHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSum
 // readHeaderOfFile, kept for the last few files read this way while each keeps its size and write
 // time: a browser row seen again, and the briefing of the scenario just chosen, read nothing.
 bool readKeptHeaderOfFile(std::string_view path, ScenarioHeader& header, ScenarioSummary* summary = nullptr);
+// The kept header itself, shared rather than copied; null when the file does not read.
+std::shared_ptr<const ScenarioHeader> keptHeaderOfFile(std::string_view path, ScenarioSummary* summary = nullptr);
 // Forgets the kept headers and pictures.
 void forgetKeptScenarioFiles();
 // The scenario's picture: "<N>/<N>", N, "<M>/<M>", N without its version, then "kdts_bitmap", with
@@ -75,8 +77,9 @@ public:
     const char* typeName_ = "ScenarioTextColumn";
 };
 
-// What the two dialogs share: a copy of the scenario's header, its picture, the wrapped text and
-// the two columns.
+// What the two dialogs share: the scenario's header (the loaded file's, read or kept, shared with
+// the kept headers; a copy of `given` when the file does not read), its picture, the wrapped text
+// and the two columns.
 class ScenarioTextDialog : public BaseDialog {
 public:
     explicit ScenarioTextDialog(const ScenarioHeader& given);
@@ -88,7 +91,8 @@ public:
     // Rebuilds both columns and the title from the header held.
     void refreshText();
 
-    std::unique_ptr<ScenarioHeader> header;
+    // Never changed once read: the kept headers may share it.
+    std::shared_ptr<const ScenarioHeader> header;
     std::shared_ptr<UberBitmap> picture = std::make_shared<UberBitmap>();
     // Whether the loaded file was read (else the header given at construction is shown).
     bool fileRead = false;
@@ -110,12 +114,13 @@ protected:
     virtual bool descriptionLayout() const = 0;
 
 private:
-    void readScenario();
+    void findPicture();
     void wrap();
     // Both columns' rows and the title from the lines already wrapped.
     void showText();
 
-    std::string text_;
+    // Inside *header, which the dialog holds.
+    std::string_view text_;
     std::vector<DescriptionLine> lines_;
 };
 

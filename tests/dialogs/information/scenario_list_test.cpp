@@ -141,6 +141,11 @@ TEST(WrapDescription, Cases)
         {"the last blank after a word wins", std::string(40, 'w') + " " + std::string(8, 'v') + "  " + a60,
          {{0, 49}, {50, 52}}, 24},
         {"short text", words, {{0, 14}}, 24},
+        {"a bar past the first line's reach breaks the second", a60 + "|b\r\nc",
+         {{0, 52}, {52, 8}, {61, 1}, {64, 1}}, 24},
+        {"a return right after a bar", "x|\r\ny|z", {{0, 1}, {2, 0}, {4, 1}, {6, 1}}, 24},
+        {"breaks on lines far apart", std::string(120, 'q') + "\r\n" + std::string(70, 'r') + "|s",
+         {{0, 52}, {52, 52}, {104, 16}, {122, 52}, {174, 18}, {193, 1}}, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
