@@ -373,9 +373,9 @@ void refreshTopDialog()
         shell_hook::setStatusLines("", "");
     }
     top->RefreshDialog();
-    // The refresh showed the dialog's rectangle (and, had it shrunk or moved, marked where it
-    // stood); the frame still asked for shows no more than that.
-    requestPresentOf(top->screenX, top->screenY, top->width, top->height);
+    // The refresh showed the dialog's rectangle at once (and, had it shrunk or moved, marked where
+    // it stood): the frame still asked for, which waiting loops count on, copies nothing more.
+    requestPresentOf(0, 0, 0, 0);
 }
 
 void refreshDialogs(bool force)
