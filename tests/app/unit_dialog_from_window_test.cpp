@@ -441,6 +441,45 @@ TEST_F(UnitDialogFromWindowTest, TheSymbolPickerShowsWhatTheWholeScreenComposedS
     EXPECT_EQ(*answer, kSelectClosed);
 }
 
+// Each step of the unit dialog shows in the window only what it changed: the frame the loop shows
+// must be what the screen composed whole shows. Put back in its place by an action and by the next
+// unit, grown and shrunk by the editors' list opening and closing every category, and closed.
+TEST_F(UnitDialogFromWindowTest, EachStepOfTheUnitDialogShowsWhatTheWholeScreenComposedShows)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    const auto expectWholeScreen = [](const char* step) {
+        const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+        EXPECT_EQ(window_frames::differingPixels(shown, window_frames::wholeComposition()), 0) << step;
+    };
+    ASSERT_TRUE(openFromBar());
+    window_frames::plainRedraw();
+    auto* caption = find<WideTextButtonComponent>(*unitDialog(), [](const WideTextButtonComponent& b) {
+        return b.toolTipText == "Click here to set unit orders emphasis.";
+    });
+    ASSERT_NE(caption, nullptr);
+    click(*unitDialog(), *caption);
+    expectWholeScreen("emphasis stepped");
+    ASSERT_NE(unitDialog(), nullptr);
+    click(*unitDialog(), *picture(*unitDialog(), kNextUnitPicture));
+    expectWholeScreen("next unit");
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    expectWholeScreen("closed");
+
+    programState = kStateMapEditor;
+    ASSERT_TRUE(openFromBar());
+    window_frames::plainRedraw();
+    ASSERT_NE(unitDialog()->availableList, nullptr);
+    const int shortHeight = unitDialog()->height;
+    unitDialog()->availableList->expandAllCategories();
+    EXPECT_GT(unitDialog()->height, shortHeight) << "the opened list makes the dialog taller";
+    expectWholeScreen("every category opened");
+    unitDialog()->availableList->collapseAllCategories();
+    EXPECT_EQ(unitDialog()->height, shortHeight);
+    expectWholeScreen("every category closed");
+    send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    expectWholeScreen("closed in the editor");
+}
+
 }  // namespace
 
 #endif
