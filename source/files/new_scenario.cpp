@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/equipment_setup.h"
 #include "files/load_settings.h"
 #include "files/scenario_file.h"
 #include "model/advanced_rules.h"
@@ -425,10 +426,14 @@ void newScenario(NewScenarioUse use, const std::optional<UsedRecords>& recordsIn
     }
     turnReportState = TurnReportState{-1, -1, 0};
     resetPlayLeftovers();
-    // A load names its own scenario and sets up its own graphics once its header is read.
+    // A load names its own scenario and sets up its own graphics once its header is read. A new
+    // scenario starts from the built-in equipment catalogue, not from whatever the last scenario
+    // (or nothing, in a program just started) left in the tables; a units database found for it
+    // is read over the catalogue.
     if (use == NewScenarioUse::Fresh) {
         if (window.setTitle)
             window.setTitle();
+        resetEquipmentTables();
         initScenarioGraphics("", true, "", "");
     }
 }

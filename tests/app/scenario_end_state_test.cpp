@@ -7,10 +7,10 @@
 // clicks with a supply point each, then the event script (a turn event with news, a chained event,
 // a supply-point effect, orders for the built formation and the withdrawal of a built unit),
 // environment with two weather zones, options, the four briefings and rule presets by clicks,
-// saved with "Save As". A fresh program (a process of its own) loads it: its tables come back
-// equal, the export gives the new name, and a second save is the same file byte for byte. The
-// saved scenario is then played hot-seat for two turns (the presets applied at the first side
-// start) and handed over by e-mail once between two more programs.
+// saved with "Save As", by a program of its own that keeps the tables it held. A fresh program
+// loads it: its tables come back equal, the export gives the new name, and a second save is the
+// same file byte for byte. The saved scenario is then played hot-seat for two turns (the presets
+// applied at the first side start) and handed over by e-mail once between two more programs.
 #include "two_program_fixture.h"
 
 #include "rule_preset_answers.h"
@@ -43,6 +43,7 @@
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
 #include "model/hex_texts.h"
+#include "model/movement_allowance.h"
 #include "model/play_state.h"
 #include "model/scenario_state.h"
 #include "model/terrain_tile.h"
@@ -420,6 +421,9 @@ protected:
             EXPECT_EQ(units[0]->slots[slot].number, kind.count) << kind.type;
             EXPECT_EQ(units[0]->slots[slot].max, kind.count) << kind.type;
         }
+        // Kinds of the new scenario's catalogue: named, and a unit made of them moves.
+        EXPECT_GT(computeUnitMovementAllowance(units[0]), 0) << "the unit cannot move";
+        EXPECT_FALSE(boundedText(equipmentTable[kinds.front().type].NAME, kEquipmentNameSize).empty()) << "a nameless kind";
         equippedType_[force] = kinds.front().type;
         typed = {built.units[0]};
         answering([] { clickOnRect(oobUnitNameRect()); });
@@ -927,7 +931,17 @@ TEST_F(ScenarioEndStateTest, OneProgram)
     const fs::path out = stepValue("OUT");
     std::map<std::string, std::string> result;
     if (step == "build") {
+        // Nothing an earlier run left there passes for this run's scenario.
+        fs::remove(stepValue("RESULT"));
+        fs::remove(out);
+        fs::remove(exportedEquipment(out));
+        fs::create_directories(out.parent_path());
         ASSERT_NO_FATAL_FAILURE(makeScenarioByClicks(out));
+        // What the editing session held when it saved, for the loads to be compared with.
+        result = tableHashes();
+        result.merge(briefingHashes());
+        keepTables(out);
+        result["type"] = std::to_string(equippedType_[0]);
         result["saved"] = fs::exists(out) ? "1" : "0";
     } else if (step == "load") {
         ASSERT_NO_FATAL_FAILURE(openForEditing(in));
@@ -976,19 +990,30 @@ TEST_F(ScenarioEndStateTest, OneProgram)
 
 TEST_F(ScenarioEndStateTest, MadeInTheWindow_LoadedByAFreshProgram_PlayedHotSeatAndByEmail)
 {
-    const fs::path folder = home_ / "made";
+    // The scenario made in the window by a program of its own, with the tables it held at its save.
+    const auto [saved, built] = madeScenario(home_ / "made");
+    ASSERT_EQ(built.count("saved"), 1u) << "the scenario was not made in the window";
+    ASSERT_EQ(built.at("saved"), "1");
+    // The saves below go to a folder named as the scenario's: a save records the name of the
+    // folder its scenario was loaded from.
+    const fs::path folder = home_ / saved.parent_path().filename();
     fs::create_directories(folder);
-    const fs::path saved = folder / "Made Here.sce";
-    ASSERT_NO_FATAL_FAILURE(makeScenarioByClicks(saved));
     // ---- A fresh program loads it and saves it again ----
     const std::vector<std::string> equipmentStep = {"EXPORTED=" + exportedEquipment(saved).string(),
-                                                    "TYPE=" + std::to_string(equippedType_[0])};
-    const std::map<std::string, std::string> made = tableHashes();
-    const std::map<std::string, std::string> madeBriefings = briefingHashes();
+                                                    "TYPE=" + built.at("type")};
+    std::map<std::string, std::string> made;
     std::map<std::string, std::vector<char>> madeBytes;
-    for (const Table& t : scenarioTables())
-        madeBytes[t.name].assign(static_cast<const char*>(t.data), static_cast<const char*>(t.data) + t.size);
-    stopProgram();
+    for (const Table& t : scenarioTables()) {
+        ASSERT_EQ(built.count(t.name), 1u) << t.name;
+        made[t.name] = built.at(t.name);
+        madeBytes[t.name] = two_programs::fileBytes(saved.string() + "." + t.name);
+        ASSERT_EQ(madeBytes[t.name].size(), t.size) << t.name << " was not kept beside the scenario";
+    }
+    std::map<std::string, std::string> madeBriefings = briefingHashes();
+    for (auto& [briefing, hash] : madeBriefings) {
+        ASSERT_EQ(built.count(briefing), 1u) << briefing;
+        hash = built.at(briefing);
+    }
 
     // The options switched in the editor are the player's, not the scenario's: the file carries
     // them but a load keeps the options' reset values (the designer's say is the presets).

@@ -27,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(ZARVONNE_SCENARIOS_DIR) && defined(ZARVONNE_PROGRAM_FILE)
@@ -165,6 +166,17 @@ protected:
         for (const std::string& v : more)
             variables.push_back("ZARVONNE_STEP_" + v);
         return zarvonne::test::runTestInOwnProcess(testName, "ZARVONNE_STEP_", variables, result.string());
+    }
+    // The scenario a designer makes in the window (ScenarioEndStateTest.OneProgram's "build" step,
+    // a program of its own) and what that program handed back. The test run makes it once, before
+    // the tests that play it, and names the file in ZARVONNE_MADE_SCENARIO with the results beside
+    // it (".result"); a test run without it makes the scenario into `folder`.
+    std::pair<std::filesystem::path, std::map<std::string, std::string>> madeScenario(const std::filesystem::path& folder)
+    {
+        if (const char* made = std::getenv("ZARVONNE_MADE_SCENARIO"); made != nullptr && *made != '\0')
+            return {made, zarvonne::test::readOwnProcessResult(std::string(made) + ".result")};
+        const std::filesystem::path file = folder / "Made Here.sce";
+        return {file, runProgram("ScenarioEndStateTest.OneProgram", "build", {}, file)};
     }
     // What this program hands back to the one that ran it.
     static void writeResult(const std::map<std::string, std::string>& values)

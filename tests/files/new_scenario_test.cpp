@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "equipment/equipment_record.h"
 #include "files/load_settings.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
@@ -310,6 +311,10 @@ void scribbleGameState()
     zoneWind[1].direction = 5;
     zoneWindBefore[0].deltaT = -2;
     zoneNextClouds[2] = 7;
+    // What a program just started holds, and what a designer's own types leave behind.
+    std::memset(&equipmentTable[1], 0, sizeof equipmentTable[1]);
+    equipmentTable[2].flagWord1 = 0;
+    std::strcpy(equipmentTable[3].NAME, "Harlow Pattern 2");
 }
 
 }  // namespace
@@ -375,6 +380,13 @@ TEST(NewScenario, Fresh_GivesTheDefaultsOfAnEmptyScenario_AndSetsUpTheWindowAndG
         {"zone clouds", zoneNextClouds[2], 0},
         {"force 1 flag", forceNames[0].flag, 113},
         {"force 2 flag", forceNames[1].flag, 111},
+        // The built-in equipment catalogue, whatever the tables held before.
+        {"catalogue type 1 flags", static_cast<long long>(equipmentFlags(equipmentTable[1])),
+         static_cast<long long>(equipmentFlags(defaultEquipmentTable[1]))},
+        {"catalogue type 1 movement", hasEquipmentFlag(equipmentTable[1], EquipmentFlag::SlowMovement), true},
+        {"catalogue type 2 flags", static_cast<long long>(equipmentFlags(equipmentTable[2])),
+         static_cast<long long>(equipmentFlags(defaultEquipmentTable[2]))},
+        {"catalogue type 3 named as the catalogue names it", std::string_view(equipmentTable[3].NAME) == "Harlow Pattern 2", false},
         {"highlight cleared", highlights, 1},
         {"window titled", titles, 1},
         {"graphics reloaded", reloads, 1},

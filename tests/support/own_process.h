@@ -18,6 +18,17 @@ extern char** environ;
 
 namespace zarvonne::test {
 
+// The "key=value" lines a test run in its own process handed back; none when the file is missing.
+inline std::map<std::string, std::string> readOwnProcessResult(const std::string& resultFile)
+{
+    std::map<std::string, std::string> values;
+    std::ifstream lines(resultFile);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    return values;
+}
+
 // `prefix`: the variables of the parent that the child must not inherit (its own are given).
 inline std::map<std::string, std::string> runTestInOwnProcess(const std::string& testName, const std::string& prefix,
                                                               const std::vector<std::string>& variables,
@@ -36,20 +47,15 @@ inline std::map<std::string, std::string> runTestInOwnProcess(const std::string&
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::map<std::string, std::string> values;
     pid_t pid = -1;
     if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0) {
         ADD_FAILURE() << testName << " did not start";
-        return values;
+        return {};
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testName << " failed in its own process";
-    std::ifstream lines(resultFile);
-    for (std::string line; std::getline(lines, line);)
-        if (const auto eq = line.find('='); eq != std::string::npos)
-            values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
+    return readOwnProcessResult(resultFile);
 }
 
 // What a test run by runTestInOwnProcess hands back.
