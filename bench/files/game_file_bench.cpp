@@ -123,10 +123,11 @@ void BM_WriteScenario(benchmark::State& state)
 {
     buildMaximalScenario();
     const bool plain = state.range(0) != 0;
+    const GzipEffort effort = state.range(1) != 0 ? GzipEffort::quickest : GzipEffort::smallest;
     const fs::path path = benchFile(plain ? "plain.sce" : "gzip.sce");
     for (auto _ : state) {
         ScenarioFileWriter writer;
-        if (!writer.open(path, plain) || !scenarioFile.write(writer, kFileScenario) || !writer.close()) {
+        if (!writer.open(path, plain, effort) || !scenarioFile.write(writer, kFileScenario) || !writer.close()) {
             state.SkipWithError("write failed");
             return;
         }
@@ -134,7 +135,14 @@ void BM_WriteScenario(benchmark::State& state)
     state.counters["fileMiB"] = static_cast<double>(fs::file_size(path)) / (1 << 20);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 66125672);
 }
-BENCHMARK(BM_WriteScenario)->Arg(0)->Arg(1)->ArgNames({"plain"})->Unit(benchmark::kMillisecond)->Iterations(3);
+// quick:1 is the program's own saves (the autosave among them).
+BENCHMARK(BM_WriteScenario)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->ArgNames({"plain", "quick"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_ReadScenario(benchmark::State& state)
 {

@@ -81,7 +81,8 @@ void saveDebugGame(std::string_view name)
 {
     if (playMode == 'y')
         return;
-    writeGameFileQuietly(isGameInPlay() ? kFileSavedGame : kFileScenario, debugSavePath(name));
+    // Written while the player waits (the turn start's autosave comes before the map is up).
+    writeGameFileQuietly(isGameInPlay() ? kFileSavedGame : kFileScenario, debugSavePath(name), GzipEffort::quickest);
 }
 
 const std::string& lastScenarioPath()

@@ -24,10 +24,10 @@ bool reportWriteError()
 
 }  // namespace
 
-bool writeGameFileQuietly(int kind, const std::filesystem::path& path)
+bool writeGameFileQuietly(int kind, const std::filesystem::path& path, GzipEffort effort)
 {
     ScenarioFileWriter writer;
-    if (!writer.open(path, plainSaves)) {
+    if (!writer.open(path, plainSaves, effort)) {
         return false;
     }
     if (!scenarioFile.write(writer, kind)) {

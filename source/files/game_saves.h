@@ -2,6 +2,8 @@
 // copy of a play-by-e-mail turn. Every save reports its own failure to the user.
 #pragma once
 
+#include "files/scenario_file_stream.h"
+
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,7 @@ void setUseOldSave(bool plain);
 bool writeGameFile(int kind, const std::filesystem::path& path);
 // The same without a message (automatic and debug saves); the old file is replaced only when all
 // of the new one was written.
-bool writeGameFileQuietly(int kind, const std::filesystem::path& path);
+bool writeGameFileQuietly(int kind, const std::filesystem::path& path, GzipEffort effort = GzipEffort::smallest);
 // A saved game while a game is in play, else a scenario.
 bool saveGameToPath(const std::filesystem::path& path);
 

@@ -13,20 +13,24 @@
 inline constexpr char kPlainFileSignature[3] = {'Z', 'R', 'V'};
 inline constexpr std::size_t kGameBlockSize = 696;
 
-struct gzFile_s;
+struct GzipOutput;
+
+// How hard the gzip encoding works: a player's file is made small; a save the program makes by
+// itself while the player waits is made quickly. The reader reads either.
+enum class GzipEffort { smallest, quickest };
 
 // Writes a game file. The new file replaces the old one only in a successful close(): a save that
 // fails half-way leaves the old file untouched.
 class ScenarioFileWriter {
 public:
-    ScenarioFileWriter() = default;
+    ScenarioFileWriter();
     ScenarioFileWriter(const ScenarioFileWriter&) = delete;
     ScenarioFileWriter& operator=(const ScenarioFileWriter&) = delete;
     ~ScenarioFileWriter();  // close()
 
     // plainMode: raw items as they are, blocks imploded behind their length ("UseOldSave" = "Y");
     // otherwise everything through one gzip stream. False when the file cannot be created.
-    bool open(const std::filesystem::path& path, bool plainMode);
+    bool open(const std::filesystem::path& path, bool plainMode, GzipEffort effort = GzipEffort::smallest);
     // n bytes as they are.
     bool write(const void* bytes, std::size_t n);
     // n bytes as one compressed block (plain), or as they are (gzip).
@@ -49,7 +53,7 @@ private:
     bool failed_ = false;
     ReplacingFile target_;
     PlainFile file_;
-    gzFile_s* gzip_ = nullptr;
+    std::unique_ptr<GzipOutput> gzip_;  // gzip files: the member deflated into file_
     std::filesystem::path path_;
 };
 

@@ -80,10 +80,11 @@ protected:
     }
 
     // Writes through a stream of the given encoding; true when the file is complete.
-    static bool writeFile(const std::filesystem::path& path, int type, std::string_view target = {}, bool plain = false)
+    static bool writeFile(const std::filesystem::path& path, int type, std::string_view target = {}, bool plain = false,
+                          GzipEffort effort = GzipEffort::smallest)
     {
         ScenarioFileWriter writer;
-        if (!writer.open(path, plain)) {
+        if (!writer.open(path, plain, effort)) {
             return false;
         }
         if (!scenarioFile.write(writer, type, target)) {
@@ -187,12 +188,44 @@ TEST_F(GameFileWriterTest, PlainAndGzip_HoldTheSameLogicalBytes)
 
     ASSERT_TRUE(writeFile(folder_ / "plain.sal", kFileSavedGame, {}, true));
     ASSERT_TRUE(writeFile(folder_ / "gzip.sal", kFileSavedGame, {}, false));
+    ASSERT_TRUE(writeFile(folder_ / "quick.sal", kFileSavedGame, {}, false, GzipEffort::quickest));
     const auto plain = files_test::readWholeFile(folder_ / "plain.sal");
     ASSERT_GE(plain.size(), 3u);
     EXPECT_EQ(std::string(plain.begin(), plain.begin() + 3), "ZRV");
     const auto logical = plainLogicalBytes(plain, items);
     ASSERT_EQ(logical.size(), totalBytes(items));
     EXPECT_TRUE(logical == gunzipFile(folder_ / "gzip.sal"));
+    EXPECT_TRUE(logical == gunzipFile(folder_ / "quick.sal"));
+}
+
+// The program's own saves (the turn start's autosave among them) are written quickly: such a file
+// loads back to a game that saves to the very same bytes.
+TEST_F(GameFileWriterTest, QuickSave_LoadsBackToTheSameGame)
+{
+    turnReportLists[2].resize(1);
+    std::strcpy(turnReportLists[2][0].lines[0], "kept across the load");
+    const auto path = folder_ / "auto.sal";
+    setRandomSeedOption(-1);
+    // The first load settles what the fixture leaves unlike a loaded game (force names, stacks).
+    ASSERT_TRUE(writeGameFileQuietly(kFileSavedGame, path, GzipEffort::quickest));
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenScenario));
+    ASSERT_TRUE(writeGameFileQuietly(kFileSavedGame, path, GzipEffort::quickest));
+    const auto written = gunzipFile(path);
+    ASSERT_FALSE(written.empty());
+
+    ASSERT_TRUE(loadScenarioFile(path.string(), kLoadOpenScenario));
+    EXPECT_EQ(unitName(unitAt(0)), "First");
+    ASSERT_TRUE(writeGameFileQuietly(kFileSavedGame, path));
+    const auto again = gunzipFile(path);
+    ASSERT_EQ(again.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (again[i] != written[i]) {
+            ADD_FAILURE() << "the first byte that differs is at " << i;
+            break;
+        }
+    }
+    first_ = unitAt(0);
+    second_ = unitAt(kUnitsPerForce);
 }
 
 TEST_F(GameFileWriterTest, OlderTargets_HaveTheirMagicSizesAndConversions)

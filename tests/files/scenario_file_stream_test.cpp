@@ -262,6 +262,87 @@ TEST(ScenarioFileStream, LargeGzipBlockReadsBackWhateverTheTableHeld)
     }
 }
 
+// Long runs of zeros (the unused parts of a game's tables) are written in a way of their own; the
+// bytes around them, a run split over many writes and data that repeats what lies before a run
+// must all read back, through the reader and through zlib's own check of the member.
+TEST(ScenarioFileStream, GzipZeroRunsReadBackWhereverTheyFall)
+{
+    TempFolder folder;
+    const Bytes data = text(30000);
+    const Bytes allZeros(3 * 262144 + 65536 + 4095, 0);
+    const auto z = [&](std::size_t n) { return Bytes(n, 0); };
+    const auto d = [&](std::size_t n, std::size_t from = 0) {
+        return Bytes(data.begin() + static_cast<std::ptrdiff_t>(from), data.begin() + static_cast<std::ptrdiff_t>(from + n));
+    };
+    const auto joined = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    Bytes oneByteSet = z(4096);
+    oneByteSet[4095] = 9;
+    struct Case {
+        const char* name;
+        std::vector<Bytes> writes;
+    } cases[] = {
+        {"only zeros, of many lengths at once", {allZeros}},
+        {"a run in the middle of a write, off the test pieces", {joined({d(100), z(300001), d(5000, 100)})}},
+        {"a run just too short to be taken apart", {d(4096), z(65535), d(4096)}},
+        {"a run of exactly the shortest length taken apart", {d(4096), z(65536), d(4096)}},
+        {"a run split over many writes", [&] {
+             std::vector<Bytes> w{d(777)};
+             for (int i = 0; i < 40; ++i)
+                 w.push_back(z(3000));
+             w.push_back(d(777, 777));
+             return w;
+         }()},
+        {"data after a run repeating the zeros and the data before it",
+         {d(20000), z(100000), oneByteSet, z(5000), d(20000)}},
+        {"a run first", {z(70000), d(300)}},
+        {"a run last", {d(300), z(70000)}},
+        {"a run between every write", {d(10), z(65536 + 4096), d(1, 10), z(262144), d(2, 11), z(262144 * 2 + 1)}},
+        {"no zeros at all", {d(30000)}},
+        {"nothing", {}},
+    };
+    for (const GzipEffort effort : {GzipEffort::smallest, GzipEffort::quickest}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (effort == GzipEffort::quickest ? ", quickest" : ", smallest"));
+            const auto path = folder / "runs.sal";
+            ScenarioFileWriter writer;
+            ASSERT_TRUE(writer.open(path, false, effort));
+            Bytes expected;
+            for (const Bytes& w : k.writes) {
+                ASSERT_TRUE(writer.write(w.data(), w.size()));
+                expected.insert(expected.end(), w.begin(), w.end());
+            }
+            ASSERT_TRUE(writer.close());
+
+            // zlib alone: the whole member, its length and check value included.
+            const Bytes file = readWholeFile(path);
+            Bytes inflated(expected.size() + 1);
+            z_stream stream{};
+            ASSERT_EQ(inflateInit2(&stream, 16 + MAX_WBITS), Z_OK);
+            stream.next_in = const_cast<std::uint8_t*>(file.data());
+            stream.avail_in = static_cast<uInt>(file.size());
+            stream.next_out = inflated.data();
+            stream.avail_out = static_cast<uInt>(inflated.size());
+            EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+            EXPECT_EQ(stream.avail_in, 0u);
+            inflated.resize(stream.total_out);
+            inflateEnd(&stream);
+            EXPECT_TRUE(inflated == expected) << inflated.size() << " of " << expected.size();
+
+            ScenarioFileReader reader;
+            ASSERT_TRUE(reader.open(path));
+            Bytes read(expected.size(), 0x55);
+            EXPECT_TRUE(reader.read(read.data(), read.size()));
+            EXPECT_TRUE(read == expected);
+            EXPECT_TRUE(reader.atEnd());
+        }
+    }
+}
+
 TEST(ScenarioFileStream, DamagedGzipDataFailsTheRead)
 {
     TempFolder folder;
