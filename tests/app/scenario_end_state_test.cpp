@@ -1,6 +1,7 @@
 // A scenario made in the window from an empty new one, with scripted input only: the editor
 // entered from the entry screen and New Scenario chosen, the map's bounds set through their
-// prompts, terrain painted by clicks on the palette and the map, lines, a fill, a border, an edge
+// prompts, terrain painted by clicks on the palette and the map (every tile the palette offers on
+// a strip along the top edge, reached through the mini-map), lines, a fill, a border, an edge
 // river and a place name drawn through the draw-mode button and the map's popup menu, both forces
 // built in the force editor by clicks and keys (a formation of two equipped units each), one of
 // their equipment types renamed in its editor and the equipment exported, all deployed by right
@@ -28,6 +29,7 @@
 #include "dialogs/units/equipment_editor_dialog.h"
 #include "editor/force_editor.h"
 #include "editor/map_editor_clicks.h"
+#include "editor/terrain_tiles.h"
 #include "engine/formation_navigation.h"
 #include "engine/unit_table_edits.h"
 #include "equipment/equipment_record.h"
@@ -36,9 +38,12 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "graphics/map_geometry.h"
+#include "graphics/screen_layout.h"
 #include "mapview/interaction_modes.h"
+#include "mapview/microview.h"
 #include "model/advanced_rules.h"
 #include "model/formation_table.h"
+#include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
 #include "model/hex_stacks.h"
@@ -182,6 +187,11 @@ constexpr BuiltForce kBuiltForces[2] = {{{"Harlow Pioneers", "Harlow Sappers"}, 
 // The new name of the equipment type renamed in its editor.
 constexpr const char* kRenamedType = "Harlow Pattern 2";
 
+// The palette's tiles a click can choose: its scroll stops before the last row of three.
+constexpr int kShownPaletteItems = 42;
+// The anchorage flag's tile, which takes only a hex beside deep water.
+constexpr int kPaletteAnchorage = kFirstFlagTile - 3;
+
 // Where the equipment is exported, beside the scenario.
 fs::path exportedEquipment(const fs::path& scenario)
 {
@@ -256,13 +266,25 @@ protected:
     {
         int x = 0;
         int y = 0;
-        for (int i = 0; i < 20 && paletteScroll > 0; ++i)
-            clickOnRect(controlButtonRect(1));
+        // Back while the tile lies before the first row shown, forward while after the last.
         for (int i = 0; i < 20 && !paletteTileOrigin(terrainPaletteArea(), item, x, y); ++i)
-            clickOnRect(controlButtonRect(2));
+            clickOnRect(controlButtonRect(item < paletteScroll ? 1 : 2));
         ASSERT_TRUE(paletteTileOrigin(terrainPaletteArea(), item, x, y)) << "tile " << item << " never shows";
         clickAt(x + kPaletteTileWidth / 2, y + kPaletteTileHeight / 2);
         ASSERT_EQ(currentTerrainItem, storedTerrainItem(item));
+    }
+    // The view centred on `hex` by a click on the mini-map; false when no point of it shows there.
+    static bool centreViewByMiniMap(const MapHex& hex)
+    {
+        const LayoutRect& box = microviewRect.rect;
+        for (int y = box.y; y < box.y + box.height; ++y)
+            for (int x = box.x; x < box.x + box.width; ++x)
+                if (microviewImageHolds(classicMicroview, {x, y}) &&
+                    microviewHexAtPoint(classicMicroview, {x, y}) == hex) {
+                    clickAt(x, y);
+                    return true;
+                }
+        return false;
     }
     // The draw mode stepped by clicks on its button until it is `mode`.
     static void drawModeByClicks(int mode)
@@ -647,6 +669,50 @@ protected:
         const int place = findPlaceName(town.column, town.row);
         ASSERT_LT(place, kPlaceCount) << seenText();
         EXPECT_STREQ(placeNames[place].name, "Harlow Mill");
+
+        // ---- Every tile the palette offers, each painted by a click on a hex of its own: a strip
+        // along the map's top edge (rows 0, 2 and 4, which share no side), far from the units and
+        // the lines about the middle. The mini-map takes the view there and back ----
+        const MapHex viewOrigin = mapScrollOrigin;
+        ASSERT_TRUE(centreViewByMiniMap({c, 0})) << "the mini-map shows no point of " << c << ",0";
+        ASSERT_NE(mapScrollOrigin, viewOrigin) << "the view stayed about the middle";
+        // The strip's order: the anchorage right after the deep water, as it only goes beside deep water.
+        std::vector<int> stripItems;
+        for (int item = 0; item < kShownPaletteItems; ++item)
+            if (item != kPaletteAnchorage)
+                stripItems.push_back(item);
+        stripItems.insert(std::find(stripItems.begin(), stripItems.end(), kFeatureDeepWater) + 1, kPaletteAnchorage);
+        constexpr int kStripLength = 14;
+        for (std::size_t k = 0; k < stripItems.size(); ++k) {
+            const int item = stripItems[k];
+            const int place = static_cast<int>(k);
+            const MapHex hex{c - kStripLength / 2 + place % kStripLength, 2 * (place / kStripLength)};
+            SCOPED_TRACE("palette item " + std::to_string(item) + " at " + std::to_string(hex.column) + "," +
+                         std::to_string(hex.row));
+            const TerrainTile& tile = terrainGrid[hexIndex(hex.column, hex.row)];
+            const int stored = storedTerrainItem(item);
+            const auto painted = [&tile, stored] {
+                return isFlagTile(stored) ? (tile.conditionFlags & flagTileBit(stored)) != 0 : tile.has(stored);
+            };
+            // Open ground has no byte of its own: it shows by clearing the ground it goes on.
+            if (item == 0) {
+                ASSERT_NO_FATAL_FAILURE(pickTile(kFeatureHills));
+                ASSERT_TRUE(clickHex(hex)) << "not on the screen";
+                ASSERT_TRUE(tile.has(kFeatureHills));
+            } else {
+                EXPECT_FALSE(painted()) << "the hex holds the tile already";
+            }
+            ASSERT_NO_FATAL_FAILURE(pickTile(item));
+            ASSERT_TRUE(clickHex(hex)) << "not on the screen";
+            if (item == 0)
+                EXPECT_FALSE(tile.has(kFeatureHills)) << "open ground left the hills";
+            else
+                EXPECT_TRUE(painted());
+        }
+        ASSERT_TRUE(centreViewByMiniMap(middle));
+        const MapHex centre =
+            hexUnderScreenPoint(mapAreaRect.x + mapAreaRect.width / 2, mapAreaRect.y + mapAreaRect.height / 2);
+        ASSERT_LE(hexDistance(centre.column, centre.row, c, r), 1) << "the view is back about the middle";
 
         // ---- The forces: two units in one formation for each side built in the force editor, the
         // first kind the first force took renamed in its editor, the equipment exported ----
