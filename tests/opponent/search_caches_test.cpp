@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -228,10 +230,11 @@ TEST(SearchCaches, FirstTurnOfTheSampleGameIsTheSameWithCachesOnAndOff)
 }
 
 // The large scenario's whole first turn takes minutes under the sanitizers: the Release suite
-// plays it.
+// plays it. Each test plays two turns side by side, one in a process of its own.
 #if !defined(__SANITIZE_ADDRESS__)
 constexpr const char* kLargeScenario = "Harrow Front";
 constexpr const char* kOutcomeFileVariable = "ZARVONNE_TURN_OUTCOME";
+constexpr const char* kCachesVariable = "ZARVONNE_TURN_CACHES";
 
 // What another process must reproduce of a turn, as bytes.
 std::string outcomeBytes(const Outcome& outcome)
@@ -239,6 +242,7 @@ std::string outcomeBytes(const Outcome& outcome)
     std::string bytes;
     appendBytes(bytes, outcome.rnd);
     appendBytes(bytes, outcome.rndAlt);
+    appendBytes(bytes, std::hash<std::string>{}(outcome.tables));
     appendBytes(bytes, outcome.save.size());
     bytes += outcome.save;
     for (const auto* lines : {&outcome.textLog, &outcome.poLog}) {
@@ -249,64 +253,117 @@ std::string outcomeBytes(const Outcome& outcome)
     return bytes;
 }
 
-TEST(SearchCaches, FirstTurnOfTheLargeScenarioIsTheSameWithCachesOnAndOff)
-{
-    const Outcome on = firstTurn(kLargeScenario, true, "search_caches_large");
-    const Outcome off = firstTurn(kLargeScenario, false, "search_caches_large");
-    EXPECT_GT(on.adopted, 0u);
-    EXPECT_GT(on.poLog.size(), 100u);
-    expectSameOutcome(on, off);
-    EXPECT_FALSE(on.save.empty());
-    EXPECT_TRUE(on.save == off.save) << "the saved games differ";
-}
+// What the other process left: its count of adopted searches, then its outcome's bytes.
+struct OtherProcessTurn {
+    std::uint64_t adopted = 0;
+    std::string outcome;
+};
 
-// Run only by the test below, in a process of its own: plays the turn and writes what it left.
+// Run only by the tests below, in a process of their own: plays the turn with the caches as asked
+// and writes what it left.
 TEST(SearchCaches, LargeScenarioTurnForAnotherProcess)
 {
     const char* file = std::getenv(kOutcomeFileVariable);
-    if (file == nullptr)
-        GTEST_SKIP() << "started by LargeScenarioTurnIsTheSameInTwoProcesses";
-    const Outcome outcome = firstTurn(kLargeScenario, true, "search_caches_child");
+    const char* caches = std::getenv(kCachesVariable);
+    if (file == nullptr || caches == nullptr)
+        GTEST_SKIP() << "started by the large scenario's turn tests";
+    const bool on = std::string_view(caches) == "on";
+    const Outcome outcome = firstTurn(kLargeScenario, on, on ? "search_caches_child_on" : "search_caches_child_off");
     ASSERT_TRUE(outcome.played);
-    std::ofstream(file, std::ios::binary) << outcomeBytes(outcome);
+    std::string bytes;
+    appendBytes(bytes, outcome.adopted);
+    std::ofstream(file, std::ios::binary) << bytes << outcomeBytes(outcome);
+}
+
+// Plays the large scenario's first turn in another process, with the caches as asked, while this
+// process plays it with them on.
+class LargeScenarioTurns {
+public:
+    explicit LargeScenarioTurns(bool otherCaches)
+    {
+        file_ = fs::temp_directory_path() / ("large_turn_" + std::to_string(::getpid()) + ".bin");
+        fs::remove(file_);
+        // The other process runs the one test named: the variables of a sharded run would make it skip it.
+        environment_.push_back(std::string(kOutcomeFileVariable) + "=" + file_.string());
+        environment_.push_back(std::string(kCachesVariable) + "=" + (otherCaches ? "on" : "off"));
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+            if (name != kOutcomeFileVariable && name != kCachesVariable && !name.starts_with("GTEST_SHARD_") &&
+                name != "GTEST_TOTAL_SHARDS")
+                environment_.emplace_back(*entry);
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : environment_)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = fs::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=SearchCaches.LargeScenarioTurnForAnotherProcess";
+        std::string brief = "--gtest_brief=1";
+        char* argv[] = {program.data(), filter.data(), brief.data(), nullptr};
+        spawned_ = posix_spawn(&child_, program.c_str(), nullptr, nullptr, argv, envp.data()) == 0;
+    }
+    ~LargeScenarioTurns()
+    {
+        if (spawned_ && !waited_)
+            waitpid(child_, nullptr, 0);
+        fs::remove(file_);
+    }
+    LargeScenarioTurns(const LargeScenarioTurns&) = delete;
+    LargeScenarioTurns& operator=(const LargeScenarioTurns&) = delete;
+
+    bool spawned() const { return spawned_; }
+
+    // Waits for the other process; empty outcome bytes when it failed or wrote nothing.
+    OtherProcessTurn other()
+    {
+        int status = 0;
+        waited_ = true;
+        OtherProcessTurn turn;
+        if (waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return turn;
+        const std::string bytes = readBytes(file_);
+        if (bytes.size() <= sizeof turn.adopted)
+            return turn;
+        std::memcpy(&turn.adopted, bytes.data(), sizeof turn.adopted);
+        turn.outcome = bytes.substr(sizeof turn.adopted);
+        return turn;
+    }
+
+private:
+    fs::path file_;
+    std::vector<std::string> environment_;
+    pid_t child_ = 0;
+    bool spawned_ = false;
+    bool waited_ = false;
+};
+
+TEST(SearchCaches, FirstTurnOfTheLargeScenarioIsTheSameWithCachesOnAndOff)
+{
+    LargeScenarioTurns turns(false);
+    ASSERT_TRUE(turns.spawned());
+    const Outcome on = firstTurn(kLargeScenario, true, "search_caches_large");
+    const OtherProcessTurn off = turns.other();
+    ASSERT_FALSE(off.outcome.empty()) << "the turn without caches failed or wrote nothing";
+    EXPECT_GT(on.adopted, 0u);
+    EXPECT_EQ(on.mismatches, 0u) << "an adopted search differed from a fresh one";
+    EXPECT_EQ(on.verified, on.adopted);
+    EXPECT_EQ(off.adopted, 0u);
+    EXPECT_GT(on.poLog.size(), 100u);
+    EXPECT_FALSE(on.save.empty());
+    EXPECT_TRUE(outcomeBytes(on) == off.outcome) << "the turns with and without caches differ";
 }
 
 // The same seed gives the same turn in a fresh process: nothing a decision reads may depend on
 // where the process put its memory or what an earlier game left.
 TEST(SearchCaches, LargeScenarioTurnIsTheSameInTwoProcesses)
 {
-    const fs::path file = fs::temp_directory_path() / ("large_turn_" + std::to_string(::getpid()) + ".bin");
-    fs::remove(file);
-    const std::string filter = "--gtest_filter=SearchCaches.LargeScenarioTurnForAnotherProcess";
-    const std::string variable = std::string(kOutcomeFileVariable) + "=" + file.string();
-    // The other process runs the one test named: the variables of a sharded run would make it skip it.
-    std::vector<std::string> environment{variable};
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
-        if (name != kOutcomeFileVariable && !name.starts_with("GTEST_SHARD_") && name != "GTEST_TOTAL_SHARDS")
-            environment.emplace_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = fs::read_symlink("/proc/self/exe").string();
-    std::string filterArgument = filter;
-    std::string brief = "--gtest_brief=1";
-    char* argv[] = {program.data(), filterArgument.data(), brief.data(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-
-    // This process plays the same turn while the other one does.
+    LargeScenarioTurns turns(true);
+    ASSERT_TRUE(turns.spawned());
     const Outcome here = firstTurn(kLargeScenario, true, "search_caches_parent");
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed";
-    const std::string there = readBytes(file);
-    fs::remove(file);
+    const OtherProcessTurn there = turns.other();
     ASSERT_TRUE(here.played);
-    ASSERT_FALSE(there.empty()) << "the other process wrote nothing";
-    EXPECT_TRUE(outcomeBytes(here) == there) << "the two processes played different turns";
+    ASSERT_FALSE(there.outcome.empty()) << "the other process failed or wrote nothing";
+    EXPECT_TRUE(outcomeBytes(here) == there.outcome) << "the two processes played different turns";
 }
 #endif
 #endif
