@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a side text file or an editor side file must be read or refused, never
 // crash; read over a small open game.
+#include "base/game_host.h"
 #include "files/editor_side_files.h"
 #include "files/side_text_files.h"
 #include "small_open_game.h"
@@ -27,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readUnitSideFile(path);
     readOobSideFile(path);
     readMapSideFile(path);
+    // What the readers told the player is dropped: kept, it would grow from run to run, and a run
+    // that ends with more memory than it began with costs a whole leak check.
+    headlessHost().clear();
     return 0;
 }

@@ -7,10 +7,12 @@
 #include "base/replacing_file.h"
 #include "base/game_host.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -84,17 +86,20 @@ void reportParseError(const std::filesystem::path& path, const char* error, int 
 
 void lineAndColumn(std::string_view content, std::ptrdiff_t offset, int& line, int& column)
 {
+    // Found with the C library's searches: a hostile file is refused at its end as often as not,
+    // and a byte-by-byte walk over all of it was a large part of each refusal.
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset)), content.size());
+    std::size_t lineStart = 0;
     line = 1;
-    column = 1;
-    const auto end = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset));
-    for (std::size_t i = 0; i < end && i < content.size(); ++i) {
-        if (content[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
+    while (lineStart < end) {
+        const void* found = std::memchr(content.data() + lineStart, '\n', end - lineStart);
+        if (found == nullptr) {
+            break;
         }
+        ++line;
+        lineStart = static_cast<std::size_t>(static_cast<const char*>(found) - content.data()) + 1;
     }
+    column = 1 + static_cast<int>(end - lineStart);
 }
 
 pugi::xml_node childElement(pugi::xml_node parent, std::string_view name)

@@ -10,7 +10,8 @@
 
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
-#include "engine/written_pages.h"
+#include "base/written_pages.h"
+#include "files/game_records_watch.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "base/game_host.h"
@@ -173,6 +174,9 @@ void saveBlocks()
         std::vector<MemoryRange> ranges;
         for (const Block& b : blocks())
             ranges.push_back({b.live, b.bytes});
+        // The units and formations are watched by the loaders' count too until play needs them:
+        // a page has one watcher, and here a lost watch costs a whole copy per action.
+        giveUpGameRecordWatch();
         // Started, every page counts as clean; the whole copy below makes that true.
         if (!t.pages.start(ranges)) {
             t.refused = true;

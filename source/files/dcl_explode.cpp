@@ -2,6 +2,7 @@
 #include "files/dcl_codec.h"
 #include "files/dcl_tables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -215,8 +216,10 @@ DclResult Exploder::run()
         } else if (distance == 1) {
             std::memset(to, *from, length);
         } else {
-            for (unsigned i = 0; i < length; ++i) {
-                to[i] = from[i];
+            // A match nearer than its length repeats its last `distance` bytes: a period at a time,
+            // each copied from the one before it.
+            for (std::size_t done = 0; done < length; done += distance) {
+                std::memcpy(to + done, from + done, std::min<std::size_t>(distance, length - done));
             }
         }
         used_ += length;

@@ -11,6 +11,7 @@
 
 #include "equipment/equipment_record.h"
 #include "files/equipment_renumbering.h"
+#include "files/game_records_watch.h"
 #include "files/game_saves.h"
 #include "files/loaded_game_checks.h"
 #include "files/new_scenario.h"
@@ -245,7 +246,7 @@ bool readOobSideFile(const std::filesystem::path& path)
     // blank ones.
     const RecordTables read{tables->units, tables->formations};
     const UsedRecords used = usedRecordsOf(read);
-    copyUsedRecords(gameRecordTables(), read, used, kAllRecords);
+    copyUsedRecords(gameRecordTables(), read, used, gameRecordsUsed());
     std::memcpy(forceNames, tables->forces, sizeof tables->forces);
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();

@@ -14,6 +14,7 @@
 #include "files/equipment_setup.h"
 #include "files/game_file_layout.h"
 #include "files/game_load_resets.h"
+#include "files/game_records_watch.h"
 #include "files/game_state_backup.h"
 #include "files/load_settings.h"
 #include "files/loaded_game_checks.h"
@@ -242,6 +243,8 @@ void afterItem(Load& load, int item)
         reach.units[0] = load.used.units[0];
         reach.units[1] = load.used.units[1];
         load.used = usedRecordsWithin(gameRecordTables(), reach);
+        // The next count starts from here, not from every stored record the read wrote.
+        noteGameRecordsReach(load.used);
         checkLoadedFormations(load.used);
         break;
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/game_file_layout.h"
+#include "files/game_records_watch.h"
 #include "files/new_scenario.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
@@ -177,7 +178,7 @@ UsedRecords GameStateBackup::takeRecords()
 {
     recordsTaken_ = true;
     recordsNeverWritten_ = recordTablesNeverWritten();
-    records_ = recordsNeverWritten_ ? kNoUsedRecords : usedRecordsOf(gameRecordTables());
+    records_ = recordsNeverWritten_ ? kNoUsedRecords : gameRecordsUsed();
     std::size_t total = 0;
     forEachUsedRecordRun(records_, [&total](std::uint8_t*, std::size_t bytes) { total += bytes; });
     reserveBytes(recordBytes_, recordCapacity_, total);
@@ -219,6 +220,7 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
         for (const std::span<std::uint8_t> table : recordTableBytes()) {
             std::memset(table.data(), 0, table.size());
         }
+        noteGameRecordsReach(kAllRecords);
     } else if (recordsTaken_) {
         // Past the records the game used the tables were blank; the load wrote no record past those
         // and the ones its file stores.
@@ -234,6 +236,9 @@ void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
             from += bytes;
         });
         blankRecordsBetween(gameRecordTables(), records_, written);
+        // The game's records are back, blank past them: the next count need not look at every
+        // record the refused file wrote.
+        noteGameRecordsReach(records_);
     }
     for (int list = 0; list < kTurnReportLists; ++list) {
         turnReportLists[list].swap(reports_[list]);

@@ -30,8 +30,9 @@ public:
     void restore(MapExtent mapWritten, UsedRecords recordsWritten);
 
     // Copies the units and formations as far as they differ from blank ones, and returns how far
-    // that is: called once, before the load first writes them. Finding that out looks at every
-    // record, so a load refused before it reaches them does without.
+    // that is: called once, before the load first writes them. Finding that out looks at the
+    // records written since the last count (at every record where the system cannot watch the
+    // pages), so a load refused before it reaches them does without.
     UsedRecords takeRecords();
 
 private:

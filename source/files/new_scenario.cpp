@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/equipment_setup.h"
+#include "files/game_records_watch.h"
 #include "files/load_settings.h"
 #include "files/scenario_file.h"
 #include "model/advanced_rules.h"
@@ -247,7 +248,7 @@ void copyUsedRecords(RecordTables to, RecordTables from, UsedRecords fromUsed, U
 void resetUnitAndFormationTables(const std::optional<UsedRecords>& recordsInUse)
 {
     // Counted before the blank records may be made anew in the tables.
-    const UsedRecords used = recordsInUse ? *recordsInUse : usedRecordsOf(gameRecordTables());
+    const UsedRecords used = recordsInUse ? *recordsInUse : gameRecordsUsed();
     const BlankRecords& blank = blankRecords();
     blankRecordsBetween(gameRecordTables(), kNoUsedRecords, used);
     unitTable[kNoUnit] = blank.nullUnit;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/game_records_watch.h"
 #include "files/new_scenario.h"
 #include "files/stored_number_ranges.h"
 #include "model/formation_table.h"
@@ -86,7 +87,7 @@ ExchangeTablesCopy copyGameTables(unsigned parts)
     if ((parts & kExchangeForces) != 0) {
         copyArray(t->forces, forceNames);
         // Past the records the game uses both tables are blank.
-        t->gameRecordsUsed = usedRecordsOf(gameRecordTables());
+        t->gameRecordsUsed = gameRecordsUsed();
         const UsedRecords reach = t->reachBlanks == blankRecordsMade() ? t->recordsReach : kAllRecords;
         copyUsedRecords({t->units, t->formations}, gameRecordTables(), t->gameRecordsUsed, reach);
         t->recordsReach = t->gameRecordsUsed;

@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using files_test::TempFolder;
 using files_test::readWholeFile;
@@ -144,6 +146,41 @@ TEST(XmlHelpers, MalformedFilesAreReportedAndChangeNothing)
     ASSERT_EQ(headlessHost().alerts.size(), 1u);
     EXPECT_NE(headlessHost().alerts[0].text.find("Error: File not found"), std::string::npos);
     headlessHost().clear();
+}
+
+TEST(XmlHelpers, LineAndColumnOfAnOffsetCountEveryByteBeforeIt)
+{
+    // Counted one byte at a time: what the error report says of any place in any file.
+    const auto walked = [](std::string_view content, std::ptrdiff_t offset) {
+        int line = 1;
+        int column = 1;
+        for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(content.size()); ++i) {
+            if (content[static_cast<std::size_t>(i)] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return std::pair(line, column);
+    };
+    const std::string binary("\0\n\xff\n\n\r\0z", 8);
+    const struct {
+        std::string_view content;
+        std::ptrdiff_t offset;
+    } cases[] = {
+        {"", 0},          {"", 5},          {"abc", -3},       {"abc", 0},       {"abc", 2},
+        {"abc", 3},       {"abc", 99},      {"a\nb", 1},       {"a\nb", 2},       {"a\nb", 3},
+        {"\n", 0},        {"\n", 1},        {"\n\n\n", 2},      {"\n\n\n", 3},     {"x\r\ny\n", 4},
+        {"x\r\ny\n", 5},   {"one\ntwo\nthree", 9}, {binary, 0},  {binary, 4},      {binary, 8},
+    };
+    for (const auto& c : cases) {
+        int line = 0;
+        int column = 0;
+        lineAndColumn(c.content, c.offset, line, column);
+        EXPECT_EQ(std::pair(line, column), walked(c.content, c.offset))
+            << "offset " << c.offset << " of " << c.content.size() << " bytes";
+    }
 }
 
 TEST(XmlHelpers, ReadsWithOrWithoutByteOrderMarkAndNeverExpandsEntities)

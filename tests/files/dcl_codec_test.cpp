@@ -23,6 +23,17 @@ std::vector<Sample> samples()
         {"text", text(120000)},
         {"random", randomBytes(70000)},
         {"map-like", mapLike(200000)},
+        {"short periods", [] {
+             // matches nearer than their length, which repeat a period of bytes: from two bytes up
+             // to one short of the longest match
+             Bytes r;
+             for (const std::size_t period : {2u, 3u, 7u, 64u, 300u, 517u}) {
+                 const Bytes b = randomBytes(period, static_cast<unsigned>(period));
+                 for (int i = 0; i < 9; ++i) r.insert(r.end(), b.begin(), b.end());
+                 r.insert(r.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(period / 2));
+             }
+             return r;
+         }()},
         {"long period", [] {
              // a period just over the largest dictionary: matches must never reach past it
              Bytes b = randomBytes(4097, 11);

@@ -1,7 +1,8 @@
 // Which pages of a few fixed memory ranges were written since the last look, as the kernel
 // records them (write-protection in its asynchronous form, read back through the page map).
-// The undo snapshot uses it to copy only what changed; where the system offers no such record,
-// start() says so and the caller copies everything.
+// The undo snapshot uses it to copy only what changed, and the count of the game's used records to
+// look only at what changed; where the system offers no such record, start() says so and the
+// caller reads everything.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Which pages of a few fixed memory ranges were written since the last look, as the kernel
 // records them (write-protection in its asynchronous form, read back through the page map).
-#include "engine/written_pages.h"
+#include "base/written_pages.h"
 
 #include <algorithm>
 #include <iterator>

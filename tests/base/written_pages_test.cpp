@@ -1,6 +1,6 @@
 // Tests of the written-page watch: exactly the pages written are reported, writes by the kernel
 // (a file read) included, each report marks them clean, and a watch that cannot start says so.
-#include "engine/written_pages.h"
+#include "base/written_pages.h"
 
 #include <gtest/gtest.h>
 
