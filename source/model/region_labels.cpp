@@ -257,40 +257,54 @@ void writeShoreCodes(Extent e, const std::uint8_t* k)
     gives.assign(kHexCount, 0);
     const std::uint16_t* lake = regionLabels[kLakeRegion];
     const std::uint16_t* sea = regionLabels[kSeaRegion];
+    std::uint16_t* shore = regionLabels[kShoreCode];
     for (int c = 0; c < e.columns; ++c)
         for (int i = hexIndex(c, 0); i < hexIndex(c, e.rows); ++i)
             gives[static_cast<std::size_t>(i)] = lake[i] != 0 ? 3 : (k[i] & kClassDeep) != 0 ? 2 : (k[i] & kClassShallow) != 0 ? 1 : 0;
-    const std::uint8_t* g = gives.data();
-    for (int c = 0; c < e.columns; ++c) {
-        const bool inner = c > 0 && c + 1 < e.columns;
+    // The inside of a column sixteen rows at a time: each lane takes the first code of its six
+    // neighbours that is not 0, and 0 in a sea.
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    constexpr int kLanes = sizeof(Bytes);
+    const auto load = [](const auto* from, auto& lanes) { std::memcpy(&lanes, from, sizeof lanes); };
+    for (int c = 0; c < e.columns && e.rows > 0; ++c) {
+        const int top = hexIndex(c, 0);
+        if (c == 0 || c + 1 == e.columns) {
+            for (int r = 0; r < e.rows; ++r)
+                shore[top + r] = shoreCodeIn(e, k, c, r);
+            continue;
+        }
         // Beside a hex of an odd column lie rows r - 1 and r of the columns either side, of an even
         // column r and r + 1: the same order as anyNeighbourIn.
         const int side = (c & 1) != 0 ? -1 : 0;
-        for (int r = 0; r < e.rows; ++r) {
-            const int i = hexIndex(c, r);
-            if (!inner || r == 0 || r + 1 == e.rows) {
-                regionLabels[kShoreCode][i] = shoreCodeIn(e, k, c, r);
-                continue;
+        const std::uint8_t* left = gives.data() + top - kMapSize + side;
+        const std::uint8_t* own = gives.data() + top;
+        const std::uint8_t* right = gives.data() + top + kMapSize + side;
+        shore[top] = shoreCodeIn(e, k, c, 0);
+        int r = 1;
+        for (; r + kLanes < e.rows; r += kLanes) {
+            const std::uint8_t* next[6] = {left + r, left + r + 1, own + r - 1, own + r + 1, right + r, right + r + 1};
+            Bytes code;
+            load(next[0], code);
+            for (int n = 1; n < 6; ++n) {
+                Bytes more;
+                load(next[n], more);
+                code |= more & static_cast<Bytes>(code == 0);
             }
-            if (sea[i] != 0) {
-                regionLabels[kShoreCode][i] = 0;
-                continue;
-            }
-            const int left = i - kMapSize + side;
-            const int right = i + kMapSize + side;
-            std::uint8_t code = g[left];
-            if (code == 0)
-                code = g[left + 1];
-            if (code == 0)
-                code = g[i - 1];
-            if (code == 0)
-                code = g[i + 1];
-            if (code == 0)
-                code = g[right];
-            if (code == 0)
-                code = g[right + 1];
-            regionLabels[kShoreCode][i] = code;
+            Words inSea;
+            load(sea + top + r, inSea);
+            const Words wide = __builtin_convertvector(code, Words) & static_cast<Words>(inSea == 0);
+            std::memcpy(shore + top + r, &wide, sizeof wide);
         }
+        for (; r + 1 < e.rows; ++r) {
+            std::uint8_t code = left[r];
+            for (const std::uint8_t more : {left[r + 1], own[r - 1], own[r + 1], right[r], right[r + 1]})
+                if (code == 0)
+                    code = more;
+            shore[top + r] = sea[top + r] != 0 ? 0 : code;
+        }
+        if (e.rows > 1)
+            shore[top + e.rows - 1] = shoreCodeIn(e, k, c, e.rows - 1);
     }
 }
 
