@@ -249,24 +249,69 @@ std::uint16_t shoreCodeIn(Extent e, const std::uint8_t* k, int c, int r)
     return static_cast<std::uint16_t>(code);
 }
 
+// Sixteen hexes of a column at a time, as 128-bit vectors (every x86-64 has them; left to
+// itself the compiler works these loops hex by hex).
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+using WordLanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kByteLanes = sizeof(ByteLanes);
+constexpr int kWordLanes = sizeof(WordLanes) / sizeof(std::uint16_t);
+
+template <typename Lanes, typename T>
+Lanes loadLanes(const T* from)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// 0 or all bits set in each byte lane, from the sixteen word lanes of two vectors.
+ByteLanes narrowMasks(WordLanes low, WordLanes high)
+{
+    ByteLanes lowBytes;
+    ByteLanes highBytes;
+    std::memcpy(&lowBytes, &low, sizeof low);
+    std::memcpy(&highBytes, &high, sizeof high);
+    return __builtin_shufflevector(lowBytes, highBytes, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// What a hex gives the shore code of a hex beside it: 3 in a lake, 2 in deep water, 1 in shallow.
+std::uint8_t shoreGift(std::uint16_t lake, std::uint8_t k)
+{
+    return lake != 0 ? 3 : (k & kClassDeep) != 0 ? 2 : (k & kClassShallow) != 0 ? 1 : 0;
+}
+
+ByteLanes shoreGifts(WordLanes lakeLow, WordLanes lakeHigh, ByteLanes k)
+{
+    const ByteLanes inLake = narrowMasks(static_cast<WordLanes>(lakeLow != 0), static_cast<WordLanes>(lakeHigh != 0));
+    const ByteLanes deep = static_cast<ByteLanes>((k & std::uint8_t{kClassDeep}) != 0);
+    ByteLanes gift = static_cast<ByteLanes>((k & std::uint8_t{kClassShallow}) != 0) & 1;
+    gift = (gift & ~deep) | (deep & 2);
+    return (gift & ~inLake) | (inLake & 3);
+}
+
 void writeShoreCodes(Extent e, const std::uint8_t* k)
 {
     // What each hex gives the shore code of a hex beside it, worked out once per hex; the border
     // of the extent is left to the whole rule, its inside reads its six neighbours straight.
     static std::vector<std::uint8_t> gives;
     gives.assign(kHexCount, 0);
+    std::uint8_t* const g = gives.data();
     const std::uint16_t* lake = regionLabels[kLakeRegion];
     const std::uint16_t* sea = regionLabels[kSeaRegion];
     std::uint16_t* shore = regionLabels[kShoreCode];
-    for (int c = 0; c < e.columns; ++c)
-        for (int i = hexIndex(c, 0); i < hexIndex(c, e.rows); ++i)
-            gives[static_cast<std::size_t>(i)] = lake[i] != 0 ? 3 : (k[i] & kClassDeep) != 0 ? 2 : (k[i] & kClassShallow) != 0 ? 1 : 0;
-    // The inside of a column sixteen rows at a time: each lane takes the first code of its six
-    // neighbours that is not 0, and 0 in a sea.
-    using Bytes = std::uint8_t __attribute__((vector_size(16)));
-    using Words = std::uint16_t __attribute__((vector_size(32)));
-    constexpr int kLanes = sizeof(Bytes);
-    const auto load = [](const auto* from, auto& lanes) { std::memcpy(&lanes, from, sizeof lanes); };
+    for (int c = 0; c < e.columns; ++c) {
+        const int end = hexIndex(c, e.rows);
+        int i = hexIndex(c, 0);
+        for (; i + kByteLanes <= end; i += kByteLanes) {
+            const ByteLanes gift = shoreGifts(loadLanes<WordLanes>(lake + i), loadLanes<WordLanes>(lake + i + kWordLanes),
+                                              loadLanes<ByteLanes>(k + i));
+            std::memcpy(g + i, &gift, sizeof gift);
+        }
+        for (; i < end; ++i)
+            g[i] = shoreGift(lake[i], k[i]);
+    }
+    // Each hex of the inside takes the first gift of its six neighbours that is not 0, and 0 in a sea.
+    const ByteLanes none{};
     for (int c = 0; c < e.columns && e.rows > 0; ++c) {
         const int top = hexIndex(c, 0);
         if (c == 0 || c + 1 == e.columns) {
@@ -277,24 +322,26 @@ void writeShoreCodes(Extent e, const std::uint8_t* k)
         // Beside a hex of an odd column lie rows r - 1 and r of the columns either side, of an even
         // column r and r + 1: the same order as anyNeighbourIn.
         const int side = (c & 1) != 0 ? -1 : 0;
-        const std::uint8_t* left = gives.data() + top - kMapSize + side;
-        const std::uint8_t* own = gives.data() + top;
-        const std::uint8_t* right = gives.data() + top + kMapSize + side;
+        const std::uint8_t* left = g + top - kMapSize + side;
+        const std::uint8_t* own = g + top;
+        const std::uint8_t* right = g + top + kMapSize + side;
         shore[top] = shoreCodeIn(e, k, c, 0);
         int r = 1;
-        for (; r + kLanes < e.rows; r += kLanes) {
-            const std::uint8_t* next[6] = {left + r, left + r + 1, own + r - 1, own + r + 1, right + r, right + r + 1};
-            Bytes code;
-            load(next[0], code);
-            for (int n = 1; n < 6; ++n) {
-                Bytes more;
-                load(next[n], more);
-                code |= more & static_cast<Bytes>(code == 0);
+        for (; r + kByteLanes < e.rows; r += kByteLanes) {
+            ByteLanes code = loadLanes<ByteLanes>(left + r);
+            for (const std::uint8_t* next : {left + r + 1, own + r - 1, own + r + 1, right + r, right + r + 1})
+                code |= loadLanes<ByteLanes>(next) & static_cast<ByteLanes>(code == 0);
+            // Widened to words by interleaving with zero bytes (the lanes are little-endian).
+            const ByteLanes halves[2] = {
+                __builtin_shufflevector(code, none, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23),
+                __builtin_shufflevector(code, none, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31)};
+            for (int h = 0; h < 2; ++h) {
+                const int at = top + r + h * kWordLanes;
+                WordLanes wide;
+                std::memcpy(&wide, &halves[h], sizeof wide);
+                wide &= static_cast<WordLanes>(loadLanes<WordLanes>(sea + at) == 0);
+                std::memcpy(shore + at, &wide, sizeof wide);
             }
-            Words inSea;
-            load(sea + top + r, inSea);
-            const Words wide = __builtin_convertvector(code, Words) & static_cast<Words>(inSea == 0);
-            std::memcpy(shore + top + r, &wide, sizeof wide);
         }
         for (; r + 1 < e.rows; ++r) {
             std::uint8_t code = left[r];
