@@ -7,6 +7,7 @@
 #include "model/region_labels.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <numeric>
@@ -122,9 +123,47 @@ void join(std::vector<Run>& runs, int a, int b)
         std::min(runs[static_cast<std::size_t>(a)].seed, runs[static_cast<std::size_t>(b)].seed);
 }
 
-// Labels one layer of the bounds from scratch: member(index) and seed(column, row, index).
-template <typename Member, typename Seed>
-void labelLayer(int layer, Extent e, Member member, Seed seed)
+// Sixteen hexes of a column at a time, as 128-bit vectors (every x86-64 has them; left to
+// itself the compiler works these loops hex by hex).
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+using WordLanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kByteLanes = sizeof(ByteLanes);
+constexpr int kWordLanes = sizeof(WordLanes) / sizeof(std::uint16_t);
+
+template <typename Lanes, typename T>
+Lanes loadLanes(const T* from)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// The first row from `row` on, below `rows`, whose class has some of `bits` (`with`) or none of
+// them; `rows` when there is none. Sixteen rows are looked at per step: long runs of land or water
+// are the rule.
+int nextRowWhere(const std::uint8_t* column, int row, int rows, std::uint8_t bits, bool with)
+{
+    const ByteLanes none{};
+    for (; row + kByteLanes <= rows; row += kByteLanes) {
+        ByteLanes found = static_cast<ByteLanes>((loadLanes<ByteLanes>(column + row) & bits) != none);
+        if (!with)
+            found = ~found;
+        std::uint64_t words[2];
+        std::memcpy(words, &found, sizeof words);
+        for (int w = 0; w < 2; ++w)
+            if (words[w] != 0)
+                return row + w * 8 + std::countr_zero(words[w]) / 8;
+    }
+    for (; row < rows; ++row)
+        if (((column[row] & bits) != 0) == with)
+            return row;
+    return rows;
+}
+
+// Labels one layer of the bounds from scratch: its hexes are those whose class has some of
+// `bits`; seed(column, row, index).
+template <typename Seed>
+void labelLayer(int layer, Extent e, const std::uint8_t* k, std::uint8_t bits, Seed seed)
 {
     static std::vector<Run> runs;
     static std::vector<int> columnStart;
@@ -133,15 +172,14 @@ void labelLayer(int layer, Extent e, Member member, Seed seed)
     for (int c = 0; c < e.columns; ++c) {
         columnStart[static_cast<std::size_t>(c)] = static_cast<int>(runs.size());
         const int base = hexIndex(c, 0);
-        for (int r = 0; r < e.rows;) {
-            if (!member(base + r)) {
-                ++r;
-                continue;
-            }
+        for (int r = nextRowWhere(k + base, 0, e.rows, bits, true); r < e.rows;
+             r = nextRowWhere(k + base, r, e.rows, bits, true)) {
             Run run{base + r, 0, static_cast<int>(runs.size()), INT_MAX};
-            for (; r < e.rows && member(base + r); ++r)
-                if (run.seed == INT_MAX && seed(c, r, base + r))
+            // Hexes are asked for a seed until the first one; the rest of the run is found at speed.
+            for (; run.seed == INT_MAX && r < e.rows && (k[base + r] & bits) != 0; ++r)
+                if (seed(c, r, base + r))
                     run.seed = base + r;
+            r = nextRowWhere(k + base, r, e.rows, bits, false);
             run.last = base + r - 1;
             runs.push_back(run);
         }
@@ -203,22 +241,19 @@ bool anyNeighbourIn(Extent e, int c, int r, Visit visit)
 
 void labelNonPlayable(Extent e, const std::uint8_t* k)
 {
-    const auto np = [k](int i) { return (k[i] & kClassNonPlayable) != 0; };
-    labelLayer(kNonPlayableRegion, e, np, [](int, int, int) { return true; });
+    labelLayer(kNonPlayableRegion, e, k, kClassNonPlayable, [](int, int, int) { return true; });
 }
 
 void labelLand(Extent e, const std::uint8_t* k)
 {
     labelLayer(
-        kLandRegion, e, [k](int i) { return (k[i] & kClassLand) != 0; },
-        [k](int, int, int i) { return (k[i] & kClassExcluded) == 0; });
+        kLandRegion, e, k, kClassLand, [k](int, int, int i) { return (k[i] & kClassExcluded) == 0; });
 }
 
 void labelSeas(Extent e, const std::uint8_t* k)
 {
     labelLayer(
-        kSeaRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
-        [e, k](int c, int r, int i) {
+        kSeaRegion, e, k, kClassWater, [e, k](int c, int r, int i) {
             if ((k[i] & kClassExcluded) != 0)
                 return false;
             return c == 0 || c == mapMaxColumn || r == 0 || r == mapMaxRow ||
@@ -230,8 +265,7 @@ void labelLakes(Extent e, const std::uint8_t* k)
 {
     const std::uint16_t* sea = regionLabels[kSeaRegion];
     labelLayer(
-        kLakeRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
-        [k, sea](int, int, int i) { return (k[i] & kClassExcluded) == 0 && sea[i] == 0; });
+        kLakeRegion, e, k, kClassWater, [k, sea](int, int, int i) { return (k[i] & kClassExcluded) == 0 && sea[i] == 0; });
 }
 
 // 3 beside a lake, 2 beside deep water, 1 beside shallow water, by the first such neighbour; 0 in
@@ -247,21 +281,6 @@ std::uint16_t shoreCodeIn(Extent e, const std::uint8_t* k, int c, int r)
         return code != 0;
     });
     return static_cast<std::uint16_t>(code);
-}
-
-// Sixteen hexes of a column at a time, as 128-bit vectors (every x86-64 has them; left to
-// itself the compiler works these loops hex by hex).
-using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
-using WordLanes = std::uint16_t __attribute__((vector_size(16)));
-constexpr int kByteLanes = sizeof(ByteLanes);
-constexpr int kWordLanes = sizeof(WordLanes) / sizeof(std::uint16_t);
-
-template <typename Lanes, typename T>
-Lanes loadLanes(const T* from)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
 }
 
 // 0 or all bits set in each byte lane, from the sixteen word lanes of two vectors.
