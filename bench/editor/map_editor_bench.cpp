@@ -1,5 +1,6 @@
-// The map editor on the largest map: 700 x 700 hexes, 20,000 units and every place name. Each
-// operation stands beside the floor of the same bytes moved by the C library in the same run:
+// The map editor on the largest map: 700 x 700 hexes, 20,000 units, every place name and 4,000
+// formations, a few with objectives. Each operation stands beside the floor of the same bytes
+// moved by the C library in the same run:
 //   a point-draw click (undo snapshot, draw, contour, relabel)  beside a memcpy of the snapshot's bytes;
 //   a fill on open land, a one-hex corridor spiral, a checkerboard  beside one sweep over the grid;
 //   100 columns inserted on the left                            beside a memmove of the grid;
@@ -15,6 +16,7 @@
 #include "editor/map_margins.h"
 #include "engine/undo_snapshot.h"
 #include "engine/unit_facing.h"
+#include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/map_extent.h"
 #include "model/program_state.h"
@@ -35,6 +37,14 @@ void openEditorWorld()
         open = true;
     }
     buildSyntheticMap();
+    // Formations as a scenario holds them: blank tracks, every twentieth with ten objectives.
+    for (int force = 0; force < 2; ++force)
+        for (int i = 0; i < kFormationsPerForce; ++i) {
+            resetFormation(force, i);
+            if (i % 20 == 0)
+                for (int n = 0; n < 10; ++n)
+                    formationTable[force][i].objectives[0][n] = {(i + n * 31) % kMapSize, (i * 3 + n) % kMapSize, 10};
+        }
     programState = kStateMapEditor;
     drawMode = kDrawPoint;
 }

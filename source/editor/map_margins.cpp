@@ -219,10 +219,7 @@ void shiftMap(int dx, int dy)
     for (auto& force : formationTable)
         for (FormationRecord& formation : force)
             for (auto& track : formation.objectives) {
-                unsigned any = 0;  // not a bool: the look then runs as vector steps
-                for (const Objective& point : track)
-                    any |= static_cast<unsigned>(point.column != kOffMap);
-                if (any == 0)
+                if (!trackHoldsPoint(track))
                     continue;
                 for (Objective& point : track)
                     if (point.column != kOffMap) {

@@ -128,6 +128,32 @@ std::string_view formationName(const FormationRecord* formation)
     return boundedText(formation->name, sizeof formation->name);
 }
 
+// Four points (twelve words) at a time as three 128-bit vectors, keeping only the column lanes:
+// the whole table's tracks are looked over on a map shift, and word by word the compiler packs
+// the columns into vectors one load at a time.
+bool trackHoldsPoint(const Objective (&track)[kObjectivesPerTrack])
+{
+    using Lanes = std::int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(Objective) == 3 * sizeof(std::int32_t));
+    constexpr int kPointsPerStep = 4;
+    const Lanes empty = {kOffMap, kOffMap, kOffMap, kOffMap};
+    // The columns are words 0, 3, 6 and 9 of the twelve: lanes 0 and 3, lane 2, lane 1.
+    const Lanes columns[3] = {{-1, 0, 0, -1}, {0, 0, -1, 0}, {0, -1, 0, 0}};
+    const auto* words = reinterpret_cast<const unsigned char*>(track);
+    Lanes differ = {0, 0, 0, 0};
+    int point = 0;
+    for (; point + kPointsPerStep <= kObjectivesPerTrack; point += kPointsPerStep)
+        for (int v = 0; v < 3; ++v) {
+            Lanes lanes;
+            std::memcpy(&lanes, words + point * sizeof(Objective) + v * sizeof lanes, sizeof lanes);
+            differ |= (lanes ^ empty) & columns[v];
+        }
+    bool any = (differ[0] | differ[1] | differ[2] | differ[3]) != 0;
+    for (; point < kObjectivesPerTrack; ++point)
+        any = any || track[point].column != kOffMap;
+    return any;
+}
+
 void resetFormation(int force, int index)
 {
     FormationRecord* formation = formationAt(force, index);

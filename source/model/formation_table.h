@@ -30,6 +30,8 @@ inline bool isStaticTypeOrders(int orders)
 }
 
 void resetFormation(int force, int index);
+// Whether some point of the track is set: its column is not kOffMap.
+bool trackHoldsPoint(const Objective (&track)[kObjectivesPerTrack]);
 int formationUnitCount(int force, int index);
 int findFreeFormation(int force);
 int countUsedSlots(const FormationRecord* formation);

@@ -7,6 +7,7 @@
 #include "model/region_labels.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <numeric>
@@ -122,9 +123,47 @@ void join(std::vector<Run>& runs, int a, int b)
         std::min(runs[static_cast<std::size_t>(a)].seed, runs[static_cast<std::size_t>(b)].seed);
 }
 
-// Labels one layer of the bounds from scratch: member(index) and seed(column, row, index).
-template <typename Member, typename Seed>
-void labelLayer(int layer, Extent e, Member member, Seed seed)
+// Sixteen hexes of a column at a time, as 128-bit vectors (every x86-64 has them; left to
+// itself the compiler works these loops hex by hex).
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+using WordLanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kByteLanes = sizeof(ByteLanes);
+constexpr int kWordLanes = sizeof(WordLanes) / sizeof(std::uint16_t);
+
+template <typename Lanes, typename T>
+Lanes loadLanes(const T* from)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// The first row from `row` on, below `rows`, whose class has some of `bits` (`with`) or none of
+// them; `rows` when there is none. Sixteen rows are looked at per step: long runs of land or water
+// are the rule.
+int nextRowWhere(const std::uint8_t* column, int row, int rows, std::uint8_t bits, bool with)
+{
+    const ByteLanes none{};
+    for (; row + kByteLanes <= rows; row += kByteLanes) {
+        ByteLanes found = static_cast<ByteLanes>((loadLanes<ByteLanes>(column + row) & bits) != none);
+        if (!with)
+            found = ~found;
+        std::uint64_t words[2];
+        std::memcpy(words, &found, sizeof words);
+        for (int w = 0; w < 2; ++w)
+            if (words[w] != 0)
+                return row + w * 8 + std::countr_zero(words[w]) / 8;
+    }
+    for (; row < rows; ++row)
+        if (((column[row] & bits) != 0) == with)
+            return row;
+    return rows;
+}
+
+// Labels one layer of the bounds from scratch: its hexes are those whose class has some of
+// `bits`; seed(column, row, index).
+template <typename Seed>
+void labelLayer(int layer, Extent e, const std::uint8_t* k, std::uint8_t bits, Seed seed)
 {
     static std::vector<Run> runs;
     static std::vector<int> columnStart;
@@ -133,15 +172,14 @@ void labelLayer(int layer, Extent e, Member member, Seed seed)
     for (int c = 0; c < e.columns; ++c) {
         columnStart[static_cast<std::size_t>(c)] = static_cast<int>(runs.size());
         const int base = hexIndex(c, 0);
-        for (int r = 0; r < e.rows;) {
-            if (!member(base + r)) {
-                ++r;
-                continue;
-            }
+        for (int r = nextRowWhere(k + base, 0, e.rows, bits, true); r < e.rows;
+             r = nextRowWhere(k + base, r, e.rows, bits, true)) {
             Run run{base + r, 0, static_cast<int>(runs.size()), INT_MAX};
-            for (; r < e.rows && member(base + r); ++r)
-                if (run.seed == INT_MAX && seed(c, r, base + r))
+            // Hexes are asked for a seed until the first one; the rest of the run is found at speed.
+            for (; run.seed == INT_MAX && r < e.rows && (k[base + r] & bits) != 0; ++r)
+                if (seed(c, r, base + r))
                     run.seed = base + r;
+            r = nextRowWhere(k + base, r, e.rows, bits, false);
             run.last = base + r - 1;
             runs.push_back(run);
         }
@@ -203,22 +241,19 @@ bool anyNeighbourIn(Extent e, int c, int r, Visit visit)
 
 void labelNonPlayable(Extent e, const std::uint8_t* k)
 {
-    const auto np = [k](int i) { return (k[i] & kClassNonPlayable) != 0; };
-    labelLayer(kNonPlayableRegion, e, np, [](int, int, int) { return true; });
+    labelLayer(kNonPlayableRegion, e, k, kClassNonPlayable, [](int, int, int) { return true; });
 }
 
 void labelLand(Extent e, const std::uint8_t* k)
 {
     labelLayer(
-        kLandRegion, e, [k](int i) { return (k[i] & kClassLand) != 0; },
-        [k](int, int, int i) { return (k[i] & kClassExcluded) == 0; });
+        kLandRegion, e, k, kClassLand, [k](int, int, int i) { return (k[i] & kClassExcluded) == 0; });
 }
 
 void labelSeas(Extent e, const std::uint8_t* k)
 {
     labelLayer(
-        kSeaRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
-        [e, k](int c, int r, int i) {
+        kSeaRegion, e, k, kClassWater, [e, k](int c, int r, int i) {
             if ((k[i] & kClassExcluded) != 0)
                 return false;
             return c == 0 || c == mapMaxColumn || r == 0 || r == mapMaxRow ||
@@ -230,8 +265,7 @@ void labelLakes(Extent e, const std::uint8_t* k)
 {
     const std::uint16_t* sea = regionLabels[kSeaRegion];
     labelLayer(
-        kLakeRegion, e, [k](int i) { return (k[i] & kClassWater) != 0; },
-        [k, sea](int, int, int i) { return (k[i] & kClassExcluded) == 0 && sea[i] == 0; });
+        kLakeRegion, e, k, kClassWater, [k, sea](int, int, int i) { return (k[i] & kClassExcluded) == 0 && sea[i] == 0; });
 }
 
 // 3 beside a lake, 2 beside deep water, 1 beside shallow water, by the first such neighbour; 0 in
@@ -249,48 +283,94 @@ std::uint16_t shoreCodeIn(Extent e, const std::uint8_t* k, int c, int r)
     return static_cast<std::uint16_t>(code);
 }
 
+// 0 or all bits set in each byte lane, from the sixteen word lanes of two vectors.
+ByteLanes narrowMasks(WordLanes low, WordLanes high)
+{
+    ByteLanes lowBytes;
+    ByteLanes highBytes;
+    std::memcpy(&lowBytes, &low, sizeof low);
+    std::memcpy(&highBytes, &high, sizeof high);
+    return __builtin_shufflevector(lowBytes, highBytes, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// What a hex gives the shore code of a hex beside it: 3 in a lake, 2 in deep water, 1 in shallow.
+std::uint8_t shoreGift(std::uint16_t lake, std::uint8_t k)
+{
+    return lake != 0 ? 3 : (k & kClassDeep) != 0 ? 2 : (k & kClassShallow) != 0 ? 1 : 0;
+}
+
+ByteLanes shoreGifts(WordLanes lakeLow, WordLanes lakeHigh, ByteLanes k)
+{
+    const ByteLanes inLake = narrowMasks(static_cast<WordLanes>(lakeLow != 0), static_cast<WordLanes>(lakeHigh != 0));
+    const ByteLanes deep = static_cast<ByteLanes>((k & std::uint8_t{kClassDeep}) != 0);
+    ByteLanes gift = static_cast<ByteLanes>((k & std::uint8_t{kClassShallow}) != 0) & 1;
+    gift = (gift & ~deep) | (deep & 2);
+    return (gift & ~inLake) | (inLake & 3);
+}
+
 void writeShoreCodes(Extent e, const std::uint8_t* k)
 {
     // What each hex gives the shore code of a hex beside it, worked out once per hex; the border
     // of the extent is left to the whole rule, its inside reads its six neighbours straight.
     static std::vector<std::uint8_t> gives;
     gives.assign(kHexCount, 0);
+    std::uint8_t* const g = gives.data();
     const std::uint16_t* lake = regionLabels[kLakeRegion];
     const std::uint16_t* sea = regionLabels[kSeaRegion];
-    for (int c = 0; c < e.columns; ++c)
-        for (int i = hexIndex(c, 0); i < hexIndex(c, e.rows); ++i)
-            gives[static_cast<std::size_t>(i)] = lake[i] != 0 ? 3 : (k[i] & kClassDeep) != 0 ? 2 : (k[i] & kClassShallow) != 0 ? 1 : 0;
-    const std::uint8_t* g = gives.data();
+    std::uint16_t* shore = regionLabels[kShoreCode];
     for (int c = 0; c < e.columns; ++c) {
-        const bool inner = c > 0 && c + 1 < e.columns;
+        const int end = hexIndex(c, e.rows);
+        int i = hexIndex(c, 0);
+        for (; i + kByteLanes <= end; i += kByteLanes) {
+            const ByteLanes gift = shoreGifts(loadLanes<WordLanes>(lake + i), loadLanes<WordLanes>(lake + i + kWordLanes),
+                                              loadLanes<ByteLanes>(k + i));
+            std::memcpy(g + i, &gift, sizeof gift);
+        }
+        for (; i < end; ++i)
+            g[i] = shoreGift(lake[i], k[i]);
+    }
+    // Each hex of the inside takes the first gift of its six neighbours that is not 0, and 0 in a sea.
+    const ByteLanes none{};
+    for (int c = 0; c < e.columns && e.rows > 0; ++c) {
+        const int top = hexIndex(c, 0);
+        if (c == 0 || c + 1 == e.columns) {
+            for (int r = 0; r < e.rows; ++r)
+                shore[top + r] = shoreCodeIn(e, k, c, r);
+            continue;
+        }
         // Beside a hex of an odd column lie rows r - 1 and r of the columns either side, of an even
         // column r and r + 1: the same order as anyNeighbourIn.
         const int side = (c & 1) != 0 ? -1 : 0;
-        for (int r = 0; r < e.rows; ++r) {
-            const int i = hexIndex(c, r);
-            if (!inner || r == 0 || r + 1 == e.rows) {
-                regionLabels[kShoreCode][i] = shoreCodeIn(e, k, c, r);
-                continue;
+        const std::uint8_t* left = g + top - kMapSize + side;
+        const std::uint8_t* own = g + top;
+        const std::uint8_t* right = g + top + kMapSize + side;
+        shore[top] = shoreCodeIn(e, k, c, 0);
+        int r = 1;
+        for (; r + kByteLanes < e.rows; r += kByteLanes) {
+            ByteLanes code = loadLanes<ByteLanes>(left + r);
+            for (const std::uint8_t* next : {left + r + 1, own + r - 1, own + r + 1, right + r, right + r + 1})
+                code |= loadLanes<ByteLanes>(next) & static_cast<ByteLanes>(code == 0);
+            // Widened to words by interleaving with zero bytes (the lanes are little-endian).
+            const ByteLanes halves[2] = {
+                __builtin_shufflevector(code, none, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23),
+                __builtin_shufflevector(code, none, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31)};
+            for (int h = 0; h < 2; ++h) {
+                const int at = top + r + h * kWordLanes;
+                WordLanes wide;
+                std::memcpy(&wide, &halves[h], sizeof wide);
+                wide &= static_cast<WordLanes>(loadLanes<WordLanes>(sea + at) == 0);
+                std::memcpy(shore + at, &wide, sizeof wide);
             }
-            if (sea[i] != 0) {
-                regionLabels[kShoreCode][i] = 0;
-                continue;
-            }
-            const int left = i - kMapSize + side;
-            const int right = i + kMapSize + side;
-            std::uint8_t code = g[left];
-            if (code == 0)
-                code = g[left + 1];
-            if (code == 0)
-                code = g[i - 1];
-            if (code == 0)
-                code = g[i + 1];
-            if (code == 0)
-                code = g[right];
-            if (code == 0)
-                code = g[right + 1];
-            regionLabels[kShoreCode][i] = code;
         }
+        for (; r + 1 < e.rows; ++r) {
+            std::uint8_t code = left[r];
+            for (const std::uint8_t more : {left[r + 1], own[r - 1], own[r + 1], right[r], right[r + 1]})
+                if (code == 0)
+                    code = more;
+            shore[top + r] = sea[top + r] != 0 ? 0 : code;
+        }
+        if (e.rows > 1)
+            shore[top + e.rows - 1] = shoreCodeIn(e, k, c, e.rows - 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
@@ -138,6 +139,45 @@ TEST(Formation, ObjectiveLookupTakesTheHighestIndexOfTheCurrentTrack)
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), 40);
     forceVariables.currentTrack[1] = 77;  // a track number read from a file
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), kNoObjective);
+}
+
+// The track look reads the columns four points at a time: one point set at each place of the
+// track (each lane of the step and the points after the last whole step), with rows and values
+// that must not count, against the plain look point by point.
+TEST(Formation, TrackHoldsAPointWhereThePlainLookFindsOne)
+{
+    struct Fill {
+        const char* what;
+        Objective point;
+    };
+    const Fill fills[] = {
+        {"a point at 0,0", {0, 0, 0}},
+        {"a point on the map", {120, 45, 3}},
+        {"a column from a file, negative", {-1, kOffMap, 0}},
+        {"a column from a file, huge", {INT32_MIN, 7, 0}},
+        {"the empty column with a row and value", {kOffMap, 12, 9}},
+        {"the empty column, everything else set", {kOffMap, -1, -1}},
+        {"a column one off the empty mark", {kOffMap - 1, kOffMap, 0}},
+        {"a column of the empty mark with the high bit", {kOffMap | INT32_MIN, kOffMap, 0}},
+    };
+    const auto plainLook = [](const Objective(&track)[kObjectivesPerTrack]) {
+        return std::any_of(std::begin(track), std::end(track), [](const Objective& p) { return p.column != kOffMap; });
+    };
+    // Besides the reset track: one whose empty points carry rows and values, as files may hold.
+    for (const bool dirtyEmpties : {false, true}) {
+        Objective blank[kObjectivesPerTrack];
+        for (int i = 0; i < kObjectivesPerTrack; ++i)
+            blank[i] = dirtyEmpties ? Objective{kOffMap, i - 50, -i} : Objective{kOffMap, kOffMap, 0};
+        ASSERT_FALSE(trackHoldsPoint(blank));
+        for (const Fill& fill : fills)
+            for (int at = 0; at < kObjectivesPerTrack; ++at) {
+                Objective track[kObjectivesPerTrack];
+                std::copy(std::begin(blank), std::end(blank), std::begin(track));
+                track[at] = fill.point;
+                ASSERT_EQ(trackHoldsPoint(track), plainLook(track))
+                    << fill.what << " at point " << at << (dirtyEmpties ? ", empties with rows" : "");
+            }
+    }
 }
 
 TEST(Formation, SelectedObjectiveValueSkipsWorthlessEntries)
