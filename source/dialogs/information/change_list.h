@@ -10,11 +10,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <cstddef>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// Counts the changes of what a list's rows show other than scrolling: sorts, edits, a fresh
+// collection. A scroll drawn by moving pixels is only right while the count stands still.
+struct RowsVersion {
+    int rowsVersion = 0;
+};
 
 // The force title row, the list in its nest, the divider, and the button row: an empty stretching
 // panel on each side of the exit button, so that it sits in the middle.
@@ -28,22 +35,61 @@ public:
         bool innerRightPanel = true;
     };
     ChangeListDialog(const DialogSettings& settings, const Texts& texts);
+    ~ChangeListDialog() override;
 
     void buildPanels() override;
+    // After a scroll of less than a window, the rows that stay are moved in the picture and only
+    // the rows that came in (and the row under the pointer) are drawn, when the list's backdrop
+    // repeats row by row so that moved rows look as drawn ones; everything else draws it all.
+    void RefreshDialog(bool unused = false) override;
+    void onShow() override;
+    // How many refreshes were drawn by moving rows (tests tell the two ways apart by it).
+    int scrollsDrawnByMoving() const { return movedScrolls; }
 
 protected:
     // Puts the list into "unitPanel".
     virtual void addList(BaseStackPanel& unitPanel) = 0;
     // Buttons after the exit button, before the right-hand panel.
     virtual void addMoreButtons(BaseStackPanel& /*buttonRow*/) {}
+    // The list whose scrolls may be drawn by moving its rows (set by addList).
+    void showList(BaseScrollingStackPanel* list, const RowsVersion* version);
 
     Texts texts;
+
+private:
+    // The list as the last whole draw left it in the picture.
+    struct DrawnRows {
+        bool valid = false;
+        int firstRow = 0;
+        int rowCount = 0;
+        int version = 0;
+        int screenX = 0;
+        int screenY = 0;
+        int width = 0;
+        int height = 0;
+        platform::Rect band;  // the visible rows, in picture coordinates
+        int pitch = 0;
+        platform::Rect bar;  // the scroll bar, empty without one
+        bool checked = false;
+        bool repeats = false;
+    };
+    void rememberDrawnRows();
+    bool drawScrolledRows();
+    // Draws the dialog without the rows and the bar's parts into `backdrop` and tells whether
+    // the rows' band repeats from one row to the next.
+    bool rowsBandRepeats();
+
+    BaseScrollingStackPanel* shownList = nullptr;
+    const RowsVersion* shownVersion = nullptr;
+    DrawnRows drawn;
+    std::unique_ptr<platform::Surface> backdrop;
+    int movedScrolls = 0;
 };
 
 // The scrolling list of such a dialog over `entries`: the rows are the leading entries that pass
 // `listed`; sorting keeps the order of entries that compare equal, listed entries first.
 template <class Entry>
-class ChangeListPanel : public PlainRowsListPanel {
+class ChangeListPanel : public PlainRowsListPanel, public RowsVersion {
 public:
     ChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns)
         : PlainRowsListPanel(0, -1, -1, 0, visibleRows, true, "unitStack"), titles(std::move(titles)),
@@ -70,6 +116,7 @@ public:
         return [this, column](int, int, int, bool*) {
             toggleSort(column);
             sortEntries();
+            ++rowsVersion;
             rebuildVisibleRows();
             refreshTopDialog();
             return true;
@@ -92,6 +139,7 @@ protected:
     void openAt(int position)
     {
         rowCountCache = -1;
+        ++rowsVersion;
         firstRow = clampFirstRow(std::max(0, position), rowCount(), visibleRows);
         buildListBody(*this);
     }
@@ -235,6 +283,7 @@ private:
         else
             stableSortByKeys(entries, key, before);
         rowCountCache = -1;
+        ++rowsVersion;
     }
 
     Rules rules;

@@ -259,6 +259,7 @@ ReinforcementsExpectedDialogNew::ReinforcementsExpectedDialogNew(bool restorePoi
 void ReinforcementsExpectedDialogNew::addList(BaseStackPanel& unitPanel)
 {
     list = unitPanel.addChildPanel(new ReinforcementsExpectedStackPanel());
+    showList(list, list);
 }
 
 void openExpectedReinforcements(bool restorePointerOnClose)

@@ -5,12 +5,22 @@
 
 #include "dialogs/units/list_dialog_fixture.h"
 
+#include "equipment/equipment_record.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "graphics/standard_bitmaps.h"
+#include "platform/main_window.h"
 #include "model/scenario_state.h"
+#include "platform/draw_context.h"
+#include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "model/unit_table.h"
 #include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
 
 namespace zarvonne::test {
 namespace {
@@ -243,6 +253,175 @@ TEST_F(InventoryListTest, SwitchSidesShowsTheOtherForcesPools_ThePointerBackOnTh
     ASSERT_EQ(dialogStack().back()->dialogId(), kReplacementsDialogId);
     EXPECT_EQ(listedTypes(), std::vector<int>{kEqShip});
     EXPECT_EQ(dialogStack().back()->pointerTargetId, kInventorySwitchSidesPicture);
+}
+
+}  // namespace
+}  // namespace zarvonne::test
+
+namespace zarvonne::test {
+namespace {
+
+// Pixels unlike between two pictures of one size (all of them when the sizes differ).
+int unlikePixels(const platform::Surface& a, const platform::Surface& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int unlike = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            unlike += a.row(y)[x] != b.row(y)[x] ? 1 : 0;
+    return unlike;
+}
+
+// What the window shows over the dialog's rectangle.
+platform::Surface shownPart(const BaseDialog& dialog)
+{
+    platform::Surface part(dialog.width, dialog.height);
+    const platform::WindowPixels window = platform::windowPixels(mainWindow);
+    for (int y = 0; window.pixels != nullptr && y < dialog.height; ++y) {
+        const int wy = dialog.screenY + y;
+        if (wy < 0 || wy >= window.height)
+            continue;
+        const auto* row = reinterpret_cast<const platform::Pixel*>(reinterpret_cast<const char*>(window.pixels) +
+                                                                    static_cast<std::ptrdiff_t>(wy) * window.strideBytes);
+        for (int x = 0; x < dialog.width; ++x)
+            if (const int wx = dialog.screenX + x; wx >= 0 && wx < window.width)
+                part.setPixelAt(x, y, row[wx]);
+    }
+    return part;
+}
+
+// A sheet of `width` x `height` coloured by `colour(x, y)`.
+UberBitmapImage patternSheet(int width, int height, platform::ColorRef (*colour)(int x, int y))
+{
+    auto image = std::make_shared<platform::Surface>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image->setPixelAt(x, y, platform::pixelFromColor(colour(x, y)));
+    UberBitmapImage sheet;
+    sheet.image = image;
+    sheet.width = width;
+    sheet.height = height;
+    return sheet;
+}
+
+// 34 types with numbers of their own (so that a row moved to the wrong place shows), a scroll
+// bar whose thumb differs from its track, and screen buffers, so that presented rectangles reach
+// the window.
+class InventoryScrollTest : public InventoryListTest {
+protected:
+    static constexpr int kFirstType = 100;
+    static constexpr int kTypes = 34;
+
+    void SetUp() override
+    {
+        InventoryListTest::SetUp();
+        saved_.assign(equipmentTable + kFirstType, equipmentTable + kFirstType + kTypes);
+        for (int i = 0; i < kTypes; ++i) {
+            EquipmentRecord& record = equipmentTable[kFirstType + i];
+            setEquipmentFlag(record, EquipmentFlag::Invalid, false);
+            std::snprintf(record.NAME, sizeof record.NAME, "Kind %d", i);
+            replacementPools[0][static_cast<std::size_t>(kFirstType + i)] = {i * 37 % 100, i % 7, i, 1999, i * 11};
+        }
+        for (int u = 0; u * kSlotsPerUnit < kTypes; ++u) {
+            CUnitType* unit = builder->addUnit(0, 2 + u, 2);
+            for (int s = 0; s < kSlotsPerUnit; ++s) {
+                const int type = u * kSlotsPerUnit + s;
+                unit->slots[static_cast<std::size_t>(s)] =
+                    type < kTypes ? EquipmentSlot{kFirstType + type, 10 + type, 10 + type, 0} : EquipmentSlot{};
+            }
+        }
+        savedSheets_ = {scrollbarBitmap.current, boxesBitmap.current};
+        scrollbarBitmap.current = patternSheet(64, 64, [](int x, int) {
+            return x < 18 ? platform::rgb(220, 220, 40) : platform::rgb(40, 40, 160);
+        });
+        backBufferSize = kMinimumBackBufferSize;
+        ASSERT_TRUE(createScreenBuffers());
+        screenSize = LayoutSize{800, 600};
+        computeMapOnlyLayout();
+        screenReady = 1;
+    }
+    void TearDown() override
+    {
+        closeAllDialogs();
+        screenReady = 0;
+        releaseScreenBuffers();
+        scrollbarBitmap.current = savedSheets_[0];
+        boxesBitmap.current = savedSheets_[1];
+        std::copy(saved_.begin(), saved_.end(), equipmentTable + kFirstType);
+        InventoryListTest::TearDown();
+    }
+
+    std::shared_ptr<ReplacementsDialog> open()
+    {
+        openReplacementsDialog();
+        auto dialog = std::dynamic_pointer_cast<ReplacementsDialog>(dialogStack().back());
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_GE(list().rowCount(), kTypes);
+        return dialog;
+    }
+
+    // What a click on a scroll arrow runs, then the picture and the window against a whole draw;
+    // true when the scroll was drawn by moving rows.
+    static bool scrollAndCompare(ReplacementsDialog& dialog, int delta)
+    {
+        const int before = dialog.scrollsDrawnByMoving();
+        list().scrollBy(delta);
+        refreshTopDialog();
+        const platform::Surface quick = dialog.bitmap()->clone();
+        const platform::Surface quickShown = shownPart(dialog);
+        dialog.BaseDialog::RefreshDialog();
+        EXPECT_EQ(unlikePixels(quick, *dialog.bitmap()), 0) << "picture pixels unlike a whole draw";
+        EXPECT_EQ(unlikePixels(quickShown, shownPart(dialog)), 0) << "shown pixels unlike a whole draw";
+        return dialog.scrollsDrawnByMoving() != before;
+    }
+
+private:
+    std::vector<EquipmentRecord> saved_;
+    std::array<UberBitmapImage, 2> savedSheets_{};
+};
+
+TEST_F(InventoryScrollTest, AScrollDrawnByMovingRowsShowsWhatAWholeDrawShows)
+{
+    const auto dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(list().maxFirstRow(), kTypes - kInventoryVisibleRows);
+    struct Step {
+        int delta;
+        int pointerRow;  // the shown row the pointer rests on, -1 on the exit button
+        bool moved;      // drawn by moving rows
+    };
+    // Down and up by one and by several rows, the pointer off the rows and on one, up to the
+    // end, a step past it (nothing moves), and a whole window up (nothing stays to move).
+    const Step steps[] = {
+        {1, -1, true},  {3, -1, true},  {-2, -1, true}, {1, 4, true},
+        {-1, 9, true},  {14, -1, true}, {40, -1, true}, {5, -1, false},
+        {-kInventoryVisibleRows, -1, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("scroll by " + std::to_string(step.delta) + " from row " + std::to_string(list().firstRow) +
+                     ", pointer on row " + std::to_string(step.pointerRow));
+        if (step.pointerRow >= 0)
+            route(*shownRows().at(static_cast<std::size_t>(step.pointerRow))->children.front(),
+                  {platform::WM_MOUSEMOVE});
+        else
+            route(*picture(0), {platform::WM_MOUSEMOVE});
+        EXPECT_EQ(scrollAndCompare(*dialog, step.delta), step.moved);
+    }
+}
+
+TEST_F(InventoryScrollTest, APlateThatDoesNotRepeatRowByRowIsDrawnWhole)
+{
+    // Every pixel of the box sheet its own colour: moved rows would carry their plate along.
+    boxesBitmap.current = patternSheet(512, 512, [](int x, int y) {
+        return platform::rgb((x * 7 + y * 13) % 256, (y * 29) % 256, (x * y) % 256);
+    });
+    const auto dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    for (const int delta : {1, 2, -1}) {
+        SCOPED_TRACE("scroll by " + std::to_string(delta));
+        EXPECT_FALSE(scrollAndCompare(*dialog, delta));
+    }
 }
 
 }  // namespace
