@@ -20,8 +20,10 @@
 #include "ui/text_components.h"
 #include "ui/unit_components.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 ChangeListDialog::ChangeListDialog(const DialogSettings& settings, const Texts& texts) : BaseDialog(settings), texts(texts)
@@ -279,6 +281,46 @@ bool ChangeListDialog::drawScrolledRows()
     presentRect(screenX + shown.left, screenY + shown.top, shown.width(), shown.height(), false);
     restoreSavedGameCursor();
     return true;
+}
+
+void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadRecord>& spare)
+{
+    std::uint64_t firstAll = ~std::uint64_t{0};
+    std::uint64_t firstAny = 0;
+    std::uint64_t secondAll = ~std::uint64_t{0};
+    std::uint64_t secondAny = 0;
+    std::uint32_t groupAll = ~std::uint32_t{0};
+    std::uint32_t groupAny = 0;
+    for (const SortLeadRecord& r : records) {
+        firstAll &= r.first;
+        firstAny |= r.first;
+        secondAll &= r.second;
+        secondAny |= r.second;
+        groupAll &= r.group;
+        groupAny |= r.group;
+    }
+    spare.resize(records.size());
+    const auto pass = [&](auto digitOf) {
+        std::array<std::uint32_t, 256> start{};
+        for (const SortLeadRecord& r : records)
+            ++start[digitOf(r)];
+        std::uint32_t at = 0;
+        for (std::uint32_t& s : start)
+            at += std::exchange(s, at);
+        for (const SortLeadRecord& r : records)
+            spare[start[digitOf(r)]++] = r;
+        records.swap(spare);
+    };
+    // A byte in which every record has the same bits orders nothing.
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((((secondAll ^ secondAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.second >> shift) & 0xFF); });
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((((firstAll ^ firstAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.first >> shift) & 0xFF); });
+    for (int shift = 0; shift < 32; shift += 8)
+        if ((((groupAll ^ groupAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.group >> shift) & 0xFF); });
 }
 
 std::string healthText(const CUnitType* unit)
