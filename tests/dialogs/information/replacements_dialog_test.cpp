@@ -3,24 +3,19 @@
 // prompts, the re-sort at the next rebuild, and the switch-sides button of the editors only.
 #include "dialogs/information/replacements_dialog.h"
 
+#include "dialogs/information/scroll_pictures.h"
 #include "dialogs/units/list_dialog_fixture.h"
 
 #include "equipment/equipment_record.h"
-#include "graphics/screen_buffers.h"
-#include "graphics/screen_layout.h"
-#include "graphics/standard_bitmaps.h"
-#include "platform/main_window.h"
 #include "model/scenario_state.h"
-#include "platform/draw_context.h"
-#include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "model/unit_table.h"
 #include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
+#include <optional>
 
 namespace zarvonne::test {
 namespace {
@@ -261,53 +256,8 @@ TEST_F(InventoryListTest, SwitchSidesShowsTheOtherForcesPools_ThePointerBackOnTh
 namespace zarvonne::test {
 namespace {
 
-// Pixels unlike between two pictures of one size (all of them when the sizes differ).
-int unlikePixels(const platform::Surface& a, const platform::Surface& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height() + 1;
-    int unlike = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            unlike += a.row(y)[x] != b.row(y)[x] ? 1 : 0;
-    return unlike;
-}
-
-// What the window shows over the dialog's rectangle.
-platform::Surface shownPart(const BaseDialog& dialog)
-{
-    platform::Surface part(dialog.width, dialog.height);
-    const platform::WindowPixels window = platform::windowPixels(mainWindow);
-    for (int y = 0; window.pixels != nullptr && y < dialog.height; ++y) {
-        const int wy = dialog.screenY + y;
-        if (wy < 0 || wy >= window.height)
-            continue;
-        const auto* row = reinterpret_cast<const platform::Pixel*>(reinterpret_cast<const char*>(window.pixels) +
-                                                                    static_cast<std::ptrdiff_t>(wy) * window.strideBytes);
-        for (int x = 0; x < dialog.width; ++x)
-            if (const int wx = dialog.screenX + x; wx >= 0 && wx < window.width)
-                part.setPixelAt(x, y, row[wx]);
-    }
-    return part;
-}
-
-// A sheet of `width` x `height` coloured by `colour(x, y)`.
-UberBitmapImage patternSheet(int width, int height, platform::ColorRef (*colour)(int x, int y))
-{
-    auto image = std::make_shared<platform::Surface>(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image->setPixelAt(x, y, platform::pixelFromColor(colour(x, y)));
-    UberBitmapImage sheet;
-    sheet.image = image;
-    sheet.width = width;
-    sheet.height = height;
-    return sheet;
-}
-
-// 34 types with numbers of their own (so that a row moved to the wrong place shows), a scroll
-// bar whose thumb differs from its track, and screen buffers, so that presented rectangles reach
-// the window.
+// 34 types with numbers of their own, so that a row moved to the wrong place shows, on the
+// screen of the picture checks.
 class InventoryScrollTest : public InventoryListTest {
 protected:
     static constexpr int kFirstType = 100;
@@ -331,23 +281,12 @@ protected:
                     type < kTypes ? EquipmentSlot{kFirstType + type, 10 + type, 10 + type, 0} : EquipmentSlot{};
             }
         }
-        savedSheets_ = {scrollbarBitmap.current, boxesBitmap.current};
-        scrollbarBitmap.current = patternSheet(64, 64, [](int x, int) {
-            return x < 18 ? platform::rgb(220, 220, 40) : platform::rgb(40, 40, 160);
-        });
-        backBufferSize = kMinimumBackBufferSize;
-        ASSERT_TRUE(createScreenBuffers());
-        screenSize = LayoutSize{800, 600};
-        computeMapOnlyLayout();
-        screenReady = 1;
+        screen_.emplace();
+        ASSERT_TRUE(screen_->ready);
     }
     void TearDown() override
     {
-        closeAllDialogs();
-        screenReady = 0;
-        releaseScreenBuffers();
-        scrollbarBitmap.current = savedSheets_[0];
-        boxesBitmap.current = savedSheets_[1];
+        screen_.reset();
         std::copy(saved_.begin(), saved_.end(), equipmentTable + kFirstType);
         InventoryListTest::TearDown();
     }
@@ -361,24 +300,9 @@ protected:
         return dialog;
     }
 
-    // What a click on a scroll arrow runs, then the picture and the window against a whole draw;
-    // true when the scroll was drawn by moving rows.
-    static bool scrollAndCompare(ReplacementsDialog& dialog, int delta)
-    {
-        const int before = dialog.scrollsDrawnByMoving();
-        list().scrollBy(delta);
-        refreshTopDialog();
-        const platform::Surface quick = dialog.bitmap()->clone();
-        const platform::Surface quickShown = shownPart(dialog);
-        dialog.BaseDialog::RefreshDialog();
-        EXPECT_EQ(unlikePixels(quick, *dialog.bitmap()), 0) << "picture pixels unlike a whole draw";
-        EXPECT_EQ(unlikePixels(quickShown, shownPart(dialog)), 0) << "shown pixels unlike a whole draw";
-        return dialog.scrollsDrawnByMoving() != before;
-    }
-
 private:
     std::vector<EquipmentRecord> saved_;
-    std::array<UberBitmapImage, 2> savedSheets_{};
+    std::optional<ScrollPictureScreen> screen_;
 };
 
 TEST_F(InventoryScrollTest, AScrollDrawnByMovingRowsShowsWhatAWholeDrawShows)
@@ -406,7 +330,7 @@ TEST_F(InventoryScrollTest, AScrollDrawnByMovingRowsShowsWhatAWholeDrawShows)
                   {platform::WM_MOUSEMOVE});
         else
             route(*picture(0), {platform::WM_MOUSEMOVE});
-        EXPECT_EQ(scrollAndCompare(*dialog, step.delta), step.moved);
+        EXPECT_EQ(scrollAndCompare(*dialog, list(), step.delta), step.moved);
     }
 }
 
@@ -420,7 +344,7 @@ TEST_F(InventoryScrollTest, APlateThatDoesNotRepeatRowByRowIsDrawnWhole)
     ASSERT_NE(dialog, nullptr);
     for (const int delta : {1, 2, -1}) {
         SCOPED_TRACE("scroll by " + std::to_string(delta));
-        EXPECT_FALSE(scrollAndCompare(*dialog, delta));
+        EXPECT_FALSE(scrollAndCompare(*dialog, list(), delta));
     }
 }
 
