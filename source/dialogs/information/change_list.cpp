@@ -3,20 +3,35 @@
 
 #include "dialogs/units/all_units_dialog.h"
 #include "fonts/font_table.h"
+#include "graphics/game_cursors.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/unit_helpers.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/surface.h"
 #include "ui/decorations.h"
+#include "ui/dialog_stack.h"
 #include "ui/stack_panels.h"
 #include "ui/text_components.h"
 #include "ui/unit_components.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 ChangeListDialog::ChangeListDialog(const DialogSettings& settings, const Texts& texts) : BaseDialog(settings), texts(texts)
 {
     showCloseBox = false;
 }
+
+ChangeListDialog::~ChangeListDialog() = default;
 
 void ChangeListDialog::buildPanels()
 {
@@ -34,6 +49,278 @@ void ChangeListDialog::buildPanels()
         new StaticStackPanel(false, 1, -1, -1, kSizeStretch, -1, 0, "rightButtonPanel"));
     if (texts.innerRightPanel)
         right->addChildPanel(new StaticStackPanel(false, 1, -1, -1, -1, -1, 0, "rightButtonPanel"));
+}
+
+namespace {
+
+// Where the visible rows and the scroll bar lie, when every row of a full window has the same
+// place across and the same height, with no gap between rows.
+struct RowsGeometry {
+    bool ok = false;
+    platform::Rect band;
+    int pitch = 0;
+    platform::Rect bar;
+};
+
+std::size_t headerRows(const BaseScrollingStackPanel& list) { return list.columnTitle(0) != nullptr ? 1 : 0; }
+
+platform::Rect rectOf(const BaseComponent& part)
+{
+    return platform::Rect::fromSize(part.left(), part.top(), part.effectiveWidth(), part.effectiveHeight());
+}
+
+RowsGeometry rowsGeometry(const BaseScrollingStackPanel& list)
+{
+    RowsGeometry g;
+    if (list.dataPanel == nullptr || list.visibleRows < 2)
+        return g;
+    const auto& children = list.dataPanel->children;
+    const std::size_t first = headerRows(list);
+    const auto rows = static_cast<std::size_t>(list.visibleRows);
+    if (children.size() != first + rows)
+        return g;
+    const platform::Rect top = rectOf(*children[first]);
+    g.pitch = top.height();
+    if (g.pitch <= 0 || top.width() <= 0)
+        return g;
+    for (std::size_t i = 1; i < rows; ++i) {
+        const platform::Rect r = rectOf(*children[first + i]);
+        if (r != platform::Rect::fromSize(top.left, top.top + static_cast<int>(i) * g.pitch, top.width(), g.pitch))
+            return g;
+    }
+    g.band = platform::Rect::fromSize(top.left, top.top, top.width(), static_cast<int>(rows) * g.pitch);
+    if (list.scrollPanel != nullptr)
+        g.bar = rectOf(*list.scrollPanel);
+    g.ok = true;
+    return g;
+}
+
+platform::Rect bounding(const platform::Rect& a, const platform::Rect& b)
+{
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool insidePicture(const platform::Rect& r, int width, int height)
+{
+    return r.isEmpty() || (r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height);
+}
+
+}  // namespace
+
+void ChangeListDialog::showList(BaseScrollingStackPanel* list, const RowsVersion* version)
+{
+    shownList = list;
+    shownVersion = version;
+    drawn = {};
+}
+
+void ChangeListDialog::RefreshDialog(bool unused)
+{
+    if (drawScrolledRows())
+        return;
+    BaseDialog::RefreshDialog(unused);
+    rememberDrawnRows();
+}
+
+// The first draw of the dialog is a whole one, made by the stack.
+void ChangeListDialog::onShow() { rememberDrawnRows(); }
+
+void ChangeListDialog::rememberDrawnRows()
+{
+    drawn = {};
+    const platform::Surface* picture = bitmap();
+    if (shownList == nullptr || shownVersion == nullptr || root == nullptr || !visible || picture == nullptr ||
+        picture->width() != width || picture->height() != height)
+        return;
+    const RowsGeometry g = rowsGeometry(*shownList);
+    if (!g.ok || !insidePicture(g.band, width, height) || !insidePicture(g.bar, width, height))
+        return;
+    drawn.valid = true;
+    drawn.firstRow = shownList->firstRow;
+    drawn.rowCount = shownList->cachedRowCount();
+    drawn.version = shownVersion->rowsVersion;
+    drawn.screenX = screenX;
+    drawn.screenY = screenY;
+    drawn.width = width;
+    drawn.height = height;
+    drawn.band = g.band;
+    drawn.pitch = g.pitch;
+    drawn.bar = g.bar;
+}
+
+bool ChangeListDialog::rowsBandRepeats()
+{
+    if (backdrop == nullptr || backdrop->width() != width || backdrop->height() != height)
+        backdrop = std::make_unique<platform::Surface>(width, height);
+    if (backdrop->isNull())
+        return false;
+    DrawContext dc(backdrop.get());
+    const platform::Rect area = bounding(drawn.band, drawn.bar);
+    // What lies beneath, as a whole draw starts from it.
+    if (mapBackBufferDc != nullptr && !backgroundCoversPicture())
+        platform::bitBlt(dc, area.left, area.top, area.width(), area.height(), *mapBackBufferDc, screenX + area.left,
+                         screenY + area.top, platform::RasterOp::SrcCopy);
+    if (modal && backgroundPicture() != nullptr) {
+        // Only read: the context wants a surface it could write.
+        const DrawContext from(const_cast<platform::Surface*>(backgroundPicture()));
+        platform::bitBlt(dc, area.left, area.top, area.width(), area.height(), from, area.left, area.top,
+                         platform::RasterOp::SrcCopy);
+    }
+    // The dialog drawn with the rows and the bar's parts taken out for the while.
+    std::vector<ComponentPtr> rows;
+    std::vector<ComponentPtr> barParts;
+    rows.swap(shownList->dataPanel->children);
+    if (shownList->scrollPanel != nullptr)
+        barParts.swap(shownList->scrollPanel->children);
+    DrawContext*& target = dialogDrawDc();
+    DrawContext* const saved = target;
+    target = &dc;
+    dc.setClipRect(area);
+    root->drawTree(true);
+    dc.clearClip();
+    target = saved;
+    rows.swap(shownList->dataPanel->children);
+    if (shownList->scrollPanel != nullptr)
+        barParts.swap(shownList->scrollPanel->children);
+    const platform::Rect& band = drawn.band;
+    const auto bytes = static_cast<std::size_t>(band.width()) * sizeof(platform::Pixel);
+    for (int y = band.top; y + drawn.pitch < band.bottom; ++y)
+        if (std::memcmp(backdrop->row(y) + band.left, backdrop->row(y + drawn.pitch) + band.left, bytes) != 0)
+            return false;
+    return true;
+}
+
+bool ChangeListDialog::drawScrolledRows()
+{
+    if (!drawn.valid || shownList == nullptr || root == nullptr || !visible || dialogRefreshDepth > 0)
+        return false;
+    const Box box = rootBox();
+    if (box.left != drawn.screenX || box.top != drawn.screenY || box.width != drawn.width ||
+        box.height != drawn.height || screenX != drawn.screenX || screenY != drawn.screenY || width != drawn.width ||
+        height != drawn.height)
+        return false;
+    BaseScrollingStackPanel& list = *shownList;
+    const int slots = list.visibleRows;
+    const int delta = list.firstRow - drawn.firstRow;
+    if (shownVersion->rowsVersion != drawn.version || list.cachedRowCount() != drawn.rowCount || delta == 0 ||
+        std::abs(delta) >= slots)
+        return false;
+    const RowsGeometry g = rowsGeometry(list);
+    if (!g.ok || g.band != drawn.band || g.pitch != drawn.pitch || g.bar != drawn.bar)
+        return false;
+    const platform::Surface* picture = bitmap();
+    if (picture == nullptr || picture->width() != width || picture->height() != height)
+        return false;
+    if (!drawn.checked) {
+        drawn.repeats = rowsBandRepeats();
+        drawn.checked = true;
+    }
+    if (!drawn.repeats)
+        return false;
+
+    // The dialog's own picture, drawn into in place of a whole draw.
+    DrawContext dc(const_cast<platform::Surface*>(picture));
+    const platform::Rect& band = drawn.band;
+    const int pitch = drawn.pitch;
+    const int kept = (slots - std::abs(delta)) * pitch;
+    if (delta > 0)
+        platform::bitBlt(dc, band.left, band.top, band.width(), kept, dc, band.left, band.top + delta * pitch,
+                         platform::RasterOp::SrcCopy);
+    else
+        platform::bitBlt(dc, band.left, band.top - delta * pitch, band.width(), kept, dc, band.left, band.top,
+                         platform::RasterOp::SrcCopy);
+
+    // The rows that came in, and the row under the pointer before and after the move (a button
+    // there changes its face with the hover).
+    std::vector<bool> redraw(static_cast<std::size_t>(slots), false);
+    for (int s = delta > 0 ? slots - delta : 0; s < (delta > 0 ? slots : -delta); ++s)
+        redraw[static_cast<std::size_t>(s)] = true;
+    const ClientPoint pointer = mousePosition();
+    const int px = pointer.x - screenX;
+    const int py = pointer.y - screenY;
+    if (band.contains({px, py})) {
+        const int under = (py - band.top) / pitch;
+        for (const int s : {under, under - delta})
+            if (s >= 0 && s < slots)
+                redraw[static_cast<std::size_t>(s)] = true;
+    }
+
+    const DrawContext from(backdrop.get());
+    const bool layered = dynamic_cast<DialogStackPanel2*>(root.get()) != nullptr;
+    DrawContext*& target = dialogDrawDc();
+    DrawContext* const saved = target;
+    target = &dc;
+    const auto drawPart = [&](BaseComponent& part, const platform::Rect& r) {
+        platform::bitBlt(dc, r.left, r.top, r.width(), r.height(), from, r.left, r.top, platform::RasterOp::SrcCopy);
+        dc.setClipRect(r);
+        part.draw(0, 0, 0);
+        if (layered)
+            part.draw(0, 0, 1);
+        dc.clearClip();
+    };
+    const std::size_t first = headerRows(list);
+    for (int s = 0; s < slots; ++s)
+        if (redraw[static_cast<std::size_t>(s)])
+            drawPart(*list.dataPanel->children[first + static_cast<std::size_t>(s)],
+                     platform::Rect::fromSize(band.left, band.top + s * pitch, band.width(), pitch));
+    if (list.scrollPanel != nullptr && !drawn.bar.isEmpty())
+        drawPart(*list.scrollPanel, drawn.bar);
+    target = saved;
+    drawn.firstRow = list.firstRow;
+    dirty = false;
+    ++movedScrolls;
+
+    // As a whole draw ends, with only the list shown again.
+    if (modal) {
+        updateDialogHover();
+        updateHoverStatus();
+    }
+    const platform::Rect shown = bounding(band, drawn.bar);
+    presentRect(screenX + shown.left, screenY + shown.top, shown.width(), shown.height(), false);
+    restoreSavedGameCursor();
+    return true;
+}
+
+void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadRecord>& spare)
+{
+    std::uint64_t firstAll = ~std::uint64_t{0};
+    std::uint64_t firstAny = 0;
+    std::uint64_t secondAll = ~std::uint64_t{0};
+    std::uint64_t secondAny = 0;
+    std::uint32_t groupAll = ~std::uint32_t{0};
+    std::uint32_t groupAny = 0;
+    for (const SortLeadRecord& r : records) {
+        firstAll &= r.first;
+        firstAny |= r.first;
+        secondAll &= r.second;
+        secondAny |= r.second;
+        groupAll &= r.group;
+        groupAny |= r.group;
+    }
+    spare.resize(records.size());
+    const auto pass = [&](auto digitOf) {
+        std::array<std::uint32_t, 256> start{};
+        for (const SortLeadRecord& r : records)
+            ++start[digitOf(r)];
+        std::uint32_t at = 0;
+        for (std::uint32_t& s : start)
+            at += std::exchange(s, at);
+        for (const SortLeadRecord& r : records)
+            spare[start[digitOf(r)]++] = r;
+        records.swap(spare);
+    };
+    // A byte in which every record has the same bits orders nothing.
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((((secondAll ^ secondAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.second >> shift) & 0xFF); });
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((((firstAll ^ firstAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.first >> shift) & 0xFF); });
+    for (int shift = 0; shift < 32; shift += 8)
+        if ((((groupAll ^ groupAny) >> shift) & 0xFF) != 0)
+            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.group >> shift) & 0xFF); });
 }
 
 std::string healthText(const CUnitType* unit)

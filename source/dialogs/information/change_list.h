@@ -10,11 +10,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <cstddef>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// Counts the changes of what a list's rows show other than scrolling: sorts, edits, a fresh
+// collection. A scroll drawn by moving pixels is only right while the count stands still.
+struct RowsVersion {
+    int rowsVersion = 0;
+};
 
 // The force title row, the list in its nest, the divider, and the button row: an empty stretching
 // panel on each side of the exit button, so that it sits in the middle.
@@ -28,22 +35,61 @@ public:
         bool innerRightPanel = true;
     };
     ChangeListDialog(const DialogSettings& settings, const Texts& texts);
+    ~ChangeListDialog() override;
 
     void buildPanels() override;
+    // After a scroll of less than a window, the rows that stay are moved in the picture and only
+    // the rows that came in (and the row under the pointer) are drawn, when the list's backdrop
+    // repeats row by row so that moved rows look as drawn ones; everything else draws it all.
+    void RefreshDialog(bool unused = false) override;
+    void onShow() override;
+    // How many refreshes were drawn by moving rows (tests tell the two ways apart by it).
+    int scrollsDrawnByMoving() const { return movedScrolls; }
 
 protected:
     // Puts the list into "unitPanel".
     virtual void addList(BaseStackPanel& unitPanel) = 0;
     // Buttons after the exit button, before the right-hand panel.
     virtual void addMoreButtons(BaseStackPanel& /*buttonRow*/) {}
+    // The list whose scrolls may be drawn by moving its rows (set by addList).
+    void showList(BaseScrollingStackPanel* list, const RowsVersion* version);
 
     Texts texts;
+
+private:
+    // The list as the last whole draw left it in the picture.
+    struct DrawnRows {
+        bool valid = false;
+        int firstRow = 0;
+        int rowCount = 0;
+        int version = 0;
+        int screenX = 0;
+        int screenY = 0;
+        int width = 0;
+        int height = 0;
+        platform::Rect band;  // the visible rows, in picture coordinates
+        int pitch = 0;
+        platform::Rect bar;  // the scroll bar, empty without one
+        bool checked = false;
+        bool repeats = false;
+    };
+    void rememberDrawnRows();
+    bool drawScrolledRows();
+    // Draws the dialog without the rows and the bar's parts into `backdrop` and tells whether
+    // the rows' band repeats from one row to the next.
+    bool rowsBandRepeats();
+
+    BaseScrollingStackPanel* shownList = nullptr;
+    const RowsVersion* shownVersion = nullptr;
+    DrawnRows drawn;
+    std::unique_ptr<platform::Surface> backdrop;
+    int movedScrolls = 0;
 };
 
 // The scrolling list of such a dialog over `entries`: the rows are the leading entries that pass
 // `listed`; sorting keeps the order of entries that compare equal, listed entries first.
 template <class Entry>
-class ChangeListPanel : public PlainRowsListPanel {
+class ChangeListPanel : public PlainRowsListPanel, public RowsVersion {
 public:
     ChangeListPanel(int visibleRows, std::vector<const char*> titles, int sortableColumns)
         : PlainRowsListPanel(0, -1, -1, 0, visibleRows, true, "unitStack"), titles(std::move(titles)),
@@ -70,6 +116,7 @@ public:
         return [this, column](int, int, int, bool*) {
             toggleSort(column);
             sortEntries();
+            ++rowsVersion;
             rebuildVisibleRows();
             refreshTopDialog();
             return true;
@@ -92,6 +139,7 @@ protected:
     void openAt(int position)
     {
         rowCountCache = -1;
+        ++rowsVersion;
         firstRow = clampFirstRow(std::max(0, position), rowCount(), visibleRows);
         buildListBody(*this);
     }
@@ -102,11 +150,11 @@ protected:
 
 inline constexpr std::size_t kKeyReadAhead = 8;
 
-// The keys of `entries`, read once per entry by `keyOf(entry)`.
-template <class Entry, class KeyOf>
-auto readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf)
+// The keys of `entries` into `keys`, read once per entry by `keyOf(entry)`.
+template <class Entry, class KeyOf, class Key>
+void readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf, std::vector<Key>& keys)
 {
-    std::vector<decltype(keyOf(entries.front()))> keys;
+    keys.clear();
     keys.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Entries that point into a table are read out of order once sorted: asking for a record a
@@ -116,19 +164,45 @@ auto readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf)
                 __builtin_prefetch(entries[i + kKeyReadAhead]);
         keys.push_back(keyOf(entries[i]));
     }
-    return keys;
 }
+
+// Working space of one kind kept from one sort to the next, so that a title click does not fault
+// in fresh pages; taken out while in use, so that a sort run from inside another gets its own.
+// `Slot` tells apart two spaces of one kind in use at once.
+template <class T, int Slot = 0>
+class KeptSpace {
+public:
+    KeptSpace() : space(std::exchange(kept(), {})) {}
+    ~KeptSpace()
+    {
+        space.clear();
+        kept() = std::move(space);
+    }
+    KeptSpace(const KeptSpace&) = delete;
+    KeptSpace& operator=(const KeptSpace&) = delete;
+    std::vector<T> space;
+
+private:
+    static std::vector<T>& kept()
+    {
+        thread_local std::vector<T> spare;
+        return spare;
+    }
+};
 
 // The entries in the order `order` gives by position.
 template <class Entry, class Positions, class PositionOf>
 void reorderEntries(std::vector<Entry>& entries, const Positions& order, PositionOf positionOf)
 {
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
+    KeptSpace<Entry> sorted;
+    sorted.space.reserve(entries.size());
     for (const auto& p : order)
-        sorted.push_back(std::move(entries[positionOf(p)]));
-    entries = std::move(sorted);
+        sorted.space.push_back(std::move(entries[positionOf(p)]));
+    entries.swap(sorted.space);
 }
+
+template <class Entry, class KeyOf>
+using SortKeyOf = std::decay_t<decltype(std::declval<KeyOf&>()(std::declval<const Entry&>()))>;
 
 // A stable sort of `entries` by keys read once per entry: `keyOf(entry)` makes the key, and
 // `before(a, b)` orders two keys (listed keys before unlisted ones is the caller's rule).
@@ -137,13 +211,14 @@ void stableSortByKeys(std::vector<Entry>& entries, KeyOf keyOf, Before before)
 {
     if (entries.empty())
         return;
-    const auto keys = readSortKeys(entries, keyOf);
+    KeptSpace<SortKeyOf<Entry, KeyOf>> keys;
+    readSortKeys(entries, keyOf, keys.space);
     // The merge moves small indices; the keys (names among them) stay where they were built.
     std::vector<std::uint32_t> order(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return before(keys[a], keys[b]); });
+                     [&](std::uint32_t a, std::uint32_t b) { return before(keys.space[a], keys.space[b]); });
     reorderEntries(entries, order, [](std::uint32_t i) { return i; });
 }
 
@@ -158,38 +233,61 @@ struct SortLead {
     bool whole = true;
 };
 
-// The same sort, with most comparisons settled on the leads that `leadOf(key)` makes: the merge
-// then moves small records in order instead of reading keys all over memory at every step.
+// One entry of a sort by leads: its lead and its position in the entries (top bit: the lead is
+// not the whole key).
+struct SortLeadRecord {
+    std::uint64_t first;
+    std::uint64_t second;
+    std::uint32_t group;
+    std::uint32_t position;
+};
+inline constexpr std::uint32_t kSortLeadIsPart = 0x80000000u;
+
+inline bool sameLead(const SortLeadRecord& a, const SortLeadRecord& b)
+{
+    return a.group == b.group && a.first == b.first && a.second == b.second;
+}
+
+// A stable sort of `records` by (group, first, second), least significant byte first, with one
+// pass per byte in which the records differ: a column of small numbers takes one or two passes
+// where a merge takes fourteen. `spare` is working space.
+void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadRecord>& spare);
+
+// The same sort, with most comparisons settled on the leads that `leadOf(key)` makes: the leads
+// are put in order without reading the keys, and only runs of equal leads of which one is not
+// the whole key go on to the keys' own comparison.
 template <class Entry, class KeyOf, class LeadOf, class Before>
 void stableSortByLeads(std::vector<Entry>& entries, KeyOf keyOf, LeadOf leadOf, Before before)
 {
     if (entries.empty())
         return;
-    const auto keys = readSortKeys(entries, keyOf);
-    struct Record {
-        std::uint64_t first;
-        std::uint64_t second;
-        std::uint32_t group;
-        std::uint32_t position;  // top bit: the lead is not the whole key
-    };
-    constexpr std::uint32_t kPart = 0x80000000u;
-    std::vector<Record> records(entries.size());
+    KeptSpace<SortKeyOf<Entry, KeyOf>> keyStore;
+    readSortKeys(entries, keyOf, keyStore.space);
+    const auto& keys = keyStore.space;
+    KeptSpace<SortLeadRecord> recordStore;
+    KeptSpace<SortLeadRecord, 1> spareStore;
+    std::vector<SortLeadRecord>& records = recordStore.space;
+    records.resize(entries.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SortLead lead = leadOf(keys[i]);
-        records[i] = {lead.first, lead.second, lead.group, static_cast<std::uint32_t>(i) | (lead.whole ? 0 : kPart)};
+        records[i] = {lead.first, lead.second, lead.group,
+                      static_cast<std::uint32_t>(i) | (lead.whole ? 0 : kSortLeadIsPart)};
     }
-    std::stable_sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
-        if (a.group != b.group)
-            return a.group < b.group;
-        if (a.first != b.first)
-            return a.first < b.first;
-        if (a.second != b.second)
-            return a.second < b.second;
-        if (((a.position | b.position) & kPart) == 0)
-            return false;
-        return before(keys[a.position & ~kPart], keys[b.position & ~kPart]);
-    });
-    reorderEntries(entries, records, [](const Record& r) { return r.position & ~kPart; });
+    radixSortByLead(records, spareStore.space);
+    for (auto run = records.begin(); run != records.end();) {
+        bool part = (run->position & kSortLeadIsPart) != 0;
+        auto end = run + 1;
+        for (; end != records.end() && sameLead(*end, *run); ++end)
+            part = part || (end->position & kSortLeadIsPart) != 0;
+        if (part && end - run > 1)
+            std::stable_sort(run, end, [&](const SortLeadRecord& a, const SortLeadRecord& b) {
+                if (((a.position | b.position) & kSortLeadIsPart) == 0)
+                    return false;
+                return before(keys[a.position & ~kSortLeadIsPart], keys[b.position & ~kSortLeadIsPart]);
+            });
+        run = end;
+    }
+    reorderEntries(entries, records, [](const SortLeadRecord& r) { return r.position & ~kSortLeadIsPart; });
 }
 
 // A reinforcement list over the side's units: collected in table order by its test, sorted by
@@ -235,6 +333,7 @@ private:
         else
             stableSortByKeys(entries, key, before);
         rowCountCache = -1;
+        ++rowsVersion;
     }
 
     Rules rules;

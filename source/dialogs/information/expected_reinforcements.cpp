@@ -52,7 +52,14 @@ bool standsWithEquipment(const CUnitType* unit) { return isOnMap(unit->column, u
 WithdrawalTurns indexWithdrawalEvents()
 {
     WithdrawalTurns turns;
+    indexWithdrawalEvents(turns);
+    return turns;
+}
+
+void indexWithdrawalEvents(WithdrawalTurns& turns)
+{
     turns.byUnit.assign(kUnitCount, WithdrawalTurns::kNone);
+    turns.byColourGroup.clear();
     constexpr int kReadAhead = 8;
     for (int e = 0; e < kEventCount; ++e) {
         // The army events name units all over the table: ask for a named unit's status, slots and
@@ -79,7 +86,6 @@ WithdrawalTurns indexWithdrawalEvents()
                 keepEarliest(turns.byColourGroup, colourGroupOf(named), event.turn);
         }
     }
-    return turns;
 }
 
 bool isExpectedChange(CUnitType* unit, const WithdrawalTurns& withdrawals)
@@ -213,7 +219,9 @@ std::vector<CUnitType*> collectExpectedUnits(int force)
     std::vector<CUnitType*> units;
     if (force != 0 && force != 1)
         return units;
-    const WithdrawalTurns withdrawals = indexWithdrawalEvents();
+    // Kept from one collection to the next: a table-sized index is not faulted in afresh.
+    thread_local WithdrawalTurns withdrawals;
+    indexWithdrawalEvents(withdrawals);
     for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i)
         if (CUnitType* unit = unitAt(i); isExpectedChange(unit, withdrawals))
             units.push_back(unit);
@@ -259,6 +267,7 @@ ReinforcementsExpectedDialogNew::ReinforcementsExpectedDialogNew(bool restorePoi
 void ReinforcementsExpectedDialogNew::addList(BaseStackPanel& unitPanel)
 {
     list = unitPanel.addChildPanel(new ReinforcementsExpectedStackPanel());
+    showList(list, list);
 }
 
 void openExpectedReinforcements(bool restorePointerOnClose)

@@ -38,6 +38,8 @@ struct WithdrawalTurns {
     std::unordered_map<int, int> byColourGroup;
 };
 WithdrawalTurns indexWithdrawalEvents();
+// The same into `turns`, whose space is used again.
+void indexWithdrawalEvents(WithdrawalTurns& turns);
 
 // The list's test. A unit an event withdraws gets the event's turn written to its ENTRY (the
 // earlier of its own and its army's; the stored files carry ENTRY as it stands).

@@ -157,6 +157,7 @@ ReinforcementsRecentDialogNew::ReinforcementsRecentDialogNew(bool restorePointer
 void ReinforcementsRecentDialogNew::addList(BaseStackPanel& unitPanel)
 {
     list = unitPanel.addChildPanel(new ReinforcementsRecentStackPanel());
+    showList(list, list);
 }
 
 void openRecentReinforcements(bool restorePointerOnClose)

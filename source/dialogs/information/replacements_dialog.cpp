@@ -220,6 +220,7 @@ void ReplacementsStackPanel::sortEntries()
             return inDirection(ascending, a.value, b.value);
         });
     rowCountCache = -1;
+    ++rowsVersion;
     editedSinceSort = false;
 }
 
@@ -246,6 +247,7 @@ bool ReplacementsStackPanel::editReplacementField(int type, int field)
     default: break;
     }
     editedSinceSort = true;
+    ++rowsVersion;
     rebuildVisibleRows();
     refreshTopDialog();
     return false;
@@ -311,6 +313,7 @@ ReplacementsDialog::ReplacementsDialog(bool restorePointerOnClose, int pointerTa
 void ReplacementsDialog::addList(BaseStackPanel& unitPanel)
 {
     list = unitPanel.addChildPanel(new ReplacementsStackPanel());
+    showList(list, list);
 }
 
 void ReplacementsDialog::addMoreButtons(BaseStackPanel& buttonRow)

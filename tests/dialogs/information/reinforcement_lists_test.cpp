@@ -5,6 +5,7 @@
 #include "dialogs/information/expected_reinforcements.h"
 #include "dialogs/information/recent_reinforcements.h"
 
+#include "dialogs/information/scroll_pictures.h"
 #include "dialogs/units/list_dialog_fixture.h"
 
 #include "dialogs/units/unit_dialog.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -503,6 +505,66 @@ TEST_F(ReinforcementListsTest, Recent_ComparatorsBothWays)
     EXPECT_FALSE(recentOrdersBefore(kRecentUnitInfoColumn, true, b, a));
     EXPECT_FALSE(recentOrdersBefore(kRecentUnitColumn, true, RecentSortKey{}, a));
     EXPECT_TRUE(recentOrdersBefore(kRecentUnitColumn, false, a, RecentSortKey{}));
+}
+
+// Both unit lists scrolled by moving rows show what a whole draw shows: the selected unit's
+// highlighted row, the condition pictures, the recent list's name and mission buttons.
+TEST_F(ReinforcementListsTest, AScrollDrawnByMovingRowsShowsWhatAWholeDrawShows)
+{
+    struct Case {
+        const char* list;
+        std::function<void()> open;
+        std::function<BaseScrollingStackPanel&()> panel;
+    };
+    const Case cases[] = {
+        {"expected", [] { openExpectedReinforcements(); }, []() -> BaseScrollingStackPanel& { return expected(); }},
+        {"recent", [] { openRecentReinforcements(); }, []() -> BaseScrollingStackPanel& { return recent(); }},
+    };
+    std::vector<CUnitType*> units;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "Unit " + std::to_string(i);
+        CUnitType* unit = i % 2 == 0 ? reinforcement(name.c_str(), 3 + i % 7, 1 + i % 9, 2 + i % 5)
+                                     : onMap(name.c_str(), 1 + i % 20, 3 + i / 20);
+        unit->characteristics |= kArrivedMark;
+        if (i % 2 != 0)
+            turnEvent(i, kWithdrawUnit, 5 + i % 4, getUnitIndex(unit));
+        units.push_back(unit);
+    }
+    selectedUnit = units[7];
+    const ScrollPictureScreen screen;
+    ASSERT_TRUE(screen.ready);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        c.open();
+        auto dialog = std::dynamic_pointer_cast<ChangeListDialog>(dialogStack().back());
+        ASSERT_NE(dialog, nullptr);
+        BaseScrollingStackPanel& list = c.panel();
+        ASSERT_GE(list.maxFirstRow(), 10);
+        struct Step {
+            int delta;
+            int pointerRow;  // the shown row the pointer rests on, -1 on the exit button
+            bool moved;
+        };
+        // The list opens at the selected unit, near its end: up to the top first.
+        const Step steps[] = {
+            {-40, -1, true}, {1, -1, true}, {3, -1, true}, {-2, -1, true}, {1, 4, true},
+            {-1, 9, true},   {8, 2, true},  {40, -1, true}, {5, -1, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE("scroll by " + std::to_string(step.delta) + " from row " + std::to_string(list.firstRow) +
+                         ", pointer on row " + std::to_string(step.pointerRow));
+            if (step.pointerRow >= 0)
+                route(*dynamic_cast<BaseStackPanel&>(
+                           *list.dataPanel->children.at(static_cast<std::size_t>(1 + step.pointerRow)))
+                           .children.front(),
+                      {platform::WM_MOUSEMOVE});
+            else
+                route(*picture(0), {platform::WM_MOUSEMOVE});
+            EXPECT_EQ(scrollAndCompare(*dialog, list, step.delta), step.moved);
+        }
+        key(platform::VK_ESCAPE);
+        EXPECT_TRUE(dialogStack().empty());
+    }
 }
 
 }  // namespace

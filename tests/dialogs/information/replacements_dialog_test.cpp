@@ -3,14 +3,19 @@
 // prompts, the re-sort at the next rebuild, and the switch-sides button of the editors only.
 #include "dialogs/information/replacements_dialog.h"
 
+#include "dialogs/information/scroll_pictures.h"
 #include "dialogs/units/list_dialog_fixture.h"
 
+#include "equipment/equipment_record.h"
 #include "model/scenario_state.h"
 #include "platform/virtual_keys.h"
 #include "model/unit_table.h"
 #include "ui/dialog_stack.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace zarvonne::test {
 namespace {
@@ -243,6 +248,104 @@ TEST_F(InventoryListTest, SwitchSidesShowsTheOtherForcesPools_ThePointerBackOnTh
     ASSERT_EQ(dialogStack().back()->dialogId(), kReplacementsDialogId);
     EXPECT_EQ(listedTypes(), std::vector<int>{kEqShip});
     EXPECT_EQ(dialogStack().back()->pointerTargetId, kInventorySwitchSidesPicture);
+}
+
+}  // namespace
+}  // namespace zarvonne::test
+
+namespace zarvonne::test {
+namespace {
+
+// 34 types with numbers of their own, so that a row moved to the wrong place shows, on the
+// screen of the picture checks.
+class InventoryScrollTest : public InventoryListTest {
+protected:
+    static constexpr int kFirstType = 100;
+    static constexpr int kTypes = 34;
+
+    void SetUp() override
+    {
+        InventoryListTest::SetUp();
+        saved_.assign(equipmentTable + kFirstType, equipmentTable + kFirstType + kTypes);
+        for (int i = 0; i < kTypes; ++i) {
+            EquipmentRecord& record = equipmentTable[kFirstType + i];
+            setEquipmentFlag(record, EquipmentFlag::Invalid, false);
+            std::snprintf(record.NAME, sizeof record.NAME, "Kind %d", i);
+            replacementPools[0][static_cast<std::size_t>(kFirstType + i)] = {i * 37 % 100, i % 7, i, 1999, i * 11};
+        }
+        for (int u = 0; u * kSlotsPerUnit < kTypes; ++u) {
+            CUnitType* unit = builder->addUnit(0, 2 + u, 2);
+            for (int s = 0; s < kSlotsPerUnit; ++s) {
+                const int type = u * kSlotsPerUnit + s;
+                unit->slots[static_cast<std::size_t>(s)] =
+                    type < kTypes ? EquipmentSlot{kFirstType + type, 10 + type, 10 + type, 0} : EquipmentSlot{};
+            }
+        }
+        screen_.emplace();
+        ASSERT_TRUE(screen_->ready);
+    }
+    void TearDown() override
+    {
+        screen_.reset();
+        std::copy(saved_.begin(), saved_.end(), equipmentTable + kFirstType);
+        InventoryListTest::TearDown();
+    }
+
+    std::shared_ptr<ReplacementsDialog> open()
+    {
+        openReplacementsDialog();
+        auto dialog = std::dynamic_pointer_cast<ReplacementsDialog>(dialogStack().back());
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_GE(list().rowCount(), kTypes);
+        return dialog;
+    }
+
+private:
+    std::vector<EquipmentRecord> saved_;
+    std::optional<ScrollPictureScreen> screen_;
+};
+
+TEST_F(InventoryScrollTest, AScrollDrawnByMovingRowsShowsWhatAWholeDrawShows)
+{
+    const auto dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(list().maxFirstRow(), kTypes - kInventoryVisibleRows);
+    struct Step {
+        int delta;
+        int pointerRow;  // the shown row the pointer rests on, -1 on the exit button
+        bool moved;      // drawn by moving rows
+    };
+    // Down and up by one and by several rows, the pointer off the rows and on one, up to the
+    // end, a step past it (nothing moves), and a whole window up (nothing stays to move).
+    const Step steps[] = {
+        {1, -1, true},  {3, -1, true},  {-2, -1, true}, {1, 4, true},
+        {-1, 9, true},  {14, -1, true}, {40, -1, true}, {5, -1, false},
+        {-kInventoryVisibleRows, -1, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("scroll by " + std::to_string(step.delta) + " from row " + std::to_string(list().firstRow) +
+                     ", pointer on row " + std::to_string(step.pointerRow));
+        if (step.pointerRow >= 0)
+            route(*shownRows().at(static_cast<std::size_t>(step.pointerRow))->children.front(),
+                  {platform::WM_MOUSEMOVE});
+        else
+            route(*picture(0), {platform::WM_MOUSEMOVE});
+        EXPECT_EQ(scrollAndCompare(*dialog, list(), step.delta), step.moved);
+    }
+}
+
+TEST_F(InventoryScrollTest, APlateThatDoesNotRepeatRowByRowIsDrawnWhole)
+{
+    // Every pixel of the box sheet its own colour: moved rows would carry their plate along.
+    boxesBitmap.current = patternSheet(512, 512, [](int x, int y) {
+        return platform::rgb((x * 7 + y * 13) % 256, (y * 29) % 256, (x * y) % 256);
+    });
+    const auto dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    for (const int delta : {1, 2, -1}) {
+        SCOPED_TRACE("scroll by " + std::to_string(delta));
+        EXPECT_FALSE(scrollAndCompare(*dialog, list(), delta));
+    }
 }
 
 }  // namespace
