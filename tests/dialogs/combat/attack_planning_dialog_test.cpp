@@ -532,6 +532,40 @@ TEST_F(AttackPlanningDialogTest, EachClickShowsWhatAWholeRedrawShows)
     }
 }
 
+// What a planner opened afresh after a click shows differently from the planner before the click,
+// the clicked planner shows too: the map beneath shows through its pictures, with the marks of the
+// orders just given on the counters. (The target's ring, drawn on the map after a fresh planner has
+// read what lies beneath it, may show through the clicked one only; it is not such a change.)
+TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClickedPlannerShows)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    unit(0, kWestColumn, kTargetRow - 1);
+    for (const char* step : {"joined", "left"}) {
+        std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+        ASSERT_NE(dialog, nullptr) << step;
+        const std::vector<platform::Pixel> before = window_frames::shownFrame();
+        const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+        ASSERT_NE(tile, nullptr) << step;
+        clickAt(clientOf(*dialog, *tile, 23, 22));
+        const std::vector<platform::Pixel> clicked = window_frames::shownFrame();
+        closeAllDialogs();
+        ASSERT_NE(open(attacker), nullptr) << step;
+        const std::vector<platform::Pixel> fresh = window_frames::shownFrame();
+        ASSERT_EQ(fresh.size(), clicked.size()) << step;
+        ASSERT_EQ(fresh.size(), before.size()) << step;
+        int changed = 0;
+        int missed = 0;
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            if (fresh[i] != before[i]) {
+                ++changed;
+                missed += clicked[i] != fresh[i];
+            }
+        EXPECT_GT(changed, 0) << step << ": the order's mark shows on a fresh planner";
+        EXPECT_EQ(missed, 0) << step;
+        closeAllDialogs();
+    }
+}
+
 TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)
 {
     ScenarioBuilder b;
