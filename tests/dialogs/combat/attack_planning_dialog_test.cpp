@@ -541,6 +541,8 @@ TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClicked
     CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
     unit(0, kWestColumn, kTargetRow - 1);
     for (const char* step : {"joined", "left"}) {
+        // The map as it stands, with nothing an earlier test drew over it.
+        window_frames::plainRedraw();
         std::shared_ptr<CombatDialogNew> dialog = open(attacker);
         ASSERT_NE(dialog, nullptr) << step;
         const std::vector<platform::Pixel> before = window_frames::shownFrame();
