@@ -545,10 +545,13 @@ TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClicked
         window_frames::plainRedraw();
         std::shared_ptr<CombatDialogNew> dialog = open(attacker);
         ASSERT_NE(dialog, nullptr) << step;
-        const std::vector<platform::Pixel> before = window_frames::shownFrame();
         const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
         ASSERT_NE(tile, nullptr) << step;
-        clickAt(clientOf(*dialog, *tile, 23, 22));
+        // The pointer stands where it clicks in all three frames, whatever an earlier test left.
+        const LayoutPoint point = clientOf(*dialog, *tile, 23, 22);
+        pointAt(point);
+        const std::vector<platform::Pixel> before = window_frames::shownFrame();
+        clickAt(point);
         const std::vector<platform::Pixel> clicked = window_frames::shownFrame();
         closeAllDialogs();
         ASSERT_NE(open(attacker), nullptr) << step;
