@@ -806,7 +806,8 @@ void BaseDialog::keepAnchorVisible()
     computeRectangle();
     rememberPosition();
     if (mapScrollOrigin == origin) {
-        redrawMap();
+        // This dialog is presented right after; the map joins it in that frame.
+        redrawMapForNextFrame();
         return;
     }
     // A moved view is drawn once, and the screen composed when it is shown. This dialog is drawn
