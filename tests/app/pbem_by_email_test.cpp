@@ -4,8 +4,11 @@
 // password, plays and sends a turn back; A's program opens it with A's password. Hostile turn
 // files (cut, a bit changed, a later version, counts out of range) are refused with a message
 // while a game is in play, which stays as it was; a password field without its end is read
-// within it. Hot-seat: two forces at one computer, no password and no file.
+// within it. The same turns played by e-mail and hot-seat give the same tables, on the scenario a
+// designer makes in the window. Hot-seat: two forces at one computer, no password and no file.
 #include "two_program_fixture.h"
+
+#include "rule_preset_answers.h"
 
 #include "app/program_states.h"
 #include "dialogs/information/play_modes.h"
@@ -19,6 +22,7 @@
 #include "mapview/map_redraws.h"
 #include "mapview/order_popup_menu.h"
 #include "model/attack_orders.h"
+#include "model/formation_table.h"
 #include "model/hex_geometry.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
@@ -131,19 +135,33 @@ protected:
         });
     }
 
+    // The e-mail game never rolls for the initiative: the first player overrides the designer's
+    // Variable Initiative preset in the dialog the first side start shows, in either play, so
+    // that hot-seat does not roll for it either. How many such dialogs were answered:
+    // firstPlayerPresets().
+    void overrideVariableInitiative()
+    {
+        presets_.overriddenByFirstPlayer = {rule_presets::kVariableInitiative};
+        boxes.lookAtBox = [this](BaseDialog& box) { presets_.look(box); };
+    }
+    long firstPlayerPresets() const { return std::count(presets_.modes.begin(), presets_.modes.end(), PresetDialogMode::FirstPlayer); }
+    rule_presets::SideStartPresets presets_;
+
     // The notice closing a side's turn, when it is the top dialog.
     static PBEMAlertDialog* notice() { return dynamic_cast<PBEMAlertDialog*>(topDialog().get()); }
 
-    // The sample started from the entry screen in `mode` as the browser starts it. The dice are
-    // `dice` when given (rndState, rndAltState), else as the load left them; returned.
-    std::pair<std::uint32_t, std::uint32_t> startSample(char mode, std::optional<std::pair<std::uint32_t, std::uint32_t>> dice = {})
+    // The scenario (the sample unless given) started from the entry screen in `mode` as the
+    // browser starts it. The dice are `dice` when given (rndState, rndAltState), else as the load
+    // left them; returned.
+    std::pair<std::uint32_t, std::uint32_t> startSample(char mode, std::optional<std::pair<std::uint32_t, std::uint32_t>> dice = {},
+                                                        const std::string& scenario = sampleScenario())
     {
         closeAllDialogs();
         playMode = mode;
         std::pair<std::uint32_t, std::uint32_t> used;
         answering([&] {
             goToGameWith([&] {
-                const bool loaded = loadScenarioFile(sampleScenario(), kLoadStartScenario);
+                const bool loaded = loadScenarioFile(scenario, kLoadStartScenario);
                 if (dice)
                     std::tie(rndState, rndAltState) = *dice;
                 used = {rndState, rndAltState};
@@ -169,6 +187,14 @@ protected:
                 std::memset(record.pbemPasswords, 0, sizeof record.pbemPasswords);
                 std::memset(record.pbemPasswordSet, 0, sizeof record.pbemPasswordSet);
                 std::memcpy(bytes.data(), &record, sizeof record);
+            } else if (name == "gameOptions" && bytes.size() == sizeof gameOptions) {
+                // The Variable Initiative switch: the turn file carries the designer's presets but
+                // not the first player's override, so the next side start by e-mail sets the
+                // preset again; the e-mail game never rolls for the initiative whatever it says.
+                auto options = gameOptions;
+                std::memcpy(&options, bytes.data(), sizeof options);
+                options.option[kOptionVariableInitiative] = 0;
+                std::memcpy(bytes.data(), &options, sizeof options);
             } else if (name == "turnReportCounts") {
                 // The lists' sizes, staged there only as a file is written: the lists are
                 // compared themselves (turnReportsHash).
@@ -207,9 +233,8 @@ protected:
     }
 
     // A unit of the side to move moved towards the enemy as the player moves one: a left click on
-    // a unit that stands alone (so no order menu asks single or group), then a right click on a
-    // free hex within three that it may still reach this turn, the one nearest an enemy unit
-    // first. A move may end where it started (its first step refused): the next nearest is tried
+    // the unit, then a right click on a free hex within three that it may still reach this turn,
+    // the one nearest an enemy unit first; in a stack the order menu is answered "move alone". A move may end where it started (its first step refused): the next nearest is tried
     // then. What moved, from where to where it stopped ("unit 12 from 30,41 to 32,40"); empty
     // when no unit of the side could move.
     std::string moveAUnitByClicks()
@@ -230,8 +255,7 @@ protected:
         for (int i = 0; i < kUnitCount; ++i) {
             CUnitType* unit = unitAt(i);
             if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || unit->movementLeft <= 0 ||
-                hasAttackOrder(unit) || !formationAllowsMove(unit) ||
-                hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit || countStackMovers(unit) > 1)
+                hasAttackOrder(unit) || !formationAllowsMove(unit))
                 continue;
             for (int radius = 1; radius <= 3; ++radius)
                 walkHexRing(unit->column, unit->row, radius, [&](int column, int row, int) {
@@ -249,7 +273,7 @@ protected:
             const MapHex from{unit->column, unit->row};
             if (unit->movementLeft <= 0 || !checkUnitEntry(unit, moves[k].to.column, moves[k].to.row, false))
                 continue;
-            if (!clickUnitThenHex(unit, moves[k].to, {}))
+            if (!clickUnitThenHex(unit, moves[k].to, kMoveAlone))
                 return "";
             if ((MapHex{unit->column, unit->row}) != from)
                 return "unit " + std::to_string(moves[k].unit) + " from " + std::to_string(from.column) + "," +
@@ -258,8 +282,26 @@ protected:
         return "";
     }
 
+    // What holds each unit of the side to move, for a failure's message when none moved.
+    static std::string whyNoUnitMoves()
+    {
+        std::string why;
+        for (int i = 0; i < kUnitCount; ++i) {
+            const CUnitType* unit = unitAt(i);
+            if (unitForce(unit) != currentSide || !isValidUnit(unit))
+                continue;
+            const FormationRecord* formation = getUnitFormation(unit);
+            why += "unit " + std::to_string(i) + (isActiveOnMap(unit) ? "" : " off the map") + ", movement " +
+                   std::to_string(unit->movementLeft) + "/" + std::to_string(unit->fullMovement) +
+                   (hasAttackOrder(unit) ? ", an attack ordered" : "") + ", formation state " +
+                   (formation != nullptr ? std::to_string(formation->state) : "none") + ", units in its hex " +
+                   std::to_string(unitsInHex(unit->column, unit->row)) + "; ";
+        }
+        return why.empty() ? "the side has no unit" : why;
+    }
+
     // An attack ordered as the player orders one: a left click on a unit of the side to move
-    // that stands alone and may assault an enemy hex, then a right click on that hex, its order
+    // that may assault an enemy hex, then a right click on that hex, its order
     // menu answered "attack alone, limit losses". What was ordered ("unit 3 ordered to attack 21,12
     // with emphasis 1", or "unit 3 overran 21,12" when the defender was overrun at once); empty
     // when no unit of the side could attack.
@@ -267,8 +309,7 @@ protected:
     {
         for (int i = 0; i < kUnitCount; ++i) {
             CUnitType* unit = unitAt(i);
-            if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || hasAttackOrder(unit) ||
-                hexOccupant(makeHexStackRef(unit->column, unit->row)) != unit || countStackMovers(unit) > 1)
+            if (unitForce(unit) != currentSide || !isActiveOnMap(unit) || hasAttackOrder(unit))
                 continue;
             std::optional<MapHex> target;
             forEachEnemyOnMap([&](const CUnitType* enemy) {
@@ -297,6 +338,8 @@ protected:
     int menusShown_ = 0;
     // The order menu's "attack alone, limit losses".
     static constexpr int kAttackAloneLimitLosses = 20;
+    // The move menu's "move the unit alone", shown when others in its hex could move along.
+    static constexpr int kMoveAlone = 1;
 
     template <typename Visit>
     static void forEachEnemyOnMap(Visit visit)
@@ -306,9 +349,18 @@ protected:
                 visit(enemy);
     }
 
-    // The map centred on the unit, a left click on it and a right click on `to`, an order menu
-    // answered with `menuItem` (none when not given) and any box answered as the player would;
-    // false when the two hexes are not both on the screen.
+    static int unitsInHex(int column, int row)
+    {
+        int units = 0;
+        forEachUnitInHex(column, row, [&](CUnitType*) { ++units; });
+        return units;
+    }
+
+    // The map centred on the unit, a left click on it (again, as a player leafs through a stack,
+    // until it is the one selected: a click on the selected unit selects the next below it) and a
+    // right click on `to`, an order menu answered with `menuItem` when one is shown (none when not
+    // given) and any box answered as the player would; false when the two hexes are not both on
+    // the screen.
     bool clickUnitThenHex(CUnitType* unit, MapHex to, std::optional<int> menuItem)
     {
         centerMapOnHex(unit->column, unit->row);
@@ -320,8 +372,14 @@ protected:
                           << " are not both on the screen";
             return false;
         }
-        answering([&] { click(*press, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::WM_LBUTTONUP); });
-        EXPECT_EQ(selectedUnit, unit) << "the left click selected another unit";
+        for (int clicks = unitsInHex(unit->column, unit->row) + 1; clicks > 0 && selectedUnit != unit; --clicks)
+            answering([&] { click(*press, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::WM_LBUTTONUP); });
+        EXPECT_EQ(selectedUnit, unit) << "the left click on unit " << getUnitIndex(unit) << " at " << unit->column << ","
+                                      << unit->row << " selected another unit: "
+                                      << (selectedUnit != nullptr ? std::to_string(getUnitIndex(selectedUnit)) + " at " +
+                                                                        std::to_string(selectedUnit->column) + "," +
+                                                                        std::to_string(selectedUnit->row)
+                                                                  : std::string("none"));
         if (menuItem)
             platform::setPopupMenuScript([this, item = *menuItem](const platform::Menu& menu, platform::WindowPoint) {
                 ++menusShown_;
@@ -532,8 +590,8 @@ TEST_F(PbemByEmailTest, TwoProgramsPlayByEmail_HostileTurnFilesRefused)
 }
 
 // One turn of the game played by e-mail below, in a program of its own (skipped otherwise): the
-// random seed option -1, as the player sets it to replay a game; "start" (A starts the sample by
-// e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
+// random seed option -1, as the player sets it to replay a game; "start" (A starts the scenario IN
+// by e-mail) or "open" (the turn file IN opened by the side to move); the game's tables at the side's
 // start handed back; then, when OUT is given, a unit moved by clicks and the turn ended into OUT.
 TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
 {
@@ -542,10 +600,11 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
         GTEST_SKIP() << "one turn of the compared e-mail game: started by the test below";
     ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
     setRandomSeedOption(-1);
+    overrideVariableInitiative();
     std::map<std::string, std::string> result;
     passwords = {stepValue("PASSWORD"), stepValue("PASSWORD")};
     if (step == "start") {
-        const auto dice = startSample(kPlayByEmail);
+        const auto dice = startSample(kPlayByEmail, {}, stepValue("IN"));
         result["startDice"] = std::to_string(dice.first) + " " + std::to_string(dice.second);
     } else {
         chooseFiles({stepValue("IN")});
@@ -555,12 +614,15 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     ASSERT_EQ(programState, kStatePlay) << seenText();
     result["side"] = std::to_string(currentSide);
     result["turn"] = std::to_string(scenarioCalendar.currentTurn);
+    result["overridden"] = std::to_string(firstPlayerPresets());
     result["dice"] = std::to_string(rndState) + " " + std::to_string(rndAltState);
     for (const auto& [table, hash] : comparableTables())
         result[table] = hash;
     result["reports"] = turnReportsHash();
     if (!stepValue("OUT").empty()) {
         result["moved"] = moveAUnitByClicks();
+        if (result["moved"].empty())
+            result["held"] = whyNoUnitMoves();
         result["attacked"] = attackByClicks();
         const fs::path out = stepValue("OUT");
         chooseFiles({out.string()});
@@ -570,29 +632,34 @@ TEST_F(PbemByEmailTest, OneTurnOfTheComparedGame)
     writeResult(result);
 }
 
-// The same turns played by e-mail between two programs and hot-seat at one computer, with the
-// same dice at the start and the random seed option -1, each side moving a unit towards the enemy
-// by clicks and ordering an attack by clicks once a unit can, the attack fought before it ends: at every side's start the game's tables are the same (what the turn files carry
-// differently by right left out), so a hand-over through a file loses or adds nothing a side
-// plays on, its moves included.
+// The same turns played by e-mail between two programs and hot-seat at one computer, on the
+// scenario a designer makes in the window, with the same dice at the start and the random seed
+// option -1, each side moving a unit towards the enemy by clicks and ordering an attack by clicks
+// once a unit can, the attack fought before it ends: at every side's start the game's tables are
+// the same (what the turn files carry differently by right left out), so a hand-over through a
+// file loses or adds nothing a side plays on, its moves included.
 TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
 {
+    const auto [scenario, made] = madeScenario(home_ / "made");
+    ASSERT_EQ(made.count("saved"), 1u) << "the scenario was not made in the window";
+    ASSERT_EQ(made.at("saved"), "1");
+
     const fs::path mail = home_ / "mail";
     fs::create_directories(mail);
     const std::string passwordOf[2] = {"Amber7", "birch-22"};
     constexpr int kSideStarts = 4;  // B's first, A's second, B's second, A's third
 
     std::vector<std::map<std::string, std::string>> byEmail;
-    fs::path previous;
+    fs::path previous = scenario;
     for (int turn = 0; turn <= kSideStarts; ++turn) {
-        const fs::path next = mail / ("Verrin_" + std::to_string(turn) + ".pbl");
+        const fs::path next = mail / ("Made_" + std::to_string(turn) + ".pbl");
         const auto result = runProgram("PbemByEmailTest.OneTurnOfTheComparedGame", turn == 0 ? "start" : "open",
                                        previous, turn == kSideStarts ? fs::path() : next,
                                        {"PASSWORD=" + passwordOf[turn % 2]});
         ASSERT_EQ(result.count("side"), 1u) << "turn file " << turn << " did not open";
         if (turn < kSideStarts) {
             ASSERT_EQ(result.at("saved"), "1") << "turn " << turn;
-            ASSERT_NE(result.at("moved"), "") << "no unit moved in turn " << turn;
+            ASSERT_NE(result.at("moved"), "") << "no unit moved in turn " << turn << ": " << (result.count("held") != 0 ? result.at("held") : "");
         }
         byEmail.push_back(result);
         previous = next;
@@ -608,9 +675,12 @@ TEST_F(PbemByEmailTest, ByEmailAndHotSeat_TheSameTurnsGiveTheSameTables)
 
     // Hot-seat, the e-mail game's dice given to the new game (the option -1 keeps a file's dice;
     // a new hot-seat game would take the clock's).
+    EXPECT_EQ(byEmail[0].at("overridden"), "1") << "the first player overrode the preset by e-mail";
     ASSERT_NO_FATAL_FAILURE(startAtEntryScreen());
     setRandomSeedOption(-1);
-    startSample(kHotseat, startDice);
+    overrideVariableInitiative();
+    startSample(kHotseat, startDice, scenario.string());
+    EXPECT_EQ(firstPlayerPresets(), 1) << "the first player overrode the preset hot-seat";
     ASSERT_EQ(programState, kStatePlay) << seenText();
     EXPECT_EQ(std::to_string(currentSide), byEmail[0].at("side"));
     std::map<std::string, std::string> atStart = comparableTables();

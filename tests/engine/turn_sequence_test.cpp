@@ -198,6 +198,39 @@ TEST(TurnSequence, EqualInitiativeLetsTheFirstForceMoveFirst)
     EXPECT_EQ(turnState.previousSide, 1);
 }
 
+// Variable Initiative rolls only at one computer: a game by e-mail or online keeps the header's
+// first player (and draws no dice), as does turn 0 or the rule off.
+TEST(TurnSequence, VariableInitiativeRollsOnlyAtOneComputer)
+{
+    struct Case {
+        char playMode;
+        int turn;
+        int option;
+        bool rolled;
+    };
+    const Case cases[] = {
+        {'n', 3, 1, true},  {'x', 3, 1, true},  {'y', 3, 1, false},
+        {'w', 3, 1, false}, {'x', 0, 1, false}, {'x', 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("play mode ") + c.playMode + ", turn " + std::to_string(c.turn) + ", rule " +
+                     std::to_string(c.option));
+        ScenarioBuilder builder;
+        builder.equipScenario().seed(5);
+        // Only the second force can move: it wins any roll.
+        CUnitType* red = builder.addUnit(1, 3, 3);
+        red->fullMovement = 20;
+        scenarioFile.header.firstPlayer = 0;
+        gameOptions.option[kOptionVariableInitiative] = c.option;
+        scenarioCalendar.currentTurn = c.turn;
+        playMode = c.playMode;
+        chooseFirstSide(turnState);
+        EXPECT_EQ(currentSide, c.rolled ? 1 : 0);
+        EXPECT_EQ(firstSide, currentSide);
+        EXPECT_EQ(rndState != 5u, c.rolled) << "dice drawn";
+    }
+}
+
 TEST(TurnSequence, InitiativeScores)
 {
     ScenarioBuilder builder;
