@@ -153,7 +153,6 @@ void BM_StartToFirstMapFrame(benchmark::State& state)
         state.SkipWithError("the first map frame was not shown");
     state.SetLabel(kScenarios[state.range(0)]);
 }
-BENCHMARK(BM_StartToFirstMapFrame)->Arg(0)->Arg(1)->ArgName("scenario")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The built program started on the scenario, ending by itself at the first map frame: wall time per
 // run, and the child's peak resident memory in MiB.
@@ -222,6 +221,11 @@ BENCHMARK(BM_ProgramToFirstMapFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+
+// Registered after the spawned runs, so they run first: a child started from this process reports
+// as its peak at least this process's own resident size when it was started (the peak is carried
+// over the exec), and the in-process start-ups make this process as large as the program.
+BENCHMARK(BM_StartToFirstMapFrame)->Arg(0)->Arg(1)->ArgName("scenario")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #endif
 
