@@ -15,6 +15,7 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/platform_app.h"
+#include "platform/timers.h"
 #include "platform/window_menus.h"
 
 #include <benchmark/benchmark.h>
@@ -95,6 +96,9 @@ void BM_BareWindowWithMenu(benchmark::State& state)
 }
 BENCHMARK(BM_BareWindowWithMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A timer id of the benchmark's own on the main window.
+constexpr std::uint32_t kFirstFrameWatch = 0x5A31;
+
 // The start-up as main() runs it, to the first map frame on screen, and the shutdown after it
 // (not timed).
 void BM_StartToFirstMapFrame(benchmark::State& state)
@@ -115,6 +119,14 @@ void BM_StartToFirstMapFrame(benchmark::State& state)
         const bool started =
             startProgram(ProgramRequest{ZARVONNE_PROGRAM_FILE, "--play \"" + scenario + "\""});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // The side start's notice waits in a loop of its own, within the message that starts the
+        // game, after the first frame: a timer ends that loop (and every loop outside it) as a
+        // quit would, once the frame is shown or the run is out of time.
+        if (started)
+            platform::setTimer(mainWindow, kFirstFrameWatch, 10, [deadline](platform::WindowHandle, std::uint32_t, std::uint32_t) {
+                if (firstMapFrameShown() || std::chrono::steady_clock::now() >= deadline)
+                    platform::postQuitMessage(0);
+            });
         platform::Message m;
         while (started && !firstMapFrameShown() && std::chrono::steady_clock::now() < deadline &&
                platform::getMessage(m)) {
@@ -141,7 +153,6 @@ void BM_StartToFirstMapFrame(benchmark::State& state)
         state.SkipWithError("the first map frame was not shown");
     state.SetLabel(kScenarios[state.range(0)]);
 }
-BENCHMARK(BM_StartToFirstMapFrame)->Arg(0)->Arg(1)->ArgName("scenario")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The built program started on the scenario, ending by itself at the first map frame: wall time per
 // run, and the child's peak resident memory in MiB.
@@ -210,6 +221,11 @@ BENCHMARK(BM_ProgramToFirstMapFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+
+// Registered after the spawned runs, so they run first: a child started from this process reports
+// as its peak at least this process's own resident size when it was started (the peak is carried
+// over the exec), and the in-process start-ups make this process as large as the program.
+BENCHMARK(BM_StartToFirstMapFrame)->Arg(0)->Arg(1)->ArgName("scenario")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #endif
 

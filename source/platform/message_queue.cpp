@@ -27,10 +27,12 @@ struct QueueState {
     int quitCode = 0;
 };
 
+// Never destroyed: objects torn down at exit (panels, dialogs) still post their redraws, and a
+// queue made after them would otherwise be gone first.
 QueueState& queue()
 {
-    static QueueState state;
-    return state;
+    static auto* state = new QueueState();
+    return *state;
 }
 
 bool matches(const Message& m, WindowHandle window, std::uint32_t first, std::uint32_t last)

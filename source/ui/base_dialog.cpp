@@ -390,10 +390,12 @@ long long pixelsOf(const platform::Surface& picture)
     return static_cast<long long>(picture.width()) * picture.height();
 }
 
+// Never destroyed: a dialog still held when the program ends gives its pictures here while the
+// globals are torn down, after a list made later would be gone.
 std::vector<std::unique_ptr<platform::Surface>>& sparePictures()
 {
-    static std::vector<std::unique_ptr<platform::Surface>> spares;
-    return spares;
+    static auto* spares = new std::vector<std::unique_ptr<platform::Surface>>();
+    return *spares;
 }
 
 // A picture of the size, black as a new one unless `overwritten` says every pixel is drawn next.

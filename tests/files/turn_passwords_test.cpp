@@ -158,6 +158,10 @@ TEST_F(TurnPasswordsTest, Saves_HoldNoPasswordText)
     }
     EXPECT_TRUE(turnPasswordMatches(0, "Zq-chosen-word"));
     EXPECT_TRUE(turnPasswordMatches(1, "Zq-default-word"));
+    // The game keeps each derived form: a later save of the same game copies it, derives nothing.
+    for (const int force : {0, 1}) {
+        EXPECT_EQ(fieldOf(streams[1], force), fieldOf(streams[0], force)) << force;
+    }
 
     // A new game with the same default saved again: another salt, another key.
     scenarioFile.resetGameRecord();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,28 @@ TEST_F(MessageQueueTest, ScriptedInputUpdatesAsyncStateOnArrivalAndKeyStateWhenT
     EXPECT_FALSE(isKeyDown(keyState(VK_LBUTTON)));
     ASSERT_TRUE(peekMessage(m, WindowHandle::none, 0, 0, PM_REMOVE));
     EXPECT_TRUE(isKeyDown(keyState(VK_LBUTTON)));
+}
+
+// Objects torn down at exit (the map panels, dialogs) post their redraws while the globals go. The
+// queue is first used after such an object is made, so it must not be gone before that object.
+// In a fresh process, where this test is the first to use the queue.
+TEST(MessageQueueDeathTest, PostingWhileTheGlobalsAreTornDown_EndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static const struct PostsWhenTornDown {
+                ~PostsWhenTornDown()
+                {
+                    for (int i = 0; i < 600; ++i)
+                        postMessage(WindowHandle::none, WM_USER + 2);
+                }
+            } poster;
+            for (int i = 0; i < 600; ++i)
+                postMessage(WindowHandle::none, WM_USER + 1);
+            std::exit(pendingMessageCount() >= 600 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
