@@ -185,6 +185,16 @@ public:
         return grounds_[static_cast<std::size_t>(h >> 56)];
     }
 
+    // Writes the ground kept for an earlier hex with the same key when the cell lies whole on the
+    // target; false otherwise.
+    bool writeKeptGround(const GroundKey& key, int x, int y)
+    {
+        if (pixels_ == nullptr)
+            return false;
+        const Ground& ground = groundSlot(key);
+        return ground.valid && ground.key == key && writeWhole(x, y, ground.pixels);
+    }
+
     // Drawing through the context may have moved the target's pixels.
     void refresh()
     {
@@ -473,6 +483,22 @@ void drawGround(Cell& cell, const TerrainTile& tile, bool weatherUnderUnits)
         drawWeather(cell, tile);
 }
 
+// A hex with no unit and no weather drawn over it whose ground was blended for an earlier hex
+// gets its four pixels at once. Most hexes of a large map go this way; false leaves the hex to
+// the full drawing.
+bool drawKeptGroundOnly(CellCanvas& canvas, int column, int row, int x, int y)
+{
+    if (!canvas.direct() || !isOnMap(column, row))
+        return false;
+    const int index = hexIndex(column, row);
+    const TerrainTile& tile = terrainGrid[index];
+    if (canvas.weatherOverUnits && (tile.ownerAndWeather & (kHexHeavyPrecipitation | kHexLightPrecipitation)) != 0)
+        return false;
+    if (mapOptions.unitVisibility != 0 && isUnitInTable(unitAt(hexUnitHead[index])))
+        return false;
+    return canvas.writeKeptGround(groundKey(tile, canvas.weatherUnderUnits), x, y);
+}
+
 void drawHexCell(CellCanvas& canvas, int column, int row, int x, int y)
 {
     Cell cell(canvas, x, y);
@@ -516,7 +542,8 @@ void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imag
         for (int i = 0; i < columns; ++i) {
             const MicroviewCell top = microviewCell(part, i, 0);
             for (int j = 0; j < rows; ++j)
-                drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
+                if (!drawKeptGroundOnly(canvas, top.column, top.row + j, top.x, top.y + 2 * j))
+                    drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
         }
     }
     drawMicroviewObjectiveSlots(view);

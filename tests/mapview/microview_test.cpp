@@ -291,6 +291,7 @@ TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
     const Case cases[] = {
         {"opaque pieces, weather under the units", false, 1, 1},
         {"opaque pieces, weather over the units", false, 2, 1},
+        {"opaque pieces, units hidden", false, 1, 0},
         {"half-transparent pieces", true, 1, 1},
         {"half-transparent pieces, units hidden", true, 0, 0},
     };
