@@ -44,8 +44,8 @@ protected:
     {
         builder = std::make_unique<zarvonne::test::ScenarioBuilder>(15, 11);
         builder->terrainShowcase();
-        builder->conditionFlags(2, 8, kHexSnowy).conditionFlags(3, 8, kHexSnowy).conditionFlags(5, 8, kHexMuddy);
-        builder->hexByte(7, 8, 39, 0x08).hexByte(7, 7, 39, 0x08);
+        builder->conditionFlags(5, 2, kHexSnowy).conditionFlags(6, 2, kHexSnowy).conditionFlags(5, 8, kHexMuddy);
+        builder->hexByte(11, 2, 39, 0x08).hexByte(12, 2, 39, 0x08);
         builder->hexByte(10, 7, 37, 80).spotMarks(10, 7, 0);
         builder->hexByte(11, 7, 43, 0x15);
         builder->feature(9, 8, kFeatureShallowWater, 63).hexByte(10, 8, 35, 9).hexByte(8, 7, 36, 12);
@@ -137,26 +137,27 @@ TEST_F(TerrainTilesTest, AChangedHex_RedrawsTheTilesItMeetsAndNoOthers)
         {"a forest planted", [] { terrainGrid[hexIndex(6, 6)].byteAt(kFeatureForest) = 63; }},
         {"a road drawn", [] { terrainGrid[hexIndex(9, 7)].byteAt(kFeatureRoad) = 9; }},
         {"the bridge destroyed", [] { terrainGrid[hexIndex(4, 7)].conditionFlags |= kHexBridgeDestroyed; }},
-        {"snow gone from a neighbour", [] { terrainGrid[hexIndex(3, 8)].conditionFlags = 0; }},
-        {"ice gone from a neighbour", [] { terrainGrid[hexIndex(7, 7)].ownerAndWeather = 0; }},
+        {"snow gone from a neighbour", [] { terrainGrid[hexIndex(5, 2)].conditionFlags = 0; }},
+        {"ice gone from a neighbour", [] { terrainGrid[hexIndex(11, 2)].ownerAndWeather = 0; }},
         {"the entrenchment seen", [] { terrainGrid[hexIndex(10, 7)].sideMarks = 15; }},
         {"a border side", [] { terrainGrid[hexIndex(11, 7)].borderSides = 0x3f; }},
         {"the lake label gone", [] { regionLabels[kLakeRegion][hexIndex(9, 8)] = 0; }},
         {"a shore label", [] { regionLabels[kShoreCode][hexIndex(10, 8)] = 1; }},
-        {"a peak mark", [] { terrainGrid[hexIndex(2, 2)].conditionFlags |= kHexPeak; }},
+        {"a peak mark", [] { terrainGrid[hexIndex(4, 2)].conditionFlags |= kHexPeak; }},
     };
     for (const auto& c : cases) {
         buildMap();
         useView(0);
         lookInPlay(true);
-        mapScrollOrigin = {1, 1};
+        mapScrollOrigin = {3, 1};
         warm();
         const std::size_t before = terrainTilesDrawn();
         frame(true);
         ASSERT_EQ(terrainTilesDrawn(), before) << c.name << ": nothing changed, nothing drawn";
         c.change();
         const std::size_t drawn = expectSameFrame(c.name);
-        // A hex's box meets at most four tiles; a condition also changes its neighbours' edges.
+        // A hex's box meets at most four tiles; a condition also changes its neighbours' edges,
+        // and the snow's and the ice's neighbour reaches into a tile the changed hex does not.
         EXPECT_GE(drawn, 1U) << c.name;
         EXPECT_LE(drawn, 4U) << c.name;
         EXPECT_LT(drawn, terrainTilesHeld()) << c.name;
