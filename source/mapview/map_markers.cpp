@@ -2,6 +2,7 @@
 #include "mapview/map_markers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -186,8 +187,52 @@ void drawOwnerFlag(int column, int row, int x, int y)
     drawFlagIcon(forceNames[hexOwner(makeHexRef(column, row))].flag, x, y, true);
 }
 
+namespace {
+
+struct SupplyPointHexes {
+    int scopes = 0;
+    std::vector<std::int64_t> hexes;  // sorted
+};
+
+SupplyPointHexes& supplyPointHexes()
+{
+    static SupplyPointHexes s;
+    return s;
+}
+
+std::int64_t supplyPointKey(int column, int row)
+{
+    return (static_cast<std::int64_t>(column) << 32) | static_cast<std::uint32_t>(row);
+}
+
+// False only when a listing is in force and no supply point lies on the hex.
+bool mayHoldSupplyPoint(int column, int row)
+{
+    const SupplyPointHexes& s = supplyPointHexes();
+    return s.scopes == 0 || std::binary_search(s.hexes.begin(), s.hexes.end(), supplyPointKey(column, row));
+}
+
+}  // namespace
+
+SupplyPointHexesScope::SupplyPointHexesScope()
+{
+    SupplyPointHexes& s = supplyPointHexes();
+    if (s.scopes++ > 0)
+        return;
+    s.hexes.clear();
+    for (const auto& force : supplyPoints)
+        for (const SupplyPoint& point : force)
+            if (point.column != kOffMap)
+                s.hexes.push_back(supplyPointKey(point.column, point.row));
+    std::sort(s.hexes.begin(), s.hexes.end());
+}
+
+SupplyPointHexesScope::~SupplyPointHexesScope() { --supplyPointHexes().scopes; }
+
 void drawSupplyPointMarks(int column, int row, int x, int y, int side)
 {
+    if (!mayHoldSupplyPoint(column, row))
+        return;
     const bool first = isForceSupplyPoint(column, row, 0);
     const bool second = isForceSupplyPoint(column, row, 1);
     if (!first && !second)

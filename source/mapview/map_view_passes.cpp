@@ -2,6 +2,7 @@
 #include "graphics/bitmap_drawing.h"
 #include "mapview/map_hexes.h"
 #include "mapview/map_layer_calls.h"
+#include "mapview/map_markers.h"
 #include "mapview/map_redraws.h"
 #include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
@@ -226,6 +227,7 @@ bool redrawKindAccepts(int kind, int column, int row)
 void drawMapView(int kind)
 {
     MapDrawPass pass;
+    SupplyPointHexesScope supplyPoints;
     platform::DrawContext* dc = currentDrawContext();
     if (mapDrawNesting == 0 || dc == nullptr)
         return;
@@ -280,6 +282,7 @@ void scrollMapOneStep(int direction)
         const platform::Region uncovered = uncoveredRegion(m, view);
         if (!uncovered.isEmpty()) {
             ViewPassLevel level;
+            SupplyPointHexesScope supplyPoints;
             dc->setClipRegion(uncovered);
             dc->fillRect(view, kMapGround);
             const std::vector<platform::Rect> parts = uncovered.rects();
