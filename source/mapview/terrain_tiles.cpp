@@ -51,7 +51,9 @@ HexLook hexLook(int column, int row, int sideMarks)
     std::memcpy(look.tile, &t, sizeof look.tile);
     look.onMap = 1;
     look.borderSides = t.borderSides;
-    look.entrenchmentHidden = entrenchmentHidden(t, sideMarks) ? 1 : 0;
+    // Only what the drawing reads: the secret of an entrenchment worth a mark, the labels of water.
+    if (t.entrenchment >= 34)
+        look.entrenchmentHidden = entrenchmentHidden(t, sideMarks) ? 1 : 0;
     const HexRef hex = makeHexRef(column, row);
     if (t.byteAt(kFeatureShallowWater) != 0)
         look.frozen = hex.isFrozen() ? 1 : 0;
@@ -64,8 +66,10 @@ HexLook hexLook(int column, int row, int sideMarks)
         look.conditionMasks[1] = static_cast<std::uint8_t>(neighbourFlagMask(kHexMuddy, column, row));
     if ((t.conditionFlags & kHexSnowy) != 0)
         look.conditionMasks[2] = static_cast<std::uint8_t>(neighbourFlagMask(kHexSnowy, column, row));
-    look.lake = regionLabels[kLakeRegion][index];
-    look.shore = regionLabels[kShoreCode][index];
+    if (t.byteAt(kFeatureShallowWater) != 0 || t.byteAt(kFeatureDeepWater) != 0)
+        look.lake = regionLabels[kLakeRegion][index];
+    if (t.shallowShoreCode != 0 || t.deepShoreCode != 0)
+        look.shore = regionLabels[kShoreCode][index];
     return look;
 }
 
