@@ -284,15 +284,16 @@ void scrollMapOneStep(int direction)
             ViewPassLevel level;
             SupplyPointHexesScope supplyPoints;
             dc->setClipRegion(uncovered);
-            dc->fillRect(view, kMapGround);
             const std::vector<platform::Rect> parts = uncovered.rects();
+            for (const platform::Rect& part : parts)
+                drawGroundFromTiles(*dc, part);
             drawPositions(
                 *dc,
                 [&parts](LayoutPoint p) {
                     return std::any_of(parts.begin(), parts.end(),
                                        [p](const platform::Rect& part) { return drawingMeets(p, part); });
                 },
-                true);
+                false);
             if (isView3d(mapViewMode()))
                 drawFigurePass(*dc, uncovered);
             dc->clearClip();

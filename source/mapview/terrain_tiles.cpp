@@ -207,6 +207,12 @@ Tile& tileAt(int x, int y, std::size_t limit)
 
 void drawGroundFromTiles(platform::DrawContext& dc)
 {
+    drawGroundFromTiles(dc, platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
+                                                     mapBufferRect.height));
+}
+
+void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within)
+{
     Tiles& t = tiles();
     const ViewLook look = ViewLook::now();
     if (!look.same(t.look)) {
@@ -217,8 +223,11 @@ void drawGroundFromTiles(platform::DrawContext& dc)
     const LayoutPoint originScreen = hexToScreen(mapScrollOrigin.column, mapScrollOrigin.row);
     const LayoutPoint originMap = mapPixel(mapScrollOrigin.column, mapScrollOrigin.row);
     const int dx = originScreen.x - originMap.x, dy = originScreen.y - originMap.y;
-    const int left = mapBufferRect.x - dx, top = mapBufferRect.y - dy;
-    const int right = left + mapBufferRect.width, bottom = top + mapBufferRect.height;
+    const platform::Rect area =
+        within.intersected(platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
+                                                    mapBufferRect.height));
+    const int left = area.left - dx, top = area.top - dy;
+    const int right = area.right - dx, bottom = area.bottom - dy;
     if (right <= left || bottom <= top)
         return;
     const std::size_t limit = terrainTileLimit();

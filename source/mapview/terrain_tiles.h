@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "platform/geometry.h"
+
 namespace platform {
 class DrawContext;
 }
@@ -15,8 +17,10 @@ class DrawContext;
 inline constexpr int kTerrainTileSide = 256;
 
 // Paints the ground of every position meeting the map buffer rectangle into dc (the map buffer),
-// the same pixels as drawing each position's ground in the pass order over the cleared view.
+// the same pixels as drawing each position's ground in the pass order over the cleared view;
+// only inside `within` (buffer coordinates) when given.
 void drawGroundFromTiles(platform::DrawContext& dc);
+void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within);
 
 // Whether full passes take the ground from the tiles (on unless turned off); the tiles held stay.
 bool terrainTilesOn();
