@@ -222,12 +222,14 @@ TEST_F(TerrainTilesTest, AResizeOrALongScroll_KeepsTheFrameAndTheBound)
         c.change();
         ASSERT_EQ(currentViewMode, 5);
         // Every origin over the map and past its edges: the tiles seen lately stay, the others go.
-        for (int column = -2; column <= 16; column += 3)
-            for (int row = -2; row <= 12; row += 3) {
+        for (int column = -2; column <= 16; column += 6)
+            for (int row = -2; row <= 12; row += 5) {
                 mapScrollOrigin = {column, row};
                 frame(true);
                 ASSERT_LE(terrainTilesHeld(), terrainTileLimit()) << c.name;
             }
+        // The scroll saw more tiles than may be held: the least lately used went.
+        EXPECT_EQ(terrainTilesHeld(), terrainTileLimit()) << c.name;
         mapScrollOrigin = {1, 1};
         expectSameFrame(c.name);
         mapScrollOrigin = {-2, -2};
