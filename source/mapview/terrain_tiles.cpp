@@ -2,7 +2,6 @@
 #include "mapview/terrain_tiles.h"
 
 #include "graphics/map_geometry.h"
-#include "graphics/screen_buffers.h"
 #include "mapview/hex_terrain.h"
 #include "mapview/map_hexes.h"
 #include "graphics/bitmap_sets.h"
