@@ -1,7 +1,8 @@
 // The map view on a 1920 x 1080 screen over a synthetic 700 x 700 map (dense terrain, 10,000
 // units a side, 4,000 place names), beside the floor of one memcpy of a 1920 x 1080 frame: a
-// whole-view pass per view, one-step scrolls, a single-hex redraw with its presentation, the hit
-// test with the hover update, and view switches with their picture sets cold and warm. The map
+// whole-view pass per view, one-step scrolls, a single-hex redraw with its presentation, a left
+// click on a unit, the hit test with the hover update, and view switches with their picture sets
+// cold and warm. The map
 // pictures are the art the build generated, with its counters and 3d figures (the placeholder
 // sheets only when the build has no art).
 #include "model/program_state.h"
@@ -11,7 +12,9 @@
 #include "graphics/counter_sheets.h"
 #include "graphics/view_metrics.h"
 #include "mapview/hover_status.h"
+#include "mapview/map_clicks.h"
 #include "graphics/icon_sets.h"
+#include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
 #include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,11 @@ struct Screen {
         programState = kStatePlay;
     }
 };
+
+bool isWhollyVisibleOwnUnit(int column, int row)
+{
+    return isHexWhollyVisible(column, row) && isSelectableUnit(hexOccupant(makeHexStackRef(column, row)));
+}
 
 Screen& screen()
 {
@@ -130,6 +139,30 @@ void BM_RedrawHexPresented(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawHexPresented)->Unit(benchmark::kMicrosecond);
+
+// A left click on a unit of the side to move, alternately on two in view, with all it redraws.
+void BM_LeftClickOnAUnit(benchmark::State& state)
+{
+    screen();
+    Screen::useView(0);
+    drawMapView(kRedrawAll);
+    std::vector<MapHex> own;
+    for (int column = mapScrollOrigin.column + 2; column < mapScrollOrigin.column + 40 && own.size() < 2; ++column)
+        for (int row = mapScrollOrigin.row + 2; row < mapScrollOrigin.row + 20 && own.size() < 2; ++row)
+            if (isWhollyVisibleOwnUnit(column, row))
+                own.push_back({column, row});
+    if (own.size() < 2) {
+        state.SkipWithError("no two units of the side to move in view");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        handleHexClick(own[i].column, own[i].row, false);
+        i ^= 1;
+        platform::clearMessageQueue();
+    }
+}
+BENCHMARK(BM_LeftClickOnAUnit)->Unit(benchmark::kMillisecond);
 
 void BM_HitTestAndHover(benchmark::State& state)
 {

@@ -132,14 +132,6 @@ bool isTinyView()
     return mode == 4 || mode == 6;
 }
 
-// The entrenchment of an unseen hex is the viewer's secret in play.
-bool entrenchmentHidden(const TerrainTile& tile, int sideMarks)
-{
-    const bool inPlay = programState == kStatePlay || programState == kStateReplay ||
-                        programState == kStateMovePlanning;
-    return inPlay && computerSides != 3 && scenarioVariables.scenarioIsOver == 0 && (tile.sideMarks & sideMarks) == 0;
-}
-
 void drawGroundConditions(platform::DrawContext& dc, const TerrainTile& tile, int column, int row, int x, int y)
 {
     if ((tile.ownerAndWeather & kFrozenBit) != 0) {
@@ -189,6 +181,13 @@ void drawRoadsAndRail(platform::DrawContext& dc, const HexRef& hex, int x, int y
 }
 
 }  // namespace
+
+bool entrenchmentHidden(const TerrainTile& tile, int sideMarks)
+{
+    const bool inPlay = programState == kStatePlay || programState == kStateReplay ||
+                        programState == kStateMovePlanning;
+    return inPlay && computerSides != 3 && scenarioVariables.scenarioIsOver == 0 && (tile.sideMarks & sideMarks) == 0;
+}
 
 const UberBitmap& mapTileSheet(int index)
 {

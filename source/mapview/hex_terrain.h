@@ -6,6 +6,8 @@
 #include "graphics/tile_cells.h"
 #include "graphics/uber_bitmap.h"
 
+struct TerrainTile;
+
 namespace platform {
 class DrawContext;
 class Surface;
@@ -55,6 +57,8 @@ void drawSheetCell(platform::DrawContext& dc, int sheetIndex, TileCell cell, int
 void drawHexTerrain(platform::DrawContext& dc, int column, int row, int x, int y, int sideMarks);
 // Lakes, shallow and deep water and their fringes.
 void drawHexWater(platform::DrawContext& dc, int column, int row, int x, int y);
+// The entrenchment of an unseen hex is the viewer's secret in play.
+bool entrenchmentHidden(const TerrainTile& tile, int sideMarks);
 // Ground conditions (ice, mud, snow) are drawn: the Environment rule on, Advanced Rules on.
 bool groundConditionsShown();
 

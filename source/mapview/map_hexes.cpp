@@ -91,23 +91,38 @@ int sideMarksOf(int force) { return force == 1 ? 10 : 5; }
 
 int viewingSideMarks() { return sideMarksOf(viewingSide()); }
 
+void drawHexGround(platform::DrawContext& dc, int column, int row, int x, int y)
+{
+    if (!isOnMap(column, row))
+        misc(dc, 1, 1, x, y);
+    else
+        drawHexTerrain(dc, column, row, x, y, viewingSideMarks());
+}
+
 void drawMapHexes(int column, int row, int x, int y, bool terrainOnly, bool drawDirect)
 {
     DirectTarget target(drawDirect);
     platform::DrawContext* dcp = currentDrawContext();
     if (dcp == nullptr)
         return;
+    drawHexGround(*dcp, column, row, x, y);
+    if (terrainOnly && isOnMap(column, row))
+        return;
+    drawHexAboveGround(column, row, x, y);
+}
+
+void drawHexAboveGround(int column, int row, int x, int y)
+{
+    platform::DrawContext* dcp = currentDrawContext();
+    if (dcp == nullptr)
+        return;
     platform::DrawContext& dc = *dcp;
     const HexRef hex = makeHexRef(column, row);
     if (!hex.isOnMap()) {
-        misc(dc, 1, 1, x, y);
         drawFormationOverlaysLayer(column, row, x, y);
         return;
     }
     const TerrainTile& tile = *hex.tile;
-    drawHexTerrain(dc, column, row, x, y, viewingSideMarks());
-    if (terrainOnly)
-        return;
 
     if (mapOptions.ports != 2 && (tile.conditionFlags & kHexAnchorage) != 0)
         misc(dc, 0, 1, x, y);

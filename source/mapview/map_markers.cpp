@@ -2,6 +2,8 @@
 #include "mapview/map_markers.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -174,7 +176,7 @@ void drawPossessionBorders(int column, int row, int x, int y)
     for (int side = 0; side < kHexSideCount; ++side) {
         const auto [nc, nr] = neighbourAcross(column, row, side);
         const HexRef neighbour = makeHexRef(nc, nr);
-        if (!neighbour.isPlayableHex() || neighbour.hexHasWater() || hexOwner(neighbour) == owner)
+        if (hexOwner(neighbour) == owner || !neighbour.isPlayableHex() || neighbour.hexHasWater())
             continue;
         // Row k of "borders" lines side k of the hex; the neighbour lines its own opposite side.
         drawCell(bordersBitmap, x, y, m.boxWidth, m.boxHeight, sheetColumn, side);
@@ -186,8 +188,61 @@ void drawOwnerFlag(int column, int row, int x, int y)
     drawFlagIcon(forceNames[hexOwner(makeHexRef(column, row))].flag, x, y, true);
 }
 
+namespace {
+
+struct SupplyPointHexes {
+    int scopes = 0;
+    std::vector<std::int64_t> hexes;  // sorted
+    std::bitset<kMapSize> columns;    // the map columns holding one; most hexes are ruled out here
+};
+
+SupplyPointHexes& supplyPointHexes()
+{
+    static SupplyPointHexes s;
+    return s;
+}
+
+std::int64_t supplyPointKey(int column, int row)
+{
+    return (static_cast<std::int64_t>(column) << 32) | static_cast<std::uint32_t>(row);
+}
+
+// False only when a listing is in force and no supply point lies on the hex.
+bool mayHoldSupplyPoint(int column, int row)
+{
+    const SupplyPointHexes& s = supplyPointHexes();
+    if (s.scopes == 0)
+        return true;
+    if (column >= 0 && column < kMapSize && !s.columns.test(static_cast<std::size_t>(column)))
+        return false;
+    return std::binary_search(s.hexes.begin(), s.hexes.end(), supplyPointKey(column, row));
+}
+
+}  // namespace
+
+SupplyPointHexesScope::SupplyPointHexesScope()
+{
+    SupplyPointHexes& s = supplyPointHexes();
+    if (s.scopes++ > 0)
+        return;
+    s.hexes.clear();
+    s.columns.reset();
+    for (const auto& force : supplyPoints)
+        for (const SupplyPoint& point : force)
+            if (point.column != kOffMap) {
+                s.hexes.push_back(supplyPointKey(point.column, point.row));
+                if (point.column >= 0 && point.column < kMapSize)
+                    s.columns.set(static_cast<std::size_t>(point.column));
+            }
+    std::sort(s.hexes.begin(), s.hexes.end());
+}
+
+SupplyPointHexesScope::~SupplyPointHexesScope() { --supplyPointHexes().scopes; }
+
 void drawSupplyPointMarks(int column, int row, int x, int y, int side)
 {
+    if (!mayHoldSupplyPoint(column, row))
+        return;
     const bool first = isForceSupplyPoint(column, row, 0);
     const bool second = isForceSupplyPoint(column, row, 1);
     if (!first && !second)

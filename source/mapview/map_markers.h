@@ -32,6 +32,16 @@ void drawPossessionBorders(int column, int row, int x, int y);
 // The small flag of the hex's owner (the first force off the map) at (x, y).
 void drawOwnerFlag(int column, int row, int x, int y);
 
+// While one lives, the hexes holding a supply point of either force are listed once, so a whole
+// pass does not search both tables at every hex. Nothing may add a supply point meanwhile.
+class SupplyPointHexesScope {
+public:
+    SupplyPointHexesScope();
+    ~SupplyPointHexesScope();
+    SupplyPointHexesScope(const SupplyPointHexesScope&) = delete;
+    SupplyPointHexesScope& operator=(const SupplyPointHexesScope&) = delete;
+};
+
 // The supply points of the two forces on a hex: the "supply" picture of the force that has one
 // (row 2 when both have), and under the new supply rules the side's supply value.
 void drawSupplyPointMarks(int column, int row, int x, int y, int side);

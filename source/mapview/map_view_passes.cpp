@@ -2,10 +2,12 @@
 #include "graphics/bitmap_drawing.h"
 #include "mapview/map_hexes.h"
 #include "mapview/map_layer_calls.h"
+#include "mapview/map_markers.h"
 #include "mapview/map_redraws.h"
 #include "mapview/microview_drawing.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_buffers.h"
+#include "mapview/terrain_tiles.h"
 #include "mapview/unit_layer.h"
 #include "model/program_state.h"
 #include "model/hex_map.h"
@@ -90,6 +92,22 @@ void drawPosition(int kind, int column, int row, LayoutPoint p)
         drawUnitLayer(column, row, p.x, p.y);
     else
         drawMapHexes(column, row, p.x, p.y, false, false);
+}
+
+// The ground of every position picked, then what lies over the ground of each, in the pass
+// order: units and marks are never covered by a neighbour's ground.
+template <typename Pick>
+void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground)
+{
+    if (ground)
+        forEachViewPosition([&](int column, int row, LayoutPoint p) {
+            if (pick(p))
+                drawHexGround(dc, column, row, p.x, p.y);
+        });
+    forEachViewPosition([&](int column, int row, LayoutPoint p) {
+        if (pick(p))
+            drawHexAboveGround(column, row, p.x, p.y);
+    });
 }
 
 // The figures of every unit hex, over all the terrain, inside the given clip.
@@ -209,18 +227,27 @@ bool redrawKindAccepts(int kind, int column, int row)
 void drawMapView(int kind)
 {
     MapDrawPass pass;
+    SupplyPointHexesScope supplyPoints;
     platform::DrawContext* dc = currentDrawContext();
     if (mapDrawNesting == 0 || dc == nullptr)
         return;
     {
         ViewPassLevel level;
         dc->setClipRect(bufferRect());
-        if (redrawKindAccepts(kind, -1, -1))  // the kinds that draw every position
-            dc->fillRect(bufferRect(), kMapGround);
-        forEachViewPosition([kind](int column, int row, LayoutPoint p) {
-            if (positionVisible(p))
-                drawPosition(kind, column, row, p);
-        });
+        if (redrawKindAccepts(kind, -1, -1)) {  // the kinds that draw every position
+            if (terrainTilesOn()) {
+                drawGroundFromTiles(*dc);
+                drawPositions(*dc, positionVisible, false);
+            } else {
+                dc->fillRect(bufferRect(), kMapGround);
+                drawPositions(*dc, positionVisible, true);
+            }
+        } else {
+            forEachViewPosition([kind](int column, int row, LayoutPoint p) {
+                if (positionVisible(p))
+                    drawPosition(kind, column, row, p);
+            });
+        }
         // The figures of the 3d views go over all the terrain, so they overlap their neighbours.
         if (isView3d(mapViewMode()) && kind != kRedrawUnitLayerOnly)
             drawFigurePass(*dc, platform::Region(bufferRect()));
@@ -255,16 +282,18 @@ void scrollMapOneStep(int direction)
         const platform::Region uncovered = uncoveredRegion(m, view);
         if (!uncovered.isEmpty()) {
             ViewPassLevel level;
+            SupplyPointHexesScope supplyPoints;
             dc->setClipRegion(uncovered);
-            dc->fillRect(view, kMapGround);
             const std::vector<platform::Rect> parts = uncovered.rects();
-            forEachViewPosition([&parts](int column, int row, LayoutPoint p) {
-                for (const platform::Rect& part : parts)
-                    if (drawingMeets(p, part)) {
-                        drawMapHexes(column, row, p.x, p.y, false, false);
-                        return;
-                    }
-            });
+            for (const platform::Rect& part : parts)
+                drawGroundFromTiles(*dc, part);
+            drawPositions(
+                *dc,
+                [&parts](LayoutPoint p) {
+                    return std::any_of(parts.begin(), parts.end(),
+                                       [p](const platform::Rect& part) { return drawingMeets(p, part); });
+                },
+                false);
             if (isView3d(mapViewMode()))
                 drawFigurePass(*dc, uncovered);
             dc->clearClip();

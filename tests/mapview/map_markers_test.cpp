@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/program_state.h"
 #include "model/play_state.h"
 #include "graphics/hexside_bits.h"
@@ -152,15 +154,25 @@ TEST_F(MapMarkersTest, SupplyPoints_TheForcesRowAndRowTwoForBothInEveryView)
             forceVariables.microUnitIcon[1] = 0;
             programState = kStateDeploymentEditor;  // in play a point counts only on its force's hex
             setView(view);
-            surface_.fill(platform::pixelFromColor(kGround));
-            drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
-            const ViewMetrics& m = viewMetrics(view);
-            // The 3d views draw the cell's left half, where their mark sits, a quarter in.
-            const int x = 100 + (isView3d(view) ? m.boxWidth / 4 + m.boxWidth / 4 : m.boxWidth / 2);
-            const int y = 100 + (view == 5 ? 3 : 0) + m.boxHeight / 2;
-            EXPECT_EQ(cellAt(x, y), (PlaceholderCell{sheetIndex("supply"), 0, c.row})) << "view " << view;
-            if (isView3d(view)) {
-                EXPECT_EQ(cellAt(100 + 3 * m.boxWidth / 4 + 2, y), std::nullopt) << "view " << view;
+            // Alone, and inside a whole pass's listing of the supply point hexes.
+            for (const bool listed : {false, true}) {
+                std::optional<SupplyPointHexesScope> listing;
+                if (listed)
+                    listing.emplace();
+                surface_.fill(platform::pixelFromColor(kGround));
+                drawSupplyPointMarks(kColumn + 1, kRow, 100, 100, 0);
+                drawSupplyPointMarks(kColumn, kRow + 1, 100, 100, 0);
+                ASSERT_TRUE(untouched()) << "view " << view << (listed ? " listed" : "");
+                drawSupplyPointMarks(kColumn, kRow, 100, 100, 0);
+                const ViewMetrics& m = viewMetrics(view);
+                // The 3d views draw the cell's left half, where their mark sits, a quarter in.
+                const int x = 100 + (isView3d(view) ? m.boxWidth / 4 + m.boxWidth / 4 : m.boxWidth / 2);
+                const int y = 100 + (view == 5 ? 3 : 0) + m.boxHeight / 2;
+                EXPECT_EQ(cellAt(x, y), (PlaceholderCell{sheetIndex("supply"), 0, c.row}))
+                    << "view " << view << (listed ? " listed" : "");
+                if (isView3d(view)) {
+                    EXPECT_EQ(cellAt(100 + 3 * m.boxWidth / 4 + 2, y), std::nullopt) << "view " << view;
+                }
             }
         }
     }

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MapViewTest : public ScreenTest {
 protected:
@@ -123,6 +124,27 @@ protected:
     static std::string cellName(std::string_view sheet, int column, int row)
     {
         return std::string(sheet) + " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    }
+
+    // The pixels of the map view's part of the back buffer.
+    static std::vector<platform::Pixel> viewPixels()
+    {
+        std::vector<platform::Pixel> pixels;
+        const platform::Surface& s = mapBuffer();
+        for (int y = mapBufferRect.y; y < mapBufferRect.y + mapBufferRect.height; ++y) {
+            const platform::Pixel* row = s.row(y);
+            pixels.insert(pixels.end(), row + mapBufferRect.x, row + mapBufferRect.x + mapBufferRect.width);
+        }
+        return pixels;
+    }
+
+    // The first pixel (view-relative) where two pictures differ, as text; "" when they agree.
+    static std::string firstDifference(const std::vector<platform::Pixel>& a, const std::vector<platform::Pixel>& b)
+    {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return std::to_string(i % mapBufferRect.width) + "," + std::to_string(i / mapBufferRect.width);
+        return a.size() == b.size() ? "" : "size";
     }
 
     // The centre pixel of a hex's box.

@@ -11,29 +11,7 @@
 
 namespace {
 
-class MapViewPassTest : public MapViewTest {
-protected:
-    // The pixels of the map view's part of the back buffer.
-    static std::vector<platform::Pixel> viewPixels()
-    {
-        std::vector<platform::Pixel> pixels;
-        const platform::Surface& s = mapBuffer();
-        for (int y = mapBufferRect.y; y < mapBufferRect.y + mapBufferRect.height; ++y) {
-            const platform::Pixel* row = s.row(y);
-            pixels.insert(pixels.end(), row + mapBufferRect.x, row + mapBufferRect.x + mapBufferRect.width);
-        }
-        return pixels;
-    }
-
-    // The first pixel (view-relative) where two pictures differ, as text; "" when they agree.
-    static std::string firstDifference(const std::vector<platform::Pixel>& a, const std::vector<platform::Pixel>& b)
-    {
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (a[i] != b[i])
-                return std::to_string(i % mapBufferRect.width) + "," + std::to_string(i / mapBufferRect.width);
-        return a.size() == b.size() ? "" : "size";
-    }
-};
+using MapViewPassTest = MapViewTest;
 
 TEST_F(MapViewPassTest, Filters_ByKind)
 {

@@ -1,0 +1,272 @@
+// Tiles of the map view's ground, checked against the look of their hexes on every use.
+#include "mapview/terrain_tiles.h"
+
+#include "graphics/map_geometry.h"
+#include "mapview/hex_terrain.h"
+#include "mapview/map_hexes.h"
+#include "graphics/bitmap_sets.h"
+#include "model/hex_map.h"
+#include "model/hex_weather.h"
+#include "model/region_labels.h"
+#include "platform/blits.h"
+#include "platform/draw_context.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = kTerrainTileSide;
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Everything the ground of one position is drawn from, apart from the look of the whole view.
+// Compared byte for byte, so a tile is never taken for another map's or another moment's.
+struct HexLook {
+    std::uint8_t tile[40];  // the record up to the weather byte: features, shores, entrenchment, flags
+    std::uint8_t onMap;
+    std::uint8_t borderSides;
+    std::uint8_t entrenchmentHidden;
+    std::uint8_t frozen;        // the frozen state of a water hex
+    std::uint8_t weatherLevelZero;
+    std::uint8_t conditionMasks[3];  // the neighbours sharing frost, mud and snow
+    std::uint16_t lake;
+    std::uint16_t shore;
+};
+static_assert(sizeof(HexLook) == 52);
+
+HexLook hexLook(int column, int row, int sideMarks)
+{
+    HexLook look{};
+    if (!isOnMap(column, row))
+        return look;
+    const int index = hexIndex(column, row);
+    const TerrainTile& t = terrainGrid[index];
+    std::memcpy(look.tile, &t, sizeof look.tile);
+    look.onMap = 1;
+    look.borderSides = t.borderSides;
+    // Only what the drawing reads: the secret of an entrenchment worth a mark, the labels of water.
+    if (t.entrenchment >= 34)
+        look.entrenchmentHidden = entrenchmentHidden(t, sideMarks) ? 1 : 0;
+    const HexRef hex = makeHexRef(column, row);
+    if (t.byteAt(kFeatureShallowWater) != 0)
+        look.frozen = hex.isFrozen() ? 1 : 0;
+    if (t.shallowShoreCode != 0)
+        look.weatherLevelZero = hexWeatherLevel(column, row) == 0 ? 1 : 0;
+    constexpr std::uint8_t kFrozenBit = 0x08;
+    if ((t.ownerAndWeather & kFrozenBit) != 0)
+        look.conditionMasks[0] = static_cast<std::uint8_t>(neighbourFlagMask(8, column, row));
+    if ((t.conditionFlags & kHexMuddy) != 0)
+        look.conditionMasks[1] = static_cast<std::uint8_t>(neighbourFlagMask(kHexMuddy, column, row));
+    if ((t.conditionFlags & kHexSnowy) != 0)
+        look.conditionMasks[2] = static_cast<std::uint8_t>(neighbourFlagMask(kHexSnowy, column, row));
+    if (t.byteAt(kFeatureShallowWater) != 0 || t.byteAt(kFeatureDeepWater) != 0)
+        look.lake = regionLabels[kLakeRegion][index];
+    if (t.shallowShoreCode != 0 || t.deepShoreCode != 0)
+        look.shore = regionLabels[kShoreCode][index];
+    return look;
+}
+
+// The look of the whole view. The pictures are held weakly: the same owner means the very same
+// loaded picture, never a later one at a reused address.
+struct ViewLook {
+    int view = -1;
+    bool conditions = false;
+    bool hillsOverlay = false;
+    std::array<std::weak_ptr<platform::Surface>, 2 * kMapTileSheetCount> pictures;
+    std::array<bool, kMapTileSheetCount> alpha{};
+
+    static ViewLook now()
+    {
+        ViewLook look;
+        look.view = mapViewMode();
+        look.conditions = groundConditionsShown();
+        look.hillsOverlay = hillsOverlayLoaded;
+        for (int i = 0; i < kMapTileSheetCount; ++i) {
+            const UberBitmapImage& image = mapTileSheet(i).current;
+            look.pictures[2 * i] = image.image;
+            look.pictures[2 * i + 1] = image.mask;
+            look.alpha[i] = image.hasAlpha;
+        }
+        return look;
+    }
+    bool same(const ViewLook& o) const
+    {
+        if (view != o.view || conditions != o.conditions || hillsOverlay != o.hillsOverlay || alpha != o.alpha)
+            return false;
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (pictures[i].owner_before(o.pictures[i]) || o.pictures[i].owner_before(pictures[i]))
+                return false;
+        return true;
+    }
+};
+
+// The top-left map pixel of a hex's box: columns apart by their spacing, even columns half a row lower.
+LayoutPoint mapPixel(int column, int row)
+{
+    const int H = hexRowHeight();
+    return LayoutPoint{column * hexColumnSpacing(), row * H + ((column & 1) != 0 ? 0 : H / 2)};
+}
+
+// Visits the positions whose boxes meet a tile, in the pass order: columns left to right, each
+// top to bottom.
+template <typename Visit>
+void forEachPositionMeeting(int tileX, int tileY, Visit&& visit)
+{
+    const int C = hexColumnSpacing(), H = hexRowHeight(), W = hexBoxWidth(), B = hexBoxHeight();
+    const int x0 = tileX * kSide, y0 = tileY * kSide;
+    for (int column = floorDiv(x0 - W, C) + 1; column * C < x0 + kSide; ++column) {
+        const int shift = (column & 1) != 0 ? 0 : H / 2;
+        for (int row = floorDiv(y0 - B - shift, H) + 1; row * H + shift < y0 + kSide; ++row)
+            visit(column, row, mapPixel(column, row));
+    }
+}
+
+struct Tile {
+    int x = 0, y = 0;  // in tiles
+    platform::Surface pixels;
+    std::vector<HexLook> looks;
+    std::uint64_t lastUse = 0;
+};
+
+struct Tiles {
+    bool on = true;
+    ViewLook look;
+    std::vector<Tile> held;
+    std::vector<HexLook> scratch;
+    std::uint64_t clock = 0;
+    std::size_t drawn = 0;
+};
+
+Tiles& tiles()
+{
+    static Tiles t;
+    return t;
+}
+
+std::size_t limitFor(int width, int height)
+{
+    const std::size_t across = static_cast<std::size_t>(std::max(width, 0) / kSide + 2);
+    const std::size_t down = static_cast<std::size_t>(std::max(height, 0) / kSide + 2);
+    return 2 * across * down;
+}
+
+void fillLooks(int tileX, int tileY, std::vector<HexLook>& looks)
+{
+    looks.clear();
+    const int sideMarks = viewingSideMarks();
+    forEachPositionMeeting(tileX, tileY,
+                           [&](int column, int row, LayoutPoint) { looks.push_back(hexLook(column, row, sideMarks)); });
+}
+
+bool sameLooks(const std::vector<HexLook>& a, const std::vector<HexLook>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(HexLook)) == 0;
+}
+
+void drawTile(Tile& tile)
+{
+    if (tile.pixels.isNull())
+        tile.pixels = platform::Surface(kSide, kSide);
+    platform::DrawContext dc(&tile.pixels);
+    dc.fillRect(platform::Rect::fromSize(0, 0, kSide, kSide), platform::rgb(0, 0, 0));
+    const int x0 = tile.x * kSide, y0 = tile.y * kSide;
+    forEachPositionMeeting(tile.x, tile.y, [&](int column, int row, LayoutPoint p) {
+        drawHexGround(dc, column, row, p.x - x0, p.y - y0);
+    });
+    ++tiles().drawn;
+}
+
+Tile& tileAt(int x, int y, std::size_t limit)
+{
+    Tiles& t = tiles();
+    for (Tile& tile : t.held)
+        if (tile.x == x && tile.y == y)
+            return tile;
+    if (t.held.size() >= limit && !t.held.empty()) {
+        // The least lately used gives its pixels to the new one.
+        auto oldest = std::min_element(t.held.begin(), t.held.end(),
+                                       [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; });
+        oldest->x = x;
+        oldest->y = y;
+        oldest->looks.clear();
+        oldest->lastUse = 0;
+        return *oldest;
+    }
+    t.held.push_back(Tile{x, y, {}, {}, 0});
+    return t.held.back();
+}
+
+}  // namespace
+
+void drawGroundFromTiles(platform::DrawContext& dc)
+{
+    drawGroundFromTiles(dc, platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
+                                                     mapBufferRect.height));
+}
+
+void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within)
+{
+    Tiles& t = tiles();
+    const ViewLook look = ViewLook::now();
+    if (!look.same(t.look)) {
+        t.held.clear();
+        t.look = look;
+    }
+    // Map pixels to the buffer: the scroll origin only translates every hex alike.
+    const LayoutPoint originScreen = hexToScreen(mapScrollOrigin.column, mapScrollOrigin.row);
+    const LayoutPoint originMap = mapPixel(mapScrollOrigin.column, mapScrollOrigin.row);
+    const int dx = originScreen.x - originMap.x, dy = originScreen.y - originMap.y;
+    const platform::Rect area =
+        within.intersected(platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
+                                                    mapBufferRect.height));
+    const int left = area.left - dx, top = area.top - dy;
+    const int right = area.right - dx, bottom = area.bottom - dy;
+    if (right <= left || bottom <= top)
+        return;
+    const std::size_t limit = terrainTileLimit();
+    // A smaller view holds fewer: the least lately used go first.
+    while (t.held.size() > limit)
+        t.held.erase(std::min_element(t.held.begin(), t.held.end(),
+                                      [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; }));
+    ++t.clock;
+    for (int ty = floorDiv(top, kSide); ty * kSide < bottom; ++ty)
+        for (int tx = floorDiv(left, kSide); tx * kSide < right; ++tx) {
+            Tile& tile = tileAt(tx, ty, limit);
+            fillLooks(tx, ty, t.scratch);
+            if (tile.pixels.isNull() || !sameLooks(t.scratch, tile.looks)) {
+                drawTile(tile);
+                std::swap(tile.looks, t.scratch);
+            }
+            tile.lastUse = t.clock;
+            const int x0 = std::max(left, tx * kSide), y0 = std::max(top, ty * kSide);
+            const int x1 = std::min(right, (tx + 1) * kSide), y1 = std::min(bottom, (ty + 1) * kSide);
+            platform::DrawContext source(&tile.pixels);
+            platform::bitBlt(dc, x0 + dx, y0 + dy, x1 - x0, y1 - y0, source, x0 - tx * kSide, y0 - ty * kSide,
+                             platform::RasterOp::SrcCopy);
+        }
+}
+
+bool terrainTilesOn() { return tiles().on; }
+
+void setTerrainTilesOn(bool on) { tiles().on = on; }
+
+void dropTerrainTiles()
+{
+    Tiles& t = tiles();
+    t.held.clear();
+    t.held.shrink_to_fit();
+    t.scratch.clear();
+    t.look = ViewLook{};
+}
+
+std::size_t terrainTilesHeld() { return tiles().held.size(); }
+
+std::size_t terrainTileLimit() { return limitFor(mapBufferRect.width, mapBufferRect.height); }
+
+std::size_t terrainTilesDrawn() { return tiles().drawn; }
