@@ -191,22 +191,6 @@ void redrawMap(int kind, bool onlyWithUnitOverlay)
         presentRect(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height, false);
 }
 
-void redrawMapForNextFrame()
-{
-    {
-        MapDrawPass pass;
-        drawMapView(kRedrawAll);
-    }
-    if (!isMapState() || screenReady == 0 || !screenBuffersExist())
-        return;
-    // What presenting the map view's rectangle would draw into the map's own buffer.
-    if (screenLayout.frameworkPanelsOn != 0)
-        drawEdgeArrows(*mapBackBufferDc, 2);
-    if (compositionPending == kNothingWaits)
-        compositionPending = kMapAndDialogsWait;
-    requestPresent();
-}
-
 void redrawHex(int column, int row, bool noPresent, bool with3dCounters, bool noPanels)
 {
     if (playerOptions.noUpdate || !isOnMap(column, row))

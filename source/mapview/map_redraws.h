@@ -34,10 +34,6 @@ extern int drawMapViewNesting;
 // Redraws the map for a kind and shows it; with `onlyWithUnitOverlay`, only while range rings or
 // the one-formation lines are shown.
 void redrawMap(int kind = kRedrawAll, bool onlyWithUnitOverlay = false);
-// Redraws the whole map for the frame that is shown next: the map view and the dialogs over it
-// are composed once, with whatever else that frame shows, instead of being copied to the window
-// on their own first.
-void redrawMapForNextFrame();
 // Repaints one hex and shows its box (unless `noPresent`); with the 3d figures of every hex when
 // asked in the 3d views; the mini-map and unit panels follow unless `noPanels`. Nothing while
 // "noupdate" is set or for a hex off the map.

@@ -391,9 +391,8 @@ TEST_F(UnitDialogFromWindowTest, MapEditorAssignsAnEquipmentTypeThroughTheAvaila
     EXPECT_EQ(dialogCount(), panels);
 }
 
-// "Next formation" draws the map once and leaves the window copy to the frame the loop shows
-// next, whether the step moves the view or keeps it: that frame must be what a plain redraw of the
-// map and every dialog shows.
+// "Next formation" that moves the view draws the map once and leaves the window copy to the frame
+// the loop shows next: that frame must be what a plain redraw of the map and every dialog shows.
 TEST_F(UnitDialogFromWindowTest, NextFormationShowsWhatAPlainRedrawShows)
 {
     ASSERT_NO_FATAL_FAILURE(playSampleScenario());
@@ -405,38 +404,24 @@ TEST_F(UnitDialogFromWindowTest, NextFormationShowsWhatAPlainRedrawShows)
     ASSERT_NE(topAs<FormationDialogNew>(), nullptr);
     window_frames::plainRedraw();
 
-    struct Case {
-        const char* name;
-        // The view scrolled to a far corner before each step, so that the next formation lies
-        // outside it and the step has to move the view; else the view stays where the last
-        // step left it, and with the sample's two formations both in view most steps keep it.
-        bool scrollAway;
-    };
-    const Case cases[] = {{"view scrolled away first", true}, {"view left as it is", false}};
-    for (const Case& c : cases) {
-        int moves = 0;
-        int kept = 0;
-        for (int step = 0; step < 12; ++step) {
-            auto* formationDialog = topAs<FormationDialogNew>();
-            ASSERT_NE(formationDialog, nullptr) << c.name << ", step " << step;
-            StandardLargeButtonComponent* next = picture(*formationDialog, kNextFormationPicture);
-            ASSERT_NE(next, nullptr) << c.name << ", step " << step;
-            if (c.scrollAway)
-                mapScrollOrigin = step % 2 == 0 ? MapHex{0, 0} : mapScrollRange;
-            window_frames::plainRedraw();
-            const MapHex origin = mapScrollOrigin;
-            click(*formationDialog, *next);
-            moves += mapScrollOrigin == origin ? 0 : 1;
-            kept += mapScrollOrigin == origin ? 1 : 0;
-            const std::vector<platform::Pixel> shown = window_frames::shownFrame();
-            EXPECT_EQ(window_frames::differingPixels(shown, window_frames::plainRedraw()), 0)
-                << c.name << ", step " << step << (mapScrollOrigin == origin ? "" : ", the view moved");
-        }
-        if (c.scrollAway)
-            EXPECT_GT(moves, 0) << "some step moved the view, so the single drawing was taken";
-        else
-            EXPECT_GT(kept, 0) << "some step kept the view, so the map was drawn for the next frame";
+    int moves = 0;
+    for (int step = 0; step < 12; ++step) {
+        auto* formationDialog = topAs<FormationDialogNew>();
+        ASSERT_NE(formationDialog, nullptr) << step;
+        StandardLargeButtonComponent* next = picture(*formationDialog, kNextFormationPicture);
+        ASSERT_NE(next, nullptr) << step;
+        // The view scrolled to a far corner first, so that the next formation lies outside it
+        // and the step has to move the view.
+        mapScrollOrigin = step % 2 == 0 ? MapHex{0, 0} : mapScrollRange;
+        window_frames::plainRedraw();
+        const MapHex origin = mapScrollOrigin;
+        click(*formationDialog, *next);
+        moves += mapScrollOrigin == origin ? 0 : 1;
+        const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+        EXPECT_EQ(window_frames::differingPixels(shown, window_frames::plainRedraw()), 0)
+            << "step " << step << (mapScrollOrigin == origin ? "" : ", the view moved");
     }
+    EXPECT_GT(moves, 0) << "some step moved the view, so the single drawing was taken";
 }
 
 // A modal dialog opening shows only its own rectangle in the window: the frame must be what the

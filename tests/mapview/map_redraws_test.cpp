@@ -8,9 +8,6 @@
 #include "editor/deployment_editor.h"
 #include "mapview/edge_scroll.h"
 #include "graphics/main_window_messages.h"
-#include "graphics/presentation.h"
-#include "platform/main_window.h"
-#include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
 #include "engine/unit_selection.h"
 #include "model/formation_table.h"
@@ -87,47 +84,6 @@ TEST_F(MapRedrawsTest, RedrawMapWithUnitOverlaysOnly_NothingWithoutRingsOrTheOne
     mapView.rangeRingMode = 2;
     redrawMap(kRedrawAll, true);
     EXPECT_NE(centreColour(4, 4), kScribble);
-}
-
-// The map drawn for the next frame leaves the window alone until that frame is shown, and the
-// frame then shows what redrawing the map and showing the screen shows, with the edge arrows of the
-// framework panels drawn into the map and without them.
-TEST_F(MapRedrawsTest, RedrawMapForNextFrame_ShowsInTheNextFrameWhatRedrawMapShows)
-{
-    const auto windowImage = [] {
-        const platform::WindowPixels w = platform::windowPixels(mainWindow);
-        std::vector<platform::Pixel> image;
-        for (int y = 0; y < w.height; ++y) {
-            const auto* row = reinterpret_cast<const platform::Pixel*>(reinterpret_cast<const char*>(w.pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * w.strideBytes);
-            image.insert(image.end(), row, row + w.width);
-        }
-        return image;
-    };
-    for (const bool arrows : {true, false}) {
-        SCOPED_TRACE(arrows ? "edge arrows" : "no edge arrows");
-        useView(0);
-        screenLayout.frameworkPanelsOn = arrows ? 1 : 0;
-        scribble();
-        redrawMap(kRedrawAll);
-        ASSERT_NE(centreColour(4, 4), kScribble);
-        copyScreenToWindow(true, true);
-        const std::vector<platform::Pixel> plain = windowImage();
-
-        scribble();
-        presentScreen(false, true);
-        copyScreenToWindow(true, true);
-        platform::clearMessageQueue();
-        const int x = mapAreaRect.x + mapAreaRect.width / 2;
-        const int y = mapAreaRect.y + mapAreaRect.height / 2;
-        ASSERT_EQ(windowPixel(x, y), opaque(kScribble));
-        redrawMapForNextFrame();
-        EXPECT_EQ(windowPixel(x, y), opaque(kScribble)) << "nothing copied before the frame";
-        EXPECT_TRUE(pending(kMsgPresent));
-        EXPECT_NE(centreColour(4, 4), kScribble);
-        copyScreenToWindow(false, true);
-        EXPECT_TRUE(windowImage() == plain) << "the next frame shows what a plain redraw shows";
-    }
 }
 
 TEST_F(MapRedrawsTest, CenterMapOnHex_CentresAndDrawsOnlyOnTheMap)
