@@ -167,14 +167,24 @@ void drawFill(int column, int row)
     std::size_t recentCount = 0;
     static std::vector<std::uint8_t> finished;
     finished.assign(kMapSize, 0);
+    // How many rows of each column the flood visited while the column was open, and how many of
+    // those lie in the bounds. Those hexes are noted and their marks cleared as they are visited,
+    // so a column visited whole needs no second look.
+    static std::vector<int> visitedRows;
+    static std::vector<int> notedRows;
+    visitedRows.assign(kMapSize, 0);
+    notedRows.assign(kMapSize, 0);
     const auto finishColumn = [&](int c) {
-        TerrainTile* const hexes = &terrainGrid[hexIndex(c, 0)];
-        for (int r = 0; r < kMapSize; ++r)
-            if (hexes[r].workMark != 0)
-                hexes[r].workMark = 0;
-        if (c < columns)
+        const auto n = static_cast<std::size_t>(c);
+        if (visitedRows[n] != kMapSize) {
+            TerrainTile* const hexes = &terrainGrid[hexIndex(c, 0)];
+            for (int r = 0; r < kMapSize; ++r)
+                if (hexes[r].workMark != 0)
+                    hexes[r].workMark = 0;
+        }
+        if (c < columns && notedRows[n] != rows)
             labels.noteColumn(c, rows);
-        finished[static_cast<std::size_t>(c)] = 1;
+        finished[n] = 1;
     };
     const auto readColumn = [&](int c) {
         if (recentCount == kColumnsInCache) {
@@ -209,7 +219,16 @@ void drawFill(int column, int row)
             return;
         }
         for (int r = first; r <= last; ++r)
-            drawHex(base + r);
+            if (!drawHex(base + r))
+                terrainGrid[base + r].workMark = 0;
+        // No later visit writes these hexes again: the flood reaches each hex once.
+        const auto n = static_cast<std::size_t>(c);
+        visitedRows[n] += last - first + 1;
+        if (c < columns && first < rows) {
+            const int lastNoted = std::min(last, rows - 1);
+            labels.noteRows(c, first, lastNoted);
+            notedRows[n] += lastNoted - first + 1;
+        }
     };
     // A flag tile's region ends at the hexes already carrying that flag.
     if (flag)

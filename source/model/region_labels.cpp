@@ -502,6 +502,16 @@ void RegionLabelUpdate::noteColumn(int column, int rows)
         noteClass(column, r);
 }
 
+void RegionLabelUpdate::noteRows(int column, int first, int last)
+{
+    if (!incremental_ || column < 0 || column >= kMapSize)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, kMapSize - 1);
+    for (int r = first; r <= last; ++r)
+        noteClass(column, r);
+}
+
 void RegionLabelUpdate::noteHex(int column, int row)
 {
     if (incremental_ && column >= 0 && column < kMapSize && row >= 0 && row < kMapSize)

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -481,7 +482,9 @@ void scrambleSomeHexes(FillDice& dice)
 // Fills from (column, row) and from the same map by the oracle: every byte of the columns the
 // fill can reach and every label must be equal. `labelledBefore`: the labels are those of the map
 // as it stands (the editor's case), else of the map the oracle left, which the fill must mend.
-void expectFillMatchesSweep(const std::string& what, int column, int row, bool labelledBefore)
+// `flip`, called before that labelling and again after it, makes the labels stale where it writes.
+void expectFillMatchesSweep(const std::string& what, int column, int row, bool labelledBefore,
+                            const std::function<void()>& flip = {})
 {
     // Every byte the fill can reach: the map's columns (and those beyond it that hold content).
     const auto firstColumns = [] {
@@ -493,8 +496,13 @@ void expectFillMatchesSweep(const std::string& what, int column, int row, bool l
     const std::vector<unsigned char> expected = firstColumns();
     std::vector<std::uint16_t> expectedLabels(&regionLabels[0][0], &regionLabels[0][0] + kRegionLayers * kHexCount);
     std::memcpy(terrainGrid, before.data(), before.size());
-    if (labelledBefore)
+    if (labelledBefore) {
+        if (flip)
+            flip();
         labelRegions();
+        if (flip)
+            flip();
+    }
     drawHexInMode(column, row, kDrawFill);
     const std::vector<unsigned char> filled = firstColumns();
     std::size_t firstDifference = 0;
@@ -604,4 +612,54 @@ TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_InMazes)
                 what << m.what << ", " << t.what << (labelledBefore ? ", labelled before" : "");
                 expectFillMatchesSweep(what.str(), 0, 0, labelledBefore);
             }
+}
+
+// A map as tall as the grid, where the flood can take whole columns: stale marks in hexes it
+// visits, in a wall beside them and in a start hex that holds the tile already; labels made when
+// the wall was water, which the fill must mend though it never reaches the wall.
+TEST_F(MapEditorClicksTest, Fill_MatchesTheSweptFill_OnColumnsTheFloodTakesWhole)
+{
+    struct Case {
+        const char* what;
+        int tile;
+        bool startHoldsTile;
+        bool wall;  // one hex of column 2 holds the tile
+    };
+    const Case cases[] = {
+        {"hills over open columns", kFeatureHills, false, false},
+        {"hills from a hex holding hills", kFeatureHills, true, false},
+        {"hills round a wall", kFeatureHills, false, true},
+        {"deep water round a wall", kFeatureDeepWater, false, true},
+        {"non-playable flag from a flagged hex", 42, true, true},
+        {"open ground", 0, false, false},
+    };
+    constexpr int kLastColumn = 4;
+    for (const bool labelledBefore : {false, true})
+        for (const Case& c : cases) {
+            builder = std::make_unique<zarvonne::test::ScenarioBuilder>(kLastColumn, kLargestMapIndex);
+            programState = kStateMapEditor;
+            autoContouring = false;
+            const auto holdTile = [&c](int column, int row) {
+                TerrainTile& hex = terrainGrid[hexIndex(column, row)];
+                if (c.tile == 42)
+                    hex.conditionFlags |= flagTileBit(42);
+                else if (c.tile > 0)
+                    hex.byteAt(c.tile) = 0x40;
+            };
+            if (c.startHoldsTile)
+                holdTile(1, 350);
+            if (c.wall)
+                holdTile(2, 400);
+            for (const auto& [column, row] : {std::pair{1, 350}, std::pair{0, 0}, std::pair{0, kLargestMapIndex},
+                                              std::pair{2, 400}, std::pair{3, 401}, std::pair{kLastColumn, 650}})
+                terrainGrid[hexIndex(column, row)].workMark = 1;
+            // Land the water fill changes.
+            terrainGrid[hexIndex(3, 5)].byteAt(kFeatureShallowWater) = 0x3f;
+            currentTerrainItem = c.tile;
+            std::ostringstream what;
+            what << c.what << (labelledBefore ? ", labelled before" : "");
+            expectFillMatchesSweep(what.str(), 1, 350, labelledBefore, [] {
+                terrainGrid[hexIndex(2, 400)].byteAt(kFeatureDeepWater) ^= 0x3f;
+            });
+        }
 }
