@@ -195,9 +195,10 @@ void drawFill(int column, int row)
         recent[recentCount++] = c;
     };
     // A hex of the region without the tile takes it; a tile writes its own hex only.
-    const auto drawHex = [&](int i) {
+    // Everything it reads is its own copy, kept in registers across the writes to the grid.
+    const auto drawHex = [flag, feature, tile, flagBit = flag ? flagTileBit(tile) : 0, stamp](int i, std::uint8_t* states) {
         TerrainTile& hex = terrainGrid[i];
-        const bool empty = flag ? (hex.conditionFlags & flagTileBit(tile)) == 0 : !feature || hex.byteAt(tile) == 0;
+        const bool empty = flag ? (hex.conditionFlags & flagBit) == 0 : !feature || hex.byteAt(tile) == 0;
         if (!empty)
             return false;
         if (flag)
@@ -205,7 +206,7 @@ void drawFill(int column, int row)
         else
             stamp.apply(hex);
         hex.workMark = 0;
-        seen[static_cast<std::size_t>(i)] = kDrawn;
+        states[i] = kDrawn;
         return true;
     };
     const auto visit = [&](int c, int first, int last) {
@@ -218,9 +219,17 @@ void drawFill(int column, int row)
                 seen[static_cast<std::size_t>(base + r)] = kLater;
             return;
         }
-        for (int r = first; r <= last; ++r)
-            if (!drawHex(base + r))
+        // The next column is the one the flood reads next on open ground: its lines are asked for
+        // while this run is drawn.
+        const TerrainTile* const next = c + 1 < kMapSize ? &terrainGrid[base + kMapSize] : nullptr;
+        const auto draw = drawHex;  // a copy no other code points at, so the compiler keeps it in registers
+        std::uint8_t* const states = seen.data();
+        for (int r = first; r <= last; ++r) {
+            if (next != nullptr)
+                __builtin_prefetch(&next[r], 1);
+            if (!draw(base + r, states))
                 terrainGrid[base + r].workMark = 0;
+        }
         // No later visit writes these hexes again: the flood reaches each hex once.
         const auto n = static_cast<std::size_t>(c);
         visitedRows[n] += last - first + 1;
@@ -248,7 +257,7 @@ void drawFill(int column, int row)
         for (int r = static_cast<int>(static_cast<const std::uint8_t*>(later) - state); r < rows; ++r) {
             if (state[r] != kLater)
                 continue;
-            if (drawHex(base + r))
+            if (drawHex(base + r, seen.data()))
                 labels.noteHex(c, r);
             else
                 state[r] = 1;
