@@ -64,6 +64,18 @@ std::uint8_t classOf(int c, int r, bool weather)
 {
     const TerrainTile& t = terrainGrid[hexIndex(c, r)];
     std::uint8_t k = (t.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) != 0 ? kClassExcluded : 0;
+    // Most hexes are playable land without a byte that blocks it: found by two word tests.
+    static_assert(std::endian::native == std::endian::little, "byte 7 is the lowest of the word from 7");
+    static_assert(kFeatureAlpine == 7 && kFeatureFloodedMarsh == 9 && kFeatureShallowWater == 10 &&
+                  kFeatureDeepWater == 11 && kFeatureSuperRiver == 23 && kFeatureSuezCanal == 25);
+    std::uint64_t from7;
+    std::uint64_t from23;
+    std::memcpy(&from7, &t.features[kFeatureAlpine - 1], sizeof from7);
+    std::memcpy(&from23, &t.features[kFeatureSuperRiver - 1], sizeof from23);
+    constexpr std::uint64_t kBlockingFrom7 = 0xFF'FF'FF'00'FFull;  // bytes 7, 9, 10, 11
+    constexpr std::uint64_t kBlockingFrom23 = 0xFF'00'FFull;       // bytes 23, 25
+    if ((t.conditionFlags & kHexNonPlayable) == 0 && (from7 & kBlockingFrom7) == 0 && (from23 & kBlockingFrom23) == 0)
+        return k | kClassLand;
     if ((t.conditionFlags & kHexNonPlayable) != 0)
         return k | kClassNonPlayable;
     const bool shallow = t.has(kFeatureShallowWater);
