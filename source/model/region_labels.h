@@ -60,7 +60,7 @@ public:
     // One hex of the bounds that changed after its column was noted; it may be noted again.
     void noteHex(int column, int row);
     // Rows first..last of a column that hold their last bytes, noted while they are still in the
-    // cache; the column is noted whole later only when some of its rows were not.
+    // cache. A column whose every row of the bounds was noted this way needs no noteColumn.
     void noteRows(int column, int first, int last);
     void finish();
 
