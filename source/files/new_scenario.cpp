@@ -291,10 +291,15 @@ void resetCalendarStep()
     scenarioCalendar = ScenarioCalendar{4, 6, 6, 9, 1939, 0, 11};
 }
 
-void resetWeatherEventsAndPoolsStep()
+// The events cleared, with a new scenario's default events only if `defaultEvents`.
+void resetWeatherEventsAndPoolsStep(bool defaultEvents)
 {
     resetWeatherDefaults();
-    resetEventsToDefaults();
+    if (defaultEvents) {
+        resetEventsToDefaults();
+    } else {
+        clearEventTable();
+    }
     resetEventSettings();
     clearSupplyPoints();
     std::memset(messageLogLines, 0, sizeof messageLogLines);
@@ -409,13 +414,11 @@ void newScenario(NewScenarioUse use, const std::optional<UsedRecords>& recordsIn
     resetForces(use != NewScenarioUse::BeforeLoadLeavingRecords, recordsInUse);
     scenarioFile.resetHeader();
     resetCalendarStep();
-    resetWeatherEventsAndPoolsStep();
     // A load takes the forces' records and the events from the file as they were saved: a record
     // the file leaves out stays cleared, not a new scenario's default.
+    resetWeatherEventsAndPoolsStep(use == NewScenarioUse::Fresh);
     if (use != NewScenarioUse::Fresh) {
         std::memset(forceNames, 0, sizeof forceNames);
-        for (EventRecord& event : eventTable)
-            clearEventRecord(event);
     }
     resetForceFiguresStep();
     // Both turn passwords from the setting, neither set by a player.

@@ -119,6 +119,31 @@ std::vector<NumberRun> calendarField(const StoredTables& t, std::initializer_lis
     return fieldsOf(t.calendar, 1, fields);
 }
 
+// The values of a run outside [low, high], brought into range when `clamp`: how many, and the
+// first found, added to `found`. One comparison per stored value, a few hundred thousand in a
+// large game: in the fuzz builds their coverage would cost most of a read and tell the fuzzer
+// nothing that the count returned does not (the count is still compared in covered code).
+struct OutsideValues {
+    std::size_t count = 0;
+    std::int32_t first = 0;
+};
+#if defined(__clang__)
+__attribute__((no_sanitize("coverage")))
+#endif
+void findOutside(const NumberRun& run, std::int32_t low, std::int32_t high, bool clamp, OutsideValues& found)
+{
+    std::int32_t* value = run.first;
+    for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {
+        if (*value < low || *value > high) {
+            found.first = found.count == 0 ? *value : found.first;
+            ++found.count;
+            if (clamp) {
+                *value = std::clamp(*value, low, high);
+            }
+        }
+    }
+}
+
 const StoredNumberRange kRanges[] = {
     // The calendar dates every turn of the game: beyond its ranges the file is no game at all.
     {"calendar turn length", 0, 10, OutOfRange::refuse,
@@ -285,20 +310,12 @@ bool checkStoredNumbers(std::string_view category, const StoredTables& tables, s
 {
     bool trusted = true;
     for (const StoredNumberRange& range : kRanges) {
-        std::size_t outside = 0;
-        std::int32_t firstFound = 0;
+        OutsideValues found;
         for (const NumberRun& run : range.runs(tables)) {
-            std::int32_t* value = run.first;
-            for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {
-                if (*value < range.low || *value > range.high) {
-                    firstFound = outside == 0 ? *value : firstFound;
-                    ++outside;
-                    if (range.action == OutOfRange::clamp) {
-                        *value = std::clamp(*value, range.low, range.high);
-                    }
-                }
-            }
+            findOutside(run, range.low, range.high, range.action == OutOfRange::clamp, found);
         }
+        const std::size_t outside = found.count;
+        const std::int32_t firstFound = found.first;
         if (outside == 0) {
             continue;
         }
