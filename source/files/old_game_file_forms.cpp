@@ -201,10 +201,6 @@ void unitTableFromFile(const FileTarget& t, std::span<const std::uint8_t> in)
                     std::memcpy(&unit, record, size);
                     unit.parent = upgradeUnitIndex(unit.parent, t.unitLayout);
                     unit.next = upgradeUnitRef(unit.next, t.unitLayout);
-                } else if (i > 0 && std::memcmp(record, record - size, size) == 0) {
-                    // These layouts store every record, most of them blank: a record the same as
-                    // the one before it upgrades to the same unit.
-                    unit = unitTable[force * kUnitsPerForce + i - 1];
                 } else if (size == 404) {
                     unit = upgradeUnitRecordB(std::span<const std::uint8_t, kOldUnitRecordSizeB>(record, kOldUnitRecordSizeB), t.unitLayout);
                 } else {

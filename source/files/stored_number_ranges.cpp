@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/formation_figures.h"
+#include "base/coverage_hooks.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/movement_figures.h"
@@ -120,17 +121,13 @@ std::vector<NumberRun> calendarField(const StoredTables& t, std::initializer_lis
 }
 
 // The values of a run outside [low, high], brought into range when `clamp`: how many, and the
-// first found, added to `found`. One comparison per stored value, a few hundred thousand in a
-// large game: in the fuzz builds their coverage would cost most of a read and tell the fuzzer
-// nothing that the count returned does not (the count is still compared in covered code).
+// first found, added to `found`. Two comparisons per stored value, a few hundred thousand in a
+// large game; the count found is compared again by the caller.
 struct OutsideValues {
     std::size_t count = 0;
     std::int32_t first = 0;
 };
-#if defined(__clang__)
-__attribute__((no_sanitize("coverage")))
-#endif
-void findOutside(const NumberRun& run, std::int32_t low, std::int32_t high, bool clamp, OutsideValues& found)
+WITHOUT_COVERAGE_HOOKS void findOutside(const NumberRun& run, std::int32_t low, std::int32_t high, bool clamp, OutsideValues& found)
 {
     std::int32_t* value = run.first;
     for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {

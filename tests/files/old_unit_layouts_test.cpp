@@ -110,9 +110,9 @@ TEST(OldUnitLayouts, EventsOfTheOlderLayout)
     }
 }
 
-// The unit table of an older file, read whole, must hold each stored record as its own upgrade:
-// the read takes a record equal to the one before it from that one, so the records here repeat,
-// and differ from their neighbour in one byte at the start, in a slot, in a link and at the end.
+// The unit table of an older file, read whole, must hold each stored record as its own upgrade at
+// its own index, in every layout and record size: the records here repeat, and differ from their
+// neighbour in one byte at the start, in a slot, in a link and at the end.
 TEST(OldUnitLayouts, UnitTableRead_EachRecordAsItsOwnUpgrade)
 {
     zarvonne::test::ScenarioBuilder builder;
