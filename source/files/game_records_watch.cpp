@@ -30,17 +30,19 @@ std::uintptr_t addressOf(const void* p)
     return reinterpret_cast<std::uintptr_t>(p);
 }
 
-// `reach` widened to the last record of a table of `count` records that a run of written pages
-// touches.
-void widenTo(int& reach, const void* table, std::size_t recordSize, int count, const PageRun& run)
+// The records of a table of `count` records that a run of written pages touches, if any. A page
+// holds the last records of one force and the first of the next: only the records on the page
+// are taken, not the rest of the force before them.
+void addTouched(std::vector<RecordSpan>& spans, const void* table, std::size_t recordSize, int count, const PageRun& run)
 {
     const std::uintptr_t begin = addressOf(table);
     const std::uintptr_t end = begin + recordSize * static_cast<std::size_t>(count);
     if (run.end <= begin || run.begin >= end) {
         return;
     }
+    const std::uintptr_t from = std::max(run.begin, begin);
     const std::uintptr_t last = std::min(run.end, end) - 1;
-    reach = std::max(reach, static_cast<int>((last - begin) / recordSize) + 1);
+    spans.push_back({static_cast<int>((from - begin) / recordSize), static_cast<int>((last - begin) / recordSize) + 1});
 }
 
 }  // namespace
@@ -59,16 +61,16 @@ UsedRecords gameRecordsUsed()
         if (!w.pages.takeWritten(w.runs)) {
             w.givenUp = true;  // the watch stopped: nothing is known about the writes
         } else if (w.blanks == blankRecordsMade()) {
-            UsedRecords reach = w.used;
+            WrittenRecords written;
             for (const PageRun& run : w.runs) {
                 for (int force = 0; force < 2; ++force) {
-                    widenTo(reach.units[force], &unitTable[force * kUnitsPerForce], sizeof(CUnitType),
-                            kUnitsPerForce, run);
-                    widenTo(reach.formations[force], formationTable[force], sizeof(FormationRecord),
-                            kFormationsPerForce, run);
+                    addTouched(written.units[force], &unitTable[force * kUnitsPerForce], sizeof(CUnitType),
+                               kUnitsPerForce, run);
+                    addTouched(written.formations[force], formationTable[force], sizeof(FormationRecord),
+                               kFormationsPerForce, run);
                 }
             }
-            w.used = usedRecordsWithin(tables, reach);
+            w.used = usedRecordsAmong(tables, w.used, written);
             return w.used;
         }
     }

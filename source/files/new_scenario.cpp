@@ -221,6 +221,49 @@ UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach)
     return used;
 }
 
+namespace {
+
+// The used count of records[0, count) where those from `known` on are blank but for the spans in
+// `written`. The spans are looked at from the last one down: the first record found that differs
+// from blank is the last used one, since every record after it is blank or was looked at.
+template <typename T>
+int recordsUsedAmong(const BlankRecords& blank, const T* records, int first, int count, int known,
+                     std::vector<RecordSpan> written)
+{
+    known = std::clamp(known, 0, count);
+    std::sort(written.begin(), written.end(), [](const RecordSpan& a, const RecordSpan& b) { return a.end > b.end; });
+    for (const RecordSpan& span : written) {
+        const int end = std::clamp(span.end, 0, count);
+        const int begin = std::clamp(std::max(span.begin, known), 0, end);
+        if (end > begin) {
+            const int used = begin + recordsUsed(blank, records + begin, first + begin, end - begin);
+            if (used > begin) {
+                return used;
+            }
+        }
+    }
+    return recordsUsed(blank, records, first, known);
+}
+
+}  // namespace
+
+UsedRecords usedRecordsAmong(RecordTables tables, UsedRecords known, const WrittenRecords& written)
+{
+    const BlankRecords& blank = keptBlankRecords();
+    if (!blankRecordsCurrent(blank)) {
+        return kAllRecords;
+    }
+    UsedRecords used{};
+    for (int force = 0; force < 2; ++force) {
+        const int first = force * kUnitsPerForce;
+        used.units[force] = recordsUsedAmong(blank, tables.units + first, first, kUnitsPerForce, known.units[force],
+                                             written.units[force]);
+        used.formations[force] = recordsUsedAmong(blank, tables.formations[force], 0, kFormationsPerForce,
+                                                  known.formations[force], written.formations[force]);
+    }
+    return used;
+}
+
 void blankRecordsBetween(RecordTables tables, UsedRecords from, UsedRecords to)
 {
     const BlankRecords& blank = keptBlankRecords();
@@ -291,10 +334,15 @@ void resetCalendarStep()
     scenarioCalendar = ScenarioCalendar{4, 6, 6, 9, 1939, 0, 11};
 }
 
-void resetWeatherEventsAndPoolsStep()
+// The events cleared, with a new scenario's default events only if `defaultEvents`.
+void resetWeatherEventsAndPoolsStep(bool defaultEvents)
 {
     resetWeatherDefaults();
-    resetEventsToDefaults();
+    if (defaultEvents) {
+        resetEventsToDefaults();
+    } else {
+        clearEventTable();
+    }
     resetEventSettings();
     clearSupplyPoints();
     std::memset(messageLogLines, 0, sizeof messageLogLines);
@@ -409,13 +457,11 @@ void newScenario(NewScenarioUse use, const std::optional<UsedRecords>& recordsIn
     resetForces(use != NewScenarioUse::BeforeLoadLeavingRecords, recordsInUse);
     scenarioFile.resetHeader();
     resetCalendarStep();
-    resetWeatherEventsAndPoolsStep();
     // A load takes the forces' records and the events from the file as they were saved: a record
     // the file leaves out stays cleared, not a new scenario's default.
+    resetWeatherEventsAndPoolsStep(use == NewScenarioUse::Fresh);
     if (use != NewScenarioUse::Fresh) {
         std::memset(forceNames, 0, sizeof forceNames);
-        for (EventRecord& event : eventTable)
-            clearEventRecord(event);
     }
     resetForceFiguresStep();
     // Both turn passwords from the setting, neither set by a player.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/formation_record.h"
 #include "model/unit_record.h"
@@ -61,6 +62,19 @@ UsedRecords usedRecordsOf(RecordTables tables);
 // The same where the tables are known to hold blank records past `reach` (what a read could have
 // written): only the records within it are compared.
 UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach);
+// Records [begin, end) of one force's units or of its formations.
+struct RecordSpan {
+    int begin;
+    int end;
+};
+// Records written since a count, each force's units and formations, in any order.
+struct WrittenRecords {
+    std::vector<RecordSpan> units[2];
+    std::vector<RecordSpan> formations[2];
+};
+// The same where the tables held blank records past `known` but for the records in `written`:
+// only those are compared, and the records before `known` where all of them are blank.
+UsedRecords usedRecordsAmong(RecordTables tables, UsedRecords known, const WrittenRecords& written);
 // Makes `to` hold what `from` holds, where `from` differs from blank records only within
 // fromUsed and `to` within toReach: the used records are copied, and those of `to` past them made
 // blank as far as toReach.

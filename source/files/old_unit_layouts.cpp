@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "base/coverage_hooks.h"
+
 namespace {
 
 #define UNIT_FIELD(offsetA, width, field) OldUnitField{#field, offsetA, width, offsetof(CUnitType, field)}
@@ -42,7 +44,8 @@ std::size_t offsetIn(const OldUnitField& field, bool layoutB)
     return field.offsetA + (layoutB && field.offsetA >= kLayoutBInsertAt ? 4 : 0);
 }
 
-CUnitType upgrade(const std::uint8_t* record, bool layoutB, int layout)
+// The same copy for every record, thousands a file: the references are upgraded in hooked code.
+WITHOUT_COVERAGE_HOOKS CUnitType upgradeFields(const std::uint8_t* record, bool layoutB)
 {
     CUnitType unit{};
     auto* target = reinterpret_cast<std::uint8_t*>(&unit);
@@ -60,6 +63,12 @@ CUnitType upgrade(const std::uint8_t* record, bool layoutB, int layout)
     unit.characteristics = old & ~kOldAirMissionBits;
     unit.secondaryIconId = -1;
     unit.maxRange = -1;
+    return unit;
+}
+
+CUnitType upgrade(const std::uint8_t* record, bool layoutB, int layout)
+{
+    CUnitType unit = upgradeFields(record, layoutB);
     unit.next = upgradeUnitRef(unit.next, layout);
     unit.parent = upgradeUnitIndex(unit.parent, layout);
     return unit;

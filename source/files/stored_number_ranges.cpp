@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/formation_figures.h"
+#include "base/coverage_hooks.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/movement_figures.h"
@@ -117,6 +118,27 @@ std::vector<NumberRun> fieldsOf(Record* records, std::size_t count, std::initial
 std::vector<NumberRun> calendarField(const StoredTables& t, std::initializer_list<std::int32_t ScenarioCalendar::*> fields)
 {
     return fieldsOf(t.calendar, 1, fields);
+}
+
+// The values of a run outside [low, high], brought into range when `clamp`: how many, and the
+// first found, added to `found`. Two comparisons per stored value, a few hundred thousand in a
+// large game; the count found is compared again by the caller.
+struct OutsideValues {
+    std::size_t count = 0;
+    std::int32_t first = 0;
+};
+WITHOUT_COVERAGE_HOOKS void findOutside(const NumberRun& run, std::int32_t low, std::int32_t high, bool clamp, OutsideValues& found)
+{
+    std::int32_t* value = run.first;
+    for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {
+        if (*value < low || *value > high) {
+            found.first = found.count == 0 ? *value : found.first;
+            ++found.count;
+            if (clamp) {
+                *value = std::clamp(*value, low, high);
+            }
+        }
+    }
 }
 
 const StoredNumberRange kRanges[] = {
@@ -285,20 +307,12 @@ bool checkStoredNumbers(std::string_view category, const StoredTables& tables, s
 {
     bool trusted = true;
     for (const StoredNumberRange& range : kRanges) {
-        std::size_t outside = 0;
-        std::int32_t firstFound = 0;
+        OutsideValues found;
         for (const NumberRun& run : range.runs(tables)) {
-            std::int32_t* value = run.first;
-            for (std::size_t i = 0; i < run.count; ++i, value += run.stride) {
-                if (*value < range.low || *value > range.high) {
-                    firstFound = outside == 0 ? *value : firstFound;
-                    ++outside;
-                    if (range.action == OutOfRange::clamp) {
-                        *value = std::clamp(*value, range.low, range.high);
-                    }
-                }
-            }
+            findOutside(run, range.low, range.high, range.action == OutOfRange::clamp, found);
         }
+        const std::size_t outside = found.count;
+        const std::int32_t firstFound = found.first;
         if (outside == 0) {
             continue;
         }

@@ -118,8 +118,7 @@ void shiftEventFormationRefs(int force, int formation, int delta)
 
 void resetEventsToDefaults()
 {
-    for (EventRecord& event : eventTable)
-        clearEventRecord(event);
+    clearEventTable();
     // Theater reconnaissance, rail capacity and pestilence of both forces, set on the first turn,
     // so that a designer finds them in the event list.
     const int effects[7] = {11, 26, 27, 34, 35, 68, 69};

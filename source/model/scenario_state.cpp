@@ -37,12 +37,29 @@ bool eventIsDefined(const EventRecord& event)
     return event.trigger >= 1 && event.trigger <= 15 && event.effect >= 1 && event.effect <= 73;
 }
 
-void clearEventRecord(EventRecord& event)
+namespace {
+// The fields of a cleared event that are not zero.
+void setClearedEventFields(EventRecord& event)
 {
-    std::memset(&event, 0, sizeof event);
     event.contingency = kNoEvent;
     event.chance = 100;
     event.engine44 = 1999;
+}
+}  // namespace
+
+void clearEventRecord(EventRecord& event)
+{
+    std::memset(&event, 0, sizeof event);
+    setClearedEventFields(event);
+}
+
+void clearEventTable()
+{
+    // One fill for the whole table: a fill per record costs a call each, for every load.
+    std::memset(eventTable, 0, sizeof eventTable);
+    for (EventRecord& event : eventTable) {
+        setClearedEventFields(event);
+    }
 }
 
 std::string_view eventNews(const EventRecord& event)

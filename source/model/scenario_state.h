@@ -77,6 +77,8 @@ extern ForceVariables forceVariables;
 bool eventIsDefined(const EventRecord& event);
 // The cleared values: contingency 10,000, chance 100, field 44 1,999, everything else 0.
 void clearEventRecord(EventRecord& event);
+// Every record of the event table cleared as clearEventRecord clears one.
+void clearEventTable();
 
 // Texts of the fixed fields, ending at the last byte of the field at the latest.
 std::string_view eventNews(const EventRecord& event);

@@ -69,6 +69,25 @@ TEST(GameRecordsWatch, EqualsTheWholeCountAfterEachWrite)
              unitTable[6000].name[0] ^= 0x21;
              formationTable[0][kFormationsPerForce - 1].name[0] ^= 0x21;
          }},
+        // A page holds the last records of the first force and the first of the second.
+        {"the first unit and formation of the second force", [] {
+             unitTable[kUnitsPerForce].name[0] ^= 0x21;
+             formationTable[1][0].name[0] ^= 0x21;
+         }},
+        {"those blank again, and two units of the first force far apart", [] {
+             unitTable[kUnitsPerForce].name[0] ^= 0x21;
+             formationTable[1][0].name[0] ^= 0x21;
+             unitTable[3000].name[0] ^= 0x21;
+             unitTable[8000].name[0] ^= 0x21;
+         }},
+        {"the farther one blank again", [] { unitTable[8000].name[0] ^= 0x21; }},
+        {"the nearer one blank again", [] { unitTable[3000].name[0] ^= 0x21; }},
+        {"a unit changed below one written back as it was", [] {
+             unitTable[2500].name[0] ^= 0x21;
+             flipLastByte(unitTable[7000]);
+             flipLastByte(unitTable[7000]);
+         }},
+        {"that unit blank again", [] { unitTable[2500].name[0] ^= 0x21; }},
         {"a small game", [] { loader_test::buildGame(); }},
         {"a game with a unit and a formation far out, written", [&] {
              loader_test::buildGame();

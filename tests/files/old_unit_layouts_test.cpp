@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "files/old_game_file_forms.h"
 #include "files/old_unit_layouts.h"
+#include "model/unit_table.h"
 #include "model/event_layouts.h"
 #include "model/scenario_state.h"
 #include "support/scenario_builder.h"
@@ -104,6 +107,60 @@ TEST(OldUnitLayouts, EventsOfTheOlderLayout)
         convertEventToOldLayout(event);
         EXPECT_EQ(event.value, c.value2) << c.effect;
         EXPECT_EQ(event.contingency, c.contingency2) << c.effect;
+    }
+}
+
+// The unit table of an older file, read whole, must hold each stored record as its own upgrade at
+// its own index, in every layout and record size: the records here repeat, and differ from their
+// neighbour in one byte at the start, in a slot, in a link and at the end.
+TEST(OldUnitLayouts, UnitTableRead_EachRecordAsItsOwnUpgrade)
+{
+    zarvonne::test::ScenarioBuilder builder;
+    struct Case {
+        FileTarget target;
+        std::size_t recordSize;
+    };
+    const Case cases[] = {
+        {{124, 2, 1}, kOldUnitRecordSizeA},
+        {{125, 3, 3}, kOldUnitRecordSizeA},
+        {{126, 3, 3}, 400},
+        {{127, 3, 3}, 404},
+    };
+    for (const Case& c : cases) {
+        const int n = unitsPerForceOfLayout(c.target.unitLayout);
+        ASSERT_EQ(oldUnitTableForm.size(c.target), 2 * static_cast<std::size_t>(n) * c.recordSize);
+        std::vector<std::uint8_t> file(oldUnitTableForm.size(c.target), 0);
+        auto record = [&](int force, int i) { return file.data() + (static_cast<std::size_t>(force) * n + i) * c.recordSize; };
+        // Which byte each record changes from the one before it; 0 bytes of change: a repeat.
+        struct Change {
+            int index;
+            std::size_t byte;
+        };
+        const Change changes[] = {{3, 0}, {4, kOldUnitSlotsOffset + 5}, {6, 340}, {7, c.recordSize - 1},
+                                  {8, 376}, {9, 30}, {n - 1, 1}};
+        for (int force = 0; force < 2; ++force) {
+            for (int i = 1; i < n; ++i) {
+                std::memcpy(record(force, i), record(force, i - 1), c.recordSize);
+                for (const Change& change : changes) {
+                    if (change.index == i) {
+                        record(force, i)[change.byte] = static_cast<std::uint8_t>(record(force, i)[change.byte] + 1 + force);
+                    }
+                }
+            }
+            record(force, 0)[0] = static_cast<std::uint8_t>('A' + force);
+        }
+        oldUnitTableForm.fromFile(c.target, file);
+        for (int force = 0; force < 2; ++force) {
+            for (int i = 0; i < n; ++i) {
+                const CUnitType plain =
+                    c.recordSize == 404
+                        ? upgradeUnitRecordB(std::span<const std::uint8_t, kOldUnitRecordSizeB>(record(force, i), kOldUnitRecordSizeB), c.target.unitLayout)
+                        : upgradeUnitRecordA(std::span<const std::uint8_t, kOldUnitRecordSizeA>(record(force, i), kOldUnitRecordSizeA), c.target.unitLayout);
+                const CUnitType& read = unitTable[force * kUnitsPerForce + i];
+                ASSERT_EQ(std::memcmp(&read, &plain, sizeof plain), 0)
+                    << "version " << c.target.version << ", force " << force << ", record " << i;
+            }
+        }
     }
 }
 

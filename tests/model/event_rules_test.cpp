@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 
 #include "engine/scenario_events.h"
 #include "model/hex_map.h"
@@ -123,6 +124,26 @@ TEST(EventRules, Defaults_SevenTurnZeroEvents)
     EXPECT_EQ(eventTable[500].trigger, 0);
     EXPECT_EQ(eventTable[500].contingency, kNoEvent);
     EXPECT_EQ(eventTable[500].engine44, 1999);
+}
+
+// The whole table cleared at once must leave every record as clearing it alone does, whatever it
+// held: first, last and middle records, each filled with a different byte.
+TEST(EventRules, ClearedTable_EveryRecordAsClearedAlone)
+{
+    ScenarioBuilder builder;
+    EventRecord blank;
+    std::memset(&blank, 0xA5, sizeof blank);
+    clearEventRecord(blank);
+    const int records[] = {0, 1, 7, 8, 4999, kEventCount - 2, kEventCount - 1};
+    for (int fill : {0x00, 0xFF, 0x5A}) {
+        for (int i : records) {
+            std::memset(&eventTable[i], fill ^ (i & 0x7F), sizeof eventTable[i]);
+        }
+        clearEventTable();
+        for (int i = 0; i < kEventCount; ++i) {
+            ASSERT_EQ(std::memcmp(&eventTable[i], &blank, sizeof blank), 0) << "record " << i << ", fill " << fill;
+        }
+    }
 }
 
 TEST(EventRules, AttackGrid_MarksTheHexAndItsRingsForArmedAttackEvents)
