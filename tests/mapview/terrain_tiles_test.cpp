@@ -181,28 +181,31 @@ TEST_F(TerrainTilesTest, AHexChangedOutOfSight_IsDrawnWhenScrolledIntoSight)
         {"a forest", [](int c, int r) { terrainGrid[hexIndex(c, r)].byteAt(kFeatureForest) ^= 63; }},
         {"snow on a neighbour", [](int c, int r) { terrainGrid[hexIndex(c, r + 1)].conditionFlags |= kHexSnowy; }},
     };
-    for (const auto& c : cases) {
-        buildMap();
-        useView(0);
-        lookInPlay(true);
-        const MapHex away{0, 0};
-        mapScrollOrigin = away;
-        constexpr int kRowSeen = 5;
-        int column = 0;
-        while (column <= mapMaxColumn && boxShown(column, kRowSeen))
-            ++column;
-        ASSERT_LE(column, mapMaxColumn) << "the whole map shows; the case needs a hex out of sight";
-        const MapHex there{column - 2, 0};
-        mapScrollOrigin = there;
-        ASSERT_TRUE(boxShown(column, kRowSeen));
-        warm();  // the tiles of both places held and checked
-        mapScrollOrigin = away;
-        warm();
-        c.change(column, kRowSeen);
-        expectSameFrame(std::string(c.name) + " out of sight");
-        mapScrollOrigin = there;
-        expectSameFrame(std::string(c.name) + " scrolled into sight");
-    }
+    // Origins a column apart: the hex just out of sight lies in a tile the view shows in part at
+    // some of them, past a tile's edge at others.
+    for (const auto& c : cases)
+        for (const MapHex away : {MapHex{0, 0}, MapHex{1, 0}, MapHex{2, 0}}) {
+            buildMap();
+            useView(0);
+            lookInPlay(true);
+            mapScrollOrigin = away;
+            constexpr int kRowSeen = 5;
+            int column = away.column;
+            while (column <= mapMaxColumn && boxShown(column, kRowSeen))
+                ++column;
+            ASSERT_LE(column, mapMaxColumn) << "the whole map shows; the case needs a hex out of sight";
+            const MapHex there{column - 2, 0};
+            mapScrollOrigin = there;
+            ASSERT_TRUE(boxShown(column, kRowSeen));
+            warm();  // the tiles of both places held and checked
+            mapScrollOrigin = away;
+            warm();
+            c.change(column, kRowSeen);
+            const std::string what = std::string(c.name) + " from column " + std::to_string(away.column);
+            expectSameFrame(what + " out of sight");
+            mapScrollOrigin = there;
+            expectSameFrame(what + " scrolled into sight");
+        }
 }
 
 TEST_F(TerrainTilesTest, AChangedLook_RedrawsEveryTile)
