@@ -164,11 +164,11 @@ void drawHexAboveGround(int column, int row, int x, int y)
         drawUnderCounterMarks(dc, hex, x, y);
 
     const int mode = mapViewMode();
-    const int step = plannedPathStepAt(column, row);
-    if (mapOptions.movementPaths == 1 && step != 0 && mode != 4 && mode != 6) {
-        drawSheetCell(dc, kSheetMovementArrows, pathStepArrowCell(step), x, y);
-        drawPathCost(step, x, y);
-    }
+    if (mapOptions.movementPaths == 1 && mode != 4 && mode != 6)
+        if (const int step = plannedPathStepAt(column, row); step != 0) {
+            drawSheetCell(dc, kSheetMovementArrows, pathStepArrowCell(step), x, y);
+            drawPathCost(step, x, y);
+        }
     drawUnitLayer(column, row, x, y);
     drawFormationOverlaysLayer(column, row, x, y);
 }

@@ -28,6 +28,8 @@ void drawPlaceLabelLayer(int column, int row, int x, int y)
 // again over it. Inside a view pass both modes are 0 and the pass draws them once at its end.
 void drawFormationOverlaysLayer(int, int, int, int)
 {
+    if (mapView.formationLineMode == 0 && mapView.rangeRingMode == 0)
+        return;
     drawCropCircles();
     drawFormationLines();
 }

@@ -165,22 +165,104 @@ void drawSupplySourceMark(int column, int row, int x, int y, int side)
     }
 }
 
+namespace {
+
+// What possession borders read of a neighbour: whether it is playable dry land (a border faces
+// only such a hex) and its owner.
+constexpr std::uint8_t kBorderFacing = 0x80;
+constexpr std::uint8_t kBorderOwner = 0x01;
+
+std::uint8_t borderByte(int column, int row)
+{
+    const HexRef hex = makeHexRef(column, row);
+    if (!hex.isPlayableHex() || hex.hexHasWater())
+        return 0;
+    return static_cast<std::uint8_t>(kBorderFacing | (hexOwner(hex) != 0 ? kBorderOwner : 0));
+}
+
+struct PossessionHexes {
+    int scopes = 0;
+    int firstColumn = 0, firstRow = 0, columns = 0, rows = 0;
+    std::vector<std::uint8_t> bytes;   // column by column
+    std::vector<std::uint8_t> filled;  // a column is listed when a hex beside it first asks, so
+                                       // it is read while the pass has its terrain at hand
+};
+
+PossessionHexes& possessionHexes()
+{
+    static PossessionHexes p;
+    return p;
+}
+
+const std::uint8_t* listedColumn(PossessionHexes& p, int c)
+{
+    std::uint8_t* bytes = p.bytes.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(p.rows);
+    if (p.filled[static_cast<std::size_t>(c)] == 0) {
+        for (int r = 0; r < p.rows; ++r)
+            bytes[r] = borderByte(p.firstColumn + c, p.firstRow + r);
+        p.filled[static_cast<std::size_t>(c)] = 1;
+    }
+    return bytes;
+}
+
+// The sides of a hex that face a playable dry neighbour of another owner: from the listing when
+// one is in force and holds the hex and its neighbours, else from the map.
+int possessionBorderSides(int column, int row, std::uint8_t ownerBit)
+{
+    PossessionHexes& p = possessionHexes();
+    const int c = column - p.firstColumn, r = row - p.firstRow;
+    const bool listed = p.scopes > 0 && c >= 1 && r >= 2 && c < p.columns - 1 && r < p.rows - 2;
+    const std::uint8_t* near[3] = {};
+    if (listed)
+        for (int k = 0; k < 3; ++k)
+            near[k] = listedColumn(p, c - 1 + k);
+    int sides = 0;
+    for (int side = 0; side < kHexSideCount; ++side) {
+        const auto [nc, nr] = neighbourAcross(column, row, side);
+        const std::uint8_t b = listed ? near[nc - column + 1][nr - p.firstRow] : borderByte(nc, nr);
+        // No branch: whether a side is lined is as good as random on a front line.
+        const int facing = (b & kBorderFacing) != 0 ? 1 : 0;
+        const int other = (b ^ ownerBit) & kBorderOwner;
+        sides |= (facing & other) << side;
+    }
+    return sides;
+}
+
+}  // namespace
+
+PossessionHexesScope::PossessionHexesScope(int firstColumn, int firstRow, int columns, int rows)
+{
+    PossessionHexes& p = possessionHexes();
+    if (p.scopes++ > 0)
+        return;
+    p.firstColumn = firstColumn;
+    p.firstRow = firstRow;
+    p.columns = std::clamp(columns, 0, kMapSize + 2);
+    p.rows = std::clamp(rows, 0, kMapSize + 2);
+    p.bytes.resize(static_cast<std::size_t>(p.columns) * static_cast<std::size_t>(p.rows));
+    p.filled.assign(static_cast<std::size_t>(p.columns), 0);
+}
+
+PossessionHexesScope::~PossessionHexesScope() { --possessionHexes().scopes; }
+
 void drawPossessionBorders(int column, int row, int x, int y)
 {
     const HexRef hex = makeHexRef(column, row);
     if (!hex.isOnMap())
         return;
     const int owner = hexOwner(hex);
+    const std::uint8_t ownerBit = owner != 0 ? kBorderOwner : 0;
+    // Most hexes share their owner with every neighbour: those sides are ruled out on the owner
+    // alone, before anything of the view is looked up.
+    const int sides = possessionBorderSides(column, row, ownerBit);
+    if (sides == 0)
+        return;
     const int sheetColumn = forceIconColour(owner) != 0 ? 1 : 0;
     const ViewMetrics& m = viewMetrics(mapViewMode());
-    for (int side = 0; side < kHexSideCount; ++side) {
-        const auto [nc, nr] = neighbourAcross(column, row, side);
-        const HexRef neighbour = makeHexRef(nc, nr);
-        if (hexOwner(neighbour) == owner || !neighbour.isPlayableHex() || neighbour.hexHasWater())
-            continue;
-        // Row k of "borders" lines side k of the hex; the neighbour lines its own opposite side.
-        drawCell(bordersBitmap, x, y, m.boxWidth, m.boxHeight, sheetColumn, side);
-    }
+    // Row k of "borders" lines side k of the hex; the neighbour lines its own opposite side.
+    for (int side = 0; side < kHexSideCount; ++side)
+        if ((sides & hexsideBit(side)) != 0)
+            drawCell(bordersBitmap, x, y, m.boxWidth, m.boxHeight, sheetColumn, side);
 }
 
 void drawOwnerFlag(int column, int row, int x, int y)

@@ -29,6 +29,16 @@ void drawSupplySourceMark(int column, int row, int x, int y, int side);
 // One segment of "borders" on each side of the hex that faces a playable dry neighbour owned by
 // the other force; the neighbour draws the other half of the line.
 void drawPossessionBorders(int column, int row, int x, int y);
+// While one lives, possession borders read the hexes of the given block (a pass's view and a
+// hex around it) from a listing of one byte a hex, made on first use, instead of six tiles for
+// every hex. Nothing may change an owner or a hex's terrain meanwhile.
+class PossessionHexesScope {
+public:
+    PossessionHexesScope(int firstColumn, int firstRow, int columns, int rows);
+    ~PossessionHexesScope();
+    PossessionHexesScope(const PossessionHexesScope&) = delete;
+    PossessionHexesScope& operator=(const PossessionHexesScope&) = delete;
+};
 // The small flag of the hex's owner (the first force off the map) at (x, y).
 void drawOwnerFlag(int column, int row, int x, int y);
 

@@ -61,28 +61,43 @@ platform::Rect bufferRect()
 }
 
 // Visits the view positions in their fixed order: columns left to right, each top to bottom.
+// Down a column every position lies one row height below the last.
 template <typename Visit>
 void forEachViewPosition(Visit&& visit)
 {
+    const int H = hexRowHeight();
     const int columns = mapBufferRect.width / hexColumnSpacing() + 1;
-    const int rows = mapBufferRect.height / hexRowHeight() + 2;
+    const int rows = mapBufferRect.height / H + 2;
     const int oc = mapScrollOrigin.column;
     for (int i = 0; i <= columns; ++i) {
         const int column = oc + i;
-        const int shift = odd(i) & odd(oc);
-        for (int j = 0; j <= rows; ++j) {
-            const int row = mapScrollOrigin.row + j - shift;
-            visit(column, row, hexToScreen(column, row));
-        }
+        const int first = mapScrollOrigin.row - (odd(i) & odd(oc));
+        LayoutPoint p = hexToScreen(column, first);
+        for (int j = 0; j <= rows; ++j, p.y += H)
+            visit(column, first + j, p);
     }
 }
 
-bool positionVisible(LayoutPoint p)
+// The possession listing of a pass: every position it visits and the neighbours around them.
+PossessionHexesScope viewPossessionHexes()
 {
-    const int left = mapBufferRect.x, top = mapBufferRect.y;
-    return p.x >= left - mapPixelOffset.x && p.x <= left + mapBufferRect.width - 1 &&
-           p.y >= top - hexRowHeight() / 2 - mapPixelOffset.y && p.y <= top + mapBufferRect.height - 1;
+    const int columns = mapBufferRect.width / hexColumnSpacing() + 2;
+    const int rows = mapBufferRect.height / hexRowHeight() + 3;
+    return PossessionHexesScope(mapScrollOrigin.column - 1, mapScrollOrigin.row - 2, columns + 2, rows + 3);
 }
+
+// Whether a position's box shows in the map buffer.
+struct PositionVisible {
+    int left, right, top, bottom;  // the box's top left lies within these, inclusive
+
+    static PositionVisible now()
+    {
+        const int x = mapBufferRect.x, y = mapBufferRect.y;
+        return {x - mapPixelOffset.x, x + mapBufferRect.width - 1, y - hexRowHeight() / 2 - mapPixelOffset.y,
+                y + mapBufferRect.height - 1};
+    }
+    bool operator()(LayoutPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
 
 void drawPosition(int kind, int column, int row, LayoutPoint p)
 {
@@ -114,8 +129,9 @@ void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground)
 void drawFigurePass(platform::DrawContext& dc, const platform::Region& clip)
 {
     dc.setClipRegion(clip);
-    forEachViewPosition([](int column, int row, LayoutPoint p) {
-        if (positionVisible(p))
+    const PositionVisible visible = PositionVisible::now();
+    forEachViewPosition([&visible](int column, int row, LayoutPoint p) {
+        if (visible(p))
             drawPosition(kRedrawUnitLayerOnly, column, row, p);
     });
 }
@@ -228,23 +244,25 @@ void drawMapView(int kind)
 {
     MapDrawPass pass;
     SupplyPointHexesScope supplyPoints;
+    const PossessionHexesScope possession = viewPossessionHexes();
     platform::DrawContext* dc = currentDrawContext();
     if (mapDrawNesting == 0 || dc == nullptr)
         return;
     {
         ViewPassLevel level;
         dc->setClipRect(bufferRect());
+        const PositionVisible visible = PositionVisible::now();
         if (redrawKindAccepts(kind, -1, -1)) {  // the kinds that draw every position
             if (terrainTilesOn()) {
                 drawGroundFromTiles(*dc);
-                drawPositions(*dc, positionVisible, false);
+                drawPositions(*dc, visible, false);
             } else {
                 dc->fillRect(bufferRect(), kMapGround);
-                drawPositions(*dc, positionVisible, true);
+                drawPositions(*dc, visible, true);
             }
         } else {
-            forEachViewPosition([kind](int column, int row, LayoutPoint p) {
-                if (positionVisible(p))
+            forEachViewPosition([kind, &visible](int column, int row, LayoutPoint p) {
+                if (visible(p))
                     drawPosition(kind, column, row, p);
             });
         }
@@ -283,6 +301,7 @@ void scrollMapOneStep(int direction)
         if (!uncovered.isEmpty()) {
             ViewPassLevel level;
             SupplyPointHexesScope supplyPoints;
+            const PossessionHexesScope possession = viewPossessionHexes();
             dc->setClipRegion(uncovered);
             const std::vector<platform::Rect> parts = uncovered.rects();
             for (const platform::Rect& part : parts)

@@ -113,16 +113,33 @@ LayoutPoint mapPixel(int column, int row)
     return LayoutPoint{column * hexColumnSpacing(), row * H + ((column & 1) != 0 ? 0 : H / 2)};
 }
 
-// Visits the positions whose boxes meet a tile, in the pass order: columns left to right, each
-// top to bottom.
+// The positions whose boxes meet a tile, in the pass order: columns left to right, each top to
+// bottom; the rows of a column are a run.
+struct TilePositions {
+    int firstColumn, endColumn;
+
+    explicit TilePositions(int tileX)
+        : firstColumn(floorDiv(tileX * kSide - hexBoxWidth(), hexColumnSpacing()) + 1),
+          endColumn(floorDiv(tileX * kSide + kSide - 1, hexColumnSpacing()) + 1)
+    {
+    }
+    // The run of rows of a column: [first, end).
+    static std::array<int, 2> rows(int tileY, int column)
+    {
+        const int H = hexRowHeight();
+        const int shift = (column & 1) != 0 ? 0 : H / 2;
+        const int y0 = tileY * kSide;
+        return {floorDiv(y0 - hexBoxHeight() - shift, H) + 1, floorDiv(y0 + kSide - 1 - shift, H) + 1};
+    }
+};
+
 template <typename Visit>
 void forEachPositionMeeting(int tileX, int tileY, Visit&& visit)
 {
-    const int C = hexColumnSpacing(), H = hexRowHeight(), W = hexBoxWidth(), B = hexBoxHeight();
-    const int x0 = tileX * kSide, y0 = tileY * kSide;
-    for (int column = floorDiv(x0 - W, C) + 1; column * C < x0 + kSide; ++column) {
-        const int shift = (column & 1) != 0 ? 0 : H / 2;
-        for (int row = floorDiv(y0 - B - shift, H) + 1; row * H + shift < y0 + kSide; ++row)
+    const TilePositions positions(tileX);
+    for (int column = positions.firstColumn; column < positions.endColumn; ++column) {
+        const auto [first, end] = TilePositions::rows(tileY, column);
+        for (int row = first; row < end; ++row)
             visit(column, row, mapPixel(column, row));
     }
 }
@@ -138,7 +155,6 @@ struct Tiles {
     bool on = true;
     ViewLook look;
     std::vector<Tile> held;
-    std::vector<HexLook> scratch;
     std::uint64_t clock = 0;
     std::size_t drawn = 0;
 };
@@ -164,9 +180,37 @@ void fillLooks(int tileX, int tileY, std::vector<HexLook>& looks)
                            [&](int column, int row, LayoutPoint) { looks.push_back(hexLook(column, row, sideMarks)); });
 }
 
-bool sameLooks(const std::vector<HexLook>& a, const std::vector<HexLook>& b)
+// Whether the looks the tile was drawn from still hold for every position whose box meets
+// `shown` (map pixels inside the tile). The pixels there come from those positions alone, so
+// the rest of the tile is checked when it is shown.
+bool looksHold(const Tile& tile, const platform::Rect& shown)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(HexLook)) == 0;
+    const int C = hexColumnSpacing(), H = hexRowHeight(), W = hexBoxWidth(), B = hexBoxHeight();
+    const int sideMarks = viewingSideMarks();
+    const TilePositions positions(tile.x);
+    std::size_t i = 0;
+    for (int column = positions.firstColumn; column < positions.endColumn; ++column) {
+        const auto [first, end] = TilePositions::rows(tile.y, column);
+        const std::size_t count = static_cast<std::size_t>(std::max(end - first, 0));
+        if (i + count > tile.looks.size())
+            return false;
+        const int x = column * C;
+        if (x < shown.right && x + W > shown.left) {
+            const int shift = (column & 1) != 0 ? 0 : H / 2;
+            for (int row = first; row < end; ++row) {
+                const int y = row * H + shift;
+                if (y >= shown.bottom)
+                    break;
+                if (y + B <= shown.top)
+                    continue;
+                const HexLook look = hexLook(column, row, sideMarks);
+                if (std::memcmp(&look, &tile.looks[i + static_cast<std::size_t>(row - first)], sizeof look) != 0)
+                    return false;
+            }
+        }
+        i += count;
+    }
+    return i == tile.looks.size();
 }
 
 void drawTile(Tile& tile)
@@ -238,14 +282,13 @@ void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within
     for (int ty = floorDiv(top, kSide); ty * kSide < bottom; ++ty)
         for (int tx = floorDiv(left, kSide); tx * kSide < right; ++tx) {
             Tile& tile = tileAt(tx, ty, limit);
-            fillLooks(tx, ty, t.scratch);
-            if (tile.pixels.isNull() || !sameLooks(t.scratch, tile.looks)) {
-                drawTile(tile);
-                std::swap(tile.looks, t.scratch);
-            }
-            tile.lastUse = t.clock;
             const int x0 = std::max(left, tx * kSide), y0 = std::max(top, ty * kSide);
             const int x1 = std::min(right, (tx + 1) * kSide), y1 = std::min(bottom, (ty + 1) * kSide);
+            if (tile.pixels.isNull() || !looksHold(tile, platform::Rect{x0, y0, x1, y1})) {
+                fillLooks(tx, ty, tile.looks);
+                drawTile(tile);
+            }
+            tile.lastUse = t.clock;
             platform::DrawContext source(&tile.pixels);
             platform::bitBlt(dc, x0 + dx, y0 + dy, x1 - x0, y1 - y0, source, x0 - tx * kSide, y0 - ty * kSide,
                              platform::RasterOp::SrcCopy);
@@ -261,7 +304,6 @@ void dropTerrainTiles()
     Tiles& t = tiles();
     t.held.clear();
     t.held.shrink_to_fit();
-    t.scratch.clear();
     t.look = ViewLook{};
 }
 

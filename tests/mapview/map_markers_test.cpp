@@ -23,6 +23,25 @@ namespace {
 constexpr int kColumn = 4;
 constexpr int kRow = 3;
 
+// How a possession border is drawn: alone, inside a whole pass's listing of the 9 x 9 map and
+// the hexes around it, and inside a listing whose first column and row are the hex's (its
+// neighbours lie outside, so the hex reads the map).
+enum class Listing { none, wholeMap, startsAtTheHex };
+constexpr Listing kListings[] = {Listing::none, Listing::wholeMap, Listing::startsAtTheHex};
+
+void listPossession(std::optional<PossessionHexesScope>& scope, Listing listing, int column, int row)
+{
+    if (listing == Listing::wholeMap)
+        scope.emplace(-2, -3, 14, 16);
+    else if (listing == Listing::startsAtTheHex)
+        scope.emplace(column, row, 4, 4);
+}
+
+const char* listingName(Listing listing)
+{
+    return listing == Listing::none ? "alone" : listing == Listing::wholeMap ? "listed" : "at the listing's edge";
+}
+
 class MapMarkersTest : public MapMarksTest {
 protected:
     // The centre of a hex box drawn at (x, y) in the current view.
@@ -187,28 +206,37 @@ TEST_F(MapMarkersTest, SupplyPoints_TheForcesRowAndRowTwoForBothInEveryView)
 
 TEST_F(MapMarkersTest, PossessionBorders_OneSegmentOnEachSideOfTheHexside)
 {
-    for (int side = 0; side < kHexSideCount; ++side) {
-        for (const int column : {4, 5}) {  // both column parities
-            const auto [nc, nr] = neighbourAcross(column, kRow, side);
-            // Everything is the first force's but the neighbour: the hex lines that one side.
-            ScenarioBuilder builder(9, 9);
-            builder.ownAll(0).owner(nc, nr, 1);
-            forceVariables.microUnitIcon[1] = 4;
-            surface_.fill(platform::pixelFromColor(kGround));
-            drawPossessionBorders(column, kRow, 0, 0);
-            EXPECT_EQ(cellInBoxAt(0, 0), (PlaceholderCell{sheetIndex("borders"), 0, side}))
-                << "side " << side << " column " << column;
-            // Everything is the second force's but the hex: the neighbour lines the side facing it,
-            // in the second force's colour.
-            ScenarioBuilder other(9, 9);
-            other.ownAll(1).owner(column, kRow, 0);
-            forceVariables.microUnitIcon[1] = 4;
-            surface_.fill(platform::pixelFromColor(kGround));
-            drawPossessionBorders(nc, nr, 0, 0);
-            EXPECT_EQ(cellInBoxAt(0, 0), (PlaceholderCell{sheetIndex("borders"), 1, oppositeSide(side)}))
-                << "side " << side << " column " << column;
+    for (const Listing listing : kListings)
+        for (int side = 0; side < kHexSideCount; ++side) {
+            for (const int column : {4, 5}) {  // both column parities
+                const auto [nc, nr] = neighbourAcross(column, kRow, side);
+                // Everything is the first force's but the neighbour: the hex lines that one side.
+                ScenarioBuilder builder(9, 9);
+                builder.ownAll(0).owner(nc, nr, 1);
+                forceVariables.microUnitIcon[1] = 4;
+                surface_.fill(platform::pixelFromColor(kGround));
+                {
+                    std::optional<PossessionHexesScope> scope;
+                    listPossession(scope, listing, column, kRow);
+                    drawPossessionBorders(column, kRow, 0, 0);
+                }
+                EXPECT_EQ(cellInBoxAt(0, 0), (PlaceholderCell{sheetIndex("borders"), 0, side}))
+                    << "side " << side << " column " << column << " " << listingName(listing);
+                // Everything is the second force's but the hex: the neighbour lines the side facing
+                // it, in the second force's colour.
+                ScenarioBuilder other(9, 9);
+                other.ownAll(1).owner(column, kRow, 0);
+                forceVariables.microUnitIcon[1] = 4;
+                surface_.fill(platform::pixelFromColor(kGround));
+                {
+                    std::optional<PossessionHexesScope> scope;
+                    listPossession(scope, listing, nc, nr);
+                    drawPossessionBorders(nc, nr, 0, 0);
+                }
+                EXPECT_EQ(cellInBoxAt(0, 0), (PlaceholderCell{sheetIndex("borders"), 1, oppositeSide(side)}))
+                    << "side " << side << " column " << column << " " << listingName(listing);
+            }
         }
-    }
 }
 
 TEST_F(MapMarkersTest, PossessionBorders_NoneTowardWaterUnplayableOrOffTheMapOrOwnHexes)
@@ -229,10 +257,14 @@ TEST_F(MapMarkersTest, PossessionBorders_NoneTowardWaterUnplayableOrOffTheMapOrO
         const auto [c, r] = neighbourAcross(kColumn, kRow, side);
         builder.owner(c, r, 0);
     }
-    drawPossessionBorders(kColumn, kRow, 0, 0);
-    drawPossessionBorders(0, 0, 100, 0);  // a corner: its neighbours off the map are skipped
-    drawPossessionBorders(-1, 3, 200, 0);
-    EXPECT_TRUE(untouched());
+    for (const Listing listing : kListings) {
+        std::optional<PossessionHexesScope> scope;
+        listPossession(scope, listing, kColumn, kRow);
+        drawPossessionBorders(kColumn, kRow, 0, 0);
+        drawPossessionBorders(0, 0, 100, 0);  // a corner: its neighbours off the map are skipped
+        drawPossessionBorders(-1, 3, 200, 0);
+        EXPECT_TRUE(untouched()) << listingName(listing);
+    }
 }
 
 TEST_F(MapMarkersTest, ObjectiveHex_ByProgramState)

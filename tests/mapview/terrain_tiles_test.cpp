@@ -1,6 +1,7 @@
 // The map view's ground tiles: a full pass from the tiles gives the very frame drawn without them
-// in every view, look and scroll origin; a changed hex redraws only the tiles it meets, a changed
-// look redraws them all, and a resize or a long scroll keeps the frame and the bound.
+// in every view, look and scroll origin; a changed hex redraws only the tiles it meets (also when
+// it changed out of sight), a changed look redraws them all, and a resize or a long scroll keeps
+// the frame and the bound.
 #include "mapview/terrain_tiles.h"
 
 #include "mapview/map_hexes.h"
@@ -162,6 +163,49 @@ TEST_F(TerrainTilesTest, AChangedHex_RedrawsTheTilesItMeetsAndNoOthers)
         EXPECT_LE(drawn, 4U) << c.name;
         EXPECT_LT(drawn, terrainTilesHeld()) << c.name;
     }
+}
+
+// A pass checks a tile against the hexes of the part it shows: a hex changed while out of sight
+// must still be drawn again when a scroll brings it into sight over the held tile.
+TEST_F(TerrainTilesTest, AHexChangedOutOfSight_IsDrawnWhenScrolledIntoSight)
+{
+    const auto boxShown = [](int column, int row) {
+        const LayoutPoint p = hexToScreen(column, row);
+        return p.x < mapBufferRect.x + mapBufferRect.width && p.x + hexBoxWidth() > mapBufferRect.x &&
+               p.y < mapBufferRect.y + mapBufferRect.height && p.y + hexBoxHeight() > mapBufferRect.y;
+    };
+    const struct {
+        const char* name;
+        std::function<void(int, int)> change;
+    } cases[] = {
+        {"a forest", [](int c, int r) { terrainGrid[hexIndex(c, r)].byteAt(kFeatureForest) ^= 63; }},
+        {"snow on a neighbour", [](int c, int r) { terrainGrid[hexIndex(c, r + 1)].conditionFlags |= kHexSnowy; }},
+    };
+    // Origins a column apart: the hex just out of sight lies in a tile the view shows in part at
+    // some of them, past a tile's edge at others.
+    for (const auto& c : cases)
+        for (const MapHex away : {MapHex{0, 0}, MapHex{1, 0}, MapHex{2, 0}}) {
+            buildMap();
+            useView(0);
+            lookInPlay(true);
+            mapScrollOrigin = away;
+            constexpr int kRowSeen = 5;
+            int column = away.column;
+            while (column <= mapMaxColumn && boxShown(column, kRowSeen))
+                ++column;
+            ASSERT_LE(column, mapMaxColumn) << "the whole map shows; the case needs a hex out of sight";
+            const MapHex there{column - 2, 0};
+            mapScrollOrigin = there;
+            ASSERT_TRUE(boxShown(column, kRowSeen));
+            warm();  // the tiles of both places held and checked
+            mapScrollOrigin = away;
+            warm();
+            c.change(column, kRowSeen);
+            const std::string what = std::string(c.name) + " from column " + std::to_string(away.column);
+            expectSameFrame(what + " out of sight");
+            mapScrollOrigin = there;
+            expectSameFrame(what + " scrolled into sight");
+        }
 }
 
 TEST_F(TerrainTilesTest, AChangedLook_RedrawsEveryTile)
