@@ -12,7 +12,6 @@
 #include "graphics/hexside_bits.h"
 #include "graphics/main_window_messages.h"
 #include "mapview/map_clicks.h"
-#include "mapview/map_hexes.h"
 #include "mapview/map_options.h"
 #include "graphics/map_zoom.h"
 #include "mapview/microview_drawing.h"
@@ -45,16 +44,16 @@ bool hexBoxInView(LayoutPoint p)
            p.y <= mapBufferRect.y + mapBufferRect.height - mapPixelOffset.y - 1;
 }
 
-// Shows one hex box of the map back buffer in the window at once.
-void presentHexBox(LayoutPoint box)
+// Shows a rectangle of the map back buffer in the window at once.
+void presentBufferRect(const platform::Rect& area)
 {
     const float zoom = mapZoom;
-    const int x = static_cast<int>(std::floor(static_cast<float>(box.x - mapBufferRect.x - zoomOffset.x) * zoom)) +
+    const int x = static_cast<int>(std::floor(static_cast<float>(area.left - mapBufferRect.x - zoomOffset.x) * zoom)) +
                   mapAreaRect.x;
-    const int y = static_cast<int>(std::floor(static_cast<float>(box.y - mapBufferRect.y - zoomOffset.y) * zoom)) +
+    const int y = static_cast<int>(std::floor(static_cast<float>(area.top - mapBufferRect.y - zoomOffset.y) * zoom)) +
                   mapAreaRect.y;
-    const int width = static_cast<int>(std::ceil(static_cast<float>(hexBoxWidth()) * zoom)) + 1;
-    const int height = static_cast<int>(std::ceil(static_cast<float>(hexBoxHeight()) * zoom)) + 1;
+    const int width = static_cast<int>(std::ceil(static_cast<float>(area.width()) * zoom)) + 1;
+    const int height = static_cast<int>(std::ceil(static_cast<float>(area.height()) * zoom)) + 1;
     const int left = std::max(x, mapAreaRect.x);
     const int top = std::max(y, mapAreaRect.y);
     const int right = std::min(x + width, mapAreaRect.x + mapAreaRect.width);
@@ -202,13 +201,15 @@ void redrawHex(int column, int row, bool noPresent, bool with3dCounters, bool no
         const LayoutPoint box = hexToScreen(column, row);
         if (!hexBoxInView(box))
             return;
-        clipDrawToMapBuffer();
-        drawMapHexes(column, row, box.x, box.y, false, false);
-        if (with3dCounters && isView3d(mapViewMode()))
+        const platform::Rect area = hexDrawingReach(box);
+        drawMapViewArea(area);
+        if (with3dCounters && isView3d(mapViewMode())) {
+            clipDrawToMapBuffer();
             drawMapView(kRedrawUnitLayerOnly);
-        clearDrawClip();
+            clearDrawClip();
+        }
         if (!noPresent)
-            presentHexBox(box);
+            presentBufferRect(area);
     }
     if (!noPanels && screenLayout.screenLayoutReady != 0) {
         refreshMicroviewsHex(column, row, noPresent);
@@ -265,19 +266,18 @@ void playHexAnimation(int column, int row, const char* soundName)
     if (soundName != nullptr && *soundName != '\0')
         gameHost().playSound(soundName, panForHex(box));
     const bool skip = skipAnimations();
+    const platform::Rect area = hexDrawingReach(box);
     for (int frame = 0; frame < kAnimationFrames; ++frame) {
+        drawMapViewArea(area);
         clipDrawToMapBuffer();
-        drawMapHexes(column, row, box.x, box.y, false, false);
         drawSheetCell(*dc, kSheetMisc, TileCell{3, frame}, box.x, box.y);
         clearDrawClip();
-        presentHexBox(box);
+        presentBufferRect(area);
         if (!skip)
             gameHost().sleepMs(playerOptions.animationCombatTimer);
     }
-    clipDrawToMapBuffer();
-    drawMapHexes(column, row, box.x, box.y, false, false);
-    clearDrawClip();
-    presentHexBox(box);
+    drawMapViewArea(area);
+    presentBufferRect(area);
 }
 
 void animateMapEffect(int column, int row, const char* name) { playHexAnimation(column, row, name); }

@@ -6,6 +6,7 @@
 
 #include "graphics/map_geometry.h"
 #include "graphics/view_metrics.h"
+#include "platform/geometry.h"
 
 // Which positions a view pass draws.
 enum MapRedrawKind : int {
@@ -24,6 +25,14 @@ inline constexpr int kNoScrollDirection = 8;
 // The whole-view pass of a kind (other values draw everything), with the overlays after it and,
 // in the 3d views, the figures of every hex over all the terrain.
 void drawMapView(int kind);
+// The rectangle of the map buffer a position's drawing may cover: its box at `box`, widened by
+// how far a counter stack with its shadow or a 3d figure may stand out of it (the tiny views'
+// counters outgrow their hexes).
+platform::Rect hexDrawingReach(LayoutPoint box);
+// Draws again, inside a rectangle of the map buffer alone, the pixels the whole-view pass of every
+// position draws there (the ground, then what lies over the ground of each position reaching in,
+// in the pass order); the overlays follow over the whole view. Nothing is shown.
+void drawMapViewArea(const platform::Rect& area);
 // Scrolls one step, moving the picture already drawn and painting only what was uncovered.
 void scrollMapOneStep(int direction);
 // Whether the kind's filter lets a position be drawn.
@@ -34,9 +43,9 @@ extern int drawMapViewNesting;
 // Redraws the map for a kind and shows it; with `onlyWithUnitOverlay`, only while range rings or
 // the one-formation lines are shown.
 void redrawMap(int kind = kRedrawAll, bool onlyWithUnitOverlay = false);
-// Repaints one hex and shows its box (unless `noPresent`); with the 3d figures of every hex when
-// asked in the 3d views; the mini-map and unit panels follow unless `noPanels`. Nothing while
-// "noupdate" is set or for a hex off the map.
+// Repaints what a full pass draws where one hex's drawing may reach and shows it (unless
+// `noPresent`); with the 3d figures of every hex when asked in the 3d views; the mini-map and unit
+// panels follow unless `noPanels`. Nothing while "noupdate" is set or for a hex off the map.
 void redrawHex(int column, int row, bool noPresent = false, bool with3dCounters = false, bool noPanels = false);
 // A hex with the hexes around it: redrawAroundHex of the model (hex_map.h), through redrawHex.
 // Moves the brass cursor frame; with `redraw`, repaints the old and the new hex.

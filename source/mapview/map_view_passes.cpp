@@ -125,13 +125,13 @@ void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground)
     });
 }
 
-// The figures of every unit hex, over all the terrain, inside the given clip.
-void drawFigurePass(platform::DrawContext& dc, const platform::Region& clip)
+// The figures of every unit hex picked, over all the terrain, inside the given clip.
+template <typename Pick>
+void drawFigurePass(platform::DrawContext& dc, const platform::Region& clip, Pick&& pick)
 {
     dc.setClipRegion(clip);
-    const PositionVisible visible = PositionVisible::now();
-    forEachViewPosition([&visible](int column, int row, LayoutPoint p) {
-        if (visible(p))
+    forEachViewPosition([&](int column, int row, LayoutPoint p) {
+        if (pick(p))
             drawPosition(kRedrawUnitLayerOnly, column, row, p);
     });
 }
@@ -186,13 +186,41 @@ platform::Region uncoveredRegion(const ScrollMove& move, const platform::Rect& v
     return uncovered.intersected(view);
 }
 
-// Whether what a hex draws may reach into the rectangle: its box, widened by how far a counter
-// stack and its shadow may stand out of the box (the tiny views' counters outgrow their hexes).
+// Whether what a hex draws may reach into the rectangle.
 bool drawingMeets(LayoutPoint p, const platform::Rect& bounds)
 {
-    const int reach = std::max(counterBoxWidth(), counterBoxHeight()) + 4;
-    return p.x - reach < bounds.right && p.x + hexBoxWidth() + reach > bounds.left && p.y - reach < bounds.bottom &&
-           p.y + hexBoxHeight() + reach > bounds.top;
+    const platform::Rect reach = hexDrawingReach(p);
+    return reach.left < bounds.right && reach.right > bounds.left && reach.top < bounds.bottom &&
+           reach.bottom > bounds.top;
+}
+
+// What a full pass draws, drawn again inside a region of the map buffer alone: the ground, then
+// what lies over the ground of every position whose drawing may reach into the region, in the
+// pass order, the 3d figures over all. Inside the region the pixels are the full pass's.
+void redrawRegion(platform::DrawContext& dc, const platform::Region& region)
+{
+    const platform::Region inside = region.intersected(bufferRect());
+    if (inside.isEmpty())
+        return;
+    ViewPassLevel level;
+    SupplyPointHexesScope supplyPoints;
+    dc.setClipRegion(inside);
+    const std::vector<platform::Rect> parts = inside.rects();
+    const auto reaches = [&parts, visible = PositionVisible::now()](LayoutPoint p) {
+        return visible(p) &&
+               std::any_of(parts.begin(), parts.end(), [p](const platform::Rect& part) { return drawingMeets(p, part); });
+    };
+    if (terrainTilesOn()) {
+        for (const platform::Rect& part : parts)
+            drawGroundFromTiles(dc, part);
+    } else {
+        for (const platform::Rect& part : parts)
+            dc.fillRect(part, kMapGround);
+    }
+    drawPositions(dc, reaches, !terrainTilesOn());
+    if (isView3d(mapViewMode()))
+        drawFigurePass(dc, inside, reaches);
+    dc.clearClip();
 }
 
 void mapViewMoveBegins()
@@ -208,6 +236,12 @@ void mapViewMoveEnds()
 }
 
 }  // namespace
+
+platform::Rect hexDrawingReach(LayoutPoint box)
+{
+    const int reach = std::max(counterBoxWidth(), counterBoxHeight()) + 4;
+    return platform::Rect{box.x - reach, box.y - reach, box.x + hexBoxWidth() + reach, box.y + hexBoxHeight() + reach};
+}
 
 bool redrawKindAccepts(int kind, int column, int row)
 {
@@ -268,7 +302,7 @@ void drawMapView(int kind)
         }
         // The figures of the 3d views go over all the terrain, so they overlap their neighbours.
         if (isView3d(mapViewMode()) && kind != kRedrawUnitLayerOnly)
-            drawFigurePass(*dc, platform::Region(bufferRect()));
+            drawFigurePass(*dc, platform::Region(bufferRect()), visible);
         dc->clearClip();
     }
     drawViewOverlays();
@@ -297,27 +331,19 @@ void scrollMapOneStep(int direction)
         mapScrollOrigin.column += m.columnStep;
         mapScrollOrigin.row += m.rowStep + (odd(mapScrollOrigin.column) ? m.rowStepWhenOdd : m.rowStepWhenEven);
 
-        const platform::Region uncovered = uncoveredRegion(m, view);
-        if (!uncovered.isEmpty()) {
-            ViewPassLevel level;
-            SupplyPointHexesScope supplyPoints;
-            const PossessionHexesScope possession = viewPossessionHexes();
-            dc->setClipRegion(uncovered);
-            const std::vector<platform::Rect> parts = uncovered.rects();
-            for (const platform::Rect& part : parts)
-                drawGroundFromTiles(*dc, part);
-            drawPositions(
-                *dc,
-                [&parts](LayoutPoint p) {
-                    return std::any_of(parts.begin(), parts.end(),
-                                       [p](const platform::Rect& part) { return drawingMeets(p, part); });
-                },
-                false);
-            if (isView3d(mapViewMode()))
-                drawFigurePass(*dc, uncovered);
-            dc->clearClip();
-        }
+        const PossessionHexesScope possession = viewPossessionHexes();
+        redrawRegion(*dc, uncoveredRegion(m, view));
         drawViewOverlays();
     }
     mapViewMoveEnds();
+}
+
+void drawMapViewArea(const platform::Rect& area)
+{
+    MapDrawPass pass;
+    platform::DrawContext* dc = currentDrawContext();
+    if (mapDrawNesting == 0 || dc == nullptr)
+        return;
+    redrawRegion(*dc, platform::Region(area));
+    drawViewOverlays();
 }

@@ -1,12 +1,17 @@
 // Whole-view passes: the filters of the kinds, overlays once per outermost pass, the 3d figures
-// over their neighbours, and the one-step scroll giving the same picture as a full pass.
+// over their neighbours, and the one-step scroll and single-hex redraws giving the same picture as
+// a full pass.
 #include "model/program_state.h"
 #include "graphics/main_window_messages.h"
+#include "mapview/terrain_tiles.h"
+#include "model/hex_stack_links.h"
+#include "model/hex_stacks.h"
 #include "mapview/microview.h"
 #include "mapview/unit_layer.h"
 #include "map_view_fixture.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -163,6 +168,63 @@ TEST_F(MapViewPassTest, ScrollEast_RepaintsOnlyTheUncoveredStrip)
     EXPECT_EQ(mini.viewRectShown, 1);
     EXPECT_EQ(mini.viewX, mini.imageX + 2 * (mapScrollOrigin.column - mini.firstColumn));
     classicMicroview = Microview{};
+}
+
+TEST_F(MapViewPassTest, HexRedraws_GiveTheSamePictureAsAFullPass_InEveryViewLayoutAndGroundSource)
+{
+    // Neighbours whose boxes overlap the changed hexes carry units and marks: a hex redrawn on its
+    // own must not lay its ground over them, nor leave a counter that left standing out of its box.
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        std::vector<MapHex> redrawn;
+    };
+    // The ground hex by hex is the tests' reference: once, in the map-only layout.
+    const struct {
+        bool tiles, panels;
+    } setups[] = {{true, false}, {true, true}, {false, false}};
+    for (const auto& [tiles, panels] : setups)
+        for (int view = 0; view < viewModeCount; ++view) {
+            builder = std::make_unique<zarvonne::test::ScenarioBuilder>(11, 9);
+            CUnitType* mover = builder->addUnit(0, 4, 4);
+            builder->addUnit(1, 5, 4);
+            builder->addUnit(0, 4, 3);
+            builder->addUnit(1, 3, 4);
+            builder->conditionFlags(5, 5, kHexAirfield).conditionFlags(3, 3, kHexAnchorage);
+            useView(view, panels);
+            load3dBaseBitmaps();
+            setTerrainTilesOn(tiles);
+            mapScrollOrigin = {1, 1};
+            cursorHex = {5, 3};
+            const Change changes[] = {
+                {"the hex drawn again unchanged", [] {}, {{4, 4}}},
+                {"the cursor frame moved", [] { cursorHex = {4, 5}; }, {{5, 3}, {4, 5}}},
+                {"a unit moved to a neighbour",
+                 [mover] {
+                     liftUnitFromHex(mover, false, true);
+                     appendUnitToHexStack(5, 5, mover);
+                 },
+                 {{4, 4}, {5, 5}}},
+                {"a forest planted under a neighbour's counter", [this] { builder->feature(4, 3, kFeatureForest, 63); },
+                 {{4, 3}}},
+                {"a port marked", [this] { builder->conditionFlags(4, 4, kHexAnchorage); }, {{4, 4}}},
+            };
+            scribble();
+            drawMapView(kRedrawAll);
+            for (const Change& c : changes) {
+                c.change();
+                for (const MapHex hex : c.redrawn)
+                    redrawHex(hex.column, hex.row, true, false, true);
+                const std::vector<platform::Pixel> redrawn = viewPixels();
+                scribble();
+                drawMapView(kRedrawAll);
+                ASSERT_EQ(firstDifference(redrawn, viewPixels()), "")
+                    << "view " << view << (panels ? " classic" : " map-only")
+                    << (tiles ? " ground from tiles" : " ground hex by hex") << ": " << c.name;
+            }
+        }
+    setTerrainTilesOn(true);
+    dropTerrainTiles();
 }
 
 }  // namespace
