@@ -215,9 +215,14 @@ void completeComposition()
 
 void composeScreenRect(int x, int y, int width, int height)
 {
-    if (compositionPending == kNothingWaits || rectCompositionDepth > 0)
+    if (compositionPending == kNothingWaits)
         return;
-    if (screenReady == 0 || !screenBuffersExist() || width <= 0 || height <= 0)
+    recomposeScreenRect(x, y, width, height);
+}
+
+void recomposeScreenRect(int x, int y, int width, int height)
+{
+    if (rectCompositionDepth > 0 || screenReady == 0 || !screenBuffersExist() || width <= 0 || height <= 0)
         return;
     copyDrawingAroundMap(x, y, width, height);
     composeMapAndDialogsWithin(platform::Rect::fromSize(x, y, width, height));

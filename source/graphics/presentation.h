@@ -24,6 +24,9 @@ void completeComposition();
 // Makes the composition buffer right within one rectangle, for reading what lies there (a dialog
 // saving what it covers); the rest keeps waiting for the whole composition.
 void composeScreenRect(int x, int y, int width, int height);
+// The same even when the buffer holds the whole composition already: for reading what lies beneath
+// a dialog that is hidden meanwhile.
+void recomposeScreenRect(int x, int y, int width, int height);
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
 

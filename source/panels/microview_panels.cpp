@@ -259,16 +259,21 @@ bool MapPanelMicroview::handleKey(int key)
     return true;
 }
 
-void MapPanelMicroview::presentDialogWithin(const platform::Rect&)
+void MapPanelMicroview::presentDialogWithin(const platform::Rect& area)
 {
-    // The frame drawn over the picture spans the view, so the picture is presented whole.
-    BaseDialog::presentDialogWithin(platform::Rect::fromSize(screenX, screenY, width, height));
+    // Only within the area: a panel laid over this one beside it is not drawn again by a
+    // composition of an area it does not meet, so what lies outside must be left as it is.
+    BaseDialog::presentDialogWithin(area);
     if (engine.viewRectShown == 0 || screenBufferDc == nullptr)
         return;
     // The part of the map the view shows, framed on the screen over the picture.
     const int left = screenX + engine.imageX;
     const int top = screenY + engine.imageY - 1;
-    const platform::Rect image{left, top, left + 2 * engine.columns - 1, screenY + engine.imageY + 2 * engine.rows};
+    const platform::Rect image =
+        platform::Rect{left, top, left + 2 * engine.columns - 1, screenY + engine.imageY + 2 * engine.rows}
+            .intersected(area);
+    if (image.isEmpty())
+        return;
     ClipScope clip(*screenBufferDc);
     screenBufferDc->setClipRect(image);
     screenBufferDc->frameRect(platform::Rect::fromSize(screenX + engine.viewX, screenY + engine.viewY,

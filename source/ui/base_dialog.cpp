@@ -438,12 +438,8 @@ void BaseDialog::saveBackground()
     keepPicture(std::move(background));
     if (width > 0 && height > 0) {
         background = newPicture(width, height, screenBufferDc != nullptr);
-        if (screenBufferDc != nullptr) {
-            // Only what the dialog covers is read, so only that is composed.
-            composeScreenRect(screenX, screenY, width, height);
-            DrawContext to(background.get());
-            platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
-        }
+        if (screenBufferDc != nullptr)
+            readBeneath(*background);
     }
     rememberPosition();
     keepPicture(std::move(dialogBitmap));
@@ -452,6 +448,33 @@ void BaseDialog::saveBackground()
         // it over every pixel of the picture (unless that draw is nested in one under way).
         dialogBitmap = newPicture(width, height, modal && screenBufferDc != nullptr && drawNesting == 0);
     }
+}
+
+void BaseDialog::readBeneath(platform::Surface& into)
+{
+    if (dialogBitmap == nullptr) {
+        // Never drawn: the composition holds nothing of this dialog. Only what the dialog covers
+        // is read, so only that is composed.
+        composeScreenRect(screenX, screenY, width, height);
+    } else {
+        // Shown already: the composition may hold its own picture, so the rectangle is composed
+        // again without it.
+        const bool wasVisible = visible;
+        visible = false;
+        recomposeScreenRect(screenX, screenY, width, height);
+        visible = wasVisible;
+    }
+    DrawContext to(&into);
+    platform::bitBlt(to, 0, 0, width, height, *screenBufferDc, screenX, screenY, platform::RasterOp::SrcCopy);
+}
+
+void BaseDialog::readBackgroundAgain()
+{
+    computeRectangle();
+    if (!modal || background == nullptr || background->isNull() || screenBufferDc == nullptr ||
+        background->width() != width || background->height() != height)
+        return;
+    readBeneath(*background);
 }
 
 bool BaseDialog::backgroundCoversPicture() const

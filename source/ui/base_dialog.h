@@ -113,6 +113,8 @@ public:
     void beginDirectDraw();
     void endDirectDraw();
     void saveBackground();
+    // A modal dialog reads again what lies beneath it, after the map or a dialog under it changed.
+    void readBackgroundAgain();
     // Whether a modal dialog's background, copied at the start of a draw, fills its whole picture.
     bool backgroundCoversPicture() const;
     void releaseBitmaps();
@@ -169,6 +171,9 @@ public:
     bool showCloseBox = true;
 
 private:
+    // What the composed screen shows beneath the dialog's rectangle, into `into`.
+    void readBeneath(platform::Surface& into);
+
     std::unique_ptr<platform::Surface> dialogBitmap;
     std::unique_ptr<platform::Surface> background;
     std::unique_ptr<DrawContext> drawDc;

@@ -11,6 +11,7 @@
 #include "mapview/map_option_commands.h"
 #include "mapview/map_options.h"
 #include "mapview/map_overlays.h"
+#include "mapview/map_redraws.h"
 #include "graphics/standard_bitmaps.h"
 #include "model/scenario_state.h"
 #include "model/hex_map.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -196,7 +198,22 @@ void CombatDialogNew::contentChanged()
     // The content and its drawing ask the start round of the same plan several times.
     const BattleStartRoundsKept startRounds;
     fillContent();
+    showOrdersBeneath();
     refreshTopDialog();
+}
+
+void CombatDialogNew::showOrdersBeneath()
+{
+    // The counters whose orders a click can change stand on the target's neighbours or among the
+    // plan's other units; the target hex carries the planned-battle mark.
+    redrawHex(plan.column, plan.row, true, true, true);
+    for (const auto& hex : plan.neighbours)
+        redrawHex(hex[0], hex[1], true, true, true);
+    for (int i = 0; i < std::clamp(plan.otherCount, 0, kPlanOthers); ++i)
+        if (const CUnitType* unit = unitAt(std::abs(plan.others[i])); isUnitInTable(unit))
+            redrawHex(unit->column, unit->row, true, true, true);
+    // What shows through the planner's pictures is the map as it now stands.
+    readBackgroundAgain();
 }
 
 void CombatDialogNew::buildTitle(BaseStackPanel& panel)

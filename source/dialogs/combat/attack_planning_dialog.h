@@ -67,6 +67,8 @@ public:
     void fillContent();
     // The change function every component calls: the content again, then the refresh.
     void contentChanged();
+    // The map beneath drawn again where the plan's orders show, and read again under the planner.
+    void showOrdersBeneath();
 
     void buildTitle(BaseStackPanel& panel);
     void buildHexDiagram(BaseStackPanel& panel);

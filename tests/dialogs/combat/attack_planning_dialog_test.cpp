@@ -532,6 +532,46 @@ TEST_F(AttackPlanningDialogTest, EachClickShowsWhatAWholeRedrawShows)
     }
 }
 
+// What a planner opened afresh after a click shows differently from the planner before the click,
+// the clicked planner shows too: the map beneath shows through its pictures, with the marks of the
+// orders just given on the counters. (The target's white ring, drawn on the map after a fresh planner
+// has read what lies beneath it, may show through the clicked one only; its pixels are not counted.)
+TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClickedPlannerShows)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    unit(0, kWestColumn, kTargetRow - 1);
+    const platform::Pixel kRingWhite = 0xFFFFFFFFu;
+    for (const char* step : {"joined", "left"}) {
+        // The map as it stands, with nothing an earlier test drew over it.
+        window_frames::plainRedraw();
+        std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+        ASSERT_NE(dialog, nullptr) << step;
+        const MacroTerrainWithUnit* tile = tileOf(kWestColumn, kTargetRow);
+        ASSERT_NE(tile, nullptr) << step;
+        // The pointer stands where it clicks in all three frames, whatever an earlier test left.
+        const LayoutPoint point = clientOf(*dialog, *tile, 23, 22);
+        pointAt(point);
+        const std::vector<platform::Pixel> before = window_frames::shownFrame();
+        clickAt(point);
+        const std::vector<platform::Pixel> clicked = window_frames::shownFrame();
+        closeAllDialogs();
+        ASSERT_NE(open(attacker), nullptr) << step;
+        const std::vector<platform::Pixel> fresh = window_frames::shownFrame();
+        ASSERT_EQ(fresh.size(), clicked.size()) << step;
+        ASSERT_EQ(fresh.size(), before.size()) << step;
+        int changed = 0;
+        int missed = 0;
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            if (fresh[i] != before[i]) {
+                ++changed;
+                missed += clicked[i] != fresh[i] && clicked[i] != kRingWhite;
+            }
+        EXPECT_GT(changed, 0) << step << ": the order's mark shows on a fresh planner";
+        EXPECT_EQ(missed, 0) << step;
+        closeAllDialogs();
+    }
+}
+
 TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)
 {
     ScenarioBuilder b;
