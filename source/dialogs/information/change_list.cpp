@@ -9,6 +9,7 @@
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/unit_helpers.h"
+#include "model/unit_table.h"
 #include "model/unit_texts.h"
 #include "text/game_text.h"
 #include "platform/blits.h"
@@ -20,6 +21,7 @@
 #include "ui/text_components.h"
 #include "ui/unit_components.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -281,6 +283,38 @@ bool ChangeListDialog::drawScrolledRows()
     presentRect(screenX + shown.left, screenY + shown.top, shown.width(), shown.height(), false);
     restoreSavedGameCursor();
     return true;
+}
+
+void tableReadOrder(const std::vector<CUnitType*>& units, std::vector<std::uint32_t>& order)
+{
+    // A counting sort by table index over the indices in use; those outside the table after them.
+    KeptSpace<std::uint32_t, 1> indexStore;
+    std::vector<std::uint32_t>& indices = indexStore.space;
+    indices.resize(units.size());
+    std::uint32_t lowest = kUnitCount;
+    std::uint32_t highest = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto index = static_cast<std::uint32_t>(getUnitIndex(units[i]));
+        indices[i] = index;
+        if (index != kNoUnit) {
+            lowest = std::min(lowest, index);
+            highest = std::max(highest, index);
+        }
+    }
+    const std::uint32_t outside = lowest <= highest ? highest - lowest + 1 : 0;
+    KeptSpace<std::uint32_t, 2> startStore;
+    std::vector<std::uint32_t>& start = startStore.space;
+    start.assign(outside + 1, 0);
+    for (std::uint32_t& index : indices) {
+        index = index == kNoUnit ? outside : index - lowest;
+        ++start[index];
+    }
+    std::uint32_t at = 0;
+    for (std::uint32_t& s : start)
+        at += std::exchange(s, at);
+    order.resize(units.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        order[start[indices[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadRecord>& spare)

@@ -148,24 +148,6 @@ protected:
     int sortableColumns;
 };
 
-inline constexpr std::size_t kKeyReadAhead = 8;
-
-// The keys of `entries` into `keys`, read once per entry by `keyOf(entry)`.
-template <class Entry, class KeyOf, class Key>
-void readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf, std::vector<Key>& keys)
-{
-    keys.clear();
-    keys.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // Entries that point into a table are read out of order once sorted: asking for a record a
-        // few entries ahead lets those reads overlap instead of waiting for memory one by one.
-        if constexpr (std::is_pointer_v<Entry>)
-            if (i + kKeyReadAhead < entries.size())
-                __builtin_prefetch(entries[i + kKeyReadAhead]);
-        keys.push_back(keyOf(entries[i]));
-    }
-}
-
 // Working space of one kind kept from one sort to the next, so that a title click does not fault
 // in fresh pages; taken out while in use, so that a sort run from inside another gets its own.
 // `Slot` tells apart two spaces of one kind in use at once.
@@ -189,6 +171,48 @@ private:
         return spare;
     }
 };
+
+inline constexpr std::size_t kKeyReadAhead = 8;
+inline constexpr std::size_t kTableReadAhead = 16;
+
+// The positions of `units` in the order their records lie in the unit table (stable among equal
+// records), then those outside the table in their own order, into `order`.
+void tableReadOrder(const std::vector<CUnitType*>& units, std::vector<std::uint32_t>& order);
+
+// The keys of `entries` into `keys`, read once per entry by `keyOf(entry)`.
+template <class Entry, class KeyOf, class Key>
+void readSortKeys(const std::vector<Entry>& entries, KeyOf keyOf, std::vector<Key>& keys)
+{
+    keys.clear();
+    if constexpr (std::is_same_v<Entry, CUnitType*>) {
+        // Once sorted by one column, the units lie all over the table: reading their records in
+        // table order walks memory in one direction, where the list's order would miss the cache
+        // on every unit.
+        KeptSpace<std::uint32_t, 0> order;
+        tableReadOrder(entries, order.space);
+        keys.resize(entries.size());
+        const std::vector<std::uint32_t>& at = order.space;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (i + kTableReadAhead < at.size()) {
+                // A record's leading bytes may cross into the next cache line.
+                const auto ahead = reinterpret_cast<std::uintptr_t>(entries[at[i + kTableReadAhead]]);
+                __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+                __builtin_prefetch(reinterpret_cast<const void*>(ahead + 31));
+            }
+            keys[at[i]] = keyOf(entries[at[i]]);
+        }
+    } else {
+        keys.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            // Entries that point into a table are read out of order once sorted: asking for a record
+            // a few entries ahead lets those reads overlap instead of waiting for memory one by one.
+            if constexpr (std::is_pointer_v<Entry>)
+                if (i + kKeyReadAhead < entries.size())
+                    __builtin_prefetch(entries[i + kKeyReadAhead]);
+            keys.push_back(keyOf(entries[i]));
+        }
+    }
+}
 
 // The entries in the order `order` gives by position.
 template <class Entry, class Positions, class PositionOf>

@@ -60,31 +60,42 @@ void indexWithdrawalEvents(WithdrawalTurns& turns)
 {
     turns.byUnit.assign(kUnitCount, WithdrawalTurns::kNone);
     turns.byColourGroup.clear();
-    constexpr int kReadAhead = 8;
+    // The army events name units all over the table. Their earliest turns are kept by the unit
+    // they name first, and the named units read afterwards in table order, so that memory is
+    // walked in one direction instead of jumping for every event.
+    turns.armyTurnByNamedUnit.assign(kUnitCount, WithdrawalTurns::kNone);
     for (int e = 0; e < kEventCount; ++e) {
-        // The army events name units all over the table: ask for a named unit's status, slots and
-        // colour a few events ahead, so that those reads overlap.
-        if (e + kReadAhead < kEventCount && eventTable[e + kReadAhead].effect == kWithdrawArmyEffect) {
-            const CUnitType* ahead = unitAt(eventTable[e + kReadAhead].value);
+        const EventRecord& event = eventTable[e];
+        if (!isLiveCertainTurnEvent(event))
+            continue;
+        const bool unitEvent = event.effect == kWithdrawUnitEffect || event.effect == kDisbandUnitEffect;
+        if (!unitEvent && event.effect != kWithdrawArmyEffect)
+            continue;
+        // A value outside the table names no unit.
+        if (event.value < 0 || event.value >= kUnitCount)
+            continue;
+        auto& byNamed = unitEvent ? turns.byUnit : turns.armyTurnByNamedUnit;
+        std::int64_t& turn = byNamed[static_cast<std::size_t>(event.value)];
+        turn = std::min<std::int64_t>(turn, event.turn);
+    }
+    turns.armyNamedUnits.clear();
+    for (int i = 0; i < kUnitCount; ++i)
+        if (turns.armyTurnByNamedUnit[static_cast<std::size_t>(i)] != WithdrawalTurns::kNone)
+            turns.armyNamedUnits.push_back(i);
+    constexpr std::size_t kReadAhead = 8;
+    const std::vector<int>& named = turns.armyNamedUnits;
+    for (std::size_t n = 0; n < named.size(); ++n) {
+        // A named unit's status, slots and colour lie apart in its record: ask for them ahead.
+        if (n + kReadAhead < named.size()) {
+            const CUnitType* ahead = unitAt(named[n + kReadAhead]);
             __builtin_prefetch(&ahead->slots[0]);
             __builtin_prefetch(&ahead->iconId);
             __builtin_prefetch(&ahead->status);
         }
-        const EventRecord& event = eventTable[e];
-        if (!isLiveCertainTurnEvent(event))
-            continue;
-        if (event.effect == kWithdrawUnitEffect || event.effect == kDisbandUnitEffect) {
-            // A value outside the table names no unit.
-            if (event.value >= 0 && event.value < kUnitCount) {
-                std::int64_t& turn = turns.byUnit[static_cast<std::size_t>(event.value)];
-                turn = std::min<std::int64_t>(turn, event.turn);
-            }
-        } else if (event.effect == kWithdrawArmyEffect) {
-            // unitAt answers the null unit for a value outside the table, which is never valid.
-            const CUnitType* named = unitAt(event.value);
-            if (isValidUnit(named))
-                keepEarliest(turns.byColourGroup, colourGroupOf(named), event.turn);
-        }
+        const CUnitType* unit = unitAt(named[n]);
+        if (isValidUnit(unit))
+            keepEarliest(turns.byColourGroup, colourGroupOf(unit),
+                         static_cast<int>(turns.armyTurnByNamedUnit[static_cast<std::size_t>(named[n])]));
     }
 }
 
@@ -222,9 +233,19 @@ std::vector<CUnitType*> collectExpectedUnits(int force)
     // Kept from one collection to the next: a table-sized index is not faulted in afresh.
     thread_local WithdrawalTurns withdrawals;
     indexWithdrawalEvents(withdrawals);
-    for (int i = force * kUnitsPerForce; i < (force + 1) * kUnitsPerForce; ++i)
+    const int end = (force + 1) * kUnitsPerForce;
+    constexpr int kReadAhead = 8;
+    for (int i = force * kUnitsPerForce; i < end; ++i) {
+        // The test reads a unit's first slots and its status, far apart in the record: ask for
+        // both a few units ahead, so that the walk does not wait for memory twice per unit.
+        if (i + kReadAhead < end) {
+            const CUnitType* ahead = unitAt(i + kReadAhead);
+            __builtin_prefetch(&ahead->slots[0]);
+            __builtin_prefetch(&ahead->status);
+        }
         if (CUnitType* unit = unitAt(i); isExpectedChange(unit, withdrawals))
             units.push_back(unit);
+    }
     return units;
 }
 

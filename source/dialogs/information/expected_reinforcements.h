@@ -36,6 +36,9 @@ struct WithdrawalTurns {
     static constexpr std::int64_t kNone = INT64_MAX;
     std::vector<std::int64_t> byUnit;
     std::unordered_map<int, int> byColourGroup;
+    // Working space: the earliest army event's turn by the unit it names, and those units.
+    std::vector<std::int64_t> armyTurnByNamedUnit;
+    std::vector<int> armyNamedUnits;
 };
 WithdrawalTurns indexWithdrawalEvents();
 // The same into `turns`, whose space is used again.

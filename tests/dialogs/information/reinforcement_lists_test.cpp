@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -187,6 +188,8 @@ TEST_F(ReinforcementListsTest, Expected_WithdrawalsByCertainLiveTurnEvents_TheEa
     turnEvent(8, 74, 1, getUnitIndex(otherGroup));
     turnEvent(9, kWithdrawUnit, 1, getUnitIndex(otherGroup));
     eventTable[9].trigger = 16;
+    // An army event naming an empty record of the table (colour group 0 as Both's) withdraws no army.
+    turnEvent(13, kWithdrawArmy, 5, kUnitCount - 1);
 
     struct Case {
         CUnitType* unit;
@@ -324,6 +327,74 @@ TEST(ExpectedSortLeads, OrderAsTheComparatorDoesInEveryColumnBothWays)
                               before);
             EXPECT_EQ(led, plain) << "column " << column << (ascending ? " ascending" : " descending");
         }
+}
+
+// The keys of a sorted list are read in the order the units lie in the table: each position
+// must still get its own unit's key, whatever order the entries are in.
+TEST(TableReadOrder, PositionsByTableIndex_StableForRepeats_OthersLastInTheirOrder)
+{
+    CUnitType outsider{};
+    CUnitType* const u = unitAt(0);
+    struct Case {
+        const char* what;
+        std::vector<CUnitType*> units;
+        std::vector<std::uint32_t> order;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"in table order", {u + 3, u + 4, u + 9}, {0, 1, 2}},
+        {"reversed", {u + 9, u + 4, u + 3}, {2, 1, 0}},
+        {"both forces, the lowest index not first", {u + kUnitsPerForce + 2, u + 7, u + 5, u + kUnitsPerForce},
+         {2, 1, 3, 0}},
+        {"the table's first and last", {u + kUnitCount - 1, u}, {1, 0}},
+        {"a unit twice keeps its positions' order", {u + 8, u + 2, u + 8, u + 2}, {1, 3, 0, 2}},
+        {"outside the table", {nullptr, u + 6, nullUnit, &outsider, u + 1}, {4, 1, 0, 2, 3}},
+        {"only outside the table", {&outsider, nullptr}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> order = {99, 98};  // what was there before is replaced
+        tableReadOrder(c.units, order);
+        EXPECT_EQ(order, c.order) << c.what;
+    }
+}
+
+TEST_F(ReinforcementListsTest, Expected_SortsOfShuffledUnitsGiveEachPositionItsOwnUnitsKey)
+{
+    const std::vector<std::string> names = {"Unit 9", "Unit 10", "Alpha", "Bravo", "Unit 9", "alpha", "Zulu 3"};
+    std::vector<CUnitType*> units;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        CUnitType* unit = reinforcement(names[i].c_str(), static_cast<int>(i % 3) + 1);
+        // Arrival hexes by table index and names apart from it: no column agrees with the table.
+        unit->targetColumn = static_cast<int>(names.size() - i);
+        unit->targetRow = static_cast<int>(i * 5 % 7);
+        units.push_back(unit);
+    }
+    units.push_back(units[2]);
+    units.push_back(nullptr);
+    std::mt19937 random(5);
+    for (int round = 0; round < 6; ++round) {
+        std::shuffle(units.begin(), units.end(), random);
+        for (const int column : {kExpectedTurnColumn, kExpectedLocationColumn, kExpectedUnitColumn})
+            for (const bool ascending : {true, false}) {
+                const auto before = [&](const ExpectedSortKey& a, const ExpectedSortKey& b) {
+                    return expectedOrdersBefore(column, ascending, a, b);
+                };
+                // The comparator on keys made in the entries' own order.
+                std::vector<CUnitType*> expected = units;
+                std::stable_sort(expected.begin(), expected.end(), [&](CUnitType* a, CUnitType* b) {
+                    return before(expectedSortKey(a, column), expectedSortKey(b, column));
+                });
+                const auto key = [column](CUnitType* unit) { return expectedSortKey(unit, column); };
+                std::vector<CUnitType*> byKeys = units;
+                stableSortByKeys(byKeys, key, before);
+                std::vector<CUnitType*> byLeads = units;
+                stableSortByLeads(
+                    byLeads, key, [&](const ExpectedSortKey& k) { return expectedSortLead(column, ascending, k); },
+                    before);
+                EXPECT_EQ(byKeys, expected) << column << " " << ascending;
+                EXPECT_EQ(byLeads, expected) << column << " " << ascending;
+            }
+    }
 }
 
 TEST_F(ReinforcementListsTest, Expected_AirUnitsFirst_ByStrengthOneWay_ByFireRangeTheOther)
