@@ -192,16 +192,28 @@ public:
     }
 
     // Ground pictures already blended in this run. Only opaque ones are kept: they do not depend
-    // on the pixels beneath, so a hex with the same ground gets the same four pixels.
+    // on the pixels beneath, so a hex with the same ground gets the same four pixels. A key may sit
+    // in either slot of its pair, the one kept last first, so two grounds of one pair that take
+    // turns down a column do not push each other out.
     struct alignas(64) Ground {
         GroundKey key = kNoGround;
         platform::Pixel pixels[4];
     };
-    Ground& groundSlot(const GroundKey& key)
+    const Ground* findGround(const GroundKey& key) const
     {
-        const std::uint64_t* w = key.words;
-        const std::uint64_t h = (w[0] ^ (w[1] << 1) ^ (w[2] << 2) ^ (w[3] << 3) ^ w[4]) * 0x9E3779B97F4A7C15ull;
-        return grounds_[static_cast<std::size_t>(h >> 56)];
+        const std::array<Ground, 2>& pair = groundPair(key);
+        if (pair[0].key == key)
+            return &pair[0];
+        if (pair[1].key == key)
+            return &pair[1];
+        return nullptr;
+    }
+    void keepGround(const GroundKey& key, const platform::Pixel (&pixels)[4])
+    {
+        std::array<Ground, 2>& pair = grounds_[pairIndex(key)];
+        pair[1] = pair[0];
+        pair[0].key = key;
+        std::copy(std::begin(pixels), std::end(pixels), pair[0].pixels);
     }
 
     // How many cells from (x, y) down a column, two pixels apart, lie whole on a direct target.
@@ -237,7 +249,15 @@ private:
     int height_ = 0;
     std::array<Sheet, kMicrotileFeatureCount> sheets_{};
     std::array<bool, kMicrotileFeatureCount> loaded_{};
-    std::array<Ground, 256> grounds_{};
+    static std::size_t pairIndex(const GroundKey& key)
+    {
+        const std::uint64_t* w = key.words;
+        const std::uint64_t h = (w[0] ^ (w[1] << 1) ^ (w[2] << 2) ^ (w[3] << 3) ^ w[4]) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 57);
+    }
+    const std::array<Ground, 2>& groundPair(const GroundKey& key) const { return grounds_[pairIndex(key)]; }
+
+    std::array<std::array<Ground, 2>, 128> grounds_{};
 };
 
 // One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written once.
@@ -273,10 +293,10 @@ public:
     {
         if (!canvas_.direct())
             return false;
-        const CellCanvas::Ground& ground = canvas_.groundSlot(key);
-        if (!(ground.key == key))
+        const CellCanvas::Ground* ground = canvas_.findGround(key);
+        if (ground == nullptr)
             return false;
-        std::copy(std::begin(ground.pixels), std::end(ground.pixels), pixels_);
+        std::copy(std::begin(ground->pixels), std::end(ground->pixels), pixels_);
         std::fill(std::begin(known_), std::end(known_), true);
         return true;
     }
@@ -284,9 +304,7 @@ public:
     {
         if (!canvas_.direct() || drawnAsPicture_ || !std::all_of(std::begin(opaque_), std::end(opaque_), [](bool o) { return o; }))
             return;
-        CellCanvas::Ground& ground = canvas_.groundSlot(key);
-        ground.key = key;
-        std::copy(std::begin(pixels_), std::end(pixels_), ground.pixels);
+        canvas_.keepGround(key, pixels_);
     }
 
 private:
@@ -550,11 +568,11 @@ int drawKeptGroundRun(CellCanvas& canvas, const MicroviewCell& top, int first, i
         if (unitsShown && isUnitInTable(unitAt(*head)))
             return j;
         const GroundKey key = groundKey(*tile, lastWordMask);
-        const CellCanvas::Ground& ground = canvas.groundSlot(key);
-        if (!(ground.key == key))
+        const CellCanvas::Ground* ground = canvas.findGround(key);
+        if (ground == nullptr)
             return j;
-        std::memcpy(cell, ground.pixels, 2 * sizeof(platform::Pixel));
-        std::memcpy(cell + stride, ground.pixels + 2, 2 * sizeof(platform::Pixel));
+        std::memcpy(cell, ground->pixels, 2 * sizeof(platform::Pixel));
+        std::memcpy(cell + stride, ground->pixels + 2, 2 * sizeof(platform::Pixel));
     }
     return end;
 }
