@@ -86,23 +86,41 @@ private:
 bool weatherShown() { return gameOptions.option[kOptionEnvironment] != 0 && shellPreferences.simpleRules == 0; }
 
 // What a hex's ground picture depends on: the feature bytes, the condition flags and, when drawn
-// under the units, the precipitation bits.
+// under the units, the precipitation bits. Read as the record's first five little-endian words
+// (byte n is bits 8 * (n % 8) of word n / 8), each loaded on its own so the key stays in registers,
+// with the bytes it does not depend on masked off.
 struct GroundKey {
-    std::array<std::uint64_t, 5> words{};
-    bool operator==(const GroundKey&) const = default;
+    std::uint64_t words[5];
+    bool operator==(const GroundKey& o) const
+    {
+        return ((words[0] ^ o.words[0]) | (words[1] ^ o.words[1]) | (words[2] ^ o.words[2]) |
+                (words[3] ^ o.words[3]) | (words[4] ^ o.words[4])) == 0;
+    }
 };
 
-GroundKey groundKey(const TerrainTile& tile, bool weatherUnderUnits)
+// Byte 0 (interdiction) is masked off every key, so no hex has this one: it marks an empty slot.
+constexpr GroundKey kNoGround{{0xFF, 0, 0, 0, 0}};
+
+// The mask of the last word: bytes 32..34 (features), 38 (condition flags) and, with weather
+// drawn under the units, the precipitation bits of 39.
+std::uint64_t lastGroundWordMask(bool weatherUnderUnits)
 {
     static_assert(offsetof(TerrainTile, ownerAndWeather) == 39 && std::endian::native == std::endian::little);
-    GroundKey key;
-    std::memcpy(key.words.data(), &tile, sizeof key.words);
-    // Little-endian words: byte n of the record is bits 8 * (n % 8) of word n / 8. The words keep
-    // bytes 1..34, the condition flags (38) and the precipitation bits (39).
     const std::uint64_t precipitation = weatherUnderUnits ? kHexHeavyPrecipitation | kHexLightPrecipitation : 0;
-    key.words[0] &= ~std::uint64_t{0xFF};
-    key.words[4] &= 0x0000'0000'00FF'FFFFull | (std::uint64_t{0xFF} << 48) | (precipitation << 56);
-    return key;
+    return 0x0000'0000'00FF'FFFFull | (std::uint64_t{0xFF} << 48) | (precipitation << 56);
+}
+
+std::uint64_t recordWord(const TerrainTile& tile, int n)
+{
+    std::uint64_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char*>(&tile) + 8 * n, sizeof w);
+    return w;
+}
+
+GroundKey groundKey(const TerrainTile& tile, std::uint64_t lastWordMask)
+{
+    return {{recordWord(tile, 0) & ~std::uint64_t{0xFF}, recordWord(tile, 1), recordWord(tile, 2),
+             recordWord(tile, 3), recordWord(tile, 4) & lastWordMask}};
 }
 
 // The pixels of the target and of the microtile sheets, fetched once for a run of cells. A target
@@ -114,6 +132,7 @@ public:
         const bool weather = weatherShown();
         weatherUnderUnits = weather && mapOptions.weather == 1;
         weatherOverUnits = weather && mapOptions.weather == 2;
+        lastWordMask = lastGroundWordMask(weatherUnderUnits);
         surface_ = dc.target();
         if (surface_ == nullptr || surface_->isMask() || surface_->isNull() || dc.hasClip() ||
             !dc.transform().isIdentity())
@@ -124,6 +143,7 @@ public:
     // The layers drawn besides the ground, read once for a run of cells.
     bool weatherUnderUnits = false;
     bool weatherOverUnits = false;
+    std::uint64_t lastWordMask = 0;
 
     platform::DrawContext& dc() const { return dc_; }
     bool direct() const { return pixels_ != nullptr; }
@@ -172,28 +192,40 @@ public:
     }
 
     // Ground pictures already blended in this run. Only opaque ones are kept: they do not depend
-    // on the pixels beneath, so a hex with the same ground gets the same four pixels.
-    struct Ground {
-        GroundKey key;
+    // on the pixels beneath, so a hex with the same ground gets the same four pixels. A key may sit
+    // in either slot of its pair, the one kept last first, so two grounds of one pair that take
+    // turns down a column do not push each other out.
+    struct alignas(64) Ground {
+        GroundKey key = kNoGround;
         platform::Pixel pixels[4];
-        bool valid = false;
     };
-    Ground& groundSlot(const GroundKey& key)
+    const Ground* findGround(const GroundKey& key) const
     {
-        const std::array<std::uint64_t, 5>& w = key.words;
-        const std::uint64_t h = (w[0] ^ (w[1] << 1) ^ (w[2] << 2) ^ (w[3] << 3) ^ w[4]) * 0x9E3779B97F4A7C15ull;
-        return grounds_[static_cast<std::size_t>(h >> 56)];
+        const std::array<Ground, 2>& pair = groundPair(key);
+        if (pair[0].key == key)
+            return &pair[0];
+        if (pair[1].key == key)
+            return &pair[1];
+        return nullptr;
+    }
+    void keepGround(const GroundKey& key, const platform::Pixel (&pixels)[4])
+    {
+        std::array<Ground, 2>& pair = grounds_[pairIndex(key)];
+        pair[1] = pair[0];
+        pair[0].key = key;
+        std::copy(std::begin(pixels), std::end(pixels), pair[0].pixels);
     }
 
-    // Writes the ground kept for an earlier hex with the same key when the cell lies whole on the
-    // target; false otherwise.
-    bool writeKeptGround(const GroundKey& key, int x, int y)
+    // How many cells from (x, y) down a column, two pixels apart, lie whole on a direct target.
+    int wholeCellsDown(int x, int y, int count) const
     {
-        if (pixels_ == nullptr)
-            return false;
-        const Ground& ground = groundSlot(key);
-        return ground.valid && ground.key == key && writeWhole(x, y, ground.pixels);
+        if (pixels_ == nullptr || x < 0 || y < 0 || x + 1 >= width_ || y >= height_)
+            return 0;
+        return std::min((height_ - y) / 2, count);
     }
+    // The top-left pixel of a cell that lies whole on the target.
+    platform::Pixel* cellPixels(int x, int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + x; }
+    std::ptrdiff_t stride() const { return stride_; }
 
     // Drawing through the context may have moved the target's pixels.
     void refresh()
@@ -217,7 +249,15 @@ private:
     int height_ = 0;
     std::array<Sheet, kMicrotileFeatureCount> sheets_{};
     std::array<bool, kMicrotileFeatureCount> loaded_{};
-    std::array<Ground, 256> grounds_{};
+    static std::size_t pairIndex(const GroundKey& key)
+    {
+        const std::uint64_t* w = key.words;
+        const std::uint64_t h = (w[0] ^ (w[1] << 1) ^ (w[2] << 2) ^ (w[3] << 3) ^ w[4]) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 57);
+    }
+    const std::array<Ground, 2>& groundPair(const GroundKey& key) const { return grounds_[pairIndex(key)]; }
+
+    std::array<std::array<Ground, 2>, 128> grounds_{};
 };
 
 // One hex's 2 by 2 pixels: its pieces blended ("over", premultiplied) in memory and written once.
@@ -253,10 +293,10 @@ public:
     {
         if (!canvas_.direct())
             return false;
-        const CellCanvas::Ground& ground = canvas_.groundSlot(key);
-        if (!ground.valid || !(ground.key == key))
+        const CellCanvas::Ground* ground = canvas_.findGround(key);
+        if (ground == nullptr)
             return false;
-        std::copy(std::begin(ground.pixels), std::end(ground.pixels), pixels_);
+        std::copy(std::begin(ground->pixels), std::end(ground->pixels), pixels_);
         std::fill(std::begin(known_), std::end(known_), true);
         return true;
     }
@@ -264,10 +304,7 @@ public:
     {
         if (!canvas_.direct() || drawnAsPicture_ || !std::all_of(std::begin(opaque_), std::end(opaque_), [](bool o) { return o; }))
             return;
-        CellCanvas::Ground& ground = canvas_.groundSlot(key);
-        ground.key = key;
-        std::copy(std::begin(pixels_), std::end(pixels_), ground.pixels);
-        ground.valid = true;
+        canvas_.keepGround(key, pixels_);
     }
 
 private:
@@ -483,20 +520,61 @@ void drawGround(Cell& cell, const TerrainTile& tile, bool weatherUnderUnits)
         drawWeather(cell, tile);
 }
 
-// A hex with no unit and no weather drawn over it whose ground was blended for an earlier hex
-// gets its four pixels at once. Most hexes of a large map go this way; false leaves the hex to
-// the full drawing.
-bool drawKeptGroundOnly(CellCanvas& canvas, int column, int row, int x, int y)
+// How far ahead down a column the records are fetched: the hardware's own look-ahead stops at the
+// end of a page, and a large map's records come from memory, not from the cache.
+constexpr std::size_t kTileLookAhead = 32;
+
+// Asks for the line at a distance past a record; the address may lie past the grid's end, so it
+// is worked out as a number, never as a pointer into the grid.
+void prefetchPast(const TerrainTile* tile, std::size_t bytes)
 {
-    if (!canvas.direct() || !isOnMap(column, row))
-        return false;
-    const int index = hexIndex(column, row);
-    const TerrainTile& tile = terrainGrid[index];
-    if (canvas.weatherOverUnits && (tile.ownerAndWeather & (kHexHeavyPrecipitation | kHexLightPrecipitation)) != 0)
-        return false;
-    if (mapOptions.unitVisibility != 0 && isUnitInTable(unitAt(hexUnitHead[index])))
-        return false;
-    return canvas.writeKeptGround(groundKey(tile, canvas.weatherUnderUnits), x, y);
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(tile) + bytes));
+}
+
+// The first records of the next column, which the look-ahead down this one does not reach.
+void prefetchColumnTop(const MicroviewCell& top)
+{
+    if (top.row < 0 || !isOnMap(top.column, top.row))
+        return;
+    for (std::size_t offset = 0; offset < kTileLookAhead * sizeof(TerrainTile); offset += 64)
+        prefetchPast(&terrainGrid[hexIndex(top.column, top.row)], offset);
+}
+
+// Hexes down a column from row `first` of the part that have no unit and no weather drawn over
+// them and whose ground was blended for an earlier hex get their four pixels at once. Most hexes
+// of a large map go this way. Returns the first of them it could not draw so, or `count`.
+int drawKeptGroundRun(CellCanvas& canvas, const MicroviewCell& top, int first, int count)
+{
+    // The rows that are on the map and whose cells lie whole on the target.
+    const int row = top.row + first;
+    if (row < 0 || !isOnMap(top.column, row))
+        return first;
+    const int lastRow = std::min(mapMaxRow, kLargestMapIndex);
+    const int end = first + canvas.wholeCellsDown(top.x, top.y + 2 * first, std::min(count - first, lastRow - row + 1));
+    if (end == first)
+        return first;
+    const int index = hexIndex(top.column, row);
+    const TerrainTile* tile = &terrainGrid[index];
+    const std::int16_t* head = &hexUnitHead[index];
+    platform::Pixel* cell = canvas.cellPixels(top.x, top.y + 2 * first);
+    const std::ptrdiff_t stride = canvas.stride();
+    const bool unitsShown = mapOptions.unitVisibility != 0;
+    const bool weatherOver = canvas.weatherOverUnits;
+    const std::uint64_t lastWordMask = canvas.lastWordMask;
+    for (int j = first; j < end; ++j, ++tile, ++head, cell += 2 * stride) {
+        prefetchPast(tile, kTileLookAhead * sizeof(TerrainTile));
+        if (weatherOver && (tile->ownerAndWeather & (kHexHeavyPrecipitation | kHexLightPrecipitation)) != 0)
+            return j;
+        if (unitsShown && isUnitInTable(unitAt(*head)))
+            return j;
+        const GroundKey key = groundKey(*tile, lastWordMask);
+        const CellCanvas::Ground* ground = canvas.findGround(key);
+        if (ground == nullptr)
+            return j;
+        std::memcpy(cell, ground->pixels, 2 * sizeof(platform::Pixel));
+        std::memcpy(cell + stride, ground->pixels + 2, 2 * sizeof(platform::Pixel));
+    }
+    return end;
 }
 
 void drawHexCell(CellCanvas& canvas, int column, int row, int x, int y)
@@ -507,7 +585,7 @@ void drawHexCell(CellCanvas& canvas, int column, int row, int x, int y)
         return;
     }
     const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
-    const GroundKey key = groundKey(tile, canvas.weatherUnderUnits);
+    const GroundKey key = groundKey(tile, canvas.lastWordMask);
     if (!cell.takeGround(key)) {
         drawGround(cell, tile, canvas.weatherUnderUnits);
         cell.keepGround(key);
@@ -538,12 +616,12 @@ void drawMicroviewCells(Microview& view, int firstColumn, int firstRow, int imag
     if (platform::DrawContext* dc = microviewDc(view)) {
         CellCanvas canvas(*dc);
         // Column by column, as the map keeps its hexes; down a column the row grows by one and
-        // the cell by two pixels.
+        // the cell by two pixels. The hexes the runs leave get the full drawing.
         for (int i = 0; i < columns; ++i) {
             const MicroviewCell top = microviewCell(part, i, 0);
-            for (int j = 0; j < rows; ++j)
-                if (!drawKeptGroundOnly(canvas, top.column, top.row + j, top.x, top.y + 2 * j))
-                    drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
+            prefetchColumnTop(microviewCell(part, i + 1, 0));
+            for (int j = drawKeptGroundRun(canvas, top, 0, rows); j < rows; j = drawKeptGroundRun(canvas, top, j + 1, rows))
+                drawHexCell(canvas, top.column, top.row + j, top.x, top.y + 2 * j);
         }
     }
     drawMicroviewObjectiveSlots(view);

@@ -80,6 +80,34 @@ protected:
         return top == pictureCell(41, 41) ? top : top + " / " + pictureCell(41, 41);
     }
 
+    // The part drawn at (x, y) over a background that varies pixel by pixel, directly or with each
+    // piece drawn as a picture (a clipped context).
+    platform::Surface cellsDrawn(bool clipped, int firstColumn, int firstRow, int x, int y)
+    {
+        for (int py = 0; py < picture.height(); ++py)
+            for (int px = 0; px < picture.width(); ++px)
+                picture.setColorAt(px, py, platform::rgb(px, py, (px * py) & 0xFF));
+        if (clipped)
+            dc->setClipRect(picture.bounds());
+        drawMicroviewCells(view, firstColumn, firstRow, x, y, 40, 40);
+        dc->clearClip();
+        return picture.clone();
+    }
+    // The pixels where the cells blended in memory differ from the pieces drawn as pictures.
+    int blendedDiffersFromPieces(int firstColumn, int firstRow, int x, int y)
+    {
+        const platform::Surface direct = cellsDrawn(false, firstColumn, firstRow, x, y);
+        const platform::Surface pieces = cellsDrawn(true, firstColumn, firstRow, x, y);
+        int differing = 0;
+        for (int py = 0; py < picture.height(); ++py)
+            for (int px = 0; px < picture.width(); ++px)
+                if (direct.pixelAt(px, py) != pieces.pixelAt(px, py) && differing++ == 0) {
+                    ADD_FAILURE() << "first difference at (" << px << ", " << py << "): " << std::hex
+                                  << direct.pixelAt(px, py) << " instead of " << pieces.pixelAt(px, py);
+                }
+        return differing;
+    }
+
     platform::Surface picture;
     std::unique_ptr<platform::DrawContext> dc;
     DrawContext* target = nullptr;
@@ -324,16 +352,6 @@ TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
         int firstColumn, firstRow, x, y;
     };
     const Placement placements[] = {{0, 0, 10, 10}, {3, 5, -7, -3}, {1, 0, 161, 163}};
-    const auto drawn = [&](bool clipped, const Placement& at) {
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setColorAt(x, y, platform::rgb(x, y, (x * y) & 0xFF));
-        if (clipped)
-            dc->setClipRect(picture.bounds());
-        drawMicroviewCells(view, at.firstColumn, at.firstRow, at.x, at.y, 40, 40);
-        dc->clearClip();
-        return picture.clone();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         misc = keptMisc.clone();
@@ -347,20 +365,38 @@ TEST_F(MicroviewTest, Cells_BlendedInMemoryMatchEachPieceDrawnAsAPicture)
         mapOptions.unitVisibility = c.unitVisibility;
         for (const Placement& at : placements) {
             SCOPED_TRACE("at " + std::to_string(at.x) + ", " + std::to_string(at.y));
-            const platform::Surface direct = drawn(false, at);
-            const platform::Surface pieces = drawn(true, at);
-            int differing = 0;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    if (direct.pixelAt(x, y) != pieces.pixelAt(x, y) && differing++ == 0) {
-                        ADD_FAILURE() << "first difference at (" << x << ", " << y << "): " << std::hex
-                                      << direct.pixelAt(x, y) << " instead of " << pieces.pixelAt(x, y);
-                    }
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(blendedDiffersFromPieces(at.firstColumn, at.firstRow, at.x, at.y), 0);
         }
     }
     misc = keptMisc.clone();
     mapOptions = MapOptions{};
+}
+
+// A whole 40 by 40 map of grounds that each look different, more of them than the cells keep, so
+// that some must share a kept slot; among them hexes whose only set byte is the interdiction byte,
+// the first hex drawn included, which no kept ground depends on. Each hex must still show its own.
+TEST_F(MicroviewTest, Cells_GroundsSharingAKeptSlotShowTheirOwnPixels)
+{
+    useMap(39, 39);
+    mapOptions = MapOptions{};
+    for (int column = 0; column < 40; ++column)
+        for (int row = 0; row < 40; ++row) {
+            const int n = column * 40 + row;
+            if (n % 10 == 0)
+                builder->hexByte(column, row, 0, 0xFF);
+            else
+                builder->feature(column, row, kFeatureArid + n % 9, static_cast<std::uint8_t>(1 + n / 9 % 64));
+        }
+    struct Placement {
+        int firstColumn, firstRow, x, y;
+    };
+    // Whole; from an odd column and row past the map's bottom edge and the picture's top; cut by
+    // the picture's right edge through a cell and by its bottom edge.
+    const Placement placements[] = {{0, 0, 10, 10}, {1, 3, 40, -5}, {0, 0, 151, 178}};
+    for (const Placement& at : placements) {
+        SCOPED_TRACE("at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+        EXPECT_EQ(blendedDiffersFromPieces(at.firstColumn, at.firstRow, at.x, at.y), 0);
+    }
 }
 
 TEST_F(MicroviewTest, HexCell_InPlayShowsUnitsOnlyUnderTheViewersMarks)
