@@ -95,7 +95,10 @@ void updateUnitPanels(CUnitType* unit)
     if (layoutReady())
         updateTurnBox(unit);
     displayedUnit = unit;
-    repaintAllPanels();
+    // The framework panels have each shown their own rectangle; the classic boxes were drawn
+    // beneath the dialogs, which go over them again in the next frame.
+    if (classicScreen())
+        repaintAllPanels();
 }
 
 void markUnitPanelsDirty()

@@ -153,13 +153,16 @@ void rebuildUnitPanel(BaseDialog& panel, bool copyToWindow)
     const platform::Rect before = platform::Rect::fromSize(panel.screenX, panel.screenY, panel.width, panel.height);
     panel.buildPanels();
     // The refresh composes and shows the panel's own rectangle; a panel that shrank or moved
-    // shows what lies beneath where it was. The rest of the screen did not change here, so it is
-    // left to the next whole presentation rather than composed once per panel.
+    // shows what lies beneath where it was, at once or with the next frame. The rest of the
+    // screen did not change here, so no whole frame is asked for otherwise.
     panel.BaseDialog::RefreshDialog(true);
     const platform::Rect after = platform::Rect::fromSize(panel.screenX, panel.screenY, panel.width, panel.height);
-    if (copyToWindow && after != before && !before.isEmpty())
+    if (after == before || before.isEmpty())
+        return;
+    if (copyToWindow)
         presentRect(before.left, before.top, before.width(), before.height(), false);
-    requestPresent();
+    else
+        requestPresent();
 }
 
 void redrawUnitPanelBars(BaseDialog& panel)

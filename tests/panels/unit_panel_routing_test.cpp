@@ -8,7 +8,12 @@
 #include "panels/map_panel_manager.h"
 #include "panels/unit_stack_panel.h"
 #include "panels/unit_view_panel.h"
+#include "options/player_options.h"
 #include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
+#include "platform/color.h"
+#include "platform/draw_context.h"
 #include "platform/main_window.h"
 #include "unit_panel_fixture.h"
 
@@ -137,14 +142,45 @@ std::vector<std::uint32_t> shownPixels()
     return pixels;
 }
 
-// Each step presents only the panels' own rectangles and leaves the rest to the one present it
-// asks for; what the window then shows must equal every panel drawn again over a whole composition.
+// Each step shows only the panels' own rectangles and asks for no whole frame; what the window
+// then shows, and after any present asked for, must equal every panel drawn again over a whole
+// composition.
 TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
 {
+    // Real screen buffers: without them nothing is composed and every frame is the same black.
+    struct Screen {
+        Screen() : options(shellFileOptions)
+        {
+            backBufferSize = kMinimumBackBufferSize;
+            ready = createScreenBuffers();
+            screenSize = LayoutSize{800, 600};
+            computeMapOnlyLayout();
+            screenLayout.frameworkPanelsOn = 1;
+            screenLayout.screenLayoutReady = 1;
+            screenReady = ready ? 1 : 0;
+        }
+        ~Screen()
+        {
+            closeAllDialogs();
+            releaseScreenBuffers();
+            screenReady = 0;
+            shellFileOptions = options;
+        }
+        ShellFileOptions options;
+        bool ready = false;
+    } screen;
+    ASSERT_TRUE(screen.ready);
     open<OldMapPanelUnitView>(true);
-    open<MapPanelUnitViewNew>(true);
+    // The unit view lies over the stack panel, so where it grows it covers the stack panel.
     open<MapPanelStackPanel>(true);
+    open<MapPanelUnitViewNew>(true);
     open<MapPanelUnitInfo>(true);
+    // A backdrop unlike the panels' edges, so a panel's old place left on the window shows.
+    for (DrawContext* dc : {currentDrawDc != nullptr ? *currentDrawDc : nullptr, mapBackBufferDc})
+        if (dc != nullptr)
+            dc->fillRect(platform::Rect::fromSize(0, 0, 4000, 4000), platform::rgb(40, 160, 90));
+    // Shown as the program shows it, the map's edge arrows included.
+    presentRect(0, 0, screenSize.width, screenSize.height, false);
     copyScreenToWindow(true);
     struct Step {
         const char* what;
@@ -172,6 +208,19 @@ TEST_F(RoutingTest, ThePanelsShownAfterEachStepEqualAWholeRedraw)
          },
          own_[1]},
         {"a unit after the move", updateUnitPanels, own_[2]},
+        // The unit view grows with the larger counters and shrinks back.
+        {"larger counters",
+         [](CUnitType* unit) {
+             shellFileOptions.hugeIcons = true;
+             updateUnitPanels(unit);
+         },
+         own_[0]},
+        {"smaller counters again",
+         [](CUnitType* unit) {
+             shellFileOptions.hugeIcons = false;
+             updateUnitPanels(unit);
+         },
+         own_[1]},
     };
     const int width = platform::windowPixels(mainWindow).width;
     // Pixels of `a` that differ from `b` (inside `within` when given); the first one's place.
