@@ -547,6 +547,8 @@ bool startProgram(const ProgramRequest& request)
 
 void endProgram()
 {
+    // A quit at once after the start still leaves the turn start's autosave.
+    writeOwedAutosave();
     shutdown();
     setPlayerPrompts(nullptr);
     programPrompts.reset();
