@@ -405,6 +405,7 @@ void showEntryScreen()
     // A game opened from the command line takes the place of the entry screen.
     if (startCommandLineGame())
         return;
+    buildCounterSheetsLeftForLater();
     previousProgramState = programState;
     programState = kStateEntryScreen;
     closeAllDialogs();
