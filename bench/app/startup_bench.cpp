@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,23 @@ void BM_StartToFirstMapFrame(benchmark::State& state)
     state.SetLabel(kScenarios[state.range(0)]);
 }
 
+// The processor time up to the first map frame, as the program's log of the run reports it; 0 when
+// the log holds no such line.
+double firstFrameCpuMs()
+{
+    std::ifstream log(benchHome() / "Documents" / "My Games" / "Zarvonne IV" / "zrvnlog.txt");
+    const std::string mark = "First map frame after ";
+    double ms = 0;
+    for (std::string line; std::getline(log, line);) {
+        if (const std::size_t at = line.find(mark); at != std::string::npos)
+            ms = std::strtod(line.c_str() + at + mark.size(), nullptr);
+    }
+    return ms;
+}
+
 // The built program started on the scenario, ending by itself at the first map frame: wall time per
-// run, and the child's peak resident memory in MiB.
+// run, the child's peak resident memory in MiB, its processor time in all and up to the frame (what
+// follows the frame, the turn start's autosave and the end, is in the first only).
 void BM_ProgramToFirstMapFrame(benchmark::State& state)
 {
     const std::string scenario = scenarioPath(static_cast<int>(state.range(0)));
@@ -183,6 +199,7 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
     char* argv[] = {program.data(), play.data(), file.data(), nullptr};
     long peakKiB = 0;
     double cpuSeconds = 0;
+    double frameCpuMs = 0;
     bool clean = true;
     for (auto _ : state) {
         pid_t child = 0;
@@ -207,10 +224,12 @@ void BM_ProgramToFirstMapFrame(benchmark::State& state)
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
         const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
         cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        frameCpuMs += firstFrameCpuMs();
     }
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     // The processor time of the program itself: on a loaded machine the wall time waits for others.
     state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["frame_cpu_ms"] = frameCpuMs / static_cast<double>(state.iterations());
     state.counters["clean_exit"] = clean ? 1 : 0;
     state.SetLabel(kScenarios[state.range(0)]);
 }

@@ -5,6 +5,7 @@
 #include "app/computer_run_input.h"
 #include "app/mouse_gestures.h"
 #include "app/program_startup.h"
+#include "app/shell_files.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/view_zoom.h"
@@ -35,6 +36,8 @@
 #include "ui/tooltip_services.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <string>
 #include <limits>
 
 bool startingUp = true;
@@ -88,8 +91,20 @@ void exitAtFirstFrameCheck()
     static bool posted = false;
     if (wanted && !posted && firstMapFrameShown()) {
         posted = true;
+        // What the run cost up to the frame, apart from the end that follows.
+        const long cpuMs = static_cast<long>(static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
+        writeTextLogLine("Start    :", "First map frame after " + std::to_string(cpuMs) + " ms of processor time");
         platform::postQuitMessage(0);
     }
+}
+
+// What the player does: the owed turn-start autosave is written before any of it is handled.
+bool isInputMessage(std::uint32_t message)
+{
+    return (message >= platform::WM_KEYFIRST && message <= platform::WM_KEYLAST) ||
+           (message >= platform::WM_MOUSEFIRST && message <= platform::WM_MOUSELAST) ||
+           message == platform::WM_COMMAND || message == platform::WM_SYSCOMMAND || message == platform::WM_CLOSE ||
+           message == platform::WM_TIMER || message == platform::WM_ENDSESSION;
 }
 
 void automatedRunCheck()
@@ -327,6 +342,14 @@ std::intptr_t mainWindowProc(platform::WindowHandle window, std::uint32_t messag
 {
     automatedRunCheck();
     exitAtFirstFrameCheck();
+    if (autosaveOwed()) {
+        if (message == kMsgWriteOwedAutosave || isInputMessage(message))
+            writeOwedAutosave();
+        else
+            postOwedAutosaveOnceShown();
+    }
+    if (message == kMsgWriteOwedAutosave)
+        return 0;
     if (message == platform::WM_TIMER && wParam == kTimerDelayedRedraw) {
         platform::killTimer(window, kTimerDelayedRedraw);
         refreshNonModalDialogs(false);
@@ -382,6 +405,7 @@ void showEntryScreen()
     // A game opened from the command line takes the place of the entry screen.
     if (startCommandLineGame())
         return;
+    buildCounterSheetsLeftForLater();
     previousProgramState = programState;
     programState = kStateEntryScreen;
     closeAllDialogs();

@@ -299,6 +299,13 @@ bool rebuildScreenBuffers(bool create)
     return true;
 }
 
+namespace {
+
+// Set from the command line before the window is made: a game file named there.
+bool gameWaitsOnCommandLine = false;
+
+}  // namespace
+
 bool initGraphics(bool skipIntro)
 {
     startLine("Startup 1");
@@ -352,7 +359,8 @@ bool initGraphics(bool skipIntro)
                                         "The area inside your window borders should be at least 632 by 481 "
                                         "pixels.\r\nPlease enlarge the window."));
     }
-    if (!loadScreenBitmaps())
+    // A game waiting to be played builds the counter sheets for its own forces as it is read.
+    if (!loadScreenBitmaps(gameWaitsOnCommandLine ? CounterSheets::leaveForLater : CounterSheets::build))
         return false;
     if (!rebuildScreenBuffers(true))
         return false;
@@ -509,6 +517,11 @@ bool startProgram(const ProgramRequest& request)
 
     startLine("Before InitGraphics");
     holdStartUpPictures();
+    {
+        const CommandLineFile file = parseCommandLineFile(request.commandLine);
+        gameWaitsOnCommandLine =
+            file.error.empty() && !file.path.empty() && file.kind != CommandLineFile::Kind::None;
+    }
     if (!initGraphics(shellOptions.noIntro)) {
         releaseStartUpPicturesUnlessAGameWaits();
         startLine("graphicsInit failed");
@@ -547,6 +560,8 @@ bool startProgram(const ProgramRequest& request)
 
 void endProgram()
 {
+    // A quit at once after the start still leaves the turn start's autosave.
+    writeOwedAutosave();
     shutdown();
     setPlayerPrompts(nullptr);
     programPrompts.reset();

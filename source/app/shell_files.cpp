@@ -3,6 +3,7 @@
 
 #include "app/dialog_prompts.h"
 #include "app/game_file_dialogs.h"
+#include "app/main_window_proc.h"
 #include "app/shell_settings.h"
 #include "app/sound_services.h"
 #include "app/text_log.h"
@@ -15,6 +16,7 @@
 #include "files/scenario_file.h"
 #include "files/scenario_loading.h"
 #include "graphics/graphics_release.h"
+#include "graphics/main_window_messages.h"
 #include "mapview/microview_gestures.h"
 #include "graphics/screen_buffers.h"
 #include "base/game_host.h"
@@ -81,8 +83,48 @@ void saveDebugGame(std::string_view name)
 {
     if (playMode == 'y')
         return;
-    // Written while the player waits (the turn start's autosave comes before the map is up).
+    // Written while the player waits.
     writeGameFileQuietly(isGameInPlay() ? kFileSavedGame : kFileScenario, debugSavePath(name), GzipEffort::quickest);
+}
+
+namespace {
+
+enum class OwedAutosave { none, waiting, posted };
+OwedAutosave owedAutosave = OwedAutosave::none;
+
+}  // namespace
+
+void saveTurnStartAutosave()
+{
+    // With both sides played by the computer no notice waits for the player after the frame: the
+    // computer moves at once, so the save cannot wait.
+    if (computerSides == 3) {
+        owedAutosave = OwedAutosave::none;
+        saveDebugGame("auto");
+        return;
+    }
+    owedAutosave = OwedAutosave::waiting;
+}
+
+void postOwedAutosaveOnceShown()
+{
+    if (owedAutosave != OwedAutosave::waiting || !firstMapFrameShown())
+        return;
+    owedAutosave = OwedAutosave::posted;
+    platform::postMessage(mainWindow, kMsgWriteOwedAutosave);
+}
+
+void writeOwedAutosave()
+{
+    if (owedAutosave == OwedAutosave::none)
+        return;
+    owedAutosave = OwedAutosave::none;
+    saveDebugGame("auto");
+}
+
+bool autosaveOwed()
+{
+    return owedAutosave != OwedAutosave::none;
 }
 
 const std::string& lastScenarioPath()

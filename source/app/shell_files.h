@@ -25,6 +25,18 @@ void saveDebugGame(std::string_view name);
 // The path saveDebugGame writes.
 std::string debugSavePath(std::string_view name);
 
+// The turn start's autosave ("auto"), owed until the new side's map frame is on screen, so the
+// player sees the map without waiting for the save: once the frame is shown a posted message writes
+// it, and whatever comes first of these writes it before: input, the side's "Begin turn" notice
+// closed, another save, the program's end. Nothing the player does is handled before it is written.
+// With both sides played by the computer it is written at once.
+void saveTurnStartAutosave();
+// Posts the owed autosave's message once the first map frame is shown; does nothing else.
+void postOwedAutosaveOnceShown();
+// Writes the owed autosave now, if one is owed.
+void writeOwedAutosave();
+bool autosaveOwed();
+
 // Lets the player choose a game file of the dialog kind and loads it: the loader's result, or 0
 // when nothing was loaded (a refused file gets the "NOT LOADABLE" alert; unless the kind is 1,
 // no side is left to the computer). `largeFile` is set for a file of size class 3.

@@ -75,6 +75,12 @@ void WindowHost::logLine(std::string_view category, std::string_view line)
 
 void WindowHost::saveDebugGame(std::string_view tag)
 {
+    if (tag == "auto") {
+        saveTurnStartAutosave();
+        return;
+    }
+    // Saves keep their order: one owed comes first.
+    writeOwedAutosave();
     ::saveDebugGame(tag);
 }
 
@@ -137,6 +143,7 @@ void WindowHost::presentScreen()
     // The computer's move animates inside one long call: the window must show it now.
     ::presentScreen(false, true);
     copyScreenToWindow(true, true);
+    postOwedAutosaveOnceShown();
 }
 
 void WindowHost::showStatusLine(int line, std::string_view text)
@@ -246,6 +253,8 @@ bool WindowHost::isKeyDown(HostKey key)
 void WindowHost::showNotice(std::string_view title, std::string_view text, std::string_view button)
 {
     askButtons(mainWindow, title, text, {std::string(button)});
+    // What follows a notice may change the game; a scripted answer closes it without input.
+    writeOwedAutosave();
 }
 
 RunInput WindowHost::takeComputerRunInput()

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include <openssl/crypto.h>
@@ -65,6 +66,45 @@ bool storeDerived(Field& field, std::string_view text)
         return false;
     }
     std::memcpy(field, form.data(), form.size());
+    return true;
+}
+
+// The last clear text derived by a save, and its derived form. Every load gives both forces the
+// default password again, and each derivation costs a twentieth of a second of the start-up: within
+// one run that text takes the one derived form (one salt) for both forces and every later game.
+// Only in memory; the text is wiped when another takes its place.
+struct LastDerivation {
+    std::mutex lock;
+    std::array<char, kTurnPasswordTextSize + 1> text{};
+    std::size_t length = 0;
+    Form form{};
+    bool held = false;
+};
+
+LastDerivation& lastDerivation()
+{
+    // Never torn down: a save at exit may still ask for it.
+    static auto* last = new LastDerivation;
+    return *last;
+}
+
+bool storeClearTextDerived(Field& field, std::string_view text)
+{
+    LastDerivation& last = lastDerivation();
+    const std::string cut = cutUtf8(text, kTurnPasswordTextSize);
+    const std::lock_guard<std::mutex> hold(last.lock);
+    if (!last.held || last.length != cut.size() || std::memcmp(last.text.data(), cut.data(), cut.size()) != 0) {
+        Field derived{};
+        if (!storeDerived(derived, cut)) {
+            return false;
+        }
+        OPENSSL_cleanse(last.text.data(), last.text.size());
+        std::memcpy(last.text.data(), cut.data(), cut.size());
+        last.length = cut.size();
+        std::memcpy(last.form.data(), derived, last.form.size());
+        last.held = true;
+    }
+    std::memcpy(field, last.form.data(), last.form.size());
     return true;
 }
 
@@ -140,7 +180,7 @@ bool deriveClearTurnPasswords(GameRecord& game)
         if (!isValidUtf8(text)) {
             tryAnsiToUtf8(std::string(text), text);
         }
-        if (!storeDerived(field, text)) {
+        if (!storeClearTextDerived(field, text)) {
             return false;
         }
     }

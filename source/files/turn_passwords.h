@@ -36,8 +36,10 @@ bool turnPasswordMatches(int force, std::string_view text);
 // a second.
 void giveDefaultTurnPasswords(GameRecord& game);
 
-// Derives every password still held as clear text, with a new salt each: the save calls it before
-// the game record is written. False when a salt or key could not be made; the game cannot then be
+// Derives every password still held as clear text: the save calls it before the game record is
+// written. Within one run a text takes one derived form, its salt made by the first derivation: the
+// default password that every load gives both forces is derived once. A password set with
+// setTurnPassword always gets a salt of its own. False when a salt or key could not be made; the game cannot then be
 // saved without its passwords in the clear.
 bool deriveClearTurnPasswords(GameRecord& game);
 

@@ -225,7 +225,30 @@ void releaseMicrotiles()
         e.bitmap->current = UberBitmapImage{};
 }
 
-bool loadScreenBitmaps()
+namespace {
+
+bool counterSheetsLeftForLater = false;
+
+// The counter sheets are built for every size at once, whatever the view.
+void buildViewCounterSheets()
+{
+    counterSheetsLeftForLater = false;
+    if (currentViewMode != 0)
+        loadIconSet(0, false);
+    loadIconSet(currentViewMode, false);
+    regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
+    selectCounterVariant(currentViewMode);
+}
+
+}  // namespace
+
+void buildCounterSheetsLeftForLater()
+{
+    if (counterSheetsLeftForLater)
+        buildViewCounterSheets();
+}
+
+bool loadScreenBitmaps(CounterSheets sheets)
 {
     const platform::SystemMetrics metrics = platform::systemMetrics();
     const int maxX = pictureOptions.maxScreenX != 0 ? pictureOptions.maxScreenX
@@ -270,12 +293,10 @@ bool loadScreenBitmaps()
     loadMicrotiles();
     equipment256Bitmap.Make(equipment256Bitmap.baseName(), "");
 
-    // The counter sheets are built for every size at once, whatever the view.
-    if (currentViewMode != 0)
-        loadIconSet(0, false);
-    loadIconSet(currentViewMode, false);
-    regenerateCounterBitmaps(programState == kStateMapEditor, currentViewMode);
-    selectCounterVariant(currentViewMode);
+    if (sheets == CounterSheets::build)
+        buildViewCounterSheets();
+    else
+        counterSheetsLeftForLater = true;
 
     popupSaveUnder = platform::Surface(kPopupMaxWidth, kPopupMaxHeight);
     captureSurface = platform::Surface(kCaptureSide, kCaptureSide);

@@ -24,8 +24,14 @@ extern platform::Surface captureSurface;
 inline constexpr int kMicrotileFeatureCount = 35;
 extern const std::array<UberBitmap*, kMicrotileFeatureCount> microtileSheets;
 
-// The screen set; false when "outerPlaque" has no picture (the screen cannot be drawn).
-bool loadScreenBitmaps();
+// The screen set; false when "outerPlaque" has no picture (the screen cannot be drawn). Its last
+// part, the view's map set and the counter sheets built from it, can be left for later: the
+// start-up does so when a game waits to be played, whose own graphics set-up builds them for its
+// forces.
+enum class CounterSheets { build, leaveForLater };
+bool loadScreenBitmaps(CounterSheets sheets = CounterSheets::build);
+// Builds the part left for later, if it was: the entry screen calls it before it is shown.
+void buildCounterSheetsLeftForLater();
 bool releaseScreenBitmaps();
 // A picture of the screen set as drawing needs it: the set leaves some to be read here, when they
 // are first drawn, with the pixels the set's own load gives. Any other picture is returned as it is.

@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kMsgEntryScreen = 1031;
 inline constexpr std::uint32_t kMsgPresent = 1032;          // no case: every message copies a dirty screen
 inline constexpr std::uint32_t kMsgPanelRedraw = 1033;      // no case: a map-side panel redraws itself
 inline constexpr std::uint32_t kMsgArmDelayedRedraw = 1034; // arms timer 3
+inline constexpr std::uint32_t kMsgWriteOwedAutosave = 1035; // the turn start's autosave, after the first frame
 inline constexpr std::uint32_t kMsgInputDrained = 40266;    // no case: queued input was drained
 
 inline constexpr std::uint32_t kTimerMusic = 1;             // 2000 ms, its own callback

@@ -99,14 +99,19 @@ protected:
     static std::string sampleScenario() { return std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce"; }
 
     // Started as a player starts `zarvonne --play "<sample>"`: the start-up, then the queue handled
-    // until the game is in play. Call through ASSERT_NO_FATAL_FAILURE.
-    void startPlayingSample()
+    // until the game is in play. `beforeFirstAnswer` runs once the queue is idle, before the
+    // first question is answered. Call through ASSERT_NO_FATAL_FAILURE.
+    void startPlayingSample(std::function<void()> beforeFirstAnswer = {})
     {
         ASSERT_TRUE(std::filesystem::exists(sampleScenario()));
         ASSERT_TRUE(startProgram(ProgramRequest{ZARVONNE_PROGRAM_FILE, "--play \"" + sampleScenario() + "\""}));
         started_ = true;
         // A question the start asks would wait for the player: it is answered with Escape.
-        whenIdle([this] { answerStartQuestions(); });
+        whenIdle([this, look = std::move(beforeFirstAnswer)] {
+            if (look)
+                look();
+            answerStartQuestions();
+        });
         for (int i = 0; i < 20 && programState != kStatePlay; ++i)
             handlePending();
         platform::killTimer(mainWindow, kIdleStepTimer);

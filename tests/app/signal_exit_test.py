@@ -1,7 +1,8 @@
 """SIGINT and SIGTERM end the real program through its close path: started headless with a temporary HOME,
 a game in play is saved to Saves/"Interrupted Save.sal" with a line in the log and the exit code is 0;
 at the entry screen nothing is saved. With ZARVONNE_EXIT_AT_FIRST_FRAME=1 the program ends by itself the
-same way once the map is on screen, past the side start's box. Usage: signal_exit_test.py PROGRAM SCENARIO"""
+same way once the map is on screen, past the side start's box. A game in play leaves the turn start's
+autosave however soon it ends. Usage: signal_exit_test.py PROGRAM SCENARIO"""
 import os
 import shutil
 import signal
@@ -58,14 +59,15 @@ def run_case(program, arguments, signal_number, ready_line, home):
 def main():
     program, scenario = sys.argv[1:3]
     cases = [
-        # name, arguments, signal, what the log says once the program is there, the save expected
-        ("SIGINT in play", ["--play", scenario], signal.SIGINT, "SetState:SideStart", "Interrupted Save.sal"),
-        ("SIGTERM in play", ["--play", scenario], signal.SIGTERM, "SetState:SideStart", "Interrupted Save.sal"),
-        ("SIGTERM at the entry screen", [], signal.SIGTERM, "After InitGraphics", None),
-        ("first-frame switch in play", ["--play", scenario], None, None, None),
+        # name, arguments, signal, what the log says once the program is there, the save expected,
+        # whether the turn start's autosave is left (it is written after the first map frame)
+        ("SIGINT in play", ["--play", scenario], signal.SIGINT, "SetState:SideStart", "Interrupted Save.sal", True),
+        ("SIGTERM in play", ["--play", scenario], signal.SIGTERM, "SetState:SideStart", "Interrupted Save.sal", True),
+        ("SIGTERM at the entry screen", [], signal.SIGTERM, "After InitGraphics", None, False),
+        ("first-frame switch in play", ["--play", scenario], None, None, None, True),
     ]
     failures = []
-    for name, arguments, signal_number, ready_line, expected in cases:
+    for name, arguments, signal_number, ready_line, expected, autosave in cases:
         home = tempfile.mkdtemp(prefix="zarvonne-signal-")
         try:
             code = run_case(program, arguments, signal_number, ready_line, home)
@@ -79,6 +81,9 @@ def main():
                 problems.append("no %s in Saves (holds %s)" % (expected, saved))
             if expected and "Interrupted: the game was saved to" not in log:
                 problems.append("no log line about the save")
+            if ("auto.sal" in saved) != autosave:
+                problems.append("the turn start's autosave is %s (Saves holds %s)" %
+                                ("missing" if autosave else "there", saved))
             if not expected and any(n.startswith("Interrupted Save") for n in saved):
                 problems.append("saved although nothing was in play: %s" % saved)
             if signal_number is not None and "Signal %d" % signal_number not in log:

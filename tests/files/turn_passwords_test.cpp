@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,15 +164,77 @@ TEST_F(TurnPasswordsTest, Saves_HoldNoPasswordText)
         EXPECT_EQ(fieldOf(streams[1], force), fieldOf(streams[0], force)) << force;
     }
 
-    // A new game with the same default saved again: another salt, another key.
+    // A new game saved again in the same run: the password chosen again gets another salt and key;
+    // the default keeps the one derived form of this run.
     scenarioFile.resetGameRecord();
     ASSERT_TRUE(setTurnPassword(0, "Zq-chosen-word"));
     const auto again = folder_ / "again.pbl";
     ASSERT_TRUE(writeGameFile(kFileTurn, again));
     const auto stream = gunzipFile(again);
-    for (const int force : {0, 1}) {
-        EXPECT_NE(fieldOf(stream, force), fieldOf(streams[0], force)) << force;
+    EXPECT_NE(fieldOf(stream, 0), fieldOf(streams[0], 0));
+    EXPECT_EQ(fieldOf(stream, 1), fieldOf(streams[0], 1));
+    for (const std::string_view word : {"Zq-default", "Zq-chosen"}) {
+        EXPECT_FALSE(holds(stream, word)) << word;
     }
+}
+
+// The default password every load gives both forces is derived once in a run: both forces' stored
+// forms are that one derivation and verify the default, in every later game too; a password set by
+// the player, even the default's text, gets a salt of its own; another default text is derived anew.
+TEST_F(TurnPasswordsTest, DefaultPassword_DerivedOnceSharedByBothForcesAndLaterGames)
+{
+    // Texts within the 16 bytes a password counts.
+    setDefaultTurnPassword("Zq-shared-dflt");
+    scenarioFile.resetGameRecord();
+    ASSERT_TRUE(deriveClearTurnPasswords(scenarioFile.game));
+    const auto& fields = scenarioFile.game.pbemPasswords;
+    const std::string shared(fields[0], kTurnPasswordFieldSize);
+    EXPECT_EQ(shared[0], '\x01');
+    EXPECT_EQ(std::string(fields[1], kTurnPasswordFieldSize), shared);
+    for (const int force : {0, 1}) {
+        EXPECT_TRUE(turnPasswordMatches(force, "Zq-shared-dflt")) << force;
+    }
+    EXPECT_FALSE(turnPasswordMatches(1, "Zq-shared-dfLt"));
+
+    struct Case {
+        const char* step;
+        std::function<void()> change;
+        std::string_view text[2];  // what each force's password is then
+        bool sharedForm[2];        // whether each force's field is still the shared derivation
+    };
+    const Case cases[] = {
+        {"a new game", [] { scenarioFile.resetGameRecord(); }, {"Zq-shared-dflt", "Zq-shared-dflt"}, {true, true}},
+        {"force 1 sets the default's text", [] { ASSERT_TRUE(setTurnPassword(0, "Zq-shared-dflt")); },
+         {"Zq-shared-dflt", "Zq-shared-dflt"}, {false, true}},
+        {"force 2 changes it", [] { ASSERT_TRUE(setTurnPassword(1, "Zq-changed")); },
+         {"Zq-shared-dflt", "Zq-changed"}, {false, false}},
+        {"another new game", [] { scenarioFile.resetGameRecord(); }, {"Zq-shared-dflt", "Zq-shared-dflt"}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_TRUE(deriveClearTurnPasswords(scenarioFile.game)) << c.step;
+        for (const int force : {0, 1}) {
+            const std::string field(fields[force], kTurnPasswordFieldSize);
+            EXPECT_EQ(field[0], '\x01') << c.step << " " << force;
+            EXPECT_EQ(field == shared, c.sharedForm[force]) << c.step << " " << force;
+            // A form of its own: its own salt, and it verifies its own text (the shared one was
+            // verified above).
+            if (!c.sharedForm[force]) {
+                EXPECT_NE(field.substr(1, kTurnPasswordSaltSize), shared.substr(1, kTurnPasswordSaltSize))
+                    << c.step << " " << force;
+                EXPECT_TRUE(turnPasswordMatches(force, c.text[force])) << c.step << " " << force;
+            }
+        }
+    }
+
+    // Another default: derived anew, again once for both.
+    setDefaultTurnPassword("Zq-next-dflt");
+    scenarioFile.resetGameRecord();
+    ASSERT_TRUE(deriveClearTurnPasswords(scenarioFile.game));
+    EXPECT_NE(std::string(fields[0], kTurnPasswordFieldSize), shared);
+    EXPECT_EQ(std::string(fields[1], kTurnPasswordFieldSize), std::string(fields[0], kTurnPasswordFieldSize));
+    EXPECT_TRUE(turnPasswordMatches(1, "Zq-next-dflt"));
+    EXPECT_FALSE(turnPasswordMatches(1, "Zq-shared-dflt"));
 }
 
 // A file written before the derived form: its clear passwords open it, the next save derives them.

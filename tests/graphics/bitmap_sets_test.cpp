@@ -176,6 +176,56 @@ TEST_F(PictureSetTest, ScreenSet_FrameByContrast_PlaquesStandInWhileMissing)
     EXPECT_FALSE(loadSplashBackground(splash, "titleBackground"));  // contrast 2: none
 }
 
+// The screen set's last part left for later (a game waits to be played): nothing of it is built
+// until asked for, and then the same pictures as a whole load's; asked for again, or after a whole
+// load, it builds nothing.
+TEST_F(PictureSetTest, ScreenSet_CounterSheetsLeftForLater_BuildTheSamePicturesWhenAskedFor)
+{
+    struct Case {
+        int state;
+        int view;
+    };
+    const Case cases[] = {{kStateEntryScreen, 0}, {kStateMapEditor, 0}, {kStatePlay, 1}};
+    const auto formsNow = [] {
+        std::vector<DrawnForm> forms;
+        for (const UberBitmap& sheet : counterSheets)
+            forms.push_back(drawnForm(sheet));
+        for (const UberBitmap* b : {&counterNumbers, &counterPipsBitmap, &mapNumbersBitmap})
+            forms.push_back(drawnForm(*b));
+        return forms;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        programState = c.state;
+        currentViewMode = c.view;
+        disposeAllBitmaps();
+        ASSERT_TRUE(loadScreenBitmaps());
+        const std::vector<DrawnForm> whole = formsNow();
+        const int wholeView = currentViewMode;
+        ASSERT_TRUE(counterNumbers.hasImage());
+
+        disposeAllBitmaps();
+        currentViewMode = c.view;
+        ASSERT_TRUE(loadScreenBitmaps(CounterSheets::leaveForLater));
+        EXPECT_FALSE(counterNumbers.hasImage());
+        EXPECT_FALSE(counterPipsBitmap.hasImage());
+        EXPECT_TRUE(outerPlaqueBitmap.hasImage());
+        buildCounterSheetsLeftForLater();
+        EXPECT_TRUE(formsNow() == whole);
+        EXPECT_EQ(currentViewMode, wholeView);
+
+        const BitmapHandle numbers = counterNumbers.current.image;
+        buildCounterSheetsLeftForLater();
+        EXPECT_EQ(counterNumbers.current.image, numbers);
+        disposeAllBitmaps();
+        ASSERT_TRUE(loadScreenBitmaps(CounterSheets::leaveForLater));
+        ASSERT_TRUE(loadScreenBitmaps());
+        const BitmapHandle built = counterNumbers.current.image;
+        buildCounterSheetsLeftForLater();
+        EXPECT_EQ(counterNumbers.current.image, built);
+    }
+}
+
 TEST_F(PictureSetTest, ScreenSet_ADamagedOuterPlaque_FailsTheLoad)
 {
     writeBytes("outerPlaque.bmp", {'B', 'M', 0, 1, 2});
