@@ -401,7 +401,9 @@ def toolkit_box(screen, known, what):
                 continue
             name = subprocess.run(["xdotool", "getwindowname", candidate], env=screen.env, capture_output=True,
                                   text=True).stdout.strip()
-            if name and not name.startswith("Zarvonne"):
+            # The game's own windows and its untitled popups (the tooltip carries the program's
+            # name) are not the box being waited for.
+            if name and not name.lower().startswith("zarvonne"):
                 found["id"], found["name"] = candidate, name
                 return True
         return False
@@ -439,10 +441,15 @@ def load_saved_game(screen, home):
     width, height, rows = screen.capture("before-save")
     known = visible_windows(screen)
     open_file_menu(screen, "a")
-    if toolkit_box(screen, known, "the save file dialog") is None:
+    save_dialog = toolkit_box(screen, known, "the save file dialog")
+    if save_dialog is None:
         return check("load a saved game", False, "no file dialog after File > Save Game As")
     screen.xdotool("type", "--delay", "20", path)
-    screen.key("Return")
+    # As with the load below: on a busy machine the file box's completion may take the first Return.
+    for _ in range(3):
+        screen.key("Return")
+        if poll("the save file dialog closed", lambda: save_dialog not in visible_windows(screen), 10):
+            break
     if not poll("the game saved", lambda: os.path.isfile(path) and os.path.getsize(path) > 0):
         return check("load a saved game", False, "%s was not written" % path)
     _, _, before = screen.capture("before-load")
