@@ -28,11 +28,21 @@ DclReadFunction readerOf(const std::uint8_t* data, std::size_t size, std::size_t
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::size_t position = 0;
-    std::size_t produced = 0;
-    dclExplode(readerOf(data, size, position), [&](const std::uint8_t*, std::size_t n) {
-        produced += n;
-        return produced <= kOutputLimit;
+    std::vector<std::uint8_t> pieces;
+    const DclResult inPieces = dclExplode(readerOf(data, size, position), [&](const std::uint8_t* p, std::size_t n) {
+        pieces.insert(pieces.end(), p, p + n);
+        return pieces.size() <= kOutputLimit;
     });
+    // Straight into a buffer of the same limit: a stream taken either way gives the same bytes.
+    static std::vector<std::uint8_t> flat(kOutputLimit);
+    std::size_t produced = 0;
+    position = 0;
+    const DclResult inPlace = dclExplodeInto(readerOf(data, size, position), flat.data(), flat.size(), produced);
+    if ((inPieces == DclResult::ok) != (inPlace == DclResult::ok) ||
+        (inPlace == DclResult::ok &&
+         (produced != pieces.size() || (produced > 0 && std::memcmp(flat.data(), pieces.data(), produced) != 0)))) {
+        std::abort();
+    }
 
     if (size < 1) {
         return 0;

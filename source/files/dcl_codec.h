@@ -35,6 +35,10 @@ DclResult dclImplode(const DclReadFunction& read, const DclWriteFunction& write,
 // input after the end marker is left unread by the decoder but may have been fetched already.
 // Never reads or writes outside its own buffers, whatever the input holds.
 DclResult dclExplode(const DclReadFunction& read, const DclWriteFunction& write);
+// The same stream exploded straight into `out`, which serves as the history as well: no piece is
+// copied out. writeRefused as soon as the stream holds more than `capacity` bytes; `produced` says
+// how many were written (on failure, how far the writing got).
+DclResult dclExplodeInto(const DclReadFunction& read, std::uint8_t* out, std::size_t capacity, std::size_t& produced);
 
 // A short English description of a result, for logs.
 const char* dclResultText(DclResult result);

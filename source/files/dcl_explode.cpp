@@ -3,6 +3,7 @@
 #include "files/dcl_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -22,6 +23,24 @@ public:
     // Returns false only when the read function misbehaved.
     bool fill(unsigned wanted)
     {
+        if (count_ >= wanted) {
+            return true;
+        }
+        // Whole bytes up to 56 bits at one step while the piece has them: the byte loop below costs
+        // a check per byte, which the instrumented builds that fuzz the readers pay many times over.
+        if (size_ - position_ >= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, buffer_ + position_, sizeof word);
+            if constexpr (std::endian::native == std::endian::big) {
+                word = __builtin_bswap64(word);
+            }
+            // Never more than 7 bytes, so that the bits already held fit beside them.
+            const unsigned take = (63 - count_) / 8;
+            bits_ |= (word & ((std::uint64_t{1} << (8 * take)) - 1)) << count_;
+            position_ += take;
+            count_ += 8 * take;
+            return true;
+        }
         while (count_ < wanted) {
             if (position_ == size_) {
                 if (done_) {
@@ -62,11 +81,22 @@ private:
     unsigned count_ = 0;
 };
 
+// Writes either into a window handed out in pieces, or straight into the caller's buffer, which
+// then is its own history: a block read whole into place is never copied a second time.
 class Exploder {
 public:
-    Exploder(const DclReadFunction& read, const DclWriteFunction& write) : in_(read), write_(write) {}
+    Exploder(const DclReadFunction& read, const DclWriteFunction& write)
+        : in_(read), write_(&write), window_(new std::uint8_t[kHistory + kOutputPiece]), out_(window_.get()),
+          capacity_(kHistory + kOutputPiece)
+    {
+    }
+    Exploder(const DclReadFunction& read, std::uint8_t* out, std::size_t capacity)
+        : in_(read), out_(out), capacity_(capacity)
+    {
+    }
 
     DclResult run();
+    std::uint64_t produced() const { return produced_; }
 
 private:
     // Takes n plain bits; false when the input ends first.
@@ -75,12 +105,16 @@ private:
     bool decode(const DecodeEntry* table, unsigned tableBits, unsigned& symbol);
     bool flush();
     bool slideIfFull();
+    // Whether `n` more bytes fit; a window always has room after its slide.
+    bool roomFor(std::size_t n) const { return n <= capacity_ - used_; }
 
     BitReader in_;
-    const DclWriteFunction& write_;
-    std::uint8_t window_[kHistory + kOutputPiece];
-    std::size_t used_ = 0;     // bytes in window_
-    std::size_t flushed_ = 0;  // window_ below this has been handed out
+    const DclWriteFunction* write_ = nullptr;  // null: the output is the caller's buffer
+    std::unique_ptr<std::uint8_t[]> window_;
+    std::uint8_t* out_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;     // bytes in out_
+    std::size_t flushed_ = 0;  // out_ below this has been handed out
     std::uint64_t produced_ = 0;
     bool readFailed_ = false;
 };
@@ -118,8 +152,8 @@ bool Exploder::decode(const DecodeEntry* table, unsigned tableBits, unsigned& sy
 
 bool Exploder::flush()
 {
-    if (used_ > flushed_) {
-        if (!write_(window_ + flushed_, used_ - flushed_)) {
+    if (write_ != nullptr && used_ > flushed_) {
+        if (!(*write_)(out_ + flushed_, used_ - flushed_)) {
             return false;
         }
         flushed_ = used_;
@@ -130,13 +164,13 @@ bool Exploder::flush()
 // Keeps room for the longest match: hands out the window and keeps only the history.
 bool Exploder::slideIfFull()
 {
-    if (used_ + kEndMarkerLength <= sizeof window_) {
+    if (write_ == nullptr || used_ + kEndMarkerLength <= capacity_) {
         return true;
     }
     if (!flush()) {
         return false;
     }
-    std::memmove(window_, window_ + used_ - kHistory, kHistory);
+    std::memmove(out_, out_ + used_ - kHistory, kHistory);
     used_ = kHistory;
     flushed_ = kHistory;
     return true;
@@ -164,7 +198,10 @@ DclResult Exploder::run()
             return DclResult::readFailed;
         }
         if (!ascii && in_.available() >= 9 && (in_.peek(1) == 0)) {
-            window_[used_++] = static_cast<std::uint8_t>(in_.peek(9) >> 1);
+            if (!roomFor(1)) {
+                return DclResult::writeRefused;
+            }
+            out_[used_++] = static_cast<std::uint8_t>(in_.peek(9) >> 1);
             in_.drop(9);
             ++produced_;
             continue;
@@ -184,7 +221,10 @@ DclResult Exploder::run()
             } else if (!bits(8, literal)) {
                 return ended();
             }
-            window_[used_++] = static_cast<std::uint8_t>(literal);
+            if (!roomFor(1)) {
+                return DclResult::writeRefused;
+            }
+            out_[used_++] = static_cast<std::uint8_t>(literal);
             ++produced_;
             continue;
         }
@@ -209,7 +249,10 @@ DclResult Exploder::run()
         if (distance > produced_ || distance > used_) {
             return DclResult::corruptData;
         }
-        std::uint8_t* to = window_ + used_;
+        if (!roomFor(length)) {
+            return DclResult::writeRefused;
+        }
+        std::uint8_t* to = out_ + used_;
         const std::uint8_t* from = to - distance;
         if (distance >= length) {
             std::memcpy(to, from, length);
@@ -237,4 +280,16 @@ DclResult dclExplode(const DclReadFunction& read, const DclWriteFunction& write)
     }
     auto exploder = std::make_unique<Exploder>(read, write);
     return exploder->run();
+}
+
+DclResult dclExplodeInto(const DclReadFunction& read, std::uint8_t* out, std::size_t capacity, std::size_t& produced)
+{
+    produced = 0;
+    if (!read || (out == nullptr && capacity > 0)) {
+        return DclResult::badParameters;
+    }
+    auto exploder = std::make_unique<Exploder>(read, out, capacity);
+    const DclResult result = exploder->run();
+    produced = static_cast<std::size_t>(exploder->produced());
+    return result;
 }

@@ -59,27 +59,21 @@ bool readImplodedBlock(PlainFile& file, void* target, std::size_t n)
     const std::uint32_t length = static_cast<std::uint32_t>(lengthBytes[0]) | (static_cast<std::uint32_t>(lengthBytes[1]) << 8) |
                                  (static_cast<std::uint32_t>(lengthBytes[2]) << 16) |
                                  (static_cast<std::uint32_t>(lengthBytes[3]) << 24);
-    if (length > kImplodeBufferSize) {
+    // A block longer than what is left of the file is cut short: refused before a byte of it is
+    // exploded, where reading on would fill the target with 35 MB from the part that is there.
+    if (length > kImplodeBufferSize || length > file.remainingBytes()) {
         return false;
     }
     // The compressed bytes are read straight from the file, never more than the stored length.
     std::uint32_t remaining = length;
-    auto* out = static_cast<std::uint8_t*>(target);
     std::size_t total = 0;
-    const DclResult result = dclExplode(
+    const DclResult result = dclExplodeInto(
         [&](std::uint8_t* buffer, std::size_t capacity) {
             const std::size_t got = file.readSome(buffer, std::min<std::size_t>(capacity, remaining));
             remaining -= static_cast<std::uint32_t>(got);
             return got;
         },
-        [&](const std::uint8_t* piece, std::size_t size) {
-            if (size > n - total || size == 0) {
-                return size == 0;
-            }
-            std::memcpy(out + total, piece, size);
-            total += size;
-            return true;
-        });
+        static_cast<std::uint8_t*>(target), n, total);
     // Whatever the stream did not use still belongs to the block and must be in the file.
     if (result != DclResult::ok || !file.skip(remaining)) {
         return false;

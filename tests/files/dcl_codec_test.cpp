@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dcl_test;
 
 namespace {
@@ -94,6 +96,77 @@ TEST(DclCodec, RoundTripsEveryModeAndDictionarySize)
                 ASSERT_EQ(explode(packed, back), DclResult::ok);
                 EXPECT_TRUE(back == s.data);
             }
+        }
+    }
+}
+
+// Exploding straight into a buffer gives the bytes the pieces give, refuses what does not fit and
+// never writes past the buffer.
+TEST(DclCodec, ExplodeIntoABufferAgreesWithThePieces)
+{
+    struct Room {
+        const char* name;
+        std::size_t divisor;   // capacity: the exploded size divided by this, plus `extra`
+        std::ptrdiff_t extra;
+        bool fits;
+    } rooms[] = {{"exact", 1, 0, true}, {"one to spare", 1, 1, true}, {"one short", 1, -1, false}, {"half", 2, 0, false}};
+    constexpr std::size_t kGuard = 64;
+    for (const Sample& s : samples()) {
+        for (DclLiteralMode mode : {DclLiteralMode::binary, DclLiteralMode::ascii}) {
+            for (unsigned dictionary : kDclDictionarySizes) {
+                const Bytes packed = implode(s.data, mode, dictionary);
+                Bytes pieces;
+                ASSERT_EQ(explode(packed, pieces), DclResult::ok);
+                for (const Room& room : rooms) {
+                    SCOPED_TRACE(std::string(s.name) + " mode " + std::to_string(int(mode)) + " dict " +
+                                 std::to_string(dictionary) + " room " + room.name);
+                    const std::ptrdiff_t wanted = static_cast<std::ptrdiff_t>(pieces.size() / room.divisor) + room.extra;
+                    if (wanted < 0 || (!room.fits && pieces.empty())) {
+                        continue;
+                    }
+                    const auto capacity = static_cast<std::size_t>(wanted);
+                    Bytes out(capacity + kGuard, 0xA5);
+                    std::size_t position = 0;
+                    std::size_t produced = 0;
+                    const DclResult r = dclExplodeInto(reader(packed, position), out.data(), capacity, produced);
+                    EXPECT_EQ(std::count(out.begin() + static_cast<std::ptrdiff_t>(capacity), out.end(), 0xA5),
+                              static_cast<std::ptrdiff_t>(kGuard));
+                    if (room.fits) {
+                        ASSERT_EQ(r, DclResult::ok);
+                        ASSERT_EQ(produced, pieces.size());
+                        EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), out.begin()));
+                    } else {
+                        EXPECT_EQ(r, DclResult::writeRefused);
+                        EXPECT_LE(produced, capacity);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Hostile streams: the same verdict and, where one is taken, the same bytes either way.
+TEST(DclCodec, ExplodeIntoABufferGivesTheVerdictOfThePiecesOnGarbage)
+{
+    constexpr std::size_t kLongest = 600;
+    // every input bit yields at most one 518-byte match: room for all a stream can hold
+    Bytes out(kLongest * 8 * 518);
+    std::mt19937 rng(5);
+    for (int round = 0; round < 300; ++round) {
+        Bytes garbage = randomBytes(1 + rng() % kLongest, static_cast<unsigned>(round + 1000));
+        garbage[0] = static_cast<std::uint8_t>(rng() % 2);
+        if (garbage.size() > 1) {
+            garbage[1] = static_cast<std::uint8_t>(4 + rng() % 3);
+        }
+        SCOPED_TRACE(round);
+        Bytes pieces;
+        const DclResult expected = explode(garbage, pieces);
+        std::size_t position = 0;
+        std::size_t produced = 0;
+        ASSERT_EQ(dclExplodeInto(reader(garbage, position), out.data(), out.size(), produced), expected);
+        if (expected == DclResult::ok) {
+            ASSERT_EQ(produced, pieces.size());
+            EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), out.begin()));
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "files_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -207,6 +209,35 @@ TEST(ScenarioFileStream, HostilePlainBlocksFailCleanly)
     Bytes out;
     EXPECT_TRUE(readBlockAfterMagic(path, out, data.size()));
     EXPECT_TRUE(out == data);
+}
+
+TEST(ScenarioFileStream, BlockLongerThanTheRestOfTheFileIsRefusedBeforeAnyByteIsWritten)
+{
+    TempFolder folder;
+    const Bytes data = zeros(200000);
+    const Bytes packed = implode(data);
+    // Each file stores the whole stream's length but holds only part of it.
+    struct Case {
+        const char* name;
+        std::size_t kept;
+    } cases[] = {
+        {"one byte of the stream missing", packed.size() - 1},
+        {"half the stream", packed.size() / 2},
+        {"only the stream's two header bytes", 2},
+        {"nothing after the length", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / "cut.sce";
+        writeWholeFile(path, plainFileWithBlock(static_cast<std::uint32_t>(packed.size()),
+                                                Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(c.kept))));
+        ScenarioFileReader reader;
+        char magic[3];
+        Bytes out(data.size(), 0xA5);
+        ASSERT_TRUE(reader.open(path) && reader.plainMode() && reader.read(magic, 3));
+        EXPECT_FALSE(reader.readBlock(out.data(), out.size()));
+        EXPECT_EQ(std::count(out.begin(), out.end(), 0xA5), static_cast<std::ptrdiff_t>(out.size()));
+    }
 }
 
 TEST(ScenarioFileStream, BlockOfZeroBytesNeverReadsBack)
