@@ -147,6 +147,29 @@ void BM_OurExplode(benchmark::State& state)
     record(state, std::string("explode ") + sampleName(static_cast<int>(state.range(0))) + " ours", in.size(), packed.size(), s);
 }
 
+// Straight into the block's memory, as the game reads its plain blocks: beside the pieces above.
+void BM_OurExplodeInto(benchmark::State& state)
+{
+    const Bytes& in = sample(static_cast<int>(state.range(0)));
+    const Bytes packed = ourImplode(in);
+    Bytes out(in.size());
+    const double s = timed(state, [&] {
+        std::size_t pos = 0;
+        std::size_t produced = 0;
+        dclExplodeInto(
+            [&](std::uint8_t* b, std::size_t cap) {
+                const std::size_t n = std::min(cap, packed.size() - pos);
+                std::memcpy(b, packed.data() + pos, n);
+                pos += n;
+                return n;
+            },
+            out.data(), out.size(), produced);
+    });
+    if (out != in) state.SkipWithError("explode differs");
+    record(state, std::string("explode ") + sampleName(static_cast<int>(state.range(0))) + " into", in.size(),
+           packed.size(), s);
+}
+
 #ifdef ZARVONNE_HAVE_STORMLIB
 void BM_StormImplode(benchmark::State& state)
 {
@@ -180,6 +203,7 @@ BENCHMARK(BM_StormExplode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 #endif
 BENCHMARK(BM_OurImplode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OurExplode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OurExplodeInto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::filesystem::path scratchFile()
 {
@@ -259,6 +283,7 @@ void printSummary()
     const std::pair<const char*, const char*> pairs[][2] = {
         {{"implode map ours", "implode map StormLib"}}, {{"implode random ours", "implode random StormLib"}},
         {{"explode map ours", "explode map StormLib"}}, {{"explode random ours", "explode random StormLib"}},
+        {{"explode map into", "explode map ours"}},    {{"explode random into", "explode random ours"}},
         {{"gzip write map stream", "gzip write map zlib"}}, {{"gzip write random stream", "gzip write random zlib"}},
         {{"gzip read map stream", "gzip read map zlib"}},   {{"gzip read random stream", "gzip read random zlib"}},
     };
