@@ -48,13 +48,29 @@ int blockStart(int force, int formation)
 
 // A reference to a unit index of the force, moved by the map; references elsewhere stay.
 template <typename Int>
-void remapUnitRef(Int& value, int force, const UnitMap& map)
+Int remappedUnitRef(Int value, int force, const UnitMap& map)
 {
     const int local = static_cast<int>(value) - force * kUnitsPerForce;
     if (local < 0 || local >= kUnitsPerForce)
-        return;
+        return value;
     const int moved = map[static_cast<std::size_t>(local)];
-    value = static_cast<Int>(moved == kRemovedUnit ? kNoUnit : force * kUnitsPerForce + moved);
+    return static_cast<Int>(moved == kRemovedUnit ? kNoUnit : force * kUnitsPerForce + moved);
+}
+
+// Written only when it changes: after an undo snapshot the first write to each page of the tables
+// costs a fault, and the next snapshot copies every page written, the formation records' long
+// objective tracks with their slots.
+template <typename Int>
+void storeIfChanged(Int& field, Int value)
+{
+    if (field != value)
+        field = value;
+}
+
+template <typename Int>
+void remapUnitRef(Int& value, int force, const UnitMap& map)
+{
+    storeIfChanged(value, remappedUnitRef(value, force, map));
 }
 
 }  // namespace
@@ -200,9 +216,8 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
                 inUse[static_cast<std::size_t>(unit - units)] = isValidUnit(unit);
             remapUnitRef(unit->parent, force, refs);
             remapUnitRef(unit->next, force, refs);
-            std::uint32_t link = unit->cycleLink & 0x7FFFFFFFu;
-            remapUnitRef(link, force, refs);
-            unit->cycleLink = (unit->cycleLink & 0x80000000u) | link;
+            const std::uint32_t link = remappedUnitRef(unit->cycleLink & 0x7FFFFFFFu, force, refs);
+            storeIfChanged(unit->cycleLink, (unit->cycleLink & 0x80000000u) | link);
         }
     };
     if (ordered) {
@@ -251,16 +266,17 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
                 leftFormation = f;
                 leftSlot = k;
             }
-            remapUnitRef(slot, force, refs);
+            std::int32_t value = remappedUnitRef(slot, force, refs);
             if (prune) {
-                const int local = slot - base;
+                const int local = value - base;
                 const bool kept = local >= 0 && local < kUnitsPerForce ? inUse[static_cast<std::size_t>(local)]
-                                                                       : slotHoldsValidUnit(slot);
+                                                                       : slotHoldsValidUnit(value);
                 if (!kept)
-                    slot = kNoUnit;
+                    value = kNoUnit;
             }
-            if (slot >= 0 && slot < kUnitCount)
-                unitFormationIndex[slot] = static_cast<std::int16_t>(f);
+            storeIfChanged(slot, value);
+            if (value >= 0 && value < kUnitCount)
+                unitFormationIndex[value] = static_cast<std::int16_t>(f);
         }
     }
     if (leaving != kNoUnit && leftFormation != kNoFormation) {
