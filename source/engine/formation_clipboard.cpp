@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "engine/unit_table_edits.h"
 #include "model/formation_table.h"
@@ -76,6 +77,9 @@ void remapUnitRef(Int& value, int force, const UnitMap& map)
 }  // namespace
 
 namespace {
+
+// From so many records written in one move their pages are counted as written in one step.
+constexpr int kManyWrittenRecords = 256;
 
 // The map keeps the order of the records it keeps, each place inside the force.
 bool keepsOrder(const UnitMap& map)
@@ -202,6 +206,14 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     std::vector<bool> inUse(prune ? kUnitsPerForce : 0, false);
     if (prune && !slotHoldsValidUnit(leaving))
         leaving = kNoUnit;
+    // From the first record that moves on, every record is written (moved, or freed at the end):
+    // when they are many, their pages count as written at once, not one fault each.
+    int firstMoved = 0;
+    while (firstMoved < kUnitsPerForce && firstMoved < static_cast<int>(map.size()) &&
+           map[static_cast<std::size_t>(firstMoved)] == firstMoved)
+        ++firstMoved;
+    if (kUnitsPerForce - firstMoved >= kManyWrittenRecords)
+        announceWholeTableWrite(units + firstMoved, sizeof(CUnitType) * static_cast<std::size_t>(kUnitsPerForce - firstMoved));
     const bool ordered = keepsOrder(map);
     UnitMap safeMap = ordered ? UnitMap{} : map;
     if (!ordered) {
