@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/formation_clipboard.h"
+#include "engine/undo_snapshot.h"
 #include "engine/unit_table_edits.h"
 #include "equipment/equipment_record.h"
 #include "files/new_scenario.h"
@@ -187,6 +188,40 @@ void BM_CutAndPasteBigFormation(benchmark::State& state)
     });
 }
 BENCHMARK(BM_CutAndPasteBigFormation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// As the editor runs them: each change after its undo snapshot, every page clean when it starts
+// (the put-back is followed by a snapshot outside the measured time). Argument 0 as above; the
+// second, 1: the snapshot before the paste and the one the next change takes, which copy what the
+// cut and the paste wrote, are measured too; 0: they are not, only the two changes are.
+void BM_CutAndPasteBigFormationSnapshotFirst(benchmark::State& state)
+{
+    const Tables& tables = state.range(0) == 0 ? fullForces() : sortedForces();
+    const bool snapshotsMeasured = state.range(1) != 0;
+    const auto snapshot = [&state, snapshotsMeasured] {
+        if (!snapshotsMeasured)
+            state.PauseTiming();
+        saveUndoSnapshot();
+        if (!snapshotsMeasured)
+            state.ResumeTiming();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        tables.putBack();
+        saveUndoSnapshot();
+        state.ResumeTiming();
+        selectedUnit = unitAt(kSmallFormation);
+        selectedFormation = &formationTable[0][1];
+        cutCurrentFormation();
+        if (clipboardUnitCount() != kBigFormation)
+            std::abort();
+        snapshot();
+        pasteFormation();
+        snapshot();
+        benchmark::ClobberMemory();
+    }
+    tables.putBack();
+}
+BENCHMARK(BM_CutAndPasteBigFormationSnapshotFirst)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshMovementAllowances(benchmark::State& state)
 {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "engine/unit_table_edits.h"
 #include "model/formation_table.h"
@@ -48,18 +49,37 @@ int blockStart(int force, int formation)
 
 // A reference to a unit index of the force, moved by the map; references elsewhere stay.
 template <typename Int>
-void remapUnitRef(Int& value, int force, const UnitMap& map)
+Int remappedUnitRef(Int value, int force, const UnitMap& map)
 {
     const int local = static_cast<int>(value) - force * kUnitsPerForce;
     if (local < 0 || local >= kUnitsPerForce)
-        return;
+        return value;
     const int moved = map[static_cast<std::size_t>(local)];
-    value = static_cast<Int>(moved == kRemovedUnit ? kNoUnit : force * kUnitsPerForce + moved);
+    return static_cast<Int>(moved == kRemovedUnit ? kNoUnit : force * kUnitsPerForce + moved);
+}
+
+// Written only when it changes: after an undo snapshot the first write to each page of the tables
+// costs a fault, and the next snapshot copies every page written, the formation records' long
+// objective tracks with their slots.
+template <typename Int>
+void storeIfChanged(Int& field, Int value)
+{
+    if (field != value)
+        field = value;
+}
+
+template <typename Int>
+void remapUnitRef(Int& value, int force, const UnitMap& map)
+{
+    storeIfChanged(value, remappedUnitRef(value, force, map));
 }
 
 }  // namespace
 
 namespace {
+
+// From so many records written in one move their pages are counted as written in one step.
+constexpr int kManyWrittenRecords = 256;
 
 // The map keeps the order of the records it keeps, each place inside the force.
 bool keepsOrder(const UnitMap& map)
@@ -186,6 +206,14 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
     std::vector<bool> inUse(prune ? kUnitsPerForce : 0, false);
     if (prune && !slotHoldsValidUnit(leaving))
         leaving = kNoUnit;
+    // From the first record that moves on, every record is written (moved, or freed at the end):
+    // when they are many, their pages count as written at once, not one fault each.
+    int firstMoved = 0;
+    while (firstMoved < kUnitsPerForce && firstMoved < static_cast<int>(map.size()) &&
+           map[static_cast<std::size_t>(firstMoved)] == firstMoved)
+        ++firstMoved;
+    if (kUnitsPerForce - firstMoved >= kManyWrittenRecords)
+        announceWholeTableWrite(units + firstMoved, sizeof(CUnitType) * static_cast<std::size_t>(kUnitsPerForce - firstMoved));
     const bool ordered = keepsOrder(map);
     UnitMap safeMap = ordered ? UnitMap{} : map;
     if (!ordered) {
@@ -200,9 +228,8 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
                 inUse[static_cast<std::size_t>(unit - units)] = isValidUnit(unit);
             remapUnitRef(unit->parent, force, refs);
             remapUnitRef(unit->next, force, refs);
-            std::uint32_t link = unit->cycleLink & 0x7FFFFFFFu;
-            remapUnitRef(link, force, refs);
-            unit->cycleLink = (unit->cycleLink & 0x80000000u) | link;
+            const std::uint32_t link = remappedUnitRef(unit->cycleLink & 0x7FFFFFFFu, force, refs);
+            storeIfChanged(unit->cycleLink, (unit->cycleLink & 0x80000000u) | link);
         }
     };
     if (ordered) {
@@ -251,16 +278,17 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
                 leftFormation = f;
                 leftSlot = k;
             }
-            remapUnitRef(slot, force, refs);
+            std::int32_t value = remappedUnitRef(slot, force, refs);
             if (prune) {
-                const int local = slot - base;
+                const int local = value - base;
                 const bool kept = local >= 0 && local < kUnitsPerForce ? inUse[static_cast<std::size_t>(local)]
-                                                                       : slotHoldsValidUnit(slot);
+                                                                       : slotHoldsValidUnit(value);
                 if (!kept)
-                    slot = kNoUnit;
+                    value = kNoUnit;
             }
-            if (slot >= 0 && slot < kUnitCount)
-                unitFormationIndex[slot] = static_cast<std::int16_t>(f);
+            storeIfChanged(slot, value);
+            if (value >= 0 && value < kUnitCount)
+                unitFormationIndex[value] = static_cast<std::int16_t>(f);
         }
     }
     if (leaving != kNoUnit && leftFormation != kNoFormation) {

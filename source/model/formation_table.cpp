@@ -335,8 +335,10 @@ void pruneFormationUnits(int side)
                 __builtin_prefetch(&unitTable[slot].status);
                 __builtin_prefetch(&unitTable[slot].slots[0]);
             }
+        // A slot already empty is left unwritten: after an undo snapshot the first write to a
+        // page costs a fault, and the next snapshot copies the page, objective tracks and all.
         for (std::int32_t& slot : formation.units)
-            if (!slotHoldsValidUnit(slot))
+            if (slot != kNoUnit && !slotHoldsValidUnit(slot))
                 slot = kNoUnit;
     }
 }

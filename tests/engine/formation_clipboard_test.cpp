@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/formation_table.h"
+#include "base/written_pages.h"
+#include "engine/undo_snapshot.h"
+#include "files/game_records_watch.h"
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
@@ -360,4 +363,68 @@ TEST_F(FormationClipboard, PruningInTheMoveMatchesPruningFirst)
                 << "formation " << f % kFormationsPerForce << " of force " << f / kFormationsPerForce;
     }
     start.putBack();
+}
+
+// After an undo snapshot the first write to each page of the tables costs a fault and the next
+// snapshot copies the page, long objective tracks and all: a move or prune that rewrites a value
+// with itself must leave its page unwritten. Each case watches tables the operation has no value
+// to change in, and expects no page of them reported.
+TEST_F(FormationClipboard, ValuesThatStayAreNotRewritten)
+{
+    // The undo's watch and the loaders' count own these pages while they run: a page has one watcher.
+    setUndoWriteTracking(false);
+    giveUpGameRecordWatch();
+    static UnitMap same(kUnitsPerForce);
+    for (int i = 0; i < kUnitsPerForce; ++i)
+        same[static_cast<std::size_t>(i)] = i;
+    // Links, a cycle and an event inside the force that a move keeping every place must keep.
+    builder.formation(1, 0, 0, 0, 0);
+    unitAt(3)->next = 4;
+    unitAt(5)->cycleLink = 6u | 0x80000000u;
+    eventTable[2].effect = 12;
+    eventTable[2].value = 7;
+    resetFormationIndex(0);
+    resetFormationIndex(1);
+    pruneFormationUnits();
+    // Only the whole pages inside a table: the pages at its ends hold its neighbours too.
+    const auto within = [](void* begin, std::size_t bytes) {
+        constexpr std::uintptr_t kPage = 4096;
+        const auto first = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kPage - 1);
+        return MemoryRange{reinterpret_cast<void*>(first), end - first};
+    };
+    const MemoryRange otherFormations = within(&formationTable[1][0], sizeof formationTable[1]);
+    const MemoryRange allFormations = within(&formationTable[0][0], sizeof formationTable);
+    const MemoryRange units = within(unitTable, sizeof(CUnitType) * kUnitsPerForce);
+    const MemoryRange heads = within(hexUnitHead, sizeof hexUnitHead);
+    const MemoryRange events = within(eventTable, sizeof eventTable);
+    struct Case {
+        const char* name;
+        std::vector<MemoryRange> watched;
+        void (*operation)();
+    };
+    const Case cases[] = {
+        {"a prune of slots already pruned", {allFormations}, [] { pruneFormationUnits(); }},
+        {"a move where every record stays", {allFormations, units, heads, events},
+         [] { relocateForceUnits(0, same, {}); }},
+        {"the same with the prune", {allFormations, units, heads, events},
+         [] { relocateForceUnits(0, same, {}, kNoUnit, true); }},
+        {"a cut in the other force", {otherFormations}, [] { cutCurrentFormation(); }},
+        {"a paste in the other force", {otherFormations}, [] { pasteFormation(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrittenPages pages;
+        if (!pages.start(c.watched)) {
+            setUndoWriteTracking(true);
+            GTEST_SKIP() << "no written-page reports here";
+        }
+        c.operation();
+        std::vector<PageRun> written;
+        ASSERT_TRUE(pages.takeWritten(written));
+        EXPECT_TRUE(written.empty()) << written.size() << " runs of pages written";
+    }
+    // The cut and the paste did their work: the five units are back in a formation.
+    EXPECT_EQ(formationUnitCount(0, 0) + formationUnitCount(0, 1) + formationUnitCount(0, 2), 18);
+    setUndoWriteTracking(true);
 }
