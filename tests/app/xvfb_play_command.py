@@ -309,6 +309,7 @@ def run_checks(screen, game, home, graphics):
     # dialog may scroll the map to keep its unit in view, so its box is what changes when Escape
     # closes it, not what changed when it opened.
     _, _, before = screen.capture("before-u")
+    windows_before_u = visible_windows(screen)
     screen.move(*hover)
     screen.key("u")
     seen = {"box": None, "title": 0, "through": 1.0, "shown": None}
@@ -330,6 +331,32 @@ def run_checks(screen, game, home, graphics):
 
         poll("the unit dialog drawn whole", settled)
         shown = seen["shown"]
+        # The pointer rests over one of the dialog's buttons: its tooltip is a popup window of its
+        # own, captured by its id (over the game's window a capture shows what it covers as black).
+        # The default balloon is dark and translucent with light text: painted once the text shows.
+        tip = {"colours": 0, "text": 0, "seen": []}
+
+        def tooltip_painted():
+            for candidate in visible_windows(screen) - windows_before_u - {screen.window}:
+                path = os.path.join(screen.out_dir, "%02d-tooltip.xwd" % screen.count)
+                if subprocess.run(["xwd", "-id", candidate, "-silent", "-out", path], env=screen.env).returncode:
+                    continue
+                w, h, rows = xwd_image.read_xwd(path)
+                os.remove(path)
+                tip["seen"].append((w, h))
+                if w < 20 or h < 10 or w > width // 2:
+                    continue
+                tip["colours"] = xwd_image.distinct_colours(rows)
+                tip["text"] = sum(1 for row in rows for px in row if min(px) > 180)
+                if tip["colours"] >= 4 and tip["text"] >= 20:
+                    xwd_image.write_png(os.path.join(screen.out_dir, "%02d-tooltip.png" % screen.count), w, h, rows)
+                    return True
+            return False
+
+        poll("a button's tooltip painted", tooltip_painted)
+        check("button tooltip", tip["colours"] >= 4 and tip["text"] >= 20,
+              "%d colours, %d light text pixels in the tooltip's own window (popup sizes seen: %s)"
+              % (tip["colours"], tip["text"], sorted(set(tip["seen"]))))
         # The pointer over the dialog brings up a button's tooltip window, and without a window
         # manager a key goes to the window under the pointer: Escape is pressed over the menu bar's
         # empty end, where hovering changes nothing the game draws.
