@@ -9,7 +9,9 @@
 #include "dialogs/information/scenario_browser.h"
 #include "dialogs/information/scenario_text_dialogs.h"
 #include "dialogs/information/version_warning.h"
+#include "files/game_saves.h"
 #include "files/scenario_file.h"
+#include "model/loaded_scenario.h"
 #include "model/scenario_state.h"
 #include "graphics/presentation.h"
 #include "options/picture_options.h"
@@ -18,6 +20,7 @@
 #include "ui/scrolling_stack_panel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -194,6 +197,68 @@ TEST_F(ScenarioDialogsOnDisplayTest, BriefingAndEndOfScenarioShowTheSampleText)
         handlePending();
         EXPECT_EQ(dialogStack().size(), below);
     }
+}
+
+// Without a picture (maximum contrast) only the unseen spacer gives the picture column its
+// height: as high as the text rows shown beside it, up to each dialog's window of rows, 13 pixels
+// a row in the shipped document font. Pinned from the layout the dialogs had when the column held
+// a hidden copy of every row.
+TEST_F(ScenarioDialogsOnDisplayTest, PictureColumnIsAsHighAsTheRowsShownBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(loadSample());
+    const int contrast = pictureOptions.textContrast;
+    pictureOptions.textContrast = 2;
+    struct Case {
+        const char* what;
+        int sentences;  // of 62 characters: about five lines of 37 for three
+        bool victory;
+        std::size_t lines;
+        int height;
+    };
+    const Case cases[] = {
+        {"one line", 0, false, 1, 13},
+        {"a few lines", 3, false, 6, 78},
+        {"a few lines at the end", 3, true, 6, 78},
+        {"a window of the briefing", 10, false, 18, 234},
+        {"longer than the briefing's window", 40, false, 71, 234},
+        {"longer than the end's window", 40, true, 71, 208},
+    };
+    const std::size_t below = dialogStack().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "One line.";
+        if (c.sentences > 0)
+            text.clear();
+        for (int i = 0; i < c.sentences; ++i)
+            text += "A sentence of the briefing that wraps over the narrow column. ";
+        std::memset(scenarioFile.header.description, 0, sizeof scenarioFile.header.description);
+        std::memset(scenarioFile.header.outcomesLose, 0, sizeof scenarioFile.header.outcomesLose);
+        std::memcpy(scenarioFile.header.description, text.data(), text.size());
+        std::memcpy(scenarioFile.header.outcomesLose, text.data(), text.size());
+        const std::string file = (home_ / "Columns.sce").string();
+        ASSERT_TRUE(writeGameFile(kFileScenario, file));
+        setLoadedScenarioPath(file);
+        std::shared_ptr<ScenarioTextDialog> dialog;
+        if (c.victory)
+            dialog = std::make_shared<GameVictory>(scenarioFile.header, ScenarioOutcome::Force2Wins);
+        else
+            dialog = std::make_shared<GameDescription>(scenarioFile.header);
+        pushDialog(dialog);
+        shown(c.what);
+        ASSERT_TRUE(dialog->fileRead);
+        EXPECT_EQ(dialog->lines().size(), c.lines);
+        const BaseStackPanel& column = *dialog->rightColumn->dataPanel;
+        EXPECT_EQ(column.effectiveHeight(), c.height);
+        EXPECT_EQ(column.effectiveWidth(), 0);
+        // The text rows beside it span the same height.
+        const BaseStackPanel& rows = *dialog->leftColumn->dataPanel;
+        ASSERT_FALSE(rows.children.empty());
+        EXPECT_EQ(rows.children.back()->bottom() - rows.children.front()->top(), c.height);
+        send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+        handlePending();
+        EXPECT_EQ(dialogStack().size(), below);
+    }
+    pictureOptions.textContrast = contrast;
 }
 
 TEST_F(ScenarioDialogsOnDisplayTest, VersionWarningShowsItsRowsAndCheckBox)

@@ -255,7 +255,19 @@ ScenarioTextColumn::ScenarioTextColumn(ScenarioTextDialog& dialog, bool pictureS
     visibleRows = rows;
 }
 
-int ScenarioTextColumn::rowCount() const { return static_cast<int>(dialog.lines().size()); }
+int ScenarioTextColumn::rowCount() const
+{
+    // The picture side holds one row: the spacer standing in for the text's rows.
+    const auto lines = static_cast<int>(dialog.lines().size());
+    return pictureSide ? std::min(lines, 1) : lines;
+}
+
+int ScenarioTextColumn::shownRowsHeight() const
+{
+    const int rows = std::min(static_cast<int>(dialog.lines().size()), visibleRows);
+    // A text row is as high as the font's line with its spacing above and below, whatever it says.
+    return rows * (dialogTextExtent(font, std::string()).height + 2 * font.Spacing);
+}
 
 std::string ScenarioTextColumn::lineText(int row) const { return dialog.lineText(row); }
 
@@ -277,20 +289,13 @@ void ScenarioTextColumn::buildRowCells(BaseStackPanel& rowPanel, int row)
         TextLinesListPanel::buildRowCells(rowPanel, row);
         return;
     }
+    // The picture side only needs the text column's height: one unseen spacer as high as the
+    // rows shown beside it, rather than a hidden copy of every row to build, lay out and free.
     rowPanel.alignment = 0;
-    auto* cell = rowPanel.addChildPanel(
-        new StaticStackPanel(true, 1, -1, -1, kSizeStretch, pictureSide ? kSizeStretch : -1, 0,
-                             pictureSide ? nullptr : "addOneLinePanel"));
-    auto* text = cell->addChildPanel(new TextListComponent(SizeAtLayout{}, lineText(row), 0, font, "TextList"));
-    text->updateTextSizeAtLayout(row, 8);
-    text->preferredWidth = kSizeStretch;
-    text->marginX = 0;
-    text->marginY = font.Spacing;
-    // The picture side's rows only give it the text column's height.
-    if (pictureSide) {
-        text->visible = false;
-        text->enabled = false;
-    }
+    auto* spacer = rowPanel.addChildPanel(new BaseComponent("rowsSpacer"));
+    spacer->setPreferredSize(0, shownRowsHeight());
+    spacer->visible = false;
+    spacer->enabled = false;
 }
 
 void ScenarioTextColumn::rebuildVisibleRows()

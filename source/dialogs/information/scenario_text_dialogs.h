@@ -61,7 +61,7 @@ std::string_view outcomeText(const ScenarioHeader& header, ScenarioOutcome outco
 class ScenarioTextDialog;
 
 // One column of a scenario text dialog: the text on the left over its background, or on the right
-// the scenario's picture with invisible rows that give it the text column's height.
+// the scenario's picture over an invisible spacer that gives it the text column's height.
 class ScenarioTextColumn : public TextLinesListPanel {
 public:
     ScenarioTextColumn(ScenarioTextDialog& dialog, bool pictureSide, int rows, const char* name);
@@ -71,6 +71,8 @@ public:
     std::shared_ptr<BaseStackPanel> createDataPanel() override;
     void buildRowCells(BaseStackPanel& rowPanel, int row) override;
     void rebuildVisibleRows() override;
+    // The height of the text rows shown at once: the picture side's spacer takes it.
+    int shownRowsHeight() const;
 
     ScenarioTextDialog& dialog;
     bool pictureSide;

@@ -140,9 +140,10 @@ protected:
         std::vector<std::string> rows;
         for (const ComponentPtr& row : column.dataPanel->children)
             for (const ComponentPtr& cell : dynamic_cast<BaseStackPanel&>(*row).children)
-                for (const ComponentPtr& text : dynamic_cast<BaseStackPanel&>(*cell).children)
-                    if (auto* t = dynamic_cast<TextListComponent*>(text.get()))
-                        rows.push_back(t->visible ? t->text : "(hidden)");
+                if (auto* panel = dynamic_cast<BaseStackPanel*>(cell.get()))
+                    for (const ComponentPtr& text : panel->children)
+                        if (auto* t = dynamic_cast<TextListComponent*>(text.get()))
+                            rows.push_back(t->visible ? t->text : "(hidden)");
         return rows;
     }
     static bool hasText(const std::string& text)
@@ -171,8 +172,8 @@ TEST_F(ScenarioTextDialogTest, BriefingCommandShowsTheLoadedFilesTextAndEitherKe
             EXPECT_TRUE(hasText("SCENARIO BRIEFING"));
             EXPECT_TRUE(hasText("Kursk"));
             EXPECT_EQ(shownRows(*top().leftColumn), (std::vector<std::string>{std::string(30, 'a'), std::string(10, 'b')}));
-            // The picture side repeats the rows unseen, for the height.
-            EXPECT_EQ(shownRows(*top().rightColumn), (std::vector<std::string>{"(hidden)", "(hidden)"}));
+            // The picture side holds no copy of the text: an unseen spacer gives it the height.
+            EXPECT_EQ(shownRows(*top().rightColumn), std::vector<std::string>{});
             EXPECT_EQ(top().leftColumn->visibleRows, kDescriptionRows);
             EXPECT_FALSE(top().showCloseBox);
             seen = true;
