@@ -212,8 +212,21 @@ void CombatDialogNew::showOrdersBeneath()
     for (int i = 0; i < std::clamp(plan.otherCount, 0, kPlanOthers); ++i)
         if (const CUnitType* unit = unitAt(std::abs(plan.others[i])); isUnitInTable(unit))
             redrawHex(unit->column, unit->row, true, true, true);
-    // What shows through the planner's pictures is the map as it now stands.
-    readBackgroundAgain();
+    // What shows through the planner's pictures is the map as it now stands. A content whose
+    // size changed gets a new background read whole by the refresh that follows, so reading it
+    // here as well would compose the screen beneath twice.
+    if (!sizeChangesAtRefresh())
+        readBackgroundAgain();
+}
+
+bool CombatDialogNew::sizeChangesAtRefresh()
+{
+    const platform::Surface* picture = bitmap();
+    if (root == nullptr || picture == nullptr)
+        return false;
+    root->layoutTree();
+    const Box box = rootBox();
+    return box.width != picture->width() || box.height != picture->height();
 }
 
 void CombatDialogNew::buildTitle(BaseStackPanel& panel)

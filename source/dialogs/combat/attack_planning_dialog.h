@@ -95,6 +95,9 @@ public:
 
 private:
     bool stepCombat(bool forward);
+    // Whether the content as it now stands lays out to another size than the picture drawn last
+    // (the refresh then reads the background anew).
+    bool sizeChangesAtRefresh();
 };
 
 // Finds or chooses the planned combat and shows the planner: without a unit, the hex's first

@@ -293,13 +293,24 @@ void tableReadOrder(const std::vector<CUnitType*>& units, std::vector<std::uint3
     indices.resize(units.size());
     std::uint32_t lowest = kUnitCount;
     std::uint32_t highest = 0;
+    // A list just collected lies in table order already: its reading order is its own.
+    bool inOrder = true;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(getUnitIndex(units[i]));
         indices[i] = index;
         if (index != kNoUnit) {
+            inOrder = inOrder && index >= highest;
             lowest = std::min(lowest, index);
             highest = std::max(highest, index);
+        } else {
+            inOrder = false;
         }
+    }
+    order.resize(units.size());
+    if (inOrder) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        return;
     }
     const std::uint32_t outside = lowest <= highest ? highest - lowest + 1 : 0;
     KeptSpace<std::uint32_t, 2> startStore;
@@ -312,10 +323,29 @@ void tableReadOrder(const std::vector<CUnitType*>& units, std::vector<std::uint3
     std::uint32_t at = 0;
     for (std::uint32_t& s : start)
         at += std::exchange(s, at);
-    order.resize(units.size());
     for (std::size_t i = 0; i < indices.size(); ++i)
         order[start[indices[i]]++] = static_cast<std::uint32_t>(i);
 }
+
+namespace {
+
+// One byte of a lead that the records do not all share: a pass of the radix sort.
+struct LeadDigit {
+    enum Word : std::uint8_t { Second, First, Group } word;
+    std::uint8_t shift;
+};
+
+std::size_t leadDigitOf(const SortLeadRecord& r, LeadDigit d)
+{
+    switch (d.word) {
+    case LeadDigit::Second: return static_cast<std::size_t>((r.second >> d.shift) & 0xFF);
+    case LeadDigit::First: return static_cast<std::size_t>((r.first >> d.shift) & 0xFF);
+    case LeadDigit::Group: return static_cast<std::size_t>((r.group >> d.shift) & 0xFF);
+    }
+    return 0;
+}
+
+}  // namespace
 
 void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadRecord>& spare)
 {
@@ -333,28 +363,47 @@ void radixSortByLead(std::vector<SortLeadRecord>& records, std::vector<SortLeadR
         groupAll &= r.group;
         groupAny |= r.group;
     }
+    // A byte in which every record has the same bits orders nothing. The rest, least significant
+    // first.
+    std::array<LeadDigit, 20> digits{};
+    std::size_t passes = 0;
+    const auto keepDiffering = [&](LeadDigit::Word word, std::uint64_t differing, int bits) {
+        for (int shift = 0; shift < bits; shift += 8)
+            if (((differing >> shift) & 0xFF) != 0)
+                digits[passes++] = {word, static_cast<std::uint8_t>(shift)};
+    };
+    keepDiffering(LeadDigit::Second, secondAll ^ secondAny, 64);
+    keepDiffering(LeadDigit::First, firstAll ^ firstAny, 64);
+    keepDiffering(LeadDigit::Group, groupAll ^ groupAny, 32);
+    if (passes == 0)
+        return;
+    // A pass's counts do not depend on the order the records are in, so every pass is counted in
+    // one read of the records instead of one read more per pass.
+    KeptSpace<std::array<std::uint32_t, 256>> countStore;
+    std::vector<std::array<std::uint32_t, 256>>& counts = countStore.space;
+    counts.assign(passes, {});
+    for (const SortLeadRecord& r : records)
+        for (std::size_t p = 0; p < passes; ++p)
+            ++counts[p][leadDigitOf(r, digits[p])];
     spare.resize(records.size());
-    const auto pass = [&](auto digitOf) {
-        std::array<std::uint32_t, 256> start{};
-        for (const SortLeadRecord& r : records)
-            ++start[digitOf(r)];
+    for (std::size_t p = 0; p < passes; ++p) {
+        std::array<std::uint32_t, 256>& start = counts[p];
         std::uint32_t at = 0;
         for (std::uint32_t& s : start)
             at += std::exchange(s, at);
-        for (const SortLeadRecord& r : records)
-            spare[start[digitOf(r)]++] = r;
+        const auto scatter = [&](auto digitOf) {
+            for (const SortLeadRecord& r : records)
+                spare[start[digitOf(r)]++] = r;
+        };
+        const int shift = digits[p].shift;
+        // Chosen once per pass, so that the loop over the records has no choice in it.
+        switch (digits[p].word) {
+        case LeadDigit::Second: scatter([shift](const SortLeadRecord& r) { return (r.second >> shift) & 0xFF; }); break;
+        case LeadDigit::First: scatter([shift](const SortLeadRecord& r) { return (r.first >> shift) & 0xFF; }); break;
+        case LeadDigit::Group: scatter([shift](const SortLeadRecord& r) { return (r.group >> shift) & 0xFFu; }); break;
+        }
         records.swap(spare);
-    };
-    // A byte in which every record has the same bits orders nothing.
-    for (int shift = 0; shift < 64; shift += 8)
-        if ((((secondAll ^ secondAny) >> shift) & 0xFF) != 0)
-            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.second >> shift) & 0xFF); });
-    for (int shift = 0; shift < 64; shift += 8)
-        if ((((firstAll ^ firstAny) >> shift) & 0xFF) != 0)
-            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.first >> shift) & 0xFF); });
-    for (int shift = 0; shift < 32; shift += 8)
-        if ((((groupAll ^ groupAny) >> shift) & 0xFF) != 0)
-            pass([shift](const SortLeadRecord& r) { return static_cast<std::size_t>((r.group >> shift) & 0xFF); });
+    }
 }
 
 std::string healthText(const CUnitType* unit)

@@ -532,15 +532,34 @@ TEST_F(AttackPlanningDialogTest, EachClickShowsWhatAWholeRedrawShows)
     }
 }
 
+// The pixels a fresh planner shows otherwise than `before` did, and how many of those `changedPlanner`
+// shows otherwise than the fresh one. The target's white ring, drawn on the map after a fresh
+// planner has read what lies beneath it, may show through the changed one only: not counted.
+struct FreshPlannerDifference {
+    int changed = 0;
+    int missed = 0;
+};
+FreshPlannerDifference freshPlannerDifference(const std::vector<platform::Pixel>& before,
+                                              const std::vector<platform::Pixel>& changedPlanner,
+                                              const std::vector<platform::Pixel>& fresh)
+{
+    const platform::Pixel kRingWhite = 0xFFFFFFFFu;
+    FreshPlannerDifference d;
+    for (std::size_t i = 0; i < fresh.size() && i < before.size() && i < changedPlanner.size(); ++i)
+        if (fresh[i] != before[i]) {
+            ++d.changed;
+            d.missed += changedPlanner[i] != fresh[i] && changedPlanner[i] != kRingWhite;
+        }
+    return d;
+}
+
 // What a planner opened afresh after a click shows differently from the planner before the click,
 // the clicked planner shows too: the map beneath shows through its pictures, with the marks of the
-// orders just given on the counters. (The target's white ring, drawn on the map after a fresh planner
-// has read what lies beneath it, may show through the clicked one only; its pixels are not counted.)
+// orders just given on the counters.
 TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClickedPlannerShows)
 {
     CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
     unit(0, kWestColumn, kTargetRow - 1);
-    const platform::Pixel kRingWhite = 0xFFFFFFFFu;
     for (const char* step : {"joined", "left"}) {
         // The map as it stands, with nothing an earlier test drew over it.
         window_frames::plainRedraw();
@@ -559,17 +578,43 @@ TEST_F(AttackPlanningDialogTest, WhatAFreshPlannerShowsChangedByAClickTheClicked
         const std::vector<platform::Pixel> fresh = window_frames::shownFrame();
         ASSERT_EQ(fresh.size(), clicked.size()) << step;
         ASSERT_EQ(fresh.size(), before.size()) << step;
-        int changed = 0;
-        int missed = 0;
-        for (std::size_t i = 0; i < fresh.size(); ++i)
-            if (fresh[i] != before[i]) {
-                ++changed;
-                missed += clicked[i] != fresh[i] && clicked[i] != kRingWhite;
-            }
-        EXPECT_GT(changed, 0) << step << ": the order's mark shows on a fresh planner";
-        EXPECT_EQ(missed, 0) << step;
+        const FreshPlannerDifference d = freshPlannerDifference(before, clicked, fresh);
+        EXPECT_GT(d.changed, 0) << step << ": the order's mark shows on a fresh planner";
+        EXPECT_EQ(d.missed, 0) << step;
         closeAllDialogs();
     }
+}
+
+// A rebuild that leaves the planner its size keeps its pictures, so the map beneath must be read
+// again by the rebuild itself: an order given to a unit on a neighbour hex shows through the
+// planner as a fresh planner shows it.
+TEST_F(AttackPlanningDialogTest, ARebuildOfTheSameSizeShowsTheMapBeneathAsItNowStands)
+{
+    CUnitType* attacker = unit(0, kWestColumn, kTargetRow);
+    CUnitType* other = unit(0, kWestColumn, kTargetRow - 1);
+    window_frames::plainRedraw();
+    std::shared_ptr<CombatDialogNew> dialog = open(attacker);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<platform::Pixel> before = window_frames::shownFrame();
+    const int width = dialog->width;
+    const int height = dialog->height;
+    // An order on another hex than the target: the plan and its figures stay as they were.
+    other->targetColumn = kTargetColumn - 2;
+    other->targetRow = kTargetRow - 1;
+    setUnitStatus(other, kStatusAttack);
+    dialog->contentChanged();
+    ASSERT_EQ(dialog->width, width) << "the rebuild keeps the size";
+    ASSERT_EQ(dialog->height, height);
+    const std::vector<platform::Pixel> rebuilt = window_frames::shownFrame();
+    closeAllDialogs();
+    ASSERT_NE(open(attacker), nullptr);
+    const std::vector<platform::Pixel> fresh = window_frames::shownFrame();
+    ASSERT_EQ(fresh.size(), rebuilt.size());
+    ASSERT_EQ(fresh.size(), before.size());
+    const FreshPlannerDifference d = freshPlannerDifference(before, rebuilt, fresh);
+    EXPECT_GT(d.changed, 0) << "the order's mark shows on a fresh planner";
+    EXPECT_EQ(d.missed, 0);
+    closeAllDialogs();
 }
 
 TEST(AttackPlanningEscarpments, MajorTowardsTopAndUpperLeft_MinorTowardsLowerRight)

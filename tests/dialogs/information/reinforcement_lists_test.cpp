@@ -348,6 +348,9 @@ TEST(TableReadOrder, PositionsByTableIndex_StableForRepeats_OthersLastInTheirOrd
          {2, 1, 3, 0}},
         {"the table's first and last", {u + kUnitCount - 1, u}, {1, 0}},
         {"a unit twice keeps its positions' order", {u + 8, u + 2, u + 8, u + 2}, {1, 3, 0, 2}},
+        {"in table order with a unit twice", {u, u + 2, u + 2, u + 5}, {0, 1, 2, 3}},
+        {"in table order but the last", {u + 1, u + 5, u + 9, u + 3}, {0, 3, 1, 2}},
+        {"in table order then one outside", {u + 1, u + 4, nullptr, u + 6}, {0, 1, 3, 2}},
         {"outside the table", {nullptr, u + 6, nullUnit, &outsider, u + 1}, {4, 1, 0, 2, 3}},
         {"only outside the table", {&outsider, nullptr}, {0, 1}},
     };
