@@ -2,6 +2,7 @@
 // view, the map buffer and the window after each kind of click are the frame a full redraw of the
 // same state gives, pixel for pixel.
 #include "engine/move_preview.h"
+#include "engine/path_step_list.h"
 #include "files/scenario_loading.h"
 #include "graphics/counter_sheets.h"
 #include "graphics/icon_sets.h"
@@ -12,6 +13,7 @@
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
+#include "model/shell_settings.h"
 #include "model/unit_table.h"
 #include "platform/main_window.h"
 
@@ -43,6 +45,8 @@ protected:
         savedComputerSides_ = computerSides;
         computerSides = 2;  // both sides played here: the formation highlight shows
         gameOptions.option[kOptionFogOfWar] = 0;
+        savedMoveDisplay_ = moveDisplayOptions;
+        moveDisplayOptions.movementPaths = true;
         // A map larger than the window: the changed hexes lie in the window's part, and the
         // formations' other stacks show around them.
         screenSize = LayoutSize{1000, 720};
@@ -50,6 +54,8 @@ protected:
     void TearDown() override
     {
         computerSides = savedComputerSides_;
+        clearPlannedPath();  // no marks left for the next test
+        moveDisplayOptions = savedMoveDisplay_;
         selectedUnit = nullUnit;
         selectedFormation = nullptr;
         MapViewTest::TearDown();
@@ -140,6 +146,7 @@ protected:
     }
 
     int savedComputerSides_ = 0;
+    MoveDisplayOptions savedMoveDisplay_;
 };
 
 struct ClickCase {
@@ -150,6 +157,19 @@ struct ClickCase {
 };
 
 void selectAt(MapHex hex) { ASSERT_TRUE(selectUnitAtHex(hex.column, hex.row)); }
+
+// The selected unit's route three hexes down from its hex marked, as pointing at a hex does after
+// the route search filled the step list; free steps, so any unit reaches all three.
+void showRouteFrom(MapHex from)
+{
+    pathStepList.entry[0] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row), 0};
+    for (int step = 1; step <= 3; ++step)
+        pathStepList.entry[step] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row + step),
+                                    0};
+    endPathStepListAt(4);
+    forgetPathPreview();
+    showMovePathPreview(from.column, from.row, from.column, from.row + 3, 0);
+}
 
 const ClickCase kClicks[] = {
     {"a unit after the selection was cleared", true,
@@ -181,13 +201,13 @@ const ClickCase kClicks[] = {
     {"another formation while a path is shown", true,
      [](const Picks& p) {
          selectAt(p.first);
-         showMovePathPreview(p.first.column, p.first.row, p.empty.column, p.empty.row, 0);
+         showRouteFrom(p.first);
          return p.otherFormation;
      }},
     {"back to the formation whose path is shown", true,
      [](const Picks& p) {
          selectAt(p.otherFormation);
-         showMovePathPreview(p.otherFormation.column, p.otherFormation.row, p.empty.column, p.empty.row, 0);
+         showRouteFrom(p.otherFormation);
          return p.first;
      }},
 };
@@ -228,7 +248,7 @@ TEST_F(SelectionRedrawTest, SelectionMarkedHexes_HoldEveryStepAndTheTargetOfTheP
     Picks picks;
     ASSERT_TRUE(showView(0, picks));
     selectAt(picks.first);
-    showMovePathPreview(picks.first.column, picks.first.row, picks.empty.column, picks.empty.row, 0);
+    showRouteFrom(picks.first);
     ASSERT_FALSE(pathPreviewMarks().empty());
     const std::vector<MapHex> marked = selectionMarkedHexes();
     const auto holds = [&marked](int column, int row) {
