@@ -203,20 +203,22 @@ bool HeldMapRedraws::moreThanUnitHexesAsked() { return heldMoreThanUnitHexes; }
 
 bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
 {
-    platform::Region region;
-    std::size_t inView = 0;
+    std::vector<platform::Rect> reaches;
     for (const MapHex& hex : hexes) {
         if (!isOnMap(hex.column, hex.row))
             continue;
         const LayoutPoint box = hexToScreen(hex.column, hex.row);
         if (!hexBoxInView(box))
             continue;
-        if (++inView > most)
+        if (reaches.size() == most)
             return false;
-        region = region.united(platform::Region(hexDrawingReach(box)));
+        reaches.push_back(hexDrawingReach(box));
     }
-    if (region.isEmpty())
+    if (reaches.empty())
         return true;
+    platform::Region region;
+    for (const platform::Rect& reach : reaches)
+        region = region.united(platform::Region(reach));
     // The present blends the edge arrows over the map buffer again: under them the ground is
     // drawn afresh first, as a full pass leaves it.
     if (screenLayout.frameworkPanelsOn != 0)
@@ -234,13 +236,8 @@ bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
     // Each hex's reach is shown whole: fewer, larger rectangles than the region's bands, and the
     // pixels between them are the full pass's already.
     std::vector<platform::Rect> shown;
-    for (const MapHex& hex : hexes) {
-        if (!isOnMap(hex.column, hex.row))
-            continue;
-        const LayoutPoint box = hexToScreen(hex.column, hex.row);
-        if (!hexBoxInView(box))
-            continue;
-        platform::Rect r = screenRectOfBuffer(hexDrawingReach(box));
+    for (const platform::Rect& reach : reaches) {
+        platform::Rect r = screenRectOfBuffer(reach);
         if (r.isEmpty())
             continue;
         // Overlapping reaches (a formation's neighbouring stacks) merge into one rectangle.
