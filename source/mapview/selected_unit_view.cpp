@@ -7,7 +7,6 @@
 #include "mapview/map_redraws.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
-#include "model/hex_stacks.h"
 #include "model/objective_tracks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
@@ -45,11 +44,10 @@ std::vector<MapHex> selectionMarkedHexes()
     // same number shows it too.
     if (mapOptions.formationHighlight == 1 && formation != nullptr) {
         const int number = formationIndex(formation);
-        for (int i = 0; i < kUnitCount && number < kFormationsPerForce; ++i) {
-            const CUnitType* unit = unitAt(i);
-            if (getUnitFormationIndex(unit) == number && isUnitOnMap(unit))
-                add(unit->column, unit->row);
-        }
+        // The number table first: a click reads it for every unit of both forces twice.
+        for (int i = 0; i < kUnitCount && number < kFormationsPerForce; ++i)
+            if (unitFormationIndex[i] == number && isUnitOnMap(unitAt(i)))
+                add(unitAt(i)->column, unitAt(i)->row);
     }
     for (const PreviewMark& mark : pathPreviewMarks())
         add(mark.column, mark.row);
