@@ -178,6 +178,29 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
     return copied || shown;
 }
 
+bool presentRects(const std::vector<platform::Rect>& rects)
+{
+    if (screenReady == 0 || !screenBuffersExist() || rects.empty())
+        return false;
+    bool copied = false;
+    for (const platform::Rect& r : rects)
+        copied = copyDrawingAroundMap(r.left, r.top, r.width(), r.height()) || copied;
+    // Blended once: a second blend over the same pixels would darken the arrows' soft edges.
+    if (screenLayout.frameworkPanelsOn != 0)
+        drawEdgeArrows(*mapBackBufferDc, 2);
+    platform::Rect all = rects.front();
+    for (const platform::Rect& r : rects) {
+        composeMapAndDialogsWithin(r);
+        all = platform::Rect{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+                             std::max(all.bottom, r.bottom)};
+        copied = copyBufferToWindow(r, false) || copied;
+    }
+    // One immediate show for all of them.
+    const platform::WindowRect shown{all.left, all.top, all.right, all.bottom};
+    platform::showWindowPixelsNow(mainWindow, shown);
+    return copied;
+}
+
 bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
 {
     if (screenReady == 0 || !screenBuffersExist())
@@ -306,10 +329,8 @@ void blitMapView(DrawContext& target, const platform::Rect& within)
     }
 }
 
-void drawEdgeArrows(DrawContext& dc, int inset)
+std::array<platform::Rect, 8> edgeArrowRects(int inset)
 {
-    if (programState == kStateEntryScreen)
-        return;
     const LayoutRect& f = mapViewFrame;
     const int left = f.x + 3 * inset;
     const int top = f.y + 3 * inset;
@@ -321,19 +342,30 @@ void drawEdgeArrows(DrawContext& dc, int inset)
     // cells in the picture, 10 pixels apart downwards.
     const platform::Point places[8] = {{centreX, top},    {right, top},   {right, centreY}, {right, bottom},
                                        {centreX, bottom}, {left, bottom}, {left, centreY},  {left, top}};
+    std::array<platform::Rect, 8> rects;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        rects[i] = platform::Rect::fromSize(places[i].x, places[i].y, 10, 10);
+    return rects;
+}
+
+void drawEdgeArrows(DrawContext& dc, int inset)
+{
+    if (programState == kStateEntryScreen)
+        return;
+    const std::array<platform::Rect, 8> places = edgeArrowRects(inset);
     const BitmapHandle& picture = screenArrowheadsBitmap.current.image;
     if (picture == nullptr || picture->width() < 10 || picture->height() < 80) {
         if (!arrowsMissingLogged) {
             arrowsMissingLogged = true;
             gameHost().logLine("Start    :", "Picture \"arrowheads\" missing: plain arrow marks drawn");
         }
-        for (const platform::Point& p : places)
-            dc.fillRect(platform::Rect::fromSize(p.x + 3, p.y + 3, 4, 4), platform::rgb(230, 220, 160));
+        for (const platform::Rect& p : places)
+            dc.fillRect(platform::Rect::fromSize(p.left + 3, p.top + 3, 4, 4), platform::rgb(230, 220, 160));
         return;
     }
     platform::DrawContext source(picture.get());
     for (int i = 0; i < 8; ++i)
-        platform::alphaBlend(dc, places[i].x, places[i].y, 10, 10, source, 0, i * 10, 10, 10);
+        platform::alphaBlend(dc, places[i].left, places[i].top, 10, 10, source, 0, i * 10, 10, 10);
 }
 
 void clearDrawClip()

@@ -5,12 +5,18 @@
 #include "platform/draw_target.h"
 #include "platform/geometry.h"
 
+#include <array>
+#include <vector>
+
 // Composes the screen: drawing buffer, the map view (in map states), the non-modal and then the
 // modal dialogs, once, when the buffer is next shown or read; unless `noPost`, marks the screen
 // dirty and asks the window to show it. False while the buffers are not ready.
 bool presentScreen(bool refreshDialogs, bool noPost);
 // The same for one rectangle, shown in the window at once; sets no flag and posts nothing.
 bool presentRect(int x, int y, int width, int height, bool refreshDialogs);
+// The same for several rectangles at once: the edge arrows are blended over the map buffer once
+// for all of them, as one rectangle's present does.
+bool presentRects(const std::vector<platform::Rect>& rects);
 // Composes (the whole screen or a rectangle) with the edge-scroll arrows; no window copy, no post.
 bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height);
 // The full redraw after mode changes, loads and dialog closes: shown at once.
@@ -38,6 +44,8 @@ void blitMapView(DrawContext& target, const platform::Rect& within);
 
 // The eight edge-scroll arrows around the map view frame (not on the entry screen).
 void drawEdgeArrows(DrawContext& dc, int inset);
+// Where drawEdgeArrows puts them: north, then clockwise to north-west, 10 pixels square each.
+std::array<platform::Rect, 8> edgeArrowRects(int inset);
 
 // The clip of the current drawing context: none, the map buffer rectangle, a rectangle.
 void clearDrawClip();

@@ -110,10 +110,11 @@ bool screenBuffersExist()
     return screenBufferDc != nullptr && mapBackBufferDc != nullptr && drawingBufferDc() != nullptr;
 }
 
-MapDrawPass::MapDrawPass()
+MapDrawPass::MapDrawPass(Options options)
 {
     if (!isMapState())
         return;
+    showsItself_ = options.showsItself;
     // Whether this pass counted is kept, so a state change during the pass cannot unbalance the depth.
     counted_ = true;
     saved_ = *currentDrawDc;
@@ -129,6 +130,8 @@ MapDrawPass::~MapDrawPass()
         return;
     if (--mapDrawNesting == 0) {
         *currentDrawDc = saved_;
+        if (showsItself_)
+            return;
         screenDirty = 1;
         platform::postMessage(mainWindow, kMsgPresent);
     }

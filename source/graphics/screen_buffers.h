@@ -66,7 +66,13 @@ bool screenBuffersExist();
 // opened outside the map states do nothing.
 class MapDrawPass {
 public:
-    MapDrawPass();
+    struct Options {
+        // The pass shows what it drew itself, rectangle by rectangle: its end asks for no present
+        // of the whole screen.
+        bool showsItself = false;
+    };
+    MapDrawPass() : MapDrawPass(Options{}) {}
+    explicit MapDrawPass(Options options);
     ~MapDrawPass();
     MapDrawPass(const MapDrawPass&) = delete;
     MapDrawPass& operator=(const MapDrawPass&) = delete;
@@ -74,4 +80,5 @@ public:
 private:
     DrawContext* saved_ = nullptr;
     bool counted_ = false;
+    bool showsItself_ = false;
 };

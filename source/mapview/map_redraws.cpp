@@ -44,8 +44,9 @@ bool hexBoxInView(LayoutPoint p)
            p.y <= mapBufferRect.y + mapBufferRect.height - mapPixelOffset.y - 1;
 }
 
-// Shows a rectangle of the map back buffer in the window at once.
-void presentBufferRect(const platform::Rect& area)
+// The window rectangle a rectangle of the map back buffer shows in, cut to the map area; empty
+// when none of it shows.
+platform::Rect screenRectOfBuffer(const platform::Rect& area)
 {
     const float zoom = mapZoom;
     const int x = static_cast<int>(std::floor(static_cast<float>(area.left - mapBufferRect.x - zoomOffset.x) * zoom)) +
@@ -58,9 +59,21 @@ void presentBufferRect(const platform::Rect& area)
     const int top = std::max(y, mapAreaRect.y);
     const int right = std::min(x + width, mapAreaRect.x + mapAreaRect.width);
     const int bottom = std::min(y + height, mapAreaRect.y + mapAreaRect.height);
-    if (right > left && bottom > top)
-        presentRect(left, top, right - left, bottom - top, false);
+    if (right <= left || bottom <= top)
+        return {};
+    return platform::Rect{left, top, right, bottom};
 }
+
+// Shows a rectangle of the map back buffer in the window at once.
+void presentBufferRect(const platform::Rect& area)
+{
+    const platform::Rect r = screenRectOfBuffer(area);
+    if (!r.isEmpty())
+        presentRect(r.left, r.top, r.width(), r.height(), false);
+}
+
+int heldRedrawDepth = 0;
+bool heldMoreThanUnitHexes = false;
 
 // The sound of an effect panned by where the hex lies across the map view (-1 left .. 1 right).
 float panForHex(LayoutPoint box)
@@ -178,10 +191,81 @@ void scrollWithMouse()
 BusyCursorScope::BusyCursorScope() { setBusyCursor(true); }
 BusyCursorScope::~BusyCursorScope() { setBusyCursor(false); }
 
+HeldMapRedraws::HeldMapRedraws()
+{
+    if (heldRedrawDepth++ == 0)
+        heldMoreThanUnitHexes = false;
+}
+
+HeldMapRedraws::~HeldMapRedraws() { --heldRedrawDepth; }
+
+bool HeldMapRedraws::moreThanUnitHexesAsked() { return heldMoreThanUnitHexes; }
+
+bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
+{
+    std::vector<platform::Rect> reaches;
+    for (const MapHex& hex : hexes) {
+        if (!isOnMap(hex.column, hex.row))
+            continue;
+        const LayoutPoint box = hexToScreen(hex.column, hex.row);
+        if (!hexBoxInView(box))
+            continue;
+        if (reaches.size() == most)
+            return false;
+        reaches.push_back(hexDrawingReach(box));
+    }
+    if (reaches.empty())
+        return true;
+    platform::Region region;
+    for (const platform::Rect& reach : reaches)
+        region = region.united(platform::Region(reach));
+    // The present blends the edge arrows over the map buffer again: under them the ground is
+    // drawn afresh first, as a full pass leaves it.
+    if (screenLayout.frameworkPanelsOn != 0)
+        for (const platform::Rect& arrow : edgeArrowRects(2))
+            region = region.united(platform::Region(arrow));
+    if (!isMapState()) {
+        drawMapViewRegion(region);
+        return true;
+    }
+    {
+        // What it draws is shown just below, rectangle by rectangle.
+        MapDrawPass pass({.showsItself = true});
+        drawMapViewRegion(region);
+    }
+    // Each hex's reach is shown whole: fewer, larger rectangles than the region's bands, and the
+    // pixels between them are the full pass's already.
+    std::vector<platform::Rect> shown;
+    for (const platform::Rect& reach : reaches) {
+        platform::Rect r = screenRectOfBuffer(reach);
+        if (r.isEmpty())
+            continue;
+        // Overlapping reaches (a formation's neighbouring stacks) merge into one rectangle.
+        for (auto it = shown.begin(); it != shown.end();) {
+            if (!it->intersected(r).isEmpty()) {
+                r = platform::Rect{std::min(r.left, it->left), std::min(r.top, it->top), std::max(r.right, it->right),
+                                   std::max(r.bottom, it->bottom)};
+                shown.erase(it);
+                it = shown.begin();
+            } else {
+                ++it;
+            }
+        }
+        shown.push_back(r);
+    }
+    presentRects(shown);
+    return true;
+}
+
 void redrawMap(int kind, bool onlyWithUnitOverlay)
 {
     if (onlyWithUnitOverlay && mapView.rangeRingMode == 0 && mapView.formationLineMode != 1)
         return;
+    if (heldRedrawDepth > 0) {
+        if (kind != kRedrawUnitHexes)
+            heldMoreThanUnitHexes = true;
+        return;
+    }
     {
         MapDrawPass pass;
         drawMapView(kind);
@@ -323,7 +407,10 @@ int clickMapAtCursor(bool rightButton)
         const int result = handleHexClick(hex.column, hex.row, rightButton);
         if (screenLayout.screenLayoutReady != 0)
             map_view_hook::flagMapSidePanelsForRedraw();
-        requestPresent();
+        // A left click shows what it drew at once, and only that; what else it changed asked for
+        // its own present. Asking here would copy the whole screen for every selection.
+        if (rightButton)
+            requestPresent();
         return result;
     }
     case kStateDeploymentEditor:

@@ -7,6 +7,10 @@
 #include "graphics/map_geometry.h"
 #include "graphics/view_metrics.h"
 #include "platform/geometry.h"
+#include "platform/region.h"
+
+#include <cstddef>
+#include <vector>
 
 // Which positions a view pass draws.
 enum MapRedrawKind : int {
@@ -33,6 +37,8 @@ platform::Rect hexDrawingReach(LayoutPoint box);
 // position draws there (the ground, then what lies over the ground of each position reaching in,
 // in the pass order); the overlays follow over the whole view. Nothing is shown.
 void drawMapViewArea(const platform::Rect& area);
+// The same inside a region of the map buffer.
+void drawMapViewRegion(const platform::Region& region);
 // Scrolls one step, moving the picture already drawn and painting only what was uncovered.
 void scrollMapOneStep(int direction);
 // Whether the kind's filter lets a position be drawn.
@@ -43,6 +49,21 @@ extern int drawMapViewNesting;
 // Redraws the map for a kind and shows it; with `onlyWithUnitOverlay`, only while range rings or
 // the one-formation lines are shown.
 void redrawMap(int kind = kRedrawAll, bool onlyWithUnitOverlay = false);
+// While one lives, redrawMap draws nothing and only notes what was asked for: a step that changes
+// the selection gathers the redraws it causes and then draws once, in parts when it can.
+class HeldMapRedraws {
+public:
+    HeldMapRedraws();
+    ~HeldMapRedraws();
+    HeldMapRedraws(const HeldMapRedraws&) = delete;
+    HeldMapRedraws& operator=(const HeldMapRedraws&) = delete;
+    // A held redraw asked for more than the hexes with units.
+    static bool moreThanUnitHexesAsked();
+};
+// Repaints what a full pass draws where the hexes' drawing may reach, and the edge arrows' places
+// (blended once more by the present), and shows those rectangles. False, with nothing drawn, when
+// more than `most` of the hexes lie in view.
+bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most);
 // Repaints what a full pass draws where one hex's drawing may reach and shows it (unless
 // `noPresent`); with the 3d figures of every hex when asked in the 3d views; the mini-map and unit
 // panels follow unless `noPanels`. Nothing while "noupdate" is set or for a hex off the map.

@@ -186,10 +186,9 @@ platform::Region uncoveredRegion(const ScrollMove& move, const platform::Rect& v
     return uncovered.intersected(view);
 }
 
-// Whether what a hex draws may reach into the rectangle.
-bool drawingMeets(LayoutPoint p, const platform::Rect& bounds)
+// Whether a hex's reach (hexDrawingReach) meets the rectangle.
+bool reachMeets(const platform::Rect& reach, const platform::Rect& bounds)
 {
-    const platform::Rect reach = hexDrawingReach(p);
     return reach.left < bounds.right && reach.right > bounds.left && reach.top < bounds.bottom &&
            reach.bottom > bounds.top;
 }
@@ -206,9 +205,12 @@ void redrawRegion(platform::DrawContext& dc, const platform::Region& region)
     SupplyPointHexesScope supplyPoints;
     dc.setClipRegion(inside);
     const std::vector<platform::Rect> parts = inside.rects();
-    const auto reaches = [&parts, visible = PositionVisible::now()](LayoutPoint p) {
-        return visible(p) &&
-               std::any_of(parts.begin(), parts.end(), [p](const platform::Rect& part) { return drawingMeets(p, part); });
+    // Every position's reach is the same rectangle moved with it: measured once, not per part.
+    const platform::Rect reachAtOrigin = hexDrawingReach(LayoutPoint{0, 0});
+    const auto reaches = [&parts, &reachAtOrigin, visible = PositionVisible::now()](LayoutPoint p) {
+        const platform::Rect reach = reachAtOrigin.translated(p.x, p.y);
+        return visible(p) && std::any_of(parts.begin(), parts.end(),
+                                         [&reach](const platform::Rect& part) { return reachMeets(reach, part); });
     };
     if (terrainTilesOn()) {
         for (const platform::Rect& part : parts)
@@ -338,12 +340,14 @@ void scrollMapOneStep(int direction)
     mapViewMoveEnds();
 }
 
-void drawMapViewArea(const platform::Rect& area)
+void drawMapViewArea(const platform::Rect& area) { drawMapViewRegion(platform::Region(area)); }
+
+void drawMapViewRegion(const platform::Region& region)
 {
     MapDrawPass pass;
     platform::DrawContext* dc = currentDrawContext();
     if (mapDrawNesting == 0 || dc == nullptr)
         return;
-    redrawRegion(*dc, platform::Region(area));
+    redrawRegion(*dc, region);
     drawViewOverlays();
 }

@@ -2,9 +2,17 @@
 #include "mapview/selected_unit_view.h"
 
 #include "engine/formation_navigation.h"
-#include "graphics/map_geometry.h"
+#include "engine/move_preview.h"
+#include "mapview/map_options.h"
 #include "mapview/map_redraws.h"
+#include "model/formation_table.h"
+#include "model/hex_map.h"
+#include "model/objective_tracks.h"
+#include "model/play_state.h"
 #include "model/program_state.h"
+#include "model/unit_table.h"
+
+#include <algorithm>
 
 bool centerOnSelectedUnit()
 {
@@ -20,4 +28,37 @@ void moveCursorToSelectedUnit()
     const CUnitType* unit = selectedUnit;
     if (isPresentUnit(unit, true))
         setCursorHex(unit->column, unit->row, true);
+}
+
+std::vector<MapHex> selectionMarkedHexes()
+{
+    std::vector<MapHex> hexes;
+    const auto add = [&hexes](int column, int row) {
+        if (isOnMap(column, row))
+            hexes.push_back(MapHex{column, row});
+    };
+    if (isUnitInTable(selectedUnit))
+        add(selectedUnit->column, selectedUnit->row);
+    const FormationRecord* formation = selectedFormation;
+    // The highlight goes by the formation's number alone, so the other force's formation of the
+    // same number shows it too.
+    if (mapOptions.formationHighlight == 1 && formation != nullptr) {
+        const int number = formationIndex(formation);
+        // The number table first: a click reads it for every unit of both forces twice.
+        for (int i = 0; i < kUnitCount && number < kFormationsPerForce; ++i)
+            if (unitFormationIndex[i] == number && isUnitOnMap(unitAt(i)))
+                add(unitAt(i)->column, unitAt(i)->row);
+    }
+    for (const PreviewMark& mark : pathPreviewMarks())
+        add(mark.column, mark.row);
+    const PreviewTarget target = pathPreviewTarget();
+    add(target.column, target.row);
+    if ((programState == kStateDeploymentEditor || programState == kStateMovePlanning) && formation != nullptr)
+        if (const Objective* track = currentObjectiveTrack(currentSide, formation))
+            for (int n = 0; n < kObjectivesPerTrack; ++n)
+                add(track[n].column, track[n].row);
+    std::sort(hexes.begin(), hexes.end(),
+              [](const MapHex& a, const MapHex& b) { return a.column != b.column ? a.column < b.column : a.row < b.row; });
+    hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
+    return hexes;
 }
