@@ -4,6 +4,7 @@
 #pragma once
 
 #include "graphics/presentation.h"
+#include "graphics/screen_buffers.h"
 #include "graphics/screen_layout.h"
 #include "graphics/shell_hooks.h"
 #include "mapview/map_redraws.h"
