@@ -12,6 +12,7 @@
 #include "graphics/placeholder_sheets.h"
 #include "graphics/sheet_layouts.h"
 #include "files/data_file_lookup.h"
+#include "files/scenario_loading.h"
 #include "base/game_host.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
@@ -61,6 +62,18 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
         ScreenTest::TearDown();
     }
+
+#if defined(ZARVONNE_GRAPHICS_DIR) && defined(ZARVONNE_SCENARIOS_DIR)
+    // The bundled sample scenario in play, drawn with the generated art instead of the placeholders.
+    void loadSampleScenarioWithArt()
+    {
+        disposeAllBitmaps();
+        setDataFileFolders({ZARVONNE_GRAPHICS_DIR});
+        clearDataFileIndex();
+        ASSERT_TRUE(loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario));
+        programState = kStatePlay;
+    }
+#endif
 
     // Switches the view and its placeholder map pictures; `panels` lays the screen out with the
     // classic control panel instead of the map alone.

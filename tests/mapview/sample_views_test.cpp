@@ -23,11 +23,7 @@ protected:
     void SetUp() override
     {
         MapViewTest::SetUp();
-        disposeAllBitmaps();
-        setDataFileFolders({ZARVONNE_GRAPHICS_DIR});
-        clearDataFileIndex();
-        ASSERT_TRUE(loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario));
-        programState = kStatePlay;
+        ASSERT_NO_FATAL_FAILURE(loadSampleScenarioWithArt());
         screenSize = LayoutSize{1000, 720};
     }
 

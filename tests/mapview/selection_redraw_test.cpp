@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         MapViewTest::SetUp();
-        disposeAllBitmaps();
-        setDataFileFolders({ZARVONNE_GRAPHICS_DIR});
-        clearDataFileIndex();
-        ASSERT_TRUE(loadScenarioFile(std::string(ZARVONNE_SCENARIOS_DIR) + "/Verrin Crossing.sce", kLoadOpenScenario));
-        programState = kStatePlay;
+        ASSERT_NO_FATAL_FAILURE(loadSampleScenarioWithArt());
         savedComputerSides_ = computerSides;
         computerSides = 2;  // both sides played here: the formation highlight shows
         gameOptions.option[kOptionFogOfWar] = 0;
