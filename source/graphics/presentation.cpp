@@ -85,12 +85,24 @@ bool coversScreen(const platform::Rect& r)
     return r.left <= 0 && r.top <= 0 && r.right >= screenSize.width && r.bottom >= screenSize.height;
 }
 
+// With the panels laid over the map, the edge-scroll arrows lie on the map view itself. They are
+// blended over the map's pixels as each composition copies them afresh, never into the map's own
+// buffer: there a second blend over pixels no pass had drawn again darkened their soft edges, and
+// a scroll carried them into the middle of the view.
+void drawMapEdgeArrows(DrawContext& dc, const platform::Rect& within)
+{
+    if (screenLayout.frameworkPanelsOn != 0)
+        drawEdgeArrows(dc, 2, within);
+}
+
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
     compositionPending = kNothingWaits;
-    if (isMapState() && screenBufferDc != nullptr)
+    if (isMapState() && screenBufferDc != nullptr) {
         blitMapView(*screenBufferDc);
+        drawMapEdgeArrows(*screenBufferDc, platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height));
+    }
     shell_hook::presentDialogPictures();
 }
 
@@ -107,8 +119,10 @@ void composeMapAndDialogsWithin(const platform::Rect& r)
         compositionPending = kMapAndDialogsWait;
     // Under a dialog's picture the map view would only be painted over.
     if (isMapState() && screenBufferDc != nullptr)
-        for (const platform::Rect& part : shell_hook::uncoveredParts(r))
+        for (const platform::Rect& part : shell_hook::uncoveredParts(r)) {
             blitMapView(*screenBufferDc, part);
+            drawMapEdgeArrows(*screenBufferDc, part);
+        }
     shell_hook::presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
     --rectCompositionDepth;
 }
@@ -164,8 +178,6 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
     if (screenReady == 0 || !screenBuffersExist())
         return false;
     const bool copied = copyDrawingAroundMap(x, y, width, height);
-    if (screenLayout.frameworkPanelsOn != 0)
-        drawEdgeArrows(*mapBackBufferDc, 2);
     if (refreshDialogs) {
         shell_hook::refreshNonModalDialogs(true);
         shell_hook::refreshTopDialog();
@@ -308,6 +320,12 @@ void blitMapView(DrawContext& target, const platform::Rect& within)
 
 void drawEdgeArrows(DrawContext& dc, int inset)
 {
+    if (const platform::Surface* target = dc.target())
+        drawEdgeArrows(dc, inset, target->bounds());
+}
+
+void drawEdgeArrows(DrawContext& dc, int inset, const platform::Rect& within)
+{
     if (programState == kStateEntryScreen)
         return;
     const LayoutRect& f = mapViewFrame;
@@ -328,12 +346,19 @@ void drawEdgeArrows(DrawContext& dc, int inset)
             gameHost().logLine("Start    :", "Picture \"arrowheads\" missing: plain arrow marks drawn");
         }
         for (const platform::Point& p : places)
-            dc.fillRect(platform::Rect::fromSize(p.x + 3, p.y + 3, 4, 4), platform::rgb(230, 220, 160));
+            if (const platform::Rect mark = platform::Rect::fromSize(p.x + 3, p.y + 3, 4, 4).intersected(within);
+                !mark.isEmpty())
+                dc.fillRect(mark, platform::rgb(230, 220, 160));
         return;
     }
     platform::DrawContext source(picture.get());
-    for (int i = 0; i < 8; ++i)
-        platform::alphaBlend(dc, places[i].x, places[i].y, 10, 10, source, 0, i * 10, 10, 10);
+    for (int i = 0; i < 8; ++i) {
+        // Only the part of the arrow inside `within`, from the same place in its cell.
+        const platform::Rect part = platform::Rect::fromSize(places[i].x, places[i].y, 10, 10).intersected(within);
+        if (!part.isEmpty())
+            platform::alphaBlend(dc, part.left, part.top, part.width(), part.height(), source,
+                                 part.left - places[i].x, i * 10 + part.top - places[i].y, part.width(), part.height());
+    }
 }
 
 void clearDrawClip()

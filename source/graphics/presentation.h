@@ -38,6 +38,8 @@ void blitMapView(DrawContext& target, const platform::Rect& within);
 
 // The eight edge-scroll arrows around the map view frame (not on the entry screen).
 void drawEdgeArrows(DrawContext& dc, int inset);
+// The same, only their pixels inside `within`.
+void drawEdgeArrows(DrawContext& dc, int inset, const platform::Rect& within);
 
 // The clip of the current drawing context: none, the map buffer rectangle, a rectangle.
 void clearDrawClip();
