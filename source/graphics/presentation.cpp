@@ -80,6 +80,17 @@ bool copyDrawingAroundMap(int x, int y, int width, int height)
 // for the whole buffer to be completed first.
 int rectCompositionDepth = 0;
 
+// What waits for composition while compositionPending is kAreaWaits, and what the window lacks
+// while screenDirty is kAreaDirty: a dialog closed over an unchanged screen leaves only its own
+// rectangle out of date, so only that is composed and copied again.
+platform::Rect waitingArea;
+platform::Rect dirtyArea;
+// Rectangles were composed since the last whole composition: a forced copy, which shows the screen
+// as it now is, composes the map view and the dialogs whole first.
+bool partsComposedSinceWhole = false;
+
+platform::Rect screenRect() { return platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height); }
+
 bool coversScreen(const platform::Rect& r)
 {
     return r.left <= 0 && r.top <= 0 && r.right >= screenSize.width && r.bottom >= screenSize.height;
@@ -95,10 +106,26 @@ void drawMapEdgeArrows(DrawContext& dc, const platform::Rect& within)
         drawEdgeArrows(dc, 2, within);
 }
 
+bool holds(const platform::Rect& outer, const platform::Rect& inner)
+{
+    return inner.isEmpty() || outer.intersected(inner) == inner;
+}
+
+// The smallest rectangle holding both.
+platform::Rect bounding(const platform::Rect& a, const platform::Rect& b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
     compositionPending = kNothingWaits;
+    partsComposedSinceWhole = false;
     if (isMapState() && screenBufferDc != nullptr) {
         blitMapView(*screenBufferDc);
         drawMapEdgeArrows(*screenBufferDc, platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height));
@@ -111,12 +138,12 @@ void composeMapAndDialogs()
 void composeMapAndDialogsWithin(const platform::Rect& r)
 {
     ++rectCompositionDepth;
-    // A rectangle that holds the whole screen leaves nothing waiting; a smaller one leaves waiting
-    // at least the map view and dialogs elsewhere, and all of it when the drawing was not copied.
-    if (coversScreen(r))
+    // A rectangle that holds the whole screen, or the whole of a waiting area, leaves nothing
+    // waiting; a smaller one leaves waiting what waited before. (A map drawing pass marks the map
+    // view out of date itself.)
+    if (coversScreen(r) || (compositionPending == kAreaWaits && holds(r, waitingArea)))
         compositionPending = kNothingWaits;
-    else if (compositionPending == kNothingWaits)
-        compositionPending = kMapAndDialogsWait;
+    partsComposedSinceWhole = !coversScreen(r);
     // Under a dialog's picture the map view would only be painted over.
     if (isMapState() && screenBufferDc != nullptr)
         for (const platform::Rect& part : shell_hook::uncoveredParts(r)) {
@@ -198,6 +225,9 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
     const bool copyWhole = whole || compositionPending == kEverythingWaits;
     const bool copied = copyWhole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
                                   : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    if (!copyWhole && compositionPending == kAreaWaits)
+        copyRect(*currentDrawDc, screenBufferDc, waitingArea.left, waitingArea.top, waitingArea.width(),
+                 waitingArea.height());
     drawEdgeArrows(*screenBufferDc, 4);
     shell_hook::refreshNonModalDialogs(true);
     shell_hook::refreshTopDialog();
@@ -220,14 +250,39 @@ void completeComposition()
         return;
     if (screenReady == 0 || !screenBuffersExist())
         return;
+    if (compositionPending == kAreaWaits) {
+        const platform::Rect area = waitingArea;
+        copyDrawingAroundMap(area.left, area.top, area.width(), area.height());
+        composeMapAndDialogsWithin(area);
+        return;
+    }
     if (compositionPending == kEverythingWaits)
         copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     composeMapAndDialogs();
 }
 
+bool presentScreenArea(int x, int y, int width, int height)
+{
+    if (screenReady == 0 || !screenBuffersExist())
+        return false;
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height).intersected(screenRect());
+    if (compositionPending == kNothingWaits) {
+        compositionPending = kAreaWaits;
+        waitingArea = area;
+    } else if (compositionPending == kAreaWaits) {
+        waitingArea = bounding(waitingArea, area);
+    }
+    requestPresentOf(area.left, area.top, area.width(), area.height());
+    return true;
+}
+
 void composeScreenRect(int x, int y, int width, int height)
 {
     if (compositionPending == kNothingWaits)
+        return;
+    // Outside a waiting area the buffer is already right.
+    if (compositionPending == kAreaWaits &&
+        platform::Rect::fromSize(x, y, width, height).intersected(waitingArea).isEmpty())
         return;
     recomposeScreenRect(x, y, width, height);
 }
@@ -242,9 +297,8 @@ void recomposeScreenRect(int x, int y, int width, int height)
 
 void repaintAllPanels()
 {
-    // While a rectangle's presentation left the rest waiting, the whole composition that comes
-    // before the window copy draws the dialogs anyway.
-    if (compositionPending == kNothingWaits)
+    // While the whole composition waits, it draws the dialogs anyway before the window copy.
+    if (compositionPending == kNothingWaits || compositionPending == kAreaWaits)
         shell_hook::presentDialogPictures();
     requestPresent();
 }
@@ -252,6 +306,18 @@ void repaintAllPanels()
 void requestPresent()
 {
     screenDirty = 1;
+    platform::postMessage(mainWindow, kMsgPresent);
+}
+
+void requestPresentOf(int x, int y, int width, int height)
+{
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
+    if (screenDirty == 0) {
+        screenDirty = kAreaDirty;
+        dirtyArea = area;
+    } else if (screenDirty == kAreaDirty) {
+        dirtyArea = bounding(dirtyArea, area);
+    }
     platform::postMessage(mainWindow, kMsgPresent);
 }
 
@@ -383,8 +449,15 @@ void copyScreenToWindow(bool force, bool immediate)
 {
     if (screenReady == 0 || (screenDirty == 0 && !force))
         return;
+    if (force && partsComposedSinceWhole &&
+        (compositionPending == kNothingWaits || compositionPending == kAreaWaits)) {
+        completeComposition();
+        compositionPending = kMapAndDialogsWait;
+    }
     completeComposition();
-    copyBufferToWindow(platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height), immediate);
+    const bool areaOnly = screenDirty == kAreaDirty && !force;
+    if (!areaOnly || !dirtyArea.isEmpty())
+        copyBufferToWindow(areaOnly ? dirtyArea : screenRect(), immediate);
     screenDirty = 0;
 }
 

@@ -13,6 +13,11 @@ bool presentScreen(bool refreshDialogs, bool noPost);
 bool presentRect(int x, int y, int width, int height, bool refreshDialogs);
 // Composes (the whole screen or a rectangle) with the edge-scroll arrows; no window copy, no post.
 bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height);
+// Marks one area as changed beneath the dialogs (a dialog closed there over an unchanged screen):
+// it is composed when the buffer is next shown or read, and, unless something asks for the whole
+// screen meanwhile, only it is copied to the window then. Posts the present. False while the
+// buffers are not ready.
+bool presentScreenArea(int x, int y, int width, int height);
 // The full redraw after mode changes, loads and dialog closes: shown at once.
 void redrawScreen();
 // The dialogs draw their existing pictures over the composition buffer again.
@@ -29,6 +34,9 @@ void composeScreenRect(int x, int y, int width, int height);
 void recomposeScreenRect(int x, int y, int width, int height);
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
+// The same for one area of the composition buffer, which is already composed there; a request
+// for the whole screen already made stays whole.
+void requestPresentOf(int x, int y, int width, int height);
 
 // The visible part of the map back buffer into the map view of `target`: a plain copy at zoom
 // 1.0, else a nearest-pixel stretch that samples exactly the pixel screenToMapBuffer names.

@@ -129,6 +129,9 @@ MapDrawPass::~MapDrawPass()
         return;
     if (--mapDrawNesting == 0) {
         *currentDrawDc = saved_;
+        // The map view changed: whatever was composed of it before is out of date.
+        if (compositionPending == kNothingWaits || compositionPending == kAreaWaits)
+            compositionPending = kMapAndDialogsWait;
         screenDirty = 1;
         platform::postMessage(mainWindow, kMsgPresent);
     }
