@@ -85,9 +85,6 @@ int rectCompositionDepth = 0;
 // rectangle out of date, so only that is composed and copied again.
 platform::Rect waitingArea;
 platform::Rect dirtyArea;
-// Rectangles were composed since the last whole composition: a forced copy, which shows the screen
-// as it now is, composes the map view and the dialogs whole first.
-bool partsComposedSinceWhole = false;
 
 platform::Rect screenRect() { return platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height); }
 

@@ -15,6 +15,7 @@ LayoutSize backBufferSize = kMinimumBackBufferSize;
 std::uint8_t screenReady = 0;
 std::uint8_t screenDirty = 0;
 std::uint8_t compositionPending = 0;
+bool partsComposedSinceWhole = false;
 int mapDrawNesting = 0;
 unsigned mapDrawPassSerial = 0;
 DrawContext* screenBufferDc = nullptr;
@@ -97,6 +98,7 @@ void releaseScreenBuffers()
     drawTargetDc = nullptr;
     screenBufferDc = nullptr;
     compositionPending = 0;
+    partsComposedSinceWhole = false;
     mapBackBufferDc = nullptr;
     // Contexts before the surfaces they draw on.
     for (Buffer* b : {&buffers().drawing, &buffers().composition, &buffers().map}) {

@@ -37,6 +37,9 @@ enum : std::uint8_t {
     kAreaWaits = 3,          // all of it, but only within the area presentation keeps
 };
 extern std::uint8_t compositionPending;
+// Rectangles were composed since the last whole composition: a forced copy, which shows the screen
+// as it now is, composes the map view and the dialogs whole first. New buffers start without.
+extern bool partsComposedSinceWhole;
 // Depth of nested map drawing passes.
 extern int mapDrawNesting;
 // Counts the outermost map drawing passes opened. Values a pass reads for every hex (the place
