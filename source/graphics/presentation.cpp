@@ -80,17 +80,53 @@ bool copyDrawingAroundMap(int x, int y, int width, int height)
 // for the whole buffer to be completed first.
 int rectCompositionDepth = 0;
 
+// What waits for composition while compositionPending is kAreaWaits, and what the window lacks
+// while screenDirty is kAreaDirty: a dialog closed over an unchanged screen leaves only its own
+// rectangle out of date, so only that is composed and copied again.
+platform::Rect waitingArea;
+platform::Rect dirtyArea;
+
+platform::Rect screenRect() { return platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height); }
+
 bool coversScreen(const platform::Rect& r)
 {
     return r.left <= 0 && r.top <= 0 && r.right >= screenSize.width && r.bottom >= screenSize.height;
+}
+
+// With the panels laid over the map, the edge-scroll arrows lie on the map view itself. They are
+// blended over the map's pixels as each composition copies them afresh, never into the map's own
+// buffer: there a second blend over pixels no pass had drawn again darkened their soft edges, and
+// a scroll carried them into the middle of the view.
+void drawMapEdgeArrows(DrawContext& dc, const platform::Rect& within)
+{
+    if (screenLayout.frameworkPanelsOn != 0)
+        drawEdgeArrows(dc, 2, within);
+}
+
+bool holds(const platform::Rect& outer, const platform::Rect& inner)
+{
+    return inner.isEmpty() || outer.intersected(inner) == inner;
+}
+
+// The smallest rectangle holding both.
+platform::Rect bounding(const platform::Rect& a, const platform::Rect& b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
     compositionPending = kNothingWaits;
-    if (isMapState() && screenBufferDc != nullptr)
+    partsComposedSinceWhole = false;
+    if (isMapState() && screenBufferDc != nullptr) {
         blitMapView(*screenBufferDc);
+        drawMapEdgeArrows(*screenBufferDc, platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height));
+    }
     shell_hook::presentDialogPictures();
 }
 
@@ -99,16 +135,18 @@ void composeMapAndDialogs()
 void composeMapAndDialogsWithin(const platform::Rect& r)
 {
     ++rectCompositionDepth;
-    // A rectangle that holds the whole screen leaves nothing waiting; a smaller one leaves waiting
-    // at least the map view and dialogs elsewhere, and all of it when the drawing was not copied.
-    if (coversScreen(r))
+    // A rectangle that holds the whole screen, or the whole of a waiting area, leaves nothing
+    // waiting; a smaller one leaves waiting what waited before. (A map drawing pass marks the map
+    // view out of date itself.)
+    if (coversScreen(r) || (compositionPending == kAreaWaits && holds(r, waitingArea)))
         compositionPending = kNothingWaits;
-    else if (compositionPending == kNothingWaits)
-        compositionPending = kMapAndDialogsWait;
+    partsComposedSinceWhole = !coversScreen(r);
     // Under a dialog's picture the map view would only be painted over.
     if (isMapState() && screenBufferDc != nullptr)
-        for (const platform::Rect& part : shell_hook::uncoveredParts(r))
+        for (const platform::Rect& part : shell_hook::uncoveredParts(r)) {
             blitMapView(*screenBufferDc, part);
+            drawMapEdgeArrows(*screenBufferDc, part);
+        }
     shell_hook::presentDialogPicturesWithin(r.left, r.top, r.width(), r.height());
     --rectCompositionDepth;
 }
@@ -164,8 +202,6 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
     if (screenReady == 0 || !screenBuffersExist())
         return false;
     const bool copied = copyDrawingAroundMap(x, y, width, height);
-    if (screenLayout.frameworkPanelsOn != 0)
-        drawEdgeArrows(*mapBackBufferDc, 2);
     if (refreshDialogs) {
         shell_hook::refreshNonModalDialogs(true);
         shell_hook::refreshTopDialog();
@@ -185,14 +221,11 @@ bool presentRects(const std::vector<platform::Rect>& rects)
     bool copied = false;
     for (const platform::Rect& r : rects)
         copied = copyDrawingAroundMap(r.left, r.top, r.width(), r.height()) || copied;
-    // Blended once: a second blend over the same pixels would darken the arrows' soft edges.
-    if (screenLayout.frameworkPanelsOn != 0)
-        drawEdgeArrows(*mapBackBufferDc, 2);
-    platform::Rect all = rects.front();
+    // The composition of each rectangle blends the edge arrows over the map pixels it copies.
+    platform::Rect all;
     for (const platform::Rect& r : rects) {
         composeMapAndDialogsWithin(r);
-        all = platform::Rect{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
-                             std::max(all.bottom, r.bottom)};
+        all = bounding(all, r);
         copied = copyBufferToWindow(r, false) || copied;
     }
     // One immediate show for all of them.
@@ -209,6 +242,9 @@ bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height)
     const bool copyWhole = whole || compositionPending == kEverythingWaits;
     const bool copied = copyWhole ? copyRect(*currentDrawDc, screenBufferDc, 0, 0, screenSize.width, screenSize.height)
                                   : copyRect(*currentDrawDc, screenBufferDc, x, y, width, height);
+    if (!copyWhole && compositionPending == kAreaWaits)
+        copyRect(*currentDrawDc, screenBufferDc, waitingArea.left, waitingArea.top, waitingArea.width(),
+                 waitingArea.height());
     drawEdgeArrows(*screenBufferDc, 4);
     shell_hook::refreshNonModalDialogs(true);
     shell_hook::refreshTopDialog();
@@ -231,14 +267,39 @@ void completeComposition()
         return;
     if (screenReady == 0 || !screenBuffersExist())
         return;
+    if (compositionPending == kAreaWaits) {
+        const platform::Rect area = waitingArea;
+        copyDrawingAroundMap(area.left, area.top, area.width(), area.height());
+        composeMapAndDialogsWithin(area);
+        return;
+    }
     if (compositionPending == kEverythingWaits)
         copyDrawingAroundMap(0, 0, screenSize.width, screenSize.height);
     composeMapAndDialogs();
 }
 
+bool presentScreenArea(int x, int y, int width, int height)
+{
+    if (screenReady == 0 || !screenBuffersExist())
+        return false;
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height).intersected(screenRect());
+    if (compositionPending == kNothingWaits) {
+        compositionPending = kAreaWaits;
+        waitingArea = area;
+    } else if (compositionPending == kAreaWaits) {
+        waitingArea = bounding(waitingArea, area);
+    }
+    requestPresentOf(area.left, area.top, area.width(), area.height());
+    return true;
+}
+
 void composeScreenRect(int x, int y, int width, int height)
 {
     if (compositionPending == kNothingWaits)
+        return;
+    // Outside a waiting area the buffer is already right.
+    if (compositionPending == kAreaWaits &&
+        platform::Rect::fromSize(x, y, width, height).intersected(waitingArea).isEmpty())
         return;
     recomposeScreenRect(x, y, width, height);
 }
@@ -253,9 +314,8 @@ void recomposeScreenRect(int x, int y, int width, int height)
 
 void repaintAllPanels()
 {
-    // While a rectangle's presentation left the rest waiting, the whole composition that comes
-    // before the window copy draws the dialogs anyway.
-    if (compositionPending == kNothingWaits)
+    // While the whole composition waits, it draws the dialogs anyway before the window copy.
+    if (compositionPending == kNothingWaits || compositionPending == kAreaWaits)
         shell_hook::presentDialogPictures();
     requestPresent();
 }
@@ -263,6 +323,18 @@ void repaintAllPanels()
 void requestPresent()
 {
     screenDirty = 1;
+    platform::postMessage(mainWindow, kMsgPresent);
+}
+
+void requestPresentOf(int x, int y, int width, int height)
+{
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
+    if (screenDirty == 0) {
+        screenDirty = kAreaDirty;
+        dirtyArea = area;
+    } else if (screenDirty == kAreaDirty) {
+        dirtyArea = bounding(dirtyArea, area);
+    }
     platform::postMessage(mainWindow, kMsgPresent);
 }
 
@@ -350,6 +422,12 @@ std::array<platform::Rect, 8> edgeArrowRects(int inset)
 
 void drawEdgeArrows(DrawContext& dc, int inset)
 {
+    if (const platform::Surface* target = dc.target())
+        drawEdgeArrows(dc, inset, target->bounds());
+}
+
+void drawEdgeArrows(DrawContext& dc, int inset, const platform::Rect& within)
+{
     if (programState == kStateEntryScreen)
         return;
     const std::array<platform::Rect, 8> places = edgeArrowRects(inset);
@@ -360,12 +438,20 @@ void drawEdgeArrows(DrawContext& dc, int inset)
             gameHost().logLine("Start    :", "Picture \"arrowheads\" missing: plain arrow marks drawn");
         }
         for (const platform::Rect& p : places)
-            dc.fillRect(platform::Rect::fromSize(p.left + 3, p.top + 3, 4, 4), platform::rgb(230, 220, 160));
+            if (const platform::Rect mark = platform::Rect::fromSize(p.left + 3, p.top + 3, 4, 4).intersected(within);
+                !mark.isEmpty())
+                dc.fillRect(mark, platform::rgb(230, 220, 160));
         return;
     }
     platform::DrawContext source(picture.get());
-    for (int i = 0; i < 8; ++i)
-        platform::alphaBlend(dc, places[i].left, places[i].top, 10, 10, source, 0, i * 10, 10, 10);
+    for (int i = 0; i < 8; ++i) {
+        // Only the part of the arrow inside `within`, from the same place in its cell.
+        const platform::Rect part = places[i].intersected(within);
+        if (!part.isEmpty())
+            platform::alphaBlend(dc, part.left, part.top, part.width(), part.height(), source,
+                                 part.left - places[i].left, i * 10 + part.top - places[i].top, part.width(),
+                                 part.height());
+    }
 }
 
 void clearDrawClip()
@@ -390,8 +476,15 @@ void copyScreenToWindow(bool force, bool immediate)
 {
     if (screenReady == 0 || (screenDirty == 0 && !force))
         return;
+    if (force && partsComposedSinceWhole &&
+        (compositionPending == kNothingWaits || compositionPending == kAreaWaits)) {
+        completeComposition();
+        compositionPending = kMapAndDialogsWait;
+    }
     completeComposition();
-    copyBufferToWindow(platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height), immediate);
+    const bool areaOnly = screenDirty == kAreaDirty && !force;
+    if (!areaOnly || !dirtyArea.isEmpty())
+        copyBufferToWindow(areaOnly ? dirtyArea : screenRect(), immediate);
     screenDirty = 0;
 }
 

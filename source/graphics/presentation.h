@@ -14,11 +14,15 @@
 bool presentScreen(bool refreshDialogs, bool noPost);
 // The same for one rectangle, shown in the window at once; sets no flag and posts nothing.
 bool presentRect(int x, int y, int width, int height, bool refreshDialogs);
-// The same for several rectangles at once: the edge arrows are blended over the map buffer once
-// for all of them, as one rectangle's present does.
+// The same for several rectangles at once, shown in the window with one immediate show.
 bool presentRects(const std::vector<platform::Rect>& rects);
 // Composes (the whole screen or a rectangle) with the edge-scroll arrows; no window copy, no post.
 bool presentWithEdgeArrows(bool whole, int x, int y, int width, int height);
+// Marks one area as changed beneath the dialogs (a dialog closed there over an unchanged screen):
+// it is composed when the buffer is next shown or read, and, unless something asks for the whole
+// screen meanwhile, only it is copied to the window then. Posts the present. False while the
+// buffers are not ready.
+bool presentScreenArea(int x, int y, int width, int height);
 // The full redraw after mode changes, loads and dialog closes: shown at once.
 void redrawScreen();
 // The dialogs draw their existing pictures over the composition buffer again.
@@ -35,6 +39,9 @@ void composeScreenRect(int x, int y, int width, int height);
 void recomposeScreenRect(int x, int y, int width, int height);
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
+// The same for one area of the composition buffer, which is already composed there; a request
+// for the whole screen already made stays whole.
+void requestPresentOf(int x, int y, int width, int height);
 
 // The visible part of the map back buffer into the map view of `target`: a plain copy at zoom
 // 1.0, else a nearest-pixel stretch that samples exactly the pixel screenToMapBuffer names.
@@ -46,6 +53,8 @@ void blitMapView(DrawContext& target, const platform::Rect& within);
 void drawEdgeArrows(DrawContext& dc, int inset);
 // Where drawEdgeArrows puts them: north, then clockwise to north-west, 10 pixels square each.
 std::array<platform::Rect, 8> edgeArrowRects(int inset);
+// The same, only their pixels inside `within`.
+void drawEdgeArrows(DrawContext& dc, int inset, const platform::Rect& within);
 
 // The clip of the current drawing context: none, the map buffer rectangle, a rectangle.
 void clearDrawClip();

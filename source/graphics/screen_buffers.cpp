@@ -15,6 +15,7 @@ LayoutSize backBufferSize = kMinimumBackBufferSize;
 std::uint8_t screenReady = 0;
 std::uint8_t screenDirty = 0;
 std::uint8_t compositionPending = 0;
+bool partsComposedSinceWhole = false;
 int mapDrawNesting = 0;
 unsigned mapDrawPassSerial = 0;
 DrawContext* screenBufferDc = nullptr;
@@ -97,6 +98,7 @@ void releaseScreenBuffers()
     drawTargetDc = nullptr;
     screenBufferDc = nullptr;
     compositionPending = 0;
+    partsComposedSinceWhole = false;
     mapBackBufferDc = nullptr;
     // Contexts before the surfaces they draw on.
     for (Buffer* b : {&buffers().drawing, &buffers().composition, &buffers().map}) {
@@ -132,6 +134,9 @@ MapDrawPass::~MapDrawPass()
         *currentDrawDc = saved_;
         if (showsItself_)
             return;
+        // The map view changed: whatever was composed of it before is out of date.
+        if (compositionPending == kNothingWaits || compositionPending == kAreaWaits)
+            compositionPending = kMapAndDialogsWait;
         screenDirty = 1;
         platform::postMessage(mainWindow, kMsgPresent);
     }

@@ -22,16 +22,24 @@ inline constexpr LayoutSize kMinimumBackBufferSize{1152, 864};
 extern LayoutSize backBufferSize;
 // 0 while the buffers are being (re)built; presentation does nothing until a backdrop redraw sets it.
 extern std::uint8_t screenReady;
-// The composition buffer holds something the window does not show yet.
+// The composition buffer holds something the window does not show yet: 1 (or any other value but
+// kAreaDirty) asks for the whole buffer; kAreaDirty only for the area presentation keeps.
 extern std::uint8_t screenDirty;
+enum : std::uint8_t {
+    kAreaDirty = 2,
+};
 // What the composition buffer still lacks outside the rectangles composed since the last whole
 // composition; presentation completes it before the whole buffer is shown or read.
 enum : std::uint8_t {
     kNothingWaits = 0,
     kMapAndDialogsWait = 1,  // the map view and the dialogs as they are now
     kEverythingWaits = 2,    // the drawing buffer's copy as well
+    kAreaWaits = 3,          // all of it, but only within the area presentation keeps
 };
 extern std::uint8_t compositionPending;
+// Rectangles were composed since the last whole composition: a forced copy, which shows the screen
+// as it now is, composes the map view and the dialogs whole first. New buffers start without.
+extern bool partsComposedSinceWhole;
 // Depth of nested map drawing passes.
 extern int mapDrawNesting;
 // Counts the outermost map drawing passes opened. Values a pass reads for every hex (the place

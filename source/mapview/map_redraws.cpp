@@ -219,11 +219,6 @@ bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
     platform::Region region;
     for (const platform::Rect& reach : reaches)
         region = region.united(platform::Region(reach));
-    // The present blends the edge arrows over the map buffer again: under them the ground is
-    // drawn afresh first, as a full pass leaves it.
-    if (screenLayout.frameworkPanelsOn != 0)
-        for (const platform::Rect& arrow : edgeArrowRects(2))
-            region = region.united(platform::Region(arrow));
     if (!isMapState()) {
         drawMapViewRegion(region);
         return true;

@@ -648,10 +648,14 @@ void BaseDialog::RefreshDialog(bool)
     if (DrawContext* dc = dialogDrawDc())
         dc->clearClip();
     rememberPosition();
+    const platform::Rect before = platform::Rect::fromSize(screenX, screenY, width, height);
     root->moveTo(root->originX, root->originY);
     root->layoutTree();
     placeDialog();
     computeRectangle();
+    // Where the dialog no longer lies, what it covered shows again when the frame is composed.
+    if (dialogBitmap != nullptr && before != platform::Rect::fromSize(screenX, screenY, width, height))
+        presentScreenArea(before.left, before.top, before.width(), before.height());
     if (dialogBitmap == nullptr || dialogBitmap->width() != width || dialogBitmap->height() != height)
         saveBackground();
     beginDialogDraw(true);

@@ -276,6 +276,7 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
     auto& stack = dialogStack();
     std::shared_ptr<BaseDialog> closed;
     bool wasModal = false;
+    platform::Rect closedArea;
     if (stack.empty()) {
         closeFollowUps(true);
     } else {
@@ -283,6 +284,7 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
         if (entry != stack.end()) {
             closed = *entry;
             wasModal = closed->modal;
+            closedArea = platform::Rect::fromSize(closed->screenX, closed->screenY, closed->width, closed->height);
             closed->onHide();
             closed->deleteBitmaps();
             if (!closed->modal)
@@ -304,9 +306,15 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
             closeFollowUps(closed->recentreOnClose);
     }
     if (pendingDialog != nullptr) {
-        if (programState == kStateEntryScreen)
+        // Closing changed only what the dialog covered, unless the backdrop is drawn again.
+        if (programState == kStateEntryScreen) {
             shell_hook::redrawBackdrop(false);
-        presentScreen(false, false);
+            presentScreen(false, false);
+        } else if (closedArea.isEmpty()) {
+            presentScreen(false, false);
+        } else {
+            presentScreenArea(closedArea.left, closedArea.top, closedArea.width(), closedArea.height());
+        }
         closed.reset();
         auto next = std::move(pendingDialog);
         pendingDialog.reset();
@@ -365,8 +373,9 @@ void refreshTopDialog()
         shell_hook::setStatusLines("", "");
     }
     top->RefreshDialog();
-    screenDirty = 1;
-    postToMainWindow(kMsgPresent);
+    // The refresh showed the dialog's rectangle at once (and, had it shrunk or moved, marked where
+    // it stood): the frame still asked for, which waiting loops count on, copies nothing more.
+    requestPresentOf(0, 0, 0, 0);
 }
 
 void refreshDialogs(bool force)

@@ -6,6 +6,7 @@
 #include "graphics/graphics_release.h"
 #include "graphics/main_window_messages.h"
 #include "graphics/presentation.h"
+#include "graphics/standard_bitmaps.h"
 #include "support/test_dialog.h"
 #include "ui/stack_panels.h"
 #include "ui/dialog_stack.h"
@@ -499,6 +500,58 @@ TEST_F(PresentationTest, EdgeArrows_AreDrawnAroundTheFrame_ButNotOnTheEntryScree
     programState = kStatePlay;
     drawEdgeArrows(*screenBufferDc, 4);
     EXPECT_NE(surfaceOf(screenBufferDc).pixelAt(northX, northY), opaque(kDrawingColour));
+}
+
+// With the panels over the map the arrows lie on the map view. Their soft edges are blended over
+// the map's pixels once: however often rectangles are shown, and at every zoom, each frame shows
+// what a single blend over the map gives, at the same place on the screen.
+TEST_F(PresentationTest, EdgeArrowsOverTheMap_AreBlendedOnce_HoweverOftenARectangleIsShown)
+{
+    ASSERT_NE(screenLayout.frameworkPanelsOn, 0);
+    // Arrowheads of half-transparent white everywhere (premultiplied), so a second blend shows.
+    const BitmapHandle savedArrows = screenArrowheadsBitmap.current.image;
+    auto arrows = std::make_shared<platform::Surface>(10, 80);
+    for (int y = 0; y < arrows->height(); ++y)
+        for (int x = 0; x < arrows->width(); ++x)
+            arrows->row(y)[x] = 0x80808080u;
+    screenArrowheadsBitmap.current.image = arrows;
+    fill(mapBackBufferDc, kMapColour);
+    // The middle of the west arrow, and a map pixel beside it.
+    const int westX = mapViewFrame.x + 6 + 5;
+    const int westY = mapViewFrame.y + (mapViewFrame.height - 10) / 2 + 5;
+    const auto wholeFrame = [] {
+        presentScreen(false, true);
+        copyScreenToWindow(true, true);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> show;
+    };
+    const Step steps[] = {
+        {"the whole screen composed", wholeFrame},
+        {"a rectangle over the arrow shown three times",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 presentRect(westX - 20, westY - 20, 40, 40, false);
+         }},
+        {"a rectangle that cuts the arrow", [&] { presentRect(westX, westY - 30, 30, 60, false); }},
+        {"a rectangle away from the arrow", [] { presentRect(150, 100, 30, 30, false); }},
+        {"the whole screen composed again", wholeFrame},
+    };
+    for (const float zoom : {1.0f, 2.0f}) {
+        setZoomFactor(zoom);
+        fill(mapBackBufferDc, kMapColour);
+        wholeFrame();
+        const platform::Pixel once = windowPixel(westX, westY);
+        EXPECT_NE(once, opaque(kMapColour)) << "zoom " << zoom << ": the arrow shows over the map";
+        EXPECT_EQ(windowPixel(westX + 20, westY), opaque(kMapColour)) << "zoom " << zoom;
+        for (const Step& step : steps) {
+            step.show();
+            EXPECT_EQ(windowPixel(westX, westY), once) << "zoom " << zoom << ", " << step.what;
+            EXPECT_EQ(windowPixel(westX + 20, westY), opaque(kMapColour)) << "zoom " << zoom << ", " << step.what;
+        }
+    }
+    screenArrowheadsBitmap.current.image = savedArrows;
 }
 
 TEST_F(PresentationTest, ClipToTheMapBuffer_LeavesOutTheLastRowAndColumn)
