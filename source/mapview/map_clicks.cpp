@@ -1,9 +1,7 @@
 // Clicks on the map by program state and interaction mode.
 #include "mapview/map_clicks.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "combat/map_attack_orders.h"
@@ -57,66 +55,6 @@ bool standsOn(const CUnitType* unit, int column, int row)
 }
 
 bool in3dView() { return isView3d(mapViewMode()); }
-
-// More hexes than this changing with one click are drawn faster by a full pass.
-constexpr std::size_t kMostHexesRedrawnAlone = 48;
-
-// What decides where every hex shows and how: while all of it stays, a hex looks the same unless
-// what it shows changed.
-struct ViewStanding {
-    MapHex origin = mapScrollOrigin;
-    LayoutPoint pixelOffset = mapPixelOffset;
-    LayoutRect buffer = mapBufferRect;
-    LayoutPoint zoomShift = zoomOffset;
-    float zoom = mapZoom;
-    int view = mapViewMode();
-    int side = currentSide;
-    int state = programState;
-
-    bool operator==(const ViewStanding& o) const
-    {
-        return origin == o.origin && pixelOffset.x == o.pixelOffset.x && pixelOffset.y == o.pixelOffset.y &&
-               buffer.x == o.buffer.x && buffer.y == o.buffer.y && buffer.width == o.buffer.width &&
-               buffer.height == o.buffer.height && zoomShift.x == o.zoomShift.x && zoomShift.y == o.zoomShift.y &&
-               zoom == o.zoom && view == o.view && side == o.side && state == o.state;
-    }
-};
-
-// A left click that changes the selection draws again only the hexes whose look the selection
-// decides, before and after it, and the clicked stack; the map redraws the click causes meanwhile
-// are held. A full pass instead when the view moved, the side changed, overlays or 3d figures are
-// shown (they reach across many hexes), something asked for more than the unit hexes, or too
-// many hexes changed.
-class SelectionRedraw {
-public:
-    SelectionRedraw(int column, int row) : before_(selectionMarkedHexes())
-    {
-        before_.push_back(MapHex{column, row});
-    }
-
-    void finish()
-    {
-        const bool moreAsked = HeldMapRedraws::moreThanUnitHexesAsked();
-        held_.reset();
-        const bool overlays = mapView.formationLineMode != 0 || mapView.rangeRingMode != 0;
-        if (!moreAsked && !overlays && !in3dView() && standing_ == ViewStanding{}) {
-            std::vector<MapHex> hexes = selectionMarkedHexes();
-            hexes.insert(hexes.end(), before_.begin(), before_.end());
-            std::sort(hexes.begin(), hexes.end(), [](const MapHex& a, const MapHex& b) {
-                return a.column != b.column ? a.column < b.column : a.row < b.row;
-            });
-            hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
-            if (redrawHexesInView(hexes, kMostHexesRedrawnAlone))
-                return;
-        }
-        redrawMap(kRedrawAll);
-    }
-
-private:
-    ViewStanding standing_;
-    std::vector<MapHex> before_;
-    std::optional<HeldMapRedraws> held_{std::in_place};
-};
 
 // A move order in play: the player chooses single or group, then the engine moves.
 void orderMove(CUnitType* unit, int column, int row)
@@ -208,7 +146,7 @@ bool selectUnitAtHex(int column, int row)
     CUnitType* top = topUnitOf(column, row);
     if (!presentWithEquipment(top))
         return false;
-    SelectionRedraw redraw(column, row);
+    SelectionRedraw redraw({MapHex{column, row}});
     if (isSelectableUnit(top)) {
         if (top == selectedUnit) {
             rotateHexStack(column, row, true);

@@ -3,6 +3,8 @@
 
 #include "engine/formation_navigation.h"
 #include "engine/move_preview.h"
+#include "graphics/map_zoom.h"
+#include "graphics/view_metrics.h"
 #include "mapview/map_options.h"
 #include "mapview/map_redraws.h"
 #include "model/formation_table.h"
@@ -13,6 +15,7 @@
 #include "model/unit_table.h"
 
 #include <algorithm>
+#include <utility>
 
 bool centerOnSelectedUnit()
 {
@@ -61,4 +64,49 @@ std::vector<MapHex> selectionMarkedHexes()
               [](const MapHex& a, const MapHex& b) { return a.column != b.column ? a.column < b.column : a.row < b.row; });
     hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
     return hexes;
+}
+
+namespace {
+
+// More hexes than this changing in one step are drawn faster by a full pass.
+constexpr std::size_t kMostHexesRedrawnAlone = 48;
+
+}  // namespace
+
+SelectionRedraw::ViewStanding SelectionRedraw::ViewStanding::now()
+{
+    return ViewStanding{mapScrollOrigin, mapPixelOffset, mapBufferRect, zoomOffset,
+                        mapZoom,         mapViewMode(),  currentSide,   programState};
+}
+
+bool SelectionRedraw::ViewStanding::operator==(const ViewStanding& o) const
+{
+    return origin == o.origin && pixelOffset.x == o.pixelOffset.x && pixelOffset.y == o.pixelOffset.y &&
+           buffer.x == o.buffer.x && buffer.y == o.buffer.y && buffer.width == o.buffer.width &&
+           buffer.height == o.buffer.height && zoomShift.x == o.zoomShift.x && zoomShift.y == o.zoomShift.y &&
+           zoom == o.zoom && view == o.view && side == o.side && state == o.state;
+}
+
+SelectionRedraw::SelectionRedraw(std::vector<MapHex> alsoChanged) : before_(std::move(alsoChanged))
+{
+    const std::vector<MapHex> marked = selectionMarkedHexes();
+    before_.insert(before_.end(), marked.begin(), marked.end());
+}
+
+void SelectionRedraw::finish()
+{
+    const bool moreAsked = HeldMapRedraws::moreThanUnitHexesAsked();
+    held_.reset();
+    const bool overlays = mapView.formationLineMode != 0 || mapView.rangeRingMode != 0;
+    if (!moreAsked && !overlays && !isView3d(mapViewMode()) && standing_ == ViewStanding::now()) {
+        std::vector<MapHex> hexes = selectionMarkedHexes();
+        hexes.insert(hexes.end(), before_.begin(), before_.end());
+        std::sort(hexes.begin(), hexes.end(), [](const MapHex& a, const MapHex& b) {
+            return a.column != b.column ? a.column < b.column : a.row < b.row;
+        });
+        hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
+        if (redrawHexesInView(hexes, kMostHexesRedrawnAlone))
+            return;
+    }
+    redrawMap(kRedrawAll);
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "graphics/map_geometry.h"
+#include "graphics/screen_layout.h"
+#include "mapview/map_redraws.h"
 
+#include <optional>
 #include <vector>
 
 // Centres the map on the selected unit when it is on the map but not wholly visible; true when
@@ -16,3 +19,35 @@ void moveCursorToSelectedUnit();
 // and target of the path shown, and in the deployment editor and move planning the entries of
 // the formation's current objective track (their labels).
 std::vector<MapHex> selectionMarkedHexes();
+
+// A step that changes the selection (a click on a stack, the next formation) draws again only
+// the hexes whose look the selection decides, before and after it, and `alsoChanged`; the map
+// redraws the step causes meanwhile are held. A full pass instead when the view moved, the side
+// changed, overlays or 3d figures are shown (they reach across many hexes), something asked for
+// more than the unit hexes, or too many hexes changed. Without `finish` nothing is drawn.
+class SelectionRedraw {
+public:
+    explicit SelectionRedraw(std::vector<MapHex> alsoChanged = {});
+    void finish();
+
+private:
+    // What decides where every hex shows and how: while all of it stays, a hex looks the same
+    // unless what it shows changed.
+    struct ViewStanding {
+        MapHex origin;
+        LayoutPoint pixelOffset;
+        LayoutRect buffer;
+        LayoutPoint zoomShift;
+        float zoom;
+        int view;
+        int side;
+        int state;
+
+        static ViewStanding now();
+        bool operator==(const ViewStanding& o) const;
+    };
+
+    ViewStanding standing_ = ViewStanding::now();
+    std::vector<MapHex> before_;
+    std::optional<HeldMapRedraws> held_{std::in_place};
+};

@@ -812,7 +812,8 @@ void BaseDialog::keepAnchorVisible()
     computeRectangle();
     rememberPosition();
     if (mapScrollOrigin == origin) {
-        redrawMap();
+        if (!mapDrawnByOpener)
+            redrawMap();
         return;
     }
     // A moved view is drawn once, and the screen composed when it is shown. This dialog is drawn

@@ -155,6 +155,8 @@ public:
     bool freshShow = true;
     bool recentreOnClose;
     bool anchorAtSelectedUnit;
+    // The opener drew the map for the selection it made: a view that stays is not drawn again.
+    bool mapDrawnByOpener = false;
     int anchorColumn;
     int anchorRow;
     bool dirty = true;

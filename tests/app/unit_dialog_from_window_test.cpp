@@ -17,9 +17,12 @@
 #include "dialogs/units/unit_dialog_actions.h"
 #include "dialogs/units/unit_equipment_list.h"
 #include "dialogs/units/equipment_dialog.h"
+#include "engine/formation_navigation.h"
 #include "graphics/bitmap_sets.h"
+#include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
 #include "graphics/screen_layout.h"
+#include "model/formation_table.h"
 #include "model/player_prompts.h"
 #include "model/program_state.h"
 #include "model/unit_equipment_order.h"
@@ -422,6 +425,62 @@ TEST_F(UnitDialogFromWindowTest, NextFormationShowsWhatAPlainRedrawShows)
             << "step " << step << (mapScrollOrigin == origin ? "" : ", the view moved");
     }
     EXPECT_GT(moves, 0) << "some step moved the view, so the single drawing was taken";
+}
+
+// The view before a "Next formation" step: where the step leaves it, the step draws only the hexes
+// the selection marks, in the window too; where it moves, the map whole. Either way the window
+// must show what a plain redraw of the map and every dialog shows.
+struct NextFormationStepCase {
+    const char* name;
+    int formationLines;  // the map's formation lines while stepping (0: none)
+    bool toFarCorner;    // else the view is centred on the next formation's first unit
+};
+
+const NextFormationStepCase kNextFormationSteps[] = {
+    {"the next formation in view", 0, false},
+    {"the next formation in view, its lines shown", 1, false},
+    {"every formation's lines shown", 2, false},
+    {"the view in a far corner", 0, true},
+};
+
+TEST_F(UnitDialogFromWindowTest, NextFormationStepShowsWhatAPlainRedrawShows_ByView)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    send(platform::WM_KEYDOWN, 'U');
+    ASSERT_NE(unitDialog(), nullptr);
+    send(platform::WM_KEYDOWN, 'F');
+    ASSERT_NE(topAs<FormationDialogNew>(), nullptr);
+    const int savedLines = mapView.formationLineMode;
+    for (const NextFormationStepCase& c : kNextFormationSteps) {
+        SCOPED_TRACE(c.name);
+        mapView.formationLineMode = c.formationLines;
+        int kept = 0;
+        for (int step = 0; step < 6; ++step) {
+            auto* formationDialog = topAs<FormationDialogNew>();
+            ASSERT_NE(formationDialog, nullptr) << step;
+            StandardLargeButtonComponent* next = picture(*formationDialog, kNextFormationPicture);
+            ASSERT_NE(next, nullptr) << step;
+            const int reached = nextFormationWithUnits(currentSide, formationIndex(selectedFormation), 1, true);
+            const CUnitType* first = firstValidFormationUnit(currentSide, reached, true, 0);
+            ASSERT_TRUE(isUnitInTable(first)) << step;
+            if (c.toFarCorner)
+                mapScrollOrigin = step % 2 == 0 ? MapHex{0, 0} : mapScrollRange;
+            else
+                centerMapOnHex(first->column, first->row);
+            window_frames::plainRedraw();
+            const MapHex origin = mapScrollOrigin;
+            click(*formationDialog, *next);
+            ASSERT_EQ(selectedUnit, first) << step;
+            kept += mapScrollOrigin == origin ? 1 : 0;
+            const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+            EXPECT_EQ(window_frames::differingPixels(shown, window_frames::plainRedraw()), 0)
+                << "step " << step << (mapScrollOrigin == origin ? ", the view kept" : ", the view moved");
+        }
+        if (!c.toFarCorner) {
+            EXPECT_GT(kept, 0) << "some step kept the view, so only the marked hexes were drawn";
+        }
+    }
+    mapView.formationLineMode = savedLines;
 }
 
 // A modal dialog opening shows only its own rectangle in the window: the frame must be what the

@@ -9,6 +9,7 @@
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
 #include "graphics/presentation.h"
+#include "mapview/selected_unit_view.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
 #include "model/play_state.h"
@@ -337,11 +338,17 @@ bool FormationDialogNew::moveByComputer(int /*button*/)
 bool FormationDialogNew::stepFormation(int step, int picture)
 {
     const int force = formationForce(formation);
+    // Only the hexes the selection marks change while the view stays; the new dialog then finds
+    // the map drawn.
+    SelectionRedraw redraw;
     const int index = selectFormationUnit(step, true);
+    redraw.finish();
     FormationRecord* reached = formationAt(force, index);
     if (reached == nullptr)
         return true;
-    replaceTopDialog(std::make_shared<FormationDialogNew>(reached, true, picture));
+    auto next = std::make_shared<FormationDialogNew>(reached, true, picture);
+    next->mapDrawnByOpener = true;
+    replaceTopDialog(next);
     return true;
 }
 
