@@ -260,10 +260,15 @@ void circleHexOnMap(int column, int row)
     if (dc == nullptr)
         return;
     PenScope scope(*dc, platform::solidPen(platform::rgb(255, 255, 255), 2));
+    dc->ellipse(hexCircleBox(column, row));
+}
+
+platform::Rect hexCircleBox(int column, int row)
+{
     const LayoutPoint at = hexToScreen(column, row);
     const int c = hexColumnSpacing();
     const int h = hexRowHeight();
-    dc->ellipse(platform::Rect{at.x - 3 * c + 4, at.y - 3 * h, at.x + 3 * c + 2 * (c / 2) + 4, at.y + 3 * h + 2 * (h / 2)});
+    return platform::Rect{at.x - 3 * c + 4, at.y - 3 * h, at.x + 3 * c + 2 * (c / 2) + 4, at.y + 3 * h + 2 * (h / 2)};
 }
 
 void drawArrowTo(const ArrowSpec& spec, platform::DrawContext& dc, platform::Point target)

@@ -42,6 +42,8 @@ void drawRangeRings(const CUnitType* unit, int kind);
 void drawRangeRing(const CUnitType* unit, int radius, const platform::Pen& pen);
 // A white ellipse three hexes around a hex (the combat dialogs show the battle's hex with it).
 void circleHexOnMap(int column, int row);
+// The box of that ellipse in the map buffer (its pen reaches a pixel out of it).
+platform::Rect hexCircleBox(int column, int row);
 
 // A head `width` wide at its base and width / tan(angle) long.
 struct ArrowSpec {

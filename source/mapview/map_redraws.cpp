@@ -64,14 +64,6 @@ platform::Rect screenRectOfBuffer(const platform::Rect& area)
     return platform::Rect{left, top, right, bottom};
 }
 
-// Shows a rectangle of the map back buffer in the window at once.
-void presentBufferRect(const platform::Rect& area)
-{
-    const platform::Rect r = screenRectOfBuffer(area);
-    if (!r.isEmpty())
-        presentRect(r.left, r.top, r.width(), r.height(), false);
-}
-
 int heldRedrawDepth = 0;
 bool heldMoreThanUnitHexes = false;
 
@@ -187,6 +179,13 @@ void scrollWithMouse()
 }
 
 }  // namespace
+
+void presentBufferRect(const platform::Rect& area)
+{
+    const platform::Rect r = screenRectOfBuffer(area);
+    if (!r.isEmpty())
+        presentRect(r.left, r.top, r.width(), r.height(), false);
+}
 
 BusyCursorScope::BusyCursorScope() { setBusyCursor(true); }
 BusyCursorScope::~BusyCursorScope() { setBusyCursor(false); }

@@ -64,6 +64,8 @@ public:
 // (blended once more by the present), and shows those rectangles. False, with nothing drawn, when
 // more than `most` of the hexes lie in view.
 bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most);
+// Shows a rectangle of the map back buffer in the window at once, composed with the dialogs.
+void presentBufferRect(const platform::Rect& area);
 // Repaints what a full pass draws where one hex's drawing may reach and shows it (unless
 // `noPresent`); with the 3d figures of every hex when asked in the 3d views; the mini-map and unit
 // panels follow unless `noPanels`. Nothing while "noupdate" is set or for a hex off the map.

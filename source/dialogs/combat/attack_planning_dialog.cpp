@@ -12,13 +12,18 @@
 #include "mapview/map_options.h"
 #include "mapview/map_overlays.h"
 #include "mapview/map_redraws.h"
+#include "graphics/map_geometry.h"
+#include "graphics/screen_buffers.h"
+#include "graphics/screen_layout.h"
 #include "graphics/standard_bitmaps.h"
+#include "graphics/view_metrics.h"
 #include "model/scenario_state.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
 #include "model/program_state.h"
 #include "base/text_helpers.h"
 #include "model/unit_table.h"
+#include "options/player_options.h"
 #include "platform/input_state.h"
 #include "platform/virtual_keys.h"
 #include "text/game_text.h"
@@ -34,6 +39,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -142,8 +149,10 @@ CombatDialogStackPanel::CombatDialogStackPanel(int column, int row, int dialogId
 void CombatDialogStackPanel::drawTree(bool local)
 {
     // The screen is presented after the tree is drawn (the dialog's show and refresh do it).
-    if (targetColumn != -1 && isOnMap(targetColumn, targetRow))
+    if (targetColumn != -1 && isOnMap(targetColumn, targetRow)) {
+        const MapDrawPass pass({.showsItself = ringShownByRefresh});
         circleHexOnMap(targetColumn, targetRow);
+    }
     DialogStackPanel::drawTree(local);
 }
 
@@ -163,6 +172,25 @@ void CombatDialogNew::buildPanels()
     contentPanel->paddingLeft = 4;
     contentPanel->paddingRight = 4;
     fillContent();
+}
+
+void CombatDialogNew::RefreshDialog(bool unused)
+{
+    const std::shared_ptr<CombatDialogStackPanel> panel = std::dynamic_pointer_cast<CombatDialogStackPanel>(root);
+    const bool ringShown = panel != nullptr && visible && isMapState() && panel->targetColumn != -1 &&
+                           isOnMap(panel->targetColumn, panel->targetRow);
+    if (!ringShown) {
+        BaseDialog::RefreshDialog(unused);
+        return;
+    }
+    // An action run by the refresh may close the planner.
+    const auto keep = weak_from_this().lock();
+    panel->ringShownByRefresh = true;
+    BaseDialog::RefreshDialog(unused);
+    panel->ringShownByRefresh = false;
+    // Only the ring and what the dialog covered changed: the refresh showed the dialog's rectangle.
+    const platform::Rect box = hexCircleBox(panel->targetColumn, panel->targetRow);
+    presentBufferRect(platform::Rect{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2});
 }
 
 void CombatDialogNew::fillContent()
@@ -206,12 +234,20 @@ void CombatDialogNew::showOrdersBeneath()
 {
     // The counters whose orders a click can change stand on the target's neighbours or among the
     // plan's other units; the target hex carries the planned-battle mark.
-    redrawHex(plan.column, plan.row, true, true, true);
+    std::vector<MapHex> hexes{MapHex{plan.column, plan.row}};
     for (const auto& hex : plan.neighbours)
-        redrawHex(hex[0], hex[1], true, true, true);
+        hexes.push_back(MapHex{hex[0], hex[1]});
     for (int i = 0; i < std::clamp(plan.otherCount, 0, kPlanOthers); ++i)
         if (const CUnitType* unit = unitAt(std::abs(plan.others[i])); isUnitInTable(unit))
-            redrawHex(unit->column, unit->row, true, true, true);
+            hexes.push_back(MapHex{unit->column, unit->row});
+    // One pass that shows only the hexes' own rectangles: a click need not compose and show the
+    // whole screen. The 3d views draw every hex's figure again, so they keep the hex by hex path.
+    if (isMapState() && !isView3d(mapViewMode()) && !playerOptions.noUpdate) {
+        redrawHexesInView(hexes, hexes.size());
+    } else {
+        for (const MapHex& hex : hexes)
+            redrawHex(hex.column, hex.row, true, true, true);
+    }
     // What shows through the planner's pictures is the map as it now stands. A content whose
     // size changed gets a new background read whole by the refresh that follows, so reading it
     // here as well would compose the screen beneath twice.

@@ -31,6 +31,9 @@ public:
 
     int targetColumn;
     int targetRow;
+    // Set while the planner's refresh draws the tree: the refresh shows the ring's rectangle
+    // itself after the dialog is drawn, so the ring asks for no present of the whole screen.
+    bool ringShownByRefresh = false;
 };
 
 // The net odds of the odds table (single precision, a quotient with divisor 0 counts 0):
@@ -62,6 +65,8 @@ public:
     CombatDialogNew(CUnitType* unit, int column, int row, int cursorButton);
     int dialogId() const override { return kCombatDialogId; }
     void buildPanels() override;
+    // The base refresh, then the ring's rectangle of the map shown with the dialog as drawn.
+    void RefreshDialog(bool unused = false) override;
 
     // Empties the content panel and builds every section again from the plan.
     void fillContent();
