@@ -108,16 +108,6 @@ bool holds(const platform::Rect& outer, const platform::Rect& inner)
     return inner.isEmpty() || outer.intersected(inner) == inner;
 }
 
-// The smallest rectangle holding both.
-platform::Rect bounding(const platform::Rect& a, const platform::Rect& b)
-{
-    if (a.isEmpty())
-        return b;
-    if (b.isEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 // Steps 4 and 5 of every composition: the map view, then the dialogs over it.
 void composeMapAndDialogs()
 {
@@ -225,7 +215,7 @@ bool presentRects(const std::vector<platform::Rect>& rects)
     platform::Rect all;
     for (const platform::Rect& r : rects) {
         composeMapAndDialogsWithin(r);
-        all = bounding(all, r);
+        all = all.spanning(r);
         copied = copyBufferToWindow(r, false) || copied;
     }
     // One immediate show for all of them.
@@ -287,7 +277,7 @@ bool presentScreenArea(int x, int y, int width, int height)
         compositionPending = kAreaWaits;
         waitingArea = area;
     } else if (compositionPending == kAreaWaits) {
-        waitingArea = bounding(waitingArea, area);
+        waitingArea = waitingArea.spanning(area);
     }
     requestPresentOf(area.left, area.top, area.width(), area.height());
     return true;
@@ -333,7 +323,7 @@ void requestPresentOf(int x, int y, int width, int height)
         screenDirty = kAreaDirty;
         dirtyArea = area;
     } else if (screenDirty == kAreaDirty) {
-        dirtyArea = bounding(dirtyArea, area);
+        dirtyArea = dirtyArea.spanning(area);
     }
     platform::postMessage(mainWindow, kMsgPresent);
 }

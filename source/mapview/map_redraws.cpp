@@ -237,8 +237,7 @@ bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
         // Overlapping reaches (a formation's neighbouring stacks) merge into one rectangle.
         for (auto it = shown.begin(); it != shown.end();) {
             if (!it->intersected(r).isEmpty()) {
-                r = platform::Rect{std::min(r.left, it->left), std::min(r.top, it->top), std::max(r.right, it->right),
-                                   std::max(r.bottom, it->bottom)};
+                r = r.spanning(*it);
                 shown.erase(it);
                 it = shown.begin();
             } else {

@@ -37,6 +37,15 @@ struct Rect {
             return {};
         return r;
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    constexpr Rect spanning(const Rect& o) const
+    {
+        if (isEmpty())
+            return o;
+        if (o.isEmpty())
+            return *this;
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    }
     constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

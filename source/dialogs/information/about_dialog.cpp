@@ -31,16 +31,6 @@
 
 namespace {
 
-// The smallest rectangle holding both (an empty one adds nothing).
-platform::Rect spanning(const platform::Rect& a, const platform::Rect& b)
-{
-    if (a.isEmpty())
-        return b;
-    if (b.isEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 constexpr int kAreaWidth = 400;
 constexpr int kAreaHeight = 278;
 // Text keeps this far inside the picture's sides.
@@ -354,7 +344,7 @@ void AboutDialog::drawAboutFrame(int x, int y)
         visibleCreditRows(top, height, base, lineHeight, frameCounter, static_cast<int>(creditLines.size()));
     if (step) {
         const platform::Rect laid = layCreditLines(*dc, rows, centreX).intersected(rect);
-        stepChanged_ = spanning(inked_, laid);
+        stepChanged_ = inked_.spanning(laid);
         inked_ = laid;
         return;
     }
@@ -394,8 +384,8 @@ platform::Rect AboutDialog::layCreditLines(platform::DrawContext& dc, const std:
             drawCreditLine(kept.text, centreX, row.y);
         } else if (!kept.picture.isNull()) {
             waiting.push_back({centreX + kept.dx, row.y + kept.dy, &kept.picture});
-            inked = spanning(inked, platform::Rect::fromSize(centreX + kept.dx, row.y + kept.dy, kept.picture.width(),
-                                                            kept.picture.height()));
+            inked = inked.spanning(platform::Rect::fromSize(centreX + kept.dx, row.y + kept.dy, kept.picture.width(),
+                                                           kept.picture.height()));
         }
     }
     layWaiting();
