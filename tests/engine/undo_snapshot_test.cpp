@@ -403,6 +403,9 @@ TEST_P(UndoSnapshotBytes, ObjectiveTracksToLookOver_FlagsEveryTrackThatMayHoldAP
     const auto trackAt = [](int force, int formation, int track) -> Track& {
         return formationTable[force][formation].objectives[track];
     };
+    const auto fillTrack = [&](int force, int formation, int track, Objective point) {
+        std::fill(std::begin(trackAt(force, formation, track)), std::end(trackAt(force, formation, track)), point);
+    };
     const auto indexOf = [](int force, int formation, int track) {
         return static_cast<std::size_t>((force * kFormationsPerForce + formation) * kObjectiveTracks + track);
     };
@@ -418,11 +421,7 @@ TEST_P(UndoSnapshotBytes, ObjectiveTracksToLookOver_FlagsEveryTrackThatMayHoldAP
         {"a point at the end of the last track, behind empty points", When::afterSnapshot,
          [&] { trackAt(1, kFormationsPerForce - 1, kObjectiveTracks - 1)[kObjectivesPerTrack - 1] = {3, 4, 5}; }},
         {"a point first in the first track", When::afterSnapshot, [&] { trackAt(0, 0, 0)[0] = {0, 0, 0}; }},
-        {"a full track", When::afterSnapshot,
-         [&] {
-             for (Objective& point : trackAt(0, 700, 2))
-                 point = {699, 699, 10};
-         }},
+        {"a full track", When::afterSnapshot, [&] { fillTrack(0, 700, 2, {699, 699, 10}); }},
         {"points with gaps between them", When::afterSnapshot,
          [&] {
              trackAt(1, 33, 1)[5] = {10, 10, 1};
@@ -434,11 +433,7 @@ TEST_P(UndoSnapshotBytes, ObjectiveTracksToLookOver_FlagsEveryTrackThatMayHoldAP
                           sizeof(FormationRecord) * 2);
          }},
         {"a point kept since before the snapshot", When::beforeSnapshot, [&] { trackAt(1, 400, 4)[50] = {7, 8, 9}; }},
-        {"a full track kept since before the snapshot", When::beforeSnapshot,
-         [&] {
-             for (Objective& point : trackAt(0, 9, 3))
-                 point = {0, 699, 1};
-         }},
+        {"a full track kept since before the snapshot", When::beforeSnapshot, [&] { fillTrack(0, 9, 3, {0, 699, 1}); }},
         {"points written before the watch starts", When::beforeWatch,
          [&] {
              trackAt(0, 3, 0)[1] = {1, 1, 1};
