@@ -150,20 +150,30 @@ void BM_GridSweepFloor(benchmark::State& state)
 }
 BENCHMARK(BM_GridSweepFloor)->Unit(benchmark::kMillisecond);
 
+// `afterClickSnapshot` 0: the formation table written since the last snapshot, so every track is
+// read; 1: as in the editor, where the click before the command took a snapshot and the shift
+// reads only the tracks the snapshot found holding points.
 void BM_InsertHundredColumnsOnTheLeft(benchmark::State& state)
 {
     openEditorWorld();
     setMapBounds(599, 699);
+    const bool afterClickSnapshot = state.range(0) != 0;
     const std::vector<unsigned char> before = gridCopy();
+    if (afterClickSnapshot)
+        saveUndoSnapshot();
     for (auto _ : state) {
         shiftMap(100, 0);
         state.PauseTiming();
         restoreGrid(before);
         setMapBounds(599, 699);
+        if (afterClickSnapshot)
+            saveUndoSnapshot();
+        else
+            announceWholeTableWrite(formationTable, sizeof formationTable);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InsertHundredColumnsOnTheLeft)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_InsertHundredColumnsOnTheLeft)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GridMemmoveFloor(benchmark::State& state)
 {

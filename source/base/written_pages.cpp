@@ -199,6 +199,23 @@ bool WrittenPages::takeWritten(std::vector<PageRun>& runs)
     return true;
 }
 
+bool WrittenPages::writtenWithin(const void* begin, std::size_t bytes, std::vector<PageRun>& runs)
+{
+    runs.clear();
+    if (!active())
+        return false;
+    const std::uintptr_t page = pageSize();
+    const auto from = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes + page - 1) & ~(page - 1);
+    for (const PageRun& r : watched_) {
+        const std::uintptr_t lo = std::max(from, r.begin);
+        const std::uintptr_t hi = std::min(to, r.end);
+        if (lo < hi && !scan(lo, hi, &runs))
+            return false;
+    }
+    return true;
+}
+
 bool WrittenPages::countAsWritten(const void* begin, std::size_t bytes)
 {
     if (!active() || bytes == 0)
@@ -225,6 +242,12 @@ bool WrittenPages::countAsWritten(const void* begin, std::size_t bytes)
 #else
 
 bool WrittenPages::countAsWritten(const void*, std::size_t) { return true; }
+
+bool WrittenPages::writtenWithin(const void*, std::size_t, std::vector<PageRun>& runs)
+{
+    runs.clear();
+    return false;
+}
 
 bool WrittenPages::start(const std::vector<MemoryRange>&)
 {

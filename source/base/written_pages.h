@@ -40,6 +40,11 @@ public:
     // on any failure: then nothing is known about the writes and the watch is stopped.
     bool takeWritten(std::vector<PageRun>& runs);
 
+    // The watched pages under the range written since start() or the last takeWritten(), left
+    // marked as they are: a reader that only wants to skip what stayed the same. False on any
+    // failure, the watch going on as before.
+    bool writtenWithin(const void* begin, std::size_t bytes, std::vector<PageRun>& runs);
+
     // Counts the watched pages under the range written now, before a write over all of them: one
     // request instead of a fault on the first write to each page. A page so counted is reported
     // whether or not it is then written (too often, never too rarely). False when the system

@@ -2,6 +2,7 @@
 #include "editor/map_margins.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -215,11 +216,17 @@ void shiftMap(int dx, int dy)
         }
     });
     // Most tracks are empty: each is looked over first and written only when a point moves, so
-    // that the formation table's pages stay unwritten for the undo.
+    // that the formation table's pages stay unwritten for the undo. Where the undo knows a track
+    // empty and unwritten since its snapshot, it is not read at all.
+    static std::vector<std::uint8_t> lookOver;
+    const bool known = objectiveTracksToLookOver(lookOver);
+    std::size_t trackIndex = 0;
     for (auto& force : formationTable)
         for (FormationRecord& formation : force)
             for (auto& track : formation.objectives) {
-                if (!trackHoldsPoint(track))
+                const bool mayHold = !known || lookOver[trackIndex] != 0;
+                ++trackIndex;
+                if (!mayHold || !trackHoldsPoint(track))
                     continue;
                 for (Objective& point : track)
                     if (point.column != kOffMap) {

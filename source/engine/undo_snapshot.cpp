@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -124,6 +125,75 @@ void logTrackingFailure(const WrittenPages& pages)
 
 enum class Direction { ToCopy, ToLive };
 
+constexpr int kTracksInTable = 2 * kFormationsPerForce * kObjectiveTracks;
+
+// Whether each objective track of the snapshot's copy holds a point, brought up to date with every
+// copy into it while the watch runs (a copy of the formation table's written pages reads back only
+// the tracks it wrote). Most tracks are empty, and a map shift need not read those.
+struct TrackSummary {
+    bool valid = false;
+    std::vector<std::uint8_t> holds;
+};
+
+TrackSummary& trackSummary()
+{
+    static TrackSummary s;
+    return s;
+}
+
+// Calls visit(index) for every track with a byte in [from, to), addresses in the live table.
+template <typename Visit>
+void forEachTrackWithin(std::uintptr_t from, std::uintptr_t to, Visit visit)
+{
+    const auto table = reinterpret_cast<std::uintptr_t>(&formationTable[0][0]);
+    const std::uintptr_t end = table + sizeof formationTable;
+    from = std::max(from, table);
+    to = std::min(to, end);
+    if (from >= to)
+        return;
+    constexpr std::size_t kTracksAt = offsetof(FormationRecord, objectives);
+    constexpr std::size_t kTrackBytes = sizeof(Objective) * kObjectivesPerTrack;
+    const std::size_t firstRecord = (from - table) / sizeof(FormationRecord);
+    const std::size_t lastRecord = (to - 1 - table) / sizeof(FormationRecord);
+    for (std::size_t record = firstRecord; record <= lastRecord; ++record)
+        for (std::size_t track = 0; track < kObjectiveTracks; ++track) {
+            const std::uintptr_t begin = table + record * sizeof(FormationRecord) + kTracksAt + track * kTrackBytes;
+            if (begin < to && begin + kTrackBytes > from)
+                visit(static_cast<int>(record * kObjectiveTracks + track));
+        }
+}
+
+const Objective (&copiedTrack(int index))[kObjectivesPerTrack]
+{
+    const int record = index / kObjectiveTracks;
+    return snapshot.formations[record / kFormationsPerForce][record % kFormationsPerForce]
+        .objectives[index % kObjectiveTracks];
+}
+
+// After the whole formation table was copied into the snapshot: known only while the watch runs,
+// as only then do unwritten pages prove a track unchanged.
+void summarizeWholeCopy(bool watched)
+{
+    TrackSummary& s = trackSummary();
+    s.valid = watched;
+    if (!watched)
+        return;
+    s.holds.assign(kTracksInTable, 0);
+    for (int i = 0; i < kTracksInTable; ++i)
+        s.holds[static_cast<std::size_t>(i)] = trackHoldsPoint(copiedTrack(i)) ? 1 : 0;
+}
+
+void summarizeCopiedRuns(const std::vector<PageRun>& runs)
+{
+    TrackSummary& s = trackSummary();
+    if (!s.valid)
+        return;
+    for (const PageRun& run : runs)
+        forEachTrackWithin(run.begin, run.end, [&s](int i) {
+            s.holds[static_cast<std::size_t>(i)] = trackHoldsPoint(copiedTrack(i)) ? 1 : 0;
+        });
+}
+
 void copyWhole(Direction direction)
 {
     for (const Block& b : blocks()) {
@@ -132,6 +202,8 @@ void copyWhole(Direction direction)
         else
             std::memcpy(b.live, b.copy, b.bytes);
     }
+    if (direction == Direction::ToCopy)
+        summarizeWholeCopy(tracking().pages.active());
 }
 
 void copyRuns(const std::vector<PageRun>& runs, Direction direction)
@@ -150,6 +222,8 @@ void copyRuns(const std::vector<PageRun>& runs, Direction direction)
                 std::memcpy(b.live + offset, b.copy + offset, to - from);
         }
     }
+    if (direction == Direction::ToCopy)
+        summarizeCopiedRuns(runs);
 }
 
 // Copies what changed when the watch runs, else everything.
@@ -240,6 +314,20 @@ void announceWholeTableWrite(const void* begin, std::size_t bytes)
 {
     // A refusal costs nothing but the time saved: each write is still noticed.
     tracking().pages.countAsWritten(begin, bytes);
+}
+
+bool objectiveTracksToLookOver(std::vector<std::uint8_t>& lookOver)
+{
+    Tracking& t = tracking();
+    const TrackSummary& s = trackSummary();
+    if (!t.pages.active() || !s.valid)
+        return false;
+    if (!t.pages.writtenWithin(formationTable, sizeof formationTable, t.runs))
+        return false;
+    lookOver = s.holds;
+    for (const PageRun& run : t.runs)
+        forEachTrackWithin(run.begin, run.end, [&lookOver](int i) { lookOver[static_cast<std::size_t>(i)] = 1; });
+    return true;
 }
 
 std::size_t undoSnapshotBytes()

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 // Copies the state into the snapshot buffers and sets undoAvailable.
 void saveUndoSnapshot();
@@ -19,3 +21,11 @@ std::size_t undoSnapshotBytes();
 // Before a write over the whole of a large table (the map cleared or shifted): its pages count as
 // written at once, so the next snapshot copies them, without the cost of noticing each first write.
 void announceWholeTableWrite(const void* begin, std::size_t bytes);
+
+// One flag per objective track of the formation table, at (force * kFormationsPerForce +
+// formation) * kObjectiveTracks + track: whether the track may hold a point now. A track whose
+// pages were not written since the last snapshot holds what the snapshot's copy holds, and which
+// tracks of the copy are empty is kept with it, so a caller looking over every track reads only
+// the flagged ones. False, and nothing known, when written pages are not being reported: then
+// every track must be read.
+bool objectiveTracksToLookOver(std::vector<std::uint8_t>& lookOver);

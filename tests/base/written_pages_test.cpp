@@ -100,6 +100,15 @@ TEST(WrittenPages, ReportsExactlyThePagesWrittenAndMarksThemClean)
     for (const Case& c : cases) {
         c.write();
         std::vector<PageRun> runs;
+        // A look leaves the pages as they are, and a look within part of the watch sees that part.
+        ASSERT_TRUE(watch.writtenWithin(area, sizeof area, runs)) << c.what;
+        EXPECT_EQ(pagesOf(runs), c.pages) << c.what;
+        ASSERT_TRUE(watch.writtenWithin(area + 6 * kPage + 10, kPage, runs)) << c.what;
+        std::set<int> part;
+        for (const int page : c.pages)
+            if (page == 6 || page == 7)
+                part.insert(page);
+        EXPECT_EQ(pagesOf(runs), part) << c.what << ": pages 6 and 7";
         ASSERT_TRUE(watch.takeWritten(runs)) << c.what;
         EXPECT_EQ(pagesOf(runs), c.pages) << c.what;
         ASSERT_TRUE(watch.takeWritten(runs)) << c.what;
@@ -131,6 +140,7 @@ TEST(WrittenPages, ASecondWatchOverTheSamePagesIsRefusedAndTheFirstGoesOn)
     EXPECT_NE(second.failure(), nullptr);
     std::vector<PageRun> runs;
     EXPECT_FALSE(second.takeWritten(runs));
+    EXPECT_FALSE(second.writtenWithin(area, sizeof area, runs));
 
     area[kPage] ^= 1;
     ASSERT_TRUE(first.takeWritten(runs));

@@ -3,6 +3,7 @@
 #include "editor/map_margins.h"
 
 #include "base/game_host.h"
+#include "engine/undo_snapshot.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/region_labels.h"
@@ -105,6 +106,69 @@ TEST_F(MapMarginsTest, InsertingRowsOnTop_MovesTheMapAndEveryPosition)
     // The orders and emphasis of an effect 51 are no location.
     EXPECT_EQ(eventTable[6].column, 7);
     EXPECT_EQ(eventTable[6].row, 2);
+}
+
+// The undo's snapshot tells which tracks need no reading; a point written after it, behind empty
+// points, in a full track or at the map's edges, moves all the same, with and without the watch.
+TEST_F(MapMarginsTest, ShiftAfterASnapshot_MovesEveryObjectivePoint)
+{
+    struct Written {
+        int force;
+        int formation;
+        int track;
+        int point;
+        int column;
+        int row;
+    };
+    struct Case {
+        const char* what;
+        bool fullTrack;  // every point of the first one's track set, the rest as given
+        std::vector<Written> points;
+    };
+    const Case cases[] = {
+        {"the last point of the last track, behind empty points", false,
+         {{1, kFormationsPerForce - 1, kObjectiveTracks - 1, kObjectivesPerTrack - 1, 20, 30}}},
+        {"the first point of the first track", false, {{0, 0, 0, 0, 20, 30}}},
+        {"points with gaps between them", false, {{0, 17, 2, 3, 5, 6}, {0, 17, 2, 50, 7, 8}, {0, 17, 2, 97, 9, 10}}},
+        {"a full track", true, {{1, 250, 1, 0, 11, 12}}},
+        {"points at the map's corners", false, {{0, 900, 4, 10, 0, 0}, {0, 900, 4, 11, 59, 99}, {1, 3, 0, 40, 59, 0}}},
+    };
+    for (const bool watch : {true, false}) {
+        setUndoWriteTracking(watch);
+        for (const Case& c : cases) {
+            for (const bool beforeSnapshot : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (beforeSnapshot ? ", before the snapshot" : ", after it") +
+                             (watch ? "" : ", no watch"));
+                ScenarioBuilder builder{59, 99};
+                const auto write = [&] {
+                    if (c.fullTrack) {
+                        const Written& w = c.points.front();
+                        for (Objective& point : formationTable[w.force][w.formation].objectives[w.track])
+                            point = {w.column, w.row, 4};
+                    }
+                    for (const Written& w : c.points)
+                        formationTable[w.force][w.formation].objectives[w.track][w.point] = {w.column, w.row, 5};
+                };
+                if (beforeSnapshot)
+                    write();
+                saveUndoSnapshot();
+                if (!beforeSnapshot)
+                    write();
+                shiftMap(6, 4);
+                for (const Written& w : c.points) {
+                    const Objective& moved = formationTable[w.force][w.formation].objectives[w.track][w.point];
+                    EXPECT_EQ(moved.column, w.column + 6) << w.formation << " " << w.point;
+                    EXPECT_EQ(moved.row, w.row + 4) << w.formation << " " << w.point;
+                }
+                if (c.fullTrack) {
+                    const Written& w = c.points.front();
+                    for (const Objective& point : formationTable[w.force][w.formation].objectives[w.track])
+                        EXPECT_EQ(point.column, w.column + 6);
+                }
+            }
+        }
+    }
+    setUndoWriteTracking(true);
 }
 
 TEST_F(MapMarginsTest, ClipThenInsertOnTheRight_BringsTheColumnsBack_UnitsTakenOff)

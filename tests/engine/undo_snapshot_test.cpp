@@ -395,6 +395,105 @@ TEST_P(UndoSnapshotBytes, SwitchingTheCopyingOverBetweenSnapshotAndUndoLosesNoth
     }
 }
 
+// Which objective tracks a caller must read: every track holding a point after each kind of write
+// since the snapshot (or before it) is flagged, and an empty track on pages nobody wrote is not.
+TEST_P(UndoSnapshotBytes, ObjectiveTracksToLookOver_FlagsEveryTrackThatMayHoldAPoint)
+{
+    using Track = Objective[kObjectivesPerTrack];
+    const auto trackAt = [](int force, int formation, int track) -> Track& {
+        return formationTable[force][formation].objectives[track];
+    };
+    const auto fillTrack = [&](int force, int formation, int track, Objective point) {
+        std::fill(std::begin(trackAt(force, formation, track)), std::end(trackAt(force, formation, track)), point);
+    };
+    const auto indexOf = [](int force, int formation, int track) {
+        return static_cast<std::size_t>((force * kFormationsPerForce + formation) * kObjectiveTracks + track);
+    };
+    // Written after the snapshot; before it (known from the snapshot's copy); or before the watch
+    // starts, when the first snapshot copies the whole table.
+    enum class When { afterSnapshot, beforeSnapshot, beforeWatch };
+    struct Case {
+        const char* what;
+        When when;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"a point at the end of the last track, behind empty points", When::afterSnapshot,
+         [&] { trackAt(1, kFormationsPerForce - 1, kObjectiveTracks - 1)[kObjectivesPerTrack - 1] = {3, 4, 5}; }},
+        {"a point first in the first track", When::afterSnapshot, [&] { trackAt(0, 0, 0)[0] = {0, 0, 0}; }},
+        {"a full track", When::afterSnapshot, [&] { fillTrack(0, 700, 2, {699, 699, 10}); }},
+        {"points with gaps between them", When::afterSnapshot,
+         [&] {
+             trackAt(1, 33, 1)[5] = {10, 10, 1};
+             trackAt(1, 33, 1)[60] = {11, 10, 1};
+         }},
+        {"a file read straight into the tracks across pages", When::afterSnapshot,
+         [&] {
+             readFileInto(reinterpret_cast<unsigned char*>(&trackAt(0, 1500, 0)[0]),
+                          sizeof(FormationRecord) * 2);
+         }},
+        {"a point kept since before the snapshot", When::beforeSnapshot, [&] { trackAt(1, 400, 4)[50] = {7, 8, 9}; }},
+        {"a full track kept since before the snapshot", When::beforeSnapshot, [&] { fillTrack(0, 9, 3, {0, 699, 1}); }},
+        {"points written before the watch starts", When::beforeWatch,
+         [&] {
+             trackAt(0, 3, 0)[1] = {1, 1, 1};
+             trackAt(1, 1998, 4)[98] = {2, 2, 2};
+         }},
+    };
+    const auto emptyEveryTrack = [] {
+        for (auto& force : formationTable)
+            for (FormationRecord& formation : force)
+                for (auto& track : formation.objectives)
+                    std::fill(std::begin(track), std::end(track), Objective{kOffMap, kOffMap, 0});
+    };
+    std::vector<std::uint8_t> lookOver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyEveryTrack();
+        if (c.when == When::beforeWatch) {
+            saveUndoSnapshot();  // the emptied tracks copied, so that only the restart reads the points
+            setUndoWriteTracking(false);
+            setUndoWriteTracking(GetParam());
+        }
+        if (c.when != When::afterSnapshot)
+            c.write();
+        saveUndoSnapshot();
+        if (c.when == When::afterSnapshot)
+            c.write();
+        if (!GetParam()) {
+            EXPECT_FALSE(objectiveTracksToLookOver(lookOver));
+            continue;
+        }
+        ASSERT_TRUE(objectiveTracksToLookOver(lookOver));
+        ASSERT_EQ(lookOver.size(), indexOf(2, 0, 0));
+        int holding = 0;
+        for (int force = 0; force < 2; ++force)
+            for (int formation = 0; formation < kFormationsPerForce; ++formation)
+                for (int track = 0; track < kObjectiveTracks; ++track)
+                    if (trackHoldsPoint(trackAt(force, formation, track))) {
+                        ++holding;
+                        ASSERT_NE(lookOver[indexOf(force, formation, track)], 0)
+                            << force << " " << formation << " " << track;
+                    }
+        EXPECT_GT(holding, 0);
+        // Far from every write, so on pages no one wrote: not read.
+        EXPECT_EQ(lookOver[indexOf(0, 1000, 2)], 0);
+        EXPECT_EQ(lookOver[indexOf(1, 1200, 0)], 0);
+    }
+    // An undo brings back the copy's tracks: the flags still cover what the tracks now hold.
+    emptyEveryTrack();
+    trackAt(0, 5, 1)[98] = {1, 2, 3};
+    saveUndoSnapshot();
+    trackAt(0, 5, 1)[98] = {kOffMap, kOffMap, 0};
+    trackAt(1, 6, 2)[0] = {4, 5, 6};
+    undoLastAction(false);
+    if (GetParam()) {
+        ASSERT_TRUE(objectiveTracksToLookOver(lookOver));
+        EXPECT_NE(lookOver[indexOf(0, 5, 1)], 0);
+    }
+    emptyEveryTrack();
+}
+
 INSTANTIATE_TEST_SUITE_P(, UndoSnapshotBytes, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "WrittenPagesOnly" : "WholeCopies";
