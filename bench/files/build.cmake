@@ -6,3 +6,7 @@ if(ZARVONNE_STORMLIB_INCLUDE AND ZARVONNE_STORMLIB_LIBRARY)
   target_link_libraries(${name} PRIVATE "${ZARVONNE_STORMLIB_LIBRARY}")
   target_compile_definitions(${name} PRIVATE ZARVONNE_HAVE_STORMLIB=1)
 endif()
+# The small loads read the loader fuzz target's seeds.
+if(name STREQUAL "game_file_load_bench")
+  target_compile_definitions(${name} PRIVATE ZARVONNE_LOAD_SEEDS="${PROJECT_SOURCE_DIR}/fuzz/corpus/game_file_load_fuzz")
+endif()

@@ -1,5 +1,7 @@
 // Loading a maximal scenario (700 x 700 map, 2 x 10,000 units) in both encodings, with the time
-// and the peak memory of the load beside a plain gunzip of the same file in the same run.
+// and the peak memory of the load beside a plain gunzip of the same file in the same run; and a
+// small scenario (20 x 20) taken and refused over a small open game, as the loader fuzz target
+// reads its inputs, beside the gunzip of that file.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -100,10 +102,8 @@ void BM_LoadMaximalScenario_Plain(benchmark::State& state)
 }
 BENCHMARK(BM_LoadMaximalScenario_Plain)->Unit(benchmark::kMillisecond);
 
-// The reference: the same gzip file decompressed into a buffer, nothing else.
-void BM_GunzipSameFile(benchmark::State& state)
+void gunzipEach(benchmark::State& state, const fs::path& path)
 {
-    const fs::path& path = fileOf(false);
     std::vector<char> buffer(1 << 20);
     for (auto _ : state) {
         gzFile in = gzopen(path.c_str(), "rb");
@@ -115,8 +115,56 @@ void BM_GunzipSameFile(benchmark::State& state)
         gzclose(in);
         benchmark::DoNotOptimize(total);
     }
+}
+
+// The reference: the same gzip file decompressed into a buffer, nothing else.
+void BM_GunzipSameFile(benchmark::State& state)
+{
+    gunzipEach(state, fileOf(false));
     state.counters["peak_MB"] = static_cast<double>(peakKilobytes()) / 1024.0;
 }
 BENCHMARK(BM_GunzipSameFile)->Unit(benchmark::kMillisecond);
+
+// The loader fuzz target's seed of the latest small form (a 20 x 20 saved game with its units),
+// and its first half, refused where it ends.
+const fs::path& smallFileOf(bool cut)
+{
+    static const fs::path folder =
+        fs::temp_directory_path() / ("zarvonne-load-bench-small-" + std::to_string(::getpid()));
+    static fs::path paths[2];
+    if (paths[0].empty()) {
+        fs::create_directories(folder);
+        paths[0] = fs::path(ZARVONNE_LOAD_SEEDS) / "ZRVC_scenario-151-gzip.sal";
+        paths[1] = folder / "cut.sal";
+        fs::copy_file(paths[0], paths[1], fs::copy_options::overwrite_existing);
+        fs::resize_file(paths[1], fs::file_size(paths[0]) / 2);
+    }
+    return paths[cut ? 1 : 0];
+}
+
+// The small saved game taken, or cut and refused, over the same small game.
+void BM_LoadSmallSavedGame(benchmark::State& state, bool cut)
+{
+    const fs::path& path = smallFileOf(cut);
+    setRandomSeedOption(-1);
+    // The small game is open before the first load, as in play.
+    loadScenarioFile(smallFileOf(false).string(), kLoadOpenSavedGame);
+    for (auto _ : state) {
+        const bool loaded = loadScenarioFile(path.string(), kLoadOpenSavedGame);
+        benchmark::DoNotOptimize(loaded);
+        headlessHost().clear();
+    }
+    state.counters["file_kB"] = static_cast<double>(fs::file_size(path)) / 1e3;
+}
+
+BENCHMARK_CAPTURE(BM_LoadSmallSavedGame, Taken, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadSmallSavedGame, Refused, true)->Unit(benchmark::kMicrosecond);
+
+// The floor of the small loads: the whole small file decompressed into a buffer.
+void BM_GunzipSmallFile(benchmark::State& state)
+{
+    gunzipEach(state, smallFileOf(false));
+}
+BENCHMARK(BM_GunzipSmallFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -345,12 +345,31 @@ bool readGameTail(Load& load, std::span<const GameFileField> tail)
     return true;
 }
 
-// Steps 1 to 26 of a load: reset, header, items. The tables hold the result, good or bad.
-Outcome readGame(ScenarioFile& file, Load& load)
+// The header and summary as the load reads them first, before it resets anything. The summary
+// starts as the reset leaves it, so it holds what reading it after the reset would give.
+struct FileHeader {
+    std::unique_ptr<ScenarioHeader> header = std::make_unique<ScenarioHeader>();
+    std::unique_ptr<ScenarioSummary> summary = std::make_unique<ScenarioSummary>();
+    int version = 0;
+};
+
+// Steps 1 to 26 of a load: reset, header, items. The tables hold the result, good or bad. The
+// reader stands past the header already read.
+Outcome readGame(ScenarioFile& file, Load& load, const FileHeader& read)
 {
     newScenario(NewScenarioUse::BeforeLoadLeavingRecords);
     resetEquipmentTables();
-    const int version = readScenarioHeader(file, file.header, file.summary, load.reader);
+    int version = read.version;
+    if (hasOldHeaderForm(version)) {
+        // The old form is read over a new scenario's header, names of the reset forces included.
+        if (!load.reader.rewind()) {
+            return Outcome::notGameFile;
+        }
+        version = readScenarioHeader(file, file.header, file.summary, load.reader);
+    } else {
+        file.header = *read.header;
+        file.summary = *read.summary;
+    }
     const std::string_view magic = headerMagic(file.header);
     const int sizeClass = scenarioMagicSizeClass(magic);
     const int layout = scenarioMagicUnitLayout(magic);
@@ -584,18 +603,17 @@ std::string folderNameOf(const std::filesystem::path& path)
 
 bool ScenarioFile::read(const std::filesystem::path& path, ScenarioFileReader& reader, int mode)
 {
-    // What is no game file at all is turned away before the open game is copied or reset.
-    {
-        auto header = std::make_unique<ScenarioHeader>();
-        auto summary = std::make_unique<ScenarioSummary>();
-        const int version = readScenarioHeader(*this, *header, *summary, reader);
-        if (version == 0 || version < kOldestReadableVersion || !reader.rewind()) {
-            return false;
-        }
+    // What is no game file at all is turned away before the open game is copied or reset. The
+    // header read here is the load's: the file is not read twice.
+    FileHeader read;
+    read.summary->reset();
+    read.version = readScenarioHeader(*this, *read.header, *read.summary, reader);
+    if (read.version == 0 || read.version < kOldestReadableVersion) {
+        return false;
     }
     auto backup = std::make_unique<GameStateBackup>();
     Load load{reader, mode, FileTarget{0, 0, 0}, true, true, keptScratch(), kAllRecords, 0, *backup};
-    const Outcome outcome = readGame(*this, load);
+    const Outcome outcome = readGame(*this, load, read);
     if (outcome != Outcome::loaded) {
         backup->restore(mapWrittenBy(load), recordsWrittenBy(load));
         if (outcome != Outcome::notGameFile) {

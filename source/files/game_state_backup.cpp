@@ -8,10 +8,12 @@
 #include "files/game_file_layout.h"
 #include "files/game_records_watch.h"
 #include "files/new_scenario.h"
+#include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
+#include "model/playback_records.h"
 #include "model/program_state.h"
 #include "model/random_numbers.h"
 #include "model/scenario_state.h"
@@ -87,6 +89,74 @@ bool recordTablesNeverWritten()
     return true;
 }
 
+// The large tables of whole records that a small game fills only in part, with their record
+// sizes; every other table is copied whole.
+struct RecordTable {
+    const void* base;
+    std::size_t recordSize;
+};
+
+std::array<RecordTable, 7> recordTables()
+{
+    return {RecordTable{eventTable, sizeof eventTable[0]},
+            RecordTable{playbackRecords, sizeof playbackRecords[0]},
+            RecordTable{hexUnitHead, sizeof hexUnitHead[0]},
+            RecordTable{placeNames, sizeof placeNames[0]},
+            RecordTable{replacementPools, sizeof replacementPools[0][0]},
+            RecordTable{equipmentTable, sizeof equipmentTable[0]},
+            RecordTable{navalClassTable, sizeof navalClassTable[0]}};
+}
+
+// The table's last record repeated to fill a block of a few pages (one record when it is larger),
+// or nothing for a table copied whole.
+std::vector<std::uint8_t> blankBlockOf(std::span<const std::uint8_t> table)
+{
+    constexpr std::size_t kBlock = 4096;
+    for (const RecordTable& records : recordTables()) {
+        const std::size_t size = records.recordSize;
+        if (records.base != table.data() || table.size() < size || table.size() % size != 0) {
+            continue;
+        }
+        std::vector<std::uint8_t> block(std::max<std::size_t>(kBlock / size, 1) * size);
+        for (std::size_t at = 0; at < block.size(); at += size) {
+            std::memcpy(block.data() + at, table.data() + table.size() - size, size);
+        }
+        return block;
+    }
+    return {};
+}
+
+// Where the run of records equal to the blank one that ends the table begins, not before `from`
+// (a multiple of the record size). Compared a block at a time from the end: a fraction of the
+// cost of a copy.
+std::size_t blankRunStart(std::span<const std::uint8_t> table, std::size_t from, std::span<const std::uint8_t> blank,
+                          std::size_t recordSize)
+{
+    std::size_t end = table.size();
+    while (end > from) {
+        const std::size_t n = std::min(blank.size(), end - from);
+        if (std::memcmp(table.data() + end - n, blank.data() + blank.size() - n, n) != 0) {
+            while (std::memcmp(table.data() + end - recordSize, blank.data(), recordSize) == 0) {
+                end -= recordSize;
+            }
+            return end;
+        }
+        end -= n;
+    }
+    return from;
+}
+
+// The record size of a blank block: the whole block repeats it.
+std::size_t recordSizeOf(std::span<const std::uint8_t> table)
+{
+    for (const RecordTable& records : recordTables()) {
+        if (records.base == table.data()) {
+            return records.recordSize;
+        }
+    }
+    return table.size();
+}
+
 // The buffers kept from load to load: a fresh one of this size costs more in page faults than the
 // copy itself.
 struct KeptBuffer {
@@ -121,35 +191,41 @@ GameStateBackup::GameStateBackup()
       capacity_(std::exchange(keptBytes.capacity, 0)), recordBytes_(std::exchange(keptRecordBytes.bytes, nullptr)),
       recordCapacity_(std::exchange(keptRecordBytes.capacity, 0))
 {
+    std::vector<std::span<std::uint8_t>> tables;
     for (const GameFileField& field : gameFileFields()) {
         if (field.memory != nullptr && !isCopiedAsUsed(field.memory())) {
-            regions_.push_back(field.memory());
+            tables.push_back(field.memory());
         }
     }
     // What the load changes besides the stored fields. The region labels are left alone by a
     // load that fails, and made anew by one that succeeds.
-    regions_.push_back(bytesOf(scenarioFile));
-    regions_.push_back(bytesOf(designerRulePresets));
-    regions_.push_back(bytesOf(forceVariables));
-    regions_.push_back(bytesOf(scenarioVariables));
-    regions_.push_back(bytesOf(aiThresholds));
-    regions_.push_back(bytesOf(advancedRulesOff));
-    regions_.push_back(bytesOf(rndAltState));
-    regions_.push_back(bytesOf(unitFormationIndex));
-    regions_.push_back(bytesOf(selectionIndices));
-    regions_.push_back(bytesOf(turnReportCounts));
+    tables.push_back(bytesOf(scenarioFile));
+    tables.push_back(bytesOf(designerRulePresets));
+    tables.push_back(bytesOf(forceVariables));
+    tables.push_back(bytesOf(scenarioVariables));
+    tables.push_back(bytesOf(aiThresholds));
+    tables.push_back(bytesOf(advancedRulesOff));
+    tables.push_back(bytesOf(rndAltState));
+    tables.push_back(bytesOf(unitFormationIndex));
+    tables.push_back(bytesOf(selectionIndices));
+    tables.push_back(bytesOf(turnReportCounts));
     std::size_t total = 0;
-    for (const auto& region : regions_) {
-        total += region.size();
+    regions_.reserve(tables.size());
+    for (const std::span<std::uint8_t> table : tables) {
+        Region& region = regions_.emplace_back(Region{table, table.size(), blankBlockOf(table)});
+        if (!region.blank.empty()) {
+            region.kept = blankRunStart(table, 0, region.blank, recordSizeOf(table));
+        }
+        total += region.kept;
     }
     for (const MapTable& table : mapTables()) {
         total += static_cast<std::size_t>(copied_.columns) * static_cast<std::size_t>(copied_.rows) * table.cellSize;
     }
     reserveBytes(bytes_, capacity_, total);
     std::uint8_t* at = bytes_.get();
-    for (const auto& region : regions_) {
-        std::memcpy(at, region.data(), region.size());
-        at += region.size();
+    for (const Region& region : regions_) {
+        std::memcpy(at, region.bytes.data(), region.kept);
+        at += region.kept;
     }
     for (const MapTable& table : mapTables()) {
         const std::size_t columnBytes = static_cast<std::size_t>(copied_.rows) * table.cellSize;
@@ -193,9 +269,21 @@ UsedRecords GameStateBackup::takeRecords()
 void GameStateBackup::restore(MapExtent mapWritten, UsedRecords recordsWritten)
 {
     const std::uint8_t* at = bytes_.get();
-    for (const auto& region : regions_) {
-        std::memcpy(region.data(), at, region.size());
-        at += region.size();
+    for (const Region& region : regions_) {
+        std::memcpy(region.bytes.data(), at, region.kept);
+        at += region.kept;
+        if (region.blank.empty()) {
+            continue;
+        }
+        // Past the copy only the records the load wrote differ from the blank one: looking costs
+        // less than writing the whole rest.
+        const std::size_t recordSize = recordSizeOf(region.bytes);
+        const std::size_t changed = blankRunStart(region.bytes, region.kept, region.blank, recordSize);
+        for (std::size_t to = region.kept; to < changed;) {
+            const std::size_t n = std::min(region.blank.size(), changed - to);
+            std::memcpy(region.bytes.data() + to, region.blank.data(), n);
+            to += n;
+        }
     }
     for (const MapTable& table : mapTables()) {
         const std::size_t columnBytes = static_cast<std::size_t>(copied_.rows) * table.cellSize;

@@ -36,7 +36,15 @@ public:
     UsedRecords takeRecords();
 
 private:
-    std::vector<std::span<std::uint8_t>> regions_;
+    // A table and how far it is copied. A large table past what the game uses repeats its last
+    // record (a blank one): only the part before that run is copied, and `blank` holds the
+    // record repeated, to find and write the run again.
+    struct Region {
+        std::span<std::uint8_t> bytes;
+        std::size_t kept;
+        std::vector<std::uint8_t> blank;
+    };
+    std::vector<Region> regions_;
     MapExtent map_;     // how far the game's map tables reached
     MapExtent copied_;  // how far they held anything: only this much is copied
     bool recordsTaken_ = false;

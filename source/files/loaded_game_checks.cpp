@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/coverage_hooks.h"
 #include "equipment/equipment_record.h"
 #include "files/scenario_file.h"
 #include "files/turn_passwords.h"
@@ -54,6 +55,18 @@ int clampField(T& value, T low, T high, T replacement)
 void terminate(char* field, std::size_t size)
 {
     field[size - 1] = 0;
+}
+
+// Every playback record, the unused ones too (the file stores them all): the same two
+// comparisons 100,000 times tell a fuzzer nothing, and their hooks cost more than the load.
+WITHOUT_COVERAGE_HOOKS int clampPlaybackUnits()
+{
+    int count = 0;
+    for (PlaybackRecord& record : playbackRecords) {
+        count += clampField(record.unit, 0, kNoUnit, kNoUnit);
+        count += clampField(record.unit2, 0, kNoUnit, kNoUnit);
+    }
+    return count;
 }
 
 }  // namespace
@@ -200,10 +213,7 @@ void checkLoadedSides()
 void checkLoadedGameCounts()
 {
     int count = clampField(playbackRecordCount, 0, kPlaybackRecordCount, 0);
-    for (PlaybackRecord& record : playbackRecords) {
-        count += clampField(record.unit, 0, kNoUnit, kNoUnit);
-        count += clampField(record.unit2, 0, kNoUnit, kNoUnit);
-    }
+    count += clampPlaybackUnits();
     count += clampField(liftLog.count, 0, kLiftLogEntries, 0);
     for (LiftLogEntry& entry : liftLog.entries) {
         count += clampField(entry.unit, 0, kNoUnit, kNoUnit);

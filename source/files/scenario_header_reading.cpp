@@ -64,11 +64,6 @@ void copyText(char* field, std::size_t size, const char* source, std::size_t sou
     copyBoundedText(field, size, boundedText(source, sourceSize));
 }
 
-bool hasOldHeaderForm(int version)
-{
-    return version < 47 || (version >= 57 && version <= 62);
-}
-
 // The 33,100-byte header of the old form, over a new scenario's header.
 bool readOldHeader(ScenarioHeader& header, ScenarioFileReader& reader)
 {
@@ -116,6 +111,11 @@ bool readSummary(int version, ScenarioSummary& summary, ScenarioFileReader& read
 }
 
 }  // namespace
+
+bool hasOldHeaderForm(int version)
+{
+    return version < 47 || (version >= 57 && version <= 62);
+}
 
 int scenarioMagicSizeClass(std::string_view magic)
 {

@@ -20,6 +20,9 @@ std::string_view headerMagic(const ScenarioHeader& header);
 // the version, or 0 when the file is no readable game file (the header then holds a new
 // scenario's, titled after `file`'s file name). Changes nothing else and shows nothing.
 int readScenarioHeader(ScenarioFile& file, ScenarioHeader& header, ScenarioSummary& summary, ScenarioFileReader& reader);
+// Whether the version stores the header in its old form, which is read over a new scenario's
+// header and so takes the force names in memory.
+bool hasOldHeaderForm(int version);
 
 // The size class of a readable game file of versions 46 to 151 at `path` (UTF-8), else 0.
 int probeScenarioFile(std::string_view path);

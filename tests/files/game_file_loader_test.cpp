@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -263,24 +264,79 @@ TEST_F(GameFileLoaderTest, EquipmentCheck_FollowsTheTablesOfEachLoad)
     }
 }
 
+void buildLargestGame();
+
+// Records near the far end of the tables a load copies only as far as the open game uses them,
+// the last one left blank.
+void markLastRecords()
+{
+    eventTable[kEventCount - 2].trigger = 3;
+    playbackRecords[kPlaybackRecordCount - 2].unit = 12;
+    placeNames[kPlaceCount - 2].name[0] = 'P';
+    replacementPools[1][kEquipmentTypeCount - 2].rate = 9;
+    hexUnitHead[hexIndex(kLargestMapIndex, kLargestMapIndex - 1)] = 5;
+}
+
 // A refused file leaves every byte of the open game as it was: the hexes and supply left outside a
 // map the editor shrank too, and hexes the file's grid wrote past the open game's map are cleared
 // again, whatever size of grid the file stores, wherever the file ends: in its map, before the
-// units and formations are touched, in the units, in the formations or in its last item.
+// units and formations are touched, in the units, in the formations or in its last item; over a
+// small game, over the largest one, and over tables whose unused records are not zero bytes; in
+// every load mode.
 TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
 {
-    struct Case {
+    struct OpenGame {
+        const char* what;
+        void (*build)();
+    };
+    const OpenGame openGames[] = {
+        {"a small game",
+         [] {
+             buildGame();
+             terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
+             forceSupplyGrid[1][hexIndex(95, 55)] = 77;
+             setMapBounds(39, 29);
+             // The last records of a force: the backup copies units and formations only as far as used.
+             unitAt(kUnitsPerForce - 1)->proficiency = 55;
+             formationTable[1][kFormationsPerForce - 1].name[0] = 'L';
+             markLastRecords();
+         }},
+        {"the largest game",
+         [] {
+             buildLargestGame();
+             markLastRecords();
+         }},
+        {"a small game whose unused records are not zero bytes",
+         [] {
+             buildGame();
+             setMapBounds(39, 29);
+             for (EventRecord& event : eventTable) {
+                 event.turn = 7;
+             }
+             eventTable[40].turn = 8;
+             for (PlaybackRecord& record : playbackRecords) {
+                 record.code = 2;
+             }
+             for (std::int16_t& head : hexUnitHead) {
+                 head = 0x0102;
+             }
+         }},
+    };
+    struct File {
         FileTarget target;
         const char* magic;
         int column;  // a hex of the file's grid past the open game's map
         int row;
     };
-    const Case cases[] = {
+    const File files[] = {
         {{121, 1, 1}, "ZRVC scenario", 97, 98},
         {{121, 2, 2}, "ZRVC H scenario", 250, 260},
         {{151, 3, 4}, "ZRVC NM scenario", 600, 650},
     };
-    for (const Case& c : cases) {
+    const int modes[] = {kLoadOpenScenario, kLoadOpenSavedGame, kLoadStartScenario, kLoadOpenTurnFile,
+                         kLoadStartPbemGame};
+    std::size_t load = 0;
+    for (const File& c : files) {
         FileImage image = zeroFileImage(c.target, c.magic, false);
         const int side = c.target.sizeClass == 1 ? 100 : c.target.sizeClass == 2 ? 300 : 700;
         const std::size_t tileSize = c.target.sizeClass == 3 ? sizeof(TerrainTile) : 47;
@@ -290,20 +346,19 @@ TEST_F(GameFileLoaderTest, RefusedFile_LeavesEveryTableByteForByte)
         for (const std::size_t cut : {image.fieldOffset.at("terrainGrid") + 10, image.fieldOffset.at("unitTable") + 10,
                                       image.fieldOffset.at("formationTable") + 10, image.bytes.size() - 2}) {
             ASSERT_TRUE(writeGzip(path, image.bytes, cut));
-
-            buildGame();
-            terrainGrid[hexIndex(90, 50)].byteAt(3) = 7;
-            forceSupplyGrid[1][hexIndex(95, 55)] = 77;
-            setMapBounds(39, 29);
-            // The last records of a force: the backup copies units and formations only as far as used.
-            unitAt(kUnitsPerForce - 1)->proficiency = 55;
-            formationTable[1][kFormationsPerForce - 1].name[0] = 'L';
-            const Snapshot before = Snapshot::take();
-            EXPECT_FALSE(loadScenarioFile(path.string(), kLoadOpenScenario)) << c.magic << ", cut at " << cut;
-            for (const GameFileField& field : gameFileFields()) {
-                if (field.memory != nullptr) {
-                    EXPECT_TRUE(before.sameAs(field)) << c.magic << ", cut at " << cut << ": " << field.name << " at "
-                                                      << before.firstDifference(field);
+            for (const OpenGame& open : openGames) {
+                // Each load mode in turn: every one meets each file and open game across the cuts.
+                const int mode = modes[load++ % std::size(modes)];
+                open.build();
+                const Snapshot before = Snapshot::take();
+                EXPECT_FALSE(loadScenarioFile(path.string(), mode))
+                    << c.magic << ", cut at " << cut << ", over " << open.what << ", mode " << mode;
+                for (const GameFileField& field : gameFileFields()) {
+                    if (field.memory != nullptr) {
+                        EXPECT_TRUE(before.sameAs(field))
+                            << c.magic << ", cut at " << cut << ", over " << open.what << ", mode " << mode << ": "
+                            << field.name << " at " << before.firstDifference(field);
+                    }
                 }
             }
         }
