@@ -6,7 +6,7 @@
 #include "dialogs/units/select_dialogs.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
-#include "graphics/presentation.h"
+#include "graphics/map_geometry.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/play_state.h"
@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -89,18 +90,25 @@ void BM_NextFormation(benchmark::State& state)
 {
     FormationScreen screen;
     pushDialog(std::make_shared<FormationDialogNew>(selectedFormation, false, kNoPointerTarget));
+    std::int64_t steps = 0;
+    std::int64_t viewMoves = 0;
     for (auto _ : state) {
+        const MapHex origin = mapScrollOrigin;
         StandardLargeButtonComponent* next = nextFormationButton();
         if (next == nullptr || !next->clickAction) {
             state.SkipWithError("no next formation button");
             break;
         }
+        // The new dialog, modal, shows its rectangle as it opens; the frame the loop shows next
+        // copies whatever else the step changed.
         next->clickAction(0, nullptr);
-        const BaseDialog& dialog = *dialogStack().back();
-        presentRect(dialog.screenX, dialog.screenY, dialog.width, dialog.height, false);
         showPostedFrame();
         benchmark::ClobberMemory();
+        ++steps;
+        viewMoves += mapScrollOrigin == origin ? 0 : 1;
     }
+    // The steps that scroll the map redraw all of it; the share tells a slower step from more of them.
+    state.counters["viewMoveShare"] = steps > 0 ? static_cast<double>(viewMoves) / steps : 0.0;
     const BaseDialog& dialog = *dialogStack().back();
     stepWidth = dialog.width;
     stepHeight = dialog.height;

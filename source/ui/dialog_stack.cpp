@@ -268,6 +268,14 @@ void closeFollowUps(bool recentre)
     refreshNonModalDialogs(false);
 }
 
+// A modal dialog on top shows its rectangle in the window as it opens: true when that rectangle
+// holds the whole of `area` (its rounded corners show what was composed beneath).
+bool showsAreaAtOnce(const BaseDialog& dialog, const platform::Rect& area)
+{
+    return dialog.modal && dialog.visible && !dialogStack().empty() && dialogStack().back().get() == &dialog &&
+           dialog.pictureCoversBesideCorners(area);
+}
+
 }  // namespace
 
 void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t message, std::uintptr_t wParam)
@@ -307,18 +315,26 @@ void closeDialog(const std::shared_ptr<BaseDialog>& dialog, std::uint32_t messag
     }
     if (pendingDialog != nullptr) {
         // Closing changed only what the dialog covered, unless the backdrop is drawn again.
+        bool areaHeld = false;
         if (programState == kStateEntryScreen) {
             shell_hook::redrawBackdrop(false);
             presentScreen(false, false);
         } else if (closedArea.isEmpty()) {
             presentScreen(false, false);
         } else {
+            // Composed again before the next dialog reads what lies beneath it; the window copy
+            // waits for that dialog, which may show the whole area itself.
+            areaHeld = screenDirty == 0;
             presentScreenArea(closedArea.left, closedArea.top, closedArea.width(), closedArea.height());
+            if (areaHeld)
+                screenDirty = 0;
         }
         closed.reset();
         auto next = std::move(pendingDialog);
         pendingDialog.reset();
-        pushDialog(next);
+        const bool shown = pushDialog(next);
+        if (areaHeld && !(shown && showsAreaAtOnce(*next, closedArea)))
+            requestPresentOf(closedArea.left, closedArea.top, closedArea.width(), closedArea.height());
     } else if (wasModal) {
         redrawScreen();
     }

@@ -12,6 +12,7 @@
 #include "dialogs/units/all_units_dialog.h"
 #include "dialogs/units/alphanum_compare.h"
 #include "dialogs/units/formation_dialog.h"
+#include "dialogs/units/formation_dialog_actions.h"
 #include "dialogs/units/select_dialogs.h"
 #include "dialogs/units/unit_dialog.h"
 #include "dialogs/units/unit_dialog_actions.h"
@@ -38,6 +39,7 @@
 #include "ui/text_components.h"
 #include "ui/tooltip_services.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #if defined(ZARVONNE_SCENARIOS_DIR)
@@ -481,6 +483,74 @@ TEST_F(UnitDialogFromWindowTest, NextFormationStepShowsWhatAPlainRedrawShows_ByV
         }
     }
     mapView.formationLineMode = savedLines;
+}
+
+// The formation dialog replaced by another: one of the same size at the same place shows the whole
+// closed area itself as it opens, and the frame is not asked to copy it again; any other leaves the
+// closed area to the frame; a frame already waiting for the whole screen still shows it whole.
+// Whatever the path, the window must show what the screen composed whole shows.
+struct FormationReplacementCase {
+    const char* name;
+    bool nextFormation;  // else the same formation with another of its units selected (its row's colours)
+    bool framePending;   // the cursor frame moved and the map drawn again first, its frame not yet shown
+};
+
+const FormationReplacementCase kFormationReplacements[] = {
+    {"the same shape, another unit selected", false, false},
+    {"the same shape over a frame still waiting", false, true},
+    {"the next formation", true, false},
+    {"the next formation over a frame still waiting", true, true},
+};
+
+TEST_F(UnitDialogFromWindowTest, AReplacedFormationDialogShowsWhatTheWholeScreenComposedShows_ByShape)
+{
+    ASSERT_NO_FATAL_FAILURE(playSampleScenario());
+    send(platform::WM_KEYDOWN, 'U');
+    ASSERT_NE(unitDialog(), nullptr);
+    send(platform::WM_KEYDOWN, 'F');
+    const MapHex savedCursor = cursorHex;
+    for (const FormationReplacementCase& c : kFormationReplacements) {
+        SCOPED_TRACE(c.name);
+        auto* old = topAs<FormationDialogNew>();
+        ASSERT_NE(old, nullptr);
+        cursorHex = savedCursor;
+        window_frames::plainRedraw();
+        FormationRecord* formation = old->formation;
+        if (c.nextFormation) {
+            const int force = formationForce(formation);
+            formation = formationAt(force, nextFormationWithUnits(force, formationIndex(formation), 1, true));
+        } else {
+            // Another unit of the same formation: its row changes colour, nothing changes size.
+            const std::vector<CUnitType*> units = formationListedUnits(formation);
+            const auto other = std::find_if(units.begin(), units.end(),
+                                            [](const CUnitType* u) { return isUnitInTable(u) && u != selectedUnit; });
+            ASSERT_NE(other, units.end()) << "the formation lists a second unit";
+            selectedUnit = *other;
+        }
+        ASSERT_NE(formation, nullptr);
+        if (c.framePending) {
+            // Near the view's corner, clear of the dialog.
+            cursorHex = MapHex{mapScrollOrigin.column + 3, mapScrollOrigin.row + 3};
+            MapDrawPass pass;
+            drawMapView(kRedrawAll);
+        }
+        const platform::Rect closed = platform::Rect::fromSize(old->screenX, old->screenY, old->width, old->height);
+        // As the step does it: the map is drawn already, the new dialog draws none of it.
+        auto next = std::make_shared<FormationDialogNew>(formation, true, kNextFormationPicture);
+        next->mapDrawnByOpener = true;
+        replaceTopDialog(next);
+        auto* shownDialog = topAs<FormationDialogNew>();
+        ASSERT_NE(shownDialog, nullptr);
+        if (!c.nextFormation) {
+            ASSERT_EQ(platform::Rect::fromSize(shownDialog->screenX, shownDialog->screenY, shownDialog->width,
+                                               shownDialog->height),
+                      closed)
+                << "the same size at the same place";
+        }
+        const std::vector<platform::Pixel> shown = window_frames::shownFrame();
+        EXPECT_EQ(window_frames::differingPixels(shown, window_frames::wholeComposition()), 0);
+    }
+    cursorHex = savedCursor;
 }
 
 // A modal dialog opening shows only its own rectangle in the window: the frame must be what the

@@ -8,10 +8,12 @@
 #include "engine/formation_navigation.h"
 #include "engine/turn_sequence.h"
 #include "fonts/font_table.h"
+#include "graphics/map_geometry.h"
 #include "graphics/presentation.h"
 #include "mapview/selected_unit_view.h"
 #include "model/formation_figures.h"
 #include "model/formation_table.h"
+#include "model/hex_map.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
 #include "model/scenario_state.h"
@@ -61,6 +63,14 @@ WideTextButtonComponent* addCaptionButton(BaseStackPanel& parent, const std::str
     button->frameStyle = 0;
     button->textAlignX = 1;
     return button;
+}
+
+// The dialog's anchor, the formation's centre, on the map but not wholly in view: the dialog
+// centres the view on it as it opens.
+bool centreOutsideView(const FormationRecord* formation)
+{
+    const FormationCentre centre = formationAverages(formation);
+    return isOnMap(centre.column, centre.row) && !isHexWhollyVisible(centre.column, centre.row);
 }
 
 // Orders that wait for an activation turn, and Manual: the computer does not move them.
@@ -342,12 +352,17 @@ bool FormationDialogNew::stepFormation(int step, int picture)
     // the map drawn.
     SelectionRedraw redraw;
     const int index = selectFormationUnit(step, true);
-    redraw.finish();
     FormationRecord* reached = formationAt(force, index);
+    // A formation centred outside the view moves it as its dialog opens, and the whole map is drawn
+    // then: its marked hexes drawn first would be drawn again. Should the view stay after all, the
+    // dialog draws the map itself.
+    const bool viewMoves = reached != nullptr && centreOutsideView(reached);
+    if (!viewMoves)
+        redraw.finish();
     if (reached == nullptr)
         return true;
     auto next = std::make_shared<FormationDialogNew>(reached, true, picture);
-    next->mapDrawnByOpener = true;
+    next->mapDrawnByOpener = !viewMoves;
     replaceTopDialog(next);
     return true;
 }
