@@ -180,30 +180,36 @@ void drawHexAboveGround(int column, int row, int x, int y)
 
 namespace {
 
-// The marks read from the hex's own record, in the pass's options: one walk of the block's
-// records instead of a dozen calls at every hex.
-void listRecordMarkHexes(ViewHexListing& listing)
+// The marks read from the hexes' own records in one column, in the pass's options: one walk of
+// the records instead of a dozen calls at every hex.
+struct RecordMarks {
+    std::uint8_t sideMarks = 0;
+    std::uint8_t rounds = 0;
+
+    static RecordMarks now()
+    {
+        const bool supplyState =
+            (programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 2;
+        constexpr std::uint8_t kSupplyNetMarks = 0x30;
+        return {supplyState ? kSupplyNetMarks : std::uint8_t{0},
+                mapOptions.battleTimeStamps != 0 ? std::uint8_t{0xff} : std::uint8_t{0}};
+    }
+};
+
+void listRecordMarkHexesInColumn(ViewHexListing& listing, int column, RecordMarks shown)
 {
-    const bool supplyState =
-        (programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 2;
-    constexpr std::uint8_t kSupplyNetMarks = 0x30;
-    const std::uint8_t sideMarks = supplyState ? kSupplyNetMarks : 0;
-    const std::uint8_t rounds = mapOptions.battleTimeStamps != 0 ? 0xff : 0;
-    for (int c = 0; c < listing.columns(); ++c) {
-        const int column = listing.firstColumn() + c;
-        const int firstRow = std::max(listing.firstRow(), 0);
-        const int lastRow = listing.firstRow() + listing.rows() - 1;
-        if (!isOnMap(column, firstRow))
-            continue;
-        for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row) {
-            const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
-            // Ports and airfields show under or over the counters whatever their option.
-            const int marks = (tile.conditionFlags & (kHexAnchorage | kHexAirfield)) | tile.extraDistance |
-                              (tile.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) | tile.objectiveValue |
-                              (tile.sideMarks & sideMarks) | (tile.roundsUsedTenths & rounds);
-            if (marks != 0)
-                listing.mark(column, row);
-        }
+    const int firstRow = std::max(listing.firstRow(), 0);
+    const int lastRow = listing.firstRow() + listing.rows() - 1;
+    if (!isOnMap(column, firstRow))
+        return;
+    for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row) {
+        const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+        // Ports and airfields show under or over the counters whatever their option.
+        const int marks = (tile.conditionFlags & (kHexAnchorage | kHexAirfield)) | tile.extraDistance |
+                          (tile.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) | tile.objectiveValue |
+                          (tile.sideMarks & shown.sideMarks) | (tile.roundsUsedTenths & shown.rounds);
+        if (marks != 0)
+            listing.mark(column, row);
     }
 }
 
@@ -222,11 +228,17 @@ void listHexesAboveGround(ViewHexListing& listing)
     listPlaceLabelHexesLayer(listing);
     if (listing.all())
         return;
-    listRecordMarkHexes(listing);
-    listUnitHexes(listing);
+    // Column by column, so each column's records are read while at hand.
+    const RecordMarks shown = RecordMarks::now();
+    const bool borders = mapOptions.possession == 2 && (editor || play);
+    for (int c = 0; c < listing.columns(); ++c) {
+        const int column = listing.firstColumn() + c;
+        listRecordMarkHexesInColumn(listing, column, shown);
+        listUnitHexesInColumn(listing, column);
+        if (borders)
+            listPossessionBorderHexesLayer(listing, column);
+    }
     listing.mark(cursorHex.column, cursorHex.row);
-    if (mapOptions.possession == 2 && (editor || play))
-        listPossessionBorderHexesLayer(listing);
     if (programState == kStateDeploymentEditor ||
         ((programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 1))
         listSupplyPointHexesLayer(listing);

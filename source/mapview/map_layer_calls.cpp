@@ -35,7 +35,10 @@ void drawFormationOverlaysLayer(int, int, int, int)
     drawFormationLines();
 }
 
-void listPossessionBorderHexesLayer(ViewHexListing& listing) { listPossessionBorderHexes(listing); }
+void listPossessionBorderHexesLayer(ViewHexListing& listing, int column)
+{
+    listPossessionBorderHexesInColumn(listing, column);
+}
 void listSupplyPointHexesLayer(ViewHexListing& listing) { listSupplyPointHexes(listing); }
 void listObjectiveSlotHexesLayer(ViewHexListing& listing) { listObjectiveSlotHexes(listing); }
 void listPlaceLabelHexesLayer(ViewHexListing& listing)

@@ -18,7 +18,7 @@ void drawPlaceLabelLayer(int column, int row, int x, int y);
 // The formation lines and range rings that pass through a hex, after it is painted.
 void drawFormationOverlaysLayer(int column, int row, int x, int y);
 // The hexes each of these layers may draw at in a pass, as its own file lists them.
-void listPossessionBorderHexesLayer(ViewHexListing& listing);
+void listPossessionBorderHexesLayer(ViewHexListing& listing, int column);
 void listSupplyPointHexesLayer(ViewHexListing& listing);
 void listObjectiveSlotHexesLayer(ViewHexListing& listing);
 void listPlaceLabelHexesLayer(ViewHexListing& listing);

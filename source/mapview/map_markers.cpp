@@ -237,41 +237,38 @@ int possessionBorderSides(int column, int row, std::uint8_t ownerBit)
 
 }  // namespace
 
-void listPossessionBorderHexes(ViewHexListing& listing)
+void listPossessionBorderHexesInColumn(ViewHexListing& listing, int column)
 {
     PossessionHexes& p = possessionHexes();
-    for (int c = 0; c < listing.columns(); ++c) {
-        const int column = listing.firstColumn() + c;
-        const int pc = column - p.firstColumn;
-        const bool columnsListed = p.scopes > 0 && pc >= 1 && pc < p.columns - 1;
-        const std::uint8_t* near[3] = {};
-        if (columnsListed)
-            for (int k = 0; k < 3; ++k)
-                near[k] = listedColumn(p, pc - 1 + k);
-        for (int r = 0; r < listing.rows(); ++r) {
-            const int row = listing.firstRow() + r;
-            const int pr = row - p.firstRow;
-            if (columnsListed && pr >= 1 && pr < p.rows - 1) {
-                // Every neighbour lies in the 3 x 3 block around the hex, whatever the column's
-                // parity: a hex with no dry land of the other owner in it has no border.
-                const std::uint8_t own = near[1][pr];
-                if ((own & kBorderFacing) == 0)
-                    continue;
-                int other = 0;
-                for (int k = 0; k < 3; ++k)
-                    for (int d = -1; d <= 1; ++d) {
-                        const std::uint8_t b = near[k][pr + d];
-                        other |= (b >> 7) & (b ^ own) & kBorderOwner;
-                    }
-                if (other != 0)
-                    listing.mark(column, row);
+    const int pc = column - p.firstColumn;
+    const bool columnsListed = p.scopes > 0 && pc >= 1 && pc < p.columns - 1;
+    const std::uint8_t* near[3] = {};
+    if (columnsListed)
+        for (int k = 0; k < 3; ++k)
+            near[k] = listedColumn(p, pc - 1 + k);
+    for (int r = 0; r < listing.rows(); ++r) {
+        const int row = listing.firstRow() + r;
+        const int pr = row - p.firstRow;
+        if (columnsListed && pr >= 1 && pr < p.rows - 1) {
+            // Every neighbour lies in the 3 x 3 block around the hex, whatever the column's
+            // parity: a hex with no dry land of the other owner in it has no border.
+            const std::uint8_t own = near[1][pr];
+            if ((own & kBorderFacing) == 0)
                 continue;
-            }
-            // Only dry playable land carries a border.
-            const std::uint8_t own = borderByte(column, row);
-            if ((own & kBorderFacing) != 0 && possessionBorderSides(column, row, own & kBorderOwner) != 0)
+            int other = 0;
+            for (int k = 0; k < 3; ++k)
+                for (int d = -1; d <= 1; ++d) {
+                    const std::uint8_t b = near[k][pr + d];
+                    other |= (b >> 7) & (b ^ own) & kBorderOwner;
+                }
+            if (other != 0)
                 listing.mark(column, row);
+            continue;
         }
+        // Only dry playable land carries a border.
+        const std::uint8_t own = borderByte(column, row);
+        if ((own & kBorderFacing) != 0 && possessionBorderSides(column, row, own & kBorderOwner) != 0)
+            listing.mark(column, row);
     }
 }
 

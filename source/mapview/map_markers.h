@@ -41,9 +41,10 @@ public:
     PossessionHexesScope(const PossessionHexesScope&) = delete;
     PossessionHexesScope& operator=(const PossessionHexesScope&) = delete;
 };
-// The dry playable hexes of the listing's block that face a neighbour of the other owner: the
-// only ones with a border to draw. Reads the possession listing when one is in force.
-void listPossessionBorderHexes(ViewHexListing& listing);
+// The dry playable hexes of one column of the listing's block that may face a neighbour of the
+// other owner: the only ones with a border to draw. Reads the possession listing when one is in
+// force.
+void listPossessionBorderHexesInColumn(ViewHexListing& listing, int column);
 // The small flag of the hex's owner (the first force off the map) at (x, y).
 void drawOwnerFlag(int column, int row, int x, int y);
 

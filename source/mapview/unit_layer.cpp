@@ -235,18 +235,15 @@ void listPathMarkHexes(ViewHexListing& listing)
         listing.mark(mark.column, mark.row);
 }
 
-void listUnitHexes(ViewHexListing& listing)
+void listUnitHexesInColumn(ViewHexListing& listing, int column)
 {
-    for (int c = 0; c < listing.columns(); ++c) {
-        const int column = listing.firstColumn() + c;
-        const int firstRow = std::max(listing.firstRow(), 0);
-        const int lastRow = listing.firstRow() + listing.rows() - 1;
-        if (!isOnMap(column, firstRow))
-            continue;
-        for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row)
-            if (isUnitInTable(unitAt(hexUnitHead[hexIndex(column, row)])))
-                listing.mark(column, row);
-    }
+    const int firstRow = std::max(listing.firstRow(), 0);
+    const int lastRow = listing.firstRow() + listing.rows() - 1;
+    if (!isOnMap(column, firstRow))
+        return;
+    for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row)
+        if (isUnitInTable(unitAt(hexUnitHead[hexIndex(column, row)])))
+            listing.mark(column, row);
 }
 
 int plannedPathStepAt(int column, int row)

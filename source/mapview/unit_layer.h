@@ -24,8 +24,9 @@ TileCell arrowheadCellTowards(int fromColumn, int fromRow, int toColumn, int toR
 int hexsideBitBetween(int columnA, int rowA, int columnB, int rowB);
 // The hexes of the shown planned path and the preview's target mark.
 void listPathMarkHexes(ViewHexListing& listing);
-// The hexes holding a unit: the only ones with a stack, a figure or a unit's marks to draw.
-void listUnitHexes(ViewHexListing& listing);
+// The hexes of one column of the listing's block holding a unit: the only ones with a stack, a
+// figure or a unit's marks to draw.
+void listUnitHexesInColumn(ViewHexListing& listing, int column);
 // The step number of the hex on the shown planned path (0 none).
 int plannedPathStepAt(int column, int row);
 // The text of a path cost: as it stands for classes that count whole points, else in road-cost

@@ -248,9 +248,11 @@ std::vector<MapHex> viewEdgeHexes()
             {o.column + columns, o.row + rows}};
 }
 
-// The supply and border sheets as placeholders, and every size of the flags one plain colour.
+// The tiny views' unit dots, the supply and border sheets as placeholders, and every size of the
+// flags one plain colour.
 void loadMarkSheets(int view)
 {
+    loadMicrotiles();
     const std::string prefix(viewMetrics(view).prefix);
     for (UberBitmap* sheet : {&supplyTilesBitmap, &bordersBitmap})
         sheet->Make(sheet->baseName(), prefix);
