@@ -265,17 +265,6 @@ void loadMarkSheets(int view)
     }
 }
 
-// The selected unit's route from the first hex three hexes down, as the route search leaves it.
-void showRouteFrom(MapHex from)
-{
-    for (int step = 0; step <= 3; ++step)
-        pathStepList.entry[step] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row + step),
-                                    0};
-    endPathStepListAt(4);
-    forgetPathPreview();
-    showMovePathPreview(from.column, from.row, from.column, from.row + 3, 0);
-}
-
 TEST_F(MapViewPassTest, AboveGroundListing_GivesTheFrameOfEveryPositionVisited_InEveryView)
 {
     // Each case puts its marks on the view's edge positions after a first pass, so the second
