@@ -90,6 +90,16 @@ ViewHexListing viewPositionsListing()
     return ViewHexListing(mapScrollOrigin.column, mapScrollOrigin.row - 1, columns + 1, rows + 2);
 }
 
+ViewHexListing aboveGroundListing()
+{
+    ViewHexListing listing = viewPositionsListing();
+    if (aboveGroundListingEnabled)
+        listHexesAboveGround(listing);
+    else
+        listing.markAll();
+    return listing;
+}
+
 // The possession listing of a pass: every position it visits and the neighbours around them.
 PossessionHexesScope viewPossessionHexes()
 {
@@ -304,16 +314,14 @@ void drawMapView(int kind)
         dc->setClipRect(bufferRect());
         const PositionVisible visible = PositionVisible::now();
         if (redrawKindAccepts(kind, -1, -1)) {  // the kinds that draw every position
-            ViewHexListing listing = viewPositionsListing();
-            if (aboveGroundListingEnabled)
-                listHexesAboveGround(listing);
-            else
-                listing.markAll();
+            // Listed after the ground, which has just read the same records.
             if (terrainTilesOn()) {
                 drawGroundFromTiles(*dc);
+                const ViewHexListing listing = aboveGroundListing();
                 drawPositions(*dc, visible, false, &listing);
             } else {
                 dc->fillRect(bufferRect(), kMapGround);
+                const ViewHexListing listing = aboveGroundListing();
                 drawPositions(*dc, visible, true, &listing);
             }
         } else {
