@@ -13,7 +13,12 @@
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_helpers.h"
+
+#include <algorithm>
+#include <cstdint>
 #include "model/unit_table.h"
+#include "model/play_state.h"
+#include "mapview/view_hex_listing.h"
 
 namespace {
 
@@ -171,4 +176,75 @@ void drawHexAboveGround(int column, int row, int x, int y)
         }
     drawUnitLayer(column, row, x, y);
     drawFormationOverlaysLayer(column, row, x, y);
+}
+
+namespace {
+
+// The marks read from the hexes' own records in one column, in the pass's options: one walk of
+// the records instead of a dozen calls at every hex.
+struct RecordMarks {
+    std::uint8_t sideMarks = 0;
+    std::uint8_t rounds = 0;
+
+    static RecordMarks now()
+    {
+        const bool supplyState =
+            (programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 2;
+        constexpr std::uint8_t kSupplyNetMarks = 0x30;
+        return {supplyState ? kSupplyNetMarks : std::uint8_t{0},
+                mapOptions.battleTimeStamps != 0 ? std::uint8_t{0xff} : std::uint8_t{0}};
+    }
+};
+
+void listRecordMarkHexesInColumn(ViewHexListing& listing, int column, RecordMarks shown)
+{
+    const int firstRow = std::max(listing.firstRow(), 0);
+    const int lastRow = listing.firstRow() + listing.rows() - 1;
+    if (!isOnMap(column, firstRow))
+        return;
+    for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row) {
+        const TerrainTile& tile = terrainGrid[hexIndex(column, row)];
+        // Ports and airfields show under or over the counters whatever their option.
+        const int marks = (tile.conditionFlags & (kHexAnchorage | kHexAirfield)) | tile.extraDistance |
+                          (tile.turnState & (kHexExclusionZone1 | kHexExclusionZone2)) | tile.objectiveValue |
+                          (tile.sideMarks & shown.sideMarks) | (tile.roundsUsedTenths & shown.rounds);
+        if (marks != 0)
+            listing.mark(column, row);
+    }
+}
+
+}  // namespace
+
+void listHexesAboveGround(ViewHexListing& listing)
+{
+    const bool editor = isEditorState(), play = isPlayOrReplay();
+    // Marks that may fall on any hex of the view: every position is visited.
+    if (mapOptions.grid == 1 || showWaterRegionLabels == 1 || (mapOptions.possession == 1 && (editor || play)) ||
+        mapOptions.weather != 0 || mapOptions.battleResults != 0 || mapOptions.plannedBattles != 0 ||
+        ((programState == kStateDeploymentEditor || programState == kStateMovePlanning) &&
+         selectedFormation != nullptr))
+        listing.markAll();
+    listFormationOverlayHexesLayer(listing);
+    listPlaceLabelHexesLayer(listing);
+    if (listing.all())
+        return;
+    // Column by column, so each column's records are read while at hand.
+    const RecordMarks shown = RecordMarks::now();
+    const bool borders = mapOptions.possession == 2 && (editor || play);
+    for (int c = 0; c < listing.columns(); ++c) {
+        const int column = listing.firstColumn() + c;
+        listRecordMarkHexesInColumn(listing, column, shown);
+        listUnitHexesInColumn(listing, column);
+        if (borders)
+            listPossessionBorderHexesLayer(listing, column);
+    }
+    listing.mark(cursorHex.column, cursorHex.row);
+    if (programState == kStateDeploymentEditor ||
+        ((programState == kStatePlay || programState == kStateMovePlanning) && mapOptions.supply == 1))
+        listSupplyPointHexesLayer(listing);
+    if (programState == kStateDeploymentEditor && mapOptions.objectives != 0)
+        listObjectiveSlotHexesLayer(listing);
+    const int mode = mapViewMode();
+    if (mapOptions.movementPaths != 0 && mode != 4 && mode != 6)
+        listPathMarkHexes(listing);
 }

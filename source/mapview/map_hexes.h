@@ -2,6 +2,8 @@
 // path and the units, in their fixed order; the side whose view the map shows.
 #pragma once
 
+class ViewHexListing;
+
 namespace platform {
 class DrawContext;
 }
@@ -20,3 +22,6 @@ void drawHexGround(platform::DrawContext& dc, int column, int row, int x, int y)
 // What goes over the ground of one position: the option marks, the cursor frame, the planned
 // path, the units and the formation overlays.
 void drawHexAboveGround(int column, int row, int x, int y);
+// The positions of the listing's block where drawHexAboveGround may draw anything, under the
+// options and state of now: every layer lists its own hexes; a hex left out draws nothing.
+void listHexesAboveGround(ViewHexListing& listing);

@@ -8,6 +8,7 @@
 #include "mapview/map_options.h"
 #include "mapview/map_overlays.h"
 #include "mapview/place_labels.h"
+#include "mapview/view_hex_listing.h"
 
 void drawOwnerFlagLayer(int column, int row, int x, int y) { drawOwnerFlag(column, row, x, y); }
 void drawPossessionBordersLayer(int column, int row, int x, int y) { drawPossessionBorders(column, row, x, y); }
@@ -32,6 +33,23 @@ void drawFormationOverlaysLayer(int, int, int, int)
         return;
     drawCropCircles();
     drawFormationLines();
+}
+
+void listPossessionBorderHexesLayer(ViewHexListing& listing, int column)
+{
+    listPossessionBorderHexesInColumn(listing, column);
+}
+void listSupplyPointHexesLayer(ViewHexListing& listing) { listSupplyPointHexes(listing); }
+void listObjectiveSlotHexesLayer(ViewHexListing& listing) { listObjectiveSlotHexes(listing); }
+void listPlaceLabelHexesLayer(ViewHexListing& listing)
+{
+    listPlaceLabelHexes(listing, mapViewMode(), mapOptions.placeNames);
+}
+// The overlays cross hexes anywhere; a pass that draws them with its hexes lists every position.
+void listFormationOverlayHexesLayer(ViewHexListing& listing)
+{
+    if (mapView.formationLineMode != 0 || mapView.rangeRingMode != 0)
+        listing.markAll();
 }
 
 void drawViewOverlays()

@@ -24,6 +24,7 @@
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
 #include "model/supply_levels.h"
+#include "mapview/view_hex_listing.h"
 #include "text/game_text.h"
 
 namespace {
@@ -83,6 +84,20 @@ int hexSupplyValueForDrawing(int column, int row, int force)
 
 // Hexes holding an objective slot of any formation in the forces' current tracks. A drawing pass
 // asks for every hex, so the slots are gathered once per pass.
+template <typename Visit>
+void forEachObjectiveSlot(Visit&& visit)
+{
+    for (int force = 0; force < 2; ++force) {
+        const int track = forceVariables.currentTrack[force];
+        if (track < 0 || track >= kObjectiveTracks)
+            continue;
+        for (const FormationRecord& formation : formationTable[force])
+            for (const Objective& objective : formation.objectives[track])
+                if (isOnMap(objective.column, objective.row))
+                    visit(objective.column, objective.row);
+    }
+}
+
 bool hexHoldsObjectiveSlot(int column, int row)
 {
     static std::vector<int> hexes;  // hex indexes, sorted
@@ -90,15 +105,7 @@ bool hexHoldsObjectiveSlot(int column, int row)
     static bool valid = false;
     if (mapDrawNesting == 0 || !valid || pass != mapDrawPassSerial) {
         hexes.clear();
-        for (int force = 0; force < 2; ++force) {
-            const int track = forceVariables.currentTrack[force];
-            if (track < 0 || track >= kObjectiveTracks)
-                continue;
-            for (const FormationRecord& formation : formationTable[force])
-                for (const Objective& objective : formation.objectives[track])
-                    if (isOnMap(objective.column, objective.row))
-                        hexes.push_back(hexIndex(objective.column, objective.row));
-        }
+        forEachObjectiveSlot([](int c, int r) { hexes.push_back(hexIndex(c, r)); });
         std::sort(hexes.begin(), hexes.end());
         pass = mapDrawPassSerial;
         valid = mapDrawNesting != 0;
@@ -230,6 +237,41 @@ int possessionBorderSides(int column, int row, std::uint8_t ownerBit)
 
 }  // namespace
 
+void listPossessionBorderHexesInColumn(ViewHexListing& listing, int column)
+{
+    PossessionHexes& p = possessionHexes();
+    const int pc = column - p.firstColumn;
+    const bool columnsListed = p.scopes > 0 && pc >= 1 && pc < p.columns - 1;
+    const std::uint8_t* near[3] = {};
+    if (columnsListed)
+        for (int k = 0; k < 3; ++k)
+            near[k] = listedColumn(p, pc - 1 + k);
+    for (int r = 0; r < listing.rows(); ++r) {
+        const int row = listing.firstRow() + r;
+        const int pr = row - p.firstRow;
+        if (columnsListed && pr >= 1 && pr < p.rows - 1) {
+            // Every neighbour lies in the 3 x 3 block around the hex, whatever the column's
+            // parity: a hex with no dry land of the other owner in it has no border.
+            const std::uint8_t own = near[1][pr];
+            if ((own & kBorderFacing) == 0)
+                continue;
+            int other = 0;
+            for (int k = 0; k < 3; ++k)
+                for (int d = -1; d <= 1; ++d) {
+                    const std::uint8_t b = near[k][pr + d];
+                    other |= (b >> 7) & (b ^ own) & kBorderOwner;
+                }
+            if (other != 0)
+                listing.mark(column, row);
+            continue;
+        }
+        // Only dry playable land carries a border.
+        const std::uint8_t own = borderByte(column, row);
+        if ((own & kBorderFacing) != 0 && possessionBorderSides(column, row, own & kBorderOwner) != 0)
+            listing.mark(column, row);
+    }
+}
+
 PossessionHexesScope::PossessionHexesScope(int firstColumn, int firstRow, int columns, int rows)
 {
     PossessionHexes& p = possessionHexes();
@@ -321,6 +363,14 @@ SupplyPointHexesScope::SupplyPointHexesScope()
 
 SupplyPointHexesScope::~SupplyPointHexesScope() { --supplyPointHexes().scopes; }
 
+void listSupplyPointHexes(ViewHexListing& listing)
+{
+    for (const auto& force : supplyPoints)
+        for (const SupplyPoint& point : force)
+            if (point.column != kOffMap)
+                listing.mark(point.column, point.row);
+}
+
 void drawSupplyPointMarks(int column, int row, int x, int y, int side)
 {
     if (!mayHoldSupplyPoint(column, row))
@@ -354,6 +404,11 @@ void drawSupplyPointMarks(int column, int row, int x, int y, int side)
     const std::string text = formatNumber(value);
     const platform::Size size = measureText(text, font, kFullHeight);
     drawCentred(2, text, x, m.boxWidth, y + (m.boxHeight - size.height) / 2, font);
+}
+
+void listObjectiveSlotHexes(ViewHexListing& listing)
+{
+    forEachObjectiveSlot([&listing](int column, int row) { listing.mark(column, row); });
 }
 
 bool isObjectiveHex(const HexRef& hex)

@@ -7,6 +7,8 @@
 
 #include "model/hex_map.h"
 
+class ViewHexListing;
+
 // A supply value below this is written in the warning style. No file stores a threshold of its
 // own, so every scenario uses the value a new one starts with.
 inline constexpr int kSupplyWarningThreshold = 10;
@@ -39,6 +41,10 @@ public:
     PossessionHexesScope(const PossessionHexesScope&) = delete;
     PossessionHexesScope& operator=(const PossessionHexesScope&) = delete;
 };
+// The dry playable hexes of one column of the listing's block that may face a neighbour of the
+// other owner: the only ones with a border to draw. Reads the possession listing when one is in
+// force.
+void listPossessionBorderHexesInColumn(ViewHexListing& listing, int column);
 // The small flag of the hex's owner (the first force off the map) at (x, y).
 void drawOwnerFlag(int column, int row, int x, int y);
 
@@ -52,6 +58,8 @@ public:
     SupplyPointHexesScope& operator=(const SupplyPointHexesScope&) = delete;
 };
 
+// The hexes holding a supply point of either force.
+void listSupplyPointHexes(ViewHexListing& listing);
 // The supply points of the two forces on a hex: the "supply" picture of the force that has one
 // (row 2 when both have), and under the new supply rules the side's supply value.
 void drawSupplyPointMarks(int column, int row, int x, int y, int side);
@@ -59,6 +67,8 @@ void drawSupplyPointMarks(int column, int row, int x, int y, int side);
 // Whether the hex carries an objective: in play a dry, playable hex with an objective value; in
 // the deployment editor a hex holding an objective slot below 99 of any formation.
 bool isObjectiveHex(const HexRef& hex);
+// The hexes holding an objective slot of any formation in the forces' current tracks.
+void listObjectiveSlotHexes(ViewHexListing& listing);
 // The owner's flag centred in the box and, in play in the views that have room, the value.
 void drawObjectiveMark(int column, int row, int x, int y);
 // "Obj n" for the hex's slot in the selected formation's track (deployment editor and planning).

@@ -29,6 +29,9 @@ inline constexpr int kNoScrollDirection = 8;
 // The whole-view pass of a kind (other values draw everything), with the overlays after it and,
 // in the 3d views, the figures of every hex over all the terrain.
 void drawMapView(int kind);
+// A full pass visits over the ground only the positions the drawing modules list; off, it visits
+// every position (the reference the listing is checked against).
+void setAboveGroundListingEnabled(bool on);
 // The rectangle of the map buffer a position's drawing may cover: its box at `box`, widened by
 // how far a counter stack with its shadow or a 3d figure may stand out of it (the tiny views'
 // counters outgrow their hexes).

@@ -9,6 +9,7 @@
 #include "graphics/screen_buffers.h"
 #include "mapview/terrain_tiles.h"
 #include "mapview/unit_layer.h"
+#include "mapview/view_hex_listing.h"
 #include "model/program_state.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
@@ -22,6 +23,8 @@
 int drawMapViewNesting = 0;
 
 namespace {
+
+bool aboveGroundListingEnabled = true;
 
 constexpr int odd(int v) { return v & 1; }
 
@@ -78,6 +81,25 @@ void forEachViewPosition(Visit&& visit)
     }
 }
 
+// The hexes the view's positions lie in: every column visited, from a row above the origin's
+// (the odd columns start half a row higher) to the last row visited.
+ViewHexListing viewPositionsListing()
+{
+    const int columns = mapBufferRect.width / hexColumnSpacing() + 1;
+    const int rows = mapBufferRect.height / hexRowHeight() + 2;
+    return ViewHexListing(mapScrollOrigin.column, mapScrollOrigin.row - 1, columns + 1, rows + 2);
+}
+
+ViewHexListing aboveGroundListing()
+{
+    ViewHexListing listing = viewPositionsListing();
+    if (aboveGroundListingEnabled)
+        listHexesAboveGround(listing);
+    else
+        listing.markAll();
+    return listing;
+}
+
 // The possession listing of a pass: every position it visits and the neighbours around them.
 PossessionHexesScope viewPossessionHexes()
 {
@@ -111,8 +133,9 @@ void drawPosition(int kind, int column, int row, LayoutPoint p)
 
 // The ground of every position picked, then what lies over the ground of each, in the pass
 // order: units and marks are never covered by a neighbour's ground.
+// With a listing, only the positions it holds are drawn over the ground: the others draw nothing.
 template <typename Pick>
-void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground)
+void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground, const ViewHexListing* listing = nullptr)
 {
     if (ground)
         forEachViewPosition([&](int column, int row, LayoutPoint p) {
@@ -120,7 +143,7 @@ void drawPositions(platform::DrawContext& dc, Pick&& pick, bool ground)
                 drawHexGround(dc, column, row, p.x, p.y);
         });
     forEachViewPosition([&](int column, int row, LayoutPoint p) {
-        if (pick(p))
+        if ((listing == nullptr || listing->has(column, row)) && pick(p))
             drawHexAboveGround(column, row, p.x, p.y);
     });
 }
@@ -239,6 +262,8 @@ void mapViewMoveEnds()
 
 }  // namespace
 
+void setAboveGroundListingEnabled(bool on) { aboveGroundListingEnabled = on; }
+
 platform::Rect hexDrawingReach(LayoutPoint box)
 {
     const int reach = std::max(counterBoxWidth(), counterBoxHeight()) + 4;
@@ -289,12 +314,15 @@ void drawMapView(int kind)
         dc->setClipRect(bufferRect());
         const PositionVisible visible = PositionVisible::now();
         if (redrawKindAccepts(kind, -1, -1)) {  // the kinds that draw every position
+            // Listed after the ground, which has just read the same records.
             if (terrainTilesOn()) {
                 drawGroundFromTiles(*dc);
-                drawPositions(*dc, visible, false);
+                const ViewHexListing listing = aboveGroundListing();
+                drawPositions(*dc, visible, false, &listing);
             } else {
                 dc->fillRect(bufferRect(), kMapGround);
-                drawPositions(*dc, visible, true);
+                const ViewHexListing listing = aboveGroundListing();
+                drawPositions(*dc, visible, true, &listing);
             }
         } else {
             forEachViewPosition([kind, &visible](int column, int row, LayoutPoint p) {

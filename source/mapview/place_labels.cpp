@@ -1,5 +1,6 @@
 // Place names on the map: label fonts and boxes, the per-hex pieces, and the index by column.
 #include "mapview/place_labels.h"
+#include "mapview/view_hex_listing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -314,6 +315,12 @@ void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNa
                              y + 3 * m.boxHeight / 4);
         renderText(6, box.text, box.x, box.y, *box.font, kFullHeight);
     }
+}
+
+void listPlaceLabelHexes(ViewHexListing& listing, int viewMode, int placeNamesOption)
+{
+    if (placeNamesOption != 0 && !isTinyView(viewMode))
+        listing.markAll();
 }
 
 void invalidatePlaceIndex()

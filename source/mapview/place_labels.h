@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class ViewHexListing;
+
 namespace platform {
 class DrawContext;
 }
@@ -37,6 +39,9 @@ PlaceLabelBox placeLabelBox(int place, int viewMode);
 // draws whole labels unclipped; any other option draws each piece clipped to the hex's own pixels and the
 // map buffer. Nothing in 2d Tiny and 2d Ultra Tiny.
 void drawPlaceLabel(int column, int row, int x, int y, int viewMode, int placeNamesOption);
+// The positions a pass's labels may draw at: none in the tiny views, which show no names; every
+// position elsewhere, as a label's pieces fall on each hex its box crosses.
+void listPlaceLabelHexes(ViewHexListing& listing, int viewMode, int placeNamesOption);
 
 // The symbols of a place name's markup ("mapOptional1" to 9, "mapOptional0" for any other
 // number), each at (x, y).

@@ -24,6 +24,7 @@
 #include "model/scenario_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_helpers.h"
+#include "mapview/view_hex_listing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -224,6 +225,25 @@ TileCell pathStepArrowCell(int s)
                    ? arrowheadCellTowards(selectedUnit->column, selectedUnit->row, here->column, here->row)
                    : kStopMark;
     return arrowheadCellTowards(before->column, before->row, here->column, here->row);
+}
+
+void listPathMarkHexes(ViewHexListing& listing)
+{
+    const PreviewTarget target = pathPreviewTarget();
+    listing.mark(target.column, target.row);
+    for (const PreviewMark& mark : pathPreviewMarks())
+        listing.mark(mark.column, mark.row);
+}
+
+void listUnitHexesInColumn(ViewHexListing& listing, int column)
+{
+    const int firstRow = std::max(listing.firstRow(), 0);
+    const int lastRow = listing.firstRow() + listing.rows() - 1;
+    if (!isOnMap(column, firstRow))
+        return;
+    for (int row = firstRow; row <= lastRow && isOnMap(column, row); ++row)
+        if (isUnitInTable(unitAt(hexUnitHead[hexIndex(column, row)])))
+            listing.mark(column, row);
 }
 
 int plannedPathStepAt(int column, int row)

@@ -10,6 +10,8 @@
 
 #include "model/unit_record.h"
 
+class ViewHexListing;
+
 // The unit layer of a hex at its box position, into the current drawing context.
 void drawUnitLayer(int column, int row, int x, int y);
 // The "movement_arrows" cell of path step s: the entry and exit sides of a step on the way, the
@@ -20,6 +22,11 @@ TileCell pathStepArrowCell(int step);
 TileCell arrowheadCellTowards(int fromColumn, int fromRow, int toColumn, int toRow);
 // The hexside bit of b's side that faces a (0 when they are not neighbours).
 int hexsideBitBetween(int columnA, int rowA, int columnB, int rowB);
+// The hexes of the shown planned path and the preview's target mark.
+void listPathMarkHexes(ViewHexListing& listing);
+// The hexes of one column of the listing's block holding a unit: the only ones with a stack, a
+// figure or a unit's marks to draw.
+void listUnitHexesInColumn(ViewHexListing& listing, int column);
 // The step number of the hex on the shown planned path (0 none).
 int plannedPathStepAt(int column, int row);
 // The text of a path cost: as it stands for classes that count whole points, else in road-cost

@@ -18,6 +18,8 @@
 #include "model/scenario_state.h"
 #include "graphics/screen_fixture.h"
 #include "support/scenario_builder.h"
+#include "engine/move_preview.h"
+#include "engine/path_step_list.h"
 
 #include <unistd.h>
 
@@ -26,6 +28,18 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The selected unit's route three hexes down from its hex marked, as pointing at a hex does after
+// the route search filled the step list; free steps, so any unit reaches all three.
+inline void showRouteFrom(MapHex from)
+{
+    for (int step = 0; step <= 3; ++step)
+        pathStepList.entry[step] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row + step),
+                                    0};
+    endPathStepListAt(4);
+    forgetPathPreview();
+    showMovePathPreview(from.column, from.row, from.column, from.row + 3, 0);
+}
 
 class MapViewTest : public ScreenTest {
 protected:

@@ -8,6 +8,13 @@
 #include "model/hex_stacks.h"
 #include "mapview/microview.h"
 #include "mapview/unit_layer.h"
+#include "engine/move_preview.h"
+#include "engine/path_step_list.h"
+#include "model/play_state.h"
+#include "graphics/flag_icons.h"
+#include "graphics/standard_bitmaps.h"
+#include "graphics/view_metrics.h"
+#include "mapview/map_hexes.h"
 #include "map_view_fixture.h"
 
 #include <cstring>
@@ -225,6 +232,124 @@ TEST_F(MapViewPassTest, HexRedraws_GiveTheSamePictureAsAFullPass_InEveryViewLayo
         }
     setTerrainTilesOn(true);
     dropTerrainTiles();
+}
+
+// The first and last positions a full pass visits (the odd columns' first row lies half a row
+// higher) and one well inside, for an odd origin column.
+std::vector<MapHex> viewEdgeHexes()
+{
+    const int columns = mapBufferRect.width / hexColumnSpacing() + 1;
+    const int rows = mapBufferRect.height / hexRowHeight() + 2;
+    const MapHex o = mapScrollOrigin;
+    return {{o.column, o.row},
+            {o.column + 1, o.row - 1},
+            {o.column + columns / 2, o.row + rows / 2},
+            {o.column + columns - 1, o.row + rows - 1},
+            {o.column + columns, o.row + rows}};
+}
+
+// The tiny views' unit dots, the supply and border sheets as placeholders, and every size of the
+// flags one plain colour.
+void loadMarkSheets(int view)
+{
+    loadMicrotiles();
+    const std::string prefix(viewMetrics(view).prefix);
+    for (UberBitmap* sheet : {&supplyTilesBitmap, &bordersBitmap})
+        sheet->Make(sheet->baseName(), prefix);
+    const int sizes[6][2] = {{180, 480}, {90, 240}, {0, 0}, {0, 0}, {0, 0}, {360, 960}};
+    for (const int slot : {0, 1, 5}) {
+        auto image = std::make_shared<platform::Surface>(sizes[slot][0], sizes[slot][1]);
+        image->fill(platform::pixelFromColor(platform::rgb(10, 20, 30 + slot)));
+        flagsBitmap.saved[slot] =
+            UberBitmapImage{image, nullptr, false, false, sizes[slot][0], sizes[slot][1], slot, "flags"};
+    }
+}
+
+TEST_F(MapViewPassTest, AboveGroundListing_GivesTheFrameOfEveryPositionVisited_InEveryView)
+{
+    // Each case puts its marks on the view's edge positions after a first pass, so the second
+    // pass also shows a listing made afresh for hexes changed since. Each mark must change the
+    // frame in some view: a listing that leaves its hexes out then fails.
+    struct Case {
+        const char* name;
+        std::function<void(zarvonne::test::ScenarioBuilder&, const std::vector<MapHex>&)> mark;
+    };
+    using Builder = zarvonne::test::ScenarioBuilder;
+    const auto eachHex = [](auto&& apply) {
+        return [apply](Builder& b, const std::vector<MapHex>& hexes) {
+            for (const MapHex h : hexes)
+                apply(b, h);
+        };
+    };
+    const Case cases[] = {
+        {"units", eachHex([](Builder& b, MapHex h) { b.addUnit(0, h.column, h.row); })},
+        {"ports and airfields under the counters",
+         eachHex([](Builder& b, MapHex h) { b.conditionFlags(h.column, h.row, kHexAnchorage | kHexAirfield); })},
+        {"ports and airfields over the counters", eachHex([](Builder& b, MapHex h) {
+             mapOptions.ports = mapOptions.airfields = 2;
+             b.conditionFlags(h.column, h.row, kHexAnchorage | kHexAirfield);
+         })},
+        {"objectives under the counters", eachHex([](Builder& b, MapHex h) { b.hexByte(h.column, h.row, 44, 5); })},
+        {"objectives over the counters", eachHex([](Builder& b, MapHex h) {
+             mapOptions.objectives = 2;
+             b.hexByte(h.column, h.row, 44, 5);
+         })},
+        {"supply points", eachHex([](Builder& b, MapHex h) { b.supplyPoint(0, h.column, h.row, 5); })},
+        {"supply state", eachHex([](Builder& b, MapHex h) {
+             mapOptions.supply = 2;
+             b.hexByte(h.column, h.row, 40, 0x11);  // in the supply net, and seen by the side
+         })},
+        {"possession borders", eachHex([](Builder& b, MapHex h) {
+             b.hexByte(h.column, h.row, 39, kHexOwnerForce2).hexByte(h.column, h.row, 40, 0x01);
+         })},
+        {"exclusion zones", eachHex([](Builder& b, MapHex h) {
+             b.hexByte(h.column, h.row, 41, kHexExclusionZone1 | kHexExclusionZone2);
+         })},
+        {"extra distance", eachHex([](Builder& b, MapHex h) { b.hexByte(h.column, h.row, 45, 1); })},
+        {"combat rounds used", eachHex([](Builder& b, MapHex h) {
+             mapOptions.battleTimeStamps = 1;
+             b.hexByte(h.column, h.row, 47, 10);
+         })},
+        {"the cursor frame", [](Builder& b, const std::vector<MapHex>& hexes) {
+             cursorHex = hexes[2];
+             b.hexByte(hexes[2].column, hexes[2].row, 40, static_cast<std::uint8_t>(viewingSideMarks()));
+         }},
+        {"a planned path", [](Builder& b, const std::vector<MapHex>& hexes) {
+             selectedUnit = b.addUnit(0, hexes[1].column, hexes[1].row);
+             showRouteFrom(hexes[1]);
+         }},
+    };
+    const auto frame = [this](bool listed) {
+        setAboveGroundListingEnabled(listed);
+        scribble();
+        drawMapView(kRedrawAll);
+        return viewPixels();
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        for (int view = 0; view < viewModeCount; ++view) {
+            builder = std::make_unique<zarvonne::test::ScenarioBuilder>(199, 199);
+            useView(view);
+            loadMarkSheets(view);
+            mapOptions = MapOptions{};
+            mapOptions.placeNames = 0;  // labels reach every hex of the big views
+            mapScrollOrigin = {3, 3};
+            cursorHex = MapHex{kNoCursorHex, 0};
+            const std::vector<platform::Pixel> bare = frame(true);
+            c.mark(*builder, viewEdgeHexes());
+            const std::vector<platform::Pixel> everyPosition = frame(false);
+            shown = shown || firstDifference(bare, everyPosition) != "";
+            EXPECT_EQ(firstDifference(everyPosition, frame(true)), "") << c.name << " in view " << view;
+            selectedUnit = nullUnit;
+            forgetPathPreview();
+            endPathStepListAt(0);
+        }
+        EXPECT_TRUE(shown) << c.name << " draws nothing in any view";
+    }
+    setAboveGroundListingEnabled(true);
+    for (const int slot : {0, 1, 5})
+        flagsBitmap.saved[slot] = UberBitmapImage{};
+    flagsBitmap.current = UberBitmapImage{};
 }
 
 }  // namespace

@@ -154,19 +154,6 @@ struct ClickCase {
 
 void selectAt(MapHex hex) { ASSERT_TRUE(selectUnitAtHex(hex.column, hex.row)); }
 
-// The selected unit's route three hexes down from its hex marked, as pointing at a hex does after
-// the route search filled the step list; free steps, so any unit reaches all three.
-void showRouteFrom(MapHex from)
-{
-    pathStepList.entry[0] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row), 0};
-    for (int step = 1; step <= 3; ++step)
-        pathStepList.entry[step] = {static_cast<std::int16_t>(from.column), static_cast<std::int16_t>(from.row + step),
-                                    0};
-    endPathStepListAt(4);
-    forgetPathPreview();
-    showMovePathPreview(from.column, from.row, from.column, from.row + 3, 0);
-}
-
 const ClickCase kClicks[] = {
     {"a unit after the selection was cleared", true,
      [](const Picks& p) {
