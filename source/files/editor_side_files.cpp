@@ -24,7 +24,6 @@
 #include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
-#include "model/stack_repair.h"
 #include "model/unit_classes.h"
 #include "model/unit_deployment.h"
 #include "model/unit_table.h"
@@ -161,11 +160,12 @@ CUnitType offMapCopy(const CUnitType& unit)
     return copy;
 }
 
-void takeBothForcesOffMap()
+// `used`: how far the units and formations differ from blank records. No unit is left on the map
+// and no head names one, so there is no stack left for a repair to mend.
+void takeBothForcesOffMap(const UsedRecords& used)
 {
-    clearForceDeployment(0, false);
-    clearForceDeployment(1, false);
-    repairUnitLocations();
+    clearForceDeployment(0, false, used.formations[0]);
+    clearForceDeployment(1, false, used.formations[1]);
 }
 
 }  // namespace
@@ -251,7 +251,7 @@ bool readOobSideFile(const std::filesystem::path& path)
     std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
     tables.reset();
 
-    takeBothForcesOffMap();
+    takeBothForcesOffMap(used);
     // The file may come from anyone: indexes and texts are brought into their ranges (units first,
     // so that the renumbering below only meets types it knows).
     checkLoadedUnits(used);
@@ -343,7 +343,7 @@ bool readMapSideFile(const std::filesystem::path& path)
     if (keepDeployments) {
         gameHost().showNotice("CAUTION", "Marrowby,|check your|deployments.", CONTINUE_STRING);
     } else {
-        takeBothForcesOffMap();
+        takeBothForcesOffMap(gameRecordsUsed());
         clearHexObjectiveValues();
     }
     return true;
