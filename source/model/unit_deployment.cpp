@@ -48,12 +48,20 @@ bool deployUnitHere(int column, int row, CUnitType* unit)
     return true;
 }
 
-void clearForceDeployment(int force, bool pickUp, int formationsUsed)
+void clearForceDeployment(int force, bool pickUp, ForceRecordsUsed used)
 {
     if (force < 0 || force > 1)
         return;
     CUnitType* first = &unitTable[force * kUnitsPerForce];
+    CUnitType* firstBlank = first + std::clamp(used.units, 0, kUnitsPerForce);
     for (CUnitType* unit = first; unit != first + kUnitsPerForce; ++unit) {
+        if (unit >= firstBlank && !pickUp) {
+            // A blank record changes its status only: it names no order and no flying unit, so
+            // there is nothing to announce.
+            if (unitStatus(unit) != kStatusNotDeployed)
+                unit->status = kStatusNotDeployed;
+            continue;
+        }
         if (pickUp) {
             if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
                 continue;
@@ -97,7 +105,7 @@ void clearForceDeployment(int force, bool pickUp, int formationsUsed)
             }
         }
     }
-    const int formations = std::clamp(formationsUsed, 0, kFormationsPerForce);
+    const int formations = std::clamp(used.formations, 0, kFormationsPerForce);
     for (int i = 0; i < formations; ++i)
         for (auto& track : formationTable[force][i].objectives)
             for (Objective& entry : track)

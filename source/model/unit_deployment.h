@@ -14,6 +14,11 @@ bool deployUnitHere(int column, int row, CUnitType* unit);
 // With pickUp each deployed unit is picked up (it waits to arrive by turn); a hex head still
 // naming a unit of the force afterwards is corrupt: reported and cleared. Without pickUp (a file
 // being loaded) every unit record is reset to not deployed, with no position and no stack link,
-// and hex heads naming the force's units or no unit at all are cleared. `formationsUsed`: the
-// force's formations from there on are blank ones, whose tracks are empty already.
-void clearForceDeployment(int force, bool pickUp, int formationsUsed = kFormationsPerForce);
+// and hex heads naming the force's units or no unit at all are cleared. `used`: the force's
+// records from there on are blank ones (units off the map, unlinked, waiting to arrive, of no
+// flying kind; formations with empty tracks), which a file being loaded only marks not deployed.
+struct ForceRecordsUsed {
+    int units = kUnitsPerForce;
+    int formations = kFormationsPerForce;
+};
+void clearForceDeployment(int force, bool pickUp, ForceRecordsUsed used = {});

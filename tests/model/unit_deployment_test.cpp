@@ -146,9 +146,9 @@ struct ClearedState {
 
 struct HostileLayout {
     const char* name;
-    // Sets the layout up over a fresh scenario and answers how many formations of each force
-    // differ from blank ones.
-    std::function<int(ScenarioBuilder&)> build;
+    // Sets the layout up over a fresh scenario and answers how many units and formations of each
+    // force differ from blank ones (at most).
+    std::function<ForceRecordsUsed(ScenarioBuilder&)> build;
 };
 
 const HostileLayout kHostileLayouts[] = {
@@ -159,7 +159,7 @@ const HostileLayout kHostileLayouts[] = {
          b.addUnit(1, 3, 4);
          b.addUnit(1, 8, 8);
          b.formation(0, 0, kOrdersAttack, 5, 5).formation(1, 2, kOrdersAttack, 6, 6);
-         return 3;
+         return ForceRecordsUsed{2, 3};
      }},
     {"units and heads outside the map bounds",
      [](ScenarioBuilder& b) {
@@ -171,7 +171,7 @@ const HostileLayout kHostileLayouts[] = {
          corner->column = kLargestMapIndex;
          corner->row = 0;
          hexUnitHead[hexIndex(kLargestMapIndex, 0)] = static_cast<std::int16_t>(getUnitIndex(corner));
-         return 0;
+         return ForceRecordsUsed{1, 0};
      }},
     {"heads naming no unit or records past the used ones",
      [](ScenarioBuilder& b) {
@@ -181,7 +181,7 @@ const HostileLayout kHostileLayouts[] = {
          hexUnitHead[hexIndex(699, 699)] = static_cast<std::int16_t>(kUnitsPerForce - 1);
          hexUnitHead[hexIndex(400, 12)] = static_cast<std::int16_t>(kUnitCount - 1);
          hexUnitHead[hexIndex(401, 12)] = static_cast<std::int16_t>(kNoUnit);
-         return 0;
+         return ForceRecordsUsed{1, 0};
      }},
     {"records off the map that still hold a link, a target or an order",
      [](ScenarioBuilder& b) {
@@ -197,7 +197,7 @@ const HostileLayout kHostileLayouts[] = {
          CUnitType* landed = b.addUnitOffMap(1, 10);
          ScenarioBuilder::giveSlots(landed, {{kEqPlane, 4}});
          b.formation(1, 1, kOrdersAttack, 7, 7);
-         return 2;
+         return ForceRecordsUsed{3, 2};
      }},
 };
 
@@ -208,33 +208,34 @@ void PrintTo(const HostileLayout& layout, std::ostream* out)
 
 class ClearForceDeploymentLayouts : public ::testing::TestWithParam<HostileLayout> {};
 
-// Passing over what is already clear changes nothing a player or a file can see: the same tables,
-// the same units announced and the same notices as clearing every record, for either mode.
+// Passing over what is already clear, and marking blank records straight, changes nothing a player
+// or a file can see: the same tables, the same units announced and the same notices as clearing
+// every record, for either mode.
 TEST_P(ClearForceDeploymentLayouts, LeavesWhatClearingEveryRecordLeaves)
 {
     const HostileLayout& layout = GetParam();
     for (const bool pickUp : {false, true}) {
         std::vector<int> announced;
-        auto run = [&](const std::function<void(int force, int formationsUsed)>& clear) {
+        auto run = [&](const std::function<void(int force, ForceRecordsUsed used)>& clear) {
             ScenarioBuilder builder;
             builder.equipScenario();
             programState = pickUp ? kStateDeploymentEditor : kStatePlay;
-            const int formationsUsed = layout.build(builder);
+            const ForceRecordsUsed used = layout.build(builder);
             clearUnitChangeListeners();
             announced.clear();
             addUnitChangeListener([&announced](int index) { announced.push_back(index); });
-            clear(0, formationsUsed);
-            clear(1, formationsUsed);
+            clear(0, used);
+            clear(1, used);
             // A second clearing finds the records cleared already.
-            clear(0, formationsUsed);
-            clear(1, formationsUsed);
+            clear(0, used);
+            clear(1, used);
             ClearedState state = ClearedState::now(announced);
             clearUnitChangeListeners();
             return state;
         };
-        const ClearedState expected = run([pickUp](int force, int) { clearEveryRecord(force, pickUp); });
+        const ClearedState expected = run([pickUp](int force, ForceRecordsUsed) { clearEveryRecord(force, pickUp); });
         const ClearedState got =
-            run([pickUp](int force, int formationsUsed) { clearForceDeployment(force, pickUp, formationsUsed); });
+            run([pickUp](int force, ForceRecordsUsed used) { clearForceDeployment(force, pickUp, used); });
         EXPECT_TRUE(got.units == expected.units) << layout.name << (pickUp ? ", picked up" : "");
         EXPECT_TRUE(got.heads == expected.heads) << layout.name << (pickUp ? ", picked up" : "");
         EXPECT_TRUE(got.formations == expected.formations) << layout.name << (pickUp ? ", picked up" : "");
@@ -249,9 +250,9 @@ TEST_P(ClearForceDeploymentLayouts, LeavesNoStackToRepair)
 {
     ScenarioBuilder builder;
     builder.equipScenario();
-    const int formationsUsed = GetParam().build(builder);
-    clearForceDeployment(0, false, formationsUsed);
-    clearForceDeployment(1, false, formationsUsed);
+    const ForceRecordsUsed used = GetParam().build(builder);
+    clearForceDeployment(0, false, used);
+    clearForceDeployment(1, false, used);
     const ClearedState cleared = ClearedState::now({});
     repairUnitLocations(true);
     const ClearedState repaired = ClearedState::now({});
