@@ -86,6 +86,13 @@ public:
     // Records before this count may differ from blank ones.
     int used() const { return used_; }
     const std::uint8_t* kept() const { return kept_.data(); }
+    // The kept records into a table of the same layout.
+    void copyTo(void* table) const
+    {
+        if (!kept_.empty()) {
+            std::memcpy(table, kept_.data(), kept_.size());
+        }
+    }
 
 private:
     void settle(const std::uint8_t* record)
@@ -352,10 +359,8 @@ bool readOobSideFile(const std::filesystem::path& path)
     const UsedRecords used{{units[0].used(), units[1].used()}, {formations[0].used(), formations[1].used()}};
     const UsedRecords before = gameRecordsUsed();
     for (int force = 0; force < 2; ++force) {
-        std::memcpy(&unitTable[force * kUnitsPerForce], units[force].kept(),
-                    sizeof(CUnitType) * static_cast<std::size_t>(used.units[force]));
-        std::memcpy(formationTable[force], formations[force].kept(),
-                    sizeof(FormationRecord) * static_cast<std::size_t>(used.formations[force]));
+        units[force].copyTo(&unitTable[force * kUnitsPerForce]);
+        formations[force].copyTo(formationTable[force]);
     }
     blankRecordsBetween(gameRecordTables(), used, before);
     std::memcpy(forceNames, parts->forces, sizeof parts->forces);
