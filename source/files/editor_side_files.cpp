@@ -45,7 +45,9 @@ bool keepDeployments = false;
 
 // A table read record by record as its block is decoded: only the records up to the last one
 // that is not blank are kept, so that the blank ones after it cost their decoding and no memory.
-// The blank records between kept ones are made again from their index.
+// The blank records between kept ones are made again from their index. The records are kept in
+// chunks of a fixed size, never moved or cleared as more come: a damaged block whose records are
+// all garbage from some point on costs what it holds, not copies of it.
 class UsedPrefix {
 public:
     using IsBlank = std::function<bool(int index, const std::uint8_t* record)>;
@@ -85,27 +87,37 @@ public:
     }
     // Records before this count may differ from blank ones.
     int used() const { return used_; }
-    const std::uint8_t* kept() const { return kept_.data(); }
+    // Kept record `index` (below used()).
+    const std::uint8_t* record(int index) const
+    {
+        return chunks_[static_cast<std::size_t>(index / perChunk_)].get() +
+               static_cast<std::size_t>(index % perChunk_) * recordSize_;
+    }
     // The kept records into a table of the same layout.
     void copyTo(void* table) const
     {
-        if (!kept_.empty()) {
-            std::memcpy(table, kept_.data(), kept_.size());
+        auto* to = static_cast<std::uint8_t*>(table);
+        for (int first = 0; first < used_; first += perChunk_) {
+            const std::size_t bytes = static_cast<std::size_t>(std::min(perChunk_, used_ - first)) * recordSize_;
+            std::memcpy(to, record(first), bytes);
+            to += bytes;
         }
     }
 
 private:
-    void settle(const std::uint8_t* record)
+    void settle(const std::uint8_t* bytes)
     {
         const int index = index_++;
-        if (isBlank_(index, record)) {
+        if (isBlank_(index, bytes)) {
             return;
         }
-        kept_.resize(static_cast<std::size_t>(index + 1) * recordSize_);
-        for (int i = used_; i < index; ++i) {
-            makeBlank_(i, &kept_[static_cast<std::size_t>(i) * recordSize_]);
+        while (chunks_.size() * static_cast<std::size_t>(perChunk_) <= static_cast<std::size_t>(index)) {
+            chunks_.emplace_back(new std::uint8_t[static_cast<std::size_t>(perChunk_) * recordSize_]);
         }
-        std::memcpy(&kept_[static_cast<std::size_t>(index) * recordSize_], record, recordSize_);
+        for (int i = used_; i < index; ++i) {
+            makeBlank_(i, slot(i));
+        }
+        std::memcpy(slot(index), bytes, recordSize_);
         used_ = index + 1;
     }
 
@@ -117,7 +129,11 @@ private:
     std::size_t filled_ = 0;
     int index_ = 0;
     int used_ = 0;
-    std::vector<std::uint8_t> kept_;
+    std::uint8_t* slot(int index) { return const_cast<std::uint8_t*>(this->record(index)); }
+
+    static constexpr std::size_t kChunkBytes = 1024 * 1024;
+    int perChunk_ = static_cast<int>(std::max<std::size_t>(1, kChunkBytes / recordSize_));
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
 };
 
 // One block read into tables that follow each other in it (both forces' parts).
@@ -447,15 +463,17 @@ bool readMapSideFile(const std::filesystem::path& path)
         return false;
     }
 
-    // Past the corner either grid uses both are clear.
-    const MapExtent read = tableContentExtent(grid.kept(), sizeof(TerrainTile), {grid.used(), kMapSize});
+    // Past the corner either grid uses both are clear. The last kept column holds something.
+    MapExtent read{grid.used(), 0};
+    for (int column = 0; column < grid.used(); ++column) {
+        read.rows = std::max(read.rows, tableContentExtent(grid.record(column), sizeof(TerrainTile), {1, kMapSize}).rows);
+    }
     const MapExtent used = usedMapExtent();
     const int rows = std::max(read.rows, used.rows);
-    const auto* readGrid = reinterpret_cast<const TerrainTile*>(grid.kept());
     for (int column = 0; column < std::max(read.columns, used.columns); ++column) {
         TerrainTile* to = &terrainGrid[hexIndex(column, 0)];
         if (column < read.columns) {
-            std::memcpy(to, &readGrid[hexIndex(column, 0)], sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+            std::memcpy(to, grid.record(column), sizeof(TerrainTile) * static_cast<std::size_t>(rows));
         } else {
             std::memset(to, 0, sizeof(TerrainTile) * static_cast<std::size_t>(rows));
         }
