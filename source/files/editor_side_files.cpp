@@ -120,6 +120,7 @@ private:
         std::memcpy(slot(index), bytes, recordSize_);
         used_ = index + 1;
     }
+    std::uint8_t* slot(int index) { return const_cast<std::uint8_t*>(record(index)); }
 
     std::size_t recordSize_;
     int records_;
@@ -129,7 +130,6 @@ private:
     std::size_t filled_ = 0;
     int index_ = 0;
     int used_ = 0;
-    std::uint8_t* slot(int index) { return const_cast<std::uint8_t*>(this->record(index)); }
 
     static constexpr std::size_t kChunkBytes = 1024 * 1024;
     int perChunk_ = static_cast<int>(std::max<std::size_t>(1, kChunkBytes / recordSize_));
