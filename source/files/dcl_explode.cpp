@@ -259,10 +259,14 @@ DclResult Exploder::run()
         } else if (distance == 1) {
             std::memset(to, *from, length);
         } else {
-            // A match nearer than its length repeats its last `distance` bytes: a period at a time,
-            // each copied from the one before it.
-            for (std::size_t done = 0; done < length; done += distance) {
-                std::memcpy(to + done, from + done, std::min<std::size_t>(distance, length - done));
+            // A match nearer than its length repeats its last `distance` bytes. The first period is
+            // copied, then what is written so far, doubling: every copy starts at a whole number of
+            // periods, so a blank record's short repeats cost a few copies instead of one a period.
+            std::memcpy(to, from, distance);
+            for (std::size_t done = distance; done < length;) {
+                const std::size_t step = done < length - done ? done : length - done;
+                std::memcpy(to + done, to, step);
+                done += step;
             }
         }
         used_ += length;

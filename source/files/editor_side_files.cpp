@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "equipment/equipment_record.h"
 #include "files/equipment_renumbering.h"
@@ -24,7 +28,6 @@
 #include "model/program_state.h"
 #include "model/region_labels.h"
 #include "model/scenario_state.h"
-#include "model/stack_repair.h"
 #include "model/unit_classes.h"
 #include "model/unit_deployment.h"
 #include "model/unit_table.h"
@@ -40,25 +43,146 @@ constexpr int kLargestUnitSize = 11;
 
 bool keepDeployments = false;
 
-// The parts of an order-of-battle file, read whole before any of it is taken.
-struct OobTables {
-    CUnitType units[kUnitCount];
-    FormationRecord formations[2][kFormationsPerForce];
+// A table read record by record as its block is decoded: only the records up to the last one
+// that is not blank are kept, so that the blank ones after it cost their decoding and no memory.
+// The blank records between kept ones are made again from their index. The records are kept in
+// chunks of a fixed size, never moved or cleared as more come: a damaged block whose records are
+// all garbage from some point on costs what it holds, not copies of it.
+class UsedPrefix {
+public:
+    using IsBlank = std::function<bool(int index, const std::uint8_t* record)>;
+    using MakeBlank = std::function<void(int index, std::uint8_t* record)>;
+
+    UsedPrefix(std::size_t recordSize, int records, IsBlank isBlank, MakeBlank makeBlank)
+        : recordSize_(recordSize), records_(records), isBlank_(std::move(isBlank)), makeBlank_(std::move(makeBlank)),
+          record_(recordSize)
+    {
+    }
+
+    // Bytes of the table still to come.
+    std::size_t missingBytes() const
+    {
+        return (static_cast<std::size_t>(records_ - index_)) * recordSize_ - filled_;
+    }
+    void take(const std::uint8_t* bytes, std::size_t size)
+    {
+        while (size > 0) {
+            // A record that lies whole in the piece is looked at where it is.
+            if (filled_ == 0 && size >= recordSize_) {
+                settle(bytes);
+                bytes += recordSize_;
+                size -= recordSize_;
+                continue;
+            }
+            const std::size_t step = std::min(size, recordSize_ - filled_);
+            std::memcpy(record_.data() + filled_, bytes, step);
+            filled_ += step;
+            bytes += step;
+            size -= step;
+            if (filled_ == recordSize_) {
+                filled_ = 0;
+                settle(record_.data());
+            }
+        }
+    }
+    // Records before this count may differ from blank ones.
+    int used() const { return used_; }
+    // Kept record `index` (below used()).
+    const std::uint8_t* record(int index) const
+    {
+        return chunks_[static_cast<std::size_t>(index / perChunk_)].get() +
+               static_cast<std::size_t>(index % perChunk_) * recordSize_;
+    }
+    // The kept records into a table of the same layout.
+    void copyTo(void* table) const
+    {
+        auto* to = static_cast<std::uint8_t*>(table);
+        for (int first = 0; first < used_; first += perChunk_) {
+            const std::size_t bytes = static_cast<std::size_t>(std::min(perChunk_, used_ - first)) * recordSize_;
+            std::memcpy(to, record(first), bytes);
+            to += bytes;
+        }
+    }
+
+private:
+    void settle(const std::uint8_t* bytes)
+    {
+        const int index = index_++;
+        if (isBlank_(index, bytes)) {
+            return;
+        }
+        while (chunks_.size() * static_cast<std::size_t>(perChunk_) <= static_cast<std::size_t>(index)) {
+            chunks_.emplace_back(new std::uint8_t[static_cast<std::size_t>(perChunk_) * recordSize_]);
+        }
+        for (int i = used_; i < index; ++i) {
+            makeBlank_(i, slot(i));
+        }
+        std::memcpy(slot(index), bytes, recordSize_);
+        used_ = index + 1;
+    }
+    std::uint8_t* slot(int index) { return const_cast<std::uint8_t*>(record(index)); }
+
+    std::size_t recordSize_;
+    int records_;
+    IsBlank isBlank_;
+    MakeBlank makeBlank_;
+    std::vector<std::uint8_t> record_;  // a record that spans two pieces
+    std::size_t filled_ = 0;
+    int index_ = 0;
+    int used_ = 0;
+
+    static constexpr std::size_t kChunkBytes = 1024 * 1024;
+    int perChunk_ = static_cast<int>(std::max<std::size_t>(1, kChunkBytes / recordSize_));
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+};
+
+// One block read into tables that follow each other in it (both forces' parts).
+bool readBlockInto(ScenarioFileReader& reader, std::initializer_list<UsedPrefix*> tables)
+{
+    std::size_t size = 0;
+    for (const UsedPrefix* table : tables) {
+        size += table->missingBytes();
+    }
+    return reader.readBlockInPieces(size, [&tables](const std::uint8_t* bytes, std::size_t n) {
+        for (UsedPrefix* table : tables) {
+            const std::size_t step = std::min(n, table->missingBytes());
+            table->take(bytes, step);
+            bytes += step;
+            n -= step;
+        }
+        return n == 0;
+    });
+}
+
+// A force's units, checked against the blank records of their indexes (from `first`).
+UsedPrefix unitPrefix(BlankRecordMatch& blank, int first)
+{
+    return UsedPrefix(
+        sizeof(CUnitType), kUnitsPerForce,
+        [&blank, first](int index, const std::uint8_t* record) { return blank.isBlankUnit(first + index, record); },
+        [&blank, first](int index, std::uint8_t* record) { blank.makeUnit(first + index, record); });
+}
+
+UsedPrefix formationPrefix(BlankRecordMatch& blank)
+{
+    return UsedPrefix(
+        sizeof(FormationRecord), kFormationsPerForce,
+        [&blank](int index, const std::uint8_t* record) { return blank.isBlankFormation(index, record); },
+        [&blank](int index, std::uint8_t* record) { blank.makeFormation(index, record); });
+}
+
+// The small parts of an order-of-battle file, read whole.
+struct OobParts {
     ForceRecord forces[2];
     ReplacementNode pools[2][kEquipmentTypeCount];
 };
 
-struct MapTables {
-    TerrainTile grid[kHexCount];
-    PlaceRecord places[kPlaceCount];
-};
-
-static_assert(sizeof(OobTables::units) == 10'000'000);
-static_assert(sizeof(OobTables::formations) == 24'560'000);
-static_assert(sizeof(OobTables::forces) == 128);
-static_assert(sizeof(OobTables::pools) == 200'000);
-static_assert(sizeof(MapTables::grid) == 23'520'000);
-static_assert(sizeof(MapTables::places) == 144'000);
+static_assert(sizeof(CUnitType) * kUnitCount == 10'000'000);
+static_assert(sizeof formationTable == 24'560'000);
+static_assert(sizeof(OobParts::forces) == 128);
+static_assert(sizeof(OobParts::pools) == 200'000);
+static_assert(sizeof terrainGrid == 23'520'000);
+static_assert(sizeof placeNames == 144'000);
 
 void reportWriteFailure(const std::filesystem::path& path)
 {
@@ -161,11 +285,13 @@ CUnitType offMapCopy(const CUnitType& unit)
     return copy;
 }
 
-void takeBothForcesOffMap()
+// `used`: how far the units and formations differ from blank records. No unit is left on the map
+// and no head names one, so there is no stack left for a repair to mend.
+void takeBothForcesOffMap(const UsedRecords& used)
 {
-    clearForceDeployment(0, false);
-    clearForceDeployment(1, false);
-    repairUnitLocations();
+    for (int force = 0; force < 2; ++force) {
+        clearForceDeployment(force, false, {used.units[force], used.formations[force]});
+    }
 }
 
 }  // namespace
@@ -227,12 +353,14 @@ bool readOobSideFile(const std::filesystem::path& path)
         gameHost().showNotice(OOB_SIZE_TITLE, OOB_SIZE_PROMPT, CONTINUE_STRING);
         return false;
     }
-    // Not zeroed: every table is read whole before it is used.
-    std::unique_ptr<OobTables> tables(new OobTables);
-    if (!reader.readBlock(tables->units, sizeof tables->units) ||
-        !reader.readBlock(tables->formations, sizeof tables->formations) ||
-        !reader.readBlock(tables->forces, sizeof tables->forces) ||
-        !reader.readBlock(tables->pools, sizeof tables->pools)) {
+    // Each table is read record by record; the game's tables change only once all of it is in.
+    BlankRecordMatch blank;
+    UsedPrefix units[2] = {unitPrefix(blank, 0), unitPrefix(blank, kUnitsPerForce)};
+    UsedPrefix formations[2] = {formationPrefix(blank), formationPrefix(blank)};
+    auto parts = std::make_unique<OobParts>();
+    if (!readBlockInto(reader, {&units[0], &units[1]}) || !readBlockInto(reader, {&formations[0], &formations[1]}) ||
+        !reader.readBlock(parts->forces, sizeof parts->forces) ||
+        !reader.readBlock(parts->pools, sizeof parts->pools)) {
         reportDamagedFile(path, "it is cut short or damaged");
         return false;
     }
@@ -244,14 +372,18 @@ bool readOobSideFile(const std::filesystem::path& path)
 
     // The null unit at index 20,000 stays as it is. Past the records either table uses both hold
     // blank ones.
-    const RecordTables read{tables->units, tables->formations};
-    const UsedRecords used = usedRecordsOf(read);
-    copyUsedRecords(gameRecordTables(), read, used, gameRecordsUsed());
-    std::memcpy(forceNames, tables->forces, sizeof tables->forces);
-    std::memcpy(replacementPools, tables->pools, sizeof tables->pools);
-    tables.reset();
+    const UsedRecords used{{units[0].used(), units[1].used()}, {formations[0].used(), formations[1].used()}};
+    const UsedRecords before = gameRecordsUsed();
+    for (int force = 0; force < 2; ++force) {
+        units[force].copyTo(&unitTable[force * kUnitsPerForce]);
+        formations[force].copyTo(formationTable[force]);
+    }
+    blankRecordsBetween(gameRecordTables(), used, before);
+    std::memcpy(forceNames, parts->forces, sizeof parts->forces);
+    std::memcpy(replacementPools, parts->pools, sizeof parts->pools);
+    parts.reset();
 
-    takeBothForcesOffMap();
+    takeBothForcesOffMap(used);
     // The file may come from anyone: indexes and texts are brought into their ranges (units first,
     // so that the renumbering below only meets types it knows).
     checkLoadedUnits(used);
@@ -305,10 +437,18 @@ bool readMapSideFile(const std::filesystem::path& path)
         reportDamagedFile(path, "its version " + std::to_string(header[0]) + " is too old");
         return false;
     }
-    std::unique_ptr<MapTables> tables(new MapTables);  // not zeroed, as the order of battle's
+    // The grid is read a column at a time: only the columns up to the last one holding anything
+    // are kept, the clear ones after it cost their decoding.
+    constexpr std::size_t kColumnBytes = sizeof(TerrainTile) * kMapSize;
+    static const std::uint8_t kClearColumn[kColumnBytes]{};
+    UsedPrefix grid(
+        kColumnBytes, kMapSize,
+        [](int, const std::uint8_t* column) { return std::memcmp(column, kClearColumn, kColumnBytes) == 0; },
+        [](int, std::uint8_t* column) { std::memset(column, 0, kColumnBytes); });
+    auto places = std::make_unique<PlaceRecord[]>(kPlaceCount);
     std::int32_t bounds[2] = {0, 0};
-    if (!reader.readBlock(tables->grid, sizeof tables->grid) ||
-        !reader.readBlock(tables->places, sizeof tables->places) || !reader.read(bounds, sizeof bounds)) {
+    if (!readBlockInto(reader, {&grid}) || !reader.readBlock(places.get(), sizeof placeNames) ||
+        !reader.read(bounds, sizeof bounds)) {
         reportDamagedFile(path, "it is cut short or damaged");
         return false;
     }
@@ -323,16 +463,23 @@ bool readMapSideFile(const std::filesystem::path& path)
         return false;
     }
 
-    // Past the corner either grid uses both are clear.
-    const MapExtent read = tableContentExtent(tables->grid, sizeof(TerrainTile));
+    // Past the corner either grid uses both are clear. The last kept column holds something.
+    MapExtent read{grid.used(), 0};
+    for (int column = 0; column < grid.used(); ++column) {
+        read.rows = std::max(read.rows, tableContentExtent(grid.record(column), sizeof(TerrainTile), {1, kMapSize}).rows);
+    }
     const MapExtent used = usedMapExtent();
     const int rows = std::max(read.rows, used.rows);
     for (int column = 0; column < std::max(read.columns, used.columns); ++column) {
-        std::memcpy(&terrainGrid[hexIndex(column, 0)], &tables->grid[hexIndex(column, 0)],
-                    sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+        TerrainTile* to = &terrainGrid[hexIndex(column, 0)];
+        if (column < read.columns) {
+            std::memcpy(to, grid.record(column), sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+        } else {
+            std::memset(to, 0, sizeof(TerrainTile) * static_cast<std::size_t>(rows));
+        }
     }
-    std::memcpy(placeNames, tables->places, sizeof tables->places);
-    tables.reset();
+    std::memcpy(placeNames, places.get(), sizeof placeNames);
+    places.reset();
     for (PlaceRecord& place : placeNames) {
         place.name[sizeof place.name - 1] = 0;
     }
@@ -343,7 +490,7 @@ bool readMapSideFile(const std::filesystem::path& path)
     if (keepDeployments) {
         gameHost().showNotice("CAUTION", "Marrowby,|check your|deployments.", CONTINUE_STRING);
     } else {
-        takeBothForcesOffMap();
+        takeBothForcesOffMap(gameRecordsUsed());
         clearHexObjectiveValues();
     }
     return true;

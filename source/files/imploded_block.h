@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class PlainFile;
 
@@ -17,3 +18,8 @@ bool writeImplodedBlock(PlainFile& file, const void* bytes, std::size_t n);
 // Reads one block into `target`; true only when it explodes to exactly n bytes (n > 0).
 // The stored length is checked before anything is read, and the explode never writes past n.
 bool readImplodedBlock(PlainFile& file, void* target, std::size_t n);
+// Takes a block's bytes as they are decoded; false stops the read.
+using BlockPieceSink = std::function<bool(const std::uint8_t* bytes, std::size_t size)>;
+// The same block handed to `take` in pieces through a window of a few KiB, never held whole; true
+// only when it explodes to exactly n bytes (n > 0) and `take` took every piece.
+bool readImplodedBlockInPieces(PlainFile& file, std::size_t n, const BlockPieceSink& take);

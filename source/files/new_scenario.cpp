@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,50 @@ UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach)
                                              std::clamp(reach.formations[force], 0, kFormationsPerForce));
     }
     return used;
+}
+
+BlankRecordMatch::BlankRecordMatch() : current_(blankRecordsCurrent(keptBlankRecords()))
+{
+    if (current_) {
+        unit_ = keptBlankRecords().unit;
+        formation_ = keptBlankRecords().formation;
+    }
+}
+
+bool BlankRecordMatch::isBlankUnit(int index, const void* record)
+{
+    if (!current_ || index < 0 || index >= kUnitCount) {
+        return false;
+    }
+    setOwnParts(keptBlankRecords(), index, unit_);
+    return std::memcmp(record, &unit_, sizeof unit_) == 0;
+}
+
+bool BlankRecordMatch::isBlankFormation(int index, const void* record)
+{
+    if (!current_ || index < 0 || index >= kFormationsPerForce) {
+        return false;
+    }
+    setOwnParts(keptBlankRecords(), index, formation_);
+    return std::memcmp(record, &formation_, sizeof formation_) == 0;
+}
+
+void BlankRecordMatch::makeUnit(int index, void* record) const
+{
+    if (current_ && index >= 0 && index < kUnitCount) {
+        CUnitType unit;
+        makeBlank(keptBlankRecords(), index, unit);
+        std::memcpy(record, &unit, sizeof unit);
+    }
+}
+
+void BlankRecordMatch::makeFormation(int index, void* record) const
+{
+    if (current_ && index >= 0 && index < kFormationsPerForce) {
+        auto formation = std::make_unique<FormationRecord>();
+        makeBlank(keptBlankRecords(), index, *formation);
+        std::memcpy(record, formation.get(), sizeof *formation);
+    }
 }
 
 namespace {

@@ -62,6 +62,25 @@ UsedRecords usedRecordsOf(RecordTables tables);
 // The same where the tables are known to hold blank records past `reach` (what a read could have
 // written): only the records within it are compared.
 UsedRecords usedRecordsWithin(RecordTables tables, UsedRecords reach);
+// One record at a time against the blank record of its index, for a reader that meets records as
+// they are decoded. The index is of the unit table (0 .. kUnitCount - 1) or within a force's
+// formations. While no blank records are made for the language in force no record is blank, as
+// usedRecordsOf counts every record then.
+class BlankRecordMatch {
+public:
+    BlankRecordMatch();
+    // `record`: the bytes of a CUnitType, of a FormationRecord (at any alignment).
+    bool isBlankUnit(int index, const void* record);
+    bool isBlankFormation(int index, const void* record);
+    // Writes the blank record of the index; only while records can be blank.
+    void makeUnit(int index, void* record) const;
+    void makeFormation(int index, void* record) const;
+
+private:
+    bool current_;
+    CUnitType unit_{};  // the blank records, given each index's own parts in turn
+    FormationRecord formation_{};
+};
 // Records [begin, end) of one force's units or of its formations.
 struct RecordSpan {
     int begin;

@@ -460,6 +460,26 @@ bool ScenarioFileReader::readBlock(void* bytes, std::size_t n)
     return read(bytes, n);
 }
 
+bool ScenarioFileReader::readBlockInPieces(std::size_t n, const BlockPieceSink& take)
+{
+    if (!plain_.isOpen() || n == 0) {
+        return false;
+    }
+    if (plainMode_) {
+        return readImplodedBlockInPieces(plain_, n, take);
+    }
+    constexpr std::size_t kPiece = 16384;
+    std::uint8_t piece[kPiece];
+    while (n > 0) {
+        const std::size_t size = std::min(n, kPiece);
+        if (!read(piece, size) || !take(piece, size)) {
+            return false;
+        }
+        n -= size;
+    }
+    return true;
+}
+
 bool ScenarioFileReader::rewind()
 {
     if (gzip_ != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "base/plain_file.h"
 #include "base/replacing_file.h"
+#include "files/imploded_block.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -75,6 +76,8 @@ public:
     bool read(void* bytes, std::size_t n);
     // One block of exactly n bytes (plain: a compressed block that must explode to n bytes).
     bool readBlock(void* bytes, std::size_t n);
+    // The same block handed to `take` in pieces of a few KiB as it is decoded, never held whole.
+    bool readBlockInPieces(std::size_t n, const BlockPieceSink& take);
     // The GameBlock of kGameBlockSize bytes.
     bool readGameBlock(void* bytes) { return readBlock(bytes, kGameBlockSize); }
     // Back to the first byte of the file.

@@ -12,6 +12,10 @@
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack)
 {
     int slot = 0;
@@ -44,12 +48,20 @@ bool deployUnitHere(int column, int row, CUnitType* unit)
     return true;
 }
 
-void clearForceDeployment(int force, bool pickUp)
+void clearForceDeployment(int force, bool pickUp, ForceRecordsUsed used)
 {
     if (force < 0 || force > 1)
         return;
     CUnitType* first = &unitTable[force * kUnitsPerForce];
+    CUnitType* firstBlank = first + std::clamp(used.units, 0, kUnitsPerForce);
     for (CUnitType* unit = first; unit != first + kUnitsPerForce; ++unit) {
+        if (unit >= firstBlank && !pickUp) {
+            // A blank record changes its status only: it names no order and no flying unit, so
+            // there is nothing to announce.
+            if (unitStatus(unit) != kStatusNotDeployed)
+                unit->status = kStatusNotDeployed;
+            continue;
+        }
         if (pickUp) {
             if (!isUnitOnMap(unit) || !unitHasEquipment(unit))
                 continue;
@@ -60,13 +72,23 @@ void clearForceDeployment(int force, bool pickUp)
             unit->targetColumn = kOffMap;
             continue;
         }
+        // A record cleared before has nothing left to change: passed over without the status
+        // checks, which cost a whole table's worth each time a side file is read.
+        if (unit->column == kOffMap && unit->targetColumn == kOffMap && unit->next == kNoUnit &&
+            unitStatus(unit) == kStatusNotDeployed)
+            continue;
         unit->column = kOffMap;
         unit->targetColumn = kOffMap;
         unit->next = kNoUnit;
         // Announced where an attack order is dropped or a flying unit lands.
         replaceUnitStatus(unit, kStatusNotDeployed);
     }
+    // An empty head names the null unit, of neither force: columns without a stack are passed
+    // over whole, since a map of any size is held in a 700 x 700 grid.
+    static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
     for (int column = 0; column <= kLargestMapIndex; ++column) {
+        if (std::memcmp(&hexUnitHead[hexIndex(column, 0)], emptyColumn.data(), sizeof(std::int16_t) * kMapSize) == 0)
+            continue;
         for (int row = 0; row <= kLargestMapIndex; ++row) {
             std::int16_t& head = hexUnitHead[hexIndex(column, row)];
             const CUnitType* named = unitAt(head);
@@ -83,8 +105,9 @@ void clearForceDeployment(int force, bool pickUp)
             }
         }
     }
-    for (FormationRecord& formation : formationTable[force])
-        for (auto& track : formation.objectives)
+    const int formations = std::clamp(used.formations, 0, kFormationsPerForce);
+    for (int i = 0; i < formations; ++i)
+        for (auto& track : formationTable[force][i].objectives)
             for (Objective& entry : track)
                 entry.column = kOffMap;
 }

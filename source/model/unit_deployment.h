@@ -1,6 +1,7 @@
 // Taking a unit off the map and setting it down again, as the editors and the entry choices do.
 #pragma once
 
+#include "model/formation_record.h"
 #include "model/unit_record.h"
 
 // Takes the unit off its hex when it has items (on the map only, with `onMapOnly`); outside play
@@ -13,5 +14,11 @@ bool deployUnitHere(int column, int row, CUnitType* unit);
 // With pickUp each deployed unit is picked up (it waits to arrive by turn); a hex head still
 // naming a unit of the force afterwards is corrupt: reported and cleared. Without pickUp (a file
 // being loaded) every unit record is reset to not deployed, with no position and no stack link,
-// and hex heads naming the force's units or no unit at all are cleared.
-void clearForceDeployment(int force, bool pickUp);
+// and hex heads naming the force's units or no unit at all are cleared. `used`: the force's
+// records from there on are blank ones (units off the map, unlinked, waiting to arrive, of no
+// flying kind; formations with empty tracks), which a file being loaded only marks not deployed.
+struct ForceRecordsUsed {
+    int units = kUnitsPerForce;
+    int formations = kFormationsPerForce;
+};
+void clearForceDeployment(int force, bool pickUp, ForceRecordsUsed used = {});

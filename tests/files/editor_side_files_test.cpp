@@ -207,6 +207,57 @@ TEST_P(EditorSideFiles, MapFile_ReplacesTheMapAndClearsDeploymentsAndObjectiveVa
     EXPECT_EQ(headlessHost().notices[0].title, "CAUTION");
 }
 
+// The tables are read record by record and only the records up to the last used one are kept:
+// records between used ones, at the ends of the forces and past what the file uses come out as a
+// whole read of the file would leave them, whatever the game held before.
+TEST_P(EditorSideFiles, OobFile_RecordsBetweenAndPastTheUsedOnesComeOutAsTheFileHoldsThem)
+{
+    TempFolder folder;
+    const auto path = folder / "Sparse.ool";
+    constexpr int kGapUnit = 4321;
+    constexpr int kGapFormation = 700;
+    CUnitType blankUnit{};
+    FormationRecord blankFormation{};
+    {
+        ScenarioBuilder builder;
+        blankUnit = unitTable[kUnitsPerForce + kGapUnit];
+        blankFormation = formationTable[1][kGapFormation];
+        builder.addUnit(0, 3, 3);
+        setUnitName(&unitTable[kUnitsPerForce - 1], "Last North");
+        setUnitName(&unitTable[kUnitsPerForce + 2 * kGapUnit], "Far South");
+        copyBoundedText(formationTable[1][kFormationsPerForce - 1].name, sizeof formationTable[1][0].name, "Rear");
+        copyBoundedText(formationTable[1][2 * kGapFormation].name, sizeof formationTable[1][0].name, "Middle");
+        ASSERT_TRUE(writeOobSideFile(path));
+    }
+    auto readOver = [&path](const std::function<void()>& game) {
+        ScenarioBuilder builder;
+        game();
+        EXPECT_TRUE(readOobSideFile(path));
+        return tableHashes(unitTable, formationTable);
+    };
+    const auto overSmall = readOver([] {});
+    // A game that used more records than the file, in both forces and in the gaps.
+    const auto overLarge = readOver([] {
+        for (const int index : {kGapUnit, kUnitsPerForce - 2, kUnitsPerForce + kGapUnit, kUnitCount - 1}) {
+            setUnitName(&unitTable[index], "Old");
+        }
+        for (const int force : {0, 1}) {
+            for (const int index : {kGapFormation, kFormationsPerForce - 2}) {
+                copyBoundedText(formationTable[force][index].name, sizeof formationTable[0][0].name, "Old");
+            }
+        }
+    });
+    EXPECT_EQ(overLarge, overSmall);
+    EXPECT_EQ(unitName(&unitTable[kUnitsPerForce - 1]), "Last North");
+    EXPECT_EQ(unitName(&unitTable[kUnitsPerForce + 2 * kGapUnit]), "Far South");
+    EXPECT_EQ(std::string(formationTable[1][kFormationsPerForce - 1].name), "Rear");
+    EXPECT_EQ(std::string(formationTable[1][2 * kGapFormation].name), "Middle");
+    // A blank record between used ones is the blank record of its index, taken off the map.
+    blankUnit.status = kStatusNotDeployed;
+    EXPECT_EQ(std::memcmp(&unitTable[kUnitsPerForce + kGapUnit], &blankUnit, sizeof blankUnit), 0);
+    EXPECT_EQ(std::memcmp(&formationTable[1][kGapFormation], &blankFormation, sizeof blankFormation), 0);
+}
+
 // Old files number their equipment as the catalogue of their version did.
 TEST(EditorSideFilesVersions, OobFile_RenumbersEquipmentByItsVersion)
 {
@@ -267,9 +318,39 @@ TEST(EditorSideFilesDamaged, AreReportedAndChangeNothing)
         {"oob cut short", Oob, [&](const auto& p) { writeWholeFile(p, halfOf(goodOob)); }, "Read Error"},
         {"oob plain with raw blocks", Oob, [](const auto& p) { writeWholeFile(p, ints({151, 20000, 10000000, 0})); },
          "Read Error"},
+        {"oob cut inside a unit record", Oob,
+         [&](const auto& p) {
+             writeWholeFile(p, goodOob);
+             editGzipFile(p, [](auto& bytes) { bytes.resize(8 + sizeof(CUnitType) * 7000 + 123); });
+         },
+         "Read Error"},
+        {"oob cut inside the formations", Oob,
+         [&](const auto& p) {
+             writeWholeFile(p, goodOob);
+             editGzipFile(p, [](auto& bytes) { bytes.resize(8 + sizeof(CUnitType) * kUnitCount + 5'000'000); });
+         },
+         "Read Error"},
+        {"oob with bytes after its last table", Oob,
+         [&](const auto& p) {
+             writeWholeFile(p, goodOob);
+             editGzipFile(p, [](auto& bytes) { bytes.push_back(0); });
+         },
+         "Read Error"},
         {"map of another size", Map, [](const auto& p) { writeWholeFile(p, ints({151, 499, 699})); }, "Map Size"},
         {"map version 29", Map, [](const auto& p) { writeWholeFile(p, ints({29, 699, 699})); }, "Read Error"},
         {"map cut short", Map, [&](const auto& p) { writeWholeFile(p, halfOf(goodMap)); }, "Read Error"},
+        {"map cut inside a column of the grid", Map,
+         [&](const auto& p) {
+             writeWholeFile(p, goodMap);
+             editGzipFile(p, [](auto& bytes) { bytes.resize(12 + sizeof(TerrainTile) * (3 * kMapSize + 11)); });
+         },
+         "Read Error"},
+        {"map cut inside its place names", Map,
+         [&](const auto& p) {
+             writeWholeFile(p, goodMap);
+             editGzipFile(p, [](auto& bytes) { bytes.resize(bytes.size() - 8 - 1000); });
+         },
+         "Read Error"},
         {"map bounds past the grid", Map,
          [&](const auto& p) {
              writeWholeFile(p, goodMap);
