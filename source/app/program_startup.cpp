@@ -438,6 +438,7 @@ void registerShellHooks()
     hooks.presentDialogPictures = presentDialogPictures;
     hooks.presentDialogPicturesWithin = presentDialogPicturesWithin;
     hooks.uncoveredParts = uncoveredParts;
+    hooks.pictureAloneWithin = pictureAloneWithin;
     hooks.fitMapPanelsToLayout = fitMapPanelsToLayout;
     setOrderOfBattleScenarioOffer(offerScenarioForOrderOfBattle);
     // A soft timer (the tooltip's delays) wakes the main window once it is due, so that a pointer

@@ -167,6 +167,45 @@ bool copyBufferToWindow(const platform::Rect& r, bool immediate)
     return true;
 }
 
+// The area left for the composition to catch up on when the buffer is next shown or read.
+void leaveForComposition(const platform::Rect& area)
+{
+    if (compositionPending == kNothingWaits) {
+        compositionPending = kAreaWaits;
+        waitingArea = area;
+    } else if (compositionPending == kAreaWaits) {
+        waitingArea = waitingArea.spanning(area);
+    }
+}
+
+// A rectangle that one dialog's picture fills alone in every composition goes from that picture
+// straight to the window, one copy instead of two; the composition buffer catches up there when
+// it is next shown or read, as for an area a closed dialog left. False, with nothing done, when
+// anything else shows within the rectangle or it leaves the screen or the window.
+bool presentPictureAlone(const platform::Rect& r)
+{
+    if (rectCompositionDepth > 0 || r.isEmpty())
+        return false;
+    const PictureOnScreen shown = shell_hook::pictureAloneWithin(r);
+    const platform::WindowPixels window = platform::windowPixels(mainWindow);
+    if (shown.picture == nullptr || shown.picture->format() != platform::SurfaceFormat::Argb32 ||
+        window.pixels == nullptr)
+        return false;
+    const platform::Rect inside = screenRect()
+                                      .intersected(platform::Rect::fromSize(0, 0, window.width, window.height))
+                                      .intersected(shown.picture->bounds().translated(shown.x, shown.y));
+    if (!(inside.intersected(r) == r))
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(platform::Pixel);
+    for (int row = r.top; row < r.bottom; ++row)
+        std::memcpy(reinterpret_cast<char*>(window.pixels) + static_cast<std::ptrdiff_t>(row) * window.strideBytes +
+                        static_cast<std::ptrdiff_t>(r.left) * static_cast<std::ptrdiff_t>(sizeof(platform::Pixel)),
+                    shown.picture->row(row - shown.y) + (r.left - shown.x), bytes);
+    leaveForComposition(r);
+    platform::showWindowPixelsNow(mainWindow, platform::WindowRect{r.left, r.top, r.right, r.bottom});
+    return true;
+}
+
 bool arrowsMissingLogged = false;
 
 }  // namespace
@@ -191,6 +230,8 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
+    if (!refreshDialogs && presentPictureAlone(platform::Rect::fromSize(x, y, width, height)))
+        return true;
     const bool copied = copyDrawingAroundMap(x, y, width, height);
     if (refreshDialogs) {
         shell_hook::refreshNonModalDialogs(true);
@@ -273,12 +314,7 @@ bool presentScreenArea(int x, int y, int width, int height)
     if (screenReady == 0 || !screenBuffersExist())
         return false;
     const platform::Rect area = platform::Rect::fromSize(x, y, width, height).intersected(screenRect());
-    if (compositionPending == kNothingWaits) {
-        compositionPending = kAreaWaits;
-        waitingArea = area;
-    } else if (compositionPending == kAreaWaits) {
-        waitingArea = waitingArea.spanning(area);
-    }
+    leaveForComposition(area);
     requestPresentOf(area.left, area.top, area.width(), area.height());
     return true;
 }

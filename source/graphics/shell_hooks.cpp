@@ -69,6 +69,13 @@ std::vector<platform::Rect> uncoveredParts(const platform::Rect& r)
     return {r};
 }
 
+PictureOnScreen pictureAloneWithin(const platform::Rect& r)
+{
+    if (shellHooks().pictureAloneWithin)
+        return shellHooks().pictureAloneWithin(r);
+    return {};
+}
+
 void fitMapPanelsToLayout()
 {
     if (shellHooks().fitMapPanelsToLayout)

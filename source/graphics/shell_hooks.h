@@ -10,6 +10,18 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Surface;
+}
+
+// A picture that alone is what the composition shows within a rectangle, and the screen position
+// of its corner; no picture when the rectangle shows anything else.
+struct PictureOnScreen {
+    const platform::Surface* picture = nullptr;
+    int x = 0;
+    int y = 0;
+};
+
 struct ShellHooks {
     // The two status lines (panels/status_line.h): line 1 the lower, line 2 the upper.
     std::function<void(std::string_view line1, std::string_view line2)> setStatusLines;
@@ -30,6 +42,9 @@ struct ShellHooks {
     // The parts of the rectangle where what lies beneath the dialogs still shows: all of it,
     // or only the rounded corners of a dialog whose picture covers the rest.
     std::function<std::vector<platform::Rect>(const platform::Rect& r)> uncoveredParts;
+    // The dialog picture laid last over the rectangle, when it fills the rectangle whole and
+    // nothing else is drawn over it there.
+    std::function<PictureOnScreen(const platform::Rect& r)> pictureAloneWithin;
     // After a picture set laid the screen out: the map-side panels fitted to it.
     std::function<void()> fitMapPanelsToLayout;
 };
@@ -49,5 +64,6 @@ void refreshTopDialog();
 void presentDialogPictures();
 void presentDialogPicturesWithin(int x, int y, int width, int height);
 std::vector<platform::Rect> uncoveredParts(const platform::Rect& r);
+PictureOnScreen pictureAloneWithin(const platform::Rect& r);
 void fitMapPanelsToLayout();
 }  // namespace shell_hook

@@ -31,6 +31,8 @@ public:
     bool handleKey(int key) override;
     // The frame drawn over the picture spans the view: presented whole.
     void presentDialogWithin(const platform::Rect&) override;
+    // The view's frame is drawn over the picture as it is presented.
+    bool pictureShowsAloneWithin(const platform::Rect&) const override { return false; }
     void buildPanels() override;
 
     // Bring the panel's picture up to date after the map view or the mini-map changed; each posts

@@ -78,6 +78,9 @@ public:
     // The same, leaving aside the squares of the rounded corners; and those squares within `area`.
     bool pictureCoversBesideCorners(const platform::Rect& area) const;
     std::vector<platform::Rect> cornersWithin(const platform::Rect& area) const;
+    // Whether presenting the dialog within `area` comes to its picture's pixels alone (it covers
+    // the area); a dialog that draws more over its picture when presented says no.
+    virtual bool pictureShowsAloneWithin(const platform::Rect& area) const { return pictureCovers(area); }
     virtual void onShow() {}
     virtual void onHide() {}
     // Builds `root` and its tree; returns at once when the root exists already.

@@ -2,6 +2,7 @@
 // stack of open dialogs, refreshing them and drawing them over the screen.
 #pragma once
 
+#include "graphics/shell_hooks.h"
 #include "platform/geometry.h"
 #include "platform/window_types.h"
 
@@ -28,6 +29,9 @@ void presentDialogPicturesWithin(int x, int y, int width, int height);
 // The parts of `r` where what lies beneath the dialogs shows: `r` itself, or only the corners
 // (within `r`) of a visible dialog whose picture covers the rest of it.
 std::vector<platform::Rect> uncoveredParts(const platform::Rect& r);
+// The picture of the dialog laid last over `r` (in the order the compositions lay them), when that
+// picture alone is what a composition shows within `r`.
+PictureOnScreen pictureAloneWithin(const platform::Rect& r);
 // Closes every open dialog, the top one first.
 void closeAllDialogs();
 // The top dialog of the stack is modal.

@@ -438,20 +438,45 @@ std::vector<platform::Rect> uncoveredParts(const platform::Rect& r)
     return {r};
 }
 
-void presentDialogPicturesWithin(int x, int y, int width, int height)
+namespace {
+
+// The visible dialogs a composition of `area` draws, in the order it lays them: map-side panels
+// first. A dialog without a size is drawn wherever it meets, its drawing not being placed.
+std::vector<BaseDialog*> dialogsLaidWithin(const std::vector<std::shared_ptr<BaseDialog>>& snapshot,
+                                           const platform::Rect& area)
 {
-    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
     const auto meets = [&](const BaseDialog& d) {
         return d.width <= 0 || d.height <= 0 ||
-               (d.screenX < x + width && x < d.screenX + d.width && d.screenY < y + height && y < d.screenY + d.height);
+               (d.screenX < area.right && area.left < d.screenX + d.width && d.screenY < area.bottom &&
+                area.top < d.screenY + d.height);
     };
-    const auto snapshot = stackSnapshot();
-    // In the order they are laid, the last dialog covering the area whole hides those before it.
     std::vector<BaseDialog*> laid;
     for (const bool modal : {false, true})
         for (const auto& d : snapshot)
             if (d != nullptr && d->modal == modal && d->visible && meets(*d))
                 laid.push_back(d.get());
+    return laid;
+}
+
+}  // namespace
+
+PictureOnScreen pictureAloneWithin(const platform::Rect& r)
+{
+    if (r.isEmpty())
+        return {};
+    const auto snapshot = stackSnapshot();
+    const std::vector<BaseDialog*> laid = dialogsLaidWithin(snapshot, r);
+    if (laid.empty() || !laid.back()->pictureShowsAloneWithin(r))
+        return {};
+    return {laid.back()->bitmap(), laid.back()->screenX, laid.back()->screenY};
+}
+
+void presentDialogPicturesWithin(int x, int y, int width, int height)
+{
+    const platform::Rect area = platform::Rect::fromSize(x, y, width, height);
+    const auto snapshot = stackSnapshot();
+    // In the order they are laid, the last dialog covering the area whole hides those before it.
+    const std::vector<BaseDialog*> laid = dialogsLaidWithin(snapshot, area);
     std::size_t first = 0;
     for (std::size_t i = laid.size(); i-- > 0;)
         if (laid[i]->pictureCovers(area)) {

@@ -403,6 +403,66 @@ TEST_F(PresentationTest, APresentedRectangle_ShowsWhatAWholeCompositionGivesTher
     }
 }
 
+// A rectangle that one dialog's picture fills alone goes from that picture to the window without a
+// composition; the composition buffer catches up there when it is next read. A rectangle where
+// anything else shows (a rounded corner, the edge of a dialog laid over it) or a present that
+// refreshes the dialogs first is composed as before. Either way the window shows what a whole
+// composition gives there.
+TEST_F(PresentationTest, ARectangleOneDialogFillsAlone_GoesStraightToTheWindow_TheBufferCatchesUpWhenRead)
+{
+    constexpr platform::ColorRef kStale = platform::rgb(250, 0, 250);
+    enum class Place { Inside, AcrossTheCorner, BesideTheUpperDialog, AcrossTheUpperDialogsEdge };
+    struct Case {
+        const char* name;
+        Place place;
+        bool upperDialog;  // a smaller modal dialog opened over the middle of the first
+        bool refreshDialogs;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"inside the only dialog", Place::Inside, false, false, true},
+        {"across its rounded corner", Place::AcrossTheCorner, false, false, false},
+        {"inside it, the dialogs refreshed first", Place::Inside, false, true, false},
+        {"inside the upper dialog", Place::Inside, true, false, true},
+        {"in the lower dialog beside the upper", Place::BesideTheUpperDialog, true, false, true},
+        {"across the upper dialog's edge", Place::AcrossTheUpperDialogsEdge, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        computePanelLayout();
+        fill(drawTargetDc, kDrawingColour);
+        fill(mapBackBufferDc, kMapColour);
+        const auto lower = openModalBox(160, 100);
+        const auto upper = c.upperDialog ? openModalBox(60, 30) : lower;
+        presentScreen(false, false);
+        copyScreenToWindow(false);
+        const platform::Rect u = platform::Rect::fromSize(upper->screenX, upper->screenY, upper->width, upper->height);
+        const platform::Rect l = platform::Rect::fromSize(lower->screenX, lower->screenY, lower->width, lower->height);
+        platform::Rect r{};
+        switch (c.place) {
+        case Place::Inside: r = platform::Rect::fromSize(u.left + 20, u.top + 10, u.width() - 40, 8); break;
+        case Place::AcrossTheCorner: r = platform::Rect::fromSize(u.left - 2, u.top - 2, 20, 20); break;
+        case Place::BesideTheUpperDialog: r = {l.left + 20, u.top + 4, u.left - 2, u.top + 12}; break;
+        case Place::AcrossTheUpperDialogsEdge: r = platform::Rect::fromSize(u.left - 4, u.top + 10, 8, 8); break;
+        }
+        ASSERT_FALSE(r.isEmpty());
+
+        // The buffer made stale where nothing would compose it again: a straight present leaves it.
+        fill(screenBufferDc, kStale);
+        const platform::Pixel stale = surfaceOf(screenBufferDc).pixelAt(r.left, r.top);
+        ASSERT_TRUE(presentRect(r.left, r.top, r.width(), r.height(), c.refreshDialogs));
+        EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(r.left, r.top) == stale, c.straight);
+        // Read there, the buffer catches up with what the window shows.
+        composeScreenRect(r.left, r.top, r.width(), r.height());
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), r, windowPixel), "");
+        // And that is what a whole composition gives there.
+        compositionPending = kEverythingWaits;
+        completeComposition();
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), r, windowPixel), "");
+        closeAllDialogs();
+    }
+}
+
 TEST_F(PresentationTest, SeveralPresentsInOneStep_ComposeTheScreenOnce_WhenItIsShown)
 {
     computePanelLayout();

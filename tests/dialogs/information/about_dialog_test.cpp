@@ -5,9 +5,12 @@
 #include "files/program_folders.h"
 #include "fonts/font_table.h"
 #include "fonts/fonts_ini.h"
+#include "graphics/presentation.h"
+#include "graphics/screen_text.h"
 #include "panels/status_line.h"
 #include "platform/timers.h"
 #include "platform/virtual_keys.h"
+#include "dialogs/information/scroll_pictures.h"
 #include "support/about_credit_steps.h"
 #include "support/modal_dialog_fixture.h"
 #include "support/temp_folder.h"
@@ -264,6 +267,77 @@ TEST_F(AboutDialogTest, ARunOfScrollStepsLeavesTheBoxAsTheFrameDrawnWhole)
         EXPECT_GT(about->laidLineCount(), 0);
         EXPECT_EQ(about->drawnLineCount(), 0) << "a line drawn as text makes the step put back the whole area";
         closeDialog(about, 0, 0);
+    }
+    releaseFonts();
+}
+
+// What the window shows after each quick step, frame by frame, against the same frame of a box
+// drawn whole: from the version page into the credits, the first frames, styled lines, a round of
+// the credits leaving the top, the last lines leaving it, the picture alone after the thirty
+// rounds and the last frame.
+TEST_F(AboutDialogTest, TheWindowAfterEachQuickStepShowsTheFrameOfABoxDrawnWhole)
+{
+    ScrollPictureScreen screen;  // presented rectangles reach the window
+    ASSERT_TRUE(screen.ready);
+    setFontsIniFolder({});
+    loadFontSettings();
+    // Where the rows stand: a third down the area, a line of "Wp" and one pixel apart.
+    const int lineHeight = measureText("Wp", MediumFont).height + 1;
+    ASSERT_GT(lineHeight, 1);
+    const int base = 278 / 3;
+    const std::vector<std::string> styled = {"*Design", "%Maps and art", "A. Person", "", "*", "%Testing"};
+    const std::vector<std::string> two = {"*Only two", "lines"};
+    // The frame at which the last row of the thirty rounds reaches the area's top.
+    const int lastRowOfTwo = base + (kCreditRepeats * 2 - 1) * lineHeight;
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int wholeAt;  // the frame drawn whole; the quick steps follow it
+        int steps;
+    };
+    const Case cases[] = {
+        {"from the version page", styled, 0, 3},
+        {"the first credits frames", styled, 1, 3},
+        {"styled lines well into the scroll", styled, 40, 4},
+        {"the first round's last row leaving the top", two, base + lineHeight - 3, 6},
+        {"the last lines leaving the top", two, lastRowOfTwo - 3, 6},
+        {"after the thirty rounds: the picture alone", two, lastRowOfTwo + 20, 2},
+        {"the last frame", two, kLastAboutFrame - 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto about = std::make_shared<AboutDialog>();
+        pushDialog(about);
+        about->creditLines = c.lines;
+        about->frameCounter = c.wholeAt;
+        about->dirty = true;  // drawn whole, whatever the push drew
+        about->drawFrame();
+        copyScreenToWindow(true, true);
+        std::vector<platform::Surface> quick;
+        for (int k = 0; k < c.steps; ++k) {
+            about->drawFrame();  // shows the step in the window itself
+            quick.push_back(shownPart(*about));
+        }
+        closeDialog(about, 0, 0);
+        int moved = 0;
+        for (int k = 0; k < c.steps; ++k) {
+            const int frame = c.wholeAt + 1 + k;
+            auto whole = std::make_shared<AboutDialog>();
+            pushDialog(whole);
+            whole->creditLines = c.lines;
+            whole->frameCounter = frame;
+            whole->dirty = true;
+            whole->drawFrame();
+            copyScreenToWindow(true, true);
+            const platform::Surface shown = shownPart(*whole);
+            closeDialog(whole, 0, 0);
+            const auto index = static_cast<std::size_t>(k);
+            EXPECT_EQ(unlikePixels(quick[index], shown), 0) << "frame " << frame << ": window pixels unlike a whole draw";
+            moved += k > 0 && unlikePixels(quick[index], quick[index - 1]) > 0 ? 1 : 0;
+        }
+        if (c.lines == styled) {
+            EXPECT_GT(moved, 0) << "the credits moved in the window";
+        }
     }
     releaseFonts();
 }
