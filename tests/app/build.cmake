@@ -23,9 +23,9 @@ else()
 endif()
 if(TARGET sample_scenarios)
   add_dependencies(${target} sample_scenarios zarvonne)
-  # The real start-up finds the generated art beside the program.
+  # The real start-up finds the generated art and the credits beside the program.
   if(TARGET art)
-    add_dependencies(${target} art)
+    add_dependencies(${target} art credits)
   endif()
   target_compile_definitions(${target} PRIVATE ZARVONNE_SCENARIOS_DIR="${ZARVONNE_SCENARIOS_DIR}"
                                                  ZARVONNE_PROGRAM_FILE="$<TARGET_FILE:zarvonne>")
