@@ -73,6 +73,39 @@ TEST_F(FormationClipboard, CutShiftsTheTailAndEveryReferenceToIt)
     EXPECT_EQ(formationTable[0][1].units[0], kNoUnit);
 }
 
+// Events naming units follow the cut: those before the block stay, those in it name no unit,
+// those after it move down by the block's size, up to the force's last record; events naming a
+// formation or the other force's units are left alone.
+TEST_F(FormationClipboard, EventsNamingUnitsFollowTheCut)
+{
+    struct Case {
+        const char* name;
+        int trigger;
+        int effect;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the unit before the block", 1, 12, 9, 9},
+        {"the block's first unit", 1, 36, 10, kNoUnit},
+        {"the block's last unit", 1, 64, 14, kNoUnit},
+        {"the first unit after the block", 1, 12, 15, 10},
+        {"the force's last record", 1, 12, kUnitsPerForce - 1, kUnitsPerForce - 6},
+        {"a unit trigger naming a cut unit", 15, 0, 12, kNoUnit},
+        {"the other force's unit", 1, 12, kUnitsPerForce + 12, kUnitsPerForce + 12},
+        {"a formation's orders", 1, 51, 12, 12},
+    };
+    for (std::size_t e = 0; e < std::size(cases); ++e) {
+        eventTable[e].trigger = cases[e].trigger;
+        eventTable[e].effect = cases[e].effect;
+        eventTable[e].value = cases[e].value;
+    }
+    cutCurrentFormation();
+    ASSERT_EQ(clipboardUnitCount(), 5);
+    for (std::size_t e = 0; e < std::size(cases); ++e)
+        EXPECT_EQ(eventTable[e].value, cases[e].expected) << cases[e].name;
+}
+
 TEST_F(FormationClipboard, PastingTwiceGivesTwoFormationsOfTheSameUnits)
 {
     cutCurrentFormation();
