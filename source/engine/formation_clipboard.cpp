@@ -100,7 +100,8 @@ bool keepsOrder(const UnitMap& map)
 // In place, as memmove moves: records moving down go in ascending order, those moving up in
 // descending order, so each lands on a place already left (the order kept guarantees it). Runs
 // that move together move as one block, a few records at a time, and `landed` sees each piece
-// while it is still in the cache; records that stay are seen where they are.
+// (where it lands, how many, where they came from) while it is still in the cache; records that
+// stay are seen where they are.
 template <typename Landed>
 void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled, Landed landed)
 {
@@ -124,7 +125,7 @@ void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled
             const int count = std::min(kPiece, end - i - done);
             if (dest != i)
                 move(i + done, dest + done, count);
-            landed(dest + done, count);
+            landed(dest + done, count, i + done);
         }
         std::fill(filled.begin() + dest, filled.begin() + dest + (end - i), true);
         i = end;
@@ -142,7 +143,7 @@ void moveInPlace(CUnitType* units, const UnitMap& map, std::vector<bool>& filled
         for (int left = i + 1 - start; left > 0; left -= kPiece) {
             const int count = std::min(kPiece, left);
             move(start + left - count, dest + left - count, count);
-            landed(dest + left - count, count);
+            landed(dest + left - count, count, start + left - count);
         }
         std::fill(filled.begin() + dest, filled.begin() + to(i) + 1, true);
         i = start - 1;
@@ -165,24 +166,48 @@ void moveThroughCopy(CUnitType* units, const UnitMap& map, std::vector<bool>& fi
             units[i] = block[static_cast<std::size_t>(i)];
 }
 
-// The stack heads of the whole grid: most hexes hold none of the force's units, so the heads are
-// looked over eight at a time as one 128-bit vector (every x86-64 has them; left to itself the
-// compiler reads the heads one by one), and only the heads the look finds are remapped.
-void remapHexHeads(int force, const UnitMap& map)
+using HeadLanes = std::int16_t __attribute__((vector_size(16)));
+constexpr int kHeadLanes = sizeof(HeadLanes) / sizeof(std::int16_t);
+static_assert(kHexCount % kHeadLanes == 0);
+static_assert(2 * kUnitsPerForce <= INT16_MAX);
+
+// The stack heads of the whole grid naming units from `low` up to `high`, looked over eight at a
+// time as one 128-bit vector (every x86-64 has them; left to itself the compiler reads the heads
+// one by one).
+HeadLanes headsNaming(const std::int16_t* heads, std::int16_t low, std::int16_t high)
 {
-    using Lanes = std::int16_t __attribute__((vector_size(16)));
-    constexpr int kLanes = sizeof(Lanes) / sizeof(std::int16_t);
-    static_assert(kHexCount % kLanes == 0);
-    static_assert(2 * kUnitsPerForce <= INT16_MAX);
-    const auto low = static_cast<std::int16_t>(force * kUnitsPerForce);
+    HeadLanes lanes;
+    std::memcpy(&lanes, heads, sizeof lanes);
+    return (lanes >= low) & (lanes < high);
+}
+
+int countHeadsNaming(std::int16_t low, std::int16_t high)
+{
+    // Each lane counts at most one head a step: so many steps keep the lane's count in range.
+    constexpr int kStepsPerSum = INT16_MAX;
+    int total = 0;
+    for (int first = 0; first < kHexCount;) {
+        HeadLanes sum = {};
+        const int end = std::min(kHexCount, first + kHeadLanes * kStepsPerSum);
+        for (; first < end; first += kHeadLanes)
+            sum -= headsNaming(&hexUnitHead[first], low, high);  // each named head is a lane of -1
+        for (int k = 0; k < kHeadLanes; ++k)
+            total += sum[k];
+    }
+    return total;
+}
+
+// Every head of the grid naming a unit from `firstMoved` on, remapped; only the heads the look
+// finds are touched.
+void remapHexHeads(int force, const UnitMap& map, int firstMoved)
+{
+    const auto low = static_cast<std::int16_t>(force * kUnitsPerForce + firstMoved);
     const auto high = static_cast<std::int16_t>((force + 1) * kUnitsPerForce);
-    for (int first = 0; first < kHexCount; first += kLanes) {
+    for (int first = 0; first < kHexCount; first += kHeadLanes) {
         std::int16_t* heads = &hexUnitHead[first];
-        Lanes lanes;
-        std::memcpy(&lanes, heads, sizeof lanes);
-        const Lanes inForce = (lanes >= low) & (lanes < high);
+        const HeadLanes found = headsNaming(heads, low, high);
         std::uint64_t words[2];
-        std::memcpy(words, &inForce, sizeof words);
+        std::memcpy(words, &found, sizeof words);
         for (int w = 0; w < 2; ++w)
             for (std::uint64_t bits = words[w]; bits != 0;) {
                 const int shift = std::countr_zero(bits) / 16 * 16;  // each lane is 16 set bits
@@ -191,6 +216,65 @@ void remapHexHeads(int force, const UnitMap& map)
             }
     }
 }
+
+// The stack heads naming the units from `firstMoved` on, found from the units' own hexes while the
+// move sees the records: a head names a unit standing on its hex, and the heads of 10,000 units are
+// fewer than half a million hexes. A head left naming a unit elsewhere (a hostile file can) is not
+// found so; the heads found are counted against every head naming those units, and when the
+// counts differ the whole grid is remapped. Nothing is written until the end, so that a head is
+// read as it was before the move.
+class MovedUnitHeads {
+public:
+    MovedUnitHeads(int force, const UnitMap& map, int firstMoved) : force_(force), map_(map), firstMoved_(firstMoved) {}
+
+    // The heads lie far apart: those of a piece of records are asked for before they are read.
+    static void prefetch(const CUnitType& unit)
+    {
+        if (onGrid(unit))
+            __builtin_prefetch(&hexUnitHead[hexIndex(unit.column, unit.row)]);
+    }
+
+    // The record that was unit `local` of the force before the move.
+    void note(const CUnitType& unit, int local)
+    {
+        if (local < firstMoved_ || !onGrid(unit))
+            return;
+        const int hex = hexIndex(unit.column, unit.row);
+        const std::int16_t head = hexUnitHead[hex];
+        if (head != force_ * kUnitsPerForce + local)
+            return;
+        ++found_;
+        const std::int16_t moved = remappedUnitRef(head, force_, map_);
+        if (moved != head)
+            changes_.push_back({hex, moved});
+    }
+
+    void apply() const
+    {
+        if (firstMoved_ >= kUnitsPerForce)
+            return;
+        const auto low = static_cast<std::int16_t>(force_ * kUnitsPerForce + firstMoved_);
+        const auto high = static_cast<std::int16_t>((force_ + 1) * kUnitsPerForce);
+        if (countHeadsNaming(low, high) != found_) {
+            remapHexHeads(force_, map_, firstMoved_);
+            return;
+        }
+        for (const auto& [hex, value] : changes_)
+            hexUnitHead[hex] = value;
+    }
+
+private:
+    static bool onGrid(const CUnitType& unit)
+    {
+        return unit.column >= 0 && unit.column < kMapSize && unit.row >= 0 && unit.row < kMapSize;
+    }
+
+    int force_;
+    const UnitMap& map_;
+    int firstMoved_;
+    int found_ = 0;
+    std::vector<std::pair<int, std::int16_t>> changes_;
+};
 
 }  // namespace
 
@@ -222,8 +306,14 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
             to = to >= 0 && to < kUnitsPerForce ? to : kRemovedUnit;
     }
     const UnitMap& refs = ordered ? map : safeMap;
-    const auto remapRecords = [units, force, &refs, prune, &inUse](int first, int count) {
+    MovedUnitHeads heads(force, refs, firstMoved);
+    const auto remapRecords = [units, force, &refs, prune, &inUse, &heads](int first, int count, int from) {
+        if (from >= 0)
+            for (CUnitType* unit = units + first; unit != units + first + count; ++unit)
+                MovedUnitHeads::prefetch(*unit);
         for (CUnitType* unit = units + first; unit != units + first + count; ++unit) {
+            if (from >= 0)
+                heads.note(*unit, from + static_cast<int>(unit - units) - first);
             if (prune)
                 inUse[static_cast<std::size_t>(unit - units)] = isValidUnit(unit);
             remapUnitRef(unit->parent, force, refs);
@@ -233,12 +323,19 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         }
     };
     if (ordered) {
+        // The records leaving are seen before the move writes over them.
+        for (int i = firstMoved; i < kUnitsPerForce; ++i)
+            if (map[static_cast<std::size_t>(i)] == kRemovedUnit)
+                heads.note(units[i], i);
         moveInPlace(units, map, filled, remapRecords);
     } else {
+        // Any map: every record from the first that moves seen where it stands before the move.
+        for (int i = firstMoved; i < kUnitsPerForce; ++i)
+            heads.note(units[i], i);
         moveThroughCopy(units, map, filled);
         for (int i = 0; i < kUnitsPerForce; ++i)
             if (filled[static_cast<std::size_t>(i)])
-                remapRecords(i, 1);
+                remapRecords(i, 1, -1);
     }
     for (int i = 0; i < kUnitsPerForce; ++i) {
         if (filled[static_cast<std::size_t>(i)])
@@ -296,7 +393,7 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         std::move(slots + leftSlot + 1, slots + kUnitsPerFormation, slots + leftSlot);
         slots[kUnitsPerFormation - 1] = kNoUnit;
     }
-    remapHexHeads(force, refs);
+    heads.apply();
     // Events that name a unit of the force by its index (disband, withdraw, unit triggers).
     for (EventRecord& event : eventTable)
         if (event.effect == 12 || event.effect == 36 || event.effect == 64 || event.trigger == 15)

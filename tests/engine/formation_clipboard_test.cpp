@@ -73,6 +73,39 @@ TEST_F(FormationClipboard, CutShiftsTheTailAndEveryReferenceToIt)
     EXPECT_EQ(formationTable[0][1].units[0], kNoUnit);
 }
 
+// Events naming units follow the cut: those before the block stay, those in it name no unit,
+// those after it move down by the block's size, up to the force's last record; events naming a
+// formation or the other force's units are left alone.
+TEST_F(FormationClipboard, EventsNamingUnitsFollowTheCut)
+{
+    struct Case {
+        const char* name;
+        int trigger;
+        int effect;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the unit before the block", 1, 12, 9, 9},
+        {"the block's first unit", 1, 36, 10, kNoUnit},
+        {"the block's last unit", 1, 64, 14, kNoUnit},
+        {"the first unit after the block", 1, 12, 15, 10},
+        {"the force's last record", 1, 12, kUnitsPerForce - 1, kUnitsPerForce - 6},
+        {"a unit trigger naming a cut unit", 15, 0, 12, kNoUnit},
+        {"the other force's unit", 1, 12, kUnitsPerForce + 12, kUnitsPerForce + 12},
+        {"a formation's orders", 1, 51, 12, 12},
+    };
+    for (std::size_t e = 0; e < std::size(cases); ++e) {
+        eventTable[e].trigger = cases[e].trigger;
+        eventTable[e].effect = cases[e].effect;
+        eventTable[e].value = cases[e].value;
+    }
+    cutCurrentFormation();
+    ASSERT_EQ(clipboardUnitCount(), 5);
+    for (std::size_t e = 0; e < std::size(cases); ++e)
+        EXPECT_EQ(eventTable[e].value, cases[e].expected) << cases[e].name;
+}
+
 TEST_F(FormationClipboard, PastingTwiceGivesTwoFormationsOfTheSameUnits)
 {
     cutCurrentFormation();
@@ -133,6 +166,18 @@ TEST_F(FormationClipboard, FormationOrdersEventsFollowTheSort)
 
 namespace {
 
+// A map that takes `removedCount` records out from `first` and moves the records from there by
+// `delta`; places pushed past either end leave the table.
+UnitMap shiftedMap(int first, int delta, int removedCount)
+{
+    UnitMap map(kUnitsPerForce);
+    for (int i = 0; i < kUnitsPerForce; ++i) {
+        const int to = i < first ? i : i < first + removedCount ? kRemovedUnit : i + delta;
+        map[static_cast<std::size_t>(i)] = to >= kUnitsPerForce || to < 0 ? kRemovedUnit : to;
+    }
+    return map;
+}
+
 // The records of force 1 after a map, computed the plain way: each kept record copied to its
 // place, its links to the force's units moved by the same map, other places blank (written
 // through the table, which the caller puts back).
@@ -174,14 +219,7 @@ std::vector<CUnitType> relocatedByHand(const std::vector<CUnitType>& before, con
 // map) come out byte for byte as the plain copy gives them.
 TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
 {
-    auto shift = [](int first, int delta, int removedCount) {
-        UnitMap map(kUnitsPerForce);
-        for (int i = 0; i < kUnitsPerForce; ++i) {
-            int to = i < first ? i : i < first + removedCount ? kRemovedUnit : i + delta;
-            map[static_cast<std::size_t>(i)] = to >= kUnitsPerForce || to < 0 ? kRemovedUnit : to;
-        }
-        return map;
-    };
+    const auto shift = shiftedMap;
     UnitMap swapped = shift(0, 0, 0);
     std::swap(swapped[3], swapped[12]);
     UnitMap outside = shift(0, 0, 0);
@@ -256,6 +294,65 @@ TEST_F(FormationClipboard, RelocatedRecordsMatchThePlainCopy)
     std::copy(headsBefore.begin(), headsBefore.end(), hexUnitHead);
 }
 
+// The heads are found through the hexes of the units that move and checked against a count of
+// every head naming them. Whether each head stands on its unit's hex or names a unit elsewhere,
+// they come out as remapping every head of the grid gives them: at the edges of the moved range,
+// for the force's last record, for a unit under another in its stack, and for units that leave.
+TEST_F(FormationClipboard, StackHeadsFollowTheMoveWhereverTheyStand)
+{
+    // Unit 16 joins unit 15's hex at the top of its stack; the last record stands alone near the
+    // grid's far corner; units 0..17 head their own hexes as the fixture leaves them.
+    CUnitType* last = unitAt(kUnitsPerForce - 1);
+    hexUnitHead[hexIndex(unitAt(16)->column, unitAt(16)->row)] = kNoUnit;
+    unitAt(16)->column = unitAt(15)->column;
+    unitAt(16)->row = unitAt(15)->row;
+    unitAt(16)->next = 15;
+    hexUnitHead[hexIndex(unitAt(15)->column, unitAt(15)->row)] = 16;
+    last->column = kMapSize - 1;
+    last->row = kMapSize - 2;
+    hexUnitHead[hexIndex(last->column, last->row)] = static_cast<std::int16_t>(kUnitsPerForce - 1);
+    hexUnitHead[kHexCount - 3] = static_cast<std::int16_t>(kUnitsPerForce + 4);  // the other force's unit
+    const std::vector<std::int16_t> placed(hexUnitHead, hexUnitHead + kHexCount);
+    const std::vector<CUnitType> units(unitTable, unitTable + kUnitsPerForce);
+    UnitMap swapped = shiftedMap(0, 0, 0);
+    std::swap(swapped[3], swapped[12]);
+    struct Case {
+        const char* name;
+        UnitMap map;
+        std::vector<std::pair<int, std::int16_t>> stray;  // heads naming a unit not on their hex
+    };
+    const Case cases[] = {
+        {"cut of formation 1", shiftedMap(10, -5, 5), {}},
+        {"cut, a head naming a cut unit elsewhere", shiftedMap(10, -5, 5), {{kHexCount / 2, 12}}},
+        {"cut, a head naming a tail unit elsewhere", shiftedMap(10, -5, 5), {{kHexCount - 1, 17}}},
+        {"cut, a head naming the unit before the range", shiftedMap(10, -5, 5), {{kHexCount - 2, 9}}},
+        {"paste of five at the head, the last records pushed out", shiftedMap(0, 5, 0), {}},
+        {"paste, the last record's head also elsewhere", shiftedMap(0, 5, 0),
+         {{kHexCount / 3, static_cast<std::int16_t>(kUnitsPerForce - 1)}}},
+        {"delete of the last record", shiftedMap(kUnitsPerForce - 1, -1, 1), {}},
+        {"delete of the first record", shiftedMap(0, -1, 1), {}},
+        {"two records swapped", swapped, {}},
+        {"two records swapped, one named elsewhere", swapped, {{7, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::copy(units.begin(), units.end(), unitTable);
+        std::copy(placed.begin(), placed.end(), hexUnitHead);
+        for (const auto& [hex, value] : c.stray)
+            hexUnitHead[hex] = value;
+        const std::vector<std::int16_t> before(hexUnitHead, hexUnitHead + kHexCount);
+        relocateForceUnits(0, c.map, {});
+        for (int hex = 0; hex < kHexCount; ++hex) {
+            const int value = before[static_cast<std::size_t>(hex)];
+            const int to = value >= 0 && value < kUnitsPerForce ? c.map[static_cast<std::size_t>(value)] : value;
+            const int expected = value >= 0 && value < kUnitsPerForce ? (to == kRemovedUnit ? kNoUnit : to) : value;
+            ASSERT_EQ(hexUnitHead[hex], expected) << "hex " << hex << " named " << value;
+        }
+    }
+    std::copy(units.begin(), units.end(), unitTable);
+    std::copy(placed.begin(), placed.end(), hexUnitHead);
+}
+
 // Cut and paste prune the moved force's slots in the move's own pass, from what the move sees of
 // each record. Every slot, record, head, event and index entry must come out as pruning all the
 // slots first and moving after gives them, whichever force moves, with slots naming records out
@@ -294,14 +391,7 @@ TEST_F(FormationClipboard, PruningInTheMoveMatchesPruningFirst)
     resetFormationIndex(0);
     resetFormationIndex(1);
 
-    auto shift = [](int first, int delta, int removedCount) {
-        UnitMap map(kUnitsPerForce);
-        for (int i = 0; i < kUnitsPerForce; ++i) {
-            const int to = i < first ? i : i < first + removedCount ? kRemovedUnit : i + delta;
-            map[static_cast<std::size_t>(i)] = to >= kUnitsPerForce || to < 0 ? kRemovedUnit : to;
-        }
-        return map;
-    };
+    const auto shift = shiftedMap;
     UnitMap swapped = shift(0, 0, 0);
     std::swap(swapped[3], swapped[12]);
     CUnitType pasted = *unitAt(3);
