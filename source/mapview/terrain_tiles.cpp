@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -144,17 +145,50 @@ void forEachPositionMeeting(int tileX, int tileY, Visit&& visit)
     }
 }
 
+// A position whose look also reads the game's state beyond the map's bytes (the entrenchment's
+// secret, the weather of water and shores): checked one by one even when the bytes are the same.
+struct StateLook {
+    std::int16_t column, row;
+    std::uint32_t look;  // index into the tile's looks
+};
+
+// The bytes a tile's looks were worked out from: the records of its columns with a hex of margin
+// for the neighbours, the region labels the looks read, and the map's bounds. While they are the
+// same byte for byte, every look is the same but the state looks.
+struct TileSource {
+    int maxColumn = -1, maxRow = -1;
+    int firstColumn = 0, endColumn = 0;  // records: columns [first, end), rows [firstRow, endRow)
+    int firstRow = 0, endRow = 0;
+    int labelFirstColumn = 0, labelEndColumn = 0;  // labels: those columns, the same rows
+    std::vector<TerrainTile> records;
+    std::vector<std::uint16_t> labels;  // the lake labels, then the shore labels
+    std::vector<StateLook> stateLooks;
+    bool valid = false;
+};
+
 struct Tile {
     int x = 0, y = 0;  // in tiles
     platform::Surface pixels;
     std::vector<HexLook> looks;
+    TileSource source;
     std::uint64_t lastUse = 0;
+};
+
+// The ground of the whole view as the tiles gave it last: while the view shows the same map
+// pixels and no tile was drawn since, a full pass copies it in one piece instead of tile by tile.
+struct ComposedGround {
+    platform::Surface pixels;
+    platform::Rect area;  // in the map buffer
+    int dx = 0, dy = 0;   // map pixels to the buffer
+    std::size_t drawnAt = 0;
+    bool valid = false;
 };
 
 struct Tiles {
     bool on = true;
     ViewLook look;
     std::vector<Tile> held;
+    ComposedGround composed;
     std::uint64_t clock = 0;
     std::size_t drawn = 0;
 };
@@ -163,6 +197,13 @@ Tiles& tiles()
 {
     static Tiles t;
     return t;
+}
+
+// The tiles a pass shows, by their place among those held, kept between passes for their storage.
+std::vector<std::size_t>& shownTiles()
+{
+    static std::vector<std::size_t> shown;
+    return shown;
 }
 
 std::size_t limitFor(int width, int height)
@@ -213,6 +254,93 @@ bool looksHold(const Tile& tile, const platform::Rect& shown)
     return i == tile.looks.size();
 }
 
+// The span of the grid [first, end) clamped to it.
+std::array<int, 2> onGrid(int first, int end)
+{
+    return {std::clamp(first, 0, kMapSize), std::clamp(end, 0, kMapSize)};
+}
+
+// Runs visit(column, firstRow, count) for each column of the source's record block, then the
+// label block; the rows of a column are contiguous in the grid and the labels.
+template <typename Visit>
+void forEachSourceColumn(const TileSource& s, int firstColumn, int endColumn, Visit&& visit)
+{
+    const std::size_t rows = static_cast<std::size_t>(s.endRow - s.firstRow);
+    if (rows == 0)
+        return;
+    for (int column = firstColumn; column < endColumn; ++column)
+        visit(hexIndex(column, s.firstRow), rows);
+}
+
+// Keeps the bytes the tile's looks come from; the looks must hold for the whole tile now.
+void keepSource(Tile& tile)
+{
+    TileSource& s = tile.source;
+    s.maxColumn = mapMaxColumn;
+    s.maxRow = mapMaxRow;
+    const TilePositions positions(tile.x);
+    const auto evenRows = TilePositions::rows(tile.y, 0), oddRows = TilePositions::rows(tile.y, 1);
+    const int firstRow = std::min(evenRows[0], oddRows[0]), endRow = std::max(evenRows[1], oddRows[1]);
+    const auto columns = onGrid(positions.firstColumn - 1, positions.endColumn + 1);
+    const auto rows = onGrid(firstRow - 1, endRow + 1);
+    const auto labelColumns = onGrid(positions.firstColumn, positions.endColumn);
+    s.firstColumn = columns[0];
+    s.endColumn = std::max(columns[1], columns[0]);
+    s.firstRow = rows[0];
+    s.endRow = std::max(rows[1], rows[0]);
+    s.labelFirstColumn = labelColumns[0];
+    s.labelEndColumn = std::max(labelColumns[1], labelColumns[0]);
+    s.records.clear();
+    forEachSourceColumn(s, s.firstColumn, s.endColumn, [&](int index, std::size_t count) {
+        s.records.insert(s.records.end(), terrainGrid + index, terrainGrid + index + count);
+    });
+    s.labels.clear();
+    for (const int layer : {kLakeRegion, kShoreCode})
+        forEachSourceColumn(s, s.labelFirstColumn, s.labelEndColumn, [&](int index, std::size_t count) {
+            s.labels.insert(s.labels.end(), regionLabels[layer] + index, regionLabels[layer] + index + count);
+        });
+    s.stateLooks.clear();
+    std::uint32_t i = 0;
+    forEachPositionMeeting(tile.x, tile.y, [&](int column, int row, LayoutPoint) {
+        const HexLook& look = tile.looks[i];
+        if (look.tile[offsetof(TerrainTile, entrenchment)] >= 34 || look.tile[kFeatureShallowWater] != 0 ||
+            look.tile[offsetof(TerrainTile, shallowShoreCode)] != 0)
+            s.stateLooks.push_back(StateLook{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), i});
+        ++i;
+    });
+    s.valid = i == tile.looks.size();
+}
+
+// Whether the tile's source bytes are unchanged and its state looks still hold: then every look
+// of the tile holds.
+bool sourceHolds(const Tile& tile)
+{
+    const TileSource& s = tile.source;
+    if (!s.valid || s.maxColumn != mapMaxColumn || s.maxRow != mapMaxRow)
+        return false;
+    const TerrainTile* kept = s.records.data();
+    bool same = true;
+    forEachSourceColumn(s, s.firstColumn, s.endColumn, [&](int index, std::size_t count) {
+        same = same && std::memcmp(kept, terrainGrid + index, count * sizeof(TerrainTile)) == 0;
+        kept += count;
+    });
+    const std::uint16_t* keptLabels = s.labels.data();
+    for (const int layer : {kLakeRegion, kShoreCode})
+        forEachSourceColumn(s, s.labelFirstColumn, s.labelEndColumn, [&](int index, std::size_t count) {
+            same = same && std::memcmp(keptLabels, regionLabels[layer] + index, count * sizeof(std::uint16_t)) == 0;
+            keptLabels += count;
+        });
+    if (!same)
+        return false;
+    const int sideMarks = viewingSideMarks();
+    for (const StateLook& p : s.stateLooks) {
+        const HexLook look = hexLook(p.column, p.row, sideMarks);
+        if (std::memcmp(&look, &tile.looks[p.look], sizeof look) != 0)
+            return false;
+    }
+    return true;
+}
+
 void drawTile(Tile& tile)
 {
     if (tile.pixels.isNull())
@@ -224,6 +352,18 @@ void drawTile(Tile& tile)
         drawHexGround(dc, column, row, p.x - x0, p.y - y0);
     });
     ++tiles().drawn;
+}
+
+void redrawTile(Tile& tile)
+{
+    fillLooks(tile.x, tile.y, tile.looks);
+    drawTile(tile);
+    keepSource(tile);
+}
+
+platform::Rect wholeTile(int tileX, int tileY)
+{
+    return platform::Rect::fromSize(tileX * kSide, tileY * kSide, kSide, kSide);
 }
 
 Tile& tileAt(int x, int y, std::size_t limit)
@@ -239,10 +379,11 @@ Tile& tileAt(int x, int y, std::size_t limit)
         oldest->x = x;
         oldest->y = y;
         oldest->looks.clear();
+        oldest->source.valid = false;
         oldest->lastUse = 0;
         return *oldest;
     }
-    t.held.push_back(Tile{x, y, {}, {}, 0});
+    t.held.push_back(Tile{x, y, {}, {}, {}, 0});
     return t.held.back();
 }
 
@@ -279,20 +420,59 @@ void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within
         t.held.erase(std::min_element(t.held.begin(), t.held.end(),
                                       [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; }));
     ++t.clock;
+    // The whole view keeps its composed ground; a part (a scroll band, a hex) copies the tiles.
+    const bool whole = area == platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
+                                                        mapBufferRect.height);
+    ComposedGround& composed = t.composed;
+    std::vector<std::size_t>& inView = shownTiles();
+    inView.clear();
     for (int ty = floorDiv(top, kSide); ty * kSide < bottom; ++ty)
         for (int tx = floorDiv(left, kSide); tx * kSide < right; ++tx) {
             Tile& tile = tileAt(tx, ty, limit);
             const int x0 = std::max(left, tx * kSide), y0 = std::max(top, ty * kSide);
             const int x1 = std::min(right, (tx + 1) * kSide), y1 = std::min(bottom, (ty + 1) * kSide);
-            if (tile.pixels.isNull() || !looksHold(tile, platform::Rect{x0, y0, x1, y1})) {
-                fillLooks(tx, ty, tile.looks);
-                drawTile(tile);
+            const platform::Rect shown{x0, y0, x1, y1};
+            if (tile.pixels.isNull()) {
+                redrawTile(tile);
+            } else if (!sourceHolds(tile)) {
+                if (!looksHold(tile, shown))
+                    redrawTile(tile);
+                else if (shown == wholeTile(tx, ty))
+                    keepSource(tile);  // every look checked: the bytes of now vouch for them
             }
             tile.lastUse = t.clock;
-            platform::DrawContext source(&tile.pixels);
-            platform::bitBlt(dc, x0 + dx, y0 + dy, x1 - x0, y1 - y0, source, x0 - tx * kSide, y0 - ty * kSide,
-                             platform::RasterOp::SrcCopy);
+            inView.push_back(static_cast<std::size_t>(&tile - t.held.data()));
         }
+    const auto copyTiles = [&](platform::DrawContext& into, int intoX, int intoY) {
+        for (const std::size_t i : inView) {
+            Tile* tile = &t.held[i];
+            const int x0 = std::max(left, tile->x * kSide), y0 = std::max(top, tile->y * kSide);
+            const int x1 = std::min(right, (tile->x + 1) * kSide), y1 = std::min(bottom, (tile->y + 1) * kSide);
+            platform::DrawContext source(&tile->pixels);
+            platform::bitBlt(into, x0 + intoX, y0 + intoY, x1 - x0, y1 - y0, source, x0 - tile->x * kSide,
+                             y0 - tile->y * kSide, platform::RasterOp::SrcCopy);
+        }
+    };
+    if (!whole) {
+        copyTiles(dc, dx, dy);
+        return;
+    }
+    if (!composed.valid || composed.area != area || composed.dx != dx || composed.dy != dy ||
+        composed.drawnAt != t.drawn) {
+        if (composed.pixels.isNull() || composed.pixels.width() != area.width() ||
+            composed.pixels.height() != area.height())
+            composed.pixels = platform::Surface(area.width(), area.height());
+        platform::DrawContext into(&composed.pixels);
+        copyTiles(into, -left, -top);
+        composed.area = area;
+        composed.dx = dx;
+        composed.dy = dy;
+        composed.drawnAt = t.drawn;
+        composed.valid = true;
+    }
+    platform::DrawContext source(&composed.pixels);
+    platform::bitBlt(dc, area.left, area.top, area.width(), area.height(), source, 0, 0,
+                     platform::RasterOp::SrcCopy);
 }
 
 bool terrainTilesOn() { return tiles().on; }
@@ -304,6 +484,7 @@ void dropTerrainTiles()
     Tiles& t = tiles();
     t.held.clear();
     t.held.shrink_to_fit();
+    t.composed = ComposedGround{};
     t.look = ViewLook{};
 }
 

@@ -3,6 +3,8 @@
 // changed since it was drawn (the hex's bytes, the neighbours and labels its pictures depend on)
 // or when the look of the whole view changed (view, pictures, ground-condition and hills
 // options, the viewing side). Tiles are kept for what was seen lately, at most a fixed number.
+// Each tile also keeps the map bytes its looks came from, so an unchanged tile costs a byte
+// comparison; and the whole view's ground is kept composed, one copy while no tile changed.
 #pragma once
 
 #include <cstddef>

@@ -7,9 +7,13 @@
 #include "mapview/map_hexes.h"
 #include "model/hex_map.h"
 #include "model/program_state.h"
+#include "model/scenario_state.h"
 #include "map_view_fixture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -24,6 +28,7 @@ protected:
         savedComputerSides_ = computerSides;
         savedEnvironment_ = gameOptions.option[kOptionEnvironment];
         savedAdvancedOff_ = advancedRulesOff;
+        std::copy(std::begin(zoneWeather), std::end(zoneWeather), savedWeather_);
         buildMap();
         lookInPlay(true);
     }
@@ -36,6 +41,7 @@ protected:
         computerSides = savedComputerSides_;
         gameOptions.option[kOptionEnvironment] = savedEnvironment_;
         advancedRulesOff = savedAdvancedOff_;
+        std::copy(std::begin(savedWeather_), std::end(savedWeather_), zoneWeather);
         MapViewTest::TearDown();
     }
 
@@ -51,6 +57,11 @@ protected:
         builder->hexByte(11, 7, 43, 0x15);
         builder->feature(9, 8, kFeatureShallowWater, 63).hexByte(10, 8, 35, 9).hexByte(8, 7, 36, 12);
         regionLabels[kLakeRegion][hexIndex(9, 8)] = 1;
+        builder->feature(12, 8, kFeatureDeepWater, 63);
+        regionLabels[kLakeRegion][hexIndex(12, 8)] = 1;
+        // Cold enough for the water to freeze.
+        for (ZoneWeather& zone : zoneWeather)
+            zone.temperature = 0;
         builder->feature(4, 7, kFeatureRoad, 9).feature(4, 7, kFeatureRiver, 18);
         builder->addUnit(0, 4, 4);
     }
@@ -97,6 +108,7 @@ protected:
     int savedComputerSides_ = 0;
     std::uint8_t savedEnvironment_ = 0;
     std::int32_t savedAdvancedOff_ = 0;
+    ZoneWeather savedWeather_[3]{};
 };
 
 TEST_F(TerrainTilesTest, SameFrameAsWithoutTiles_InEveryViewLookAndOrigin)
@@ -145,6 +157,7 @@ TEST_F(TerrainTilesTest, AChangedHex_RedrawsTheTilesItMeetsAndNoOthers)
         {"the lake label gone", [] { regionLabels[kLakeRegion][hexIndex(9, 8)] = 0; }},
         {"a shore label", [] { regionLabels[kShoreCode][hexIndex(10, 8)] = 1; }},
         {"a peak mark", [] { terrainGrid[hexIndex(4, 2)].conditionFlags |= kHexPeak; }},
+        {"a deep lake's label", [] { regionLabels[kLakeRegion][hexIndex(12, 8)] = 2; }},
     };
     for (const auto& c : cases) {
         buildMap();
@@ -162,6 +175,41 @@ TEST_F(TerrainTilesTest, AChangedHex_RedrawsTheTilesItMeetsAndNoOthers)
         EXPECT_GE(drawn, 1U) << c.name;
         EXPECT_LE(drawn, 4U) << c.name;
         EXPECT_LT(drawn, terrainTilesHeld()) << c.name;
+    }
+}
+
+// A hex's edges are drawn from its neighbours' conditions, so a neighbour just past the hexes
+// meeting a tile, in any direction, still changes the tile.
+TEST_F(TerrainTilesTest, ANeighbourOutsideTheTile_ChangesTheEdgesOfItsHexes)
+{
+    const struct {
+        const char* name;
+        int offset;  // the byte of the record
+        std::uint8_t bit;
+    } conditions[] = {{"snow", offsetof(TerrainTile, conditionFlags), kHexSnowy},
+                      {"ice", offsetof(TerrainTile, ownerAndWeather), 0x08}};
+    for (const auto& condition : conditions) {
+        const auto setAll = [&](bool on) {
+            for (int column = 0; column <= mapMaxColumn; ++column)
+                for (int row = 0; row <= mapMaxRow; ++row) {
+                    std::uint8_t& b = terrainGrid[hexIndex(column, row)].byteAt(condition.offset);
+                    b = on ? static_cast<std::uint8_t>(b | condition.bit) : static_cast<std::uint8_t>(b & ~condition.bit);
+                }
+        };
+        buildMap();
+        useView(0);
+        lookInPlay(true);
+        mapScrollOrigin = {1, 1};
+        setAll(true);
+        warm();
+        for (int column = 0; column <= mapMaxColumn; ++column)
+            for (int row = 0; row <= mapMaxRow; ++row) {
+                std::uint8_t& b = terrainGrid[hexIndex(column, row)].byteAt(condition.offset);
+                b = static_cast<std::uint8_t>(b & ~condition.bit);
+                expectSameFrame(std::string(condition.name) + " gone from " + std::to_string(column) + "," +
+                                std::to_string(row));
+                b = static_cast<std::uint8_t>(b | condition.bit);
+            }
     }
 }
 
@@ -229,6 +277,12 @@ TEST_F(TerrainTilesTest, AChangedLook_RedrawsEveryTile)
              tilesMiscBitmap.current.image = plain;
          }},
         {"the map made narrower", [] { mapMaxColumn = 8; }},
+        // Only the game's state changes, never a byte of the map: the water thaws, the shore's
+        // weather is no longer the coldest.
+        {"the weather warmed", [] {
+             for (ZoneWeather& zone : zoneWeather)
+                 zone.temperature = 7;
+         }},
     };
     for (const auto& c : cases) {
         disposeAllBitmaps();
@@ -279,6 +333,35 @@ TEST_F(TerrainTilesTest, AResizeOrALongScroll_KeepsTheFrameAndTheBound)
         mapScrollOrigin = {-2, -2};
         expectSameFrame(std::string(c.name) + " back at the corner");
     }
+}
+
+// The view grown back over tiles still held: nothing is drawn again, yet the ground of the
+// larger view is copied whole, not the smaller one's kept from the last pass.
+TEST_F(TerrainTilesTest, AViewGrownOverHeldTiles_ShowsAllItsGround)
+{
+    const LayoutSize client = screenSize;
+    const auto resize = [](LayoutSize size) {
+        screenSize = size;
+        computeMapOnlyLayout();
+    };
+    for (int view = 0; view < viewModeCount; ++view) {
+        useView(view);
+        mapScrollOrigin = {1, 1};
+        warm();
+        // The smaller view composed at the same origin after a scroll away and back.
+        resize(LayoutSize{client.width / 2, client.height / 2});
+        mapScrollOrigin = {3, 2};
+        warm();
+        mapScrollOrigin = {1, 1};
+        warm();
+        resize(client);
+        const std::size_t before = terrainTilesDrawn();
+        const std::vector<platform::Pixel> fromTiles = frame(true);
+        EXPECT_EQ(terrainTilesDrawn(), before) << "view " << view;
+        EXPECT_EQ(firstDifference(fromTiles, frame(false)), "") << "view " << view;
+        setTerrainTilesOn(true);
+    }
+    resize(client);
 }
 
 }  // namespace
