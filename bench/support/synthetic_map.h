@@ -1,7 +1,8 @@
-// The synthetic 700 x 700 map of the screen benchmarks: dense terrain, 10,000 units a side and
-// 4,000 place names.
+// The synthetic 700 x 700 map of the screen benchmarks: dense terrain, 10,000 units a side in
+// full formations of 32 and 4,000 place names.
 #pragma once
 
+#include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/scenario_state.h"
 #include "model/unit_table.h"
@@ -41,6 +42,16 @@ inline void buildSyntheticMap()
         std::int16_t& head = hexUnitHead[hexIndex(unit->column, unit->row)];
         unit->next = head;
         head = static_cast<std::int16_t>(i);
+    }
+    // Each unit in a formation, and the number table built from the formations, as every load
+    // leaves them: a click's formation highlight then spans one formation, not every unit.
+    for (int force = 0; force < 2; ++force) {
+        for (int f = 0; f < kFormationsPerForce; ++f)
+            for (int s = 0; s < kUnitsPerFormation; ++s) {
+                const int n = f * kUnitsPerFormation + s;
+                formationTable[force][f].units[s] = n < kUnitsPerForce ? force * kUnitsPerForce + n : kNoUnit;
+            }
+        resetFormationIndex(force);
     }
     for (int p = 0; p < kPlaceCount; ++p) {
         PlaceRecord& place = placeNames[p];

@@ -200,15 +200,18 @@ HeldMapRedraws::~HeldMapRedraws() { --heldRedrawDepth; }
 
 bool HeldMapRedraws::moreThanUnitHexesAsked() { return heldMoreThanUnitHexes; }
 
+bool hexInRedrawView(int column, int row)
+{
+    return isOnMap(column, row) && hexBoxInView(hexToScreen(column, row));
+}
+
 bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most)
 {
     std::vector<platform::Rect> reaches;
     for (const MapHex& hex : hexes) {
-        if (!isOnMap(hex.column, hex.row))
+        if (!hexInRedrawView(hex.column, hex.row))
             continue;
         const LayoutPoint box = hexToScreen(hex.column, hex.row);
-        if (!hexBoxInView(box))
-            continue;
         if (reaches.size() == most)
             return false;
         reaches.push_back(hexDrawingReach(box));

@@ -67,6 +67,8 @@ public:
 // (blended once more by the present), and shows those rectangles. False, with nothing drawn, when
 // more than `most` of the hexes lie in view.
 bool redrawHexesInView(const std::vector<MapHex>& hexes, std::size_t most);
+// Whether redrawHexesInView counts and draws the hex in the view as it stands.
+bool hexInRedrawView(int column, int row);
 // Shows a rectangle of the map back buffer in the window at once, composed with the dialogs.
 void presentBufferRect(const platform::Rect& area);
 // Repaints what a full pass draws where one hex's drawing may reach and shows it (unless

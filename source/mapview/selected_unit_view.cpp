@@ -15,6 +15,7 @@
 #include "model/unit_table.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 bool centerOnSelectedUnit()
@@ -33,12 +34,41 @@ void moveCursorToSelectedUnit()
         setCursorHex(unit->column, unit->row, true);
 }
 
-std::vector<MapHex> selectionMarkedHexes()
+namespace {
+
+bool hexBefore(const MapHex& a, const MapHex& b)
+{
+    return a.column != b.column ? a.column < b.column : a.row < b.row;
+}
+
+void sortEachOnce(std::vector<MapHex>& hexes)
+{
+    std::sort(hexes.begin(), hexes.end(), hexBefore);
+    hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The marked hexes, only those `keep` allows; nothing once more than `most` differ.
+template <typename Keep>
+std::optional<std::vector<MapHex>> markedHexes(std::size_t most, Keep keep)
 {
     std::vector<MapHex> hexes;
-    const auto add = [&hexes](int column, int row) {
-        if (isOnMap(column, row))
-            hexes.push_back(MapHex{column, row});
+    // Folded every time the list doubles, so a large highlighted formation gives up after a few
+    // hundred units instead of sorting all of them.
+    std::size_t foldAt = 256;
+    bool tooMany = false;
+    const auto add = [&](int column, int row) {
+        if (tooMany || !isOnMap(column, row) || !keep(column, row))
+            return;
+        hexes.push_back(MapHex{column, row});
+        if (hexes.size() >= foldAt) {
+            sortEachOnce(hexes);
+            tooMany = hexes.size() > most;
+            foldAt = 2 * std::max<std::size_t>(hexes.size(), 128);
+        }
     };
     if (isUnitInTable(selectedUnit))
         add(selectedUnit->column, selectedUnit->row);
@@ -48,7 +78,7 @@ std::vector<MapHex> selectionMarkedHexes()
     if (mapOptions.formationHighlight == 1 && formation != nullptr) {
         const int number = formationIndex(formation);
         // The number table first: a click reads it for every unit of both forces twice.
-        for (int i = 0; i < kUnitCount && number < kFormationsPerForce; ++i)
+        for (int i = 0; i < kUnitCount && number < kFormationsPerForce && !tooMany; ++i)
             if (unitFormationIndex[i] == number && isUnitOnMap(unitAt(i)))
                 add(unitAt(i)->column, unitAt(i)->row);
     }
@@ -60,10 +90,22 @@ std::vector<MapHex> selectionMarkedHexes()
         if (const Objective* track = currentObjectiveTrack(currentSide, formation))
             for (int n = 0; n < kObjectivesPerTrack; ++n)
                 add(track[n].column, track[n].row);
-    std::sort(hexes.begin(), hexes.end(),
-              [](const MapHex& a, const MapHex& b) { return a.column != b.column ? a.column < b.column : a.row < b.row; });
-    hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
+    sortEachOnce(hexes);
+    if (tooMany || hexes.size() > most)
+        return std::nullopt;
     return hexes;
+}
+
+}  // namespace
+
+std::vector<MapHex> selectionMarkedHexes()
+{
+    return *markedHexes(std::numeric_limits<std::size_t>::max(), [](int, int) { return true; });
+}
+
+std::optional<std::vector<MapHex>> selectionMarkedHexesInView(std::size_t most)
+{
+    return markedHexes(most, hexInRedrawView);
 }
 
 namespace {
@@ -89,8 +131,11 @@ bool SelectionRedraw::ViewStanding::operator==(const ViewStanding& o) const
 
 SelectionRedraw::SelectionRedraw(std::vector<MapHex> alsoChanged) : before_(std::move(alsoChanged))
 {
-    const std::vector<MapHex> marked = selectionMarkedHexes();
-    before_.insert(before_.end(), marked.begin(), marked.end());
+    const std::optional<std::vector<MapHex>> marked = selectionMarkedHexesInView(kMostHexesRedrawnAlone);
+    if (marked)
+        before_.insert(before_.end(), marked->begin(), marked->end());
+    else
+        tooMany_ = true;
 }
 
 void SelectionRedraw::finish()
@@ -98,15 +143,13 @@ void SelectionRedraw::finish()
     const bool moreAsked = HeldMapRedraws::moreThanUnitHexesAsked();
     held_.reset();
     const bool overlays = mapView.formationLineMode != 0 || mapView.rangeRingMode != 0;
-    if (!moreAsked && !overlays && !isView3d(mapViewMode()) && standing_ == ViewStanding::now()) {
-        std::vector<MapHex> hexes = selectionMarkedHexes();
-        hexes.insert(hexes.end(), before_.begin(), before_.end());
-        std::sort(hexes.begin(), hexes.end(), [](const MapHex& a, const MapHex& b) {
-            return a.column != b.column ? a.column < b.column : a.row < b.row;
-        });
-        hexes.erase(std::unique(hexes.begin(), hexes.end()), hexes.end());
-        if (redrawHexesInView(hexes, kMostHexesRedrawnAlone))
-            return;
+    if (!tooMany_ && !moreAsked && !overlays && !isView3d(mapViewMode()) && standing_ == ViewStanding::now()) {
+        if (std::optional<std::vector<MapHex>> hexes = selectionMarkedHexesInView(kMostHexesRedrawnAlone)) {
+            hexes->insert(hexes->end(), before_.begin(), before_.end());
+            sortEachOnce(*hexes);
+            if (redrawHexesInView(*hexes, kMostHexesRedrawnAlone))
+                return;
+        }
     }
     redrawMap(kRedrawAll);
 }

@@ -6,6 +6,7 @@
 #include "graphics/screen_layout.h"
 #include "mapview/map_redraws.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ void moveCursorToSelectedUnit();
 // and target of the path shown, and in the deployment editor and move planning the entries of
 // the formation's current objective track (their labels).
 std::vector<MapHex> selectionMarkedHexes();
+// Those of them a hex redraw reaches in the view as it stands, or nothing once more than `most`
+// of those differ.
+std::optional<std::vector<MapHex>> selectionMarkedHexesInView(std::size_t most);
 
 // A step that changes the selection (a click on a stack, the next formation) draws again only
 // the hexes whose look the selection decides, before and after it, and `alsoChanged`; the map
@@ -49,5 +53,6 @@ private:
 
     ViewStanding standing_ = ViewStanding::now();
     std::vector<MapHex> before_;
+    bool tooMany_ = false;
     std::optional<HeldMapRedraws> held_{std::in_place};
 };

@@ -9,7 +9,9 @@
 #include "graphics/standard_bitmaps.h"
 #include "map_view_fixture.h"
 #include "mapview/map_clicks.h"
+#include "mapview/map_redraws.h"
 #include "mapview/selected_unit_view.h"
+#include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
@@ -18,7 +20,11 @@
 #include "platform/main_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #if defined(ZARVONNE_GRAPHICS_DIR) && defined(ZARVONNE_SCENARIOS_DIR)
 
@@ -246,6 +252,45 @@ TEST_F(SelectionRedrawTest, SelectionMarkedHexes_HoldEveryStepAndTheTargetOfTheP
     selectedUnit = nullUnit;
     selectedFormation = nullptr;
     EXPECT_TRUE(holds(pathPreviewMarks().front().column, pathPreviewMarks().front().row)) << "without a selection";
+}
+
+// A highlighted formation spread over more hexes of the view than a click redraws alone gives up
+// early (the click then draws the whole map); up to the limit it is every marked hex in view.
+TEST_F(SelectionRedrawTest, SelectionMarkedHexesInView_GiveUpOnlyPastTheLimit)
+{
+    Picks picks;
+    ASSERT_TRUE(showView(0, picks));
+    selectAt(picks.first);
+    ASSERT_NE(selectedFormation, nullptr);
+    const auto savedOptions = mapOptions;
+    mapOptions.formationHighlight = 1;
+    std::vector<std::int16_t> savedNumbers(std::begin(unitFormationIndex), std::end(unitFormationIndex));
+    // Every unit under the selected formation's number: the highlight covers all their hexes.
+    std::fill(std::begin(unitFormationIndex), std::end(unitFormationIndex),
+              static_cast<std::int16_t>(formationIndex(selectedFormation)));
+    std::vector<MapHex> inView;
+    std::size_t outside = 0;
+    for (const MapHex& hex : selectionMarkedHexes())
+        if (hexInRedrawView(hex.column, hex.row))
+            inView.push_back(hex);
+        else
+            ++outside;
+    ASSERT_GT(inView.size(), 2U);
+    EXPECT_GT(outside, 0U) << "the view should leave some of the units out";
+    struct Case {
+        std::size_t most;
+        bool given;
+    };
+    for (const Case& c : {Case{inView.size() + 1, true}, Case{inView.size(), true}, Case{inView.size() - 1, false},
+                          Case{0, false}}) {
+        const std::optional<std::vector<MapHex>> got = selectionMarkedHexesInView(c.most);
+        EXPECT_EQ(got.has_value(), c.given) << "most " << c.most << " of " << inView.size();
+        if (got) {
+            EXPECT_TRUE(*got == inView) << "most " << c.most;
+        }
+    }
+    std::copy(savedNumbers.begin(), savedNumbers.end(), std::begin(unitFormationIndex));
+    mapOptions = savedOptions;
 }
 
 }  // namespace
