@@ -105,11 +105,15 @@ void BM_UnitDialogOpenedInTheMapEditor(benchmark::State& state)
     UnitDialogScreen screen;
     closeAllDialogs();
     programState = kStateMapEditor;
+    // Each step as the program takes it: the dialog opened, its "expand all" button clicked (the
+    // refresh presents the dialog's rectangle itself), then closed, the loop showing the frame each
+    // step posted.
     for (auto _ : state) {
         pushDialog(std::make_shared<UnitDialogNew>(screen.unit, false, kNoPointerTarget));
+        showPostedFrame();
         BaseDialog& dialog = *dialogStack().back();
         static_cast<UnitDialogNew&>(dialog).availableList->expandAllCategories();
-        presentRect(dialog.screenX, dialog.screenY, dialog.width, dialog.height, false);
+        showPostedFrame();
         closeAllDialogs();
         showPostedFrame();
         benchmark::ClobberMemory();
