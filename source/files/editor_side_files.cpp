@@ -9,7 +9,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,39 +43,9 @@ constexpr int kLargestUnitSize = 11;
 
 bool keepDeployments = false;
 
-// The chunks UsedPrefix keeps records in, 1 MiB each. Those of a finished read are kept for the next
-// one, up to a whole order-of-battle file's worth: a read then writes into memory it already has
-// instead of faulting in fresh pages and unmapping them again, which cost as much as the decoding.
+// The chunks UsedPrefix keeps records in, 1 MiB each; freed with the read.
 constexpr std::size_t kChunkBytes = 1024 * 1024;
-constexpr std::size_t kKeptChunks = (sizeof(CUnitType) * kUnitCount + sizeof formationTable) / kChunkBytes + 2;
-
-std::mutex keptChunksLock;
-std::vector<std::unique_ptr<std::uint8_t[]>> keptChunks;
-
-struct KeepChunk {
-    void operator()(std::uint8_t* chunk) const
-    {
-        std::unique_ptr<std::uint8_t[]> owned(chunk);
-        const std::lock_guard<std::mutex> hold(keptChunksLock);
-        if (keptChunks.size() < kKeptChunks) {
-            keptChunks.push_back(std::move(owned));
-        }
-    }
-};
-using Chunk = std::unique_ptr<std::uint8_t[], KeepChunk>;
-
-Chunk takeChunk()
-{
-    {
-        const std::lock_guard<std::mutex> hold(keptChunksLock);
-        if (!keptChunks.empty()) {
-            Chunk chunk(keptChunks.back().release());
-            keptChunks.pop_back();
-            return chunk;
-        }
-    }
-    return Chunk(new std::uint8_t[kChunkBytes]);
-}
+using Chunk = std::unique_ptr<std::uint8_t[]>;
 
 // A table read record by record as its block is decoded: only the records up to the last one
 // that is not blank are kept, so that the blank ones after it cost their decoding and no memory.
@@ -147,7 +116,7 @@ private:
             return;
         }
         while (chunks_.size() * static_cast<std::size_t>(perChunk_) <= static_cast<std::size_t>(index)) {
-            chunks_.push_back(takeChunk());
+            chunks_.push_back(Chunk(new std::uint8_t[kChunkBytes]));
         }
         for (int i = used_; i < index; ++i) {
             makeBlank_(i, slot(i));
