@@ -43,6 +43,10 @@ constexpr int kLargestUnitSize = 11;
 
 bool keepDeployments = false;
 
+// The chunks UsedPrefix keeps records in, 1 MiB each; freed with the read.
+constexpr std::size_t kChunkBytes = 1024 * 1024;
+using Chunk = std::unique_ptr<std::uint8_t[]>;
+
 // A table read record by record as its block is decoded: only the records up to the last one
 // that is not blank are kept, so that the blank ones after it cost their decoding and no memory.
 // The blank records between kept ones are made again from their index. The records are kept in
@@ -112,7 +116,7 @@ private:
             return;
         }
         while (chunks_.size() * static_cast<std::size_t>(perChunk_) <= static_cast<std::size_t>(index)) {
-            chunks_.emplace_back(new std::uint8_t[static_cast<std::size_t>(perChunk_) * recordSize_]);
+            chunks_.push_back(Chunk(new std::uint8_t[kChunkBytes]));
         }
         for (int i = used_; i < index; ++i) {
             makeBlank_(i, slot(i));
@@ -131,9 +135,8 @@ private:
     int index_ = 0;
     int used_ = 0;
 
-    static constexpr std::size_t kChunkBytes = 1024 * 1024;
-    int perChunk_ = static_cast<int>(std::max<std::size_t>(1, kChunkBytes / recordSize_));
-    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    int perChunk_ = static_cast<int>(kChunkBytes / recordSize_);
+    std::vector<Chunk> chunks_;
 };
 
 // One block read into tables that follow each other in it (both forces' parts).
@@ -153,6 +156,8 @@ bool readBlockInto(ScenarioFileReader& reader, std::initializer_list<UsedPrefix*
         return n == 0;
     });
 }
+
+static_assert(sizeof(CUnitType) <= kChunkBytes && sizeof(FormationRecord) <= kChunkBytes);
 
 // A force's units, checked against the blank records of their indexes (from `first`).
 UsedPrefix unitPrefix(BlankRecordMatch& blank, int first)
@@ -353,6 +358,12 @@ bool readOobSideFile(const std::filesystem::path& path)
         gameHost().showNotice(OOB_SIZE_TITLE, OOB_SIZE_PROMPT, CONTINUE_STRING);
         return false;
     }
+    // A gzip file stating another size is refused before tens of megabytes are inflated.
+    if (!reader.mayHoldExactly(sizeof header + sizeof(CUnitType) * kUnitCount + sizeof formationTable +
+                               sizeof(OobParts::forces) + sizeof(OobParts::pools))) {
+        reportDamagedFile(path, "it is cut short or damaged");
+        return false;
+    }
     // Each table is read record by record; the game's tables change only once all of it is in.
     BlankRecordMatch blank;
     UsedPrefix units[2] = {unitPrefix(blank, 0), unitPrefix(blank, kUnitsPerForce)};
@@ -437,9 +448,14 @@ bool readMapSideFile(const std::filesystem::path& path)
         reportDamagedFile(path, "its version " + std::to_string(header[0]) + " is too old");
         return false;
     }
+    if (!reader.mayHoldExactly(sizeof header + sizeof terrainGrid + sizeof placeNames + 2 * sizeof(std::int32_t))) {
+        reportDamagedFile(path, "it is cut short or damaged");
+        return false;
+    }
     // The grid is read a column at a time: only the columns up to the last one holding anything
     // are kept, the clear ones after it cost their decoding.
     constexpr std::size_t kColumnBytes = sizeof(TerrainTile) * kMapSize;
+    static_assert(kColumnBytes <= kChunkBytes);
     static const std::uint8_t kClearColumn[kColumnBytes]{};
     UsedPrefix grid(
         kColumnBytes, kMapSize,

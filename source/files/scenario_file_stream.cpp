@@ -440,8 +440,32 @@ bool ScenarioFileReader::open(const std::filesystem::path& path, bool forcePlain
             close();
             return false;
         }
+        if (!readGzipStatedSize()) {
+            close();
+            return false;
+        }
     }
     return true;
+}
+
+// The member must end with the file, so its trailer is the file's last 4 bytes; read before a byte is
+// inflated. A file too short for a whole member is left to the inflating to refuse.
+bool ScenarioFileReader::readGzipStatedSize()
+{
+    constexpr std::uint64_t kSmallestMember = 18;  // header and trailer
+    const std::uint64_t size = plain_.remainingBytes();
+    std::uint8_t tail[4];
+    if (size >= kSmallestMember && plain_.skip(size - sizeof tail) && plain_.readExact(tail, sizeof tail)) {
+        gzipStatedSize_ = static_cast<std::int64_t>(tail[0] | (std::uint32_t{tail[1]} << 8) |
+                                                    (std::uint32_t{tail[2]} << 16) | (std::uint32_t{tail[3]} << 24));
+    }
+    return plain_.rewind();
+}
+
+bool ScenarioFileReader::mayHoldExactly(std::uint64_t total) const
+{
+    return gzip_ == nullptr || gzipStatedSize_ < 0 ||
+           static_cast<std::uint64_t>(gzipStatedSize_) == (total & 0xFFFFFFFFu);
 }
 
 bool ScenarioFileReader::read(void* bytes, std::size_t n)
@@ -520,6 +544,7 @@ void ScenarioFileReader::close()
 {
     plain_.close();
     gzip_.reset();
+    gzipStatedSize_ = -1;
     plainMode_ = false;
     path_.clear();
 }

@@ -88,6 +88,10 @@ public:
     // Bytes of the file itself (compressed, for gzip) not read yet: what a declared count may be
     // weighed against before it costs memory.
     std::uint64_t remainingFileBytes();
+    // False when the file cannot give exactly `total` bytes from its first one to its end: a gzip
+    // member whose trailer states another size, which inflating would find only after all of it.
+    // True for plain files and files read as they are.
+    bool mayHoldExactly(std::uint64_t total) const;
     void close();
 
     bool isOpen() const { return plain_.isOpen(); }
@@ -95,8 +99,11 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    bool readGzipStatedSize();
+
     bool plainMode_ = false;
     PlainFile plain_;
     std::unique_ptr<GzipInput> gzip_;  // gzip files: the member inflated from plain_
+    std::int64_t gzipStatedSize_ = -1;  // gzip files: the size in the member's trailer, when read
     std::filesystem::path path_;
 };

@@ -414,6 +414,61 @@ TEST(EditorSideFilesDamaged, AreReportedAndChangeNothing)
     }
 }
 
+// A gzip file whose trailer states another size than the file's tables is refused as damaged (without
+// inflating it); one of the right size whose data is damaged is still found by inflating it, and the
+// files as written still read.
+TEST(EditorSideFilesDamaged, GzipStatingAnotherSize_IsRefused)
+{
+    TempFolder folder;
+    ScenarioBuilder builder;
+    buildScenario(builder);
+    ASSERT_TRUE(writeOobSideFile(folder / "good.ool"));
+    ASSERT_TRUE(writeMapSideFile(folder / "good.mal"));
+    const auto goodOob = readWholeFile(folder / "good.ool");
+    const auto goodMap = readWholeFile(folder / "good.mal");
+    // The trailer: the checksum, then the size modulo 2^32, both little-endian.
+    const auto addToStatedSize = [](std::vector<std::uint8_t> bytes, std::uint32_t add) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + bytes.size() - 4, sizeof size);
+        size += add;
+        std::memcpy(bytes.data() + bytes.size() - 4, &size, sizeof size);
+        return bytes;
+    };
+    const auto breakChecksum = [](std::vector<std::uint8_t> bytes) {
+        bytes[bytes.size() - 8] ^= 0x10;
+        return bytes;
+    };
+
+    struct Case {
+        const char* name;
+        bool map;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;  // nullptr: the file is read
+    };
+    const Case cases[] = {
+        {"oob stating one byte more", false, addToStatedSize(goodOob, 1), "it is cut short or damaged"},
+        {"oob stating one byte less", false, addToStatedSize(goodOob, 0xFFFFFFFFu), "it is cut short or damaged"},
+        {"map stating one byte more", true, addToStatedSize(goodMap, 1), "it is cut short or damaged"},
+        {"oob of the right size with its checksum broken", false, breakChecksum(goodOob), ""},
+        {"oob as written", false, goodOob, nullptr},
+        {"map as written", true, goodMap, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto path = folder / (c.map ? "damaged.mal" : "damaged.ool");
+        writeWholeFile(path, c.bytes);
+        headlessHost().clear();
+        const auto before = stateFingerprint();
+        const bool read = c.map ? readMapSideFile(path) : readOobSideFile(path);
+        EXPECT_EQ(read, c.reason == nullptr) << c.name;
+        if (c.reason != nullptr) {
+            EXPECT_EQ(stateFingerprint(), before) << c.name;
+            ASSERT_EQ(headlessHost().alerts.size(), 1u) << c.name;
+            EXPECT_NE(headlessHost().alerts[0].text.find(c.reason), std::string::npos)
+                << c.name << ": " << headlessHost().alerts[0].text;
+        }
+    }
+}
+
 TEST(EditorSideFilesDamaged, WriteFailures_AreReported)
 {
     TempFolder folder;

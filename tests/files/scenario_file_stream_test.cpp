@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -500,5 +501,52 @@ TEST(ScenarioFileStream, EndTest_KeepsTheNextByteAndSeesTheRealEnd)
         EXPECT_EQ(back, text.substr(4));
         EXPECT_TRUE(reader.atEnd());
         EXPECT_EQ(reader.remainingFileBytes(), 0u);
+    }
+}
+
+// The size a gzip member's trailer states: a file that states another size than the one asked
+// cannot give it (the trailer keeps the size modulo 2^32); other encodings and files too short for a
+// whole member are left to reading. Asking reads nothing the next read would get.
+TEST(ScenarioFileStream, GzipTrailerTellsWhichSizeTheFileCannotHold)
+{
+    TempFolder folder;
+    const Bytes data = text(5000);
+    const auto gzipPath = folder / "data.gz";
+    {
+        ScenarioFileWriter writer;
+        ASSERT_TRUE(writer.open(gzipPath, false) && writer.write(data.data(), data.size()) && writer.close());
+    }
+    const Bytes gzip = readWholeFile(gzipPath);
+    Bytes plain(3 + data.size());
+    std::memcpy(plain.data(), "ZRV", 3);
+    std::copy(data.begin(), data.end(), plain.begin() + 3);
+    const Bytes shortGzip = {0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 0xFF, 1, 2};
+
+    struct Case {
+        const char* name;
+        const Bytes& file;
+        std::uint64_t asked;
+        bool mayHold;
+    } cases[] = {
+        {"gzip, its own size", gzip, data.size(), true},
+        {"gzip, one byte more", gzip, data.size() + 1, false},
+        {"gzip, one byte less", gzip, data.size() - 1, false},
+        {"gzip, its size and 2^32 more", gzip, data.size() + (std::uint64_t{1} << 32), true},
+        {"gzip too short for a member", shortGzip, 99, true},
+        {"plain", plain, 1, true},
+        {"raw bytes", data, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / "probe";
+        writeWholeFile(path, c.file);
+        ScenarioFileReader reader;
+        ASSERT_TRUE(reader.open(path));
+        EXPECT_EQ(reader.mayHoldExactly(c.asked), c.mayHold);
+        if (&c.file == &gzip) {
+            Bytes back(data.size());
+            EXPECT_TRUE(reader.read(back.data(), back.size()) && reader.atEnd());
+            EXPECT_EQ(back, data);
+        }
     }
 }
