@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <vector>
 
 using namespace platform;
@@ -41,8 +44,8 @@ TEST(AlphaBlend, BlendsPremultipliedPixels)
 
 TEST(AlphaBlend, ARowBlendsAsItsPixelsOneByOne)
 {
-    // Runs of solid and clear pixels go four at a time; a run broken by one translucent or clear
-    // pixel, and the pixels after the last group of four, go one by one.
+    // Runs of solid and clear pixels go a group at a time; a run broken by one translucent or clear
+    // pixel, and the pixels after the last group, go through the blend.
     const std::vector<Pixel> row = {
         0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu,  // solid
         0, 0, 0, 0,                                          // clear
@@ -69,6 +72,151 @@ TEST(AlphaBlend, ARowBlendsAsItsPixelsOneByOne)
         ASSERT_TRUE(alphaBlend(odc, i, 0, 1, 1, sdc, i, 0, 1, 1));
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(whole.pixelAt(i, 0), single.pixelAt(i, 0)) << "pixel " << i;
+}
+
+namespace {
+
+// Nearest integer to x * a / 255, written apart from the blitter's arithmetic so a change of one
+// in its rounding shows.
+std::uint32_t scaled(std::uint32_t x, std::uint32_t a) { return (2 * x * a + 255) / 510; }
+
+Pixel blendedPixel(Pixel s, Pixel d, BlendFunction b)
+{
+    if (!b.useSourceAlpha)
+        s |= 0xFF000000u;
+    std::uint32_t sc[4];
+    for (int ch = 0; ch < 4; ++ch)
+        sc[ch] = scaled((s >> (8 * ch)) & 0xFF, b.constantAlpha);
+    const std::uint32_t keep = 255 - sc[3];
+    Pixel out = 0;
+    for (int ch = 0; ch < 4; ++ch)
+        out |= std::min<std::uint32_t>(255, sc[ch] + scaled((d >> (8 * ch)) & 0xFF, keep)) << (8 * ch);
+    return out;
+}
+
+constexpr int kBlendSourceWidth = 96;
+constexpr int kBlendWidth = 100;
+constexpr int kBlendRows = 384;
+
+// Source rows: every alpha at every column (premultiplied), then random bytes that overflow
+// when added (not premultiplied), then runs of solid, clear and translucent pixels that start
+// and end anywhere within a group of pixels blended together.
+struct BlendPictures {
+    std::vector<Pixel> source;
+    std::vector<Pixel> destination;
+
+    BlendPictures()
+    {
+        std::mt19937 random(80);
+        auto byteUpTo = [&](std::uint32_t top) { return std::uniform_int_distribution<std::uint32_t>(0, top)(random); };
+        auto premultiplied = [&](std::uint32_t a) {
+            return (a << 24) | (byteUpTo(a) << 16) | (byteUpTo(a) << 8) | byteUpTo(a);
+        };
+        source.resize(static_cast<std::size_t>(kBlendSourceWidth) * kBlendRows);
+        for (int y = 0; y < kBlendRows; ++y) {
+            int runLeft = 0;
+            int kind = 0;
+            for (int x = 0; x < kBlendSourceWidth; ++x) {
+                Pixel& p = source[static_cast<std::size_t>(y * kBlendSourceWidth + x)];
+                if (y < 256) {
+                    p = premultiplied(static_cast<std::uint32_t>(y + x) & 0xFF);
+                } else if (y < 320) {
+                    p = static_cast<Pixel>(random());
+                } else {
+                    if (runLeft == 0) {
+                        runLeft = static_cast<int>(byteUpTo(11)) + 1;
+                        kind = static_cast<int>(byteUpTo(5));
+                    }
+                    --runLeft;
+                    p = kind <= 2 ? (0xFF000000u | (static_cast<Pixel>(random()) & 0xFFFFFFu))
+                        : kind <= 4 ? 0u
+                                    : premultiplied(byteUpTo(255));
+                }
+            }
+        }
+        destination.resize(static_cast<std::size_t>(kBlendWidth) * kBlendRows);
+        for (Pixel& p : destination)
+            p = static_cast<Pixel>(random());
+    }
+};
+
+const BlendPictures& blendPictures()
+{
+    static const BlendPictures pictures;
+    return pictures;
+}
+
+struct Placement {
+    const char* name;
+    int dx, sx;
+    bool clipped;
+};
+
+// Blends a width x kBlendRows rectangle and compares every destination pixel with the
+// reference; the message names the first difference.
+void expectBlendMatches(BlendFunction blend, int width, const Placement& at)
+{
+    const BlendPictures& pictures = blendPictures();
+    Surface src(kBlendSourceWidth, kBlendRows);
+    Surface dst(kBlendWidth, kBlendRows);
+    for (int y = 0; y < kBlendRows; ++y) {
+        std::memcpy(src.row(y), &pictures.source[static_cast<std::size_t>(y * kBlendSourceWidth)],
+                    sizeof(Pixel) * kBlendSourceWidth);
+        std::memcpy(dst.row(y), &pictures.destination[static_cast<std::size_t>(y * kBlendWidth)],
+                    sizeof(Pixel) * kBlendWidth);
+    }
+    DrawContext sdc(&src);
+    DrawContext ddc(&dst);
+    const Rect clip{3, 5, 61, 300};
+    if (at.clipped)
+        ddc.setClipRect(clip);
+    ASSERT_TRUE(alphaBlend(ddc, at.dx, 0, width, kBlendRows, sdc, at.sx, 0, width, kBlendRows, blend));
+    for (int y = 0; y < kBlendRows; ++y) {
+        for (int x = 0; x < kBlendWidth; ++x) {
+            const Pixel before = pictures.destination[static_cast<std::size_t>(y * kBlendWidth + x)];
+            const bool inside = x >= at.dx && x < at.dx + width &&
+                                (!at.clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom));
+            const Pixel s = inside ? pictures.source[static_cast<std::size_t>(y * kBlendSourceWidth + at.sx + x - at.dx)] : 0;
+            const Pixel want = inside ? blendedPixel(s, before, blend) : before;
+            if (dst.pixelAt(x, y) != want) {
+                ADD_FAILURE() << at.name << ", width " << width << ", constant " << int(blend.constantAlpha)
+                              << (blend.useSourceAlpha ? " with" : " without") << " source alpha, at " << x << ","
+                              << y << std::hex << ": source " << s << " over " << before << " gave "
+                              << dst.pixelAt(x, y) << ", want " << want;
+                return;
+            }
+        }
+    }
+}
+
+const Placement kPlacements[] = {
+    {"aligned", 0, 0, false},
+    {"odd offsets", 1, 3, false},
+    {"other odd offsets", 5, 2, false},
+    {"cut at the left edge", -3, 1, false},
+    {"cut at the right edge", 40, 0, false},
+    {"within a clip", 1, 1, true},
+};
+
+}  // namespace
+
+TEST(AlphaBlend, EveryWidthAndPlacementMatchesTheRoundedFormula)
+{
+    // Widths past two groups of eight with every tail, in each kind of blend.
+    const BlendFunction blends[] = {{255, true}, {255, false}, {200, true}, {77, false}, {1, true}, {254, false}};
+    for (const BlendFunction& blend : blends)
+        for (int width = 1; width <= 70; ++width)
+            for (const Placement& at : kPlacements)
+                expectBlendMatches(blend, width, at);
+}
+
+TEST(AlphaBlend, EveryConstantAlphaMatchesTheRoundedFormula)
+{
+    const int widths[] = {1, 4, 7, 8, 9, 17, 70};
+    for (int constant = 0; constant <= 255; ++constant)
+        for (bool useSourceAlpha : {true, false})
+            for (int width : widths)
+                expectBlendMatches({static_cast<std::uint8_t>(constant), useSourceAlpha}, width, kPlacements[1]);
 }
 
 TEST(AlphaBlend, StretchesWithNearestPixelsAndHonoursTheClip)
