@@ -291,8 +291,10 @@ bool sideHasPlannedAttacks(int side)
 {
     if (side != 0 && side != 1)
         return false;
+    // The status word alone turns away almost every record (the bar asks this on every rebuild),
+    // so the full test runs only for the few in an attack status.
     for (int i = side * kUnitsPerForce; i < (side + 1) * kUnitsPerForce; ++i)
-        if (hasAttackOrder(unitAt(i)))
+        if (isAttackStatus(unitStatus(&unitTable[i])) && hasAttackOrder(&unitTable[i]))
             return true;
     return false;
 }

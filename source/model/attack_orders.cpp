@@ -13,12 +13,6 @@
 #include "model/unit_strength.h"
 #include "model/unit_table.h"
 
-bool isAttackStatus(int status)
-{
-    return status == kStatusAttack || status == kStatusLimitedAttack || status == kStatusNuclearAttack ||
-           status == kStatusBridgeAttack || status == kStatusAirfieldAttack || status == kStatusPortAttack;
-}
-
 bool hasAttackOrder(const CUnitType* unit)
 {
     // The status first: whole-side scans ask this of every unit, and most have no attack order.

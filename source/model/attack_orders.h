@@ -3,8 +3,12 @@
 
 #include "model/unit_record.h"
 
-// Statuses 10, 11, 25, 27, 28, 30.
-bool isAttackStatus(int status);
+// Statuses 10, 11, 25, 27, 28, 30. Inline: whole-side scans ask it of every record.
+inline bool isAttackStatus(int status)
+{
+    return status == kStatusAttack || status == kStatusLimitedAttack || status == kStatusNuclearAttack ||
+           status == kStatusBridgeAttack || status == kStatusAirfieldAttack || status == kStatusPortAttack;
+}
 // Inside the table, on the map, with equipment, in an attack status.
 bool hasAttackOrder(const CUnitType* unit);
 // On the map with equipment, with an attack order on another hex.

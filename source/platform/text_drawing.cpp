@@ -138,9 +138,12 @@ ShapedLine* keptLine(const DrawContext& dc, std::string_view utf8, const QString
     ShapedLineCache& cache = shapedLines();
     if (!cache.enabled || utf8.size() > kLongestShapedText)
         return nullptr;
-    // Under a turn or a scale the toolkit may draw the letters as outlines: drawn afresh.
+    // Under a scale or an odd turn the toolkit may draw the letters as outlines: drawn afresh.
+    // Quarter turns (the labels of vertical tabs) keep their glyphs as plain lines do.
     const Transform t = dc.transform();
-    if (t.m11 != 1 || t.m22 != 1 || t.m12 != 0 || t.m21 != 0 || t.dx != static_cast<int>(t.dx) || t.dy != static_cast<int>(t.dy))
+    const bool upright = t.m11 == 1 && t.m22 == 1 && t.m12 == 0 && t.m21 == 0;
+    const bool quarterTurn = t.m11 == 0 && t.m22 == 0 && std::abs(t.m12) == 1 && t.m21 == -t.m12;
+    if ((!upright && !quarterTurn) || t.dx != static_cast<int>(t.dx) || t.dy != static_cast<int>(t.dy))
         return nullptr;
     Font font = dc.font();
     if (font.isNull())

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,40 @@ TEST(CombatPhase, ASideWithoutOrdersEndsOrAComputerSideSpendsARound)
         EXPECT_TRUE(headlessHost().notices.empty());
     }
     computerSides = 2;
+}
+
+TEST(CombatPhase, ASidePlansAttacksOnlyWhileOneOfItsUnitsHoldsAnAttackStatus)
+{
+    struct Case {
+        const char* name;
+        int status;
+        int previous;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"attack", kStatusAttack, kStatusDefending, true},
+        {"limited attack", kStatusLimitedAttack, kStatusDefending, true},
+        {"nuclear attack", kStatusNuclearAttack, kStatusDefending, true},
+        {"bridge attack", kStatusBridgeAttack, kStatusDefending, true},
+        {"airfield attack", kStatusAirfieldAttack, kStatusDefending, true},
+        {"port attack", kStatusPortAttack, kStatusDefending, true},
+        {"defending", kStatusDefending, kStatusDefending, false},
+        {"moving", kStatusMoving, kStatusDefending, false},
+        {"reorganizing", kStatusReorganizing, kStatusDefending, false},
+        {"attacked before, defending now", kStatusDefending, kStatusAttack, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFront front;
+        front.unit(0, 9, 4);
+        CUnitType* u = front.unit(1, 10, 4);
+        BattleFront::attack(u, 9, 4, c.status);
+        u->status = static_cast<std::uint32_t>(c.previous) << 16 | static_cast<std::uint32_t>(c.status);
+        EXPECT_EQ(sideHasPlannedAttacks(1), c.planned);
+        EXPECT_FALSE(sideHasPlannedAttacks(0));
+        EXPECT_FALSE(sideHasPlannedAttacks(2));
+        EXPECT_FALSE(sideHasPlannedAttacks(-1));
+    }
 }
 
 TEST(CombatPhase, TheMedianEndChargesTheTurnAndLongBattlesKeepTheirHexesBusy)

@@ -29,6 +29,7 @@ struct LineCase {
     std::optional<Rect> dcClip;    // the context's clip
     Point at;
     Point offset;                  // a translation of the world
+    double turn = 0;               // degrees the world is turned by, after the translation
 };
 
 constexpr ColorRef kInk = rgb(250, 240, 30);
@@ -53,7 +54,9 @@ Surface drawLineCase(const LineCase& c, const Font& font)
     dc.setBackgroundMode(c.mode);
     if (c.dcClip)
         dc.setClipRect(*c.dcClip);
-    if (c.offset != Point{0, 0})
+    if (c.turn != 0)
+        dc.setTransform(Transform::rotation(c.turn).then(Transform::translation(c.offset.x, c.offset.y)));
+    else if (c.offset != Point{0, 0})
         dc.setTransform(Transform::translation(c.offset.x, c.offset.y));
     if (c.clipBox)
         dc.textOutClipped(c.at.x, c.at.y, c.text, *c.clipBox);
@@ -130,6 +133,15 @@ TEST_F(TextDrawing, KeptLinesDrawTheSamePixelsAsLinesDrawnAfresh)
          {37, 19}},
         {"translated and clipped", sans, 0, "Speed 55 km/wk", kInk, BackgroundMode::Transparent, {},
          Rect{0, 0, 90, 80}, {4, 4}, {50, 30}},
+        {"turned up as a tab label", bold, 0, "Reports", kInk, BackgroundMode::Transparent, {}, {}, {0, 0},
+         {20, 70}, -90},
+        {"turned down", serif, 0, "AVATAR Wo", rgb(0, 0, 0), BackgroundMode::Transparent, {}, {}, {3, 0}, {60, 2},
+         90},
+        {"turned up, opaque and clipped", sans, 1, "Map display", kInk, BackgroundMode::Opaque,
+         Rect{0, 10, 60, 50}, {}, {0, 0}, {30, 75}, -90},
+        {"turned half way round", italic, 0, "Units", kInk, BackgroundMode::Transparent, {}, {}, {0, 0}, {120, 40},
+         180},
+        {"turned at an angle", sans, 0, "Slanted", kInk, BackgroundMode::Transparent, {}, {}, {0, 0}, {60, 60}, -30},
         {"spaces only", sans, 0, "    ", kInk, BackgroundMode::Opaque, {}, {}, {4, 4}, {}},
         {"tab and line break", sans, 0, "a\tb\nc", kInk, BackgroundMode::Transparent, {}, {}, {4, 4}, {}},
         {"right to left", serif, 0, "abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12", kInk, BackgroundMode::Transparent, {}, {},
@@ -159,6 +171,7 @@ TEST_F(TextDrawing, OnlyLeftToRightLinesWithoutControlsAreKept)
     const struct {
         const char* text;
         bool kept;
+        double turn = 0;
     } cases[] = {
         {"Anti Personnel Strength", true},
         {"\xC3\x89t\xC3\xA9", true},
@@ -167,6 +180,10 @@ TEST_F(TextDrawing, OnlyLeftToRightLinesWithoutControlsAreKept)
         {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", false},
         {"12 \xD8\xB3", false},
         {"\xE2\x80\x8F" "abc", false},
+        {"Turned up", true, -90},
+        {"Turned down", true, 90},
+        {"Upside down", false, 180},
+        {"Slanted", false, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -175,6 +192,8 @@ TEST_F(TextDrawing, OnlyLeftToRightLinesWithoutControlsAreKept)
         Surface s(100, 20);
         DrawContext dc(&s);
         dc.selectFont(font);
+        if (c.turn != 0)
+            dc.setTransform(Transform::rotation(c.turn).then(Transform::translation(50, 10)));
         dc.textOut(0, 0, c.text);
         EXPECT_EQ(shapedLinesKept(), c.kept ? 1u : 0u);
     }
