@@ -477,8 +477,23 @@ int objectiveIndexAt(const FormationRecord* formation, int column, int row, int 
     const int track = forceVariables.currentTrack[force];
     if (track < 0 || track >= kObjectiveTracks)
         return kNoObjective;
+    // Most tracks do not hold the hex: the whole track is compared first without a branch per
+    // point, as one 8-byte word per point (column and row side by side).
+    const Objective (&points)[kObjectivesPerTrack] = formation->objectives[track];
+    static_assert(offsetof(Objective, column) == 0 && offsetof(Objective, row) == sizeof(std::int32_t));
+    const Objective wanted{column, row, 0};
+    std::uint64_t key = 0;
+    std::memcpy(&key, &wanted, sizeof key);
+    bool any = false;
+    for (const Objective& objective : points) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &objective, sizeof word);
+        any |= word == key;
+    }
+    if (!any)
+        return kNoObjective;
     for (int k = kObjectivesPerTrack - 1; k >= 0; --k) {
-        const Objective& objective = formation->objectives[track][k];
+        const Objective& objective = points[k];
         if (objective.column == column && objective.row == row)
             return k;
     }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -186,6 +185,11 @@ int removeStrangersFromStacks()
 {
     int removed = 0;
     for (int c = kLargestMapIndex; c >= 0; --c) {
+        // Heads naming no record of the table end the walk at once: only kNoUnit is skipped here,
+        // the other values are walked as before.
+        if (stackHeadColumnEmpty(c)) {
+            continue;
+        }
         for (int r = kLargestMapIndex; r >= 0; --r) {
             std::int16_t& head = hexUnitHead[hexIndex(c, r)];
             CUnitType* above = nullptr;
@@ -216,6 +220,33 @@ int removeStrangersFromStacks()
 }
 
 }  // namespace
+
+bool stackHeadColumnEmpty(int column, int rows)
+{
+    if (column < 0 || column >= kMapSize) {
+        return true;
+    }
+    rows = std::clamp(rows, 0, kMapSize);
+    const std::int16_t* heads = &hexUnitHead[hexIndex(column, 0)];
+    // Blocks without a branch per head, so that the compiler can compare many heads at once.
+    constexpr int kBlock = 64;
+    int r = 0;
+    for (; r + kBlock <= rows; r += kBlock) {
+        int differs = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            differs |= heads[r + i] ^ kNoUnit;
+        }
+        if (differs != 0) {
+            return false;
+        }
+    }
+    for (; r < rows; ++r) {
+        if (heads[r] != kNoUnit) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool checkUnitLinks(CUnitType* unit)
 {
@@ -271,8 +302,10 @@ int repairHexStacks(bool debugLog)
             break;
         }
     }
+    // Records off the map are passed over here: the check answers false for them, and most of
+    // the table is such records.
     for (int i = 0; i < kUnitCount; ++i) {
-        if (checkUnitLinks(&unitTable[i])) {
+        if (isPlaced(i) && checkUnitLinks(&unitTable[i])) {
             ++corrected;
         }
     }
@@ -332,11 +365,9 @@ void repairUnitLocations(const int (&usedUnits)[2], bool debugLog, MapExtent hea
     const Placement placed(usedUnits);
     const int headColumns = std::clamp(headsWritten.columns, 0, kMapSize);
     const int headRows = std::clamp(headsWritten.rows, 0, kMapSize);
-    // 1. Heads that name a unit standing elsewhere. Columns of empty hexes are passed over whole:
-    // a map of any size is held in a 700 x 700 grid.
-    static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
+    // 1. Heads that name a unit standing elsewhere. Columns of empty hexes are passed over whole.
     for (int c = headColumns - 1; c >= 0; --c) {
-        if (std::memcmp(&hexUnitHead[hexIndex(c, 0)], emptyColumn.data(), sizeof(std::int16_t) * headRows) == 0) {
+        if (stackHeadColumnEmpty(c, headRows)) {
             continue;
         }
         for (int r = headRows - 1; r >= 0; --r) {

@@ -23,6 +23,11 @@ void repairUnitLocations(const int (&usedUnits)[2], bool debugLog = false,
 // in an alert. Answers the number of corrections (removals and true link checks).
 int repairHexStacks(bool debugLog = false);
 
+// Whether the first `rows` stack heads of the column all name no unit (kNoUnit exactly): a map
+// of any size is held in a 700 x 700 grid, so the walks over every head pass such columns over
+// whole. A column outside the grid counts as empty.
+bool stackHeadColumnEmpty(int column, int rows = kMapSize);
+
 // Checks the links below one placed unit; true when it corrected something, or when the walk
 // found more than ten units in the hex. A call made while another check runs (an alert may let
 // other code run) answers false and changes nothing.

@@ -9,12 +9,11 @@
 #include "model/hex_stacks.h"
 #include "model/play_state.h"
 #include "model/program_state.h"
+#include "model/stack_repair.h"
 #include "model/unit_classes.h"
 #include "model/unit_table.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 void pickUpUnit(CUnitType* unit, bool onMapOnly, bool markOnly, bool checkStack)
 {
@@ -85,9 +84,8 @@ void clearForceDeployment(int force, bool pickUp, ForceRecordsUsed used)
     }
     // An empty head names the null unit, of neither force: columns without a stack are passed
     // over whole, since a map of any size is held in a 700 x 700 grid.
-    static const std::vector<std::int16_t> emptyColumn(kMapSize, static_cast<std::int16_t>(kNoUnit));
     for (int column = 0; column <= kLargestMapIndex; ++column) {
-        if (std::memcmp(&hexUnitHead[hexIndex(column, 0)], emptyColumn.data(), sizeof(std::int16_t) * kMapSize) == 0)
+        if (stackHeadColumnEmpty(column))
             continue;
         for (int row = 0; row <= kLargestMapIndex; ++row) {
             std::int16_t& head = hexUnitHead[hexIndex(column, row)];

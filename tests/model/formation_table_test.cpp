@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "model/play_state.h"
@@ -139,6 +140,61 @@ TEST(Formation, ObjectiveLookupTakesTheHighestIndexOfTheCurrentTrack)
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), 40);
     forceVariables.currentTrack[1] = 77;  // a track number read from a file
     EXPECT_EQ(objectiveIndexAt(formation, 5, 6, 1), kNoObjective);
+}
+
+// The whole-track compare before the walk against the plain walk point by point: points at
+// each end of the track and of the table, near misses in one field, and values of the blank point.
+int plainObjectiveIndexAt(const FormationRecord* formation, int column, int row, int track)
+{
+    for (int k = kObjectivesPerTrack - 1; k >= 0; --k)
+        if (formation->objectives[track][k].column == column && formation->objectives[track][k].row == row)
+            return k;
+    return kNoObjective;
+}
+
+TEST(Formation, ObjectiveLookupAnswersAsThePlainWalk)
+{
+    struct Case {
+        const char* what;
+        int force;
+        int formation;
+        std::vector<std::pair<int, Objective>> points;  // slot, point
+        int column;
+        int row;
+        int expected;
+    };
+    const Case cases[] = {
+        {"none", 0, 0, {}, 5, 6, kNoObjective},
+        {"first slot", 0, 0, {{0, {5, 6, 1}}}, 5, 6, 0},
+        {"last slot", 0, 0, {{98, {5, 6, 1}}}, 5, 6, 98},
+        {"the higher of two", 1, 3, {{7, {5, 6, 1}}, {60, {5, 6, 2}}}, 5, 6, 60},
+        {"column only", 0, 0, {{10, {5, 7, 6}}}, 5, 6, kNoObjective},
+        {"row only", 0, 0, {{10, {4, 6, 5}}}, 5, 6, kNoObjective},
+        {"row and value look like the hex", 0, 0, {{10, {1, 5, 6}}}, 5, 6, kNoObjective},
+        {"value and the next column look like the hex", 0, 0, {{10, {1, 2, 5}}, {11, {6, 3, 0}}}, 5, 6,
+         kNoObjective},
+        {"last formation of force 0", 0, kFormationsPerForce - 1, {{50, {5, 6, 0}}}, 5, 6, 50},
+        {"formation 1999 of force 1", 1, 1999, {{98, {5, 6, 0}}}, 5, 6, 98},
+        {"negative place", 1, 1999, {{3, {-1, -2, 0}}}, -1, -2, 3},
+        {"the blank point itself", 0, 0, {}, kOffMap, kOffMap, kObjectivesPerTrack - 1},
+        {"the row of the blank point", 0, 0, {}, 5, kOffMap, kNoObjective},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioBuilder builder;
+        forceVariables.currentTrack[c.force] = 3;
+        FormationRecord* formation = formationAt(c.force, c.formation);
+        ASSERT_NE(formation, nullptr);
+        for (const auto& [slot, point] : c.points)
+            formation->objectives[3][slot] = point;
+        EXPECT_EQ(objectiveIndexAt(formation, c.column, c.row, c.force), c.expected);
+        EXPECT_EQ(objectiveIndexAt(formation, c.column, c.row, c.force),
+                  plainObjectiveIndexAt(formation, c.column, c.row, 3));
+        forceVariables.currentTrack[c.force] = 2;  // another track holds none of them
+        EXPECT_EQ(objectiveIndexAt(formation, c.column, c.row, c.force),
+                  plainObjectiveIndexAt(formation, c.column, c.row, 2));
+        forceVariables.currentTrack[c.force] = 0;
+    }
 }
 
 // The track look reads the columns four points at a time: one point set at each place of the

@@ -409,3 +409,211 @@ TEST(StackRepair, RepairWithinUsedRecordsAndWrittenHeadsEqualsTheWholeRepair)
         EXPECT_TRUE(whole.changed) << "the case repairs nothing";
     }
 }
+
+namespace {
+
+namespace reference {
+
+// The editors' repair as it was before empty columns were passed over: every head of the grid
+// walked, then every record's links checked. Kept to compare results on hostile layouts.
+CUnitType* linked(int index)
+{
+    return index >= 0 && index < kUnitCount ? &unitTable[index] : nullptr;
+}
+
+void takeOff(CUnitType* unit)
+{
+    unit->column = kOffMap;
+    unit->next = kNoUnit;
+    if (unitStatus(unit) != kStatusNotDeployed) {
+        replaceUnitStatus(unit, kStatusNotDeployed);
+    }
+}
+
+int removeStrangers()
+{
+    int removed = 0;
+    for (int c = kLargestMapIndex; c >= 0; --c) {
+        for (int r = kLargestMapIndex; r >= 0; --r) {
+            std::int16_t& head = hexUnitHead[hexIndex(c, r)];
+            CUnitType* above = nullptr;
+            CUnitType* unit = linked(head);
+            for (int depth = 0; depth < 10 && unit != nullptr && unitHasEquipment(unit); ++depth) {
+                if (unit->column == c && unit->row == r) {
+                    above = unit;
+                    unit = linked(unit->next);
+                    continue;
+                }
+                ++removed;
+                if (above == nullptr) {
+                    CUnitType* below = linked(unit->next);
+                    head = static_cast<std::int16_t>(
+                        below != nullptr && below != unit && unitHasEquipment(below) ? unit->next : kNoUnit);
+                    takeOff(unit);
+                    break;
+                }
+                above->next = unit->next == getUnitIndex(unit) ? kNoUnit : unit->next;
+                takeOff(unit);
+                unit = linked(above->next);
+            }
+        }
+    }
+    return removed;
+}
+
+int repairHexStacks()
+{
+    int corrected = 0;
+    for (int pass = 0; pass <= kUnitCount; ++pass) {
+        const int removed = removeStrangers();
+        corrected += removed;
+        if (removed == 0) {
+            break;
+        }
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        if (checkUnitLinks(&unitTable[i])) {
+            ++corrected;
+        }
+    }
+    return corrected;
+}
+
+}  // namespace reference
+
+struct RepairOutcome {
+    int corrected = 0;
+    std::vector<std::int16_t> heads;
+    std::vector<std::array<int, 3>> units;  // column, row, next of every record
+    bool operator==(const RepairOutcome&) const = default;
+};
+
+RepairOutcome outcomeOf(int corrected)
+{
+    RepairOutcome outcome{corrected, std::vector<std::int16_t>(std::begin(hexUnitHead), std::end(hexUnitHead)), {}};
+    for (const CUnitType& unit : unitTable) {
+        outcome.units.push_back({unit.column, unit.row, unit.next});
+    }
+    return outcome;
+}
+
+TEST_F(EditorStackRepair, PassingEmptyColumnsOverChangesNoResult)
+{
+    struct Case {
+        const char* name;
+        void (*layout)(zarvonne::test::ScenarioBuilder& builder);
+    };
+    const Case cases[] = {
+        {"head outside the map bounds, last hex of the grid",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* a = b.addUnit(0, 3, 3);
+             hexUnitHead[hexIndex(kLargestMapIndex, kLargestMapIndex)] = static_cast<std::int16_t>(getUnitIndex(a));
+         }},
+        {"head outside the map bounds, first row of the last column",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* a = b.addUnit(1, 4, 4);
+             hexUnitHead[hexIndex(kLargestMapIndex, 0)] = static_cast<std::int16_t>(getUnitIndex(a));
+         }},
+        {"head at the end of a block of rows",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* a = b.addUnit(0, 2, 2);
+             hexUnitHead[hexIndex(300, 639)] = static_cast<std::int16_t>(getUnitIndex(a));
+         }},
+        {"head at the start of the last rows",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* a = b.addUnit(0, 2, 2);
+             hexUnitHead[hexIndex(0, 640)] = static_cast<std::int16_t>(getUnitIndex(a));
+         }},
+        {"stranger deep in a stack",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* deep = nullptr;
+             for (int i = 0; i < 8; ++i) {
+                 deep = b.addUnit(0, 6, 6);
+             }
+             deep->column = 7;
+         }},
+        {"stranger deep in a stack linking to itself",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* deep = nullptr;
+             for (int i = 0; i < 6; ++i) {
+                 deep = b.addUnit(0, 6, 6);
+             }
+             deep->column = 9;
+             deep->next = getUnitIndex(deep);
+         }},
+        {"unit linking to itself",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             CUnitType* a = b.addUnit(1, 5, 5);
+             a->next = getUnitIndex(a);
+         }},
+        {"heads naming no record, near the empty value",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             b.addUnit(0, 1, 1);
+             hexUnitHead[hexIndex(10, 10)] = -1;
+             hexUnitHead[hexIndex(11, 699)] = kNoUnit + 1;
+             hexUnitHead[hexIndex(12, 64)] = static_cast<std::int16_t>(kNoUnit - 1);  // the last record
+         }},
+        {"head naming a unit of the other force's end of the table",
+         [](zarvonne::test::ScenarioBuilder& b) {
+             b.addUnit(0, 1, 1);
+             CUnitType* last = &unitTable[kUnitCount - 1];
+             last->column = 1;
+             last->row = 1;
+             hexUnitHead[hexIndex(650, 650)] = static_cast<std::int16_t>(kUnitCount - 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zarvonne::test::ScenarioBuilder fresh;
+        c.layout(fresh);
+        programState = kStateDeploymentEditor;  // a fresh scenario leaves the editors
+        const std::vector<std::int16_t> heads(std::begin(hexUnitHead), std::end(hexUnitHead));
+        const std::vector<CUnitType> units(std::begin(unitTable), std::end(unitTable));
+        const RepairOutcome expected = outcomeOf(reference::repairHexStacks());
+        std::copy(heads.begin(), heads.end(), std::begin(hexUnitHead));
+        std::copy(units.begin(), units.end(), std::begin(unitTable));
+        const RepairOutcome actual = outcomeOf(repairHexStacks());
+        EXPECT_EQ(actual.corrected, expected.corrected);
+        EXPECT_TRUE(actual.heads == expected.heads);
+        for (std::size_t i = 0; i < actual.units.size(); ++i) {
+            EXPECT_EQ(actual.units[i], expected.units[i]) << "unit " << i;
+        }
+    }
+}
+
+TEST(StackHeadColumn, EmptyOnlyWhenEveryHeadWithinTheRowsNamesNoUnit)
+{
+    struct Case {
+        int column;
+        int row;  // -1: no head set
+        int value;
+        int rows;
+        bool empty;
+    };
+    const Case cases[] = {
+        {5, -1, 0, kMapSize, true},
+        {5, 0, 0, kMapSize, false},
+        {5, 63, -1, kMapSize, false},
+        {5, 64, kNoUnit + 1, kMapSize, false},
+        {5, 639, kNoUnit - 1, kMapSize, false},
+        {5, 640, -20000, kMapSize, false},
+        {kLargestMapIndex, kLargestMapIndex, 7, kMapSize, false},
+        {kLargestMapIndex, kLargestMapIndex, 7, kLargestMapIndex, true},  // past the rows asked for
+        {0, 100, 7, 101, false},
+        {0, 100, 7, 100, true},
+        {0, 0, 7, 0, true},
+        {-1, -1, 0, kMapSize, true},
+        {kMapSize, -1, 0, kMapSize, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column << "," << c.row << " = " << c.value << " rows " << c.rows);
+        std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+        if (c.row >= 0) {
+            hexUnitHead[hexIndex(c.column, c.row)] = static_cast<std::int16_t>(c.value);
+        }
+        EXPECT_EQ(stackHeadColumnEmpty(c.column, c.rows), c.empty);
+    }
+    std::fill(std::begin(hexUnitHead), std::end(hexUnitHead), static_cast<std::int16_t>(kNoUnit));
+}
+
+}  // namespace
