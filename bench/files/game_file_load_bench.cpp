@@ -22,6 +22,7 @@
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
+#include "support/gunzip_floor.h"
 
 namespace {
 
@@ -101,21 +102,6 @@ void BM_LoadMaximalScenario_Plain(benchmark::State& state)
     loadScenario(state, true);
 }
 BENCHMARK(BM_LoadMaximalScenario_Plain)->Unit(benchmark::kMillisecond);
-
-void gunzipEach(benchmark::State& state, const fs::path& path)
-{
-    std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        gzFile in = gzopen(path.c_str(), "rb");
-        std::size_t total = 0;
-        int got = 0;
-        while ((got = gzread(in, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-            total += static_cast<std::size_t>(got);
-        }
-        gzclose(in);
-        benchmark::DoNotOptimize(total);
-    }
-}
 
 // The reference: the same gzip file decompressed into a buffer, nothing else.
 void BM_GunzipSameFile(benchmark::State& state)

@@ -15,6 +15,7 @@
 #include "base/game_host.h"
 #include "model/hex_map.h"
 #include "model/unit_table.h"
+#include "support/gunzip_floor.h"
 
 namespace {
 
@@ -85,18 +86,7 @@ BENCHMARK(BM_ReadMapSideFile)->Arg(0)->Arg(1)->ArgNames({"plain"})->Unit(benchma
 // The floor: the gzip file of each kind decompressed into a small buffer, nothing else.
 void BM_GunzipSideFileFloor(benchmark::State& state)
 {
-    const fs::path& path = fileOf(state.range(0) == 0 ? kOob : kMap, false);
-    std::vector<char> buffer(1 << 16);
-    for (auto _ : state) {
-        gzFile in = gzopen(path.c_str(), "rb");
-        std::size_t total = 0;
-        int got = 0;
-        while ((got = gzread(in, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-            total += static_cast<std::size_t>(got);
-        }
-        gzclose(in);
-        benchmark::DoNotOptimize(total);
-    }
+    gunzipEach(state, fileOf(state.range(0) == 0 ? kOob : kMap, false));
 }
 BENCHMARK(BM_GunzipSideFileFloor)->Arg(0)->Arg(1)->ArgNames({"map"})->Unit(benchmark::kMillisecond);
 
