@@ -113,10 +113,13 @@ void composeMapAndDialogs()
 {
     compositionPending = kNothingWaits;
     partsComposedSinceWhole = false;
-    if (isMapState() && screenBufferDc != nullptr) {
-        blitMapView(*screenBufferDc);
-        drawMapEdgeArrows(*screenBufferDc, platform::Rect::fromSize(0, 0, screenSize.width, screenSize.height));
-    }
+    // Under a dialog's picture the map view would only be painted over.
+    const platform::Surface* buffer = surfaceOf(screenBufferDc);
+    if (isMapState() && buffer != nullptr)
+        for (const platform::Rect& part : shell_hook::uncoveredParts(buffer->bounds())) {
+            blitMapView(*screenBufferDc, part);
+            drawMapEdgeArrows(*screenBufferDc, part.intersected(screenRect()));
+        }
     shell_hook::presentDialogPictures();
 }
 

@@ -39,8 +39,8 @@ struct ShellHooks {
     std::function<void()> refreshTopDialog;
     std::function<void()> presentDialogPictures;
     std::function<void(int x, int y, int width, int height)> presentDialogPicturesWithin;
-    // The parts of the rectangle where what lies beneath the dialogs still shows: all of it,
-    // or only the rounded corners of a dialog whose picture covers the rest.
+    // The parts of the rectangle where what lies beneath the dialogs still shows: all of it, or
+    // all but the picture of a dialog that meets it, the picture's rounded corners left in.
     std::function<std::vector<platform::Rect>(const platform::Rect& r)> uncoveredParts;
     // The dialog picture laid last over the rectangle, when it fills the rectangle whole and
     // nothing else is drawn over it there.

@@ -176,12 +176,22 @@ struct Tile {
 
 // The ground of the whole view as the tiles gave it last: while the view shows the same map
 // pixels and no tile was drawn since, a full pass copies it in one piece instead of tile by tile.
-struct ComposedGround {
-    platform::Surface pixels;
+// Where a whole pass put the ground, and from which tiles.
+struct GroundPlace {
     platform::Rect area;  // in the map buffer
     int dx = 0, dy = 0;   // map pixels to the buffer
     std::size_t drawnAt = 0;
+    bool operator==(const GroundPlace&) const = default;
+};
+
+struct ComposedGround {
+    platform::Surface pixels;
+    GroundPlace place;
     bool valid = false;
+    // The last whole pass, composed or not: the ground is kept composed only when a second one
+    // comes to the same place, so a view that moves on each pass copies its ground once, not twice.
+    GroundPlace lastWhole;
+    bool lastWholeKnown = false;
 };
 
 struct Tiles {
@@ -420,7 +430,8 @@ void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within
         t.held.erase(std::min_element(t.held.begin(), t.held.end(),
                                       [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; }));
     ++t.clock;
-    // The whole view keeps its composed ground; a part (a scroll band, a hex) copies the tiles.
+    // The whole view keeps its composed ground once drawn twice in one place; a part (a scroll band,
+    // a hex) copies the tiles.
     const bool whole = area == platform::Rect::fromSize(mapBufferRect.x, mapBufferRect.y, mapBufferRect.width,
                                                         mapBufferRect.height);
     ComposedGround& composed = t.composed;
@@ -457,17 +468,21 @@ void drawGroundFromTiles(platform::DrawContext& dc, const platform::Rect& within
         copyTiles(dc, dx, dy);
         return;
     }
-    if (!composed.valid || composed.area != area || composed.dx != dx || composed.dy != dy ||
-        composed.drawnAt != t.drawn) {
+    const GroundPlace place{area, dx, dy, t.drawn};
+    if (!composed.valid || !(composed.place == place)) {
+        const bool again = composed.lastWholeKnown && composed.lastWhole == place;
+        composed.lastWhole = place;
+        composed.lastWholeKnown = true;
+        if (!again) {
+            copyTiles(dc, dx, dy);
+            return;
+        }
         if (composed.pixels.isNull() || composed.pixels.width() != area.width() ||
             composed.pixels.height() != area.height())
             composed.pixels = platform::Surface(area.width(), area.height());
         platform::DrawContext into(&composed.pixels);
         copyTiles(into, -left, -top);
-        composed.area = area;
-        composed.dx = dx;
-        composed.dy = dy;
-        composed.drawnAt = t.drawn;
+        composed.place = place;
         composed.valid = true;
     }
     platform::DrawContext source(&composed.pixels);

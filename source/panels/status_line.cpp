@@ -88,7 +88,9 @@ void refreshPanelIfDirty(MapPanelStatusLine& panel)
     if (!panel.dirty)
         return;
     panel.RefreshDialog();
-    repaintAllPanels();
+    // The refresh showed the panel's rectangle (and marked where it stood, had it moved): the
+    // frame asked for copies that rectangle, not the whole screen.
+    requestPresentOf(panel.screenX, panel.screenY, panel.width, panel.height);
 }
 
 // The panel update of a setter: `line1` and `line2` when given, then the refresh.

@@ -26,8 +26,8 @@ void presentDialogPictures();
 // The same for the dialogs whose picture meets the rectangle (and those without a size, whose
 // drawing cannot be placed), map-side panels first.
 void presentDialogPicturesWithin(int x, int y, int width, int height);
-// The parts of `r` where what lies beneath the dialogs shows: `r` itself, or only the corners
-// (within `r`) of a visible dialog whose picture covers the rest of it.
+// The parts of `r` where what lies beneath the dialogs shows: `r` itself, or `r` without the
+// picture of a visible dialog that meets it, the picture's corners (within `r`) left in.
 std::vector<platform::Rect> uncoveredParts(const platform::Rect& r);
 // The picture of the dialog laid last over `r` (in the order the compositions lay them), when that
 // picture alone is what a composition shows within `r`.

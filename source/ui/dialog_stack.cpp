@@ -432,9 +432,28 @@ void presentDialogPictures()
 
 std::vector<platform::Rect> uncoveredParts(const platform::Rect& r)
 {
-    for (const auto& d : stackSnapshot())
-        if (d != nullptr && d->visible && d->pictureCoversBesideCorners(r))
-            return d->cornersWithin(r);
+    // One dialog's picture is enough: every composition draws it over whatever lies beneath.
+    for (const auto& d : stackSnapshot()) {
+        if (d == nullptr || !d->visible)
+            continue;
+        const platform::Rect cut = platform::Rect::fromSize(d->screenX, d->screenY, d->width, d->height).intersected(r);
+        if (cut.isEmpty() || !d->pictureCoversBesideCorners(cut))
+            continue;
+        // The bands above and below the picture, the pieces left and right of it, then its corners.
+        const platform::Rect around[] = {
+            {r.left, r.top, r.right, cut.top},
+            {r.left, cut.bottom, r.right, r.bottom},
+            {r.left, cut.top, cut.left, cut.bottom},
+            {cut.right, cut.top, r.right, cut.bottom},
+        };
+        std::vector<platform::Rect> parts;
+        for (const platform::Rect& band : around)
+            if (!band.isEmpty())
+                parts.push_back(band);
+        for (const platform::Rect& corner : d->cornersWithin(cut))
+            parts.push_back(corner);
+        return parts;
+    }
     return {r};
 }
 

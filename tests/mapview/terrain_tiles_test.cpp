@@ -97,10 +97,12 @@ protected:
         return drawn;
     }
 
-    // Draws from the tiles and leaves them held.
+    // Draws from the tiles and leaves them held, and the ground composed: a second pass in one
+    // place keeps it.
     static void warm()
     {
         setTerrainTilesOn(true);
+        frame(true);
         frame(true);
     }
 
@@ -133,9 +135,11 @@ TEST_F(TerrainTilesTest, SameFrameAsWithoutTiles_InEveryViewLookAndOrigin)
                                              std::to_string(origin.row);
                     const std::vector<platform::Pixel> direct = frame(false);
                     EXPECT_EQ(firstDifference(frame(true), direct), "") << what;
-                    // Drawn once more from the tiles now held: nothing is drawn again.
+                    // Drawn once more from the tiles now held: nothing is drawn again. The second
+                    // pass in one place composes the ground, the third copies what it composed.
                     const std::size_t before = terrainTilesDrawn();
                     EXPECT_EQ(firstDifference(frame(true), direct), "") << what << " held";
+                    EXPECT_EQ(firstDifference(frame(true), direct), "") << what << " composed";
                     EXPECT_EQ(terrainTilesDrawn(), before) << what;
                 }
         }

@@ -5,6 +5,7 @@
 
 #include "fonts/font_table.h"
 #include "fonts/game_font.h"
+#include "graphics/main_window_messages.h"
 #include "graphics/oem_glyphs.h"
 #include "options/picture_options.h"
 #include "graphics/screen_buffers.h"
@@ -22,6 +23,8 @@
 #include "support/active_window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zarvonne::test {
 namespace {
@@ -351,6 +354,34 @@ TEST_F(StatusLineTest, ThePanel_ShowsLine2AboveLine1_AndTakesOnlyChangedTexts)
     computerPlayerRunning = 1;
     panel->setStatusText2("while the computer plays");
     EXPECT_EQ(panel->line1Text, "stored low");
+}
+
+// A new text in the panel asks the next frame for the panel's rectangle alone: a dialog opening
+// over the map sets the lines, and a whole-window copy there would cost a full frame each time.
+TEST_F(StatusLineTest, ANewTextInThePanel_AsksForItsOwnRectangleOnly)
+{
+    auto panel = openVisiblePanel();
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> set;
+        int dirtyAfter;
+    } cases[] = {
+        {"both lines", [] { setStatusLines("one", "two"); }, kAreaDirty},
+        {"one line changed", [] { setStatusLines("three", "two"); }, kAreaDirty},
+        {"the same texts again", [] { setStatusLines("three", "two"); }, 0},
+    };
+    for (const auto& c : cases) {
+        platform::clearMessageQueue();
+        screenDirty = 0;
+        c.set();
+        EXPECT_EQ(screenDirty, c.dirtyAfter) << c.name;
+        platform::Message m;
+        EXPECT_EQ(platform::peekMessage(m, mainWindow, kMsgPresent, kMsgPresent, platform::PM_NOREMOVE),
+                  c.dirtyAfter != 0)
+            << c.name << ": waiting loops count on the frame asked for";
+    }
+    screenDirty = 0;
 }
 
 TEST_F(StatusLineTest, AHiddenPanel_IsPassedOver)

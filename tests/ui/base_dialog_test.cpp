@@ -13,6 +13,7 @@
 #include "platform/timers.h"
 #include "platform/pen_brush.h"
 #include "platform/surface.h"
+#include "ui/dialog_services.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,66 @@ TEST_F(DialogPresentTest, RoundedCornersShowWhatLiesBeneath)
     EXPECT_EQ(at(165, 165), face);
     EXPECT_EQ(at(100, 165), face) << "the middle of an edge is the dialog's";
     EXPECT_FALSE(screenDc_.hasClip()) << "the clip is removed again";
+}
+
+// What a composition copies of the map beneath a rectangle: every pixel outside the dialog's
+// picture, or in one of its corner squares, exactly once; none the picture paints over. A dialog
+// without a picture, or hidden, leaves the whole rectangle to the map.
+TEST_F(DialogPresentTest, TheMapBeneathIsCopiedOnlyWhereNoPictureLiesOverIt_ByRectangle)
+{
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;  // of the rectangle, on the 800 x 600 screen
+        bool drawn, visible;
+    };
+    // The dialog covers 100..229 both ways.
+    const Case cases[] = {
+        {"the whole screen", 0, 0, 800, 600, true, true},
+        {"the dialog's own rectangle", 100, 100, 230, 230, true, true},
+        {"inside, clear of the corners", 130, 130, 200, 200, true, true},
+        {"across the top left corner", 90, 95, 120, 110, true, true},
+        {"across the right edge", 200, 150, 260, 170, true, true},
+        {"over the bottom edge, wider than the dialog", 50, 220, 300, 260, true, true},
+        {"beside the dialog", 300, 100, 400, 200, true, true},
+        {"never drawn", 0, 0, 800, 600, false, true},
+        {"hidden", 0, 0, 800, 600, true, false},
+    };
+    for (const Case& c : cases) {
+        auto dialog = boxDialog(24, 100, 100);
+        stackUp(dialog);
+        dialog->moveRootTo(100, 100);
+        if (c.drawn) {
+            dialog->saveBackground();
+            paint(*dialog, platform::rgb(200, 10, 10));
+        }
+        dialog->visible = c.visible;
+        const platform::Rect whole = platform::Rect::fromSize(dialog->screenX, dialog->screenY, dialog->width,
+                                                              dialog->height);
+        ASSERT_EQ(whole, (platform::Rect{100, 100, 230, 230})) << c.name;
+        const std::vector<platform::Rect> corners = dialog->cornersWithin(whole);
+        ASSERT_EQ(corners.size(), 4U) << c.name;
+        const platform::Rect r{c.left, c.top, c.right, c.bottom};
+        const std::vector<platform::Rect> parts = uncoveredParts(r);
+        int wrong = 0;
+        std::string first;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const platform::Point p{x, y};
+                bool inCorner = false;
+                for (const platform::Rect& corner : corners)
+                    inCorner = inCorner || corner.contains(p);
+                const bool painted = c.drawn && c.visible && whole.contains(p) && !inCorner;
+                int copies = 0;
+                for (const platform::Rect& part : parts)
+                    copies += part.contains(p) ? 1 : 0;
+                if (copies != (painted ? 0 : 1) && wrong++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y) + " copied " + std::to_string(copies);
+            }
+        EXPECT_EQ(wrong, 0) << c.name << ": first at " << first;
+        for (const platform::Rect& part : parts)
+            EXPECT_EQ(part.intersected(r), part) << c.name << ": a part outside the rectangle";
+        closeAllDialogs();
+    }
 }
 
 TEST_F(DialogPresentTest, ModalDialogsAreComposedOverPanelsWhateverTheOrder)
