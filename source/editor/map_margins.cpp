@@ -28,7 +28,7 @@
 namespace {
 
 // From so many units on the map a shift counts the unit table's pages as written in one step.
-constexpr int kManyMovedUnits = 256;
+constexpr std::size_t kManyMovedUnits = 256;
 
 void notice(const char* text) { gameHost().showNotice("Notice", text, "Continue"); }
 
@@ -192,29 +192,28 @@ void shiftMap(int dx, int dy)
             place.column += dx;
             place.row += dy;
         }
-    // A full map moves most units: their pages count as written at once, not one fault each.
-    int firstMoved = kUnitCount;
-    int lastMoved = -1;
-    int moved = 0;
-    forEachEquippedUnit([&](int index, const CUnitType* unit) {
-        if (unit->column != kOffMap || unit->targetColumn != kOffMap) {
-            firstMoved = std::min(firstMoved, index);
-            lastMoved = index;
-            ++moved;
-        }
+    // One pass finds the units that move; a full map moves most of them, and then their pages
+    // count as written at once, not one fault each.
+    static std::vector<int> movedUnits;
+    movedUnits.clear();
+    forEachEquippedUnit([](int index, const CUnitType* unit) {
+        if (unit->column != kOffMap || unit->targetColumn != kOffMap)
+            movedUnits.push_back(index);
     });
-    if (moved >= kManyMovedUnits)
-        announceWholeTableWrite(&unitTable[firstMoved], sizeof(CUnitType) * static_cast<std::size_t>(lastMoved + 1 - firstMoved));
-    forEachEquippedUnit([dx, dy](int, CUnitType* unit) {
-        if (unit->column != kOffMap) {
-            unit->column += dx;
-            unit->row += dy;
+    if (movedUnits.size() >= kManyMovedUnits)
+        announceWholeTableWrite(&unitTable[movedUnits.front()],
+                                sizeof(CUnitType) * static_cast<std::size_t>(movedUnits.back() + 1 - movedUnits.front()));
+    for (const int index : movedUnits) {
+        CUnitType& unit = unitTable[index];
+        if (unit.column != kOffMap) {
+            unit.column += dx;
+            unit.row += dy;
         }
-        if (unit->targetColumn != kOffMap) {
-            unit->targetColumn += dx;
-            unit->targetRow += dy;
+        if (unit.targetColumn != kOffMap) {
+            unit.targetColumn += dx;
+            unit.targetRow += dy;
         }
-    });
+    }
     // Most tracks are empty: each is looked over first and written only when a point moves, so
     // that the formation table's pages stay unwritten for the undo. Where the undo knows a track
     // empty and unwritten since its snapshot, it is not read at all.
