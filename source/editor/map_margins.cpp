@@ -183,9 +183,40 @@ void shiftMap(int dx, int dy)
         std::fill(heads, heads + first, static_cast<std::int16_t>(kNoUnit));
         std::fill(heads + last + 1, heads + kMapSize, static_cast<std::int16_t>(kNoUnit));
     };
-    for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
-        moveColumn(c);
-        labelling.noteColumn(c);
+    // A shift sideways of a map of full height moves every row of the columns that keep content:
+    // they are one block, moved in one step at the speed of a plain copy, and the labels read the
+    // columns after it. Cleared columns need no reading.
+    if (dy == 0 && lastRow == kLargestMapIndex) {
+        const auto wholeColumns = [](int column) { return sizeof(TerrainTile) * static_cast<std::size_t>(hexIndex(column, 0)); };
+        const auto moveColumns = [&](int to, int from, int count) {
+            if (count <= 0)
+                return;
+            std::memmove(&terrainGrid[hexIndex(to, 0)], &terrainGrid[hexIndex(from, 0)], wholeColumns(count));
+            std::memmove(&hexUnitHead[hexIndex(to, 0)], &hexUnitHead[hexIndex(from, 0)],
+                         sizeof(std::int16_t) * static_cast<std::size_t>(hexIndex(count, 0)));
+        };
+        const auto clearColumns = [&](int from, int to) {
+            if (from >= to)
+                return;
+            std::memset(&terrainGrid[hexIndex(from, 0)], 0, wholeColumns(to - from));
+            std::fill(&hexUnitHead[hexIndex(from, 0)], &hexUnitHead[hexIndex(to, 0)], static_cast<std::int16_t>(kNoUnit));
+            for (int c = from; c < to; ++c)
+                labelling.noteClearedColumn(c);
+        };
+        if (clipping) {
+            // Columns beyond the bounds keep their content.
+            moveColumns(0, -dx, std::min(lastColumn + 1, kMapSize + dx));
+        } else {
+            const int count = std::min(lastColumn + 1, kMapSize - dx);
+            moveColumns(dx, 0, count);
+            clearColumns(0, dx);
+            clearColumns(dx + count, kMapSize);
+        }
+    } else {
+        for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
+            moveColumn(c);
+            labelling.noteColumn(c);
+        }
     }
     for (PlaceRecord& place : placeNames)
         if (place.column != kOffMap) {

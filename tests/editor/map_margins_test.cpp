@@ -321,6 +321,10 @@ TEST_F(MapMarginsTest, ShiftMap_MovesEveryHexAsTheHexByHexWalkDoes)
     };
     const Case cases[] = {
         {599, 699, 100, 0},  // a hundred columns on the left of a map short of the grid
+        // Sideways on maps of full height, where whole columns move: more columns than the grid
+        // keeps, the map ending before the last source column, clips to and past the least width.
+        {690, 699, 20, 0}, {300, 699, 50, 0},   {699, 699, -30, 0}, {400, 699, -10, 0},
+        {25, 699, -10, 0}, {699, 699, 0, 0},
         {59, 99, 10, 0},   {59, 99, 0, 10},  {59, 99, 6, 4},    {59, 99, -10, 0}, {59, 99, 0, -7},
         {59, 99, -6, -3},  {59, 99, 8, -5},  {59, 99, -4, 9},   {690, 695, 20, 10},
         {699, 699, -30, -40},
