@@ -29,6 +29,7 @@ namespace {
 
 // From so many units on the map a shift counts the unit table's pages as written in one step.
 constexpr std::size_t kManyMovedUnits = 256;
+constexpr int kUnitLookAhead = 8;
 
 void notice(const char* text) { gameHost().showNotice("Notice", text, "Continue"); }
 
@@ -227,10 +228,17 @@ void shiftMap(int dx, int dy)
     // count as written at once, not one fault each.
     static std::vector<int> movedUnits;
     movedUnits.clear();
-    forEachEquippedUnit([](int index, const CUnitType* unit) {
-        if (unit->column != kOffMap || unit->targetColumn != kOffMap)
-            movedUnits.push_back(index);
-    });
+    for (int i = 0; i < kUnitCount; ++i) {
+        // The records are 500 bytes apart, out of the cache after the grid: the places read are
+        // asked for a few records ahead.
+        if (i + kUnitLookAhead < kUnitCount) {
+            __builtin_prefetch(&unitTable[i + kUnitLookAhead].slots[0]);
+            __builtin_prefetch(&unitTable[i + kUnitLookAhead].column);
+        }
+        const CUnitType* unit = &unitTable[i];
+        if ((unit->column != kOffMap || unit->targetColumn != kOffMap) && unitHasEquipment(unit))
+            movedUnits.push_back(i);
+    }
     if (movedUnits.size() >= kManyMovedUnits)
         announceWholeTableWrite(&unitTable[movedUnits.front()],
                                 sizeof(CUnitType) * static_cast<std::size_t>(movedUnits.back() + 1 - movedUnits.front()));
