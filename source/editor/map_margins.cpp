@@ -28,7 +28,8 @@
 namespace {
 
 // From so many units on the map a shift counts the unit table's pages as written in one step.
-constexpr int kManyMovedUnits = 256;
+constexpr std::size_t kManyMovedUnits = 256;
+constexpr int kUnitLookAhead = 8;
 
 void notice(const char* text) { gameHost().showNotice("Notice", text, "Continue"); }
 
@@ -183,38 +184,75 @@ void shiftMap(int dx, int dy)
         std::fill(heads, heads + first, static_cast<std::int16_t>(kNoUnit));
         std::fill(heads + last + 1, heads + kMapSize, static_cast<std::int16_t>(kNoUnit));
     };
-    for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
-        moveColumn(c);
-        labelling.noteColumn(c);
+    // A shift sideways of a map of full height moves every row of the columns that keep content:
+    // they are one block, moved in one step at the speed of a plain copy, and the labels read the
+    // columns after it. Cleared columns need no reading.
+    if (dy == 0 && lastRow == kLargestMapIndex) {
+        const auto wholeColumns = [](int column) { return sizeof(TerrainTile) * static_cast<std::size_t>(hexIndex(column, 0)); };
+        const auto moveColumns = [&](int to, int from, int count) {
+            if (count <= 0)
+                return;
+            std::memmove(&terrainGrid[hexIndex(to, 0)], &terrainGrid[hexIndex(from, 0)], wholeColumns(count));
+            std::memmove(&hexUnitHead[hexIndex(to, 0)], &hexUnitHead[hexIndex(from, 0)],
+                         sizeof(std::int16_t) * static_cast<std::size_t>(hexIndex(count, 0)));
+        };
+        const auto clearColumns = [&](int from, int to) {
+            if (from >= to)
+                return;
+            std::memset(&terrainGrid[hexIndex(from, 0)], 0, wholeColumns(to - from));
+            std::fill(&hexUnitHead[hexIndex(from, 0)], &hexUnitHead[hexIndex(to, 0)], static_cast<std::int16_t>(kNoUnit));
+            for (int c = from; c < to; ++c)
+                labelling.noteClearedColumn(c);
+        };
+        if (clipping) {
+            // Columns beyond the bounds keep their content.
+            moveColumns(0, -dx, std::min(lastColumn + 1, kMapSize + dx));
+        } else {
+            const int count = std::min(lastColumn + 1, kMapSize - dx);
+            moveColumns(dx, 0, count);
+            clearColumns(0, dx);
+            clearColumns(dx + count, kMapSize);
+        }
+    } else {
+        for (int i = 0, c = firstColumn; i < kMapSize; ++i, c += columnStep) {
+            moveColumn(c);
+            labelling.noteColumn(c);
+        }
     }
     for (PlaceRecord& place : placeNames)
         if (place.column != kOffMap) {
             place.column += dx;
             place.row += dy;
         }
-    // A full map moves most units: their pages count as written at once, not one fault each.
-    int firstMoved = kUnitCount;
-    int lastMoved = -1;
-    int moved = 0;
-    forEachEquippedUnit([&](int index, const CUnitType* unit) {
-        if (unit->column != kOffMap || unit->targetColumn != kOffMap) {
-            firstMoved = std::min(firstMoved, index);
-            lastMoved = index;
-            ++moved;
+    // One pass finds the units that move; a full map moves most of them, and then their pages
+    // count as written at once, not one fault each.
+    static std::vector<int> movedUnits;
+    movedUnits.clear();
+    for (int i = 0; i < kUnitCount; ++i) {
+        // The records are 500 bytes apart, out of the cache after the grid: the places read are
+        // asked for a few records ahead.
+        if (i + kUnitLookAhead < kUnitCount) {
+            __builtin_prefetch(&unitTable[i + kUnitLookAhead].slots[0]);
+            __builtin_prefetch(&unitTable[i + kUnitLookAhead].column);
         }
-    });
-    if (moved >= kManyMovedUnits)
-        announceWholeTableWrite(&unitTable[firstMoved], sizeof(CUnitType) * static_cast<std::size_t>(lastMoved + 1 - firstMoved));
-    forEachEquippedUnit([dx, dy](int, CUnitType* unit) {
-        if (unit->column != kOffMap) {
-            unit->column += dx;
-            unit->row += dy;
+        const CUnitType* unit = &unitTable[i];
+        if ((unit->column != kOffMap || unit->targetColumn != kOffMap) && unitHasEquipment(unit))
+            movedUnits.push_back(i);
+    }
+    if (movedUnits.size() >= kManyMovedUnits)
+        announceWholeTableWrite(&unitTable[movedUnits.front()],
+                                sizeof(CUnitType) * static_cast<std::size_t>(movedUnits.back() + 1 - movedUnits.front()));
+    for (const int index : movedUnits) {
+        CUnitType& unit = unitTable[index];
+        if (unit.column != kOffMap) {
+            unit.column += dx;
+            unit.row += dy;
         }
-        if (unit->targetColumn != kOffMap) {
-            unit->targetColumn += dx;
-            unit->targetRow += dy;
+        if (unit.targetColumn != kOffMap) {
+            unit.targetColumn += dx;
+            unit.targetRow += dy;
         }
-    });
+    }
     // Most tracks are empty: each is looked over first and written only when a point moves, so
     // that the formation table's pages stay unwritten for the undo. Where the undo knows a track
     // empty and unwritten since its snapshot, it is not read at all.

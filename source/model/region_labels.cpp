@@ -470,6 +470,14 @@ void RegionLabelling::noteColumn(int column)
         labelledClasses[hexIndex(column, r)] = classOf(column, r, weather_);
 }
 
+void RegionLabelling::noteClearedColumn(int column)
+{
+    if (column < 0 || column >= columns_ || noted_[static_cast<std::size_t>(column)] || rows_ <= 0)
+        return;
+    noted_[static_cast<std::size_t>(column)] = true;
+    std::memset(&labelledClasses[hexIndex(column, 0)], classOf(column, 0, weather_), static_cast<std::size_t>(rows_));
+}
+
 void RegionLabelling::finish()
 {
     for (int c = 0; c < columns_; ++c)

@@ -38,6 +38,8 @@ class RegionLabelling {
 public:
     RegionLabelling();
     void noteColumn(int column);
+    // A column the caller has just cleared to zero bytes: every hex takes the class of its first.
+    void noteClearedColumn(int column);
     void finish();
 
 private:

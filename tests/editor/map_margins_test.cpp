@@ -171,6 +171,61 @@ TEST_F(MapMarginsTest, ShiftAfterASnapshot_MovesEveryObjectivePoint)
     setUndoWriteTracking(true);
 }
 
+// Every unit with equipment moves with the map, by its place and by its target, the first and the
+// last of the table among them; one without equipment, or with neither a place nor a target, keeps
+// its numbers. With a few units on the map and with enough that their pages count as written at
+// once; an undo then brings every unit back.
+TEST_F(MapMarginsTest, Shift_MovesEveryEquippedUnitAndTarget_AndUndoBringsThemBack)
+{
+    for (const int crowd : {3, 300}) {
+        SCOPED_TRACE(std::to_string(crowd) + " units on the map");
+        ScenarioBuilder builder{59, 99};
+        std::vector<CUnitType*> onMap;
+        for (int i = 0; i < crowd; ++i)
+            onMap.push_back(builder.addUnit(i % 2, i % 50, i % 90));
+        ASSERT_EQ(getUnitIndex(onMap.front()), 0);
+        CUnitType& last = unitTable[kUnitCount - 1];
+        ScenarioBuilder::giveSlots(&last, {{1, 5}});
+        last.targetColumn = 40;
+        last.targetRow = 41;
+        CUnitType* aiming = builder.addUnitOffMap(1);
+        aiming->targetColumn = 2;
+        aiming->targetRow = 3;
+        CUnitType* idle = builder.addUnitOffMap(0);
+        CUnitType* bare = builder.addUnit(0, 30, 31);
+        bare->targetColumn = 32;
+        bare->targetRow = 33;
+        ScenarioBuilder::giveSlots(bare, {});
+        const std::vector<CUnitType> before(std::begin(unitTable), std::end(unitTable));
+        saveUndoSnapshot();
+
+        shiftMap(6, 4);
+        struct Expected {
+            const CUnitType* unit;
+            int column;
+            int row;
+            int targetColumn;
+            int targetRow;
+        };
+        std::vector<Expected> expected{
+            {&last, kOffMap, kOffMap, 46, 45},
+            {aiming, kOffMap, kOffMap, 8, 7},
+            {idle, kOffMap, kOffMap, kOffMap, kOffMap},
+            {bare, 30, 31, 32, 33},
+        };
+        for (int i = 0; i < crowd; ++i)
+            expected.push_back({onMap[static_cast<std::size_t>(i)], i % 50 + 6, i % 90 + 4, kOffMap, kOffMap});
+        for (const Expected& e : expected) {
+            EXPECT_EQ(e.unit->column, e.column) << getUnitIndex(e.unit);
+            EXPECT_EQ(e.unit->row, e.row) << getUnitIndex(e.unit);
+            EXPECT_EQ(e.unit->targetColumn, e.targetColumn) << getUnitIndex(e.unit);
+            EXPECT_EQ(e.unit->targetRow, e.targetRow) << getUnitIndex(e.unit);
+        }
+        undoLastAction(false);
+        EXPECT_EQ(std::memcmp(unitTable, before.data(), sizeof unitTable), 0);
+    }
+}
+
 TEST_F(MapMarginsTest, ClipThenInsertOnTheRight_BringsTheColumnsBack_UnitsTakenOff)
 {
     Stocked s;
@@ -321,6 +376,10 @@ TEST_F(MapMarginsTest, ShiftMap_MovesEveryHexAsTheHexByHexWalkDoes)
     };
     const Case cases[] = {
         {599, 699, 100, 0},  // a hundred columns on the left of a map short of the grid
+        // Sideways on maps of full height, where whole columns move: more columns than the grid
+        // keeps, the map ending before the last source column, clips to and past the least width.
+        {690, 699, 20, 0}, {300, 699, 50, 0},   {699, 699, -30, 0}, {400, 699, -10, 0},
+        {25, 699, -10, 0}, {699, 699, 0, 0},
         {59, 99, 10, 0},   {59, 99, 0, 10},  {59, 99, 6, 4},    {59, 99, -10, 0}, {59, 99, 0, -7},
         {59, 99, -6, -3},  {59, 99, 8, -5},  {59, 99, -4, 9},   {690, 695, 20, 10},
         {699, 699, -30, -40},
