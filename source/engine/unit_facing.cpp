@@ -27,30 +27,34 @@ int nearestOverrunRing(int column, int row, int enemy, int limit)
     const int lastColumn = std::min(static_cast<int>(mapMaxColumn), kLargestMapIndex);
     const int lastRow = std::min(static_cast<int>(mapMaxRow), kLargestMapIndex);
     const CubeHex origin = toCube(column, row);
+    // No two hexes of the grid are further apart than this, whatever bounds were set.
+    limit = std::min(limit, 2 * kMapSize);
     int best = limit + 1;
-    for (int step = 0; step < best; ++step) {
-        if (column - step < 0 && column + step > lastColumn)
-            break;
-        for (const int c : {column - step, column + step}) {
-            if (c < 0 || c > lastColumn || (step == 0 && c != column - step))
+    const auto readColumn = [&](int c) {
+        if (c < 0 || c > lastColumn)
+            return;
+        // The hexes of this column nearer than the best: in cube terms |dx|, |dz| and |dx + dz|
+        // all within reach.
+        const int reach = best - 1;
+        const int dx = c - origin.x;
+        const int rowOfZ = (c + (c & 1)) / 2;
+        const int first = std::max(0, origin.z + std::max(-reach, -reach - dx) + rowOfZ);
+        const int last = std::min(lastRow, origin.z + std::min(reach, reach - dx) + rowOfZ);
+        const TerrainTile* tiles = &terrainGrid[hexIndex(c, 0)];
+        for (int r = first; r <= last; ++r) {
+            if (!isOverrunTarget(tiles[r], enemy))
                 continue;
-            // The hexes of this column within `reach` of the origin: in cube terms |dx|, |dz| and
-            // |dx + dz| all within reach.
-            const int reach = best - 1;
-            const int dx = c - origin.x;
-            const int rowOfZ = (c + (c & 1)) / 2;
-            const int first = std::max(0, origin.z + std::max(-reach, -reach - dx) + rowOfZ);
-            const int last = std::min(lastRow, origin.z + std::min(reach, reach - dx) + rowOfZ);
-            const TerrainTile* tiles = &terrainGrid[hexIndex(c, 0)];
-            for (int r = first; r <= last; ++r) {
-                if (!isOverrunTarget(tiles[r], enemy))
-                    continue;
-                // The unit's own hex is no ring.
-                const int distance = hexDistance(column, row, c, r);
-                if (distance > 0 && distance < best)
-                    best = distance;
-            }
+            // The unit's own hex is no ring.
+            const int distance = hexDistance(column, row, c, r);
+            if (distance > 0 && distance < best)
+                best = distance;
         }
+    };
+    readColumn(column);
+    // A hex `step` columns away is at least `step` hexes away.
+    for (int step = 1; step < best && (column - step >= 0 || column + step <= lastColumn); ++step) {
+        readColumn(column - step);
+        readColumn(column + step);
     }
     return best <= limit ? best : 0;
 }

@@ -236,6 +236,23 @@ struct SearchLayout {
     std::function<void(ScenarioBuilder&, int enemy)> paint;
 };
 
+// Enemy ground along one row or one column of a 30 x 25 map.
+std::function<void(ScenarioBuilder&, int)> enemyAlongRow(int row)
+{
+    return [row](ScenarioBuilder& b, int e) {
+        for (int c = 0; c <= 29; ++c)
+            b.owner(c, row, e);
+    };
+}
+
+std::function<void(ScenarioBuilder&, int)> enemyAlongColumn(int column)
+{
+    return [column](ScenarioBuilder& b, int e) {
+        for (int r = 0; r <= 24; ++r)
+            b.owner(column, r, e);
+    };
+}
+
 std::vector<SearchLayout> searchLayouts()
 {
     std::vector<SearchLayout> layouts = {
@@ -279,21 +296,10 @@ std::vector<SearchLayout> searchLayouts()
          [](ScenarioBuilder& b, int e) { b.owner(29, 24, e); }},
         {"unit in the south-east corner, enemy in the other three", 29, 24, {29, 24},
          [](ScenarioBuilder& b, int e) { b.owner(0, 0, e).owner(29, 0, e).owner(0, 24, e); }},
-        {"unit in the north-east corner, enemy on the south edge", 29, 24, {29, 0},
-         [](ScenarioBuilder& b, int e) {
-             for (int c = 0; c <= 29; ++c)
-                 b.owner(c, 24, e);
-         }},
-        {"unit on the west edge, enemy on the east edge", 29, 24, {0, 13},
-         [](ScenarioBuilder& b, int e) {
-             for (int r = 0; r <= 24; ++r)
-                 b.owner(29, r, e);
-         }},
-        {"unit on the south edge of an odd column, enemy along the north", 29, 24, {17, 24},
-         [](ScenarioBuilder& b, int e) {
-             for (int c = 0; c <= 29; ++c)
-                 b.owner(c, 0, e);
-         }},
+        {"unit in the north-east corner, enemy on the south edge", 29, 24, {29, 0}, enemyAlongRow(24)},
+        {"unit on the west edge, enemy on the east edge", 29, 24, {0, 13}, enemyAlongColumn(29)},
+        {"unit on the south edge of an odd column, enemy along the north", 29, 24, {17, 24}, enemyAlongRow(0)},
+        {"unit on the east edge, enemy on the west edge", 29, 24, {29, 7}, enemyAlongColumn(0)},
         // Ground past the bounds (a map made smaller keeps it) is not the map's.
         {"enemy ground only past the bounds", 19, 19, {18, 18},
          [](ScenarioBuilder& b, int e) {
