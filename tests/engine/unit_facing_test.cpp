@@ -268,22 +268,6 @@ std::vector<SearchLayout> searchLayouts()
              b.owner(11, 9, e).conditionFlags(11, 9, kHexNonPlayable);
              b.owner(12, 12, e).owner(15, 4, e);
          }},
-        {"a crowded hex outweighs an empty one of the same ring", 29, 24, {12, 9},
-         [](ScenarioBuilder& b, int e) {
-             for (const Hex& h : ringHexes(12, 9, 2))
-                 b.owner(h.column, h.row, e);
-             b.addUnit(e, 14, 10);
-             b.addUnit(e, 14, 10);
-             b.addUnit(e, 10, 8);
-         }},
-        {"the same crowd in view", 29, 24, {12, 9},
-         [](ScenarioBuilder& b, int e) {
-             for (const Hex& h : ringHexes(12, 9, 2))
-                 b.owner(h.column, h.row, e);
-             b.addUnit(e, 14, 10);
-             b.addUnit(e, 10, 8);
-             b.spotAll(0xFF);
-         }},
         {"a nearer ring beats a crowd further out", 29, 24, {12, 9},
          [](ScenarioBuilder& b, int e) {
              b.owner(12, 5, e).owner(12, 17, e);
@@ -309,6 +293,18 @@ std::vector<SearchLayout> searchLayouts()
                          b.owner(c, r, e);
          }},
     };
+    // A crowded hex outweighs an empty one of the same ring, seen or not.
+    for (const bool inView : {false, true})
+        layouts.push_back({inView ? "a crowd in view" : "a crowd out of view", 29, 24, {12, 9},
+                           [inView](ScenarioBuilder& b, int e) {
+                               for (const Hex& h : ringHexes(12, 9, 2))
+                                   b.owner(h.column, h.row, e);
+                               b.addUnit(e, 14, 10);
+                               b.addUnit(e, 14, 10);
+                               b.addUnit(e, 10, 8);
+                               if (inView)
+                                   b.spotAll(0xFF);
+                           }});
     // Whole rings of enemy ground: every hex of the ring ties with the others in each direction.
     for (const int radius : {1, 3, 6, 7, 11})
         layouts.push_back({"a whole ring of radius " + std::to_string(radius), 29, 24, {12, 9},
