@@ -5,7 +5,9 @@
 //   a fill on open land, a one-hex corridor spiral, a checkerboard  beside one sweep over the grid;
 //   100 columns inserted on the left                            beside a memmove of the grid;
 //   clear map (after a click's snapshot; after a whole-grid write) beside a memset of the grid;
-//   the wide facing search of 1,000 units on an empty map        (reported alone).
+//   the wide facing search of 1,000 units on an empty map        (reported alone);
+//   the six-ring facing search of 1,000 units, enemy ground on a lattice 3 or 8 hexes apart or
+//   nowhere                                                      (reported alone).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -228,5 +230,22 @@ void BM_SetUnitFacingWide1000(benchmark::State& state)
             setUnitFacing(unitAt(i * 10), kFacingChosenAnew, true);
 }
 BENCHMARK(BM_SetUnitFacingWide1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Argument: the lattice spacing of the enemy's hexes, 0 for none.
+void BM_SetUnitFacingNear1000(benchmark::State& state)
+{
+    openEditorWorld();
+    resetMapGrid();
+    setMapBounds(699, 699);
+    const int spacing = static_cast<int>(state.range(0));
+    if (spacing > 0)
+        for (int column = 0; column < kMapSize; column += spacing)
+            for (int row = 0; row < kMapSize; row += spacing)
+                terrainGrid[hexIndex(column, row)].ownerAndWeather |= kHexOwnerForce2;
+    for (auto _ : state)
+        for (int i = 0; i < 1000; ++i)
+            setUnitFacing(unitAt(i * 10), kFacingChosenAnew);
+}
+BENCHMARK(BM_SetUnitFacingNear1000)->Arg(3)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,47 @@ bool standsOnMapWithEquipment(const CUnitType* unit)
     return isUnitInTable(unit) && isOnMap(unit->column, unit->row) && unitHasEquipment(unit);
 }
 
+// The ring (1 to `limit`) of the nearest hex the overrun hex search stops at, or 0 when no ring
+// holds one. Columns are read outward from the hex's own, each only over the rows nearer than the
+// best found so far, so near enemy ground costs a few short columns, and a map without any costs
+// one pass over its hexes where walking every ring would visit each several times over.
+int nearestOverrunRing(int column, int row, int enemy, int limit)
+{
+    const int lastColumn = std::min(static_cast<int>(mapMaxColumn), kLargestMapIndex);
+    const int lastRow = std::min(static_cast<int>(mapMaxRow), kLargestMapIndex);
+    const CubeHex origin = toCube(column, row);
+    // No two hexes of the grid are further apart than this, whatever bounds were set.
+    limit = std::min(limit, 2 * kMapSize);
+    int best = limit + 1;
+    const auto readColumn = [&](int c) {
+        if (c < 0 || c > lastColumn)
+            return;
+        // The hexes of this column nearer than the best: in cube terms |dx|, |dz| and |dx + dz|
+        // all within reach.
+        const int reach = best - 1;
+        const int dx = c - origin.x;
+        const int rowOfZ = (c + (c & 1)) / 2;
+        const int first = std::max(0, origin.z + std::max(-reach, -reach - dx) + rowOfZ);
+        const int last = std::min(lastRow, origin.z + std::min(reach, reach - dx) + rowOfZ);
+        const TerrainTile* tiles = &terrainGrid[hexIndex(c, 0)];
+        for (int r = first; r <= last; ++r) {
+            if (!isOverrunTarget(tiles[r], enemy))
+                continue;
+            // The unit's own hex is no ring.
+            const int distance = hexDistance(column, row, c, r);
+            if (distance > 0 && distance < best)
+                best = distance;
+        }
+    };
+    readColumn(column);
+    // A hex `step` columns away is at least `step` hexes away.
+    for (int step = 1; step < best && (column - step >= 0 || column + step <= lastColumn); ++step) {
+        readColumn(column - step);
+        readColumn(column + step);
+    }
+    return best <= limit ? best : 0;
+}
+
 }  // namespace
 
 std::uint32_t facingBitOf(int direction)
@@ -47,8 +88,10 @@ bool findOverrunHex(const CUnitType* unit, bool wide, int& direction, int& count
     search.spottedValue = force == 1 ? 1 : 0;
     search.originColumn = unit->column;
     search.originRow = unit->row;
-    // One visitor for all rings: the best hex so far and the ring to stop at carry over.
-    for (int ring = 1; ring <= rings && !search.found; ++ring)
+    // Only the nearest ring holding enemy ground is walked, in ring order: the rings inside it hold
+    // nothing the walk would stop at, and the ties of that ring draw in the order they always did.
+    const int ring = nearestOverrunRing(unit->column, unit->row, 1 - force, rings);
+    if (ring > 0)
         walkHexRing(unit->column, unit->row, ring, [&search](int c, int r, int k) { return search.visit(c, r, k); });
     if (!search.found)
         return false;

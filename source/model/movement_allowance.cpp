@@ -93,8 +93,9 @@ int computeUnitMovementAllowance(CUnitType* unit)
         unit->transportPercent = 100;
         break;
     case 2: case 3: case 4:
-        o = groundSpeedRating(unit);
-        unit->transportPercent = transportPercent(unit);
+        // Classes 2 to 4 hold equipment and are not static.
+        o = moverGroundSpeedRating(unit);
+        unit->transportPercent = moverTransportPercent(unit);
         break;
     case 7: case 10: case 14:
         o = averageNavalSpeed(unit);

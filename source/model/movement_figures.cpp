@@ -62,8 +62,11 @@ int averageNavalSpeed(const CUnitType* unit)
 
 int groundSpeedRating(const CUnitType* unit)
 {
-    if (!unitHasEquipment(unit) || isStaticUnit(unit, true))
-        return 0;
+    return !unitHasEquipment(unit) || isStaticUnit(unit, true) ? 0 : moverGroundSpeedRating(unit);
+}
+
+int moverGroundSpeedRating(const CUnitType* unit)
+{
     int total = 0, motorCapacity = 0, horseCapacity = 0, fastHorseCapacity = 0;
     int statics = 0, foot = 0, fastHorse = 0, slowMotor = 0, fastMotor = 0, motor = 0;
     for (const EquipmentSlot& slot : unit->slots) {
@@ -119,8 +122,11 @@ int groundSpeedRating(const CUnitType* unit)
 
 int transportPercent(const CUnitType* unit)
 {
-    if (!unitHasEquipment(unit) || isStaticUnit(unit, true))
-        return 0;
+    return !unitHasEquipment(unit) || isStaticUnit(unit, true) ? 0 : moverTransportPercent(unit);
+}
+
+int moverTransportPercent(const CUnitType* unit)
+{
     int relevant = 0, agile = 0, needing = 0;
     for (const EquipmentSlot& slot : unit->slots) {
         const int n = slot.number;

@@ -10,6 +10,10 @@ int groundSpeedRating(const CUnitType* unit);
 // 0..kMostTransportPercent: the share of the unit that its own transport can carry.
 constexpr int kMostTransportPercent = 200;
 int transportPercent(const CUnitType* unit);
+// The same two for a unit known to hold equipment and not to be static (movement class 2 to 4),
+// without asking that again: the allowance asks both of every unit right after its class.
+int moverGroundSpeedRating(const CUnitType* unit);
+int moverTransportPercent(const CUnitType* unit);
 // The largest NUMBER of a unit on the map with equipment; 0 for any other unit.
 int largestSlotCount(const CUnitType* unit);
 // Stacking size of `count` items of a type.

@@ -234,8 +234,7 @@ bool OverrunRingSearch::visit(int column, int row, int ring)
 {
     if (ring == stopRing)
         return true;
-    const HexRef hex = makeHexRef(column, row);
-    if (!hex.isPlayableHex() || hex.hexHasShallowWater() || hex.hexHasDeepWater() || hexOwner(column, row) != 1 - side)
+    if (!isOnMap(column, row) || !isOverrunTarget(terrainGrid[hexIndex(column, row)], 1 - side))
         return false;
     stopRing = ring + 1;
     found = true;

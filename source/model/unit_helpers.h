@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/terrain_tile.h"
 #include "model/unit_record.h"
 
 // Same unit index, where every pointer outside the table is the null unit (20,000).
@@ -65,6 +66,14 @@ void visitMarkCarriers(CUnitType* unit);
 // Usable carriers of marked units, and of carrier groups.
 int markedCarriers(const CUnitType* unit);
 int carrierGroupCarriers(const CUnitType* unit);
+
+// A hex the overrun hex search stops at: playable, without shallow or deep water, and owned by
+// `enemy` (0 or 1; any other value owns nothing).
+inline bool isOverrunTarget(const TerrainTile& tile, int enemy)
+{
+    return (tile.ownerAndWeather & kHexOwnerForce2) == enemy && (tile.conditionFlags & kHexNonPlayable) == 0 &&
+           !tile.has(kFeatureShallowWater) && !tile.has(kFeatureDeepWater);
+}
 
 // The ring visitor of the overrun hex search: the hex of the other side nearest the origin (by
 // ring) with the most enemy units in view, ties drawn.

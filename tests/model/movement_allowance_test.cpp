@@ -75,6 +75,48 @@ TEST_F(MovementAllowance, ConditionAndTimeScale)
     EXPECT_EQ(computeUnitMovementAllowance(nullUnit), 0);
 }
 
+// Ground units move at their ground speed rating with their own transport's share: on a scale and
+// turn length with no stretching and a full-strength condition (m = 1) the allowance is twice the
+// rating, whatever mix of equipment the unit holds.
+TEST_F(MovementAllowance, GroundUnitsMoveAtTheirSpeedRating)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<std::pair<int, int>> slots;
+        int movementClass;
+    };
+    const Case cases[] = {
+        {"foot", {{kRifle, 30}}, 2},
+        {"foot with a few trucks", {{kRifle, 40}, {kTruck, 10}}, 3},
+        {"foot with trucks for half", {{kRifle, 20}, {kTruck, 10}}, 4},
+        {"foot with one truck", {{kRifle, 40}, {kTruck, 1}}, 2},
+        {"armour", {{kTank, 12}}, 4},
+        {"towed guns", {{kGun, 6}, {kTruck, 4}}, 4},
+        {"fixed guns among riflemen", {{kFixedGun, 3}, {kRifle, 20}}, 2},
+        {"engineers and diggers", {{kEngineer, 8}, {kDigger, 4}}, 2},
+        {"a second slot empty", {{kTank, 0}, {kRifle, 9}}, 2},
+    };
+    scenarioCalendar.turnLength = 5;
+    scenarioEnvironment.scale = 9;
+    for (const Case& c : cases) {
+        CUnitType* unit = builder.addUnit(0, 4, 4);
+        giveSlots(unit, c.slots);
+        unit->readiness = 100;
+        unit->supply = 100;
+        unit->transportPercent = -1;
+        ASSERT_EQ(getUnitMovementClass(unit, false), c.movementClass) << c.what;
+        const int rating = groundSpeedRating(unit);
+        EXPECT_GT(rating, 0) << c.what;
+        EXPECT_EQ(computeUnitMovementAllowance(unit), 2 * rating * 3) << c.what;
+        EXPECT_EQ(unit->transportPercent, transportPercent(unit)) << c.what;
+    }
+    // A static unit has no ground speed and no class of the three: it does not move.
+    CUnitType* fixed = builder.addUnit(0, 5, 5);
+    giveSlots(fixed, {{kFixedGun, 3}});
+    EXPECT_EQ(getUnitMovementClass(fixed, false), 0);
+    EXPECT_EQ(computeUnitMovementAllowance(fixed), 0);
+}
+
 TEST_F(MovementAllowance, CapAndUsableMovement)
 {
     plane->fullMovement = 100;
