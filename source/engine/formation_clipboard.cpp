@@ -420,7 +420,7 @@ void sortFormationsByFirstUnit()
     const int selectedForce = formationForce(selectedFormation);
     const int selectedIndex = formationIndex(selectedFormation);
     std::vector<int> moved[2];
-    sortFormations(moved);
+    sortFormationsAndIndex(moved);
     const auto stays = [](const std::vector<int>& to) {
         for (std::size_t i = 0; i < to.size(); ++i)
             if (to[i] != static_cast<int>(i))
@@ -440,8 +440,6 @@ void sortFormationsByFirstUnit()
     }
     if (selectedForce < 2)
         selectedFormation = &formationTable[selectedForce][moved[selectedForce][static_cast<std::size_t>(selectedIndex)]];
-    resetFormationIndex(0);
-    resetFormationIndex(1);
 }
 
 int clipboardUnitCount() { return clipboardCount; }
