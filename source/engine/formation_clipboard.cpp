@@ -371,6 +371,9 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         std::int32_t* slots = formationTable[force][f].units;
         for (int k = 0; k < kUnitsPerFormation; ++k) {
             std::int32_t& slot = slots[k];
+            // Most slots are empty: nothing to remap, prune or index, and never the leaving unit.
+            if (slot == kNoUnit)
+                continue;
             if (slot == leaving && leftFormation != f) {
                 leftFormation = f;
                 leftSlot = k;
