@@ -371,6 +371,9 @@ void relocateForceUnits(int force, const UnitMap& map, const std::vector<std::pa
         std::int32_t* slots = formationTable[force][f].units;
         for (int k = 0; k < kUnitsPerFormation; ++k) {
             std::int32_t& slot = slots[k];
+            // Most slots are empty: nothing to remap, prune or index, and never the leaving unit.
+            if (slot == kNoUnit)
+                continue;
             if (slot == leaving && leftFormation != f) {
                 leftFormation = f;
                 leftSlot = k;
@@ -420,7 +423,7 @@ void sortFormationsByFirstUnit()
     const int selectedForce = formationForce(selectedFormation);
     const int selectedIndex = formationIndex(selectedFormation);
     std::vector<int> moved[2];
-    sortFormations(moved);
+    sortFormationsAndIndex(moved);
     const auto stays = [](const std::vector<int>& to) {
         for (std::size_t i = 0; i < to.size(); ++i)
             if (to[i] != static_cast<int>(i))
@@ -440,8 +443,6 @@ void sortFormationsByFirstUnit()
     }
     if (selectedForce < 2)
         selectedFormation = &formationTable[selectedForce][moved[selectedForce][static_cast<std::size_t>(selectedIndex)]];
-    resetFormationIndex(0);
-    resetFormationIndex(1);
 }
 
 int clipboardUnitCount() { return clipboardCount; }

@@ -98,6 +98,16 @@ void moveFormationRecord(FormationRecord& to, const FormationRecord& from, bool 
         std::memcpy(target + kRecordHead, recordBytes(from) + kRecordHead, kRecordTail);
 }
 
+// A formation's slots written into the unit-to-formation index, as resetFormationIndex writes them.
+void writeFormationIndexEntries(const std::int32_t (&slots)[kUnitsPerFormation], int formation)
+{
+    for (std::int32_t slot : slots) {
+        // A slot read from a file may name a unit of the other force or nothing at all.
+        if (slot >= 0 && slot < kUnitCount && slot != kNoUnit)
+            unitFormationIndex[slot] = static_cast<std::int16_t>(formation);
+    }
+}
+
 }  // namespace
 
 FormationRecord* formationAt(int force, int index)
@@ -360,11 +370,7 @@ void resetFormationIndex(int force, int formationsInUse)
             __builtin_prefetch(formationTable[force][i + 8].units);
             __builtin_prefetch(formationTable[force][i + 8].units + 16);
         }
-        for (std::int32_t slot : formationTable[force][i].units) {
-            // A slot read from a file may name a unit of the other force or nothing at all.
-            if (slot >= 0 && slot < kUnitCount && slot != kNoUnit)
-                unitFormationIndex[slot] = static_cast<std::int16_t>(i);
-        }
+        writeFormationIndexEntries(formationTable[force][i].units, i);
     }
 }
 
@@ -374,25 +380,46 @@ void sortFormations()
     sortFormations(moved);
 }
 
-void sortFormations(std::vector<int> (&moved)[2])
+namespace {
+
+// With `index`, the unit-to-formation index is left as resetFormationIndex(0) then (1) leave it
+// after the sort. A force whose records stay in place has it written in the pass that reads the
+// keys, while the records are in the cache; from the first force whose records move it is
+// rebuilt at the end.
+void sortFormationTable(std::vector<int> (&moved)[2], bool index)
 {
     std::vector<int> order(kFormationsPerForce);
     std::vector<std::int32_t> key(kFormationsPerForce);
     std::vector<char> blank(kFormationsPerForce);
+    int rebuildFrom = 2;
     for (int f = 0; f < 2; ++f) {
         auto& force = formationTable[f];
+        // Written in the key pass while the keys come in order: once one does not, the force's
+        // records move and the index is rebuilt after them.
+        bool indexing = index && rebuildFrom == 2;
+        if (indexing)
+            std::fill_n(&unitFormationIndex[f * kUnitsPerForce], kUnitsPerForce, static_cast<std::int16_t>(kNoFormation));
         // The first slots read once, side by side, so that the sort does not go back to the
         // records far apart.
         for (int i = 0; i < kFormationsPerForce; ++i) {
-            if (i + 8 < kFormationsPerForce)
+            if (i + 8 < kFormationsPerForce) {
                 __builtin_prefetch(force[i + 8].units);
+                if (indexing)
+                    __builtin_prefetch(force[i + 8].units + 16);
+            }
             order[static_cast<std::size_t>(i)] = i;
             key[static_cast<std::size_t>(i)] = force[i].units[0];
+            if (indexing && i > 0 && key[static_cast<std::size_t>(i)] < key[static_cast<std::size_t>(i - 1)])
+                indexing = false;
+            if (indexing)
+                writeFormationIndexEntries(force[i].units, i);
         }
-        if (!std::is_sorted(key.begin(), key.end()))
+        if (!std::is_sorted(key.begin(), key.end())) {
+            rebuildFrom = std::min(rebuildFrom, f);
             std::stable_sort(order.begin(), order.end(), [&key](int a, int b) {
                 return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
             });
+        }
         moved[f].assign(kFormationsPerForce, 0);
         for (int i = 0; i < kFormationsPerForce; ++i)
             moved[f][static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;
@@ -425,7 +452,16 @@ void sortFormations(std::vector<int> (&moved)[2])
             order[static_cast<std::size_t>(at)] = at;
         }
     }
+    if (index)
+        for (int f = rebuildFrom; f < 2; ++f)
+            resetFormationIndex(f);
 }
+
+}  // namespace
+
+void sortFormations(std::vector<int> (&moved)[2]) { sortFormationTable(moved, false); }
+
+void sortFormationsAndIndex(std::vector<int> (&moved)[2]) { sortFormationTable(moved, true); }
 
 void cycleFormationOrders(FormationRecord* formation)
 {

@@ -55,6 +55,9 @@ void resetFormationIndex(int force, int formationsInUse);
 void sortFormations();
 // The same, telling where each formation went: moved[force][old index] is its new index.
 void sortFormations(std::vector<int> (&moved)[2]);
+// The same, leaving the unit-to-formation index of both forces rebuilt as resetFormationIndex(0)
+// then resetFormationIndex(1) leave it.
+void sortFormationsAndIndex(std::vector<int> (&moved)[2]);
 
 void cycleFormationOrders(FormationRecord* formation);
 void setFormationOrders(FormationRecord* formation, int orders);

@@ -392,3 +392,67 @@ TEST(Formation, SortGivesWhatAPlainStableSortGives)
 }
 
 }  // namespace
+
+namespace {
+
+// The sort that leaves the index rebuilt writes it as the sort followed by resetFormationIndex(0)
+// and (1) do: whichever force's records move, with slots naming the other force's units, a unit
+// in two formations, and slots outside the table.
+TEST(FormationSort, IndexLeftAsAResetOfBothForcesAfterTheSort)
+{
+    constexpr int kInUse = 50;
+    struct Case {
+        const char* what;
+        bool inOrder[2];       // the force's formations in the order of their first units
+        bool orderBreaksLate;  // in order but for the last formation in use
+        bool crossForce;       // a slot of each formation names a unit of the other force
+    };
+    const Case cases[] = {
+        {"both forces in order", {true, true}, false, false},
+        {"both in order, slots naming the other force", {true, true}, false, true},
+        {"the first force moves", {false, true}, false, true},
+        {"the second force moves", {true, false}, false, true},
+        {"both move", {false, false}, false, true},
+        {"the first force out of order at its last formation", {true, true}, true, true},
+        {"the first force moves, no slot naming the other force", {false, true}, false, false},
+    };
+    const auto fill = [](const Case& c) {
+        for (int force = 0; force < 2; ++force)
+            for (int i = 0; i < kInUse; ++i) {
+                FormationRecord& record = formationTable[force][i];
+                int position = c.inOrder[force] ? i : kInUse - 1 - i;
+                if (c.orderBreaksLate && force == 0 && i == kInUse - 1)
+                    position = 0;
+                const int key = force * kUnitsPerForce + position * 4;
+                record.units[0] = key;
+                record.units[1] = key + 1;
+                record.units[2] = c.crossForce ? (1 - force) * kUnitsPerForce + i * 4 + 2 : key + 2;
+                // Hostile values, and a unit another formation of the force lists first.
+                record.units[3] = i % 4 == 0 ? -3 : i % 4 == 1 ? kUnitCount + 5 : i % 4 == 2 ? force * kUnitsPerForce + 8 : kNoUnit;
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> expectedMoved[2];
+        std::vector<std::int16_t> expected;
+        {
+            ScenarioBuilder builder;
+            fill(c);
+            sortFormations(expectedMoved);
+            resetFormationIndex(0);
+            resetFormationIndex(1);
+            expected.assign(std::begin(unitFormationIndex), std::end(unitFormationIndex));
+        }
+        ScenarioBuilder builder;
+        fill(c);
+        std::fill(std::begin(unitFormationIndex), std::end(unitFormationIndex), static_cast<std::int16_t>(7));
+        std::vector<int> moved[2];
+        sortFormationsAndIndex(moved);
+        EXPECT_EQ(moved[0], expectedMoved[0]);
+        EXPECT_EQ(moved[1], expectedMoved[1]);
+        for (int unit = 0; unit < kUnitCount; ++unit)
+            ASSERT_EQ(unitFormationIndex[unit], expected[static_cast<std::size_t>(unit)]) << "unit " << unit;
+    }
+}
+
+}  // namespace
