@@ -167,25 +167,18 @@ void drawFill(int column, int row)
     std::size_t recentCount = 0;
     static std::vector<std::uint8_t> finished;
     finished.assign(kMapSize, 0);
-    // How many rows of each column the flood visited while the column was open, and how many of
-    // those lie in the bounds. Those hexes are noted and their marks cleared as they are visited,
-    // so a column visited whole needs no second look.
-    static std::vector<int> visitedRows;
+    // How many rows of the bounds each column had noted as the flood visited them while the
+    // column was open: a column noted whole needs no second look.
     static std::vector<int> notedRows;
-    visitedRows.assign(kMapSize, 0);
     notedRows.assign(kMapSize, 0);
     const auto finishColumn = [&](int c) {
         const auto n = static_cast<std::size_t>(c);
-        if (visitedRows[n] != kMapSize) {
-            TerrainTile* const hexes = &terrainGrid[hexIndex(c, 0)];
-            for (int r = 0; r < kMapSize; ++r)
-                if (hexes[r].workMark != 0)
-                    hexes[r].workMark = 0;
-        }
         if (c < columns && notedRows[n] != rows)
             labels.noteColumn(c, rows);
         finished[n] = 1;
     };
+    // No hex is left marked: the flood clears every mark as it reads the column, and a hex drawn
+    // later clears its own again.
     const auto readColumn = [&](int c) {
         if (recentCount == kColumnsInCache) {
             finishColumn(recent[0]);
@@ -227,12 +220,10 @@ void drawFill(int column, int row)
         for (int r = first; r <= last; ++r) {
             if (next != nullptr)
                 __builtin_prefetch(&next[r], 1);
-            if (!draw(base + r, states))
-                terrainGrid[base + r].workMark = 0;
+            draw(base + r, states);
         }
         // No later visit writes these hexes again: the flood reaches each hex once.
         const auto n = static_cast<std::size_t>(c);
-        visitedRows[n] += last - first + 1;
         if (c < columns && first < rows) {
             const int lastNoted = std::min(last, rows - 1);
             labels.noteRows(c, first, lastNoted);
@@ -254,13 +245,16 @@ void drawFill(int column, int row)
         const void* later = std::memchr(state, kLater, static_cast<std::size_t>(rows));
         if (later == nullptr)
             continue;
+        // A run of such hexes is noted at once; those among them that held the tile already were
+        // noted with their column and give the same class again.
         for (int r = static_cast<int>(static_cast<const std::uint8_t*>(later) - state); r < rows; ++r) {
             if (state[r] != kLater)
                 continue;
-            if (drawHex(base + r, seen.data()))
-                labels.noteHex(c, r);
-            else
-                state[r] = 1;
+            const int first = r;
+            for (; r < rows && state[r] == kLater; ++r)
+                if (!drawHex(base + r, seen.data()))
+                    state[r] = 1;
+            labels.noteRows(c, first, r - 1);
         }
     }
     labels.finish();

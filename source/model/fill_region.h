@@ -55,8 +55,9 @@ inline int closedBytesFrom(const std::uint8_t* p, int n)
 // A column's barrier bytes are read when the flood first reaches the column, and readColumn(c) is
 // called right then, while the column is in the cache, before any hex of it is visited. Columns
 // the flood never reaches (those beyond the map too) get their readColumn(c) after the flood, so
-// it is called once for every column of the grid. A visit may rewrite its own hex: its column's
-// barrier bytes have been read already, and the flood goes on from `seen` alone.
+// it is called once for every column of the grid. Every hex's work mark is cleared just before its
+// column's readColumn(c). A visit may rewrite its own hex: its column's barrier bytes have been
+// read already, and the flood goes on from `seen` alone.
 template <typename Visit, typename ReadColumn>
 void walkFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMask, std::vector<std::uint8_t>& seen,
                     Visit visit, ReadColumn readColumn)
@@ -67,10 +68,17 @@ void walkFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMa
     seen.assign(kHexCount, kOpen);
     static std::vector<std::uint8_t> columnRead;
     columnRead.assign(kMapSize, 0);
+    const auto clearMarks = [](int base, int from) {
+        for (int r = from; r < kMapSize; ++r)
+            if (terrainGrid[base + r].workMark != 0)
+                terrainGrid[base + r].workMark = 0;
+    };
     const auto readRestAfterwards = [&] {
         for (int c = 0; c < kMapSize; ++c)
-            if (columnRead[static_cast<std::size_t>(c)] == 0)
+            if (columnRead[static_cast<std::size_t>(c)] == 0) {
+                clearMarks(hexIndex(c, 0), 0);
                 readColumn(c);
+            }
     };
     if (barrierByte < 0 || barrierByte > 47 || !isOnMap(column, row)) {
         readRestAfterwards();
@@ -85,8 +93,14 @@ void walkFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMa
             return;
         columnRead[static_cast<std::size_t>(c)] = 1;
         const int base = hexIndex(c, 0);
-        for (int r = 0; r <= lastRow; ++r)
-            state[base + r] = (terrainGrid[base + r].byteAt(barrierByte) & barrierMask) != 0 ? kBarrier : kOpen;
+        // The marks go in the same pass: the loop waits on the memory, not on the work.
+        for (int r = 0; r <= lastRow; ++r) {
+            TerrainTile& hex = terrainGrid[base + r];
+            state[base + r] = (hex.byteAt(barrierByte) & barrierMask) != 0 ? kBarrier : kOpen;
+            if (hex.workMark != 0)
+                hex.workMark = 0;
+        }
+        clearMarks(base, lastRow + 1);
         readColumn(c);
     };
     const auto open = [state](int i) { return state[i] == kOpen; };

@@ -326,8 +326,7 @@ void markFillRegion(int column, int row, int barrierByte, std::uint8_t barrierMa
     marked.clear();
     if (barrierByte < 0 || barrierByte > 47)
         return;
-    for (TerrainTile& tile : terrainGrid)
-        tile.workMark = 0;
+    // The flood clears every other mark as it reads each column.
     static std::vector<std::uint8_t> seen;
     walkFillRegion(column, row, barrierByte, barrierMask, seen, [&marked](int i) {
         terrainGrid[i].workMark = 1;

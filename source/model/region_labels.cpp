@@ -517,38 +517,40 @@ void RegionLabelUpdate::noteColumn(int column, int rows)
 {
     if (!incremental_ || column < 0 || column >= kMapSize)
         return;
-    rows = std::clamp(rows, 0, kMapSize);
-    for (int r = 0; r < rows; ++r)
-        noteClass(column, r);
+    noteRun(column, 0, std::clamp(rows, 0, kMapSize) - 1);
 }
 
 void RegionLabelUpdate::noteRows(int column, int first, int last)
 {
     if (!incremental_ || column < 0 || column >= kMapSize)
         return;
-    first = std::max(first, 0);
-    last = std::min(last, kMapSize - 1);
-    for (int r = first; r <= last; ++r)
-        noteClass(column, r);
+    noteRun(column, std::max(first, 0), std::min(last, kMapSize - 1));
 }
 
 void RegionLabelUpdate::noteHex(int column, int row)
 {
     if (incremental_ && column >= 0 && column < kMapSize && row >= 0 && row < kMapSize)
-        noteClass(column, row);
+        noteRun(column, row, row);
 }
 
 // A hex noted twice adds the bits of both changes: a layer may be built again that did not need
-// it, which gives the same labels.
-void RegionLabelUpdate::noteClass(int column, int row)
+// it, which gives the same labels. A fill notes every hex of the map through here, so the members
+// and the list of changes are read once a run, not once a hex.
+void RegionLabelUpdate::noteRun(int column, int first, int last)
 {
-    const int i = hexIndex(column, row);
-    const std::uint8_t k = classOf(column, row, weather_);
-    if (k != labelledClasses[i]) {
-        differing_ |= static_cast<std::uint8_t>(k ^ labelledClasses[i]);
-        labelledClasses[i] = k;
-        changedHexes().push_back(i);
+    std::vector<int>& changed = changedHexes();
+    const bool weather = weather_;
+    std::uint8_t differing = differing_;
+    std::uint8_t* const classes = &labelledClasses[hexIndex(column, 0)];
+    for (int r = first; r <= last; ++r) {
+        const std::uint8_t k = classOf(column, r, weather);
+        if (k != classes[r]) {
+            differing |= static_cast<std::uint8_t>(k ^ classes[r]);
+            classes[r] = k;
+            changed.push_back(hexIndex(column, r));
+        }
     }
+    differing_ = differing;
 }
 
 void RegionLabelUpdate::finish()

@@ -68,7 +68,8 @@ public:
 
 private:
     static std::vector<int>& changedHexes();
-    void noteClass(int column, int row);
+    // Rows first..last of a column of the grid, already clamped to it.
+    void noteRun(int column, int first, int last);
     bool incremental_ = false;
     bool weather_ = false;
     std::uint8_t differing_ = 0;

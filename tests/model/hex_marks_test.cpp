@@ -250,6 +250,12 @@ TEST_F(HexMarks, FillRegion_IsWhatABreadthFirstFloodReaches_OnOpenMazeSpiralAndC
                 [&](int c) { ++reads[static_cast<std::size_t>(c)]; });
             EXPECT_EQ(readLate.str(), "") << k.what << ", seed " << seed;
             EXPECT_EQ(std::count(reads.begin(), reads.end(), 1), kMapSize) << k.what << ", seed " << seed;
+            // Marks left by an earlier search: in the start hex, in a wall or a hex the flood never
+            // reaches, below the bounds in a column it reads, beyond the map's columns and in the
+            // grid's last hex. The region alone is marked afterwards.
+            for (const auto& [c, r] : {std::pair{column, row}, std::pair{7, 5}, std::pair{32, 2}, std::pair{3, 33},
+                                       std::pair{38, 5}, std::pair{kMapSize - 1, kMapSize - 1}})
+                terrainGrid[hexIndex(c, r)].workMark = 1;
             std::vector<int> marked;
             markFillRegion(column, row, kFeatureHills, 0xFF, marked);
             EXPECT_EQ(marked, visited) << k.what << ", seed " << seed;
