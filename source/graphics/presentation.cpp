@@ -231,6 +231,7 @@ bool presentPictureAlone(const platform::Rect& r)
 }
 
 // The squares at a dialog's corners that its rounded outline trims, where what lies beneath shows.
+// A dialog whose squares were larger would refuse the bands beside them: only the quick path lost.
 constexpr int kTrimmedCorner = 16;
 
 // The same for a rectangle one picture fills alone but for the squares at its corners (a whole

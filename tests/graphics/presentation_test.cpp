@@ -255,6 +255,21 @@ std::string firstDifference(const platform::Surface& buffer, const platform::Rec
     return {};
 }
 
+// Where a modal dialog's saved background first differs from a whole composition without the
+// dialog, as text; "" when nowhere. The dialog is left hidden.
+std::string backgroundDifference(BaseDialog& modal)
+{
+    const platform::Surface* saved = modal.backgroundPicture();
+    if (saved == nullptr)
+        return "no background";
+    const platform::Rect area = platform::Rect::fromSize(modal.screenX, modal.screenY, modal.width, modal.height);
+    modal.visible = false;
+    compositionPending = kEverythingWaits;
+    completeComposition();
+    return firstDifference(*screenBufferDc->target(), area,
+                           [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); });
+}
+
 // Whatever a step presented, composed whole or in rectangles, the window shows what one whole
 // composition of the buffers as they are now gives, pixel for pixel.
 TEST_F(PresentationTest, TheDeferredComposition_ShowsWhatAWholeCompositionGives)
@@ -584,16 +599,7 @@ TEST_F(PresentationTest, ADialogChangingSize_ReadsWhatLiesBeneath_AsAWholeCompos
                                   windowPixel),
                   "")
             << "the window after the refresh";
-
-        const platform::Surface* saved = modal->backgroundPicture();
-        ASSERT_NE(saved, nullptr);
-        modal->visible = false;
-        compositionPending = kEverythingWaits;
-        completeComposition();
-        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), area,
-                                  [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); }),
-                  "")
-            << "the background";
+        EXPECT_EQ(backgroundDifference(*modal), "") << "the background";
         closeAllDialogs();
         setZoomFactor(1.0f);
     }
@@ -659,15 +665,7 @@ TEST_F(PresentationTest, ADialogSavesWhatLiesBeneath_ComposingOnlyItsOwnRectangl
     ASSERT_FALSE(area.isEmpty());
     ASSERT_TRUE(area.intersected(panelArea).isEmpty()) << "the panel lies away from the dialog";
     EXPECT_EQ(panel->presentations, panelDrawn);
-    const platform::Surface* saved = modal->backgroundPicture();
-    ASSERT_NE(saved, nullptr);
-
-    modal->visible = false;
-    compositionPending = kEverythingWaits;
-    completeComposition();
-    EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), area,
-                              [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); }),
-              "");
+    EXPECT_EQ(backgroundDifference(*modal), "");
     closeAllDialogs();
 }
 
