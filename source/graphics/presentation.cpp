@@ -144,6 +144,25 @@ void composeMapAndDialogsWithin(const platform::Rect& r)
     --rectCompositionDepth;
 }
 
+// The rows of `r` (screen places) from `from`, whose top left lies at (x, y) on the screen, into the
+// window's client image; `r` lies within both.
+void copyRowsToWindow(const platform::WindowPixels& window, const platform::Rect& r, const platform::Surface& from,
+                      int x, int y)
+{
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(platform::Pixel);
+    for (int row = r.top; row < r.bottom; ++row)
+        std::memcpy(reinterpret_cast<char*>(window.pixels) + static_cast<std::ptrdiff_t>(row) * window.strideBytes +
+                        static_cast<std::ptrdiff_t>(r.left) * static_cast<std::ptrdiff_t>(sizeof(platform::Pixel)),
+                    from.row(row - y) + (r.left - x), bytes);
+}
+
+// The window now shows `r` as a composition would: a posted present of no more than that is done.
+void windowShows(const platform::Rect& r)
+{
+    if (screenDirty == kAreaDirty && holds(r, dirtyArea))
+        screenDirty = 0;
+}
+
 // The composition buffer's pixels in `r` into the window's client image, then shown. False when
 // nothing was copied.
 bool copyBufferToWindow(const platform::Rect& r, bool immediate)
@@ -157,11 +176,8 @@ bool copyBufferToWindow(const platform::Rect& r, bool immediate)
                                    .intersected(buffer->bounds());
     if (cut.isEmpty())
         return false;
-    const std::size_t bytes = static_cast<std::size_t>(cut.width()) * sizeof(platform::Pixel);
-    for (int row = cut.top; row < cut.bottom; ++row)
-        std::memcpy(reinterpret_cast<char*>(window.pixels) + static_cast<std::ptrdiff_t>(row) * window.strideBytes +
-                        static_cast<std::ptrdiff_t>(cut.left) * static_cast<std::ptrdiff_t>(sizeof(platform::Pixel)),
-                    buffer->row(row) + cut.left, bytes);
+    copyRowsToWindow(window, cut, *buffer, 0, 0);
+    windowShows(cut);
     const platform::WindowRect shown{cut.left, cut.top, cut.right, cut.bottom};
     if (immediate)
         platform::showWindowPixelsNow(mainWindow, shown);
@@ -181,6 +197,23 @@ void leaveForComposition(const platform::Rect& area)
     }
 }
 
+// The window's part of the screen, where a picture can go straight to the window.
+platform::Rect windowArea(const platform::WindowPixels& window)
+{
+    return screenRect().intersected(platform::Rect::fromSize(0, 0, window.width, window.height));
+}
+
+// A picture that shows alone within `r`, wholly on the screen and in the window; none otherwise.
+PictureOnScreen pictureAloneInWindow(const platform::Rect& r, const platform::WindowPixels& window)
+{
+    const PictureOnScreen shown = shell_hook::pictureAloneWithin(r);
+    if (shown.picture == nullptr || shown.picture->format() != platform::SurfaceFormat::Argb32 ||
+        window.pixels == nullptr ||
+        !holds(windowArea(window).intersected(shown.picture->bounds().translated(shown.x, shown.y)), r))
+        return {};
+    return shown;
+}
+
 // A rectangle that one dialog's picture fills alone in every composition goes from that picture
 // straight to the window, one copy instead of two; the composition buffer catches up there when
 // it is next shown or read, as for an area a closed dialog left. False, with nothing done, when
@@ -189,22 +222,61 @@ bool presentPictureAlone(const platform::Rect& r)
 {
     if (rectCompositionDepth > 0 || r.isEmpty())
         return false;
-    const PictureOnScreen shown = shell_hook::pictureAloneWithin(r);
     const platform::WindowPixels window = platform::windowPixels(mainWindow);
-    if (shown.picture == nullptr || shown.picture->format() != platform::SurfaceFormat::Argb32 ||
-        window.pixels == nullptr)
+    const PictureOnScreen shown = pictureAloneInWindow(r, window);
+    if (shown.picture == nullptr)
         return false;
-    const platform::Rect inside = screenRect()
-                                      .intersected(platform::Rect::fromSize(0, 0, window.width, window.height))
-                                      .intersected(shown.picture->bounds().translated(shown.x, shown.y));
-    if (!(inside.intersected(r) == r))
-        return false;
-    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(platform::Pixel);
-    for (int row = r.top; row < r.bottom; ++row)
-        std::memcpy(reinterpret_cast<char*>(window.pixels) + static_cast<std::ptrdiff_t>(row) * window.strideBytes +
-                        static_cast<std::ptrdiff_t>(r.left) * static_cast<std::ptrdiff_t>(sizeof(platform::Pixel)),
-                    shown.picture->row(row - shown.y) + (r.left - shown.x), bytes);
+    copyRowsToWindow(window, r, *shown.picture, shown.x, shown.y);
     leaveForComposition(r);
+    windowShows(r);
+    platform::showWindowPixelsNow(mainWindow, platform::WindowRect{r.left, r.top, r.right, r.bottom});
+    return true;
+}
+
+// The squares at a dialog's corners that its rounded outline trims, where what lies beneath shows.
+// A dialog whose squares were larger would refuse the bands beside them: only the quick path lost.
+constexpr int kTrimmedCorner = 16;
+
+// The same for a rectangle one picture fills alone but for the squares at its corners (a whole
+// dialog, its rounded outline showing what lies beneath): only the corners are composed, the rest
+// goes straight from the picture. False, with nothing done, when the picture does not fill the
+// three bands between the corners alone.
+bool presentPictureBesideCorners(const platform::Rect& r)
+{
+    constexpr int c = kTrimmedCorner;
+    if (rectCompositionDepth > 0 || r.width() <= 2 * c || r.height() <= 2 * c)
+        return false;
+    const platform::WindowPixels window = platform::windowPixels(mainWindow);
+    const platform::Rect bands[] = {
+        {r.left + c, r.top, r.right - c, r.top + c},
+        {r.left, r.top + c, r.right, r.bottom - c},
+        {r.left + c, r.bottom - c, r.right - c, r.bottom},
+    };
+    PictureOnScreen shown;
+    for (const platform::Rect& band : bands) {
+        const PictureOnScreen p = pictureAloneInWindow(band, window);
+        if (p.picture == nullptr || (shown.picture != nullptr && p.picture != shown.picture))
+            return false;
+        shown = p;
+    }
+    const platform::Rect corners[] = {
+        platform::Rect::fromSize(r.left, r.top, c, c),
+        platform::Rect::fromSize(r.right - c, r.top, c, c),
+        platform::Rect::fromSize(r.left, r.bottom - c, c, c),
+        platform::Rect::fromSize(r.right - c, r.bottom - c, c, c),
+    };
+    for (const platform::Rect& corner : corners) {
+        copyDrawingAroundMap(corner.left, corner.top, corner.width(), corner.height());
+        composeMapAndDialogsWithin(corner);
+        if (const platform::Surface* buffer = surfaceOf(screenBufferDc);
+            buffer != nullptr && holds(windowArea(window).intersected(buffer->bounds()), corner))
+            copyRowsToWindow(window, corner, *buffer, 0, 0);
+    }
+    for (const platform::Rect& band : bands) {
+        copyRowsToWindow(window, band, *shown.picture, shown.x, shown.y);
+        leaveForComposition(band);
+    }
+    windowShows(r);
     platform::showWindowPixelsNow(mainWindow, platform::WindowRect{r.left, r.top, r.right, r.bottom});
     return true;
 }
@@ -233,7 +305,8 @@ bool presentRect(int x, int y, int width, int height, bool refreshDialogs)
 {
     if (screenReady == 0 || !screenBuffersExist())
         return false;
-    if (!refreshDialogs && presentPictureAlone(platform::Rect::fromSize(x, y, width, height)))
+    if (!refreshDialogs && (presentPictureAlone(platform::Rect::fromSize(x, y, width, height)) ||
+                            presentPictureBesideCorners(platform::Rect::fromSize(x, y, width, height))))
         return true;
     const bool copied = copyDrawingAroundMap(x, y, width, height);
     if (refreshDialogs) {
@@ -339,6 +412,25 @@ void recomposeScreenRect(int x, int y, int width, int height)
         return;
     copyDrawingAroundMap(x, y, width, height);
     composeMapAndDialogsWithin(platform::Rect::fromSize(x, y, width, height));
+}
+
+bool readMapViewAlone(platform::Surface& into, const platform::Rect& r)
+{
+    const platform::Surface* map = surfaceOf(mapBackBufferDc);
+    if (screenReady == 0 || !screenBuffersExist() || map == nullptr || !isMapState() || mapZoom != 1.0f ||
+        r.isEmpty() || into.width() < r.width() || into.height() < r.height())
+        return false;
+    const platform::Rect view =
+        platform::Rect::fromSize(mapAreaRect.x, mapAreaRect.y, mapAreaRect.width, mapAreaRect.height);
+    // Where the map's buffer ends, a composition keeps what the screen buffer held.
+    const platform::Rect source = r.translated(mapBufferRect.x - mapAreaRect.x, mapBufferRect.y - mapAreaRect.y);
+    if (!holds(view.intersected(screenRect()), r) || !holds(map->bounds(), source))
+        return false;
+    if (screenLayout.frameworkPanelsOn != 0)
+        for (const platform::Rect& arrow : edgeArrowRects(2))
+            if (!arrow.intersected(r).isEmpty())
+                return false;
+    return copyPixels(&into, 0, 0, map, source.left, source.top, r.width(), r.height());
 }
 
 void repaintAllPanels()
@@ -505,6 +597,11 @@ void copyScreenToWindow(bool force, bool immediate)
 {
     if (screenReady == 0 || (screenDirty == 0 && !force))
         return;
+    // A frame asked for that copies nothing leaves the composition waiting until it is shown.
+    if (!force && screenDirty == kAreaDirty && dirtyArea.isEmpty()) {
+        screenDirty = 0;
+        return;
+    }
     if (force && partsComposedSinceWhole &&
         (compositionPending == kNothingWaits || compositionPending == kAreaWaits)) {
         completeComposition();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/draw_target.h"
+#include "platform/surface.h"
 #include "platform/geometry.h"
 
 #include <array>
@@ -37,6 +38,10 @@ void composeScreenRect(int x, int y, int width, int height);
 // The same even when the buffer holds the whole composition already: for reading what lies beneath
 // a dialog that is hidden meanwhile.
 void recomposeScreenRect(int x, int y, int width, int height);
+// What a composition shows within `r` (screen places) where the map view lies alone, read straight
+// from the map's buffer into `into` at (0, 0): no dialog may lie within `r`, which the caller knows.
+// False, with nothing read, unless the map view fills `r` at full size with nothing else over it.
+bool readMapViewAlone(platform::Surface& into, const platform::Rect& r);
 // Marks the screen dirty and asks the main window to show it.
 void requestPresent();
 // The same for one area of the composition buffer, which is already composed there; a request

@@ -452,6 +452,11 @@ void BaseDialog::saveBackground()
 
 void BaseDialog::readBeneath(platform::Surface& into)
 {
+    // Where only the map lies beneath, it is read straight from its own buffer: the composition
+    // may still wait there, or hold this dialog's own picture.
+    const platform::Rect whole = platform::Rect::fromSize(screenX, screenY, width, height);
+    if (!anotherDialogLaidWithin(*this, whole) && readMapViewAlone(into, whole))
+        return;
     if (dialogBitmap == nullptr) {
         // Never drawn: the composition holds nothing of this dialog. Only what the dialog covers
         // is read, so only that is composed.

@@ -479,6 +479,13 @@ std::vector<BaseDialog*> dialogsLaidWithin(const std::vector<std::shared_ptr<Bas
 
 }  // namespace
 
+bool anotherDialogLaidWithin(const BaseDialog& dialog, const platform::Rect& r)
+{
+    const auto snapshot = stackSnapshot();
+    const std::vector<BaseDialog*> laid = dialogsLaidWithin(snapshot, r);
+    return std::any_of(laid.begin(), laid.end(), [&dialog](const BaseDialog* d) { return d != &dialog; });
+}
+
 PictureOnScreen pictureAloneWithin(const platform::Rect& r)
 {
     if (r.isEmpty())

@@ -78,6 +78,8 @@ void replaceTopDialog(const std::shared_ptr<BaseDialog>& dialog);
 // Takes a dialog off the stack without any close step.
 void removeDialog(const std::shared_ptr<BaseDialog>& dialog);
 
+// A visible dialog other than `dialog` that a composition lays within `r`.
+bool anotherDialogLaidWithin(const BaseDialog& dialog, const platform::Rect& r);
 int dialogCount();
 int countModalDialogs();
 bool isTopDialogModal();

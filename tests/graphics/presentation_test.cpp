@@ -255,6 +255,21 @@ std::string firstDifference(const platform::Surface& buffer, const platform::Rec
     return {};
 }
 
+// Where a modal dialog's saved background first differs from a whole composition without the
+// dialog, as text; "" when nowhere. The dialog is left hidden.
+std::string backgroundDifference(BaseDialog& modal)
+{
+    const platform::Surface* saved = modal.backgroundPicture();
+    if (saved == nullptr)
+        return "no background";
+    const platform::Rect area = platform::Rect::fromSize(modal.screenX, modal.screenY, modal.width, modal.height);
+    modal.visible = false;
+    compositionPending = kEverythingWaits;
+    completeComposition();
+    return firstDifference(*screenBufferDc->target(), area,
+                           [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); });
+}
+
 // Whatever a step presented, composed whole or in rectangles, the window shows what one whole
 // composition of the buffers as they are now gives, pixel for pixel.
 TEST_F(PresentationTest, TheDeferredComposition_ShowsWhatAWholeCompositionGives)
@@ -463,6 +478,153 @@ TEST_F(PresentationTest, ARectangleOneDialogFillsAlone_GoesStraightToTheWindow_T
     }
 }
 
+// A different colour for every pixel of the map's buffer, so a pixel read from the wrong place shows.
+void nameEveryMapPixel();
+
+// The modal dialog's whole rectangle, as its own refresh presents it: the squares at its rounded
+// corners are composed (what lies beneath shows there), the rest goes straight from its picture
+// when that picture alone shows there. Either way the window shows what a whole composition gives,
+// and a frame asked for within the rectangle has nothing left to copy.
+TEST_F(PresentationTest, AWholeDialog_ItsCornersComposed_TheRestStraightFromItsPicture)
+{
+    constexpr platform::ColorRef kStale = platform::rgb(250, 0, 250);
+    constexpr platform::ColorRef kNewMap = platform::rgb(230, 230, 0);
+    struct Case {
+        const char* name;
+        bool panelUnderACorner;
+        bool upperDialog;  // a smaller modal dialog over the middle of the first
+        bool refreshDialogs;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"the only dialog, over the map", false, false, false, true},
+        {"a panel beneath its top left corner", true, false, false, true},
+        {"an upper dialog over its middle", false, true, false, false},
+        {"the dialogs refreshed first", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        computePanelLayout();
+        fill(drawTargetDc, kDrawingColour);
+        nameEveryMapPixel();
+        const auto panel = mapPanel();
+        panel->RefreshDialog();
+        const auto lower = openModalBox(160, 100);
+        const platform::Rect l = platform::Rect::fromSize(lower->screenX, lower->screenY, lower->width, lower->height);
+        if (c.panelUnderACorner) {
+            panel->dragBy(l.left + 4 - panel->screenX - panel->width, l.top + 4 - panel->screenY - panel->height);
+            ASSERT_EQ(platform::Rect::fromSize(panel->screenX, panel->screenY, panel->width, panel->height)
+                          .intersected(l),
+                      platform::Rect::fromSize(l.left, l.top, 4, 4));
+        } else {
+            panel->visible = false;
+        }
+        if (c.upperDialog)
+            openModalBox(60, 30);
+        presentScreen(false, false);
+        copyScreenToWindow(false);
+
+        // The map changes beneath, and the buffer is made stale where nothing would compose it
+        // again: a straight present leaves it.
+        fill(mapBackBufferDc, kNewMap);
+        fill(screenBufferDc, kStale);
+        const platform::Point middle{l.left + l.width() / 2, l.top + l.height() / 2};
+        const platform::Pixel stale = surfaceOf(screenBufferDc).pixelAt(middle.x, middle.y);
+        requestPresentOf(l.left + 20, l.top + 20, 30, 30);
+        ASSERT_TRUE(presentRect(l.left, l.top, l.width(), l.height(), c.refreshDialogs));
+        EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(middle.x, middle.y) == stale, c.straight);
+        EXPECT_EQ(screenDirty, 0) << "the frame asked for lay within what was shown";
+        compositionPending = kEverythingWaits;
+        completeComposition();
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), l, windowPixel), "");
+        closeAllDialogs();
+    }
+}
+
+// A modal dialog whose refresh changes its size reads what lies beneath its new rectangle. Where
+// the map view lies there alone it is read straight from the map's buffer (the composition buffer
+// left as it was); where a panel, the edge arrows or the screen's own panels lie there too, or the
+// map is zoomed, the rectangle is composed without the dialog. Either way the dialog's background
+// is what a whole composition without it gives, and the window what a whole composition gives.
+TEST_F(PresentationTest, ADialogChangingSize_ReadsWhatLiesBeneath_AsAWholeCompositionGivesIt)
+{
+    constexpr platform::ColorRef kStale = platform::rgb(250, 0, 250);
+    struct Case {
+        const char* name;
+        int width, height;  // the box's new size
+        bool panelBeneath;
+        bool screenPanels;  // the layout with the screen's panels around a smaller map view
+        float zoom;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"grown over the map alone", 200, 110, false, false, 1.0f, true},
+        {"shrunk over the map alone", 90, 50, false, false, 1.0f, true},
+        {"grown over a panel", 200, 110, true, false, 1.0f, false},
+        {"grown across the edge arrows", 340, 250, false, false, 1.0f, false},
+        {"grown over a zoomed map", 200, 110, false, false, 1.37f, false},
+        {"grown past the map view", 200, 110, false, true, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.screenPanels)
+            computePanelLayout();
+        else
+            computeMapOnlyLayout();
+        setZoomFactor(c.zoom);
+        fill(drawTargetDc, kDrawingColour);
+        nameEveryMapPixel();
+        const auto panel = mapPanel();
+        panel->RefreshDialog();
+        panel->visible = c.panelBeneath;
+        const auto modal = openModalBox(160, 100);
+        presentScreen(false, false);
+        copyScreenToWindow(false);
+
+        fill(screenBufferDc, kStale);
+        modal->root->children.front()->setPreferredSize(c.width, c.height);
+        modal->RefreshDialog();
+        const platform::Rect area = platform::Rect::fromSize(modal->screenX, modal->screenY, modal->width, modal->height);
+        if (c.panelBeneath) {
+            ASSERT_FALSE(platform::Rect::fromSize(panel->screenX, panel->screenY, panel->width, panel->height)
+                             .intersected(area)
+                             .isEmpty());
+        }
+        const platform::Point middle{area.left + area.width() / 2, area.top + area.height() / 2};
+        EXPECT_EQ(surfaceOf(screenBufferDc).pixelAt(middle.x, middle.y) == opaque(kStale), c.straight);
+        copyScreenToWindow(false);
+        compositionPending = kEverythingWaits;
+        completeComposition();
+        EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), platform::Rect::fromSize(0, 0, kClient.width, kClient.height),
+                                  windowPixel),
+                  "")
+            << "the window after the refresh";
+        EXPECT_EQ(backgroundDifference(*modal), "") << "the background";
+        closeAllDialogs();
+        setZoomFactor(1.0f);
+    }
+}
+
+// A frame asked for that copies nothing (a refresh showed its rectangle itself) composes nothing:
+// the composition waits until the screen is shown.
+TEST_F(PresentationTest, AFrameThatCopiesNothing_LeavesTheCompositionWaiting)
+{
+    computePanelLayout();
+    const auto panel = mapPanel();
+    panel->RefreshDialog();
+    copyScreenToWindow(true);
+    const int before = panel->presentations;
+    presentScreen(false, true);
+    requestPresentOf(0, 0, 0, 0);
+    copyScreenToWindow(false);
+    EXPECT_EQ(panel->presentations, before);
+    EXPECT_EQ(screenDirty, 0);
+    EXPECT_NE(compositionPending, kNothingWaits);
+    copyScreenToWindow(true);
+    EXPECT_EQ(panel->presentations, before + 1);
+    closeAllDialogs();
+}
+
 TEST_F(PresentationTest, SeveralPresentsInOneStep_ComposeTheScreenOnce_WhenItIsShown)
 {
     computePanelLayout();
@@ -503,15 +665,7 @@ TEST_F(PresentationTest, ADialogSavesWhatLiesBeneath_ComposingOnlyItsOwnRectangl
     ASSERT_FALSE(area.isEmpty());
     ASSERT_TRUE(area.intersected(panelArea).isEmpty()) << "the panel lies away from the dialog";
     EXPECT_EQ(panel->presentations, panelDrawn);
-    const platform::Surface* saved = modal->backgroundPicture();
-    ASSERT_NE(saved, nullptr);
-
-    modal->visible = false;
-    compositionPending = kEverythingWaits;
-    completeComposition();
-    EXPECT_EQ(firstDifference(surfaceOf(screenBufferDc), area,
-                              [&](int x, int y) { return saved->pixelAt(x - area.left, y - area.top); }),
-              "");
+    EXPECT_EQ(backgroundDifference(*modal), "");
     closeAllDialogs();
 }
 
@@ -521,15 +675,21 @@ platform::ColorRef pixelName(int x, int y)
     return platform::rgb(x & 255, y & 255, ((x >> 8) & 15) | ((y >> 8) << 4));
 }
 
+void nameEveryMapPixel()
+{
+    platform::Surface& map = *mapBackBufferDc->target();
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            map.setColorAt(x, y, pixelName(x, y));
+}
+
 class ZoomedCopyTest : public PresentationTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(ZoomedCopyTest, EveryWindowPixelIsTheBufferPixelTheHitTestNames)
 {
     computePanelLayout();
-    platform::Surface& map = surfaceOf(mapBackBufferDc);
-    for (int y = 0; y < map.height(); ++y)
-        for (int x = 0; x < map.width(); ++x)
-            map.setColorAt(x, y, pixelName(x, y));
+    nameEveryMapPixel();
+    const platform::Surface& map = surfaceOf(mapBackBufferDc);
     setZoomFactor(GetParam());
     ASSERT_TRUE(presentScreen(false, false));
     copyScreenToWindow(false);
