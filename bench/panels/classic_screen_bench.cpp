@@ -3,6 +3,7 @@
 // the deployment editor, beside a memcpy of the status strip's pixels; a whole drawing of the
 // control panel beside a memcpy of the panel column (goal: under 20x each).
 #include "engine/spotting.h"
+#include "engine/undo_snapshot.h"
 #include "engine/unit_selection.h"
 #include "files/scenario_loading.h"
 #include "graphics/map_geometry.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -78,6 +81,14 @@ void hoverMoves(benchmark::State& state, int programStateToUse)
     programState = kStatePlay;
 }
 
+// Writes each byte with the value it holds: the page watch sees a write, the game sees nothing.
+void rewrite(void* begin, std::size_t bytes)
+{
+    volatile unsigned char* at = static_cast<unsigned char*>(begin);
+    for (std::size_t i = 0; i < bytes; ++i)
+        at[i] = at[i];
+}
+
 void BM_StatusStripMemcpy(benchmark::State& state)
 {
     copyFramesFor(state, kWidth - 16, 32);
@@ -92,6 +103,15 @@ BENCHMARK(BM_HoverMoveWithSelectedUnit);
 
 void BM_HoverMoveInDeploymentEditor(benchmark::State& state)
 {
+    // As after a placement in the editor: the click took an undo snapshot, then wrote the unit's
+    // record and its hex's head (here with the values they hold, so the screen stays the same).
+    // Those pages stay written until the next click.
+    ClassicWorld& w = world();
+    if (w.unit != nullptr) {
+        saveUndoSnapshot();
+        rewrite(w.unit, sizeof *w.unit);
+        rewrite(&hexUnitHead[hexIndex(w.unit->column, w.unit->row)], sizeof(std::int16_t));
+    }
     hoverMoves(state, kStateDeploymentEditor);
 }
 BENCHMARK(BM_HoverMoveInDeploymentEditor);

@@ -12,6 +12,7 @@
 #include "engine/turn_playback.h"
 #include "engine/turn_state.h"
 #include "base/written_pages.h"
+#include "equipment/equipment_record.h"
 #include "files/game_records_watch.h"
 #include "files/scenario_file.h"
 #include "model/formation_table.h"
@@ -108,6 +109,9 @@ struct Tracking {
     bool refused = false;  // the system could not watch: whole copies until switched on again
     WrittenPages pages;
     std::vector<PageRun> runs;
+    // Counts the times the pages were marked clean (or the watch started or stopped): the pages
+    // reported written belong to one round, and a look in another round compares nothing.
+    std::uint64_t round = 0;
 };
 
 Tracking& tracking()
@@ -230,6 +234,7 @@ void copyRuns(const std::vector<PageRun>& runs, Direction direction)
 void copyChanged(Direction direction)
 {
     Tracking& t = tracking();
+    ++t.round;
     if (t.pages.active()) {
         if (t.pages.takeWritten(t.runs)) {
             copyRuns(t.runs, direction);
@@ -248,10 +253,13 @@ void saveBlocks()
         std::vector<MemoryRange> ranges;
         for (const Block& b : blocks())
             ranges.push_back({b.live, b.bytes});
+        // Watched, never copied: the editors' stack check reads the equipment too.
+        ranges.push_back({equipmentTable, sizeof equipmentTable});
         // The units and formations are watched by the loaders' count too until play needs them:
         // a page has one watcher, and here a lost watch costs a whole copy per action.
         giveUpGameRecordWatch();
         // Started, every page counts as clean; the whole copy below makes that true.
+        ++t.round;
         if (!t.pages.start(ranges)) {
             t.refused = true;
             logTrackingFailure(t.pages);
@@ -301,6 +309,7 @@ void setUndoWriteTracking(bool on)
     Tracking& t = tracking();
     t.wanted = on;
     t.refused = false;
+    ++t.round;
     if (!on)
         t.pages.stop();
 }
@@ -327,6 +336,15 @@ bool objectiveTracksToLookOver(std::vector<std::uint8_t>& lookOver)
     lookOver = s.holds;
     for (const PageRun& run : t.runs)
         forEachTrackWithin(run.begin, run.end, [&lookOver](int i) { lookOver[static_cast<std::size_t>(i)] = 1; });
+    return true;
+}
+
+bool pagesWrittenThisRound(const void* begin, std::size_t bytes, std::vector<PageRun>& runs, std::uint64_t& round)
+{
+    Tracking& t = tracking();
+    if (!t.pages.active() || !t.pages.writtenWithin(begin, bytes, runs))
+        return false;
+    round = t.round;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/written_pages.h"
+
 // Copies the state into the snapshot buffers and sets undoAvailable.
 void saveUndoSnapshot();
 // Copies the snapshot back. The interactive form is the Undo command: it refuses when no
@@ -29,3 +31,9 @@ void announceWholeTableWrite(const void* begin, std::size_t bytes);
 // the flagged ones. False, and nothing known, when written pages are not being reported: then
 // every track must be read.
 bool objectiveTracksToLookOver(std::vector<std::uint8_t>& lookOver);
+
+// The watched pages under the range written since the last snapshot or undo (left reported), and
+// the round they belong to: every page outside the runs holds what it held at any earlier look of
+// the same round. The unit table, the stack heads and the equipment table are among the watched
+// ranges. False, and nothing known, when written pages are not being reported.
+bool pagesWrittenThisRound(const void* begin, std::size_t bytes, std::vector<PageRun>& runs, std::uint64_t& round);

@@ -2,6 +2,7 @@
 // formation objective found at a hex.
 #include "mapview/hex_description.h"
 
+#include "engine/undo_snapshot.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_marks.h"
@@ -12,7 +13,10 @@
 #include "base/text_helpers.h"
 #include "text/game_text.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -260,8 +264,17 @@ std::string hexDescription(int column, int row)
 
 ObjectiveAtHex findObjectiveAtHex(int column, int row)
 {
+    // A track with no point set holds only blank points, whose column is off the map: where the
+    // undo's watch tells which tracks those are, only the others are read.
+    static std::vector<std::uint8_t> lookOver;
+    const bool known = column != kOffMap && objectiveTracksToLookOver(lookOver);
     for (int force = 0; force < 2; ++force) {
+        const int track = forceVariables.currentTrack[force];
+        const bool trackInRange = track >= 0 && track < kObjectiveTracks;
         for (int formation = 0; formation < kFormationsPerForce; ++formation) {
+            if (known && trackInRange &&
+                lookOver[static_cast<std::size_t>((force * kFormationsPerForce + formation) * kObjectiveTracks + track)] == 0)
+                continue;
             const int slot = objectiveIndexAt(&formationTable[force][formation], column, row, force);
             if (slot < kNoObjective)
                 return {force, formation, slot};

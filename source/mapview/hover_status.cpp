@@ -10,7 +10,7 @@
 #include "graphics/map_geometry.h"
 #include "mapview/map_redraws.h"
 #include "graphics/screen_buffers.h"
-#include "model/stack_repair.h"
+#include "engine/editor_stack_check.h"
 #include "base/text_conversion.h"
 #include "mapview/map_view_hooks.h"
 #include "graphics/shell_hooks.h"
@@ -72,7 +72,7 @@ void refreshHoverStatus(const platform::Cursor* cursorOverride, bool storeFirst)
     first = cutUtf8(first, kStatusTextLimit);
     second = cutUtf8(second, kStatusTextLimit);
     if (first != lastStatusText) {
-        repairHexStacks();
+        repairHexStacksUnlessUnchanged();
         lastStatusText = first;
     }
     if (screenLayout.screenLayoutReady != 0)

@@ -1,9 +1,11 @@
 // Hex stacks (the chain of units in one hex), unit lookups and presence on the map.
 #include "model/hex_stacks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/formation_table.h"
@@ -18,12 +20,19 @@ namespace {
 constexpr std::string_view kStackLog = "Stack    :";
 
 StackRepairRemoval stackRepairRemoval = nullptr;
+std::uint64_t stackLines = 0;
+
+void logStackLine(std::string_view line)
+{
+    ++stackLines;
+    gameHost().logLine(kStackLog, line);
+}
 
 void logStackFault(const char* what, const CUnitType* unit)
 {
     char line[160];
     std::snprintf(line, sizeof line, "%s: unit %d (%d/%d)", what, getUnitIndex(unit), unit->column, unit->row);
-    gameHost().logLine(kStackLog, line);
+    logStackLine(line);
 }
 
 void logStackUnit(const char* label, const CUnitType* unit)
@@ -31,7 +40,7 @@ void logStackUnit(const char* label, const CUnitType* unit)
     char line[160];
     const std::string name(unitName(unit));
     std::snprintf(line, sizeof line, "%s %s (%d/%d)", label, name.c_str(), unit->column, unit->row);
-    gameHost().logLine(kStackLog, line);
+    logStackLine(line);
 }
 
 bool isTransportedByAir(const CUnitType* unit)
@@ -64,7 +73,7 @@ void removeForceFromHex(const CUnitType* unit, int force)
             const std::string name(unitName(u));
             std::snprintf(line, sizeof line, "Mixed stack repair removes %s (unit %d) from (%d/%d)", name.c_str(),
                           getUnitIndex(u), u->column, u->row);
-            gameHost().logLine(kStackLog, line);
+            logStackLine(line);
             if (stackRepairRemoval != nullptr)
                 stackRepairRemoval(u);
             u->targetColumn = u->column;
@@ -114,7 +123,7 @@ CUnitType* findStackHeadOnce(CUnitType* unit, bool mayRepair)
         return current;
     logStackUnit("this", unit);
     logStackUnit("test", other);
-    gameHost().logLine(kStackLog, mixedCase == 1 ? "MIXED GROUP 1" : "MIXED GROUP 2");
+    logStackLine(mixedCase == 1 ? "MIXED GROUP 1" : "MIXED GROUP 2");
     if (!mayRepair)
         return head;
     GameHost& host = gameHost();
@@ -178,6 +187,11 @@ bool setStackRepairRemoval(StackRepairRemoval removal)
 {
     stackRepairRemoval = removal;
     return true;
+}
+
+std::uint64_t stackLinesLogged()
+{
+    return stackLines;
 }
 
 CUnitType* findStackHead(CUnitType* unit)

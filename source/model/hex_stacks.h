@@ -1,6 +1,8 @@
 // Hex stacks (the chain of units in one hex), unit lookups and presence on the map.
 #pragma once
 
+#include <cstdint>
+
 #include "model/formation_record.h"
 #include "model/hex_map.h"
 #include "model/unit_record.h"
@@ -24,6 +26,9 @@ CUnitType* getPreviousUnitInHex(CUnitType* unit);
 // forces (or a chain that circles back to the unit) is repaired first: the units of the side
 // not to move leave the hex.
 CUnitType* findStackHead(CUnitType* unit);
+// How many lines the stack walks and repairs have logged so far: a check that logged nothing
+// found nothing worth a word.
+std::uint64_t stackLinesLogged();
 // The mixed-stack repair takes each unit it removes out of play as the rules do (evaporation
 // without news). The rules sit above the stacks and set it from a static initializer of the file
 // that evaporates units; unset, a removed unit only leaves the map. True, so that a namespace-scope

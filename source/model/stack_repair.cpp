@@ -248,6 +248,11 @@ bool stackHeadColumnEmpty(int column, int rows)
     return true;
 }
 
+bool unitLinkCheckRunning()
+{
+    return linkCheckDepth > 0;
+}
+
 bool checkUnitLinks(CUnitType* unit)
 {
     if (linkCheckDepth > 0 || !isPlacedUnit(unit)) {

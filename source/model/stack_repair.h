@@ -32,6 +32,9 @@ bool stackHeadColumnEmpty(int column, int rows = kMapSize);
 // found more than ten units in the hex. A call made while another check runs (an alert may let
 // other code run) answers false and changes nothing.
 bool checkUnitLinks(CUnitType* unit);
+// Whether a link check is running now (an alert it showed let other code in): checks started
+// meanwhile answer false unseen.
+bool unitLinkCheckRunning();
 
 // For a placed unit, the unit below it when that one has equipment, else the head of its stack;
 // any other record is answered unchanged.

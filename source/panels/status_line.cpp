@@ -11,7 +11,7 @@
 #include "graphics/screen_text.h"
 #include "model/program_state.h"
 #include "model/shell_settings.h"
-#include "model/stack_repair.h"
+#include "engine/editor_stack_check.h"
 #include "base/text_conversion.h"
 #include "panels/map_panel_manager.h"
 #include "platform/main_window.h"
@@ -206,7 +206,7 @@ void clearClassicStatusLines()
 
 void setClassicStatusLines(std::string_view line1, std::string_view line2)
 {
-    repairHexStacks();
+    repairHexStacksUnlessUnchanged();
     const bool active = mainWindowActive();
     bool changed = false;
     const std::array<std::string_view, 2> texts{line1, line2};

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "engine/undo_snapshot.h"
 #include "model/formation_table.h"
 #include "model/hex_map.h"
 #include "model/hex_texts.h"
@@ -207,6 +211,102 @@ TEST_F(HexDescriptionTest, ObjectiveAtHexTakesTheLowestFormationAndTheHighestSlo
     builder.feature(4, 4, kFeatureShallowWater);
     EXPECT_FALSE(hexShowsObjective(4, 4));
 }
+
+// The lookup as a plain walk over every formation's current track.
+ObjectiveAtHex objectiveByPlainWalk(int column, int row)
+{
+    for (int force = 0; force < 2; ++force)
+        for (int formation = 0; formation < kFormationsPerForce; ++formation)
+            if (const int slot = objectiveIndexAt(&formationTable[force][formation], column, row, force);
+                slot < kNoObjective)
+                return {force, formation, slot};
+    return {};
+}
+
+void readFormationByKernel(FormationRecord& into, const FormationRecord& bytes)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const int fd = fileno(file);
+    ASSERT_EQ(write(fd, &bytes, sizeof bytes), static_cast<ssize_t>(sizeof bytes));
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+    EXPECT_EQ(read(fd, &into, sizeof into), static_cast<ssize_t>(sizeof into));
+    std::fclose(file);
+}
+
+class ObjectiveLookup : public ::testing::TestWithParam<bool> {
+protected:
+    void TearDown() override { setUndoWriteTracking(true); }
+};
+
+TEST_P(ObjectiveLookup, AnswersAsThePlainWalkAfterWritesOfEveryKind)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> between;  // written after the snapshot, between two lookups
+    };
+    const auto track = [](int force, int formation, int t) -> Objective(&)[kObjectivesPerTrack] {
+        return formationTable[force][formation].objectives[t];
+    };
+    const Case cases[] = {
+        {"nothing written", [] {}},
+        {"a point in an empty track far in the table", [&] { track(1, 1999, 0)[98] = {6, 6, 0}; }},
+        {"a point beside one written after the snapshot", [&] { track(0, 6, 0)[3] = {7, 7, 0}; }},
+        {"the point at the hex blanked", [&] { track(0, 5, 0)[0] = {kOffMap, kOffMap, 0}; }},
+        {"the current track switched to one written before the snapshot",
+         [] { forceVariables.currentTrack[0] = 3; }},
+        {"the current track out of range", [] { forceVariables.currentTrack[1] = kObjectiveTracks; }},
+        {"an undo", [] { undoLastAction(false); }},
+        {"a formation read from a file by the kernel",
+         [&] {
+             FormationRecord read = formationTable[1][1500];
+             read.objectives[0][40] = {8, 8, 0};
+             readFormationByKernel(formationTable[1][1500], read);
+         }},
+        {"a new scenario",
+         [] {
+             ScenarioBuilder fresh;
+             fresh.formation(1, 700, 0, 4, 4);
+             programState = kStateDeploymentEditor;
+         }},
+    };
+    struct Hex {
+        int column;
+        int row;
+    };
+    // The blank point of an empty track stands at (kOffMap, kOffMap): looked up there, every track counts.
+    const Hex hexes[] = {{4, 4}, {2, 2}, {6, 6}, {7, 7}, {8, 8}, {4, 5}, {kOffMap, kOffMap}, {kOffMap, 4}};
+    const auto lookUpEverywhere = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Hex& h : hexes) {
+            const ObjectiveAtHex want = objectiveByPlainWalk(h.column, h.row);
+            const ObjectiveAtHex got = findObjectiveAtHex(h.column, h.row);
+            EXPECT_EQ(got.force, want.force) << h.column << "," << h.row;
+            EXPECT_EQ(got.formation, want.formation) << h.column << "," << h.row;
+            EXPECT_EQ(got.slot, want.slot) << h.column << "," << h.row;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioBuilder fresh;
+        programState = kStateDeploymentEditor;
+        fresh.formation(0, 900, 0, 2, 2);
+        track(0, 1200, 3)[7] = {4, 4, 0};
+        setUndoWriteTracking(GetParam());
+        saveUndoSnapshot();
+        ASSERT_EQ(undoWriteTrackingActive(), GetParam());
+        // The click's own write: a point in formation 5.
+        track(0, 5, 0)[0] = {4, 4, 0};
+        lookUpEverywhere("after the click");
+        c.between();
+        lookUpEverywhere("after the write");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ObjectiveLookup, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Watched" : "Unwatched";
+                         });
 
 }  // namespace
 }  // namespace zarvonne::test
