@@ -43,8 +43,10 @@ constexpr int kLargestUnitSize = 11;
 
 bool keepDeployments = false;
 
-// The chunks UsedPrefix keeps records in, 1 MiB each; freed with the read.
-constexpr std::size_t kChunkBytes = 1024 * 1024;
+// The chunks UsedPrefix keeps records in: whole records, up to 64 KiB each (or one record); freed
+// with the read. Below the allocators' large-block size (128 KiB in glibc and in ASan), a freed
+// chunk goes back to the heap and serves the next read without being mapped and faulted in again.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 using Chunk = std::unique_ptr<std::uint8_t[]>;
 
 // A table read record by record as its block is decoded: only the records up to the last one
@@ -116,7 +118,7 @@ private:
             return;
         }
         while (chunks_.size() * static_cast<std::size_t>(perChunk_) <= static_cast<std::size_t>(index)) {
-            chunks_.push_back(Chunk(new std::uint8_t[kChunkBytes]));
+            chunks_.push_back(Chunk(new std::uint8_t[static_cast<std::size_t>(perChunk_) * recordSize_]));
         }
         for (int i = used_; i < index; ++i) {
             makeBlank_(i, slot(i));
@@ -135,7 +137,7 @@ private:
     int index_ = 0;
     int used_ = 0;
 
-    int perChunk_ = static_cast<int>(kChunkBytes / recordSize_);
+    int perChunk_ = static_cast<int>(std::max<std::size_t>(1, kChunkBytes / recordSize_));
     std::vector<Chunk> chunks_;
 };
 
@@ -156,8 +158,6 @@ bool readBlockInto(ScenarioFileReader& reader, std::initializer_list<UsedPrefix*
         return n == 0;
     });
 }
-
-static_assert(sizeof(CUnitType) <= kChunkBytes && sizeof(FormationRecord) <= kChunkBytes);
 
 // A force's units, checked against the blank records of their indexes (from `first`).
 UsedPrefix unitPrefix(BlankRecordMatch& blank, int first)
@@ -455,7 +455,6 @@ bool readMapSideFile(const std::filesystem::path& path)
     // The grid is read a column at a time: only the columns up to the last one holding anything
     // are kept, the clear ones after it cost their decoding.
     constexpr std::size_t kColumnBytes = sizeof(TerrainTile) * kMapSize;
-    static_assert(kColumnBytes <= kChunkBytes);
     static const std::uint8_t kClearColumn[kColumnBytes]{};
     UsedPrefix grid(
         kColumnBytes, kMapSize,

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -256,6 +257,63 @@ TEST_P(EditorSideFiles, OobFile_RecordsBetweenAndPastTheUsedOnesComeOutAsTheFile
     blankUnit.status = kStatusNotDeployed;
     EXPECT_EQ(std::memcmp(&unitTable[kUnitsPerForce + kGapUnit], &blankUnit, sizeof blankUnit), 0);
     EXPECT_EQ(std::memcmp(&formationTable[1][kGapFormation], &blankFormation, sizeof blankFormation), 0);
+}
+
+// The reader keeps what it decodes in pieces of many records (a map column each): every record of
+// a dense run, across whatever splits them, comes back as it was written and in its own place.
+TEST_P(EditorSideFiles, DenseRecordsAndColumns_ComeBackEachInItsPlace)
+{
+    TempFolder folder;
+    const auto oob = folder / "Dense.ool";
+    const auto map = folder / "Dense.mal";
+    constexpr int kUnits = 700;
+    constexpr int kFormations = 45;
+    constexpr int kColumns = 40;
+    const auto unitLabel = [](int index) {
+        char label[16];
+        std::snprintf(label, sizeof label, "U%d", index);
+        return std::string(label);
+    };
+    const auto formationLabel = [](int force, int index) {
+        char label[16];
+        std::snprintf(label, sizeof label, "F%d.%d", force, index);
+        return std::string(label);
+    };
+    {
+        ScenarioBuilder builder(kColumns - 1, kColumns - 1);
+        for (int force = 0; force < 2; ++force) {
+            for (int i = 0; i < kUnits; ++i) {
+                setUnitName(&unitTable[force * kUnitsPerForce + i], unitLabel(force * kUnitsPerForce + i));
+            }
+            for (int i = 0; i < kFormations; ++i) {
+                copyBoundedText(formationTable[force][i].name, sizeof formationTable[force][i].name,
+                                formationLabel(force, i));
+            }
+        }
+        for (int c = 0; c < kColumns; ++c) {
+            builder.feature(c, c, 3, static_cast<std::uint8_t>(c + 1));
+        }
+        ASSERT_TRUE(writeOobSideFile(oob));
+        ASSERT_TRUE(writeMapSideFile(map));
+    }
+    ScenarioBuilder other(kColumns - 1, kColumns - 1);
+    ASSERT_TRUE(readOobSideFile(oob));
+    ASSERT_TRUE(readMapSideFile(map));
+    for (int force = 0; force < 2; ++force) {
+        for (int i = 0; i < kUnits; ++i) {
+            const int index = force * kUnitsPerForce + i;
+            ASSERT_EQ(unitName(&unitTable[index]), unitLabel(index)) << "unit " << index;
+        }
+        EXPECT_NE(unitName(&unitTable[force * kUnitsPerForce + kUnits]), unitLabel(force * kUnitsPerForce + kUnits));
+        for (int i = 0; i < kFormations; ++i) {
+            ASSERT_EQ(std::string(formationTable[force][i].name), formationLabel(force, i)) << force << "." << i;
+        }
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kColumns; ++r) {
+            ASSERT_EQ(terrainGrid[hexIndex(c, r)].byteAt(3), r == c ? c + 1 : 0) << c << "," << r;
+        }
+    }
 }
 
 // Old files number their equipment as the catalogue of their version did.

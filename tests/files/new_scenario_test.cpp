@@ -117,6 +117,38 @@ TEST(NewScenario, UsedRecords_SeeAChangeInAnyByteOfARecord)
     EXPECT_EQ(std::memcmp(&none, &kNoUsedRecords, sizeof none), 0);
 }
 
+// A reader's record-by-record match against the blank records: a change in any byte, within the
+// first word or past it, makes a record not blank.
+TEST(NewScenario, BlankRecordMatch_SeesAChangeInAnyByteOfARecord)
+{
+    resetUnitAndFormationTables();
+    BlankRecordMatch blank;
+    const std::size_t unitBytes[] = {0, 7, 8, offsetof(CUnitType, name), offsetof(CUnitType, proficiency),
+                                     sizeof(CUnitType) - 1};
+    for (const int index : {0, 131, kUnitsPerForce, kUnitCount - 1}) {
+        CUnitType unit = unitTable[index];
+        EXPECT_TRUE(blank.isBlankUnit(index, &unit)) << index;
+        for (const std::size_t at : unitBytes) {
+            reinterpret_cast<unsigned char*>(&unit)[at] ^= 0x10;
+            EXPECT_FALSE(blank.isBlankUnit(index, &unit)) << "byte " << at << " of unit " << index;
+            reinterpret_cast<unsigned char*>(&unit)[at] ^= 0x10;
+        }
+        // Another index's blank record is not this one's.
+        EXPECT_FALSE(blank.isBlankUnit(index == 0 ? 1 : 0, &unit)) << index;
+    }
+    const std::size_t formationBytes[] = {0, 7, 8, sizeof(FormationRecord::name), sizeof(FormationRecord) - 1};
+    auto formation = std::make_unique<FormationRecord>();
+    for (const int index : {0, 10, kFormationsPerForce - 1}) {
+        *formation = formationTable[1][index];
+        EXPECT_TRUE(blank.isBlankFormation(index, formation.get())) << index;
+        for (const std::size_t at : formationBytes) {
+            reinterpret_cast<unsigned char*>(formation.get())[at] ^= 0x10;
+            EXPECT_FALSE(blank.isBlankFormation(index, formation.get())) << "byte " << at << " of formation " << index;
+            reinterpret_cast<unsigned char*>(formation.get())[at] ^= 0x10;
+        }
+    }
+}
+
 // How far each force's records differ from the blank tables in `blank`, found the plain way: each
 // whole record compared with its blank copy, from the end.
 UsedRecords plainUsedRecords(RecordTables tables, const RecordCopy& blank)
