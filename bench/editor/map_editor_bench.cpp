@@ -140,14 +140,21 @@ void BM_Fill(benchmark::State& state)
 BENCHMARK(BM_Fill)->Arg(static_cast<int>(FillMap::open))->Arg(static_cast<int>(FillMap::spiral))
     ->Arg(static_cast<int>(FillMap::checkerboard))->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The grid put back between sweeps as the fill's is between fills, so that both meet it in the
+// same place in the caches: a sweep repeated over a grid nothing else touches reads it from the
+// last-level cache while the machine is quiet, which no fill ever does.
 void BM_GridSweepFloor(benchmark::State& state)
 {
     buildFillMap(FillMap::open);
+    const std::vector<unsigned char> before = gridCopy();
     for (auto _ : state) {
         unsigned sum = 0;
         for (int i = 0; i < kHexCount; ++i)
             sum += terrainGrid[i].byteAt(kFeatureHills);
         benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        restoreGrid(before);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_GridSweepFloor)->Unit(benchmark::kMillisecond);
