@@ -330,6 +330,62 @@ TEST_F(UnitTableEdits, DeleteMatchesThePlainSteps)
     }
 }
 
+// What a copy leaves, against the plain steps: every later record up by one, the copy's slot
+// opened behind the unit's first slot in the last formation listing it. The index on entry is
+// stale (every unit named in formation 1), so a copy that trusts it lands in the wrong formation.
+TEST_F(UnitTableEdits, CopyMatchesThePlainStepsWhateverTheIndexHeld)
+{
+    struct Case {
+        const char* name;
+        int index;
+        bool listedTwice;
+    };
+    const Case cases[] = {
+        {"the first unit", 0, false},
+        {"the last of a formation", 7, false},
+        {"a unit without a formation", 12, false},
+        {"a unit listed in two formations", 1, true},
+        {"a unit listed twice in one formation", 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        builder->addUnitOffMap(0);  // unit 12, in no formation
+        if (c.listedTwice) {
+            formationTable[0][2].units[4] = 1;
+            formationTable[0][2].units[5] = 9;
+        }
+        // The plain steps on a copy of the slots.
+        resetFormationIndex(0);
+        const int formation = unitFormationIndex[c.index];
+        std::vector<std::int32_t> slots;
+        for (int f = 0; f < kFormationsPerForce; ++f) {
+            std::int32_t units[kUnitsPerFormation];
+            std::copy(std::begin(formationTable[0][f].units), std::end(formationTable[0][f].units), units);
+            for (std::int32_t& slot : units)
+                if (slot > c.index && slot < kUnitsPerForce)
+                    ++slot;
+            if (f == formation) {
+                auto* at = std::find(std::begin(units), std::end(units), c.index) + 1;
+                std::move_backward(at, std::end(units) - 1, std::end(units));
+                *at = c.index + 1;
+            }
+            slots.insert(slots.end(), std::begin(units), std::end(units));
+        }
+        std::fill(std::begin(unitFormationIndex), std::end(unitFormationIndex), std::int16_t{1});
+        selectedUnit = unitAt(c.index);
+        ASSERT_TRUE(copyUnit());
+        EXPECT_EQ(selectedUnit, unitAt(c.index + 1));
+        for (int f = 0; f < kFormationsPerForce; ++f)
+            for (int k = 0; k < kUnitsPerFormation; ++k)
+                ASSERT_EQ(formationTable[0][f].units[k], slots[static_cast<std::size_t>(f * kUnitsPerFormation + k)])
+                    << "formation " << f << ", slot " << k;
+        const std::vector<std::int16_t> left(std::begin(unitFormationIndex), std::begin(unitFormationIndex) + kUnitsPerForce);
+        resetFormationIndex(0);
+        EXPECT_TRUE(std::equal(left.begin(), left.end(), std::begin(unitFormationIndex)));
+    }
+}
+
 TEST_F(UnitTableEdits, SortingFormationsCarriesTheSelectionAlong)
 {
     // Formation 5 takes units ahead of everyone: after the sort it is formation 0.
