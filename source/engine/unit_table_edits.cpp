@@ -61,6 +61,33 @@ UnitPlace placeOf(const CUnitType* unit)
     return {force, index, index - force * kUnitsPerForce, formation, slotInFormation(force, formation, index)};
 }
 
+// The same place found from the slots alone, the index left as it is: the last formation of the
+// force listing the record, as a rebuild of the index names it, and its first slot there. Read
+// from the last formation down, so that it stops at the one a rebuild would keep.
+UnitPlace placeFromSlots(const CUnitType* unit)
+{
+    const int force = unitForce(unit);
+    const int index = getUnitIndex(unit);
+    UnitPlace place{force, index, index - force * kUnitsPerForce, kNoFormation, kUnitsPerFormation};
+    for (int f = kFormationsPerForce - 1; f >= 0; --f) {
+        // The slots of the records lie far apart: ask for those a few records on early.
+        if (f >= 8) {
+            __builtin_prefetch(formationTable[force][f - 8].units);
+            __builtin_prefetch(formationTable[force][f - 8].units + 16);
+        }
+        const std::int32_t* slots = formationTable[force][f].units;
+        bool listed = false;
+        for (int k = 0; k < kUnitsPerFormation; ++k)
+            listed |= slots[k] == index;
+        if (listed) {
+            place.formation = f;
+            place.slot = slotInFormation(force, f, index);
+            break;
+        }
+    }
+    return place;
+}
+
 // Growing the table pushes its last record out: that must hold nothing in play.
 bool lastRecordFree(int force)
 {
@@ -180,12 +207,15 @@ bool copyUnit()
     CUnitType* unit = selectedUnit;
     if (!isUnitInTable(unit))
         return false;
-    const auto [force, index, local, formation, slot] = placeOf(unit);
-    if (local == kUnitsPerForce - 1 ||
-        (formation != kNoFormation && formationUnitCount(force, formation) >= kUnitsPerFormation))
+    // The move rebuilds the index, so it is not rebuilt first only to find the unit's formation.
+    const auto [force, index, local, formation, slot] = placeFromSlots(unit);
+    const bool refused = local == kUnitsPerForce - 1 ||
+                         (formation != kNoFormation && formationUnitCount(force, formation) >= kUnitsPerFormation) ||
+                         !lastRecordFree(force);
+    if (refused) {
+        resetFormationIndex(force);  // left as a refused copy has always left it
         return false;
-    if (!lastRecordFree(force))
-        return false;
+    }
     const CUnitType copy = *unit;
     relocateForceUnits(force, shiftedFrom(local + 1, 1), {{local + 1, &copy}});
     if (slot < kUnitsPerFormation - 1) {

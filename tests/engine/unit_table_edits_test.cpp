@@ -24,6 +24,8 @@ namespace {
 
 using namespace zarvonne::test;
 
+struct PlainStepCase;
+
 // Force 1: formation 0 units 0..2, formation 1 units 3..7 (units 4 and 5 stacked in one hex),
 // formation 2 units 8..11. Force 2: formation 0 units 10000..10002. Events name unit 6, unit
 // 10001 and formation 2; unit 7 is linked to unit 9 as a stack would.
@@ -59,6 +61,7 @@ protected:
         selectedUnit = unitAt(0);
         headlessHost().clear();
     }
+    void startPlainStepCase(const PlainStepCase& c);
     std::optional<ScenarioBuilder> builder;
 };
 
@@ -281,37 +284,64 @@ TEST_F(UnitTableEdits, OperationsOnHostileSlotsLeaveTheIndexARebuildGives)
     }
 }
 
+// The cases a delete and a copy are checked on against their plain steps: unit 12 is in no
+// formation, and with `listedTwice` formation 2 also lists units 1 and 9.
+struct PlainStepCase {
+    const char* name;
+    int index;
+    bool listedTwice;
+};
+constexpr PlainStepCase kPlainStepCases[] = {
+    {"the first unit", 0, false},
+    {"the last of a formation", 7, false},
+    {"a unit without a formation", 12, false},
+    {"a unit listed in two formations", 1, true},
+    {"a unit listed twice in one formation", 9, true},
+};
+
+// Force 1's slots as the plain steps leave them, on a copy: `edit` is given each formation's slots
+// with the formation the rebuilt index names for the case's unit.
+using SlotsEdit = std::function<void(int formation, int unitsFormation, std::int32_t (&units)[kUnitsPerFormation])>;
+std::vector<std::int32_t> plainStepSlots(const PlainStepCase& c, const SlotsEdit& edit)
+{
+    resetFormationIndex(0);
+    const int formation = unitFormationIndex[c.index];
+    std::vector<std::int32_t> slots;
+    for (int f = 0; f < kFormationsPerForce; ++f) {
+        std::int32_t units[kUnitsPerFormation];
+        std::copy(std::begin(formationTable[0][f].units), std::end(formationTable[0][f].units), units);
+        edit(f, formation, units);
+        slots.insert(slots.end(), std::begin(units), std::end(units));
+    }
+    return slots;
+}
+
+void expectForceSlots(const std::vector<std::int32_t>& slots)
+{
+    for (int f = 0; f < kFormationsPerForce; ++f)
+        for (int k = 0; k < kUnitsPerFormation; ++k)
+            ASSERT_EQ(formationTable[0][f].units[k], slots[static_cast<std::size_t>(f * kUnitsPerFormation + k)])
+                << "formation " << f << ", slot " << k;
+}
+
+void UnitTableEdits::startPlainStepCase(const PlainStepCase& c)
+{
+    SetUp();
+    builder->addUnitOffMap(0);  // unit 12, in no formation
+    if (c.listedTwice) {
+        formationTable[0][2].units[4] = 1;
+        formationTable[0][2].units[5] = 9;
+    }
+}
+
 // What a delete leaves, byte for byte, against the plain steps: the unit's slot taken out of the
 // last formation listing it, then every record moved down by one.
 TEST_F(UnitTableEdits, DeleteMatchesThePlainSteps)
 {
-    struct Case {
-        const char* name;
-        int index;
-        bool listedTwice;
-    };
-    const Case cases[] = {
-        {"the first unit", 0, false},
-        {"the last of a formation", 7, false},
-        {"a unit without a formation", 12, false},
-        {"a unit listed in two formations", 1, true},
-        {"a unit listed twice in one formation", 9, true},
-    };
-    for (const Case& c : cases) {
+    for (const PlainStepCase& c : kPlainStepCases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        builder->addUnitOffMap(0);  // unit 12, in no formation
-        if (c.listedTwice) {
-            formationTable[0][2].units[4] = 1;
-            formationTable[0][2].units[5] = 9;
-        }
-        // The plain steps on a copy of the tables.
-        std::vector<std::int32_t> slots;
-        resetFormationIndex(0);
-        const int formation = unitFormationIndex[c.index];
-        for (int f = 0; f < kFormationsPerForce; ++f) {
-            std::int32_t units[kUnitsPerFormation];
-            std::copy(std::begin(formationTable[0][f].units), std::end(formationTable[0][f].units), units);
+        startPlainStepCase(c);
+        const auto slots = plainStepSlots(c, [&c](int f, int formation, std::int32_t (&units)[kUnitsPerFormation]) {
             if (f == formation) {
                 auto* at = std::find(std::begin(units), std::end(units), c.index);
                 std::move(at + 1, std::end(units), at);
@@ -320,13 +350,38 @@ TEST_F(UnitTableEdits, DeleteMatchesThePlainSteps)
             for (std::int32_t& slot : units)
                 if (slot >= 0 && slot < kUnitsPerForce)
                     slot = slot == c.index ? kNoUnit : slot > c.index ? slot - 1 : slot;
-            slots.insert(slots.end(), std::begin(units), std::end(units));
-        }
+        });
         ASSERT_TRUE(deleteUnit(unitAt(c.index)));
-        for (int f = 0; f < kFormationsPerForce; ++f)
-            for (int k = 0; k < kUnitsPerFormation; ++k)
-                ASSERT_EQ(formationTable[0][f].units[k], slots[static_cast<std::size_t>(f * kUnitsPerFormation + k)])
-                    << "formation " << f << ", slot " << k;
+        expectForceSlots(slots);
+    }
+}
+
+// What a copy leaves, against the plain steps: every later record up by one, the copy's slot
+// opened behind the unit's first slot in the last formation listing it. The index on entry is
+// stale (every unit named in formation 1), so a copy that trusts it lands in the wrong formation.
+TEST_F(UnitTableEdits, CopyMatchesThePlainStepsWhateverTheIndexHeld)
+{
+    for (const PlainStepCase& c : kPlainStepCases) {
+        SCOPED_TRACE(c.name);
+        startPlainStepCase(c);
+        const auto slots = plainStepSlots(c, [&c](int f, int formation, std::int32_t (&units)[kUnitsPerFormation]) {
+            for (std::int32_t& slot : units)
+                if (slot > c.index && slot < kUnitsPerForce)
+                    ++slot;
+            if (f == formation) {
+                auto* at = std::find(std::begin(units), std::end(units), c.index) + 1;
+                std::move_backward(at, std::end(units) - 1, std::end(units));
+                *at = c.index + 1;
+            }
+        });
+        std::fill(std::begin(unitFormationIndex), std::end(unitFormationIndex), std::int16_t{1});
+        selectedUnit = unitAt(c.index);
+        ASSERT_TRUE(copyUnit());
+        EXPECT_EQ(selectedUnit, unitAt(c.index + 1));
+        expectForceSlots(slots);
+        const std::vector<std::int16_t> left(std::begin(unitFormationIndex), std::begin(unitFormationIndex) + kUnitsPerForce);
+        resetFormationIndex(0);
+        EXPECT_TRUE(std::equal(left.begin(), left.end(), std::begin(unitFormationIndex)));
     }
 }
 
