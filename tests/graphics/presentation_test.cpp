@@ -185,6 +185,16 @@ std::shared_ptr<zarvonne::test::TestDialog> mapPanel()
     return panel;
 }
 
+// The same panel laid out over the map, drawn and shown in the window once.
+std::shared_ptr<zarvonne::test::TestDialog> shownMapPanel()
+{
+    computePanelLayout();
+    auto panel = mapPanel();
+    panel->RefreshDialog();
+    copyScreenToWindow(true);
+    return panel;
+}
+
 TEST_F(PresentationTest, APanelRefresh_ShowsItsOwnRectangle_AndLeavesTheRestOfTheWindowAsItWas)
 {
     computePanelLayout();
@@ -609,10 +619,7 @@ TEST_F(PresentationTest, ADialogChangingSize_ReadsWhatLiesBeneath_AsAWholeCompos
 // the composition waits until the screen is shown.
 TEST_F(PresentationTest, AFrameThatCopiesNothing_LeavesTheCompositionWaiting)
 {
-    computePanelLayout();
-    const auto panel = mapPanel();
-    panel->RefreshDialog();
-    copyScreenToWindow(true);
+    const auto panel = shownMapPanel();
     const int before = panel->presentations;
     presentScreen(false, true);
     requestPresentOf(0, 0, 0, 0);
@@ -627,10 +634,7 @@ TEST_F(PresentationTest, AFrameThatCopiesNothing_LeavesTheCompositionWaiting)
 
 TEST_F(PresentationTest, SeveralPresentsInOneStep_ComposeTheScreenOnce_WhenItIsShown)
 {
-    computePanelLayout();
-    const auto panel = mapPanel();
-    panel->RefreshDialog();
-    copyScreenToWindow(true);
+    const auto panel = shownMapPanel();
     const int before = panel->presentations;
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(presentScreen(false, false));
